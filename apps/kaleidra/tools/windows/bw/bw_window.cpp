@@ -59,7 +59,7 @@ void say(QWidget* window, const std::string& text, const char* title)
 
 } // namespace
 
-frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+BlackAndWhiteWindow::BlackAndWhiteWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Black & WhitePicture"));
     setModal(true);
@@ -150,7 +150,7 @@ frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
-QPushButton* frmBW::methodButton(BwMethod method) const
+QPushButton* BlackAndWhiteWindow::methodButton(BwMethod method) const
 {
     for (std::size_t i = 0; i < kMethodButtons.size(); ++i)
         if (kMethodButtons[i].method == method)
@@ -158,19 +158,19 @@ QPushButton* frmBW::methodButton(BwMethod method) const
     return nullptr;
 }
 
-QPushButton* frmBW::mainMethodButton(BwMainMethod method) const
+QPushButton* BlackAndWhiteWindow::mainMethodButton(BwMainMethod method) const
 {
     return mainMethods_[static_cast<std::size_t>(method)];
 }
 
-void frmBW::showEvent(QShowEvent* event)
+void BlackAndWhiteWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         takePicture();
 }
 
-void frmBW::takePicture()
+void BlackAndWhiteWindow::takePicture()
 {
     result_ = ToolResult::Cancelled;
     buffers_.clear();
@@ -192,7 +192,7 @@ void frmBW::takePicture()
         say(this, "Very small or thin picture", "Dither");
 }
 
-BwProgress frmBW::progress()
+BwProgress BlackAndWhiteWindow::progress()
 {
     BwProgress p;
     p.start = [this](int rows, std::string_view caption) { host_.StartProgress(rows, caption); };
@@ -200,7 +200,7 @@ BwProgress frmBW::progress()
     return p;
 }
 
-bool frmBW::showResult(const QImage& picture)
+bool BlackAndWhiteWindow::showResult(const QImage& picture)
 {
     if (picture.isNull()) {
         say(this, "Blit Error", "Dither");
@@ -215,14 +215,14 @@ bool frmBW::showResult(const QImage& picture)
     return true;
 }
 
-void frmBW::setBarQuietly(int value)
+void BlackAndWhiteWindow::setBarQuietly(int value)
 {
     quiet_ = true;
     bar_->setValue(value);
     quiet_ = false;
 }
 
-void frmBW::runMethod(BwMethod method)
+void BlackAndWhiteWindow::runMethod(BwMethod method)
 {
     if (busy_.busy())
         return;
@@ -230,7 +230,7 @@ void frmBW::runMethod(BwMethod method)
     computeAndShow(method);
 }
 
-void frmBW::computeAndShow(BwMethod method)
+void BlackAndWhiteWindow::computeAndShow(BwMethod method)
 {
     const auto& info = bwMethodInfo(method);
     host_.SetBusyPointer(true);
@@ -258,7 +258,7 @@ void frmBW::computeAndShow(BwMethod method)
     host_.SetBusyPointer(false);
 }
 
-void frmBW::runMainMethod(BwMainMethod method)
+void BlackAndWhiteWindow::runMainMethod(BwMainMethod method)
 {
     if (busy_.busy())
         return;
@@ -266,7 +266,7 @@ void frmBW::runMainMethod(BwMainMethod method)
     pressMainMethod(kBwMainMethods[static_cast<std::size_t>(method)]);
 }
 
-void frmBW::pressMainMethod(const BwMainMethodInfo& info)
+void BlackAndWhiteWindow::pressMainMethod(const BwMainMethodInfo& info)
 {
     patternName_->setText(QString::fromLatin1(info.name));
     if (info.method == BwMainMethod::PhotoCopy)
@@ -304,7 +304,7 @@ void frmBW::pressMainMethod(const BwMainMethodInfo& info)
     savePic_->setEnabled(false);
 }
 
-void frmBW::darknessChanged(int value)
+void BlackAndWhiteWindow::darknessChanged(int value)
 {
     if (quiet_ || busy_.busy())
         return;
@@ -325,7 +325,7 @@ void frmBW::darknessChanged(int value)
     setBarQuietly(value);
 }
 
-bool frmBW::eventFilter(QObject* watched, QEvent* event)
+bool BlackAndWhiteWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == label9_ && event->type() == QEvent::MouseButtonRelease) {
         // A click: the left button released over the swatch.
@@ -337,7 +337,7 @@ bool frmBW::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmBW::chooseTint()
+void BlackAndWhiteWindow::chooseTint()
 {
     if (busy_.busy())
         return;
@@ -365,7 +365,7 @@ void frmBW::chooseTint()
     table_.light = colour;
 }
 
-void frmBW::invert()
+void BlackAndWhiteWindow::invert()
 {
     if (busy_.busy() || pic2_.isNull())
         return;
@@ -377,7 +377,7 @@ void frmBW::invert()
     bar_->setEnabled(false);
 }
 
-std::string frmBW::askSaveName(const char* title)
+std::string BlackAndWhiteWindow::askSaveName(const char* title)
 {
     FNDialog gf1(this);
     gf1.hide();
@@ -391,7 +391,7 @@ std::string frmBW::askSaveName(const char* title)
     return name;
 }
 
-void frmBW::reportSaved(const std::string& path)
+void BlackAndWhiteWindow::reportSaved(const std::string& path)
 {
     std::error_code ec;
     const auto length = std::filesystem::file_size(path, ec);
@@ -399,7 +399,7 @@ void frmBW::reportSaved(const std::string& path)
         "");
 }
 
-void frmBW::saveTwoColour()
+void BlackAndWhiteWindow::saveTwoColour()
 {
     if (busy_.busy())
         return;
@@ -414,7 +414,7 @@ void frmBW::saveTwoColour()
     host_.EndProgress();
 }
 
-void frmBW::save32()
+void BlackAndWhiteWindow::save32()
 {
     if (busy_.busy())
         return;
@@ -428,7 +428,7 @@ void frmBW::save32()
         say(this, "Error in saving", "BlackandWhite");
 }
 
-void frmBW::apply()
+void BlackAndWhiteWindow::apply()
 {
     if (busy_.busy())
         return;
@@ -437,7 +437,7 @@ void frmBW::apply()
     accept();
 }
 
-void frmBW::reject()
+void BlackAndWhiteWindow::reject()
 {
     if (busy_.busy())
         return;

@@ -43,10 +43,10 @@ inline constexpr std::array<BwMainMethodInfo, 4> kBwMainMethods{{
     {BwMainMethod::OrderedDither, "Ordered Dither", 27},
 }};
 
-class frmBW : public QDialog, public ToolWindow {
+class BlackAndWhiteWindow : public QDialog, public ToolWindow { // frmBW
     Q_OBJECT
 public:
-    explicit frmBW(MainHost& host, QWidget* parent = nullptr);
+    explicit BlackAndWhiteWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
     ToolResult Result() const override { return result_; }

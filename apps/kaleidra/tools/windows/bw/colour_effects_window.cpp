@@ -40,7 +40,7 @@ QWidget* colourBox(QWidget* parent, const QColor& colour, QSize size)
 
 } // namespace
 
-frmart::frmart(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+ColourEffectsWindow::ColourEffectsWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Color Effects"));
     setModal(true);
@@ -102,12 +102,12 @@ frmart::frmart(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
-ColourBars frmart::bars() const
+ColourBars ColourEffectsWindow::bars() const
 {
     return {bars_[0]->Value(), bars_[1]->Value(), bars_[2]->Value()};
 }
 
-void frmart::showEvent(QShowEvent* event)
+void ColourEffectsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A new use starts from the picture as it is now, untinted.
@@ -115,13 +115,13 @@ void frmart::showEvent(QShowEvent* event)
     result_ = ToolResult::Cancelled;
 }
 
-void frmart::setSample(std::uint32_t colour)
+void ColourEffectsWindow::setSample(std::uint32_t colour)
 {
     sample_ = colour & 0xFFFFFF;
     fillBox(sampleBox_, toQColor(sample_));
 }
 
-void frmart::barChanged(int channel)
+void ColourEffectsWindow::barChanged(int channel)
 {
     const auto k = static_cast<std::size_t>(channel);
     const int v = bars_[k]->Value();
@@ -134,7 +134,7 @@ void frmart::barChanged(int channel)
     redraw();
 }
 
-void frmart::tileReleased(QPoint at)
+void ColourEffectsWindow::tileReleased(QPoint at)
 {
     if (busy_.busy())
         return;
@@ -151,7 +151,7 @@ void frmart::tileReleased(QPoint at)
     redraw();
 }
 
-void frmart::redraw()
+void ColourEffectsWindow::redraw()
 {
     if (busy_.busy())
         return;
@@ -163,7 +163,7 @@ void frmart::redraw()
     host_.RefreshPreview();
 }
 
-void frmart::apply()
+void ColourEffectsWindow::apply()
 {
     if (busy_.busy())
         return;
@@ -171,7 +171,7 @@ void frmart::apply()
     accept();
 }
 
-void frmart::reject()
+void ColourEffectsWindow::reject()
 {
     if (busy_.busy())
         return;

@@ -25,10 +25,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmart : public QDialog, public ToolWindow {
+class ColourEffectsWindow : public QDialog, public ToolWindow { // frmart
     Q_OBJECT
 public:
-    explicit frmart(MainHost& host, QWidget* parent = nullptr);
+    explicit ColourEffectsWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
     ToolResult Result() const override { return result_; }

@@ -43,7 +43,7 @@ constexpr int kTileTop = 290, kTileSide = 26, kTilePitch = 32;
 
 } // namespace
 
-frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+PatternMakerWindow::PatternMakerWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Make a Pattern"));
     setModal(true);
@@ -127,9 +127,9 @@ frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     startAfresh();
 }
 
-frmPat::~frmPat() = default;
+PatternMakerWindow::~PatternMakerWindow() = default;
 
-void frmPat::startAfresh()
+void PatternMakerWindow::startAfresh()
 {
     orientationOptions_[0]->setChecked(true);
     scaleOptions_[0]->setChecked(true);
@@ -142,7 +142,7 @@ void frmPat::startAfresh()
     dragStart_ = {};
 }
 
-PatternOrientation frmPat::orientation() const
+PatternOrientation PatternMakerWindow::orientation() const
 {
     if (orientationOptions_[1]->isChecked())
         return PatternOrientation::RotateRight;
@@ -151,12 +151,12 @@ PatternOrientation frmPat::orientation() const
     return PatternOrientation::Random;
 }
 
-QPoint frmPat::sourceOffset() const
+QPoint PatternMakerWindow::sourceOffset() const
 {
     return image1_->pos();
 }
 
-void frmPat::readScale()
+void PatternMakerWindow::readScale()
 {
     for (std::size_t i = 0; i < scaleOptions_.size(); ++i) {
         if (scaleOptions_[i]->isChecked()) {
@@ -166,7 +166,7 @@ void frmPat::readScale()
     }
 }
 
-void frmPat::report(const QString& text)
+void PatternMakerWindow::report(const QString& text)
 {
     platform::MessageRequest request;
     request.text = text;
@@ -176,7 +176,7 @@ void frmPat::report(const QString& text)
 
 // The viewport and tile box 0 show the kept picture at the current position
 // and scale.
-void frmPat::activate()
+void PatternMakerWindow::activate()
 {
     readScale();
     const QImage picture = loadPictureFile(host_.WorkFile(kTempPicture));
@@ -190,7 +190,7 @@ void frmPat::activate()
     tiles_[0]->setImage(SourceSquare(picture, patternTileSize(scale_), sourceOffset()));
 }
 
-void frmPat::ShowModal()
+void PatternMakerWindow::ShowModal()
 {
     result_ = ToolResult::None;
     shown_ = false;
@@ -199,7 +199,7 @@ void frmPat::ShowModal()
     exec();
 }
 
-void frmPat::makePattern()
+void PatternMakerWindow::makePattern()
 {
     if (guard_.busy())
         return;
@@ -227,13 +227,13 @@ void frmPat::makePattern()
     host_.SetBusyPointer(false);
 }
 
-void frmPat::showTiles()
+void PatternMakerWindow::showTiles()
 {
     for (std::size_t i = 0; i < tiles_.size(); ++i)
         tiles_[i]->setImage(run_.tiles[i]);
 }
 
-void frmPat::reset()
+void PatternMakerWindow::reset()
 {
     if (guard_.busy())
         return;
@@ -244,7 +244,7 @@ void frmPat::reset()
 // The shown pattern becomes the undo and the original picture: the picture
 // as it was before the window opened is then only in the work file, so Undo
 // returns to the pattern, as after a new picture was loaded.
-void frmPat::keepPattern()
+void PatternMakerWindow::keepPattern()
 {
     if (!shown_)
         return;
@@ -259,7 +259,7 @@ void frmPat::keepPattern()
     }
 }
 
-void frmPat::apply()
+void PatternMakerWindow::apply()
 {
     if (guard_.busy())
         return;
@@ -268,7 +268,7 @@ void frmPat::apply()
     hide();
 }
 
-void frmPat::cancel()
+void PatternMakerWindow::cancel()
 {
     if (guard_.busy())
         return;
@@ -283,7 +283,7 @@ void frmPat::cancel()
     hide();
 }
 
-void frmPat::closeEvent(QCloseEvent* event)
+void PatternMakerWindow::closeEvent(QCloseEvent* event)
 {
     if (guard_.busy()) {
         event->ignore();
@@ -293,7 +293,7 @@ void frmPat::closeEvent(QCloseEvent* event)
 }
 
 // Escape is the Cancel button's key: nothing is kept.
-void frmPat::keyPressEvent(QKeyEvent* event)
+void PatternMakerWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cancel();
@@ -304,7 +304,7 @@ void frmPat::keyPressEvent(QKeyEvent* event)
 
 // The title-bar close: the shown pattern stays, as Apply keeps it, and the
 // next opening starts afresh.
-void frmPat::reject()
+void PatternMakerWindow::reject()
 {
     if (guard_.busy())
         return;
@@ -314,7 +314,7 @@ void frmPat::reject()
     startAfresh();
 }
 
-void frmPat::showHelp()
+void PatternMakerWindow::showHelp()
 {
     if (guard_.busy())
         return;
@@ -327,7 +327,7 @@ void frmPat::showHelp()
     platform::bringForward(*help_);
 }
 
-bool frmPat::eventFilter(QObject* watched, QEvent* event)
+bool PatternMakerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Coming back from the help page loads the viewport again.
     if (help_ && watched == help_.get() && event->type() == QEvent::Hide && isVisible())

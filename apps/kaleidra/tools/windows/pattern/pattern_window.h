@@ -1,4 +1,4 @@
-// frmPat, "Make a Pattern": the user picks an orientation and a scale, drags
+// PatternMakerWindow, "Make a Pattern": the user picks an orientation and a scale, drags
 // the picture in the viewport to choose the square the tiles are cut from,
 // and presses Show; the pattern replaces the main picture at once and Show
 // may be pressed again for a new arrangement. Apply keeps the last pattern
@@ -36,11 +36,11 @@ class ImageCanvas;
 class MainHost;
 class ReleaseButton;
 
-class frmPat : public QDialog, public PatternWindow {
+class PatternMakerWindow : public QDialog, public PatternWindow { // frmPat
     Q_OBJECT
 public:
-    explicit frmPat(MainHost& host, QWidget* parent = nullptr);
-    ~frmPat() override;
+    explicit PatternMakerWindow(MainHost& host, QWidget* parent = nullptr);
+    ~PatternMakerWindow() override;
 
     void ShowModal() override;
     ToolResult Result() const override { return result_; }

@@ -39,7 +39,7 @@ QFrame* square(QWidget* parent, QRect at)
 
 } // namespace
 
-frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
+ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
 {
     setWindowTitle(QStringLiteral("Color Picker"));
     setFixedSize(596, 258);
@@ -119,10 +119,10 @@ frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
         result_ = ToolResult::Applied;
         accept();
     });
-    connect(cancel_, &QPushButton::clicked, this, &frmColor::reject);
+    connect(cancel_, &QPushButton::clicked, this, &ColourPickerDialog::reject);
 }
 
-bool frmColor::eventFilter(QObject* watched, QEvent* event)
+bool ColourPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (std::size_t i = 0; i < colPic_.size(); ++i)
@@ -134,12 +134,12 @@ bool frmColor::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmColor::showSample()
+void ColourPickerDialog::showSample()
 {
     paint(sampleBox_, sample_);
 }
 
-void frmColor::pick(long value)
+void ColourPickerDialog::pick(long value)
 {
     if (value == -1)
         return;
@@ -153,7 +153,7 @@ void frmColor::pick(long value)
         check->setChecked(true);
 }
 
-void frmColor::barChanged(int channel)
+void ColourPickerDialog::barChanged(int channel)
 {
     const int r = bars_[0]->Value(), g = bars_[1]->Value(), b = bars_[2]->Value();
     sample_ = platform::rgb(r, g, b);
@@ -165,7 +165,7 @@ void frmColor::barChanged(int channel)
           channel == 0 ? platform::rgb(v, 0, 0) : channel == 1 ? platform::rgb(0, v, 0) : platform::rgb(0, 0, v));
 }
 
-void frmColor::step(bool lighter, Qt::MouseButton button)
+void ColourPickerDialog::step(bool lighter, Qt::MouseButton button)
 {
     const ChannelStep s = stepChannels({bars_[0]->Value(), bars_[1]->Value(), bars_[2]->Value()},
                                        {checks_[0]->isChecked(), checks_[1]->isChecked(), checks_[2]->isChecked()},
@@ -176,7 +176,7 @@ void frmColor::step(bool lighter, Qt::MouseButton button)
         bars_[c]->setValue(s.values[c]);
 }
 
-void frmColor::reject()
+void ColourPickerDialog::reject()
 {
     result_ = ToolResult::Cancelled;
     QDialog::reject();

@@ -23,10 +23,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmColor : public QDialog, public ColourPickerWindow {
+class ColourPickerDialog : public QDialog, public ColourPickerWindow { // frmColor
     Q_OBJECT
 public:
-    explicit frmColor(QWidget* parent = nullptr);
+    explicit ColourPickerDialog(QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
     std::string Tag() const override { return tag_; }

@@ -20,7 +20,7 @@ namespace kaleidra {
 
 using platform::qs;
 
-std::string Form1jpg::percentText(long long percent)
+std::string JpegSaveDialog::percentText(long long percent)
 {
     std::string text = std::to_string(percent);
     if (text.size() < 2)
@@ -28,7 +28,7 @@ std::string Form1jpg::percentText(long long percent)
     return text + "%";
 }
 
-Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+JpegSaveDialog::JpegSaveDialog(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Save as JPEG"));
     setFixedSize(kWidth, kHeight);
@@ -71,15 +71,15 @@ Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
         jpegQuality_ = value;
         labQuality_->setText(QStringLiteral("Quality =") + qs(platform::numberText(value)) + QStringLiteral("%"));
     });
-    connect(show_, &ReleaseButton::released, this, &Form1jpg::preview);
-    connect(save_, &ReleaseButton::released, this, &Form1jpg::save);
-    connect(cancel_, &QPushButton::clicked, this, &Form1jpg::reject);
+    connect(show_, &ReleaseButton::released, this, &JpegSaveDialog::preview);
+    connect(save_, &ReleaseButton::released, this, &JpegSaveDialog::save);
+    connect(cancel_, &QPushButton::clicked, this, &JpegSaveDialog::reject);
     auto scroll = [this] { pic1_->move(-hs_->Value(), -vs_->Value()); };
     connect(hs_, &ToolScrollBar::Change, this, scroll);
     connect(vs_, &ToolScrollBar::Change, this, scroll);
 }
 
-void Form1jpg::Prepare(const JpegSaveSetup& setup)
+void JpegSaveDialog::Prepare(const JpegSaveSetup& setup)
 {
     pic1_->setImage(QImage());
     pic1_->hide();
@@ -95,7 +95,7 @@ void Form1jpg::Prepare(const JpegSaveSetup& setup)
     target_ = setup.target;
 }
 
-void Form1jpg::fitTitle()
+void JpegSaveDialog::fitTitle()
 {
     // The title bar's font is the window manager's, often larger than the
     // window's own: a bold face of this one with four tenths more, and room
@@ -110,7 +110,7 @@ void Form1jpg::fitTitle()
     body_->move((width - kWidth) / 2, 0);
 }
 
-void Form1jpg::preview()
+void JpegSaveDialog::preview()
 {
     if (busy_.busy())
         return;
@@ -159,7 +159,7 @@ void Form1jpg::preview()
     save_->setEnabled(true);
 }
 
-void Form1jpg::save()
+void JpegSaveDialog::save()
 {
     if (busy_.busy() || !save_->isEnabled())
         return;
@@ -177,7 +177,7 @@ void Form1jpg::save()
          this);
 }
 
-void Form1jpg::reject()
+void JpegSaveDialog::reject()
 {
     if (busy_.busy())
         return;

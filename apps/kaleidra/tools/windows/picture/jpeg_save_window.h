@@ -23,10 +23,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class Form1jpg : public QDialog, public JpegSaveWindow {
+class JpegSaveDialog : public QDialog, public JpegSaveWindow { // Form1jpg
     Q_OBJECT
 public:
-    explicit Form1jpg(MainHost& host, QWidget* parent = nullptr);
+    explicit JpegSaveDialog(MainHost& host, QWidget* parent = nullptr);
 
     void Prepare(const JpegSaveSetup& setup) override;
     void ShowModal() override { exec(); }

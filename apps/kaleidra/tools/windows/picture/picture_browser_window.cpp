@@ -34,7 +34,7 @@ B* button(QWidget* parent, const char* text, QRect at, const char* tip)
 
 } // namespace
 
-frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+PictureBrowserDialog::PictureBrowserDialog(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Select a File"));
     setFixedSize(450, 438);
@@ -81,7 +81,7 @@ frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(h
     hs1_->setGeometry(2, 418, 445, 16);
     hs1_->setLargeChange(10);
 
-    connect(browse_, &QPushButton::clicked, this, &frmFolder::pickFolder);
+    connect(browse_, &QPushButton::clicked, this, &PictureBrowserDialog::pickFolder);
     connect(parent_, &ReleaseButton::released, this, [this] {
         const std::string f = parentFolderOf(txtstart_->text().toStdString());
         if (!f.empty())
@@ -92,23 +92,23 @@ frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(h
         if (!f.empty())
             goTo(f);
     });
-    connect(show_, &QPushButton::clicked, this, &frmFolder::singleView);
-    connect(viewAll_, &ReleaseButton::released, this, &frmFolder::viewAll);
-    connect(load_, &ReleaseButton::released, this, &frmFolder::loadSelected);
-    connect(cancel_, &ReleaseButton::released, this, &frmFolder::cancel);
-    connect(vs1_, &ToolScrollBar::Change, this, &frmFolder::vs1Changed);
-    connect(hs1_, &ToolScrollBar::Change, this, &frmFolder::hs1Changed);
+    connect(show_, &QPushButton::clicked, this, &PictureBrowserDialog::singleView);
+    connect(viewAll_, &ReleaseButton::released, this, &PictureBrowserDialog::viewAll);
+    connect(load_, &ReleaseButton::released, this, &PictureBrowserDialog::loadSelected);
+    connect(cancel_, &ReleaseButton::released, this, &PictureBrowserDialog::cancel);
+    connect(vs1_, &ToolScrollBar::Change, this, &PictureBrowserDialog::vs1Changed);
+    connect(hs1_, &ToolScrollBar::Change, this, &PictureBrowserDialog::hs1Changed);
     connect(pic1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) { canvasMoved(at); });
     connect(pic1_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint at) { canvasReleased(at); });
 }
 
-void frmFolder::ShowModal()
+void PictureBrowserDialog::ShowModal()
 {
     activate();
     exec();
 }
 
-void frmFolder::activate()
+void PictureBrowserDialog::activate()
 {
     pattern_ = kAllPattern;
     frame1_->setTitle(QStringLiteral("ALL Picture Files"));
@@ -129,7 +129,7 @@ void frmFolder::activate()
     goTo(start);
 }
 
-bool frmFolder::goTo(const std::string& f)
+bool PictureBrowserDialog::goTo(const std::string& f)
 {
     std::vector<std::string> names;
     const bool listed = listPictureFiles(f, pattern_, names);
@@ -158,7 +158,7 @@ bool frmFolder::goTo(const std::string& f)
     return listed;
 }
 
-void frmFolder::relist()
+void PictureBrowserDialog::relist()
 {
     std::vector<std::string> names;
     if (listPictureFiles(folder(), pattern_, names)) {
@@ -169,14 +169,14 @@ void frmFolder::relist()
     }
 }
 
-void frmFolder::setType(int index)
+void PictureBrowserDialog::setType(int index)
 {
     pattern_ = kTypeFilters[index].pattern;
     frame1_->setTitle(QString::fromUtf8(kTypeFilters[index].caption));
     relist();
 }
 
-bool frmFolder::eventFilter(QObject* watched, QEvent* event)
+bool PictureBrowserDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtstart_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -188,12 +188,12 @@ bool frmFolder::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmFolder::typedFolder()
+void PictureBrowserDialog::typedFolder()
 {
     goTo(txtstart_->text().toStdString());
 }
 
-void frmFolder::pickFolder()
+void PictureBrowserDialog::pickFolder()
 {
     std::string start = txtstart_->text().toStdString();
     if (!start.empty() && start.back() == '/')
@@ -203,7 +203,7 @@ void frmFolder::pickFolder()
         goTo(chosen.toStdString());
 }
 
-std::string frmFolder::selectedEntry() const
+std::string PictureBrowserDialog::selectedEntry() const
 {
     const int row = file1_->currentRow();
     if (row < 0 || row >= static_cast<int>(entries_.size()) || !file1_->currentItem()->isSelected())
@@ -211,7 +211,7 @@ std::string frmFolder::selectedEntry() const
     return entries_[static_cast<std::size_t>(row)];
 }
 
-void frmFolder::singleView()
+void PictureBrowserDialog::singleView()
 {
     if (busy_.busy())
         return;
@@ -237,7 +237,7 @@ void frmFolder::singleView()
     fitSingleView();
 }
 
-void frmFolder::fitSingleView()
+void PictureBrowserDialog::fitSingleView()
 {
     pic1_->move(0, 0);
     vs1_->setRange(0, 0);
@@ -259,7 +259,7 @@ void frmFolder::fitSingleView()
     pic1_->show();
 }
 
-void frmFolder::viewAll()
+void PictureBrowserDialog::viewAll()
 {
     if (busy_.busy())
         return;
@@ -285,7 +285,7 @@ void frmFolder::viewAll()
     pic1_->show();
 }
 
-void frmFolder::drawThumbnailPage(int page)
+void PictureBrowserDialog::drawThumbnailPage(int page)
 {
     auto hold = busy_.hold();
     QImage canvas(425, 218, QImage::Format_RGB32);
@@ -314,7 +314,7 @@ void frmFolder::drawThumbnailPage(int page)
     host_.SetBusyPointer(false);
 }
 
-void frmFolder::vs1Changed(int value)
+void PictureBrowserDialog::vs1Changed(int value)
 {
     if (viewMode_ == 1) {
         if (vs1Busy_ || busy_.busy())
@@ -328,13 +328,13 @@ void frmFolder::vs1Changed(int value)
     pic1_->setFocus();
 }
 
-void frmFolder::hs1Changed(int value)
+void PictureBrowserDialog::hs1Changed(int value)
 {
     pic1_->move(value, pic1_->y());
     pic1_->setFocus();
 }
 
-void frmFolder::canvasMoved(QPoint at)
+void PictureBrowserDialog::canvasMoved(QPoint at)
 {
     if (viewMode_ != 1)
         return;
@@ -343,7 +343,7 @@ void frmFolder::canvasMoved(QPoint at)
                                 : qs(thumbnailTip(index, fileCount_, folder(), entries_[static_cast<std::size_t>(index)])));
 }
 
-void frmFolder::canvasReleased(QPoint at)
+void PictureBrowserDialog::canvasReleased(QPoint at)
 {
     if (viewMode_ != 1 || busy_.busy())
         return;
@@ -352,7 +352,7 @@ void frmFolder::canvasReleased(QPoint at)
         choose(folder() + entries_[static_cast<std::size_t>(index)]);
 }
 
-void frmFolder::loadSelected()
+void PictureBrowserDialog::loadSelected()
 {
     if (busy_.busy())
         return;
@@ -365,14 +365,14 @@ void frmFolder::loadSelected()
     choose(folder() + selectedEntry());
 }
 
-void frmFolder::choose(const std::string& path)
+void PictureBrowserDialog::choose(const std::string& path)
 {
     LoadChosenPicture(path);
     hide();
     done(QDialog::Accepted);
 }
 
-void frmFolder::LoadChosenPicture(const std::string& path)
+void PictureBrowserDialog::LoadChosenPicture(const std::string& path)
 {
     LoadedPicture details;
     const bool ok = LoadAnyPicture(path, picture4_, &details);
@@ -384,12 +384,12 @@ void frmFolder::LoadChosenPicture(const std::string& path)
     tag_ = path;
 }
 
-void frmFolder::cancel()
+void PictureBrowserDialog::cancel()
 {
     reject();
 }
 
-void frmFolder::reject()
+void PictureBrowserDialog::reject()
 {
     if (busy_.busy())
         return;
@@ -398,7 +398,7 @@ void frmFolder::reject()
     QDialog::reject();
 }
 
-void frmFolder::closeEvent(QCloseEvent* event)
+void PictureBrowserDialog::closeEvent(QCloseEvent* event)
 {
     if (busy_.busy()) {
         event->ignore();

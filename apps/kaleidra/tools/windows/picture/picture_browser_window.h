@@ -27,10 +27,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmFolder : public QDialog, public PictureBrowser {
+class PictureBrowserDialog : public QDialog, public PictureBrowser { // frmFolder
     Q_OBJECT
 public:
-    explicit frmFolder(MainHost& host, QWidget* parent = nullptr);
+    explicit PictureBrowserDialog(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
     std::string Tag() const override { return tag_; }

@@ -12,7 +12,7 @@
 
 namespace kaleidra {
 
-frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+RayWindow::RayWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Ray Picture"));
     setFixedSize(330, 250);
@@ -61,18 +61,18 @@ frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     cancel_->setToolTip(QStringLiteral("Exit without applying ray effect"));
     cancel_->setGeometry(190, 200, 100, 26);
 
-    connect(create_, &QPushButton::clicked, this, &frmRay::showRays);
-    connect(clear_, &ReleaseButton::released, this, &frmRay::clear);
+    connect(create_, &QPushButton::clicked, this, &RayWindow::showRays);
+    connect(clear_, &ReleaseButton::released, this, &RayWindow::clear);
     connect(apply_, &ReleaseButton::released, this, [this] {
         if (busy_.busy())
             return;
         result_ = ToolResult::Applied;
         accept();
     });
-    connect(cancel_, &ReleaseButton::released, this, &frmRay::reject);
+    connect(cancel_, &ReleaseButton::released, this, &RayWindow::reject);
 }
 
-bool frmRay::eventFilter(QObject* watched, QEvent* event)
+bool RayWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pad_) {
         if (event->type() == QEvent::MouseButtonPress) {
@@ -93,7 +93,7 @@ bool frmRay::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRay::showRays()
+void RayWindow::showRays()
 {
     if (busy_.busy())
         return;
@@ -114,7 +114,7 @@ void frmRay::showRays()
     host_.SetBusyPointer(false);
 }
 
-void frmRay::clear()
+void RayWindow::clear()
 {
     if (busy_.busy())
         return;
@@ -123,7 +123,7 @@ void frmRay::clear()
     apply_->setEnabled(false);
 }
 
-void frmRay::reject()
+void RayWindow::reject()
 {
     if (busy_.busy())
         return;

@@ -18,10 +18,10 @@ namespace kaleidra {
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmRay : public QDialog, public ToolWindow {
+class RayWindow : public QDialog, public ToolWindow { // frmRay
     Q_OBJECT
 public:
-    explicit frmRay(MainHost& host, QWidget* parent = nullptr);
+    explicit RayWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
     ToolResult Result() const override { return result_; }

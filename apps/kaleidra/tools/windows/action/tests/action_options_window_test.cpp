@@ -663,7 +663,7 @@ TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
     FMain main(ToolWindows{}, env.path().toStdString());
     auto* window = dynamic_cast<FColor*>(main.Tools().actionOptions.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_NE(dynamic_cast<frmPat*>(main.Tools().pattern.get()), nullptr);
+    EXPECT_NE(dynamic_cast<PatternMakerWindow*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
     main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());

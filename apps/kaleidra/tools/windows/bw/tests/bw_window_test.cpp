@@ -82,7 +82,7 @@ struct BwFixture : ::testing::Test {
     HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
     ScriptedPicker picker;
     QImage original = patterned(24, 20);
-    kaleidra::frmBW window{host};
+    kaleidra::BlackAndWhiteWindow window{host};
 
     BwFixture()
     {
@@ -93,7 +93,7 @@ struct BwFixture : ::testing::Test {
     // returns when it hides.
     void run(std::function<void()> act)
     {
-        whenShownClosing<kaleidra::frmBW>(std::move(act));
+        whenShownClosing<kaleidra::BlackAndWhiteWindow>(std::move(act));
         kaleidra::RunBlackWhiteCommand(host, window);
     }
     std::string path(const char* name) const { return env.path().toStdString() + "/" + name; }

@@ -136,7 +136,7 @@ struct ArtFixture : ::testing::Test {
     testsupport::WindowTestEnv env;
     WatchedHost host{std::filesystem::path(env.path().toStdString())};
     QImage original = patterned(40, 30);
-    kaleidra::frmart window{host};
+    kaleidra::ColourEffectsWindow window{host};
 
     ArtFixture() { host.loadPicture(original); }
 
@@ -154,7 +154,7 @@ struct ArtFixture : ::testing::Test {
 
 TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 {
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         EXPECT_EQ(host.Pic1().Image, original);   // untinted until a bar or tile is used
         window.channelBar(0)->setValue(200);
         EXPECT_EQ(window.sampleColour(), rgbColour(200, 1, 1));
@@ -180,7 +180,7 @@ TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 
     // The bars carry over; a new use starts untinted from the kept result.
     const QImage kept = host.Pic1().Image;
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         EXPECT_EQ(window.channelBar(2)->Value(), 64);
         EXPECT_EQ(host.Pic1().Image, kept);
         release(window.cancelButton());
@@ -192,7 +192,7 @@ TEST_F(ArtFixture, TallPictureIsTintedAllOver)
 {
     original = patterned(2, 7000);
     host.loadPicture(original);
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(2)->setValue(130);
         release(window.applyButton());
     });
@@ -239,7 +239,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
 TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
 {
     host.effect.previewVisible = true;
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(128);
         EXPECT_NE(host.Pic1().Image, original);
         release(window.cancelButton());
@@ -250,7 +250,7 @@ TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
     EXPECT_EQ(host.Pic1().Picture, original);
     EXPECT_EQ(host.effect.preview, original);
 
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(3);
         window.close();
     });
@@ -274,7 +274,7 @@ TEST_F(ArtFixture, ApplyCancelAndCloseAreRefusedWhileTheTintIsDrawn)
         window.close();
         stillOpen = window.isVisible();
     };
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(0)->setValue(100);
         release(window.applyButton());
     });

@@ -29,7 +29,7 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
-using kaleidra::frmPat;
+using kaleidra::PatternMakerWindow;
 using kaleidra::testing::patterned;
 using kaleidra::testing::release;
 using kaleidra::testing::whenShown;
@@ -61,7 +61,7 @@ struct PatternFixture : ::testing::Test {
     testsupport::WindowTestEnv env;
     BusyWatchingHost host{std::filesystem::path(env.path().toStdString())};
     QImage original = patterned(300, 200);
-    frmPat window{host};
+    PatternMakerWindow window{host};
 
     PatternFixture()
     {

@@ -105,7 +105,7 @@ protected:
         return f;
     }
     static QRgb colourOf(int i) { return qRgb(i * 7, 255 - i * 7, 128); }
-    frmFolder browser{host};
+    PictureBrowserDialog browser{host};
 };
 
 TEST_F(Browser, ThirtyThreeFilesMakeTwoPagesWithTipsAndAPick)
@@ -239,7 +239,7 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
     EXPECT_EQ(messages(), QStringList({"No such directory"}));
     // The first showing on a folder that is gone falls back to the program folder.
     env.dialogs().clear();
-    frmFolder fresh(host);
+    PictureBrowserDialog fresh(host);
     host.programFolder = good;
     host.SetPictureFolder(other + "/gone");
     whileShown(fresh, [&] { fresh.ShowModal(); }, [&] {
@@ -337,14 +337,14 @@ protected:
         setup.target = target;
         window.Prepare(setup);
     }
-    Form1jpg window{host};
+    JpegSaveDialog window{host};
 };
 
 TEST(JpegText, PercentRightAlignedInTwoPlaces)
 {
     struct Case { long long percent; const char* text; };
     for (const Case c : {Case{8, " 8%"}, {0, " 0%"}, {42, "42%"}, {104, "104%"}})
-        EXPECT_EQ(Form1jpg::percentText(c.percent), c.text) << c.percent;
+        EXPECT_EQ(JpegSaveDialog::percentText(c.percent), c.text) << c.percent;
 }
 
 TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
@@ -365,7 +365,7 @@ TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
         const auto n = static_cast<long long>(preview->size());
         const long long percent = platform::roundHalfEven(static_cast<double>(n) * 100 / (64 * 48 * 3 + 54));
         EXPECT_EQ(window.LabInfo(1)->text().toStdString(),
-                  "Converted size= " + std::to_string(n) + " bytes, " + Form1jpg::percentText(percent));
+                  "Converted size= " + std::to_string(n) + " bytes, " + JpegSaveDialog::percentText(percent));
         // Both size lines sit on one centre, where the layout's boxes have theirs.
         for (int i = 0; i < 2; ++i) {
             QLabel* line = window.LabInfo(i);
@@ -456,7 +456,7 @@ protected:
     {
         return {window.channelBar(0)->Value(), window.channelBar(1)->Value(), window.channelBar(2)->Value()};
     }
-    frmColor window;
+    ColourPickerDialog window;
 };
 
 TEST_F(Picker, SelectHandsBackPlainRgbEvenForASystemColour)
@@ -610,7 +610,7 @@ public:
     std::function<void()> duringWork;
 };
 
-class RayWindow : public ::testing::Test {
+class RayWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -621,10 +621,10 @@ protected:
     testsupport::WindowTestEnv env;
     PacedHost host{fs::path(env.path().toStdString())};
     QImage original = noisy(24, 16);
-    frmRay window{host};
+    RayWindow window{host};
 };
 
-TEST_F(RayWindow, ShowClearApplyAndCancel)
+TEST_F(RayWindowTest, ShowClearApplyAndCancel)
 {
     const QImage once = DrawRays(original, 10, 7, RayOptions{100, 50, true});
     QTimer::singleShot(0, &window, [&] {
@@ -660,7 +660,7 @@ TEST_F(RayWindow, ShowClearApplyAndCancel)
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
-TEST_F(RayWindow, ShowApplyAndCancelRefusedWhileDrawing)
+TEST_F(RayWindowTest, ShowApplyAndCancelRefusedWhileDrawing)
 {
     QTimer::singleShot(0, &window, [&] {
         host.duringWork = [&] {
@@ -680,7 +680,7 @@ TEST_F(RayWindow, ShowApplyAndCancelRefusedWhileDrawing)
     EXPECT_EQ(host.Pic1().Image, DrawRays(original, 10, 7, RayOptions{100, 50, true}));
 }
 
-TEST_F(RayWindow, DragOnThePadMovesTheCentre)
+TEST_F(RayWindowTest, DragOnThePadMovesTheCentre)
 {
     QTimer::singleShot(0, &window, [&] {
         QLabel* pad = window.Label3();
@@ -707,7 +707,7 @@ TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
     for (const char* name : {"a.png", "b.png"})
         filled(4, 4, qRgb(3, 4, 5)).save(QString::fromStdString(f + "/" + name));
     host.SetPictureFolder(f);
-    frmFolder browser(host);
+    PictureBrowserDialog browser(host);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         browser.File1()->setCurrentRow(0);
         host.duringWork = [&] {
