@@ -21,6 +21,7 @@
 #include <QImage>
 
 #include "apps/kaleidra/engine/action_record.h"
+#include "apps/kaleidra/host/filter_actions.h"
 #include "apps/kaleidra/host/tool_windows.h"
 #include "imaging/effects/effect_frame.h"
 #include "imaging/effects/named_filters.h"
@@ -150,9 +151,9 @@ private:
 // The leading number of a trigger caption ("13", " 13"); 0 without digits.
 int triggerNumber(const std::string& caption);
 
-// The named filter and strength an operation number runs; false when the
-// number runs nothing. `strengthSlider` is the Action Options strength.
-bool namedFilterFor(int operation, int strengthSlider, int& filter, std::int32_t& strength);
+// The named filter and strength a filter action's number runs; false when
+// the number names no filter action. `strengthSlider` is the Action Options strength.
+bool namedFilterFor(int operation, int strengthSlider, effects::NamedFilter& filter, std::int32_t& strength);
 
 // RunFilterAction: the named filter of the number on Pic1's image (busy
 // pointer, then Pic1 shown and the pointer back); nothing for other numbers.
