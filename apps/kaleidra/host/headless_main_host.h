@@ -108,7 +108,7 @@ private:
     std::string pictureFolder_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    picture::cPictureEx picEx_{this};
+    picture::cPictureEx picEx_{this, &FilterFileSettings()};
     ToolWindows tools_;
 };
 

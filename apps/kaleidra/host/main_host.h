@@ -141,9 +141,13 @@ public:
     virtual effects::NamedFilterEngine& NamedFilters() = 0;
     virtual picture::cPictureEx& PicEx() = 0;
     virtual ToolWindows& Tools() = 0;
+    // The saved filter sizes and kinds (FltSet.dat's numbers) the picture
+    // filters read; the defaults unless a caller loads the file into them.
+    picture::FilterSettings& FilterFileSettings() { return filterSettings_; }
 
 private:
     TriggerTexts triggers_;
+    picture::FilterSettings filterSettings_;
 };
 
 // --- The dispatch every host shares ---

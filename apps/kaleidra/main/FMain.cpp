@@ -240,7 +240,7 @@ void FMain::BeginAction(std::string_view name, int number)
 
 void FMain::renewPicEx()
 {
-    picEx_ = std::make_unique<picture::cPictureEx>(this);
+    picEx_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
     picEx_->BoundPictureBox(pic1_);
 }
 

@@ -240,3 +240,24 @@ TEST(HeadlessHost, OverwriteQuestionOnlyForFilesWithContent)
     EXPECT_FALSE(host.ConfirmOverwrite(full));
     EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{full});
 }
+
+// The picture object's edge detection reads the host's own saved filter
+// settings as they stand when it runs: two edge kinds give two pictures.
+TEST(HostFilterSettings, EdgeDetectionReadsTheHostsSettings)
+{
+    QTemporaryDir base;
+    HeadlessMainHost host(base.path().toStdString());
+    const QImage start = gradient(12, 12);
+    auto detect = [&](int kind) {
+        host.loadPicture(start);
+        host.FilterFileSettings().FilterKinds[3] = kind;
+        kaleidra::SyncPictureObject(host);
+        host.PicEx().ApplyFilter(3, 3, 1, 0);
+        return host.PicEx().Picture();
+    };
+    const QImage first = detect(0);
+    const QImage second = detect(2);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NE(first, start);
+    EXPECT_NE(first, second);
+}

@@ -269,7 +269,7 @@ TEST(MenuRowsA, RegionAndProgressCountFollowThePictureSize)
 TEST(MenuRowsA, RankAndEnhanceReadTheSavedSettingsOfTheirOwnIndex)
 {
     MenuBench f;
-    picture::FilterSettings& saved = picture::FltSettings();
+    picture::FilterSettings& saved = f.host.FilterFileSettings();
     saved.RankSteps = {1, 2, 0};
     saved.EnhanceSizes = {3, 5, 7};
     saved.KernelSteps = {4, 4, 4, 4}; // the custom filter's, not these items'

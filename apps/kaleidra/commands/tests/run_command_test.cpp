@@ -203,7 +203,7 @@ TEST_F(RunFixture, OutsideFlagsFollowEachRowAndNeverCarryOver)
 
 TEST_F(RunFixture, PictureFilterSizesComeFromTheSavedSettings)
 {
-    picture::FilterSettings& saved = picture::FltSettings();
+    picture::FilterSettings& saved = host.FilterFileSettings();
     saved.RankSteps = {0, 2, 0};
     saved.EnhanceSizes = {0, 0, 5};
     saved.KernelSteps = {0, 0, 0, 2};
