@@ -339,6 +339,55 @@ TEST(MenuToolsTest, ItemsWithoutTheirWindowAreHidden)
     }
 }
 
+// What a user sees on opening a menu: each entry's text in order, a
+// submenu as its title and ">", a separator as "-"; hidden items are left
+// out, as the menu leaves them out.
+std::vector<std::string> shownEntries(const QMenu& menu)
+{
+    std::vector<std::string> out;
+    for (QAction* a : menu.actions()) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator())
+            out.push_back("-");
+        else if (a->menu())
+            out.push_back(a->menu()->title().toStdString() + " >");
+        else
+            out.push_back(a->text().toStdString());
+    }
+    return out;
+}
+
+// Each picture menu and each of its submenus as a user opens it; written out
+// from the running program's menus, so a row moved, dropped or given another
+// caption in the tables shows here.
+TEST_F(MenuTest, PictureMenusShowTheirEntriesInOrder)
+{
+    struct Case {
+        const char* menu;
+        std::vector<std::string> entries;
+    };
+    const Case kCases[] = {
+#include "apps/kaleidra/tests/data/menu_entries.inc"
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.menu);
+        const QString path = QString::fromLatin1(c.menu);
+        const QStringList parts = path.split('/');
+        QMenu* m = window->menus().menu(parts.front());
+        ASSERT_NE(m, nullptr);
+        for (qsizetype i = 1; i < parts.size() && m; ++i) {
+            QMenu* found = nullptr;
+            for (QAction* a : m->actions())
+                if (a->menu() && a->menu()->title() == parts[i])
+                    found = a->menu();
+            m = found;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(shownEntries(*m), c.entries);
+    }
+}
+
 // --- The program's own engines and windows ---
 
 using LiveMenuTest = WindowTest;
@@ -619,4 +668,18 @@ TEST_F(LiveMenuTest, SkewAppliesThroughItsWindowAndUndoRestores)
     });
     window->menus().action("mnuskew")->trigger();
     EXPECT_EQ(pic(), start);
+}
+
+// An item that runs a named filter, chosen on a two-pixel picture: each
+// channel of each pixel becomes 255 minus itself.
+TEST_F(LiveMenuTest, NegativeInvertsEveryChannel)
+{
+    QImage start(2, 1, QImage::Format_RGB32);
+    start.setPixel(0, 0, qRgb(10, 200, 30));
+    start.setPixel(1, 0, qRgb(255, 0, 128));
+    load(start);
+    window->menus().action("mnuNegative")->trigger();
+    EXPECT_EQ(pic().pixel(0, 0), qRgb(245, 55, 225));
+    EXPECT_EQ(pic().pixel(1, 0), qRgb(0, 255, 127));
+    EXPECT_EQ(window->LastAction(), "mnuNegative,-999");
 }
