@@ -47,18 +47,18 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
 
     // The selection stays as it is while a command works on the picture.
     PicturePane* pane = view_.pane();
-    pane->pressed = [this](Qt::MouseButton b, QPointF at) {
+    connect(pane, &PicturePane::pressed, this, [this](const PanePress& press) {
         if (!pacing_.busy())
-            selection_.press(b, at);
-    };
-    pane->moved = [this](Qt::MouseButton, QPointF at) {
+            selection_.press(press.button, press.at);
+    });
+    connect(pane, &PicturePane::moved, this, [this](QPointF at) {
         if (!pacing_.busy())
             selection_.move(at);
-    };
-    pane->released = [this](Qt::MouseButton, QPointF at) {
+    });
+    connect(pane, &PicturePane::released, this, [this](QPointF at) {
         if (!pacing_.busy())
             selection_.release(at);
-    };
+    });
     progress_->setGeometry(-1, 560, 660, 19);
 
     buildMenus();
