@@ -66,17 +66,17 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
     setWindowTitle(QStringLiteral("Action Options"));
     setModal(true);
 
-    command1_ = new QPushButton(QStringLiteral("Show"), this);
-    command1_->setToolTip(QStringLiteral("Show the result of action selected"));
-    command2_ = new QPushButton(QStringLiteral("Apply"), this);
-    command2_->setToolTip(QStringLiteral("Apply action"));
-    command3_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command3_->setToolTip(QStringLiteral("Exit without any action"));
-    command2_->setEnabled(false);
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the result of action selected"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply action"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without any action"));
+    applyButton_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    buttons->addWidget(command3_);
+    buttons->addWidget(showButton_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
 
     for (int b = 0; b < kBarArrays; ++b)
         sliders_[at(b)].resize(at(kBarSizes[at(b)]));
@@ -89,9 +89,9 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
     layout->addLayout(buttons);
     layout->addWidget(stack_);
 
-    connect(command1_, &QPushButton::clicked, this, [this] { preview(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { apply(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
     guard_.onChange = [this](bool busy) { stack_->setEnabled(!busy); };
 
     // Every value label shows its slider from the start.
@@ -396,7 +396,7 @@ void FColor::Activate()
     // 3. The picture as it stands now is what every Show starts from.
     const int w = host_.Pic1().width(), h = host_.Pic1().height();
     saved_ = host_.Pic1().Image;
-    command2_->setEnabled(false);
+    applyButton_->setEnabled(false);
     closePending_ = false;
     // 4. The background colour row of the shared slider frame.
     ToolScrollBar* strength = slider(Bar::HScroll8, 10);
@@ -544,7 +544,7 @@ void FColor::crossMoved(Qt::MouseButtons buttons, QPoint at)
 void FColor::TriggerPictureOperation()
 {
     host_.SetTriggerTag(Trigger::Picx, platform::numberText(StrengthValue()));
-    command2_->setEnabled(true);
+    applyButton_->setEnabled(true);
     host_.SetBusyPointer(false);
     host_.PressTrigger(Trigger::Picx);
     host_.RefreshPic1();
@@ -579,20 +579,20 @@ void FColor::runShow()
                 host_.PressTrigger(Trigger::AG);
                 host_.RefreshPic1();
             }
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             host_.SetBusyPointer(false);
             return;
         }
         case 72:
         case 88:
             TriggerPictureOperation();
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             return;
         case 92:
             host_.SetTriggerCaption(Trigger::AG, std::to_string(kEdgeEnhanceOperation));
             host_.PressTrigger(Trigger::AG);
             host_.RefreshPic1();
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             return;
         default:
             break;
@@ -610,13 +610,13 @@ void FColor::runShow()
         host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
-        command2_->setEnabled(true);
+        applyButton_->setEnabled(true);
     } catch (const std::exception& e) {
         host_.Pic1().setPicture(saved_);
         host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
-        command2_->setEnabled(false);
+        applyButton_->setEnabled(false);
         platform::msgBox(QStringLiteral("The effect could not be shown: %1").arg(QString::fromUtf8(e.what())), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }

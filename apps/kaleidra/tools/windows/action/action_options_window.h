@@ -84,9 +84,9 @@ public:
     QGroupBox* frame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
     int frontFrame() const;
     ImageCanvas* crossPad() const { return labelCross_; }
-    QPushButton* showButton() const { return command1_; }
-    QPushButton* applyButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command3_; }
+    QPushButton* showButton() const { return showButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override;
@@ -151,9 +151,9 @@ private:
     std::vector<SwatchCell> clickable_;
     ImageCanvas* labelCross_ = nullptr;
     QStackedWidget* stack_ = nullptr;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QPushButton* command3_;
+    QPushButton* showButton_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // A menu command of the effect table (kActionEffects): records the action

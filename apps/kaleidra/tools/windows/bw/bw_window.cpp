@@ -106,18 +106,18 @@ BlackAndWhiteWindow::BlackAndWhiteWindow(MainHost& host, QWidget* parent) : QDia
     bar_->setSmallChange(1);
     bar_->setLargeChange(1);
     bar_->setMinimumWidth(170);
-    label9_ = new QLabel(frame2);
-    label9_->setFixedSize(40, 20);
-    label9_->setAutoFillBackground(true);
-    label9_->setFrameShape(QFrame::Box);
-    label9_->setToolTip(QStringLiteral("Color of the white parts"));
-    label9_->setCursor(Qt::PointingHandCursor);
-    label9_->installEventFilter(this);
-    QPalette p = label9_->palette();
+    tintLabel_ = new QLabel(frame2);
+    tintLabel_->setFixedSize(40, 20);
+    tintLabel_->setAutoFillBackground(true);
+    tintLabel_->setFrameShape(QFrame::Box);
+    tintLabel_->setToolTip(QStringLiteral("Color of the white parts"));
+    tintLabel_->setCursor(Qt::PointingHandCursor);
+    tintLabel_->installEventFilter(this);
+    QPalette p = tintLabel_->palette();
     p.setColor(QPalette::Window, toQColor(tint_));
-    label9_->setPalette(p);
+    tintLabel_->setPalette(p);
     frame2Layout->addWidget(bar_, 1);
-    frame2Layout->addWidget(label9_);
+    frame2Layout->addWidget(tintLabel_);
     connect(bar_, &ToolScrollBar::Change, this, [this](int v) { darknessChanged(v); });
 
     savePic_ = new QPushButton(QStringLiteral("Save 8bpp"), this);
@@ -327,10 +327,10 @@ void BlackAndWhiteWindow::darknessChanged(int value)
 
 bool BlackAndWhiteWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label9_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == tintLabel_ && event->type() == QEvent::MouseButtonRelease) {
         // A click: the left button released over the swatch.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && label9_->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && tintLabel_->rect().contains(mouse->position().toPoint()))
             chooseTint();
         return true;
     }
@@ -347,9 +347,9 @@ void BlackAndWhiteWindow::chooseTint()
     if (!picked)
         return;
     tint_ = *picked & 0xFFFFFF;
-    QPalette p = label9_->palette();
+    QPalette p = tintLabel_->palette();
     p.setColor(QPalette::Window, toQColor(tint_));
-    label9_->setPalette(p);
+    tintLabel_->setPalette(p);
     if (tint_ == 0)
         return;
     const BwColour colour{static_cast<std::uint8_t>((tint_ >> 16) & 0xFF), static_cast<std::uint8_t>((tint_ >> 8) & 0xFF),

@@ -65,7 +65,7 @@ public:
     QPushButton* invertButton() const { return invert_; }
     QLabel* patternName() const { return patternName_; }
     ToolScrollBar* darknessBar() const { return bar_; }
-    QLabel* tintLabel() const { return label9_; }
+    QLabel* tintLabel() const { return tintLabel_; }
     QPushButton* savePicButton() const { return savePic_; }
     QPushButton* save32Button() const { return save32_; }
     ReleaseButton* applyButton() const { return apply_; }
@@ -114,7 +114,7 @@ private:
     QPushButton* invert_;
     QLabel* patternName_;
     ToolScrollBar* bar_;
-    QLabel* label9_;
+    QLabel* tintLabel_;
     QPushButton* savePic_;
     QPushButton* save32_;
     ReleaseButton* apply_;

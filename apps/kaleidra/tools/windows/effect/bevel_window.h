@@ -51,13 +51,13 @@ public:
     Swatch* ambientBox() const { return picAmbiantColour_; }
     ToolScrollBar* intensityBar() const { return hsclblInterpolation_; }
     QLabel* intensityText() const { return lblInterpolation_; }
-    QLineEdit* titleBox() const { return text1_; }
+    QLineEdit* titleBox() const { return titleBox_; }
     QPushButton* cumulativeButton() const { return cmdBevel_[0]; }
     QPushButton* refreshButton() const { return cmdBevel_[1]; }
     QPushButton* randomButton() const { return cmdRandom_; }
     QPushButton* frameButton() const { return cmdFrame_; }
-    QPushButton* applyButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command1_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,12 +88,12 @@ private:
     Swatch* picAmbiantColour_;
     ToolScrollBar* hsclblInterpolation_;
     QLabel* lblInterpolation_;
-    QLineEdit* text1_;
+    QLineEdit* titleBox_;
     QPushButton* cmdBevel_[2];
     QPushButton* cmdRandom_;
     QPushButton* cmdFrame_;
-    QPushButton* command2_;
-    QPushButton* command1_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // "Bevel": records the action, hands the picture to the window and keeps it

@@ -65,17 +65,17 @@ public:
     const OutsideSurfaces& surfaces() const { return surfaces_; }
 
     // The controls, for tests that drive the window as a user would.
-    QPushButton* showButton() const { return command2_; }
-    ReleaseButton* applyButton() const { return command1_; }
-    ReleaseButton* cancelButton() const { return command3_; }
+    QPushButton* showButton() const { return showButton_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    ReleaseButton* cancelButton() const { return cancelButton_; }
     ReleaseButton* fileButton() const { return getFile_; }
     QRadioButton* fitOption() const { return option1_[0]; }
     QRadioButton* asIsOption() const { return option1_[1]; }
-    QLineEdit* pathBox() const { return text1_; }
-    QLabel* valueLabel() const { return label16_; }
-    Swatch* swatch() const { return label9_; }
-    QGroupBox* effectFrame() const { return frame1_; }
-    QGroupBox* blendFrame() const { return frame2_; }
+    QLineEdit* pathBox() const { return pathBox_; }
+    QLabel* valueLabel() const { return valueLabel_; }
+    Swatch* swatch() const { return swatch_; }
+    QGroupBox* effectFrame() const { return effectFrame_; }
+    QGroupBox* blendFrame() const { return blendFrame_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,18 +100,18 @@ private:
     int effectNumber_ = 0;
     int copyMs_ = 250;
 
-    QGroupBox* frame1_;
-    QGroupBox* frame2_;
+    QGroupBox* effectFrame_;
+    QGroupBox* blendFrame_;
     QRadioButton* option1_[2];
     ReleaseButton* getFile_;
-    QLineEdit* text1_;
+    QLineEdit* pathBox_;
     ToolScrollBar* hScroll1_;
-    QLabel* label16_;
+    QLabel* valueLabel_;
     QLabel* label8_;
-    Swatch* label9_;
-    QPushButton* command2_;
-    ReleaseButton* command1_;
-    ReleaseButton* command3_;
+    Swatch* swatch_;
+    QPushButton* showButton_;
+    ReleaseButton* applyButton_;
+    ReleaseButton* cancelButton_;
 };
 
 // The main window's start of an outside effect: keeps the picture for

@@ -39,15 +39,15 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     gf1_->setToolTip(QStringLiteral("Select a stored image to mix"));
     gf1_->setGeometry(94, 4, 90, 23);
 
-    label3_ = new QLabel(this);
-    label3_->setGeometry(4, 32, 261, 16);
+    pathLabel_ = new QLabel(this);
+    pathLabel_->setGeometry(4, 32, 261, 16);
 
     auto* box = new QFrame(this);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(kBorder);
     box->setGeometry(kThumbBoxLeft - kBorder, kThumbBoxTop - kBorder, kThumbBoxSide + 2 * kBorder,
                      kThumbBoxSide + 2 * kBorder);
-    image1_ = new ImageCanvas(this);
+    thumbnail_ = new ImageCanvas(this);
 
     label1_[0] = new QLabel(this);
     label1_[0]->setGeometry(60, 170, 150, 16);
@@ -74,20 +74,20 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frame1_[0]);
     option1_[1]->setGeometry(150, 18, 96, 20);
 
-    command3_ = new QPushButton(QStringLiteral("Show"), this);
-    command3_->setToolTip(QStringLiteral("Show the mixed image"));
-    command1_ = new QPushButton(QStringLiteral("Apply"), this);
-    command1_->setToolTip(QStringLiteral("Apply the mixed image"));
-    command2_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command2_->setToolTip(QStringLiteral("Exit without mixing"));
-    command3_->setGeometry(24, 291, 64, 23);
-    command1_->setGeometry(96, 291, 64, 23);
-    command2_->setGeometry(168, 291, 64, 23);
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the mixed image"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply the mixed image"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without mixing"));
+    showButton_->setGeometry(24, 291, 64, 23);
+    applyButton_->setGeometry(96, 291, 64, 23);
+    cancelButton_->setGeometry(168, 291, 64, 23);
 
     connect(gf1_, &FNDialog::Click, this, [this] { choosePicture(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { preview(); });
-    connect(command1_, &QPushButton::clicked, this, [this] { apply(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 
     load();
 }
@@ -96,11 +96,11 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
 void FPicture::load()
 {
     chosen_ = QImage();
-    label3_->setText(kNoFile);
-    label3_->setToolTip(QString());
+    pathLabel_->setText(kNoFile);
+    pathLabel_->setToolTip(QString());
     label1_[0]->setText(QStringLiteral("Picture: 000 X 000"));
-    image1_->setImage(QImage());
-    image1_->setGeometry(kThumbBoxLeft, kThumbBoxTop, kThumbBoxSide, kThumbBoxSide);
+    thumbnail_->setImage(QImage());
+    thumbnail_->setGeometry(kThumbBoxLeft, kThumbBoxTop, kThumbBoxSide, kThumbBoxSide);
     option1_[0]->setChecked(true);
 }
 
@@ -109,12 +109,12 @@ void FPicture::load()
 // kept picture, and the bars keep the user's levels.
 void FPicture::activate()
 {
-    command3_->setEnabled(false);
-    command1_->setEnabled(false);
+    showButton_->setEnabled(false);
+    applyButton_->setEnabled(false);
     for (QGroupBox* frame : frame1_)
         frame->hide();
     if (!chosen_.isNull())
-        command3_->setEnabled(true);
+        showButton_->setEnabled(true);
     for (ToolScrollBar* bar : hScroll1_)
         bar->setValue(5);
     for (std::size_t i = 0; i < 2; ++i)
@@ -161,12 +161,12 @@ void FPicture::choosePicture()
     const int w = chosen_.width(), h = chosen_.height();
     label1_[0]->setText(QString::fromStdString(PictureSizeText(w, h)));
     const ThumbnailFit fit = FitThumbnail(w, h);
-    image1_->setImage(chosen_.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    image1_->setGeometry(static_cast<int>(platform::roundHalfEven(fit.left)),
+    thumbnail_->setImage(chosen_.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    thumbnail_->setGeometry(static_cast<int>(platform::roundHalfEven(fit.left)),
                          static_cast<int>(platform::roundHalfEven(fit.top)), fit.width, fit.height);
-    label3_->setText(QString::fromStdString(path));
-    label3_->setToolTip(QString::fromStdString(path));
-    command3_->setEnabled(true);
+    pathLabel_->setText(QString::fromStdString(path));
+    pathLabel_->setToolTip(QString::fromStdString(path));
+    showButton_->setEnabled(true);
 }
 
 void FPicture::preview()
@@ -189,7 +189,7 @@ void FPicture::preview()
         report(QStringLiteral("The pictures could not be mixed: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
-    command1_->setEnabled(true);
+    applyButton_->setEnabled(true);
     previewed_ = host_.Pic1().Image;
     host_.RefreshPreview();
     host_.SetBusyPointer(false);

@@ -48,16 +48,16 @@ public:
 
     // The controls, for tests.
     FNDialog* fileButton() const { return gf1_; }
-    QLabel* pathLabel() const { return label3_; }
+    QLabel* pathLabel() const { return pathLabel_; }
     QLabel* sizeLabel() const { return label1_[0]; }
-    ImageCanvas* thumbnail() const { return image1_; }
+    ImageCanvas* thumbnail() const { return thumbnail_; }
     QGroupBox* frame(int index) const { return frame1_[static_cast<std::size_t>(index)]; }
     QRadioButton* option(int index) const { return option1_[static_cast<std::size_t>(index)]; }
     ToolScrollBar* bar(int index) const { return hScroll1_[static_cast<std::size_t>(index)]; }
     QLabel* levelLabel(int index) const { return label2_[static_cast<std::size_t>(index)]; }
-    QPushButton* showButton() const { return command3_; }
-    QPushButton* applyButton() const { return command1_; }
-    QPushButton* cancelButton() const { return command2_; }
+    QPushButton* showButton() const { return showButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override;
@@ -83,16 +83,16 @@ private:
     QImage previewed_;
 
     FNDialog* gf1_;
-    QLabel* label3_;
-    ImageCanvas* image1_;
+    QLabel* pathLabel_;
+    ImageCanvas* thumbnail_;
     std::array<QLabel*, 3> label1_;
     std::array<QGroupBox*, 2> frame1_;
     std::array<QRadioButton*, 2> option1_;
     std::array<ToolScrollBar*, 2> hScroll1_;
     std::array<QLabel*, 2> label2_;
-    QPushButton* command3_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    QPushButton* showButton_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // The "Blending" menu's items 8 ("Blend with picture") and 9 ("Blend with

@@ -49,13 +49,13 @@ PatternMakerWindow::PatternMakerWindow(MainHost& host, QWidget* parent) : QDialo
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
 
-    ReleaseButton** releaseButtons[4] = {&command1_, &command2_, &command3_, &command5_};
+    ReleaseButton** releaseButtons[4] = {&showButton_, &resetButton_, &applyButton_, &helpButton_};
     int next = 0;
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = nullptr;
         if (i == 3) {
-            command4_ = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
-            button = command4_;
+            cancelButton_ = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
+            button = cancelButton_;
         } else {
             auto* release = new ReleaseButton(QString::fromLatin1(kButtons[i].caption), this);
             *releaseButtons[next++] = release;
@@ -92,34 +92,34 @@ PatternMakerWindow::PatternMakerWindow(MainHost& host, QWidget* parent) : QDialo
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
     frame->setGeometry(kViewport);
-    picture2_ = new QWidget(frame);
-    picture2_->setGeometry(frame->contentsRect());
-    image1_ = new ImageCanvas(picture2_);
-    image1_->hide();
+    viewport_ = new QWidget(frame);
+    viewport_->setGeometry(frame->contentsRect());
+    preview_ = new ImageCanvas(viewport_);
+    preview_->hide();
 
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         tiles_[i] = new ImageCanvas(this);
         tiles_[i]->setGeometry(4 + kTilePitch * static_cast<int>(i), kTileTop, kTileSide, kTileSide);
     }
 
-    connect(command1_, &ReleaseButton::released, this, [this] { makePattern(); });
-    connect(command2_, &ReleaseButton::released, this, [this] { reset(); });
-    connect(command3_, &ReleaseButton::released, this, [this] { apply(); });
-    connect(command4_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(command5_, &ReleaseButton::released, this, [this] { showHelp(); });
+    connect(showButton_, &ReleaseButton::released, this, [this] { makePattern(); });
+    connect(resetButton_, &ReleaseButton::released, this, [this] { reset(); });
+    connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(helpButton_, &ReleaseButton::released, this, [this] { showHelp(); });
 
-    connect(image1_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
+    connect(preview_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
         dragging_ = true;
         dragStart_ = at;
     });
-    connect(image1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) {
+    connect(preview_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) {
         // The grabbed point stays under the pointer; no bounds.
         if (dragging_)
-            image1_->move(image1_->pos() + at - dragStart_);
+            preview_->move(preview_->pos() + at - dragStart_);
     });
-    connect(image1_, &ImageCanvas::released, this, [this](Qt::MouseButton button, QPoint) {
+    connect(preview_, &ImageCanvas::released, this, [this](Qt::MouseButton button, QPoint) {
         if (button == Qt::RightButton)
-            image1_->move(0, 0);
+            preview_->move(0, 0);
         dragging_ = false;
         dragStart_ = {};
     });
@@ -134,8 +134,8 @@ void PatternMakerWindow::startAfresh()
     orientationOptions_[0]->setChecked(true);
     scaleOptions_[0]->setChecked(true);
     scale_ = 1;
-    image1_->move(0, 0);
-    image1_->hide();
+    preview_->move(0, 0);
+    preview_->hide();
     for (ImageCanvas* tile : tiles_)
         tile->setImage(QImage());
     dragging_ = false;
@@ -153,7 +153,7 @@ PatternOrientation PatternMakerWindow::orientation() const
 
 QPoint PatternMakerWindow::sourceOffset() const
 {
-    return image1_->pos();
+    return preview_->pos();
 }
 
 void PatternMakerWindow::readScale()
@@ -181,12 +181,12 @@ void PatternMakerWindow::activate()
     readScale();
     const QImage picture = loadPictureFile(host_.WorkFile(kTempPicture));
     if (picture.isNull()) {
-        image1_->hide();
+        preview_->hide();
         return;
     }
-    image1_->setImage(picture);
-    image1_->resize(picture.size());
-    image1_->show();
+    preview_->setImage(picture);
+    preview_->resize(picture.size());
+    preview_->show();
     tiles_[0]->setImage(SourceSquare(picture, patternTileSize(scale_), sourceOffset()));
 }
 

@@ -55,15 +55,15 @@ public:
     const PatternResult& lastRun() const { return run_; }
 
     // The controls, for tests.
-    ReleaseButton* showButton() const { return command1_; }
-    ReleaseButton* resetButton() const { return command2_; }
-    ReleaseButton* applyButton() const { return command3_; }
-    QPushButton* cancelButton() const { return command4_; }
-    ReleaseButton* helpButton() const { return command5_; }
+    ReleaseButton* showButton() const { return showButton_; }
+    ReleaseButton* resetButton() const { return resetButton_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    ReleaseButton* helpButton() const { return helpButton_; }
     QRadioButton* orientationOption(int index) const { return orientationOptions_[index]; }
     QRadioButton* scaleOption(int index) const { return scaleOptions_[index]; }
-    ImageCanvas* preview() const { return image1_; }
-    QWidget* viewport() const { return picture2_; }
+    ImageCanvas* preview() const { return preview_; }
+    QWidget* viewport() const { return viewport_; }
     ImageCanvas* tileBox(int index) const { return tiles_[index]; }
     HelpForm* helpForm() const { return help_.get(); }
 
@@ -97,15 +97,15 @@ private:
     bool dragging_ = false;
     QPoint dragStart_;
 
-    ReleaseButton* command1_;
-    ReleaseButton* command2_;
-    ReleaseButton* command3_;
-    QPushButton* command4_;
-    ReleaseButton* command5_;
+    ReleaseButton* showButton_;
+    ReleaseButton* resetButton_;
+    ReleaseButton* applyButton_;
+    QPushButton* cancelButton_;
+    ReleaseButton* helpButton_;
     std::array<QRadioButton*, 3> orientationOptions_;
     std::array<QRadioButton*, 5> scaleOptions_;
-    QWidget* picture2_;
-    ImageCanvas* image1_;
+    QWidget* viewport_;
+    ImageCanvas* preview_;
     std::array<ImageCanvas*, 8> tiles_;
     std::unique_ptr<HelpForm> help_;
 };
