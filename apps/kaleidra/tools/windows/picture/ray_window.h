@@ -26,13 +26,13 @@ public:
     void ShowModal() override { exec(); }
     ToolResult Result() const override { return result_; }
 
-    ToolScrollBar* HScroll1() const { return size_; }
-    ToolScrollBar* HScroll2() const { return strength_; }
+    ToolScrollBar* sizeBar() const { return size_; }
+    ToolScrollBar* strengthBar() const { return strength_; }
     QLabel* txtrn() const { return txtrn_; }
     QLabel* txtrs() const { return txtrs_; }
     QCheckBox* chkinout() const { return out_; }
-    QLabel* Label3() const { return pad_; }
-    QPushButton* Create() const { return create_; }
+    QLabel* pad() const { return pad_; }
+    QPushButton* createButton() const { return create_; }
     ReleaseButton* clearButton() const { return clear_; }
     ReleaseButton* applyButton() const { return apply_; }
     ReleaseButton* cancelButton() const { return cancel_; }

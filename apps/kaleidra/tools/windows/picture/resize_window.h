@@ -43,15 +43,15 @@ public:
     // window is closed. Opening it again shows the main picture anew.
     QImage takePreviewPicture();
 
-    QLineEdit* Text1() const { return text1_; }
-    QLineEdit* Text2() const { return text2_; }
-    QLineEdit* Text3() const { return text3_; }
-    ToolScrollBar* HScroll1() const { return hbar_; }
-    ToolScrollBar* VScroll1() const { return vbar_; }
-    QCheckBox* Check1() const { return check1_; }
-    QLabel* Label3(int i) const { return label3_[i]; }
-    QLabel* Label6() const { return label6_; }
-    ImageCanvas* image1() const { return image1_; }
+    QLineEdit* widthBox() const { return widthBox_; }
+    QLineEdit* heightBox() const { return heightBox_; }
+    QLineEdit* percentBox() const { return percentBox_; }
+    ToolScrollBar* widthBar() const { return hbar_; }
+    ToolScrollBar* heightBar() const { return vbar_; }
+    QCheckBox* aspectCheck() const { return aspectCheck_; }
+    QLabel* percentLabel(int i) const { return percentLabels_[i]; }
+    QLabel* originalSizeLabel() const { return originalSizeLabel_; }
+    ImageCanvas* previewCanvas() const { return previewCanvas_; }
     ReleaseButton* button(const char* caption) const;
 
 public slots:
@@ -68,15 +68,15 @@ private:
     picture::PictureBox preview_;
     bool syncing_ = false;
     QWidget* picture1_;
-    ImageCanvas* image1_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
-    QLineEdit* text3_;
+    ImageCanvas* previewCanvas_;
+    QLineEdit* widthBox_;
+    QLineEdit* heightBox_;
+    QLineEdit* percentBox_;
     ToolScrollBar* hbar_;
     ToolScrollBar* vbar_;
-    QCheckBox* check1_;
-    QLabel* label3_[2];
-    QLabel* label6_;
+    QCheckBox* aspectCheck_;
+    QLabel* percentLabels_[2];
+    QLabel* originalSizeLabel_;
     std::vector<ReleaseButton*> buttons_;
 };
 

@@ -542,29 +542,29 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
 {
     const QImage before = host.Pic1().Image;
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("640"));
-        EXPECT_EQ(window.Label6()->text(), QStringLiteral(" 640 x 480"));
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("640"));
+        EXPECT_EQ(window.originalSizeLabel()->text(), QStringLiteral(" 640 x 480"));
         release(window.button("1/2"));
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("320"));
-        EXPECT_EQ(window.Text2()->text(), QStringLiteral("240"));
-        EXPECT_EQ(window.image1()->size(), QSize(320, 240));
-        EXPECT_EQ(window.image1()->image().size(), QSize(320, 240));
-        EXPECT_EQ(window.HScroll1()->Value(), 320);
-        type(window.Text1(), "0");
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("320"));
+        EXPECT_EQ(window.heightBox()->text(), QStringLiteral("240"));
+        EXPECT_EQ(window.previewCanvas()->size(), QSize(320, 240));
+        EXPECT_EQ(window.previewCanvas()->image().size(), QSize(320, 240));
+        EXPECT_EQ(window.widthBar()->Value(), 320);
+        type(window.widthBox(), "0");
         release(window.button("Apply"));
         EXPECT_TRUE(window.isVisible());
-        type(window.Text1(), "100000");
+        type(window.widthBox(), "100000");
         release(window.button("Apply"));
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
-        type(window.Text1(), "2000");             // beyond the bar, still a size
-        EXPECT_EQ(window.HScroll1()->Value(), 200); // typed up to "200"; 2000 it cannot take
-        EXPECT_EQ(window.image1()->width(), 200);
+        type(window.widthBox(), "2000");             // beyond the bar, still a size
+        EXPECT_EQ(window.widthBar()->Value(), 200); // typed up to "200"; 2000 it cannot take
+        EXPECT_EQ(window.previewCanvas()->width(), 200);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         release(window.button("Apply"));
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
-    EXPECT_EQ(window.Text1()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(window.widthBox()->text(), QStringLiteral("2000"));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(host.Pic1().Image, before);         // the window never changes the picture
 }
@@ -572,20 +572,20 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
 TEST_F(ResizeWindow, BarsAspectAndDragOnThePreview)
 {
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        QTest::mouseClick(window.Check1(), Qt::LeftButton, {}, {5, 10});
-        ASSERT_TRUE(window.Check1()->isChecked());
-        window.HScroll1()->bar()->setValue(320);
-        EXPECT_EQ(window.VScroll1()->Value(), 240);
-        EXPECT_EQ(window.image1()->size(), QSize(320, 240));
-        type(window.Text3(), "50");
-        EXPECT_FALSE(window.Check1()->isChecked());
-        EXPECT_EQ(window.Text3()->text(), QStringLiteral("50"));
+        QTest::mouseClick(window.aspectCheck(), Qt::LeftButton, {}, {5, 10});
+        ASSERT_TRUE(window.aspectCheck()->isChecked());
+        window.widthBar()->bar()->setValue(320);
+        EXPECT_EQ(window.heightBar()->Value(), 240);
+        EXPECT_EQ(window.previewCanvas()->size(), QSize(320, 240));
+        type(window.percentBox(), "50");
+        EXPECT_FALSE(window.aspectCheck()->isChecked());
+        EXPECT_EQ(window.percentBox()->text(), QStringLiteral("50"));
         // A right-button drag from the bottom-right quarter grows the preview.
-        QTest::mousePress(window.image1(), Qt::RightButton, {}, {300, 200});
-        moveOver(window.image1(), {310, 205}, Qt::RightButton);
-        QTest::mouseRelease(window.image1(), Qt::RightButton, {}, {310, 205});
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("330"));
-        EXPECT_EQ(window.Text2()->text(), QStringLiteral("245"));
+        QTest::mousePress(window.previewCanvas(), Qt::RightButton, {}, {300, 200});
+        moveOver(window.previewCanvas(), {310, 205}, Qt::RightButton);
+        QTest::mouseRelease(window.previewCanvas(), Qt::RightButton, {}, {310, 205});
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("330"));
+        EXPECT_EQ(window.heightBox()->text(), QStringLiteral("245"));
         release(window.button("Cancel"));
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
@@ -630,14 +630,14 @@ TEST_F(RayWindowTest, ShowClearApplyAndCancel)
     QTimer::singleShot(0, &window, [&] {
         EXPECT_TRUE(host.CrosshairVisible());
         EXPECT_FALSE(window.applyButton()->isEnabled());
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_EQ(host.Pic1().Image, once);
         EXPECT_TRUE(window.applyButton()->isEnabled());
         release(window.clearButton());
         EXPECT_EQ(host.Pic1().Image, original);
         EXPECT_FALSE(window.applyButton()->isEnabled());
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
-        QTest::mouseClick(window.Create(), Qt::LeftButton);     // over the first result
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);     // over the first result
         release(window.applyButton());
     });
     RunRayCommand(host, window);
@@ -648,9 +648,9 @@ TEST_F(RayWindowTest, ShowClearApplyAndCancel)
 
     host.loadPicture(original);
     QTimer::singleShot(0, &window, [&] {
-        window.HScroll1()->bar()->setValue(0);                   // size 0 still turns
+        window.sizeBar()->bar()->setValue(0);                   // size 0 still turns
         EXPECT_EQ(window.txtrn()->text(), QStringLiteral("0"));
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_NE(host.Pic1().Image, original);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         window.close();
@@ -667,10 +667,10 @@ TEST_F(RayWindowTest, ShowApplyAndCancelRefusedWhileDrawing)
             EXPECT_TRUE(window.busy());
             release(window.cancelButton());
             window.close();
-            QTest::mouseClick(window.Create(), Qt::LeftButton);   // no second run inside the first
+            QTest::mouseClick(window.createButton(), Qt::LeftButton);   // no second run inside the first
             EXPECT_TRUE(window.isVisible());
         };
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_EQ(host.effect.runs().size(), 1u);
         EXPECT_TRUE(window.isVisible());
         release(window.applyButton());
@@ -683,7 +683,7 @@ TEST_F(RayWindowTest, ShowApplyAndCancelRefusedWhileDrawing)
 TEST_F(RayWindowTest, DragOnThePadMovesTheCentre)
 {
     QTimer::singleShot(0, &window, [&] {
-        QLabel* pad = window.Label3();
+        QLabel* pad = window.pad();
         QTest::mousePress(pad, Qt::LeftButton, {}, {50, 50});
         moveOver(pad, {60, 55}, Qt::LeftButton);
         QTest::mouseRelease(pad, Qt::LeftButton, {}, {60, 55});
