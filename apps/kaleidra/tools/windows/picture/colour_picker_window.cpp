@@ -52,7 +52,7 @@ ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sampl
     for (int i = 0; i < 96; ++i) {
         QWidget* holder = i < 48 ? basic : system;
         const int k = i % 48;
-        colPic_[static_cast<std::size_t>(i)] =
+        swatches_[static_cast<std::size_t>(i)] =
             square(holder, QRect(8 + (k % 8) * kSquare, 18 + (k / 8) * kSquare, kSquare, kSquare));
         std::uint32_t c = kWindowFace;
         if (i < 48)
@@ -60,10 +60,10 @@ ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sampl
         else if (i < 73)
             c = 0x80000000u + static_cast<std::uint32_t>(i - 48);
         colours_[static_cast<std::size_t>(i)] = c;
-        paint(colPic_[static_cast<std::size_t>(i)], c);
+        paint(swatches_[static_cast<std::size_t>(i)], c);
         if (i >= 48 && i < 73)
-            colPic_[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(kSystemColourTips[static_cast<std::size_t>(i - 48)]));
-        colPic_[static_cast<std::size_t>(i)]->installEventFilter(this);
+            swatches_[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(kSystemColourTips[static_cast<std::size_t>(i - 48)]));
+        swatches_[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
 
     auto* grid = new QGroupBox(QStringLiteral("Color Grid"), this);
@@ -125,8 +125,8 @@ ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sampl
 bool ColourPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (std::size_t i = 0; i < colPic_.size(); ++i)
-            if (watched == colPic_[i]) {
+        for (std::size_t i = 0; i < swatches_.size(); ++i)
+            if (watched == swatches_[i]) {
                 pick(static_cast<long>(colours_[i]));
                 return true;
             }

@@ -41,8 +41,8 @@ public:
     // The sample's value (a system colour stays a code until Select).
     std::uint32_t sample() const { return sample_; }
 
-    QWidget* ColPic(int i) const { return colPic_[static_cast<std::size_t>(i)]; }
-    ImageCanvas* Picture1() const { return tiles_; }
+    QWidget* colourSwatch(int i) const { return swatches_[static_cast<std::size_t>(i)]; }
+    ImageCanvas* tilePicture() const { return tiles_; }
     ToolScrollBar* channelBar(int i) const { return bars_[static_cast<std::size_t>(i)]; }
     QCheckBox* channelCheck(int i) const { return checks_[static_cast<std::size_t>(i)]; }
     QLabel* channelLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
@@ -66,7 +66,7 @@ private:
     std::string tag_;
     ToolResult result_ = ToolResult::None;
     std::uint32_t sample_;
-    std::array<QWidget*, 96> colPic_{};
+    std::array<QWidget*, 96> swatches_{};
     std::array<std::uint32_t, 96> colours_{};
     ImageCanvas* tiles_;
     std::array<ToolScrollBar*, 3> bars_{};
