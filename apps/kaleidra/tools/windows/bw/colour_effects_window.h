@@ -43,7 +43,7 @@ public:
     QLabel* degreeLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
     QWidget* channelBox(int i) const { return picRgb_[static_cast<std::size_t>(i)]; }
     QWidget* sampleBox() const { return sampleBox_; }
-    ImageCanvas* Picture1() const { return tiles_; }
+    ImageCanvas* tilePicture() const { return tiles_; }
     ReleaseButton* applyButton() const { return apply_; }
     ReleaseButton* cancelButton() const { return cancel_; }
 

@@ -33,8 +33,8 @@ RayWindow::RayWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(h
         shown->setGeometry(248, y, 44, 17);
         connect(bar, &ToolScrollBar::Change, shown, [shown](int v) { shown->setText(QString::number(v)); });
     };
-    row("Ray Size", 22, 200, 100, size_, txtrn_);
-    row("Ray Strength", 46, 100, 50, strength_, txtrs_);
+    row("Ray Size", 22, 200, 100, size_, sizeText_);
+    row("Ray Strength", 46, 100, 50, strength_, strengthText_);
     out_ = new QCheckBox(QStringLiteral("Ray Out"), frame);
     out_->setGeometry(92, 70, 120, 18);
     out_->setChecked(true);
@@ -100,8 +100,8 @@ void RayWindow::showRays()
     auto hold = busy_.hold();
     host_.SetBusyPointer(true);
     RayOptions options;
-    options.size = platform::leadingNumber(txtrn_->text().toStdString());
-    options.strength = platform::leadingNumber(txtrs_->text().toStdString());
+    options.size = platform::leadingNumber(sizeText_->text().toStdString());
+    options.strength = platform::leadingNumber(strengthText_->text().toStdString());
     options.out = out_->isChecked();
     const QImage result = DrawRays(host_.Pic1().Image, host_.CrossX(), host_.CrossY(), options, &host_);
     if (!result.isNull()) {

@@ -28,9 +28,9 @@ public:
 
     ToolScrollBar* sizeBar() const { return size_; }
     ToolScrollBar* strengthBar() const { return strength_; }
-    QLabel* txtrn() const { return txtrn_; }
-    QLabel* txtrs() const { return txtrs_; }
-    QCheckBox* chkinout() const { return out_; }
+    QLabel* sizeText() const { return sizeText_; }
+    QLabel* strengthText() const { return strengthText_; }
+    QCheckBox* rayOutCheck() const { return out_; }
     QLabel* pad() const { return pad_; }
     QPushButton* createButton() const { return create_; }
     ReleaseButton* clearButton() const { return clear_; }
@@ -55,8 +55,8 @@ private:
     double downCentreX_ = 0, downCentreY_ = 0;
     ToolScrollBar* size_;
     ToolScrollBar* strength_;
-    QLabel* txtrn_;
-    QLabel* txtrs_;
+    QLabel* sizeText_;
+    QLabel* strengthText_;
     QCheckBox* out_;
     QLabel* pad_;
     QPushButton* create_;

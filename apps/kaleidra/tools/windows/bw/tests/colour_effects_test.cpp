@@ -207,7 +207,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
     ASSERT_GE(at.x(), 0);
     window.show();
     window.channelBar(1)->setValue(9);
-    QTest::mouseClick(window.Picture1(), Qt::MiddleButton, {}, at);
+    QTest::mouseClick(window.tilePicture(), Qt::MiddleButton, {}, at);
     EXPECT_EQ(window.channelBar(0)->Value(), 255);
     EXPECT_EQ(window.channelBar(1)->Value(), 255);
     EXPECT_EQ(window.channelBar(2)->Value(), 255);
@@ -229,7 +229,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
             }
         }
     ASSERT_GE(zero.x(), 0) << "the tiles have no colour without green";
-    QTest::mouseClick(window.Picture1(), Qt::LeftButton, {}, zero);
+    QTest::mouseClick(window.tilePicture(), Qt::LeftButton, {}, zero);
     EXPECT_EQ(window.channelBar(1)->Value(), 255);
     const std::uint32_t expected = rgbColour(tile & 0xFF, 255, (tile >> 16) & 0xFF);
     EXPECT_EQ(window.sampleColour(), expected);

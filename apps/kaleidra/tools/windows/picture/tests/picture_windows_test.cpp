@@ -649,7 +649,7 @@ TEST_F(RayWindowTest, ShowClearApplyAndCancel)
     host.loadPicture(original);
     QTimer::singleShot(0, &window, [&] {
         window.sizeBar()->bar()->setValue(0);                   // size 0 still turns
-        EXPECT_EQ(window.txtrn()->text(), QStringLiteral("0"));
+        EXPECT_EQ(window.sizeText()->text(), QStringLiteral("0"));
         QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_NE(host.Pic1().Image, original);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
