@@ -573,9 +573,9 @@ void FColor::runShow()
         switch (number) {
         case 48: {
             syncFadeSettings();
-            const int operation = fadeOperationForCaption(frames_[48]->title().toStdString());
-            if (operation != 0) {
-                host_.SetTriggerCaption(Trigger::AG, platform::numberText(operation));
+            const FilterAction fade = fadeActionForCaption(frames_[48]->title().toStdString());
+            if (fade != FilterAction::None) {
+                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade)));
                 host_.PressTrigger(Trigger::AG);
                 host_.RefreshPic1();
             }
@@ -589,7 +589,7 @@ void FColor::runShow()
             applyButton_->setEnabled(true);
             return;
         case 92:
-            host_.SetTriggerCaption(Trigger::AG, std::to_string(kEdgeEnhanceOperation));
+            host_.SetTriggerCaption(Trigger::AG, std::to_string(kaleidra::number(FilterAction::EdgeEnhance)));
             host_.PressTrigger(Trigger::AG);
             host_.RefreshPic1();
             applyButton_->setEnabled(true);

@@ -273,7 +273,7 @@ void BlackAndWhiteWindow::pressMainMethod(const BwMainMethodInfo& info)
         bar_->setEnabled(true);
     host_.FreezeWindow(true);
     host_.Pic1().setPicture(host_.Dummy().Picture);
-    host_.SetTriggerCaption(Trigger::AG, std::to_string(info.operation));
+    host_.SetTriggerCaption(Trigger::AG, std::to_string(number(info.operation)));
     std::string failure;
     try {
         host_.PressTrigger(Trigger::AG);

@@ -34,13 +34,13 @@ enum class BwMainMethod { PhotoCopy, NearestColor, EnhancedDiffusion, OrderedDit
 struct BwMainMethodInfo {
     BwMainMethod method;
     const char* name;        // caption and display name
-    int operation;           // TriggerAG's caption
+    FilterAction operation;  // TriggerAG's caption; None (0) runs Photo Copy
 };
 inline constexpr std::array<BwMainMethodInfo, 4> kBwMainMethods{{
-    {BwMainMethod::PhotoCopy, "PhotoCopy", 0},
-    {BwMainMethod::NearestColor, "Nearest Color", 25},
-    {BwMainMethod::EnhancedDiffusion, "Enhanced Diffusion", 26},
-    {BwMainMethod::OrderedDither, "Ordered Dither", 27},
+    {BwMainMethod::PhotoCopy, "PhotoCopy", FilterAction::None},
+    {BwMainMethod::NearestColor, "Nearest Color", FilterAction::NearestColorBW},
+    {BwMainMethod::EnhancedDiffusion, "Enhanced Diffusion", FilterAction::EnhancedDiffusionBW},
+    {BwMainMethod::OrderedDither, "Ordered Dither", FilterAction::OrderedDitherBW},
 }};
 
 class BlackAndWhiteWindow : public QDialog, public ToolWindow { // frmBW
