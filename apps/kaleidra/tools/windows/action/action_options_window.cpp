@@ -212,14 +212,14 @@ void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const Swa
         grad1_[at(i)] = new ImageCanvas(box);
         grad1_[at(i)]->setFixedSize(kStripWidth, kStripHeight);
         grid->addWidget(grad1_[at(i)], row, 1, Qt::AlignLeft);
-        command4_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
-        grid->addWidget(command4_[at(i)], row, 2);
+        swapButtons_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
+        grid->addWidget(swapButtons_[at(i)], row, 2);
         ++row;
         clickable_.push_back({ActionControl::Ficolor, i, ficolor_[at(i)]});
         clickable_.push_back({ActionControl::Ficolor, i, colLabel1_[at(i)]});
         clickable_.push_back({ActionControl::SColor, i, scolor_[at(i)]});
         clickable_.push_back({ActionControl::SColor, i, colLabel2_[at(i)]});
-        connect(command4_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
+        connect(swapButtons_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
         break;
     }
     case SwatchKind::Lab3: {

@@ -79,7 +79,7 @@ public:
     QLabel* swatch(ActionControl kind, int index) const;
     QLabel* swatchCaption(ActionControl kind, int index) const;
     ImageCanvas* strip(int i) const { return grad1_[static_cast<std::size_t>(i)]; }
-    QPushButton* swapButton(int i) const { return command4_[static_cast<std::size_t>(i)]; }
+    QPushButton* swapButton(int i) const { return swapButtons_[static_cast<std::size_t>(i)]; }
     QCheckBox* check(ActionControl kind, int index) const;
     QGroupBox* frame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
     int frontFrame() const;
@@ -144,7 +144,7 @@ private:
     std::array<QLabel*, kGradients> ficolor_{}, scolor_{}, colLabel1_{}, colLabel2_{};
     std::array<QLabel*, kLabel9Count> label9_{}, label8_{};
     std::array<ImageCanvas*, kGradients> grad1_{};
-    std::array<QPushButton*, kGradients> command4_{};
+    std::array<QPushButton*, kGradients> swapButtons_{};
     QLabel* lab3_ = nullptr;
     std::array<QCheckBox*, 4> checks_{}; // Check1, Check2, Check3(0), Check3(1)
     std::array<QGroupBox*, kFrameCount> frames_{};

@@ -174,15 +174,15 @@ void BlackAndWhiteWindow::takePicture()
 {
     result_ = ToolResult::Cancelled;
     buffers_.clear();
-    pic2_ = QImage();
+    shownPicture_ = QImage();
     bufferShown_ = false;
     const QImage picture = host_.Pic1().Image;
     buffers_.BitmapToDibArrays(picture);
     const int w = picture.width(), h = picture.height();
     if (w > 0 && h > 0) {
         // The result box before any method: its background, as a 32-bit save writes it.
-        pic2_ = QImage(w, h, QImage::Format_RGB32);
-        pic2_.fill(Qt::white);
+        shownPicture_ = QImage(w, h, QImage::Format_RGB32);
+        shownPicture_.fill(Qt::white);
     }
     savePic_->setEnabled(false);
     invert_->setEnabled(false);
@@ -206,10 +206,10 @@ bool BlackAndWhiteWindow::showResult(const QImage& picture)
         say(this, "Blit Error", "Dither");
         return false;
     }
-    pic2_ = picture;
+    shownPicture_ = picture;
     invert_->setEnabled(true);
     apply_->setEnabled(true);
-    host_.Pic1().setPicture(pic2_);
+    host_.Pic1().setPicture(shownPicture_);
     host_.RefreshPic1();
     setBarQuietly(kBarStart);
     return true;
@@ -297,7 +297,7 @@ void BlackAndWhiteWindow::pressMainMethod(const BwMainMethodInfo& info)
     // What shows is the main window's result: Invert, the 32-bit save and
     // Apply act on it; the two-colour file only holds the window's own
     // methods' results.
-    pic2_ = host_.Pic1().Image;
+    shownPicture_ = host_.Pic1().Image;
     bufferShown_ = false;
     invert_->setEnabled(true);
     apply_->setEnabled(true);
@@ -367,12 +367,12 @@ void BlackAndWhiteWindow::chooseTint()
 
 void BlackAndWhiteWindow::invert()
 {
-    if (busy_.busy() || pic2_.isNull())
+    if (busy_.busy() || shownPicture_.isNull())
         return;
     auto hold = busy_.hold();
-    pic2_.invertPixels();
+    shownPicture_.invertPixels();
     table_.invert();
-    host_.Pic1().setPicture(pic2_);
+    host_.Pic1().setPicture(shownPicture_);
     host_.RefreshPic1();
     bar_->setEnabled(false);
 }
@@ -422,7 +422,7 @@ void BlackAndWhiteWindow::save32()
     const std::string name = askSaveName("Save to 32BPP");
     if (name.empty())
         return;
-    if (Save32BitBmp(name, pic2_))
+    if (Save32BitBmp(name, shownPicture_))
         reportSaved(name);
     else
         say(this, "Error in saving", "BlackandWhite");

@@ -56,7 +56,7 @@ public:
     const BwBuffers& buffers() const { return buffers_; }
     const BwColourTable& colourTable() const { return table_; }
     const BwConstants& constants() const { return constants_; }
-    const QImage& shownPicture() const { return pic2_; }
+    const QImage& shownPicture() const { return shownPicture_; }
     std::uint32_t tintColour() const { return tint_; }   // Label9, 0x00BBGGRR
 
     // The controls, for tests.
@@ -104,8 +104,8 @@ private:
     BwBuffers buffers_;
     BwColourTable table_;
     BwConstants constants_;
-    QImage pic2_;                // the shown result
-    bool bufferShown_ = false;   // pic2_ comes from the result buffer
+    QImage shownPicture_;                // the shown result
+    bool bufferShown_ = false;   // shownPicture_ comes from the result buffer
     std::uint32_t tint_ = 0xFFFFFF;
     bool quiet_ = false;         // the darkness bar set by code
 

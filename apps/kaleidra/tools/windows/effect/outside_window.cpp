@@ -34,21 +34,21 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     setModal(true);
 
     effectFrame_ = new QGroupBox(this);
-    hScroll1_ = new ToolScrollBar(Qt::Horizontal, effectFrame_);
-    hScroll1_->setLargeChange(10);
-    hScroll1_->setSmallChange(1);
-    hScroll1_->setMinimumWidth(260);
+    parameterBar_ = new ToolScrollBar(Qt::Horizontal, effectFrame_);
+    parameterBar_->setLargeChange(10);
+    parameterBar_->setSmallChange(1);
+    parameterBar_->setMinimumWidth(260);
     valueLabel_ = new QLabel(effectFrame_);
     valueLabel_->setMinimumWidth(48);
-    label8_ = new QLabel(QStringLiteral("Apply Color"), effectFrame_);
+    colourCaption_ = new QLabel(QStringLiteral("Apply Color"), effectFrame_);
     swatch_ = new Swatch(effectFrame_);
     swatch_->setFixedSize(32, 22);
     swatch_->setToolTip(QStringLiteral("Clickk to select a color"));
 
     blendFrame_ = new QGroupBox(QStringLiteral("Blending Option"), effectFrame_);
-    option1_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), blendFrame_);
-    option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), blendFrame_);
-    option1_[0]->setChecked(true);
+    blendOptions_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), blendFrame_);
+    blendOptions_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), blendFrame_);
+    blendOptions_[0]->setChecked(true);
     getFile_ = new ReleaseButton(QStringLiteral("..."), blendFrame_);
     getFile_->setToolTip(QStringLiteral("Click to select a file"));
     getFile_->setFixedWidth(32);
@@ -57,16 +57,16 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     pathBox_->setMinimumWidth(220);
 
     auto* blend = new QGridLayout(blendFrame_);
-    blend->addWidget(option1_[0], 0, 0);
-    blend->addWidget(option1_[1], 0, 1);
+    blend->addWidget(blendOptions_[0], 0, 0);
+    blend->addWidget(blendOptions_[1], 0, 1);
     blend->addWidget(getFile_, 1, 0, Qt::AlignLeft);
     blend->addWidget(pathBox_, 1, 0, 1, 2, Qt::AlignRight);
     blend->setColumnStretch(1, 1);
 
     auto* inner = new QGridLayout(effectFrame_);
-    inner->addWidget(hScroll1_, 0, 0, 1, 2);
+    inner->addWidget(parameterBar_, 0, 0, 1, 2);
     inner->addWidget(valueLabel_, 0, 2);
-    inner->addWidget(label8_, 1, 0);
+    inner->addWidget(colourCaption_, 1, 0);
     inner->addWidget(swatch_, 1, 1, Qt::AlignLeft);
     inner->addWidget(blendFrame_, 2, 0, 1, 3);
 
@@ -86,17 +86,17 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     layout->addWidget(effectFrame_);
     layout->addLayout(buttons);
 
-    connect(hScroll1_, &ToolScrollBar::Change, this,
+    connect(parameterBar_, &ToolScrollBar::Change, this,
             [this](int v) { valueLabel_->setText(QString::fromStdString(platform::numberText(v))); });
-    connect(hScroll1_, &ToolScrollBar::Scroll, this,
+    connect(parameterBar_, &ToolScrollBar::Scroll, this,
             [this](int v) { valueLabel_->setText(QString::fromStdString(platform::numberText(v))); });
     connect(showButton_, &QPushButton::clicked, this, [this] { show_(); });
     connect(applyButton_, &ReleaseButton::released, this, [this] { finish(ToolResult::Applied); });
     connect(cancelButton_, &ReleaseButton::released, this, [this] { finish(ToolResult::Cancelled); });
     connect(getFile_, &ReleaseButton::released, this, [this] { chooseBlendFile(); });
     connect(swatch_, &Swatch::released, this, [this] { chooseColour(); });
-    connect(option1_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
-    valueLabel_->setText(QString::fromStdString(platform::numberText(hScroll1_->Value())));
+    connect(blendOptions_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
+    valueLabel_->setText(QString::fromStdString(platform::numberText(parameterBar_->Value())));
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
@@ -162,7 +162,7 @@ void OutsideEffectsWindow::show_()
         return;
     auto hold = guard_.hold();
     host_.SetBusyPointer(true);
-    const int v = hScroll1_->isEnabled() ? hScroll1_->Value() : 0;
+    const int v = parameterBar_->isEnabled() ? parameterBar_->Value() : 0;
     // The bar follows the rows computed, through the main window's pacing.
     host_.SetProgressCaption(effectFrame_->title().toStdString());
     host_.SetProgressMax(100);

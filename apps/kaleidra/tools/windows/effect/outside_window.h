@@ -52,7 +52,7 @@ public:
     void SetCaption(const QString& caption);
     void SetBlendEnabled(bool enabled);
     void SetColourEnabled(bool enabled);
-    ToolScrollBar& bar() const { return *hScroll1_; }
+    ToolScrollBar& bar() const { return *parameterBar_; }
 
     // Command4: the effect at once, without showing the window.
     void RunAtOnce();
@@ -69,8 +69,8 @@ public:
     ReleaseButton* applyButton() const { return applyButton_; }
     ReleaseButton* cancelButton() const { return cancelButton_; }
     ReleaseButton* fileButton() const { return getFile_; }
-    QRadioButton* fitOption() const { return option1_[0]; }
-    QRadioButton* asIsOption() const { return option1_[1]; }
+    QRadioButton* fitOption() const { return blendOptions_[0]; }
+    QRadioButton* asIsOption() const { return blendOptions_[1]; }
     QLineEdit* pathBox() const { return pathBox_; }
     QLabel* valueLabel() const { return valueLabel_; }
     Swatch* swatch() const { return swatch_; }
@@ -102,12 +102,12 @@ private:
 
     QGroupBox* effectFrame_;
     QGroupBox* blendFrame_;
-    QRadioButton* option1_[2];
+    QRadioButton* blendOptions_[2];
     ReleaseButton* getFile_;
     QLineEdit* pathBox_;
-    ToolScrollBar* hScroll1_;
+    ToolScrollBar* parameterBar_;
     QLabel* valueLabel_;
-    QLabel* label8_;
+    QLabel* colourCaption_;
     Swatch* swatch_;
     QPushButton* showButton_;
     ReleaseButton* applyButton_;

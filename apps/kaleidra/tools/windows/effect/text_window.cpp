@@ -63,8 +63,8 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         sizeBox_->addItem(QString::fromLatin1(s));
     sizeBox_->setMinimumWidth(70);
     for (int i = 0; i < 4; ++i)
-        check1_[i] = new QCheckBox(QString::fromLatin1(kStyles[i]), frame2);
-    check1_[0]->setChecked(true);
+        styleChecks_[i] = new QCheckBox(QString::fromLatin1(kStyles[i]), frame2);
+    styleChecks_[0]->setChecked(true);
     widthCheck_ = new QCheckBox(QStringLiteral("Specific Weight"), frame2);
     widthBox_ = new QLineEdit(QStringLiteral("0"), frame2);
     widthBox_->setEnabled(false);
@@ -86,7 +86,7 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     f4->addWidget(pad_, 0, Qt::AlignCenter);
 
     auto* styles = new QVBoxLayout;
-    for (QCheckBox* c : check1_)
+    for (QCheckBox* c : styleChecks_)
         styles->addWidget(c);
     auto* width = new QHBoxLayout;
     width->addWidget(widthCheck_);
@@ -127,7 +127,7 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     layout->addLayout(buttons);
 
     // What redraws.
-    for (QCheckBox* c : check1_)
+    for (QCheckBox* c : styleChecks_)
         connect(c, &QCheckBox::clicked, this, [this] { redraw(); });
     connect(smoothCheck_, &QCheckBox::clicked, this, [this] { redraw(); });
     connect(widthCheck_, &QCheckBox::clicked, this, [this] {
@@ -178,10 +178,10 @@ TextSettings TextWindow::settings() const
     s.colour = colourBox_->colour();
     s.face = faceBox_->currentIndex() >= 0 ? faceBox_->itemText(faceBox_->currentIndex()).toStdString() : std::string();
     s.size = sizeBox_->currentText().toStdString();
-    s.bold = check1_[0]->isChecked();
-    s.underline = check1_[1]->isChecked();
-    s.strikeout = check1_[2]->isChecked();
-    s.italic = check1_[3]->isChecked();
+    s.bold = styleChecks_[0]->isChecked();
+    s.underline = styleChecks_[1]->isChecked();
+    s.strikeout = styleChecks_[2]->isChecked();
+    s.italic = styleChecks_[3]->isChecked();
     s.specificWidth = widthBox_->isEnabled();
     s.width = widthBox_->text().toStdString();
     s.antiAlias = smoothCheck_->isChecked();

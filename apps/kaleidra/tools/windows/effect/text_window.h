@@ -45,7 +45,7 @@ public:
     Swatch* colourBox() const { return colourBox_; }
     QComboBox* faceBox() const { return faceBox_; }
     QComboBox* sizeBox() const { return sizeBox_; }
-    QCheckBox* style(int index) const { return check1_[index]; }
+    QCheckBox* style(int index) const { return styleChecks_[index]; }
     QCheckBox* widthCheck() const { return widthCheck_; }
     QLineEdit* widthBox() const { return widthBox_; }
     QCheckBox* smoothCheck() const { return smoothCheck_; }
@@ -76,7 +76,7 @@ private:
     Swatch* colourBox_;
     QComboBox* faceBox_;
     QComboBox* sizeBox_;
-    QCheckBox* check1_[4];
+    QCheckBox* styleChecks_[4];
     QCheckBox* widthCheck_;
     QLineEdit* widthBox_;
     QCheckBox* smoothCheck_;

@@ -49,30 +49,30 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
                      kThumbBoxSide + 2 * kBorder);
     thumbnail_ = new ImageCanvas(this);
 
-    label1_[0] = new QLabel(this);
-    label1_[0]->setGeometry(60, 170, 150, 16);
-    label1_[0]->setAlignment(Qt::AlignHCenter);
+    captions_[0] = new QLabel(this);
+    captions_[0]->setGeometry(60, 170, 150, 16);
+    captions_[0]->setAlignment(Qt::AlignHCenter);
 
     for (std::size_t i = 0; i < 2; ++i) {
-        frame1_[i] = new QGroupBox(i == 0 ? QStringLiteral("Mix with Picture") : QStringLiteral("Mix with pattern"), this);
-        frame1_[i]->setGeometry(8, i == 0 ? 194 : 198, 253, 91);
-        auto* caption = new QLabel(QStringLiteral("Alpha blend"), frame1_[i]);
+        frames_[i] = new QGroupBox(i == 0 ? QStringLiteral("Mix with Picture") : QStringLiteral("Mix with pattern"), this);
+        frames_[i]->setGeometry(8, i == 0 ? 194 : 198, 253, 91);
+        auto* caption = new QLabel(QStringLiteral("Alpha blend"), frames_[i]);
         caption->setGeometry(8, 46, 70, 16);
-        hScroll1_[i] = new ToolScrollBar(Qt::Horizontal, frame1_[i]);
-        hScroll1_[i]->setRange(1, 10);
-        hScroll1_[i]->setSmallChange(1);
-        hScroll1_[i]->setLargeChange(1);
-        hScroll1_[i]->setGeometry(8, 64, 190, 17);
-        label2_[i] = new QLabel(QStringLiteral("000"), frame1_[i]);
-        label2_[i]->setGeometry(206, 64, 40, 17);
-        label1_[i + 1] = caption;
-        connect(hScroll1_[i], &ToolScrollBar::Change, this,
-                [this, i](int value) { label2_[i]->setText(QString::fromStdString(BlendLevelText(value))); });
+        levelBars_[i] = new ToolScrollBar(Qt::Horizontal, frames_[i]);
+        levelBars_[i]->setRange(1, 10);
+        levelBars_[i]->setSmallChange(1);
+        levelBars_[i]->setLargeChange(1);
+        levelBars_[i]->setGeometry(8, 64, 190, 17);
+        levelLabels_[i] = new QLabel(QStringLiteral("000"), frames_[i]);
+        levelLabels_[i]->setGeometry(206, 64, 40, 17);
+        captions_[i + 1] = caption;
+        connect(levelBars_[i], &ToolScrollBar::Change, this,
+                [this, i](int value) { levelLabels_[i]->setText(QString::fromStdString(BlendLevelText(value))); });
     }
-    option1_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frame1_[0]);
-    option1_[0]->setGeometry(8, 18, 140, 20);
-    option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frame1_[0]);
-    option1_[1]->setGeometry(150, 18, 96, 20);
+    options_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frames_[0]);
+    options_[0]->setGeometry(8, 18, 140, 20);
+    options_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frames_[0]);
+    options_[1]->setGeometry(150, 18, 96, 20);
 
     showButton_ = new QPushButton(QStringLiteral("Show"), this);
     showButton_->setToolTip(QStringLiteral("Show the mixed image"));
@@ -98,10 +98,10 @@ void FPicture::load()
     chosen_ = QImage();
     pathLabel_->setText(kNoFile);
     pathLabel_->setToolTip(QString());
-    label1_[0]->setText(QStringLiteral("Picture: 000 X 000"));
+    captions_[0]->setText(QStringLiteral("Picture: 000 X 000"));
     thumbnail_->setImage(QImage());
     thumbnail_->setGeometry(kThumbBoxLeft, kThumbBoxTop, kThumbBoxSide, kThumbBoxSide);
-    option1_[0]->setChecked(true);
+    options_[0]->setChecked(true);
 }
 
 // Runs when the main window opens the window, never when focus comes back
@@ -111,19 +111,19 @@ void FPicture::activate()
 {
     showButton_->setEnabled(false);
     applyButton_->setEnabled(false);
-    for (QGroupBox* frame : frame1_)
+    for (QGroupBox* frame : frames_)
         frame->hide();
     if (!chosen_.isNull())
         showButton_->setEnabled(true);
-    for (ToolScrollBar* bar : hScroll1_)
+    for (ToolScrollBar* bar : levelBars_)
         bar->setValue(5);
     for (std::size_t i = 0; i < 2; ++i)
-        label2_[i]->setText(QString::fromStdString(BlendLevelText(hScroll1_[i]->Value())));
+        levelLabels_[i]->setText(QString::fromStdString(BlendLevelText(levelBars_[i]->Value())));
     saved_ = host_.Pic1().Image;
     previewed_ = QImage();
     mode_ = host_.Flags().MixMode;
     if (mode_ == 0 || mode_ == 1)
-        frame1_[static_cast<std::size_t>(mode_)]->show();
+        frames_[static_cast<std::size_t>(mode_)]->show();
 }
 
 void FPicture::ShowModal()
@@ -159,7 +159,7 @@ void FPicture::choosePicture()
     }
     chosen_ = picture.convertToFormat(QImage::Format_RGB32);
     const int w = chosen_.width(), h = chosen_.height();
-    label1_[0]->setText(QString::fromStdString(PictureSizeText(w, h)));
+    captions_[0]->setText(QString::fromStdString(PictureSizeText(w, h)));
     const ThumbnailFit fit = FitThumbnail(w, h);
     thumbnail_->setImage(chosen_.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     thumbnail_->setGeometry(static_cast<int>(platform::roundHalfEven(fit.left)),
@@ -178,10 +178,10 @@ void FPicture::preview()
     host_.SetBusyPointer(true);
     try {
         if (mode_ == 0)
-            effects::BlendWithPicture(host_.Frame(), static_cast<float>(hScroll1_[0]->Value()), chosen_,
-                                      option1_[0]->isChecked());
+            effects::BlendWithPicture(host_.Frame(), static_cast<float>(levelBars_[0]->Value()), chosen_,
+                                      options_[0]->isChecked());
         else if (mode_ == 1)
-            effects::BlendWithPattern(host_.Frame(), static_cast<float>(hScroll1_[1]->Value()), chosen_);
+            effects::BlendWithPattern(host_.Frame(), static_cast<float>(levelBars_[1]->Value()), chosen_);
     } catch (const std::exception& e) {
         host_.Pic1().setPicture(saved_);
         host_.RefreshPic1();

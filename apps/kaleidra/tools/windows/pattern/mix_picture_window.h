@@ -49,12 +49,12 @@ public:
     // The controls, for tests.
     FNDialog* fileButton() const { return gf1_; }
     QLabel* pathLabel() const { return pathLabel_; }
-    QLabel* sizeLabel() const { return label1_[0]; }
+    QLabel* sizeLabel() const { return captions_[0]; }
     ImageCanvas* thumbnail() const { return thumbnail_; }
-    QGroupBox* frame(int index) const { return frame1_[static_cast<std::size_t>(index)]; }
-    QRadioButton* option(int index) const { return option1_[static_cast<std::size_t>(index)]; }
-    ToolScrollBar* bar(int index) const { return hScroll1_[static_cast<std::size_t>(index)]; }
-    QLabel* levelLabel(int index) const { return label2_[static_cast<std::size_t>(index)]; }
+    QGroupBox* frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
+    QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
+    ToolScrollBar* bar(int index) const { return levelBars_[static_cast<std::size_t>(index)]; }
+    QLabel* levelLabel(int index) const { return levelLabels_[static_cast<std::size_t>(index)]; }
     QPushButton* showButton() const { return showButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -85,11 +85,11 @@ private:
     FNDialog* gf1_;
     QLabel* pathLabel_;
     ImageCanvas* thumbnail_;
-    std::array<QLabel*, 3> label1_;
-    std::array<QGroupBox*, 2> frame1_;
-    std::array<QRadioButton*, 2> option1_;
-    std::array<ToolScrollBar*, 2> hScroll1_;
-    std::array<QLabel*, 2> label2_;
+    std::array<QLabel*, 3> captions_;
+    std::array<QGroupBox*, 2> frames_;
+    std::array<QRadioButton*, 2> options_;
+    std::array<ToolScrollBar*, 2> levelBars_;
+    std::array<QLabel*, 2> levelLabels_;
     QPushButton* showButton_;
     QPushButton* applyButton_;
     QPushButton* cancelButton_;

@@ -36,9 +36,9 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     auto* viewport = new QFrame(this);           // 5625 x 5625 twips
     viewport->setFrameShape(QFrame::Box);
     viewport->setGeometry(8, 8, 375, 375);
-    picture1_ = new QWidget(viewport);
-    picture1_->setGeometry(1, 1, 6000, 6000);
-    previewCanvas_ = new ImageCanvas(picture1_);
+    previewArea_ = new QWidget(viewport);
+    previewArea_->setGeometry(1, 1, 6000, 6000);
+    previewCanvas_ = new ImageCanvas(previewArea_);
     auto* hint = new QLabel(QStringLiteral("left-button-drag to move picture,  right-button drag on top-left and "
                                            "bottom-right of picture to resize"),
                             this);

@@ -67,7 +67,7 @@ private:
     ToolResult result_ = ToolResult::Cancelled;
     picture::PictureBox preview_;
     bool syncing_ = false;
-    QWidget* picture1_;
+    QWidget* previewArea_;
     ImageCanvas* previewCanvas_;
     QLineEdit* widthBox_;
     QLineEdit* heightBox_;
