@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 namespace picture {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/picture_box.h"
 #include "imaging/picture/tests/test_support.h"

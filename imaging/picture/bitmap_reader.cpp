@@ -1,4 +1,4 @@
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 #include <QPainter>
 
