@@ -6,6 +6,7 @@
 // and windows: one item of each hand-off kind on a real picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -670,16 +671,36 @@ TEST_F(LiveMenuTest, SkewAppliesThroughItsWindowAndUndoRestores)
     EXPECT_EQ(pic(), start);
 }
 
-// An item that runs a named filter, chosen on a two-pixel picture: each
-// channel of each pixel becomes 255 minus itself.
-TEST_F(LiveMenuTest, NegativeInvertsEveryChannel)
+// Items chosen through their menus on a 2 x 2 picture (A B over C D), each
+// from the loaded picture: what the user sees afterwards, worked out by hand.
+TEST_F(LiveMenuTest, ItemsOnATwoByTwoPicture)
 {
-    QImage start(2, 1, QImage::Format_RGB32);
-    start.setPixel(0, 0, qRgb(10, 200, 30));
-    start.setPixel(1, 0, qRgb(255, 0, 128));
-    load(start);
-    window->menus().action("mnuNegative")->trigger();
-    EXPECT_EQ(pic().pixel(0, 0), qRgb(245, 55, 225));
-    EXPECT_EQ(pic().pixel(1, 0), qRgb(0, 255, 127));
-    EXPECT_EQ(window->LastAction(), "mnuNegative,-999");
+    const QRgb A = qRgb(10, 200, 30), B = qRgb(255, 0, 128), C = qRgb(1, 2, 3), D = qRgb(90, 90, 250);
+    auto inverted = [](QRgb p) { return qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)); };
+    QImage start(2, 2, QImage::Format_RGB32);
+    start.setPixel(0, 0, A);
+    start.setPixel(1, 0, B);
+    start.setPixel(0, 1, C);
+    start.setPixel(1, 1, D);
+    struct Case {
+        const char* item;
+        const char* record;
+        std::array<QRgb, 4> after; // top left, top right, bottom left, bottom right
+    };
+    const Case kCases[] = {
+        {"mnuFlipx", "mnuFlipx,-999", {B, A, D, C}},
+        {"mnuFlipy", "mnuFlipy,-999", {C, D, A, B}},
+        {"mnuNegative", "mnuNegative,-999", {inverted(A), inverted(B), inverted(C), inverted(D)}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        load(start);
+        window->menus().action(c.item)->trigger();
+        const QImage after = pic();
+        EXPECT_EQ(after.pixel(0, 0), c.after[0]);
+        EXPECT_EQ(after.pixel(1, 0), c.after[1]);
+        EXPECT_EQ(after.pixel(0, 1), c.after[2]);
+        EXPECT_EQ(after.pixel(1, 1), c.after[3]);
+        EXPECT_EQ(window->LastAction(), c.record);
+    }
 }
