@@ -56,7 +56,7 @@ public:
     CommandEngines& engines() { return *engines_; }
     void setEngines(std::unique_ptr<CommandEngines> engines);
 
-    // --- The window's parts, as the tests and later parts read them ---
+    // --- The window's parts, as the tests read them ---
     const ProgramMenus& menus() const { return menus_; }
     QAction* action(const QString& name) const { return menus_.action(name); } // by object name
     // Whether a menu command runs, and how often a long one lets the window
