@@ -51,8 +51,9 @@ const std::array<NamedFilterEntry, kNamedFilterCount> kNamedFilters = {{
     {"Spotlight Circle", false},
 }};
 
-std::string_view NamedFilterTitle(int number)
+std::string_view NamedFilterTitle(NamedFilter filter)
 {
+    const int number = static_cast<int>(filter);
     return number >= 1 && number <= kNamedFilterCount ? kNamedFilters[static_cast<std::size_t>(number - 1)].title
                                                       : std::string_view();
 }
@@ -104,47 +105,50 @@ namespace {
 
 using named::FilterRun;
 
-void runFilter(int number, const FilterRun& r, std::int32_t s)
+void runFilter(NamedFilter filter, const FilterRun& r, std::int32_t s)
 {
     using namespace named;
-    switch (number) {
-    case 1: Sharpen(r, s); break;
-    case 2: Negative(r); break;
-    case 3: ReduceNoise(r); break;
-    case 4: Diffuse(r, s); break;
-    case 5: Smooth(r); break;
-    case 6: EdgeEnhance(r, s); break;
-    case 7: Contour(r, s); break;
-    case 8: Emboss(r, s); break;
-    case 9: EmbossMore(r, s); break;
-    case 10: Engrave(r, s); break;
-    case 11: EngraveMore(r, s); break;
-    case 12: GrayScale(r); break;
-    case 13: Relief(r); break;
-    case 14: Brightness(r, s); break;
-    case 15: Pixelize(r, s); break;
-    case 16: Swapbank(r, s); break;
-    case 17: Contrast(r, s); break;
-    case 18: NearestColorBW(r); break;
-    case 19: EnhancedDiffusionBW(r); break;
-    case 20: OrderedDitherBW(r); break;
-    case 21: FloydSteinbergBW(r, s); break;
-    case 22: BurkeBW(r, s); break;
-    case 23: StukiBW(r, s); break;
-    case 24: WaterColor(r); break;
-    case 25: Dilate(r); break;
-    case 26: Erode(r); break;
-    case 27: ConnectedContour(r); break;
-    case 28: Stretch(r); break;
-    case 29: AddDarkNoise(r); break;
-    case 30: Saturation(r, s); break;
-    case 31: Gamma(r, s); break;
-    case 32: AddBrightNoise(r); break;
-    case 33: case 34: case 35: case 36: LinearFade(r, number); break;
-    case 37: CentreFade(r, false); break;
-    case 38: CentreFade(r, true); break;
-    case 39: SpotlightDown(r); break;
-    case 40: SpotlightCircle(r); break;
+    switch (filter) {
+    case NamedFilter::Sharpen: Sharpen(r, s); break;
+    case NamedFilter::Negative: Negative(r); break;
+    case NamedFilter::ReduceNoise: ReduceNoise(r); break;
+    case NamedFilter::Diffuse: Diffuse(r, s); break;
+    case NamedFilter::Smooth: Smooth(r); break;
+    case NamedFilter::EdgeEnhance: EdgeEnhance(r, s); break;
+    case NamedFilter::Contour: Contour(r, s); break;
+    case NamedFilter::Emboss: Emboss(r, s); break;
+    case NamedFilter::EmbossMore: EmbossMore(r, s); break;
+    case NamedFilter::Engrave: Engrave(r, s); break;
+    case NamedFilter::EngraveMore: EngraveMore(r, s); break;
+    case NamedFilter::GrayScale: GrayScale(r); break;
+    case NamedFilter::Relief: Relief(r); break;
+    case NamedFilter::Brightness: Brightness(r, s); break;
+    case NamedFilter::Pixelize: Pixelize(r, s); break;
+    case NamedFilter::Swapbank: Swapbank(r, s); break;
+    case NamedFilter::Contrast: Contrast(r, s); break;
+    case NamedFilter::NearestColorBW: NearestColorBW(r); break;
+    case NamedFilter::EnhancedDiffusionBW: EnhancedDiffusionBW(r); break;
+    case NamedFilter::OrderedDitherBW: OrderedDitherBW(r); break;
+    case NamedFilter::FloydSteinbergBW: FloydSteinbergBW(r, s); break;
+    case NamedFilter::BurkeBW: BurkeBW(r, s); break;
+    case NamedFilter::StukiBW: StukiBW(r, s); break;
+    case NamedFilter::WaterColor: WaterColor(r); break;
+    case NamedFilter::Dilate: Dilate(r); break;
+    case NamedFilter::Erode: Erode(r); break;
+    case NamedFilter::ConnectedContour: ConnectedContour(r); break;
+    case NamedFilter::Stretch: Stretch(r); break;
+    case NamedFilter::AddDarkNoise: AddDarkNoise(r); break;
+    case NamedFilter::Saturation: Saturation(r, s); break;
+    case NamedFilter::Gamma: Gamma(r, s); break;
+    case NamedFilter::AddBrightNoise: AddBrightNoise(r); break;
+    case NamedFilter::FadeRightDown:
+    case NamedFilter::FadeBottomLeft:
+    case NamedFilter::FadeBottomHalf:
+    case NamedFilter::FadeRightHalf: LinearFade(r, static_cast<int>(filter)); break;
+    case NamedFilter::FadeCentreOut: CentreFade(r, false); break;
+    case NamedFilter::FadeCentreDown: CentreFade(r, true); break;
+    case NamedFilter::SpotlightDown: SpotlightDown(r); break;
+    case NamedFilter::SpotlightCircle: SpotlightCircle(r); break;
     default: break;
     }
 }
@@ -156,8 +160,9 @@ bool isPixelLayout(QImage::Format f)
 
 } // namespace
 
-void NamedFilterEngine::RunNamedFilter(int number, QImage& image, std::int32_t strength)
+void NamedFilterEngine::RunNamedFilter(NamedFilter filter, QImage& image, std::int32_t strength)
 {
+    const int number = static_cast<int>(filter);
     if (busy_)
         return;
     busy_ = true;
@@ -194,10 +199,10 @@ void NamedFilterEngine::RunNamedFilter(int number, QImage& image, std::int32_t s
         host.SetCrosshairVisible(true);
 
     if (number >= 1 && number <= kNamedFilterCount) {
-        host.StartProgress(static_cast<double>(H) + 1, NamedFilterTitle(number));
+        host.StartProgress(static_cast<double>(H) + 1, NamedFilterTitle(filter));
         if (n > 0) {
             const FilterRun r{W, H, work_.data.get(), source_.data.get(), &table_, &settings, &host};
-            runFilter(number, r, kNamedFilters[static_cast<std::size_t>(number - 1)].takesStrength ? strength : 0);
+            runFilter(filter, r, kNamedFilters[static_cast<std::size_t>(number - 1)].takesStrength ? strength : 0);
         }
         host.EndProgress();
     }

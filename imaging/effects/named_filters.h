@@ -37,6 +37,15 @@ struct NamedFilterSettings {
     std::int32_t bwThreshold = 128; // the black-and-white window's level
 };
 
+// The named filters, numbered as in the table below (1..40).
+enum class NamedFilter : int {
+    Sharpen = 1, Negative, ReduceNoise, Diffuse, Smooth, EdgeEnhance, Contour, Emboss, EmbossMore, Engrave,
+    EngraveMore, GrayScale, Relief, Brightness, Pixelize, Swapbank, Contrast, NearestColorBW, EnhancedDiffusionBW,
+    OrderedDitherBW, FloydSteinbergBW, BurkeBW, StukiBW, WaterColor, Dilate, Erode, ConnectedContour, Stretch,
+    AddDarkNoise, Saturation, Gamma, AddBrightNoise, FadeRightDown, FadeBottomLeft, FadeBottomHalf, FadeRightHalf,
+    FadeCentreOut, FadeCentreDown, SpotlightDown, SpotlightCircle,
+};
+
 // The number table: the title each filter shows on the progress bar, and
 // whether the strength is handed on to it.
 struct NamedFilterEntry {
@@ -45,8 +54,8 @@ struct NamedFilterEntry {
 };
 inline constexpr int kNamedFilterCount = 40;
 extern const std::array<NamedFilterEntry, kNamedFilterCount> kNamedFilters;
-// The title of a filter number, empty outside 1..40.
-std::string_view NamedFilterTitle(int number);
+// The title of a filter, empty for a number outside 1..40.
+std::string_view NamedFilterTitle(NamedFilter filter);
 
 // Splits 0x00BBGGRR into red = colour mod 256 (with the colour's sign),
 // green = bits 8..15 and blue = bits 16..23.
@@ -84,9 +93,14 @@ class NamedFilterEngine {
 public:
     explicit NamedFilterEngine(picture::EffectHost& host) : host_(&host) {}
 
-    // Runs filter `number` on `image` (Pic1's image) with `strength`. A number
+    // Runs `filter` on `image` (Pic1's image) with `strength`. A number
     // outside 1..40 reads and writes the picture back unchanged.
-    void RunNamedFilter(int number, QImage& image, std::int32_t strength);
+    void RunNamedFilter(NamedFilter filter, QImage& image, std::int32_t strength);
+    // The same for a filter given by its number in the table (1..40).
+    void RunNamedFilter(int number, QImage& image, std::int32_t strength)
+    {
+        RunNamedFilter(static_cast<NamedFilter>(number), image, strength);
+    }
 
     bool FilterBusy() const { return busy_; }
     // Pixels each array holds now (4 between runs).

@@ -67,13 +67,13 @@ bool contains(std::initializer_list<int> list, int v)
 
 } // namespace
 
-clsEXIF::clsEXIF(const std::filesystem::path& programFolder)
+ExifReader::ExifReader(const std::filesystem::path& programFolder)
 {
     if (!programFolder.empty())
         ini_.load(platform::findFile(programFolder, "exif.ini"));
 }
 
-std::string clsEXIF::GetTagName(std::int32_t tag)
+std::string ExifReader::GetTagName(std::int32_t tag)
 {
     for (const auto& t : kTagNames)
         if (t.tag == tag)
@@ -81,7 +81,7 @@ std::string clsEXIF::GetTagName(std::int32_t tag)
     return "Tag #" + std::to_string(tag);
 }
 
-void clsEXIF::setImageFile(const std::string& path)
+void ExifReader::setImageFile(const std::string& path)
 {
     path_ = path;
     // Only the start of the file matters: read no more than that.
@@ -99,7 +99,7 @@ void clsEXIF::setImageFile(const std::string& path)
     parseBytes(bytes);
 }
 
-void clsEXIF::parseBytes(std::string_view bytes)
+void ExifReader::parseBytes(std::string_view bytes)
 {
     text_.assign(bytes.substr(0, kBytesRead));
     records_.assign(1, Record{});
@@ -132,7 +132,7 @@ void clsEXIF::parseBytes(std::string_view bytes)
     }
 }
 
-std::int64_t clsEXIF::readDirectory(std::int64_t offset, std::int32_t wanted)
+std::int64_t ExifReader::readDirectory(std::int64_t offset, std::int32_t wanted)
 {
     auto need = [&](std::int64_t at, std::int64_t length) {
         if (at < 0 || length < 0 || at + length > static_cast<std::int64_t>(text_.size()))
@@ -174,7 +174,7 @@ std::int64_t clsEXIF::readDirectory(std::int64_t offset, std::int32_t wanted)
     return answer;
 }
 
-std::string clsEXIF::formatTagValue(Record& rec, std::uint32_t field)
+std::string ExifReader::formatTagValue(Record& rec, std::uint32_t field)
 {
     if (rec.type < 0 || rec.type > 12)
         throw ParseError{};
@@ -319,7 +319,7 @@ std::string clsEXIF::formatTagValue(Record& rec, std::uint32_t field)
     return text;
 }
 
-std::int32_t clsEXIF::MetaInfo(std::int32_t tag, std::string& text) const
+std::int32_t ExifReader::MetaInfo(std::int32_t tag, std::string& text) const
 {
     if (status_ != kRead)
         return 0;
@@ -333,7 +333,7 @@ std::int32_t clsEXIF::MetaInfo(std::int32_t tag, std::string& text) const
     return 0;
 }
 
-std::string clsEXIF::ListInfo() const
+std::string ExifReader::ListInfo() const
 {
     if (status_ == kNotExif)
         return "File is not in EXIF format.";

@@ -16,7 +16,7 @@
 
 namespace picture {
 
-class clsEXIF {
+class ExifReader { // clsEXIF
 public:
     enum Status { kRead = 0, kNotExif = 1, kFailed = 2 };
 
@@ -30,7 +30,7 @@ public:
     };
 
     // Reads "exif.ini" from the program folder (missing: no remapping).
-    explicit clsEXIF(const std::filesystem::path& programFolder = {});
+    explicit ExifReader(const std::filesystem::path& programFolder = {});
 
     // Stores the path and parses the file at once.
     void setImageFile(const std::string& path);

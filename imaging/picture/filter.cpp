@@ -740,14 +740,6 @@ void cFilter::EdgeDetection(PixelBuffer& picture, int fltType, int direction, bo
 
 // ---- "FltSet.dat" ----
 
-FilterSettings& FltSettings()
-{
-    static FilterSettings settings;
-    return settings;
-}
-
-void DefaultFilterSettings() { FltSettings() = FilterSettings{}; }
-
 std::string FilterSettings::bytes() const
 {
     std::string out;
@@ -773,18 +765,18 @@ std::string AddBackslash(const std::string& path)
     return path + "\\";
 }
 
-bool SaveFilterSettings(const std::filesystem::path& programFolder)
+bool SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings)
 {
-    return platform::writeAtomic(platform::findFile(programFolder, "FltSet.dat"), FltSettings().bytes());
+    return platform::writeAtomic(platform::findFile(programFolder, "FltSet.dat"), settings.bytes());
 }
 
-bool LoadFilterSettings(const std::filesystem::path& programFolder)
+bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings)
 {
     const auto path = platform::findFile(programFolder, "FltSet.dat");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        DefaultFilterSettings();
-        return SaveFilterSettings(programFolder);
+        settings = FilterSettings{};
+        return SaveFilterSettings(programFolder, settings);
     }
     constexpr int kMaxStep = 49;   // a 101 by 101 user kernel
     const auto data = platform::readBytes(path);
@@ -818,7 +810,7 @@ bool LoadFilterSettings(const std::filesystem::path& programFolder)
                 get(v);
         }
     }
-    FltSettings() = s;
+    settings = s;
     return true;
 }
 

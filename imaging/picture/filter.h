@@ -96,15 +96,13 @@ struct FilterSettings {
     std::string bytes() const;
 };
 
-// The program's filter settings.
-FilterSettings& FltSettings();
-void DefaultFilterSettings();
-// Reads "FltSet.dat" from the folder; a missing file gives the defaults, which
-// are written at once. Fields a short file lacks keep their defaults; a user
-// kernel side beyond 101 counts as damage and keeps the default kernel.
-// False when the file exists but cannot be read, or the defaults cannot be written.
-bool LoadFilterSettings(const std::filesystem::path& programFolder);
-bool SaveFilterSettings(const std::filesystem::path& programFolder);
+// Reads "FltSet.dat" from the folder into `settings`; a missing file gives
+// the defaults, which are written at once. Fields a short file lacks keep
+// their defaults; a user kernel side beyond 101 counts as damage and keeps
+// the default kernel. False when the file exists but cannot be read (the
+// settings stay as they were), or the defaults cannot be written.
+bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings);
+bool SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings);
 std::string AddBackslash(const std::string& path);
 
 } // namespace picture

@@ -11,7 +11,7 @@
 
 #include <QImage>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 namespace picture {
 
@@ -39,8 +39,8 @@ PcxDecode decodePcx(std::string_view file);
 // DrawPCX into a hidden picture box.
 class LoadPCX : public BitmapReader {
 public:
-    // Reads and decodes the file; the picture becomes CurrentBitmap. False,
-    // with errorText() and CurrentBitmap cleared, when the file cannot be read
+    // Reads and decodes the file; the picture becomes its Bitmap. False,
+    // with errorText() and the Bitmap cleared, when the file cannot be read
     // or decoded.
     bool Load(const std::string& fileName);
     void DrawPCX(PictureBox& box) const { paint(box); }

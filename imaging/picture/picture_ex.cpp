@@ -14,8 +14,12 @@
 
 namespace picture {
 
-cPictureEx::cPictureEx(EffectHost* host)
-    : Filter(host), ImgProcess(host), host_(host)
+namespace {
+const FilterSettings kDefaultFilterSettings{};
+} // namespace
+
+cPictureEx::cPictureEx(EffectHost* host, const FilterSettings* settings)
+    : Filter(host), ImgProcess(host), host_(host), settings_(settings ? settings : &kDefaultFilterSettings)
 {
 }
 
@@ -189,7 +193,7 @@ void cPictureEx::ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std:
     case 1: Filter.Convolve(buffer_, kDisc, kernel); break;
     case 2: Filter.DeConvolve(buffer_, kGaussian, kernel); break;
     case 3:
-        Filter.EdgeDetection(buffer_, 13 + FltSettings().FilterKinds[3], FltSettings().KernelSteps[3], true);
+        Filter.EdgeDetection(buffer_, 13 + settings_->FilterKinds[3], settings_->KernelSteps[3], true);
         break;
     case 4:
     case 5:

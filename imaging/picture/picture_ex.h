@@ -30,8 +30,10 @@ enum PictureError : std::int32_t {
 
 class cPictureEx {
 public:
-    // The host gives the clipboard, the parameter text and the progress bar.
-    explicit cPictureEx(EffectHost* host = nullptr);
+    // The host gives the clipboard, the parameter text and the progress bar;
+    // `settings` (not owned) the saved edge detection kind and size, the
+    // defaults without them.
+    explicit cPictureEx(EffectHost* host = nullptr, const FilterSettings* settings = nullptr);
 
     bool MSF_ImportSupported() const { return false; }
     bool MSF_ExportSupported() const { return false; }
@@ -95,6 +97,7 @@ private:
     void runOperation(std::int32_t type, std::int32_t& lAmount, std::int32_t flip, std::int32_t rotate, PixelBuffer& buffer);
 
     EffectHost* host_;
+    const FilterSettings* settings_;
     // The box's picture as pixels; made from pending_ on first use.
     mutable PixelBuffer buffer_;
     mutable BitmapInfoHeader header_;

@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 namespace picture {
 
@@ -41,8 +41,8 @@ bool ExpandPackets(std::string_view data, int B, std::int64_t pixels, std::strin
 
 class LoadTGA : public BitmapReader {
 public:
-    // Reads and decodes the file into CurrentBitmap; false, with errorText()
-    // and CurrentBitmap cleared, when it cannot be read or decoded.
+    // Reads and decodes the file into its Bitmap; false, with errorText()
+    // and the Bitmap cleared, when it cannot be read or decoded.
     bool Load(const std::string& fileName);
     void DrawTGA(PictureBox& box) const { paint(box); }
 

@@ -85,7 +85,7 @@ void ImageCommands::ResizeWithWindow()
         return;
     window->ShowModal();
     const QImage shown = window->takePreviewPicture();
-    if (window->Tag() != "A")
+    if (window->Result() != ToolResult::Applied)
         return;
     int width = 0, height = 0;
     std::string message;
@@ -106,9 +106,9 @@ void ImageCommands::SkewWithWindow()
     if (!window || pic.Image.isNull())
         return;
     window->SetPicture(pic.Image);
-    window->SetTag(std::string());
+    window->ClearResult();
     window->ShowModal();
-    if (window->Tag() == "X") {
+    if (window->Result() == ToolResult::Cancelled) {
         if (host_.PreviewVisible())
             host_.SetPreviewPicture(pic.Image);
         return;

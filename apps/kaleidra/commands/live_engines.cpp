@@ -152,7 +152,7 @@ void LiveCommandEngines::RunImageCommand(Op command, int index) { image_->Run(co
 
 void LiveCommandEngines::SoftenWithFilterSettings()
 {
-    const picture::FilterSettings& saved = picture::FltSettings();
+    const picture::FilterSettings& saved = host_.FilterFileSettings();
     host_.SetBusyPointer(true);
     SyncPictureObject(host_);
     host_.PicEx().ApplyFilter(1, 2 * saved.KernelSteps[1] + 3, saved.FilterPowers[1], 0);

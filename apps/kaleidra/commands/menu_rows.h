@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/kaleidra/host/filter_actions.h"
 #include "imaging/effects/effect_procedures.h"
 
 namespace kaleidra {
@@ -27,7 +28,7 @@ struct OutsideEffect;
 // How an item hands its work over.
 enum class Kind : std::uint8_t {
     Options,       // the action options window: the kActionEffects row of control and index
-    NamedFilter,   // RunFilterAction(value)
+    NamedFilter,   // RunFilterAction(value), the number of a FilterAction
     PictureOp,     // RunPictureOperation(value)
     Outside,       // the outside effect `value` (its table row gives title, slider, colour option)
     Procedure,     // effect procedure `op` on the whole picture, mode `value` where it takes one

@@ -25,25 +25,25 @@ struct Correction {
     std::string_view name;
     const char* control; // nullptr: not a menu command
     int index;
-    int filterAction;    // 0: none
+    FilterAction filterAction;
 };
 
 constexpr Correction kCorrections[] = {
-    {"Reduce Noise", "mnuReduceNoise", -1, 0},
-    {"Auto Balance Color", "mnuAutobalance", -1, 0},
-    {"Enhance Details", "mnuenhanced", 0, 0},
-    {"Enhance Edges", "mnuenhanced", 1, 0},
-    {"Enhance Focus", "mnuenhanced", 2, 0},
-    {"Gamma Correct", nullptr, -1, 8},
-    {"Smoothen", "mnuSmoothen", -1, 0},
-    {"Soften", nullptr, -1, 0},
-    {"Sharpen", nullptr, -1, 9},
-    {"Make Brighter", nullptr, -1, 18},
-    {"Make Darker", nullptr, -1, 19},
-    {"Contrast More", nullptr, -1, 23},
-    {"Contrast Less", nullptr, -1, 24},
-    {"Rotate Left", "mnuRotate", 0, 0},
-    {"Rotate Right", "mnuRotate", 1, 0},
+    {"Reduce Noise", "mnuReduceNoise", -1, FilterAction::None},
+    {"Auto Balance Color", "mnuAutobalance", -1, FilterAction::None},
+    {"Enhance Details", "mnuenhanced", 0, FilterAction::None},
+    {"Enhance Edges", "mnuenhanced", 1, FilterAction::None},
+    {"Enhance Focus", "mnuenhanced", 2, FilterAction::None},
+    {"Gamma Correct", nullptr, -1, FilterAction::Gamma},
+    {"Smoothen", "mnuSmoothen", -1, FilterAction::None},
+    {"Soften", nullptr, -1, FilterAction::None},
+    {"Sharpen", nullptr, -1, FilterAction::Sharpen},
+    {"Make Brighter", nullptr, -1, FilterAction::MakeBrighter},
+    {"Make Darker", nullptr, -1, FilterAction::MakeDarker},
+    {"Contrast More", nullptr, -1, FilterAction::MoreContrast},
+    {"Contrast Less", nullptr, -1, FilterAction::LessContrast},
+    {"Rotate Left", "mnuRotate", 0, FilterAction::None},
+    {"Rotate Right", "mnuRotate", 1, FilterAction::None},
 };
 
 void runCorrection(MainHost& host, CommandEngines& engines, std::string_view name)
@@ -54,8 +54,8 @@ void runCorrection(MainHost& host, CommandEngines& engines, std::string_view nam
         if (c.control) {
             if (const MenuRow* row = findMenuRow(c.control, c.index))
                 RunMenuCommand(host, engines, *row);
-        } else if (c.filterAction) {
-            engines.RunFilterAction(c.filterAction);
+        } else if (c.filterAction != FilterAction::None) {
+            engines.RunFilterAction(number(c.filterAction));
         } else {
             engines.SoftenWithFilterSettings();
         }

@@ -23,7 +23,7 @@ constexpr MenuRow kColorsRows[] = {
     {C, "", "Medium Tones", "dnuMediumTones", -1, "dnuMediumTones", Kind::Outside, Op::None, 55},
     {C, "", "Reduce Colors", "dnuReduceColors", -1, "dnuReduceColors", Kind::Outside, Op::None, 8},
     {C, "", "Shift Effect", "dnuShift", -1, "dnuShift", Kind::Outside, Op::None, 24},
-    {C, "", "Stretch", "mnuStretch", -1, "mnuStretch", Kind::NamedFilter, Op::None, 5},
+    {C, "", "Stretch", "mnuStretch", -1, "mnuStretch", Kind::NamedFilter, Op::None, number(FilterAction::Stretch)},
     {C, "", "Stretch Histogram", "dnuStretchHisto", -1, "dnuStretchHisto", Kind::Outside, Op::None, 67},
     {C, "Tones", "Gray Tones", "dnuGrayScale", -1, "dnuGrayScale", Kind::Outside, Op::None, 6},
     {C, "Tones", "Sepia Effect", "dnuSepia", -1, "dnuSepia", Kind::Outside, Op::None, 11},

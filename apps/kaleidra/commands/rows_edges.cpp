@@ -18,7 +18,7 @@ constexpr int edge(KillEdge e)
 constexpr MenuRow kEdgesRows[] = {
     {G, "", "Burn", "dnuBurn", -1, "dnuBurn", Kind::Outside, Op::None, 17},
     {G, "", "Circular", "mnuCir", -1, "mnuCir", Kind::Options},
-    {G, "", "Connected Contour", "mnuConnection", -1, "mnuConnection", Kind::NamedFilter, Op::None, 4},
+    {G, "", "Connected Contour", "mnuConnection", -1, "mnuConnection", Kind::NamedFilter, Op::None, number(FilterAction::ConnectedContour)},
     {G, "", "Contour", "mnuContour", -1, "mnuContour", Kind::Options},
     {G, "Detect", "Heavy", "mnuEdgeDetect", 0, "mnuEdgeDetect", Kind::Kernel, Op::None, 13, -1, "Detect Edges 13"},
     {G, "Detect", "Medium", "mnuEdgeDetect", 1, "mnuEdgeDetect", Kind::Kernel, Op::None, 14, -1, "Detect Edges 14"},
@@ -64,7 +64,7 @@ constexpr MenuRow kEdgesRows[] = {
     {G, "", "Neon", "dnuNeon", -1, "dnuNeon", Kind::Outside, Op::None, 29},
     {G, "", "Note Paper", "dnuNotePaper", -1, "dnuNotePaper", Kind::Outside, Op::None, 61},
     {G, "", "Rectangular", "mnuRect", -1, "mnuRect", Kind::Options},
-    {G, "", "Relief", "mnuRelief2", -1, "mnuRelief2", Kind::NamedFilter, Op::None, 17},
+    {G, "", "Relief", "mnuRelief2", -1, "mnuRelief2", Kind::NamedFilter, Op::None, number(FilterAction::Relief)},
 };
 
 } // namespace

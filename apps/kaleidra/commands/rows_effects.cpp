@@ -59,7 +59,7 @@ constexpr MenuRow kEffectsRows[] = {
     {E, "Metallic Effects", "Gold", "dnuGold", -1, "dnuGold", Kind::Outside, Op::None, 72},
     {E, "Metallic Effects", "Ice", "dnuIce", -1, "dnuIce", Kind::Outside, Op::None, 73},
     {E, "", "Mosaic", "dnuMosaico", -1, "dnuMosaico", Kind::Outside, Op::None, 12},
-    {E, "", "Negative", "mnuNegative", -1, "mnuNegative", Kind::NamedFilter, Op::None, 21},
+    {E, "", "Negative", "mnuNegative", -1, "mnuNegative", Kind::NamedFilter, Op::None, number(FilterAction::Negative)},
     {E, "", "Noise", "dnuNoise", -1, "dnuNoise", Kind::Outside, Op::None, 21},
     {E, "", "Oil Paint", "dnuOilPaint", -1, "dnuOilPaint", Kind::Outside, Op::None, 59},
     {E, "", "Pixelize", "mnuPixelize", -1, "mnuPixelize", Kind::Options},

@@ -35,13 +35,13 @@ constexpr MenuRow kFiltersRows[] = {
     {F, "Rank", "Medium", "mnuRank", 0, "mnuRank", Kind::PictureFilter, Op::RankFilter, 4},
     {F, "Rank", "Min", "mnuRank", 1, "mnuRank", Kind::PictureFilter, Op::RankFilter, 5},
     {F, "Rank", "Max", "mnuRank", 2, "mnuRank", Kind::PictureFilter, Op::RankFilter, 6},
-    {F, "", "Reduce Noise", "mnuReduceNoise", -1, "mnuReduceNoise", Kind::NamedFilter, Op::None, 41},
+    {F, "", "Reduce Noise", "mnuReduceNoise", -1, "mnuReduceNoise", Kind::NamedFilter, Op::None, number(FilterAction::ReduceNoise)},
     {F, "", "Relief", "dnuRelief", -1, "dnuRelief", Kind::PictureOp, Op::None, 14},
     {F, "", "Spooky", "mnuSpooky", -1, "mnuSpooky", Kind::Procedure, Op::SpookyPicture, -1},
     {F, "", "Spotted", "mnuSpotted", -1, "mnuSpotted", Kind::Procedure, Op::ColorEffect, 6},
     {F, "", "Total Eclipse", "mnuTotalEclipse", -1, "mnuTotalEclipse", Kind::Procedure, Op::TotalEclipse, -1},
     {F, "", "Unreal", "mnuUnreal", -1, "mnuUnreal", Kind::Procedure, Op::UnrealPicture, -1},
-    {F, "", "Water Color", "mnuaqua", -1, "mnuAqua", Kind::NamedFilter, Op::None, 31},
+    {F, "", "Water Color", "mnuaqua", -1, "mnuAqua", Kind::NamedFilter, Op::None, number(FilterAction::WaterColor)},
     {F, "", "X-Noise", "mnuxnoise", -1, "mnuxnoise", Kind::MainFilter, Op::XNoiseFilter},
 };
 

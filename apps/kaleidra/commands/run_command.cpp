@@ -69,7 +69,7 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
     if (filter == Op::AnyColour)
         picker->SetTag("");
     picker->ShowModal();
-    if (picker->Tag() == "X")
+    if (picker->Result() == ToolResult::Cancelled)
         return;
     const auto chosen = pickedColour(*picker);
     if (!chosen)
@@ -86,9 +86,9 @@ int setting(const std::array<std::int32_t, 3>& values, int index)
     return index >= 0 && index < 3 ? values[static_cast<std::size_t>(index)] : 0;
 }
 
-void runPictureFilter(CommandEngines& engines, const MenuRow& row)
+void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& row)
 {
-    const picture::FilterSettings& saved = picture::FltSettings();
+    const picture::FilterSettings& saved = host.FilterFileSettings();
     switch (row.op) {
     case Op::RankFilter:
         engines.ApplyPictureFilter(row.value, 2 * setting(saved.RankSteps, row.index) + 3, 0, 0);
@@ -180,7 +180,7 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
         engines.RunKernelFilter(row.value, row.title, width - 2);
         break;
     case Kind::PictureFilter:
-        runPictureFilter(engines, row);
+        runPictureFilter(host, engines, row);
         break;
     case Kind::Graded:
         runGraded(engines, row, width, height);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 namespace kaleidra {
 namespace {

@@ -9,19 +9,45 @@
 namespace kaleidra {
 namespace {
 
-// Operation number, named filter number, strength (kEdgeStrength: 100 minus
+// Each filter action's named filter and strength (kEdgeStrength: 100 minus
 // the Action Options strength slider), in the order of the dispatch table.
 constexpr std::int32_t kEdgeStrength = INT32_MIN;
 constexpr std::int32_t kGrey180 = 180 | 180 << 8 | 180 << 16;
 struct FilterRow {
-    int operation, filter;
+    FilterAction action;
+    effects::NamedFilter filter;
     std::int32_t strength;
 };
+using A = FilterAction;
+using N = effects::NamedFilter;
 constexpr std::array<FilterRow, 27> kFilterRows = {{
-    {2, 25, 0},  {3, 26, 0},   {4, 27, 0},   {5, 28, 0},  {8, 31, 90},  {9, 1, 2},   {12, 5, 0},
-    {13, 6, kEdgeStrength},    {17, 13, 0},  {18, 14, 10}, {19, 14, -10}, {21, 2, 0}, {23, 17, 10},
-    {24, 17, -10}, {25, 18, kGrey180}, {26, 19, 0}, {27, 20, 0}, {31, 24, 0}, {33, 33, 0}, {34, 34, 0},
-    {35, 35, 0}, {36, 36, 0},  {37, 37, 0},  {38, 38, 0},  {39, 39, 0},  {40, 40, 0},  {41, 3, 0},
+    {A::Dilate, N::Dilate, 0},
+    {A::Erode, N::Erode, 0},
+    {A::ConnectedContour, N::ConnectedContour, 0},
+    {A::Stretch, N::Stretch, 0},
+    {A::Gamma, N::Gamma, 90},
+    {A::Sharpen, N::Sharpen, 2},
+    {A::Smooth, N::Smooth, 0},
+    {A::EdgeEnhance, N::EdgeEnhance, kEdgeStrength},
+    {A::Relief, N::Relief, 0},
+    {A::MakeBrighter, N::Brightness, 10},
+    {A::MakeDarker, N::Brightness, -10},
+    {A::Negative, N::Negative, 0},
+    {A::MoreContrast, N::Contrast, 10},
+    {A::LessContrast, N::Contrast, -10},
+    {A::NearestColorBW, N::NearestColorBW, kGrey180},
+    {A::EnhancedDiffusionBW, N::EnhancedDiffusionBW, 0},
+    {A::OrderedDitherBW, N::OrderedDitherBW, 0},
+    {A::WaterColor, N::WaterColor, 0},
+    {A::FadeRightDown, N::FadeRightDown, 0},
+    {A::FadeBottomLeft, N::FadeBottomLeft, 0},
+    {A::FadeBottomHalf, N::FadeBottomHalf, 0},
+    {A::FadeRightHalf, N::FadeRightHalf, 0},
+    {A::FadeCentreOut, N::FadeCentreOut, 0},
+    {A::FadeCentreDown, N::FadeCentreDown, 0},
+    {A::SpotlightDown, N::SpotlightDown, 0},
+    {A::SpotlightCircle, N::SpotlightCircle, 0},
+    {A::ReduceNoise, N::ReduceNoise, 0},
 }};
 
 // Picture-object operations: number, operation, parameter handed over.
@@ -42,10 +68,10 @@ int triggerNumber(const std::string& caption)
     return picture::roundEven(v);
 }
 
-bool namedFilterFor(int operation, int strengthSlider, int& filter, std::int32_t& strength)
+bool namedFilterFor(int operation, int strengthSlider, effects::NamedFilter& filter, std::int32_t& strength)
 {
     for (const auto& row : kFilterRows) {
-        if (row.operation != operation)
+        if (number(row.action) != operation)
             continue;
         filter = row.filter;
         strength = row.strength == kEdgeStrength ? 100 - strengthSlider : row.strength;
@@ -57,7 +83,7 @@ bool namedFilterFor(int operation, int strengthSlider, int& filter, std::int32_t
 void RunFilterAction(MainHost& host, int number)
 {
     host.SetBusyPointer(true);
-    int filter = 0;
+    effects::NamedFilter filter{};
     std::int32_t strength = 0;
     const int slider = host.Tools().actionOptions ? host.Tools().actionOptions->StrengthValue() : 0;
     if (namedFilterFor(number, slider, filter, strength)) {
@@ -133,7 +159,7 @@ void ShowActionOptions(MainHost& host, const std::string& title, int number, int
     window->Prepare(setup);
     host.SetBusyPointer(false);
     window->ShowModal();
-    if (window->Tag() == "X" && host.PreviewVisible())
+    if (window->Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

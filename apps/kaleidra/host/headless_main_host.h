@@ -32,7 +32,6 @@ public:
     picture::PictureBox& TempMem() override { return effect.TempMem(); }
     picture::PictureBox& Tempmem2() override { return effect.Tempmem2(); }
     picture::PictureBox& Picture4() override { return effect.Picture4(); }
-    std::string ParameterText() const override { return TriggerTag(Trigger::Picx); }
     QImage ClipboardPicture() const override { return effect.ClipboardPicture(); }
     void SetClipboardPicture(const QImage& image) override { effect.SetClipboardPicture(image); }
     void EndSelection() override { effect.EndSelection(); }
@@ -75,10 +74,6 @@ public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void SetTriggerCaption(Trigger t, const std::string& caption) override { captions_[index(t)] = caption; }
-    std::string TriggerCaption(Trigger t) const override { return captions_[index(t)]; }
-    void SetTriggerTag(Trigger t, const std::string& tag) override { tags_[index(t)] = tag; }
-    std::string TriggerTag(Trigger t) const override { return tags_[index(t)]; }
     void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
@@ -102,7 +97,6 @@ public:
     std::function<void(Trigger)> onPress;
 
 private:
-    static std::size_t index(Trigger t) { return static_cast<std::size_t>(t); }
     void reload(std::string_view name);
 
     WorkFiles files_;
@@ -112,11 +106,9 @@ private:
     bool changed_ = false;
     HostFlags flags_;
     std::string pictureFolder_;
-    std::array<std::string, 3> captions_{"TriggerAG", "TriggerPicx", "Trigger Photofix"};
-    std::array<std::string, 3> tags_{};
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    picture::cPictureEx picEx_{this};
+    picture::cPictureEx picEx_{this, &FilterFileSettings()};
     ToolWindows tools_;
 };
 

@@ -11,6 +11,8 @@
 // never touched.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include <QImage>
 
 #include "apps/kaleidra/engine/action_record.h"
+#include "apps/kaleidra/host/filter_actions.h"
 #include "apps/kaleidra/host/tool_windows.h"
 #include "imaging/effects/effect_frame.h"
 #include "imaging/effects/named_filters.h"
@@ -35,6 +38,20 @@ namespace kaleidra {
 // strength the picture operation reads), TriggerPhotofix (tag: the quick-fix
 // mode).
 enum class Trigger { AG, Picx, Photofix };
+
+// The captions and tags of the three trigger buttons, as a host keeps them.
+class TriggerTexts {
+public:
+    std::string caption(Trigger t) const { return captions_[index(t)]; }
+    void setCaption(Trigger t, const std::string& caption) { captions_[index(t)] = caption; }
+    std::string tag(Trigger t) const { return tags_[index(t)]; }
+    void setTag(Trigger t, const std::string& tag) { tags_[index(t)] = tag; }
+
+private:
+    static std::size_t index(Trigger t) { return static_cast<std::size_t>(t); }
+    std::array<std::string, 3> captions_{"TriggerAG", "TriggerPicx", "Trigger Photofix"};
+    std::array<std::string, 3> tags_{};
+};
 
 // Values several windows share.
 struct HostFlags {
@@ -109,11 +126,13 @@ public:
     virtual void SetPictureFolder(const std::string& folder) = 0;
 
     // The trigger buttons: caption and tag set by a tool window, then a
-    // press that runs the work to its end before it returns.
-    virtual void SetTriggerCaption(Trigger trigger, const std::string& caption) = 0;
-    virtual std::string TriggerCaption(Trigger trigger) const = 0;
-    virtual void SetTriggerTag(Trigger trigger, const std::string& tag) = 0;
-    virtual std::string TriggerTag(Trigger trigger) const = 0;
+    // press that runs the work to its end before it returns. The strength a
+    // picture operation reads is TriggerPicx's tag.
+    void SetTriggerCaption(Trigger trigger, const std::string& caption) { triggers_.setCaption(trigger, caption); }
+    std::string TriggerCaption(Trigger trigger) const { return triggers_.caption(trigger); }
+    void SetTriggerTag(Trigger trigger, const std::string& tag) { triggers_.setTag(trigger, tag); }
+    std::string TriggerTag(Trigger trigger) const { return triggers_.tag(trigger); }
+    std::string ParameterText() const override { return TriggerTag(Trigger::Picx); }
     virtual void PressTrigger(Trigger trigger) = 0;
 
     // The pixel effects' state, the named filter engine (with the values the
@@ -122,6 +141,13 @@ public:
     virtual effects::NamedFilterEngine& NamedFilters() = 0;
     virtual picture::cPictureEx& PicEx() = 0;
     virtual ToolWindows& Tools() = 0;
+    // The saved filter sizes and kinds (FltSet.dat's numbers) the picture
+    // filters read; the defaults unless a caller loads the file into them.
+    picture::FilterSettings& FilterFileSettings() { return filterSettings_; }
+
+private:
+    TriggerTexts triggers_;
+    picture::FilterSettings filterSettings_;
 };
 
 // --- The dispatch every host shares ---
@@ -129,9 +155,9 @@ public:
 // The leading number of a trigger caption ("13", " 13"); 0 without digits.
 int triggerNumber(const std::string& caption);
 
-// The named filter and strength an operation number runs; false when the
-// number runs nothing. `strengthSlider` is the Action Options strength.
-bool namedFilterFor(int operation, int strengthSlider, int& filter, std::int32_t& strength);
+// The named filter and strength a filter action's number runs; false when
+// the number names no filter action. `strengthSlider` is the Action Options strength.
+bool namedFilterFor(int operation, int strengthSlider, effects::NamedFilter& filter, std::int32_t& strength);
 
 // RunFilterAction: the named filter of the number on Pic1's image (busy
 // pointer, then Pic1 shown and the pointer back); nothing for other numbers.

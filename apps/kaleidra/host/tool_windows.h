@@ -1,5 +1,5 @@
 // How the main window reaches the tool windows it opens in this part of the
-// program: each is shown modally and read afterwards through its Tag and the
+// program: each is shown modally and read afterwards through its Result and the
 // few fields named here. The tool windows implement these; tests use
 // scripted ones. A window the program has not installed is an empty slot
 // in ToolWindows, and the command that needs it is not offered.
@@ -16,13 +16,21 @@
 
 namespace kaleidra {
 
-class ToolWindow {
+// How the user left a tool window: None until a window has been left (or
+// after its opener made it ready again), then Applied after Apply and
+// Cancelled after Cancel or closing, as each window says.
+enum class ToolResult { None, Applied, Cancelled };
+
+class ModalWindow {
 public:
-    virtual ~ToolWindow() = default;
+    virtual ~ModalWindow() = default;
     // Returns when the window has been hidden again.
     virtual void ShowModal() = 0;
-    // "A" after Apply, "X" after Cancel or closing, or the window's own value.
-    virtual std::string Tag() const = 0;
+};
+
+class ToolWindow : public ModalWindow {
+public:
+    virtual ToolResult Result() const = 0;
 };
 
 // The picture file browser. ShowModal: the user picks a file, which the
@@ -31,6 +39,8 @@ public:
 // cancelled. It starts in, and updates, the host's PictureFolder.
 class PictureBrowser : public ToolWindow {
 public:
+    virtual std::string Tag() const = 0;
+    ToolResult Result() const override { return Tag().empty() ? ToolResult::Cancelled : ToolResult::Applied; }
     // Loads `path` the same way without showing the window; the Tag becomes
     // the path. A file that cannot be read hands over a null picture.
     virtual void LoadChosenPicture(const std::string& path) = 0;
@@ -40,7 +50,7 @@ public:
 };
 
 // The Action Options window. The opener fills it through Prepare before
-// ShowModal; its Tag is the operation number on opening, then "A" or "X".
+// ShowModal; its Result is None on opening, then Applied or Cancelled.
 struct SliderSetting {
     int min = 0, max = 0, value = 0;
 };
@@ -75,28 +85,32 @@ struct JpegSaveSetup {
     std::string caption;              // "Save to: " and the target
     std::string target;               // the window's Tag
 };
-class JpegSaveWindow : public ToolWindow {
+class JpegSaveWindow : public ModalWindow {
 public:
+    virtual std::string Tag() const = 0; // the target
     virtual void Prepare(const JpegSaveSetup& setup) = 0;
 };
 
 // The colour picker several windows share, one window for the program so its
 // settings carry over. The caller may set the Tag (its current colour as
-// decimal text) and the caption, then shows it; the Tag reads "X" after a
-// cancel, else the chosen colour as plain RGB (0x00BBGGRR) in decimal text.
+// decimal text) and the caption, then shows it; it is then Cancelled, or
+// Applied with the chosen colour as plain RGB (0x00BBGGRR) in decimal text
+// in its Tag. Setting the Tag makes the window ready again (None).
 class ColourPickerWindow : public ToolWindow {
 public:
+    virtual std::string Tag() const = 0;
     virtual void SetTag(const std::string& tag) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
-// The skew window of the Image menu: handed the picture (SetPicture) with an
-// empty Tag, then shown. Its Tag is "X" after Cancel or closing; after Apply
-// the skewed picture is its Picture().
+// The skew window of the Image menu: handed the picture (SetPicture), made
+// ready (ClearResult), then shown. It is Cancelled after Cancel or closing;
+// after Apply the skewed picture is its Picture().
 class SkewWindow : public ToolWindow {
 public:
     virtual void SetPicture(const QImage& picture) = 0;
-    virtual void SetTag(const std::string& tag) = 0;
+    virtual void ClearResult() = 0; // None
+
     virtual QImage Picture() const = 0;
 };
 

@@ -56,20 +56,17 @@ void PicturePane::paintEvent(QPaintEvent* event)
 
 void PicturePane::mousePressEvent(QMouseEvent* event)
 {
-    if (pressed)
-        pressed(event->button(), event->position());
+    emit pressed(PanePress{event->button(), event->position()});
 }
 
 void PicturePane::mouseMoveEvent(QMouseEvent* event)
 {
-    if (moved)
-        moved(event->button(), event->position());
+    emit moved(event->position());
 }
 
 void PicturePane::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (released)
-        released(event->button(), event->position());
+    emit released(event->position());
 }
 
 } // namespace kaleidra

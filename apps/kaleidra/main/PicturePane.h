@@ -1,15 +1,19 @@
 // The working picture on screen (Pic1): the picture's image at its own size,
 // the selection outline (RecSelect) and the crosshair lines over it. Mouse
-// events go to the host as picture pixels.
+// events are signalled in picture pixels.
 #pragma once
-
-#include <functional>
 
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
 namespace kaleidra {
+
+// A press on the picture: which button, and where.
+struct PanePress {
+    Qt::MouseButton button;
+    QPointF at;
+};
 
 class PicturePane : public QWidget {
     Q_OBJECT
@@ -20,8 +24,10 @@ public:
     void setSelection(bool visible, const QRect& rect, bool white);
     void setCrosshair(bool visible, double x, double y);
 
-    std::function<void(Qt::MouseButton, QPointF)> pressed, moved;
-    std::function<void(Qt::MouseButton, QPointF)> released;
+signals:
+    void pressed(const kaleidra::PanePress& press);
+    void moved(QPointF at);
+    void released(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,15 +14,15 @@ class QWidget;
 
 namespace kaleidra {
 
-class frmFolder;
-class Form1jpg;
-class frmColor;
+class PictureBrowserDialog;
+class JpegSaveDialog;
+class ColourPickerDialog;
 class FColor;
-class frmPat;
+class PatternMakerWindow;
 class OutsideLibrary;
-class frmBW;
-class frmart;
-class frmRay;
+class BlackAndWhiteWindow;
+class ColourEffectsWindow;
+class RayWindow;
 class SkewDialog;
 
 class DefaultTools {
@@ -37,17 +37,17 @@ public:
 private:
     MainHost& host_;
     QWidget* parent_;
-    std::unique_ptr<frmFolder> browser_;
-    std::unique_ptr<Form1jpg> jpegSave_;
-    std::unique_ptr<frmColor> colourPicker_;
+    std::unique_ptr<PictureBrowserDialog> browser_;
+    std::unique_ptr<JpegSaveDialog> jpegSave_;
+    std::unique_ptr<ColourPickerDialog> colourPicker_;
     std::unique_ptr<FColor> actionOptions_;
-    std::unique_ptr<frmPat> pattern_;
+    std::unique_ptr<PatternMakerWindow> pattern_;
     // The outside effects window keeps a reference to its library.
     std::unique_ptr<OutsideLibrary> outsideLibrary_;
     std::unique_ptr<OutsideEffectsWindow> outside_;
-    std::unique_ptr<frmBW> blackWhite_;
-    std::unique_ptr<frmart> colourEffects_;
-    std::unique_ptr<frmRay> ray_;
+    std::unique_ptr<BlackAndWhiteWindow> blackWhite_;
+    std::unique_ptr<ColourEffectsWindow> colourEffects_;
+    std::unique_ptr<RayWindow> ray_;
     std::unique_ptr<FPicture> mix_;
     std::unique_ptr<BevelWindow> bevel_;
     std::unique_ptr<EchoWindow> echo_;

@@ -42,15 +42,15 @@ public:
     {
         qApp->installEventFilter(this);
         connect(&tick_, &QTimer::timeout, this, [this] {
-            if (!window_.commandRunning())
+            if (!window_.pacing().busy())
                 return;
             ++busyTicks;
-            values.insert(window_.pb1()->Value().toDouble());
+            values.insert(window_.progressBar()->Value().toDouble());
             if (busyTicks == 1) {
                 for (QAction* a : window_.menuBar()->actions())
                     noteEnabled(a);
                 for (const char* name : tryDuring)
-                    window_.action(QString::fromLatin1(name))->trigger();
+                    window_.menus().action(QString::fromLatin1(name))->trigger();
                 if (closeDuring)
                     closeRefused = !window_.close();
             }
@@ -70,7 +70,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && window_.commandRunning()) {
+        if (event->type() == QEvent::Paint && window_.pacing().busy()) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->window() == &window_)
                 ++paintsDuring;
@@ -102,7 +102,7 @@ protected:
     {
         ASSERT_TRUE(env.isValid());
         window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
-        window->setPaintInterval(0);
+        window->pacing().setInterval(0);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         picture = gradient(240, 160);
@@ -111,7 +111,7 @@ protected:
         window->LoadPictureFromPath(path);
         ASSERT_EQ(window->Pic1().Image, picture);
     }
-    void choose(const char* name) { window->action(QString::fromLatin1(name))->trigger(); }
+    void choose(const char* name) { window->menus().action(QString::fromLatin1(name))->trigger(); }
 
     platform::ScriptedDialogs dialogs;
     testsupport::WindowTestEnv env{dialogs};
@@ -128,7 +128,7 @@ TEST_F(FMainLongWorkTest, ALongEffectPaintsMovesTheBarAndRefusesOtherCommands)
     const QImage alone = window->Pic1().Image.copy();
     const std::string record = window->LastAction();
     ASSERT_NE(alone, picture);
-    window->UndoLast();
+    window->RestoreUndoPicture();
     ASSERT_EQ(window->Pic1().Image, picture);
 
     Watcher watcher(*window);
@@ -145,13 +145,13 @@ TEST_F(FMainLongWorkTest, ALongEffectPaintsMovesTheBarAndRefusesOtherCommands)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Pic1().Image, alone);
     EXPECT_EQ(window->LastAction(), record);
-    EXPECT_FALSE(window->commandRunning());
+    EXPECT_FALSE(window->pacing().busy());
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_TRUE(watcher.enabledDuring.isEmpty()) << watcher.enabledDuring.join(' ').toStdString();
 
     // Once it has ended, commands run again, and their items show so.
     for (const char* name : {"mnuFlipx", "mnuCharcoal", "mnuUndo", "restorex", "Loadx", "Savefile0", "mnuExit"})
-        EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(window->menus().action(QString::fromLatin1(name))->isEnabled()) << name;
     choose("mnuFlipx");
     EXPECT_EQ(window->Pic1().Image, alone.mirrored(true, false));
     choose("mnuUndo");
@@ -164,7 +164,7 @@ TEST_F(FMainLongWorkTest, ShortCommandsOutsideTheMenusStillRun)
     // make on the window while no command runs are not refused.
     window->BeginAction("mnuKill", 1);
     window->Pic1().Image.fill(Qt::blue);
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, picture);
 }
 

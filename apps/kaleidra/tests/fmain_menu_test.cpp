@@ -6,6 +6,7 @@
 // and windows: one item of each hand-off kind on a real picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -125,7 +126,7 @@ protected:
     }
     void choose(const QString& name)
     {
-        QAction* a = window->action(name);
+        QAction* a = window->menus().action(name);
         ASSERT_NE(a, nullptr) << name.toStdString();
         if (QMenu* sub = a->menu()) { // a submenu only opens
             sub->popup(QPoint(0, 0));
@@ -134,7 +135,7 @@ protected:
             a->trigger();
         }
     }
-    QString redoText() const { return window->action("mnuRedo")->text(); }
+    QString redoText() const { return window->menus().action("mnuRedo")->text(); }
 
     // Finds the item, checks its caption and place, chooses it and compares
     // the record, Redo's caption and the hand-off with the expectation.
@@ -163,7 +164,7 @@ protected:
         }
         const std::string before = window->LastAction();
         prepare();
-        const QString redoBefore = window->action("mnuRedo")->text();
+        const QString redoBefore = window->menus().action("mnuRedo")->text();
         if (QMenu* sub = a->menu()) {
             sub->popup(QPoint(0, 0));
             sub->hide();
@@ -176,10 +177,10 @@ protected:
         // three-letter prefix.
         if (e.record) {
             const std::string name = std::string(e.record).substr(0, std::string(e.record).find(','));
-            EXPECT_EQ(window->action("mnuRedo")->text().toStdString(), "Redo - " + name.substr(3));
-            EXPECT_TRUE(window->action("mnuRedo")->isEnabled());
+            EXPECT_EQ(window->menus().action("mnuRedo")->text().toStdString(), "Redo - " + name.substr(3));
+            EXPECT_TRUE(window->menus().action("mnuRedo")->isEnabled());
         } else {
-            EXPECT_EQ(window->action("mnuRedo")->text(), redoBefore);
+            EXPECT_EQ(window->menus().action("mnuRedo")->text(), redoBefore);
         }
     }
 
@@ -216,7 +217,7 @@ TEST_F(MenuTest, EveryRowHasExactlyOneAction)
 TEST_F(MenuTest, ImageMenuKeepsItsOwnItemsAroundTheRows)
 {
     QStringList names;
-    for (QAction* a : window->menu("Image")->actions())
+    for (QAction* a : window->menus().menu("Image")->actions())
         if (!a->isSeparator())
             names << a->objectName();
     ASSERT_GE(names.size(), 6);
@@ -230,7 +231,7 @@ TEST_F(MenuTest, ImageMenuKeepsItsOwnItemsAroundTheRows)
             expected << entry;
     }
     QStringList middle;
-    for (QAction* a : window->menu("Image")->actions()) {
+    for (QAction* a : window->menus().menu("Image")->actions()) {
         if (a->isSeparator())
             continue;
         const QString entry = a->menu() ? "sub:" + a->menu()->title() : a->objectName();
@@ -245,12 +246,12 @@ TEST_F(MenuTest, PictureMenusWaitForAPicture)
     FMain fresh(kaleidra::ToolWindows{}, env.path().toStdString());
     for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
                              "Deformation", "Edges"}) {
-        ASSERT_NE(fresh.menu(name), nullptr) << name;
-        EXPECT_FALSE(fresh.menu(name)->menuAction()->isEnabled()) << name;
-        EXPECT_TRUE(window->menu(name)->menuAction()->isEnabled()) << name;
+        ASSERT_NE(fresh.menus().menu(name), nullptr) << name;
+        EXPECT_FALSE(fresh.menus().menu(name)->menuAction()->isEnabled()) << name;
+        EXPECT_TRUE(window->menus().menu(name)->menuAction()->isEnabled()) << name;
     }
-    EXPECT_FALSE(fresh.action("mnuRedo")->isEnabled());
-    EXPECT_EQ(fresh.action("mnuRedo")->text(), "Redo Last");
+    EXPECT_FALSE(fresh.menus().action("mnuRedo")->isEnabled());
+    EXPECT_EQ(fresh.menus().action("mnuRedo")->text(), "Redo Last");
 }
 
 // Redo Last repeats the recorded command with its index, and a command that
@@ -290,7 +291,7 @@ TEST_F(MenuTest, RedoWithoutARecordDoesNothing)
     prepare();
     window->RedoLast();
     EXPECT_TRUE(recording->calls.empty());
-    EXPECT_FALSE(window->action("mnuRedo")->isEnabled());
+    EXPECT_FALSE(window->menus().action("mnuRedo")->isEnabled());
 }
 
 // Opening "Light" or "Partly Increase Edge" neither saves an undo picture
@@ -334,8 +335,57 @@ TEST(MenuToolsTest, ItemsWithoutTheirWindowAreHidden)
                          Case{"mnuBlackWhite", false}, Case{"mnuKill1", true}, Case{"mnuFlipx", true},
                          Case{"mnuRotate0", true}, Case{"mnuColDepth2", true}, Case{"mnuEdgeDetect0", true},
                          Case{"mnuColAdjust", false}, Case{"dnuGamma", false}, Case{"mnuFind_Replace", false}}) {
-        ASSERT_NE(window.action(c.item), nullptr) << c.item;
-        EXPECT_EQ(window.action(c.item)->isVisible(), c.shown) << c.item;
+        ASSERT_NE(window.menus().action(c.item), nullptr) << c.item;
+        EXPECT_EQ(window.menus().action(c.item)->isVisible(), c.shown) << c.item;
+    }
+}
+
+// What a user sees on opening a menu: each entry's text in order, a
+// submenu as its title and ">", a separator as "-"; hidden items are left
+// out, as the menu leaves them out.
+std::vector<std::string> shownEntries(const QMenu& menu)
+{
+    std::vector<std::string> out;
+    for (QAction* a : menu.actions()) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator())
+            out.push_back("-");
+        else if (a->menu())
+            out.push_back(a->menu()->title().toStdString() + " >");
+        else
+            out.push_back(a->text().toStdString());
+    }
+    return out;
+}
+
+// Each picture menu and each of its submenus as a user opens it; written out
+// from the running program's menus, so a row moved, dropped or given another
+// caption in the tables shows here.
+TEST_F(MenuTest, PictureMenusShowTheirEntriesInOrder)
+{
+    struct Case {
+        const char* menu;
+        std::vector<std::string> entries;
+    };
+    const Case kCases[] = {
+#include "apps/kaleidra/tests/data/menu_entries.inc"
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.menu);
+        const QString path = QString::fromLatin1(c.menu);
+        const QStringList parts = path.split('/');
+        QMenu* m = window->menus().menu(parts.front());
+        ASSERT_NE(m, nullptr);
+        for (qsizetype i = 1; i < parts.size() && m; ++i) {
+            QMenu* found = nullptr;
+            for (QAction* a : m->actions())
+                if (a->menu() && a->menu()->title() == parts[i])
+                    found = a->menu();
+            m = found;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(shownEntries(*m), c.entries);
     }
 }
 
@@ -347,7 +397,7 @@ TEST_F(LiveMenuTest, KillComponentGreenClearsGreenOnly)
 {
     const QImage start = kaleidra::testing::patterned(40, 30);
     load(start);
-    window->action("mnuKill1")->trigger();
+    window->menus().action("mnuKill1")->trigger();
     const QImage after = pic();
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -357,10 +407,10 @@ TEST_F(LiveMenuTest, KillComponentGreenClearsGreenOnly)
             ASSERT_EQ(qBlue(now), qBlue(was)) << x << "," << y;
         }
     EXPECT_EQ(window->LastAction(), "mnuKill, 1");
-    window->action("mnuUndo")->trigger();
+    window->menus().action("mnuUndo")->trigger();
     EXPECT_EQ(pic(), start);
     // Redo Last applies the command again to the restored picture.
-    window->action("mnuRedo")->trigger();
+    window->menus().action("mnuRedo")->trigger();
     EXPECT_EQ(pic(), after);
     EXPECT_EQ(window->LastAction(), "mnuKill, 1");
 }
@@ -369,7 +419,7 @@ TEST_F(LiveMenuTest, MirrorXPaintsTheLeftHalfOverTheRight)
 {
     const QImage start = kaleidra::testing::patterned(40, 30);
     load(start);
-    window->action("mnuMirrorX")->trigger();
+    window->menus().action("mnuMirrorX")->trigger();
     const QImage after = pic();
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 20; ++x) {
@@ -385,11 +435,11 @@ TEST_F(LiveMenuTest, RotateRightTurnsThePictureAndTheViewportFollows)
 {
     const QImage start = kaleidra::testing::patterned(700, 300);
     load(start);
-    window->action("mnuMirrorY")->trigger();
+    window->menus().action("mnuMirrorY")->trigger();
     const QImage mirrored = pic();
-    EXPECT_TRUE(window->hs1()->isEnabled());
-    EXPECT_FALSE(window->vs1()->isEnabled());
-    window->action("mnuRotate1")->trigger();
+    EXPECT_TRUE(window->pictureView().horizontalBar()->isEnabled());
+    EXPECT_FALSE(window->pictureView().verticalBar()->isEnabled());
+    window->menus().action("mnuRotate1")->trigger();
     const QImage after = pic();
     ASSERT_EQ(after.size(), QSize(300, 700));
     // Turned clockwise: the picture's left column is the top row, read
@@ -397,15 +447,15 @@ TEST_F(LiveMenuTest, RotateRightTurnsThePictureAndTheViewportFollows)
     for (int y = 0; y < 300; y += 37)
         for (int x = 0; x < 700; x += 41)
             ASSERT_EQ(after.pixel(299 - y, x), mirrored.pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(window->pic1View()->size(), QSize(300, 700));
+    EXPECT_EQ(window->pictureView().pane()->size(), QSize(300, 700));
     const kaleidra::ViewportBars bars =
-        kaleidra::viewportBars(300, 700, FMain::kViewportWidth, FMain::kViewportHeight);
-    EXPECT_EQ(window->bars().vertical.enabled, bars.vertical.enabled);
-    EXPECT_EQ(window->bars().vertical.max, bars.vertical.max);
-    EXPECT_FALSE(window->hs1()->isEnabled());
-    EXPECT_TRUE(window->vs1()->isEnabled());
+        kaleidra::viewportBars(300, 700, kaleidra::PictureView::kWidth, kaleidra::PictureView::kHeight);
+    EXPECT_EQ(window->pictureView().bars().vertical.enabled, bars.vertical.enabled);
+    EXPECT_EQ(window->pictureView().bars().vertical.max, bars.vertical.max);
+    EXPECT_FALSE(window->pictureView().horizontalBar()->isEnabled());
+    EXPECT_TRUE(window->pictureView().verticalBar()->isEnabled());
     EXPECT_EQ(window->LastAction(), "mnuMirrorY,-999");
-    window->action("mnuUndo")->trigger();
+    window->menus().action("mnuUndo")->trigger();
     EXPECT_EQ(pic(), mirrored);
 }
 
@@ -430,14 +480,14 @@ TEST_F(LiveMenuTest, EachKindChangesThePictureAndUndoRestoresIt)
                          Case{"mnuColDepth0", "mnuColDepth, 0"},            // Image command
                          Case{"mnuFlipy", "mnuFlipy,-999"}}) {
         SCOPED_TRACE(c.item);
-        QAction* a = window->action(c.item);
+        QAction* a = window->menus().action(c.item);
         ASSERT_NE(a, nullptr);
         const QImage before = pic();
         a->trigger();
         EXPECT_NE(pic(), before);
         EXPECT_EQ(pic().size(), before.size());
         EXPECT_EQ(window->LastAction(), c.record);
-        window->action("mnuUndo")->trigger();
+        window->menus().action("mnuUndo")->trigger();
         EXPECT_EQ(pic(), before);
     }
     EXPECT_EQ(pic(), start);
@@ -451,14 +501,14 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     const QImage start = kaleidra::testing::patterned(700, 600);
     load(start);
     window->show();
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     ASSERT_TRUE(window->PreviewVisible());
     const MenuRow* fade = nullptr;
     for (const MenuRow& row : kaleidra::menuRows())
         if (row.kind == Kind::Options && std::string(row.caption) == "Fade")
             fade = &row;
     ASSERT_NE(fade, nullptr);
-    QAction* a = window->action(QString::fromStdString(kaleidra::actionName(*fade)));
+    QAction* a = window->menus().action(QString::fromStdString(kaleidra::actionName(*fade)));
     ASSERT_NE(a, nullptr);
     auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
     ASSERT_NE(options, nullptr);
@@ -471,7 +521,7 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     EXPECT_TRUE(shownUp);
     EXPECT_EQ(window->TriggerCaption(Trigger::Picx), "9");
     EXPECT_EQ(pic(), start);
-    EXPECT_EQ(window->image2()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), start);
+    EXPECT_EQ(window->preview().image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), start);
     EXPECT_EQ(window->LastAction(), std::string(fade->recorded) + ",-999");
 }
 
@@ -480,9 +530,9 @@ TEST_F(LiveMenuTest, AnyColourCancelledLeavesThePicture)
 {
     const QImage start = kaleidra::testing::patterned(40, 30);
     load(start);
-    kaleidra::testing::ScriptedPicker picker; // answers "X"
+    kaleidra::testing::ScriptedPicker picker; // cancels
     window->Tools().colourPicker = &picker;
-    window->action("mnuFilterColor6")->trigger();
+    window->menus().action("mnuFilterColor6")->trigger();
     EXPECT_EQ(picker.shows, 1);
     EXPECT_EQ(pic(), start);
 }
@@ -502,13 +552,13 @@ TEST_F(LiveMenuTest, OutsideEffectRunsAtOnceAndClearsItsOptions)
     SCOPED_TRACE(chosen->control);
     ASSERT_NE(window->Tools().outside, nullptr);
     window->Tools().outside->setCopyDuration(0);
-    window->action(QString::fromStdString(kaleidra::actionName(*chosen)))->trigger();
+    window->menus().action(QString::fromStdString(kaleidra::actionName(*chosen)))->trigger();
     EXPECT_NE(pic(), start);
     EXPECT_EQ(pic().size(), start.size());
     EXPECT_EQ(window->LastAction(), std::string(chosen->recorded) + ",-999");
     EXPECT_FALSE(window->Flags().ColourOption);
     EXPECT_FALSE(window->Flags().PictureSizeOption);
-    window->action("mnuUndo")->trigger();
+    window->menus().action("mnuUndo")->trigger();
     EXPECT_EQ(pic(), start);
 }
 
@@ -531,7 +581,7 @@ TEST_F(LiveMenuTest, QuickFixRunsItsListThroughTheTrigger)
         ran = window->Pic1().Image.size() == QSize(30, 40);
         kaleidra::testing::release(fix->applyButton());
     });
-    window->action("mnuSSSave")->trigger();
+    window->menus().action("mnuSSSave")->trigger();
     EXPECT_TRUE(ran);
     EXPECT_EQ(pic().size(), QSize(30, 40));
     // Turned counter-clockwise: the picture's top row is the left column,
@@ -549,7 +599,7 @@ namespace {
 QImage shownPicture(FMain& window)
 {
     QTest::qWait(50);
-    const QWidget* pane = window.pic1View();
+    const QWidget* pane = window.pictureView().pane();
     const QPoint at = pane->mapTo(&window, QPoint(0, 0));
     return window.screen()
         ->grabWindow(window.winId(), at.x(), at.y(), pane->width(), pane->height())
@@ -582,7 +632,7 @@ TEST_F(LiveMenuTest, ShowPreviewsTheEffectOnTheMainPicture)
             onScreen = shownPicture(*window);
             kaleidra::testing::release(options->cancelButton());
         });
-        window->action(item)->trigger();
+        window->menus().action(item)->trigger();
         EXPECT_EQ(opened, start);
         EXPECT_NE(preview, start);
         EXPECT_EQ(onScreen, preview);
@@ -600,23 +650,57 @@ TEST_F(LiveMenuTest, SkewAppliesThroughItsWindowAndUndoRestores)
     load(start);
     auto* skew = dynamic_cast<kaleidra::SkewDialog*>(window->Tools().skew.get());
     ASSERT_NE(skew, nullptr);
-    ASSERT_TRUE(window->action("mnuskew")->isVisible());
+    ASSERT_TRUE(window->menus().action("mnuskew")->isVisible());
     kaleidra::testing::whenShownClosing<kaleidra::SkewDialog>([&] {
         skew->horizontalBar()->bar()->setValue(45);
         QTest::mouseClick(skew->applyButton(), Qt::LeftButton);
     });
-    window->action("mnuskew")->trigger();
+    window->menus().action("mnuskew")->trigger();
     EXPECT_EQ(pic(), kaleidra::skewPicture(start, 45, 0, skew->fillColour()));
     EXPECT_EQ(pic().size(), QSize(69, 30));
-    EXPECT_EQ(window->pic1View()->size(), QSize(69, 30));
+    EXPECT_EQ(window->pictureView().pane()->size(), QSize(69, 30));
     EXPECT_EQ(window->LastAction(), "mnuskew,-999");
-    window->action("mnuUndo")->trigger();
+    window->menus().action("mnuUndo")->trigger();
     EXPECT_EQ(pic(), start);
 
     kaleidra::testing::whenShownClosing<kaleidra::SkewDialog>([&] {
         skew->verticalBar()->bar()->setValue(30);
         QTest::mouseClick(skew->cancelButton(), Qt::LeftButton);
     });
-    window->action("mnuskew")->trigger();
+    window->menus().action("mnuskew")->trigger();
     EXPECT_EQ(pic(), start);
+}
+
+// Items chosen through their menus on a 2 x 2 picture (A B over C D), each
+// from the loaded picture: what the user sees afterwards, worked out by hand.
+TEST_F(LiveMenuTest, ItemsOnATwoByTwoPicture)
+{
+    const QRgb A = qRgb(10, 200, 30), B = qRgb(255, 0, 128), C = qRgb(1, 2, 3), D = qRgb(90, 90, 250);
+    auto inverted = [](QRgb p) { return qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)); };
+    QImage start(2, 2, QImage::Format_RGB32);
+    start.setPixel(0, 0, A);
+    start.setPixel(1, 0, B);
+    start.setPixel(0, 1, C);
+    start.setPixel(1, 1, D);
+    struct Case {
+        const char* item;
+        const char* record;
+        std::array<QRgb, 4> after; // top left, top right, bottom left, bottom right
+    };
+    const Case kCases[] = {
+        {"mnuFlipx", "mnuFlipx,-999", {B, A, D, C}},
+        {"mnuFlipy", "mnuFlipy,-999", {C, D, A, B}},
+        {"mnuNegative", "mnuNegative,-999", {inverted(A), inverted(B), inverted(C), inverted(D)}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        load(start);
+        window->menus().action(c.item)->trigger();
+        const QImage after = pic();
+        EXPECT_EQ(after.pixel(0, 0), c.after[0]);
+        EXPECT_EQ(after.pixel(1, 0), c.after[1]);
+        EXPECT_EQ(after.pixel(0, 1), c.after[2]);
+        EXPECT_EQ(after.pixel(1, 1), c.after[3]);
+        EXPECT_EQ(window->LastAction(), c.record);
+    }
 }

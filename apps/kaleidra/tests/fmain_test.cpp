@@ -96,7 +96,7 @@ protected:
     }
     void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held)
     {
-        QWidget* pane = window->pic1View();
+        QWidget* pane = window->pictureView().pane();
         QMouseEvent e(type, QPointF(at), pane->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(pane, &e);
     }
@@ -121,10 +121,10 @@ TEST_F(FMainTest, StartsWithTheFixedLayoutAndPictureMenusOff)
 {
     EXPECT_EQ(window->windowTitle(), "Kaleidra");
     EXPECT_EQ(window->centralWidget()->size(), QSize(663, 581));
-    EXPECT_EQ(window->viewport()->geometry(), QRect(0, 0, 643, 539));
-    EXPECT_EQ(window->hs1()->geometry(), QRect(0, 542, 661, 16));
-    EXPECT_EQ(window->vs1()->geometry(), QRect(645, 0, 16, 541));
-    EXPECT_EQ(window->pb1()->geometry(), QRect(-1, 560, 660, 19));
+    EXPECT_EQ(window->pictureView().area()->geometry(), QRect(0, 0, 643, 539));
+    EXPECT_EQ(window->pictureView().horizontalBar()->geometry(), QRect(0, 542, 661, 16));
+    EXPECT_EQ(window->pictureView().verticalBar()->geometry(), QRect(645, 0, 16, 541));
+    EXPECT_EQ(window->progressBar()->geometry(), QRect(-1, 560, 660, 19));
     // A fixed border: one size, and no maximise button.
     window->show();
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -133,14 +133,14 @@ TEST_F(FMainTest, StartsWithTheFixedLayoutAndPictureMenusOff)
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
     window->hide();
-    EXPECT_FALSE(window->frame1()->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->preview().frame()->isVisibleTo(window.get()));
     for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
                              "Deformation", "Edges"})
-        EXPECT_FALSE(window->menu(name)->menuAction()->isEnabled()) << name;
+        EXPECT_FALSE(window->menus().menu(name)->menuAction()->isEnabled()) << name;
     for (const char* name : {"mnuLoadCropped", "Savefile0", "Savefile1"})
-        EXPECT_FALSE(window->action(name)->isEnabled()) << name;
-    EXPECT_TRUE(window->action("Loadx")->isEnabled());
-    EXPECT_EQ(window->action("mnuRedo")->text(), "Redo Last");
+        EXPECT_FALSE(window->menus().action(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->menus().action("Loadx")->isEnabled());
+    EXPECT_EQ(window->menus().action("mnuRedo")->text(), "Redo Last");
     window->Help();
     EXPECT_EQ(asked(), QStringList{"Help not available yet"});
 }
@@ -151,17 +151,17 @@ TEST_F(FMainTest, LoadSetsCaptionMenusWorkFilesAndRecentList)
     EXPECT_EQ(window->windowTitle().toStdString(), path);
     EXPECT_FALSE(window->PictureChanged());
     EXPECT_EQ(window->Pic1().Image.size(), QSize(50, 40));
-    EXPECT_TRUE(window->menu("Colors")->menuAction()->isEnabled());
-    EXPECT_TRUE(window->action("Savefile0")->isEnabled());
+    EXPECT_TRUE(window->menus().menu("Colors")->menuAction()->isEnabled());
+    EXPECT_TRUE(window->menus().action("Savefile0")->isEnabled());
     EXPECT_EQ(window->workFiles().load(kaleidra::kOriginalPicture), window->Pic1().Image);
     EXPECT_EQ(window->workFiles().load(kaleidra::kUndoPicture), window->Pic1().Image);
     // The work files live in a private folder, not in the program folder.
     EXPECT_FALSE(QFile::exists(env.path() + "/OriginalPicture.bmp"));
     EXPECT_NE(window->WorkFile("OriginalPicture.bmp").find(window->workFiles().folder().string()), std::string::npos);
     EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
-    EXPECT_EQ(window->action("files0")->text().toStdString(), path);
-    EXPECT_TRUE(window->action("files0")->isVisible());
-    EXPECT_FALSE(window->action("files1")->isVisible());
+    EXPECT_EQ(window->menus().action("files0")->text().toStdString(), path);
+    EXPECT_TRUE(window->menus().action("files0")->isVisible());
+    EXPECT_FALSE(window->menus().action("files1")->isVisible());
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")).value_or(""), path + "\r\n");
     EXPECT_TRUE(asked().isEmpty());
 }
@@ -231,7 +231,7 @@ TEST_F(FMainTest, MissingRecentFileSaysNoSuchFile)
 {
     const std::string path = loadNew(10, 10, "gone.png");
     std::filesystem::remove(path);
-    window->action("files0")->trigger();
+    window->menus().action("files0")->trigger();
     EXPECT_EQ(asked(), QStringList{"No such file:" + QString::fromStdString(path)});
     EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
 }
@@ -245,16 +245,16 @@ TEST_F(FMainTest, RecentListInTheMenu)
     const std::vector<std::string> want(paths.rbegin(), paths.rbegin() + 5);
     EXPECT_EQ(window->recent().entries(), want);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->action(QStringLiteral("files%1").arg(i))->text().toStdString(), want[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(window->menus().action(QStringLiteral("files%1").arg(i))->text().toStdString(), want[static_cast<std::size_t>(i)]);
     // Choosing item 3 loads that file and moves it to the top.
-    window->action("files3")->trigger();
+    window->menus().action("files3")->trigger();
     EXPECT_EQ(window->windowTitle().toStdString(), want[3]);
     EXPECT_EQ(window->recent().entries().front(), want[3]);
 
     // A new window reads the list back.
     FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
     EXPECT_EQ(again.recent().entries(), window->recent().entries());
-    EXPECT_TRUE(again.action("files4")->isVisible());
+    EXPECT_TRUE(again.menus().action("files4")->isVisible());
 }
 
 TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
@@ -266,8 +266,8 @@ TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
     browser.host = &again;
     EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
     EXPECT_EQ(again.recent().entries(), std::vector<std::string>{good});
-    EXPECT_EQ(again.action("files0")->text().toStdString(), good);
-    EXPECT_FALSE(again.action("files1")->isVisible());
+    EXPECT_EQ(again.menus().action("files0")->text().toStdString(), good);
+    EXPECT_FALSE(again.menus().action("files1")->isVisible());
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), good + "\r\n");
     // The next load rewrites the list; the kept copy stays as it was.
@@ -317,22 +317,22 @@ TEST_F(FMainTest, UndoLastAndUndoAll)
 {
     loadNew(30, 20);
     const QImage loaded = window->Pic1().Image.copy();
-    window->UndoLast(); // right after a load: the loaded picture
+    window->RestoreUndoPicture(); // right after a load: the loaded picture
     EXPECT_EQ(window->Pic1().Image, loaded);
     // Nothing to undo yet: the items show so.
-    EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
-    EXPECT_FALSE(window->action("restorex")->isEnabled());
+    EXPECT_FALSE(window->menus().action("mnuUndo")->isEnabled());
+    EXPECT_FALSE(window->menus().action("restorex")->isEnabled());
 
     window->BeginAction("dnuFog", -999);
-    EXPECT_TRUE(window->action("mnuUndo")->isEnabled());
-    EXPECT_TRUE(window->action("restorex")->isEnabled());
+    EXPECT_TRUE(window->menus().action("mnuUndo")->isEnabled());
+    EXPECT_TRUE(window->menus().action("restorex")->isEnabled());
     EXPECT_EQ(window->LastAction(), "dnuFog,-999");
-    EXPECT_EQ(window->action("mnuRedo")->text(), "Redo - Fog");
+    EXPECT_EQ(window->menus().action("mnuRedo")->text(), "Redo - Fog");
     window->Pic1().Image.fill(Qt::red);
     const QImage red = window->Pic1().Image.copy();
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, loaded);
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, loaded);
 
     window->Pic1().Image.fill(Qt::green);
@@ -341,15 +341,15 @@ TEST_F(FMainTest, UndoLastAndUndoAll)
     EXPECT_EQ(window->Pic1().Image, loaded);
     EXPECT_TRUE(window->PictureChanged());
     EXPECT_EQ(window->LastAction(), "dnuFog,-999"); // "?" records nothing
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, green);
     (void)red;
 
     // A new load has nothing to undo again.
     dialogs.answerMessage(MsgResult::No); // save first? No
     loadNew(8, 8, "second.png");
-    EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
-    EXPECT_FALSE(window->action("restorex")->isEnabled());
+    EXPECT_FALSE(window->menus().action("mnuUndo")->isEnabled());
+    EXPECT_FALSE(window->menus().action("restorex")->isEnabled());
 }
 
 // An undo file cut short (a full disk) gives the program's message, never
@@ -364,7 +364,7 @@ TEST_F(FMainTest, UndoFileCutShortLeavesThePicture)
     const std::string whole = platform::readBytes(undo).value_or("");
     ASSERT_GT(whole.size(), 2000u);
     ASSERT_TRUE(platform::writeAtomic(undo, whole.substr(0, 2000)));
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, blue);
     EXPECT_EQ(asked(), QStringList{"The saved picture cannot be read; the picture stays as it is."});
 }
@@ -376,7 +376,7 @@ TEST_F(FMainTest, UnreadableUndoFileLeavesThePicture)
     window->Pic1().Image.fill(Qt::blue);
     const QImage blue = window->Pic1().Image.copy();
     ASSERT_TRUE(platform::writeAtomic(window->WorkFile("undopicture.bmp"), "BM broken"));
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, blue);
     EXPECT_EQ(asked().size(), 1);
 }
@@ -390,7 +390,7 @@ TEST_F(FMainTest, UndoPictureIsKeptInMemoryAndWrittenWhenAToolAsksForIt)
     // Nothing written before the command: a lost work folder costs no undo.
     EXPECT_FALSE(std::filesystem::exists(window->workFiles().path(kaleidra::kUndoPicture)));
     std::filesystem::remove_all(window->workFiles().folder());
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, loaded);
     EXPECT_TRUE(asked().isEmpty());
 }
@@ -407,12 +407,12 @@ TEST_F(FMainTest, UndoReadsWhatAToolWroteToTheUndoFile)
     // ...and what it writes there is what Undo Last brings back.
     const QImage green = sample(12, 8, qRgb(0, 200, 0));
     ASSERT_TRUE(kaleidra::writePictureFile(green, undo, kaleidra::SaveFormat::Bmp));
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, green);
     // The next command keeps its own picture again, whatever the file holds.
     window->BeginAction("mnuKill", 2);
     window->Pic1().Image.fill(Qt::red);
-    window->UndoLast();
+    window->RestoreUndoPicture();
     EXPECT_EQ(window->Pic1().Image, green);
     EXPECT_TRUE(asked().isEmpty());
 }
@@ -432,51 +432,51 @@ TEST_F(FMainTest, ScrollBarsRunFromZeroToANegativeMaximum)
     };
     for (const auto& c : cases) {
         loadNew(c.w, c.h, QStringLiteral("s%1x%2.png").arg(c.w).arg(c.h));
-        EXPECT_EQ(window->hs1()->isEnabled(), c.hEnabled) << c.w;
-        EXPECT_EQ(window->vs1()->isEnabled(), c.vEnabled) << c.w;
-        EXPECT_EQ(window->bars().horizontal.max, c.hMax) << c.w;
-        EXPECT_EQ(window->bars().vertical.max, c.vMax) << c.w;
-        EXPECT_EQ(window->hs1()->minimum(), c.hMax);
-        EXPECT_EQ(window->hs1()->maximum(), 0);
-        EXPECT_EQ(window->hs1()->value(), 0);
+        EXPECT_EQ(window->pictureView().horizontalBar()->isEnabled(), c.hEnabled) << c.w;
+        EXPECT_EQ(window->pictureView().verticalBar()->isEnabled(), c.vEnabled) << c.w;
+        EXPECT_EQ(window->pictureView().bars().horizontal.max, c.hMax) << c.w;
+        EXPECT_EQ(window->pictureView().bars().vertical.max, c.vMax) << c.w;
+        EXPECT_EQ(window->pictureView().horizontalBar()->minimum(), c.hMax);
+        EXPECT_EQ(window->pictureView().horizontalBar()->maximum(), 0);
+        EXPECT_EQ(window->pictureView().horizontalBar()->value(), 0);
     }
     // The last big picture scrolls left as the bar goes negative.
     loadNew(1000, 700, "big.png");
-    EXPECT_EQ(window->bars().horizontal.largeChange, 100);
-    window->hs1()->setValue(-120);
-    window->vs1()->setValue(-50);
-    EXPECT_EQ(window->pic1View()->pos(), QPoint(-120, -50));
+    EXPECT_EQ(window->pictureView().bars().horizontal.largeChange, 100);
+    window->pictureView().horizontalBar()->setValue(-120);
+    window->pictureView().verticalBar()->setValue(-50);
+    EXPECT_EQ(window->pictureView().pane()->pos(), QPoint(-120, -50));
 }
 
 TEST_F(FMainTest, PreviewFitsTheWidePictureAndDrags)
 {
     loadNew(200, 100, "small.png");
-    window->ShowHideFullPicture(); // the whole picture shows: nothing
+    window->menus().action("mnuFullPic")->trigger(); // the whole picture shows: nothing
     EXPECT_FALSE(window->PreviewVisible());
 
     loadNew(1000, 500, "wide.png");
     window->show();
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     ASSERT_TRUE(window->PreviewVisible());
     // Half the width: 500 x (249 / 1000) in single precision lies just below 124.5.
-    EXPECT_EQ(window->image2()->size(), QSize(249, 124));
-    EXPECT_EQ(window->frame1()->size(), QSize(257, 140));
-    EXPECT_EQ(window->image2()->pixmap().size(), QSize(1000, 500));
+    EXPECT_EQ(window->preview().image()->size(), QSize(249, 124));
+    EXPECT_EQ(window->preview().frame()->size(), QSize(257, 140));
+    EXPECT_EQ(window->preview().image()->pixmap().size(), QSize(1000, 500));
 
     // Dragging the preview moves its frame by the pointer's travel.
-    const QPoint start = window->frame1()->pos();
-    QWidget* image = window->image2();
+    const QPoint start = window->preview().frame()->pos();
+    QWidget* image = window->preview().image();
     auto send = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
         QMouseEvent e(t, QPointF(at), image->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(image, &e);
     };
     send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
     send(QEvent::MouseMove, {4, 30}, Qt::LeftButton);
-    EXPECT_EQ(window->frame1()->pos(), start + QPoint(-6, 20));
+    EXPECT_EQ(window->preview().frame()->pos(), start + QPoint(-6, 20));
     send(QEvent::MouseMove, {4, 30}, Qt::RightButton | Qt::LeftButton); // not the left alone: no move
-    EXPECT_EQ(window->frame1()->pos(), start + QPoint(-6, 20));
+    EXPECT_EQ(window->preview().frame()->pos(), start + QPoint(-6, 20));
 
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     EXPECT_FALSE(window->PreviewVisible());
 }
 
@@ -485,9 +485,9 @@ TEST_F(FMainTest, SelectionDragClickAndClickedColour)
     const QImage pic = sample(300, 200);
     load(savePng("sel.png", pic));
     drag({100, 80}, {40, 20});
-    EXPECT_TRUE(window->selectionShown());
-    EXPECT_EQ(window->selectionRect(), QRect(40, 20, 60, 60));
-    EXPECT_TRUE(window->selectionBlinking());
+    EXPECT_TRUE(window->selection().shown());
+    EXPECT_EQ(window->selection().rect(), QRect(40, 20, 60, 60));
+    EXPECT_TRUE(window->selection().blinking());
     EXPECT_EQ(window->Picture4().Image, pic.copy(40, 20, 60, 60));
     const QRgb p = pic.pixel(40, 20);
     EXPECT_EQ(window->ClickedColor(), qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
@@ -495,7 +495,7 @@ TEST_F(FMainTest, SelectionDragClickAndClickedColour)
     // A right click hides the selection and keeps the copied area.
     mouse(QEvent::MouseButtonPress, Qt::RightButton, {5, 5}, Qt::RightButton);
     mouse(QEvent::MouseButtonRelease, Qt::RightButton, {5, 5}, Qt::NoButton);
-    EXPECT_FALSE(window->selectionShown());
+    EXPECT_FALSE(window->selection().shown());
     EXPECT_EQ(window->Picture4().Image, pic.copy(40, 20, 60, 60));
 
     // Released outside the picture: no colour.
@@ -505,17 +505,17 @@ TEST_F(FMainTest, SelectionDragClickAndClickedColour)
 
     // A click without moving: shown, but no area to crop or save.
     drag({50, 50}, {50, 50});
-    EXPECT_TRUE(window->selectionShown());
-    EXPECT_FALSE(window->hasSelection());
+    EXPECT_TRUE(window->selection().shown());
+    EXPECT_FALSE(window->selection().has());
     window->LoadCroppedImage();
-    window->Savefile(1);
+    window->menus().action("Savefile1")->trigger();
     EXPECT_EQ(asked(), (QStringList{"Select area first", "Select area first"}));
     EXPECT_EQ(window->Pic1().Image.size(), QSize(300, 200));
 
     // Any action drops the selection.
     drag({10, 10}, {30, 30});
     window->BeginAction("mnuKill", 0);
-    EXPECT_FALSE(window->selectionShown());
+    EXPECT_FALSE(window->selection().shown());
 }
 
 TEST_F(FMainTest, LoadCroppedImage)
@@ -528,7 +528,7 @@ TEST_F(FMainTest, LoadCroppedImage)
     EXPECT_EQ(window->Pic1().Image, pic.copy(10, 20, 50, 30));
     EXPECT_TRUE(window->PictureChanged());
     EXPECT_EQ(window->windowTitle().toStdString(), path);
-    window->UndoLast(); // back to the uncropped picture
+    window->RestoreUndoPicture(); // back to the uncropped picture
     EXPECT_EQ(window->Pic1().Image, pic);
 
     // With changes and Yes to the question: nothing, not even the undo file.
@@ -557,7 +557,7 @@ TEST_F(FMainTest, SavesEachFormatAndReadsItBack)
         dialogs.answerMessage(MsgResult::No); // not the current file
         dialogs.answerFile(target);
         dialogs.answerMessage(MsgResult::Ok);
-        window->Savefile(0);
+        window->menus().action("Savefile0")->trigger();
         ASSERT_EQ(asked().size(), 2) << c.name;
         EXPECT_TRUE(asked()[1].startsWith("Entire picture copied to:\r\n" + target + "\r\n")) << c.name;
         EXPECT_TRUE(asked()[1].endsWith(QString::number(QFileInfo(target).size()) + " bytes")) << c.name;
@@ -577,14 +577,14 @@ TEST_F(FMainTest, SaveCroppedAndUpdateCurrentFile)
     const QString target = env.path() + "/crop.bmp";
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
-    window->Savefile(1);
+    window->menus().action("Savefile1")->trigger();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), pic.copy(5, 5, 20, 10));
 
     // "Update current file" writes the caption's file without more questions.
     window->Pic1().Image.fill(Qt::yellow);
     dialogs.clear();
     dialogs.answerMessage(MsgResult::Yes);
-    window->Savefile(0);
+    window->menus().action("Savefile0")->trigger();
     EXPECT_EQ(asked().first(), "Update current file: " + QString::fromStdString(path));
     EXPECT_EQ(asked().size(), 2);
     EXPECT_EQ(QImage(QString::fromStdString(path)).pixel(3, 3), QColor(Qt::yellow).rgb());
@@ -598,7 +598,7 @@ TEST_F(FMainTest, OverwriteQuestionAndRefusal)
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
     dialogs.answerMessage(MsgResult::No); // do not overwrite
-    window->Savefile(0);
+    window->menus().action("Savefile0")->trigger();
     EXPECT_EQ(asked().last(), "OverWrite file: " + target + " ?");
     EXPECT_EQ(platform::readBytes(target.toStdString()).value_or(""), "old");
 }
@@ -612,7 +612,7 @@ TEST_F(FMainTest, UnknownExtensionWritesNothingAndKeepsTheChangeMark)
         const QString target = env.path() + "/" + name;
         dialogs.answerMessage(MsgResult::No);
         dialogs.answerFile(target);
-        window->Savefile(0);
+        window->menus().action("Savefile0")->trigger();
         ASSERT_EQ(asked().size(), 2) << name;
         EXPECT_TRUE(asked()[1].startsWith("Failed to Convert")) << name;
         EXPECT_FALSE(QFile::exists(target)) << name;
@@ -625,13 +625,13 @@ TEST_F(FMainTest, PrintsToPdfAndCancelPrintsNothing)
     loadNew(120, 80);
     const QString pdf = env.path() + "/print.pdf";
     dialogs.answerMessage(MsgResult::Cancel);
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
     if (!platform::PrinterObject::defaultPrinterName().isEmpty())
         GTEST_SKIP() << "a system printer is installed; the PDF road is not taken";
     dialogs.answerMessage(MsgResult::Yes);
     dialogs.answerFile(pdf);
-    window->Print();
+    window->menus().action("printx")->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(platform::readBytes(pdf.toStdString()).value_or("").starts_with("%PDF"));
     EXPECT_EQ(dialogs.asked()[1].icon, platform::MsgIcon::Question);
@@ -641,14 +641,14 @@ TEST_F(FMainTest, PrintsToPdfAndCancelPrintsNothing)
     dialogs.clear();
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(QString());
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_EQ(asked().last(), "No printer is available: nothing was printed.");
 
     // A failing printer (an unwritable target) is reported.
     dialogs.clear();
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(env.path() + "/no-such-folder/x.pdf");
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_TRUE(asked().last().startsWith("The picture could not be printed"));
 }
 
@@ -717,13 +717,13 @@ TEST_F(FMainTest, ExitWithoutChangesAsksNothing)
 TEST_F(FMainTest, ProgressBarRange)
 {
     window->StartProgress(480, "Blinds1");
-    EXPECT_EQ(window->pb1()->max().toDouble(), 479);
-    EXPECT_EQ(window->pb1()->Caption().trimmed(), "Blinds1...");
+    EXPECT_EQ(window->progressBar()->max().toDouble(), 479);
+    EXPECT_EQ(window->progressBar()->Caption().trimmed(), "Blinds1...");
     window->SetProgressValue(479);
-    EXPECT_NEAR(window->pb1()->barWidthTwips(), 660 * 15, 15);
+    EXPECT_NEAR(window->progressBar()->barWidthTwips(), 660 * 15, 15);
     window->EndProgress();
-    EXPECT_EQ(window->pb1()->Value().toDouble(), 0);
-    EXPECT_TRUE(window->pb1()->Caption().trimmed().isEmpty());
+    EXPECT_EQ(window->progressBar()->Value().toDouble(), 0);
+    EXPECT_TRUE(window->progressBar()->Caption().trimmed().isEmpty());
     EXPECT_EQ(window->AppFolder(), env.path().toStdString() + "/");
 }
 
@@ -734,14 +734,14 @@ TEST_F(FMainTest, TriggersRunOnThePicture)
     window->SetTriggerCaption(kaleidra::Trigger::AG, "21"); // Negative
     window->PressTrigger(kaleidra::Trigger::AG);
     EXPECT_EQ(window->Pic1().Image.pixel(3, 3) & 0xFFFFFF, ~before.pixel(3, 3) & 0xFFFFFF);
-    EXPECT_TRUE(window->pb1()->Caption().trimmed().isEmpty());
+    EXPECT_TRUE(window->progressBar()->Caption().trimmed().isEmpty());
 }
 
 TEST_F(FMainTest, TextsShowWhole)
 {
     window->show();
     loadNew(700, 600);
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     EXPECT_THAT(testsupport::cutTexts(window.get()), ::testing::IsEmpty());
 }
 
@@ -781,7 +781,7 @@ class ScriptedJpegWindow : public kaleidra::JpegSaveWindow {
 public:
     void Prepare(const kaleidra::JpegSaveSetup& s) override { setup = s; }
     void ShowModal() override { ++shows; }
-    std::string Tag() const override { return "X"; }
+    std::string Tag() const override { return setup.target; }
     kaleidra::JpegSaveSetup setup;
     int shows = 0;
 };
@@ -794,7 +794,7 @@ public:
         ++shows;
         seen = QImage(QString::fromStdString(host->WorkFile("TempPicture.bmp")));
     }
-    std::string Tag() const override { return "A"; }
+    kaleidra::ToolResult Result() const override { return kaleidra::ToolResult::Applied; }
     QImage seen;
     int shows = 0;
 };
@@ -815,7 +815,7 @@ TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
     const QString target = env.path() + "/out.JPG";
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
-    w.Savefile(0);
+    w.menus().action("Savefile0")->trigger();
     ASSERT_EQ(jpeg.shows, 1);
     const auto length = std::filesystem::file_size(w.WorkFile("TemporaryPicture.bmp"));
     EXPECT_EQ(jpeg.setup.originalLength, static_cast<std::int64_t>(length));
@@ -828,11 +828,11 @@ TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
     EXPECT_FALSE(QFile::exists(target));
 
     // Make Pattern hands the picture over in the work folder.
-    ASSERT_TRUE(w.action("mnuMakePat")->isVisible());
+    ASSERT_TRUE(w.menus().action("mnuMakePat")->isVisible());
     w.SetPictureChanged(false);
     w.MakePattern();
     EXPECT_EQ(pattern.shows, 1);
     EXPECT_EQ(pattern.seen.convertToFormat(QImage::Format_RGB32), w.Pic1().Image);
     EXPECT_TRUE(w.PictureChanged());
-    EXPECT_FALSE(window->action("mnuMakePat")->isVisible()); // no pattern window installed there
+    EXPECT_FALSE(window->menus().action("mnuMakePat")->isVisible()); // no pattern window installed there
 }

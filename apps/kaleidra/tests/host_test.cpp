@@ -25,18 +25,18 @@ public:
     void Prepare(const kaleidra::ActionOptionsSetup& s) override
     {
         setup = s;
-        tag = s.tag;
+        result = kaleidra::ToolResult::None;
     }
     void ShowModal() override
     {
         ++shows;
-        tag = answer;
+        result = answer;
     }
-    std::string Tag() const override { return tag; }
+    kaleidra::ToolResult Result() const override { return result; }
     int StrengthValue() const override { return strength; }
 
     kaleidra::ActionOptionsSetup setup;
-    std::string tag, answer = "A";
+    kaleidra::ToolResult result = kaleidra::ToolResult::None, answer = kaleidra::ToolResult::Applied;
     int strength = 0, shows = 0;
 };
 
@@ -53,23 +53,34 @@ TEST(HostDispatch, TriggerNumbers)
 
 TEST(HostDispatch, FilterTableRows)
 {
+    using effects::NamedFilter;
     struct Case {
-        int operation, slider, filter;
+        int operation, slider;
+        NamedFilter filter;
         std::int32_t strength;
     };
     const Case cases[] = {
-        {2, 0, 25, 0},   {5, 0, 28, 0},   {8, 0, 31, 90},  {9, 0, 1, 2},     {13, 30, 6, 70},
-        {19, 0, 14, -10}, {24, 0, 17, -10}, {25, 0, 18, 180 | 180 << 8 | 180 << 16}, {33, 0, 33, 0},
-        {40, 0, 40, 0},  {41, 0, 3, 0},
+        {2, 0, NamedFilter::Dilate, 0},
+        {5, 0, NamedFilter::Stretch, 0},
+        {8, 0, NamedFilter::Gamma, 90},
+        {9, 0, NamedFilter::Sharpen, 2},
+        {13, 30, NamedFilter::EdgeEnhance, 70},
+        {19, 0, NamedFilter::Brightness, -10},
+        {24, 0, NamedFilter::Contrast, -10},
+        {25, 0, NamedFilter::NearestColorBW, 180 | 180 << 8 | 180 << 16},
+        {31, 0, NamedFilter::WaterColor, 0},
+        {33, 0, NamedFilter::FadeRightDown, 0},
+        {40, 0, NamedFilter::SpotlightCircle, 0},
+        {41, 0, NamedFilter::ReduceNoise, 0},
     };
     for (const auto& c : cases) {
-        int filter = 0;
+        NamedFilter filter{};
         std::int32_t strength = 0;
         ASSERT_TRUE(kaleidra::namedFilterFor(c.operation, c.slider, filter, strength)) << c.operation;
         EXPECT_EQ(filter, c.filter) << c.operation;
         EXPECT_EQ(strength, c.strength) << c.operation;
     }
-    int filter = 0;
+    effects::NamedFilter filter{};
     std::int32_t strength = 0;
     for (int none : {0, 1, 6, 7, 10, 16, 20, 22, 28, 32, 42, -5})
         EXPECT_FALSE(kaleidra::namedFilterFor(none, 0, filter, strength)) << none;
@@ -174,7 +185,7 @@ TEST(HostDispatch, CancelledOptionsRefreshAShownPreview)
     HeadlessMainHost host(base.path().toStdString());
     host.loadPicture(gradient(5, 5));
     ScriptedOptions options;
-    options.answer = "X";
+    options.answer = kaleidra::ToolResult::Cancelled;
     host.Tools().actionOptions = &options;
     host.effect.previewVisible = true;
     host.effect.preview = QImage();
@@ -228,4 +239,25 @@ TEST(HeadlessHost, OverwriteQuestionOnlyForFilesWithContent)
     EXPECT_TRUE(host.overwriteAsked.empty());
     EXPECT_FALSE(host.ConfirmOverwrite(full));
     EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{full});
+}
+
+// The picture object's edge detection reads the host's own saved filter
+// settings as they stand when it runs: two edge kinds give two pictures.
+TEST(HostFilterSettings, EdgeDetectionReadsTheHostsSettings)
+{
+    QTemporaryDir base;
+    HeadlessMainHost host(base.path().toStdString());
+    const QImage start = gradient(12, 12);
+    auto detect = [&](int kind) {
+        host.loadPicture(start);
+        host.FilterFileSettings().FilterKinds[3] = kind;
+        kaleidra::SyncPictureObject(host);
+        host.PicEx().ApplyFilter(3, 3, 1, 0);
+        return host.PicEx().Picture();
+    };
+    const QImage first = detect(0);
+    const QImage second = detect(2);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NE(first, start);
+    EXPECT_NE(first, second);
 }

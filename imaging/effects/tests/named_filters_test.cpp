@@ -34,11 +34,11 @@ int blue(const QImage& image, int x, int y) { return static_cast<int>(pixel(imag
 
 TEST(NamedFilterEngine, NumberTableTitlesAndStrengths)
 {
-    EXPECT_EQ(NamedFilterTitle(1), "Sharpen");
-    EXPECT_EQ(NamedFilterTitle(23), "Stuki B&W");
-    EXPECT_EQ(NamedFilterTitle(40), "Spotlight Circle");
-    EXPECT_EQ(NamedFilterTitle(0), "");
-    EXPECT_EQ(NamedFilterTitle(41), "");
+    EXPECT_EQ(NamedFilterTitle(NamedFilter::Sharpen), "Sharpen");
+    EXPECT_EQ(NamedFilterTitle(NamedFilter::StukiBW), "Stuki B&W");
+    EXPECT_EQ(NamedFilterTitle(NamedFilter::SpotlightCircle), "Spotlight Circle");
+    EXPECT_EQ(NamedFilterTitle(static_cast<NamedFilter>(0)), "");
+    EXPECT_EQ(NamedFilterTitle(static_cast<NamedFilter>(41)), "");
     EXPECT_TRUE(kNamedFilters[15].takesStrength);  // Swapbank
     EXPECT_FALSE(kNamedFilters[1].takesStrength);  // Negative
 }

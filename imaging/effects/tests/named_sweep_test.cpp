@@ -188,7 +188,7 @@ TEST(NamedSweep, SavesResultsToLookAtWhenAsked)
         platform::rng().setState(0x777);
         const std::int32_t strength = number == 16 ? 1 : number == 15 ? 6 : number == 4 ? 8 : 15;
         engine.RunNamedFilter(number, image, number >= 7 && number <= 11 ? 0x787800 : strength);
-        QString name = QString::fromUtf8(NamedFilterTitle(number).data()).replace(' ', '-').replace('&', "");
+        QString name = QString::fromUtf8(NamedFilterTitle(static_cast<NamedFilter>(number)).data()).replace(' ', '-').replace('&', "");
         EXPECT_TRUE(image.save(QString("%1/named-%2-%3.png").arg(folder).arg(number, 2, 10, QChar('0')).arg(name)));
     }
     for (int code : {1, 5, 7, 14, 19}) {

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    picture::clsEXIF exif;
+    picture::ExifReader exif;
     exif.parseBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     std::string text;
     exif.MetaInfo(306, text);

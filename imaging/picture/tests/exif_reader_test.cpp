@@ -36,9 +36,9 @@ protected:
 
 TEST_F(Exif, ListsEveryTagWithItsFormatting)
 {
-    clsEXIF exif(dir);   // no "exif.ini" here
+    ExifReader exif(dir);   // no "exif.ini" here
     exif.setImageFile(test::dataFile("exif_tagged.jpg"));
-    ASSERT_EQ(exif.status(), clsEXIF::kRead);
+    ASSERT_EQ(exif.status(), ExifReader::kRead);
     EXPECT_TRUE(exif.IntelByteAlignment());
     EXPECT_EQ(exif.ListInfo(),
               "Make: TestCam\r\n"
@@ -62,7 +62,7 @@ TEST_F(Exif, DisplayTableRemapsAndFormats)
 {
     std::ofstream(dir / "EXIF.INI") << "[Orientation]\r\n1=top left\r\n\r\n[exifimagewidth]\r\nFormat = @X pixels\r\n"
                                        "[DateTime]\r\nother=x\r\n";
-    clsEXIF exif(dir);
+    ExifReader exif(dir);
     exif.setImageFile(test::dataFile("exif_tagged.jpg"));
     std::string text;
     EXPECT_EQ(exif.MetaInfo(274, text), 1);
@@ -78,7 +78,7 @@ TEST_F(Exif, DisplayTableRemapsAndFormats)
 
 TEST_F(Exif, ShippedDisplayTable)
 {
-    clsEXIF exif(test::moduleFolder() / "data");
+    ExifReader exif(test::moduleFolder() / "data");
     exif.setImageFile(test::dataFile("exif_tagged.jpg"));
     std::string text;
     exif.MetaInfo(274, text);
@@ -91,9 +91,9 @@ TEST_F(Exif, ShippedDisplayTable)
 
 TEST_F(Exif, NotExifUnreadableAndDamaged)
 {
-    clsEXIF exif;
+    ExifReader exif;
     exif.setImageFile(write("plain.jpg", "\xFF\xD8\xFF\xE0 no exif here"));
-    EXPECT_EQ(exif.status(), clsEXIF::kNotExif);
+    EXPECT_EQ(exif.status(), ExifReader::kNotExif);
     EXPECT_EQ(exif.ListInfo(), "File is not in EXIF format.");
     std::string text = "kept";
     EXPECT_EQ(exif.MetaInfo(306, text), 0);
@@ -107,7 +107,7 @@ TEST_F(Exif, NotExifUnreadableAndDamaged)
     const std::string whole = fixture();
     for (std::size_t cut : {std::size_t{40}, std::size_t{100}, std::size_t{200}}) {
         exif.setImageFile(write("cut.jpg", whole.substr(0, cut)));
-        EXPECT_EQ(exif.status(), clsEXIF::kFailed) << cut;
+        EXPECT_EQ(exif.status(), ExifReader::kFailed) << cut;
         EXPECT_EQ(exif.ListInfo(), "Could not open the file.") << cut;
     }
 }
@@ -152,9 +152,9 @@ TEST_F(Exif, BigEndianBlocksAndValueTypes)
     be32(5);
     be32(0);
     const std::string bytes = block(false, {{274, 3, 1, 6}, {37380, 10, 1, data}, {282, 5, 1, data + 8}, {41999, 11, 1, 0x3FC00000}}, extra);
-    clsEXIF exif;
+    ExifReader exif;
     exif.parseBytes(bytes);
-    ASSERT_EQ(exif.status(), clsEXIF::kRead);
+    ASSERT_EQ(exif.status(), ExifReader::kRead);
     EXPECT_FALSE(exif.IntelByteAlignment());
     EXPECT_EQ(exif.ListInfo(), "Orientation: 6\r\nExposureBiasValue: -0.7\r\nXResolution: 70.0\r\nTag #41999: 1.5\r\n")
         << "a zero denominator shows the value field";
@@ -175,23 +175,23 @@ TEST_F(Exif, HostileOffsetsAndCountsFailCleanly)
         {{{34665, 2, 4, 0x00312D}}, "a sub-directory offset of -1 in text"},
     };
     for (const auto& c : kCases) {
-        clsEXIF exif;
+        ExifReader exif;
         exif.parseBytes(block(true, c.entries, ""));
-        EXPECT_EQ(exif.status(), clsEXIF::kFailed) << c.why;
+        EXPECT_EQ(exif.status(), ExifReader::kFailed) << c.why;
     }
-    clsEXIF many;
+    ExifReader many;
     std::string bytes = block(true, {}, "");
     bytes[12 + 8] = '\xFF';   // 65535 entries announced, none present
     bytes[12 + 9] = '\xFF';
     many.parseBytes(bytes);
-    EXPECT_EQ(many.status(), clsEXIF::kFailed);
+    EXPECT_EQ(many.status(), ExifReader::kFailed);
 }
 
 TEST(ExifNames, TableAndUnknownTags)
 {
-    EXPECT_EQ(clsEXIF::GetTagName(306), "DateTime");
-    EXPECT_EQ(clsEXIF::GetTagName(41730), "CFAPattern");
-    EXPECT_EQ(clsEXIF::GetTagName(41985), "Tag #41985");
+    EXPECT_EQ(ExifReader::GetTagName(306), "DateTime");
+    EXPECT_EQ(ExifReader::GetTagName(41730), "CFAPattern");
+    EXPECT_EQ(ExifReader::GetTagName(41985), "Tag #41985");
 }
 
 TEST(IniFile, FreeTextKeysAndCase)

@@ -338,28 +338,29 @@ protected:
 
 TEST_F(FilterSettingsFile, MissingFileIsWrittenWithDefaults)
 {
-    FltSettings().FilterKinds[0] = 99;
-    ASSERT_TRUE(LoadFilterSettings(dir));
-    EXPECT_EQ(FltSettings().FilterKinds[0], 1);
+    FilterSettings settings;
+    settings.FilterKinds[0] = 99;
+    ASSERT_TRUE(LoadFilterSettings(dir, settings));
+    EXPECT_EQ(settings.FilterKinds[0], 1);
     ASSERT_TRUE(std::filesystem::exists(dir / "FltSet.dat"));
     EXPECT_EQ(std::filesystem::file_size(dir / "FltSet.dat"), 112u);
-    EXPECT_EQ(FltSettings().UserKernel, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(settings.UserKernel, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(FilterSettingsFile, RoundTripAndCaseInsensitiveName)
 {
-    DefaultFilterSettings();
-    FltSettings().KernelSteps = {1, 2, 3, 4};
-    FltSettings().RankSteps = {2, 0, 1};
-    FltSettings().UserKernelStep = 1;
-    FltSettings().UserKernel.assign(25, 7);
-    ASSERT_TRUE(SaveFilterSettings(dir));
+    FilterSettings settings;
+    settings.KernelSteps = {1, 2, 3, 4};
+    settings.RankSteps = {2, 0, 1};
+    settings.UserKernelStep = 1;
+    settings.UserKernel.assign(25, 7);
+    ASSERT_TRUE(SaveFilterSettings(dir, settings));
     std::filesystem::rename(dir / "FltSet.dat", dir / "fltset.DAT");
-    DefaultFilterSettings();
-    ASSERT_TRUE(LoadFilterSettings(dir));
-    EXPECT_EQ(FltSettings().KernelSteps, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
-    EXPECT_EQ(FltSettings().RankSteps, (std::array<std::int32_t, 3>{2, 0, 1}));
-    EXPECT_EQ(FltSettings().UserKernel.size(), 25u);
+    settings = FilterSettings{};
+    ASSERT_TRUE(LoadFilterSettings(dir, settings));
+    EXPECT_EQ(settings.KernelSteps, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(settings.RankSteps, (std::array<std::int32_t, 3>{2, 0, 1}));
+    EXPECT_EQ(settings.UserKernel.size(), 25u);
     EXPECT_FALSE(std::filesystem::exists(dir / "FltSet.dat")) << "the existing spelling is read";
 }
 
@@ -370,20 +371,21 @@ TEST_F(FilterSettingsFile, DamagedFilesKeepDefaultsForWhatIsMissing)
     for (std::int32_t v : {3, 3, 3, 3, 2})
         bytes.append(reinterpret_cast<const char*>(&v), 4);
     std::ofstream(dir / "FltSet.dat", std::ios::binary) << bytes;
-    ASSERT_TRUE(LoadFilterSettings(dir));
-    EXPECT_EQ(FltSettings().FilterKinds[3], 3);
-    EXPECT_EQ(FltSettings().KernelSteps[0], 2);
-    EXPECT_EQ(FltSettings().KernelSteps[1], 0);
-    EXPECT_EQ(FltSettings().FilterPowers[0], 1);
+    FilterSettings settings;
+    ASSERT_TRUE(LoadFilterSettings(dir, settings));
+    EXPECT_EQ(settings.FilterKinds[3], 3);
+    EXPECT_EQ(settings.KernelSteps[0], 2);
+    EXPECT_EQ(settings.KernelSteps[1], 0);
+    EXPECT_EQ(settings.FilterPowers[0], 1);
 
     // A user kernel step that would need gigabytes keeps the default kernel.
     FilterSettings s;
     s.UserKernelStep = 100000;
     std::string huge = s.bytes();
     std::ofstream(dir / "FltSet.dat", std::ios::binary | std::ios::trunc) << huge;
-    ASSERT_TRUE(LoadFilterSettings(dir));
-    EXPECT_EQ(FltSettings().UserKernelStep, 0);
-    EXPECT_EQ(FltSettings().UserKernel.size(), 9u);
+    ASSERT_TRUE(LoadFilterSettings(dir, settings));
+    EXPECT_EQ(settings.UserKernelStep, 0);
+    EXPECT_EQ(settings.UserKernel.size(), 9u);
 }
 
 TEST(FilterSettings, AddBackslash)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/picture_box.h"
 #include "imaging/picture/tests/test_support.h"
@@ -27,7 +27,7 @@ TEST(PcxReader, MatchesAnIndependentDecoderPixelForPixel)
         EXPECT_EQ(pcx.BPP(), c.bits) << c.file;
         const QImage expected(QString::fromStdString(test::dataFile(std::string(c.file) + ".ppm")));
         ASSERT_FALSE(expected.isNull()) << c.file;
-        EXPECT_EQ(test::firstDifference(CurrentBitmap(), expected), "") << c.file;
+        EXPECT_EQ(test::firstDifference(pcx.Bitmap(), expected), "") << c.file;
     }
 }
 
@@ -110,10 +110,6 @@ class PcxFiles : public test::TempFolder {};
 
 TEST_F(PcxFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
 {
-    LoadPCX good;
-    ASSERT_TRUE(good.Load(test::dataFile("rgb24.pcx")));
-    ASSERT_FALSE(CurrentBitmap().isNull());
-
     std::ifstream in(test::dataFile("rgb24.pcx"), std::ios::binary);
     const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(original.size(), 300u);
@@ -128,9 +124,11 @@ TEST_F(PcxFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
     };
     for (const auto& c : kCases) {
         LoadPCX pcx;
+        ASSERT_TRUE(pcx.Load(test::dataFile("rgb24.pcx")));
+        ASSERT_FALSE(pcx.Bitmap().isNull());
         EXPECT_FALSE(pcx.Load(write(c.name, c.bytes))) << c.why;
         EXPECT_FALSE(pcx.errorText().empty()) << c.why;
-        EXPECT_TRUE(CurrentBitmap().isNull()) << c.why;
+        EXPECT_TRUE(pcx.Bitmap().isNull()) << c.why;
         PictureBox box;
         box.resize(4, 4);
         box.BackColor = Qt::blue;
@@ -195,14 +193,14 @@ TEST(PcxReader, DrawingSizesOrStretches)
     pcx.DrawPCX(box);   // Autoscale True: the box takes the picture's size
     EXPECT_EQ(box.width(), 13);
     EXPECT_EQ(box.height(), 7);
-    EXPECT_EQ(box.Image.pixel(0, 0), CurrentBitmap().pixel(0, 0));
+    EXPECT_EQ(box.Image.pixel(0, 0), pcx.Bitmap().pixel(0, 0));
 
     PictureBox fixed;
     fixed.resize(26, 14);
     pcx.setAutoscale(0);
     pcx.DrawPCX(fixed);
     EXPECT_EQ(fixed.width(), 26) << "the box keeps its size";
-    EXPECT_EQ(fixed.Image.pixel(25, 13), CurrentBitmap().pixel(12, 6)) << "the picture fills it";
+    EXPECT_EQ(fixed.Image.pixel(25, 13), pcx.Bitmap().pixel(12, 6)) << "the picture fills it";
 }
 
 } // namespace

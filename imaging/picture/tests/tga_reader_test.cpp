@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 #include "imaging/picture/picture_box.h"
 #include "imaging/picture/tga_reader.h"
 #include "imaging/picture/tests/test_support.h"
@@ -29,7 +29,7 @@ TEST(TgaReader, MatchesAnIndependentDecoderPixelForPixel)
         EXPECT_EQ(tga.Compressed(), c.compressed) << c.file;
         const QImage expected(QString::fromStdString(test::dataFile(std::string(c.file) + ".ppm")));
         ASSERT_FALSE(expected.isNull()) << c.file;
-        EXPECT_EQ(test::firstDifference(CurrentBitmap(), expected), "") << c.file;
+        EXPECT_EQ(test::firstDifference(tga.Bitmap(), expected), "") << c.file;
     }
 }
 
@@ -38,9 +38,8 @@ TEST(TgaReader, BothRowOrdersShowTheSameImage)
     // One tool stored the rows bottom first, the other top first.
     LoadTGA bottom, top;
     ASSERT_TRUE(bottom.Load(test::dataFile("rgb24_raw.tga")));
-    const QImage first = CurrentBitmap();
     ASSERT_TRUE(top.Load(test::dataFile("rgb24_im_top.tga")));
-    EXPECT_EQ(test::firstDifference(CurrentBitmap(), first), "");
+    EXPECT_EQ(test::firstDifference(top.Bitmap(), bottom.Bitmap()), "");
 }
 
 std::string tgaFile(int type, int depth, int w, int h, int descriptor, const std::string& pixels,
@@ -145,12 +144,12 @@ TEST_F(TgaFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
         {"huffman.tga", tgaFile(32, 8, 1, 1, 0, "\1\1\1\1"), "type 32"},
     };
     for (const auto& c : kCases) {
-        LoadTGA good;
-        ASSERT_TRUE(good.Load(test::dataFile("rgb24_im.tga")));
         LoadTGA tga;
+        ASSERT_TRUE(tga.Load(test::dataFile("rgb24_im.tga")));
+        ASSERT_FALSE(tga.Bitmap().isNull());
         EXPECT_FALSE(tga.Load(write(c.name, c.bytes))) << c.why;
         EXPECT_FALSE(tga.errorText().empty()) << c.why;
-        EXPECT_TRUE(CurrentBitmap().isNull()) << c.why;
+        EXPECT_TRUE(tga.Bitmap().isNull()) << c.why;
         PictureBox box;
         box.resize(3, 3);
         box.BackColor = Qt::green;
@@ -198,7 +197,7 @@ TEST(TgaReader, SizesInTwipsAndPixels)
     PictureBox box;
     tga.DrawTGA(box);
     EXPECT_EQ(box.width(), 13);
-    EXPECT_EQ(box.Image.pixel(12, 6), CurrentBitmap().pixel(12, 6));
+    EXPECT_EQ(box.Image.pixel(12, 6), tga.Bitmap().pixel(12, 6));
 }
 
 } // namespace

@@ -158,9 +158,9 @@ TEST_F(ResizeWindowFixture, ApplyStretchesToTheTypedSize)
 {
     host.loadPicture(filled(40, 30, kBlue));
     kaleidra::testing::whenShownClosing<kaleidra::Resize>([this] {
-        window.Check1()->setChecked(false);
-        type(window.Text1(), "20");
-        type(window.Text2(), "12");
+        window.aspectCheck()->setChecked(false);
+        type(window.widthBox(), "20");
+        type(window.heightBox(), "12");
         kaleidra::testing::release(window.button("Apply"));
     });
     commands.Run(Op::Resize, -1);
@@ -197,21 +197,21 @@ TEST_F(ResizeWindowFixture, TheClosedWindowHoldsNoPictureAndShowsTheNewOneWhenOp
     commands.Run(Op::Resize, -1);
     ASSERT_EQ(pic1().size(), QSize(20, 15));
     EXPECT_TRUE(window.previewPicture().isNull());
-    EXPECT_TRUE(window.image1()->image().isNull());
+    EXPECT_TRUE(window.previewCanvas()->image().isNull());
 
     // Opened on the halved picture: it shows that picture whole, and Cancel
     // lets go of it too.
     QImage shownOnOpening;
     kaleidra::testing::whenShownClosing<kaleidra::Resize>([this, &shownOnOpening] {
-        shownOnOpening = window.image1()->image();
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("20"));
+        shownOnOpening = window.previewCanvas()->image();
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("20"));
         kaleidra::testing::release(window.button("Cancel"));
     });
     commands.Run(Op::Resize, -1);
     EXPECT_EQ(shownOnOpening, pic1());
     EXPECT_EQ(pic1(), kaleidra::stretchPicture(source, 20, 15, true));
     EXPECT_TRUE(window.previewPicture().isNull());
-    EXPECT_TRUE(window.image1()->image().isNull());
+    EXPECT_TRUE(window.previewCanvas()->image().isNull());
 }
 
 TEST_F(ResizeWindowFixture, CancelChangesNothing)
@@ -219,8 +219,8 @@ TEST_F(ResizeWindowFixture, CancelChangesNothing)
     const QImage source = patterned(40, 30);
     host.loadPicture(source);
     kaleidra::testing::whenShownClosing<kaleidra::Resize>([this] {
-        window.Check1()->setChecked(false);
-        type(window.Text1(), "20");
+        window.aspectCheck()->setChecked(false);
+        type(window.widthBox(), "20");
         kaleidra::testing::release(window.button("Cancel"));
     });
     commands.Run(Op::Resize, -1);

@@ -139,7 +139,7 @@ TEST_F(LiveFixture, FadeLeavesItsOperationOnTheTriggerAfterACancel)
         options.cancelButton()->click();
     });
     run("mnuFadeAll");
-    EXPECT_EQ(options.Tag(), "X");
+    EXPECT_EQ(options.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.TriggerCaption(Trigger::Picx), "9");
     EXPECT_EQ(host.LastAction(), "mnuFadeAll,-999");
     EXPECT_EQ(host.Pic1().Image, original);
@@ -167,7 +167,7 @@ TEST_F(LiveFixture, ProceduresAndFiltersReachTheLastRowAndColumn)
 
 TEST_F(LiveFixture, AnyColorCancelledChangesNothing)
 {
-    picker.answer = "X";
+    picker.answer = std::nullopt; // Cancel
     const std::size_t runs = host.effect.runs().size();
     run("mnuFilterColor", 6);
     EXPECT_EQ(host.Pic1().Image, original);
@@ -237,7 +237,7 @@ TEST_F(LiveFixture, ToolRowsWithoutTheirWindowDoNothing)
 struct CancelledWindow : ToolWindow {
     int shows = 0;
     void ShowModal() override { ++shows; }
-    std::string Tag() const override { return "X"; }
+    ToolResult Result() const override { return ToolResult::Cancelled; }
 };
 
 TEST_F(LiveFixture, ToolRowsOpenTheirOwnWindowWhichRecordsTheAction)

@@ -50,19 +50,6 @@ inline std::vector<const MenuRow*> rowsOf(std::initializer_list<std::span<const 
     return rows;
 }
 
-// The saved custom filter settings: the defaults while it lives, then back
-// as they were.
-class SavedFilterSettings {
-public:
-    SavedFilterSettings() : saved_(picture::FltSettings()) { picture::DefaultFilterSettings(); }
-    ~SavedFilterSettings() { picture::FltSettings() = saved_; }
-    SavedFilterSettings(const SavedFilterSettings&) = delete;
-    SavedFilterSettings& operator=(const SavedFilterSettings&) = delete;
-
-private:
-    picture::FilterSettings saved_;
-};
-
 // The in-memory main window in a private program folder (also the current
 // one), with scripted message boxes and a colour picker answering "255";
 // no picture yet.
@@ -129,7 +116,6 @@ struct MenuBench : HostBench {
         EXPECT_EQ(host.LastAction(), e.record);
     }
 
-    SavedFilterSettings filterSettings;
     RecordingEngines engines{&host};
 };
 

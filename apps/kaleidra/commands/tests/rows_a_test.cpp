@@ -269,7 +269,7 @@ TEST(MenuRowsA, RegionAndProgressCountFollowThePictureSize)
 TEST(MenuRowsA, RankAndEnhanceReadTheSavedSettingsOfTheirOwnIndex)
 {
     MenuBench f;
-    picture::FilterSettings& saved = picture::FltSettings();
+    picture::FilterSettings& saved = f.host.FilterFileSettings();
     saved.RankSteps = {1, 2, 0};
     saved.EnhanceSizes = {3, 5, 7};
     saved.KernelSteps = {4, 4, 4, 4}; // the custom filter's, not these items'
@@ -288,7 +288,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
     {
         SCOPED_TRACE("Any Color, cancelled");
         MenuBench f;
-        f.picker.answer = "X";
+        f.picker.answer = std::nullopt; // Cancel
         f.picker.tagIn = "untouched";
         f.run(*findMenuRow("mnuFilterColor", 6));
         EXPECT_EQ(f.picker.shows, 1);
@@ -329,7 +329,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
         SCOPED_TRACE("Find/Replace, cancelled");
         MenuBench f;
         f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.picker.answer = "X";
+        f.picker.answer = std::nullopt; // Cancel
         f.run(*findMenuRow("mnuFind_Replace"));
         EXPECT_EQ(f.host.LastAction(), "mnuFind_Replace,-999");
         EXPECT_EQ(f.engines.joined(), "");

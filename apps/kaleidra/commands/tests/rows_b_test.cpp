@@ -219,7 +219,7 @@ TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
     });
     RunMenuCommand(bench.host, engines, *rowByActionName("mnuEcho"));
 
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_NE(bench.host.Pic1().Image, before);
     EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
     bench.host.RestoreUndoPicture();
@@ -230,9 +230,9 @@ TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
 // "Detect Normal" reads entry 3 of the saved kernel size and power.
 TEST(MenuRowsB, DetectNormalTakesTheSavedEdgeSettings)
 {
-    MenuBench bench; // puts the settings back afterwards
-    picture::FltSettings().KernelSteps = {0, 0, 0, 2};
-    picture::FltSettings().FilterPowers = {1, 1, 1, 3};
+    MenuBench bench;
+    bench.host.FilterFileSettings().KernelSteps = {0, 0, 0, 2};
+    bench.host.FilterFileSettings().FilterPowers = {1, 1, 1, 3};
     RunMenuCommand(bench.host, bench.engines, *rowByActionName("mnuDetectEdges"));
     EXPECT_EQ(bench.engines.joined(), "PictureFilter 3 7 3 0");
 }

@@ -203,7 +203,7 @@ TEST_F(RunFixture, OutsideFlagsFollowEachRowAndNeverCarryOver)
 
 TEST_F(RunFixture, PictureFilterSizesComeFromTheSavedSettings)
 {
-    picture::FilterSettings& saved = picture::FltSettings();
+    picture::FilterSettings& saved = host.FilterFileSettings();
     saved.RankSteps = {0, 2, 0};
     saved.EnhanceSizes = {0, 0, 5};
     saved.KernelSteps = {0, 0, 0, 2};
@@ -227,7 +227,7 @@ TEST_F(RunFixture, AnyColorStartsThePickerAfreshAndACancelRunsNoFilter)
     const MenuRow anyColour{"Colors", "Filter Color", "Any Color", "mnuFilterColor", 6, "mnuFilterColor",
                             Kind::MainFilter, Op::AnyColour};
     picker.tagIn = "12345";
-    picker.answer = "X";
+    picker.answer = std::nullopt; // Cancel
     earlierCommand();
     const std::size_t runsBefore = host.effect.runs().size();
     RunMenuCommand(host, engines, anyColour);
@@ -269,7 +269,7 @@ TEST_F(RunFixture, FindReplaceTellsTheUserThenReplacesTheClickedColour)
     host.clickedColor = 0;
     RunMenuCommand(host, engines, findReplace);
     EXPECT_EQ(engines.last(), "MainFilter FindReplace 0 255");
-    picker.answer = "X";
+    picker.answer = std::nullopt; // Cancel
     engines.calls.clear();
     RunMenuCommand(host, engines, findReplace);
     EXPECT_TRUE(engines.calls.empty());
@@ -280,7 +280,7 @@ TEST_F(RunFixture, FindReplaceTellsTheUserThenReplacesTheClickedColour)
 // record nothing here; every other row records its name with its index.
 TEST_F(RunFixture, EveryMenuRowRecordsAsItsKindSays)
 {
-    picker.answer = "X";
+    picker.answer = std::nullopt; // Cancel
     for (int i = 0; i < 400; ++i)
         dialogs.answerMessage(platform::MsgResult::Ok);
     for (const MenuRow& row : menuRows()) {

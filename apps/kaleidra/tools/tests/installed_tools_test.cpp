@@ -42,9 +42,9 @@ protected:
 
 TEST_F(InstalledTools, TheProgramsOwnWindowsAreInstalled)
 {
-    EXPECT_NE(dynamic_cast<frmFolder*>(window->Tools().browser.get()), nullptr);
-    EXPECT_NE(dynamic_cast<Form1jpg*>(window->Tools().jpegSave.get()), nullptr);
-    EXPECT_NE(dynamic_cast<frmColor*>(window->Tools().colourPicker.get()), nullptr);
+    EXPECT_NE(dynamic_cast<PictureBrowserDialog*>(window->Tools().browser.get()), nullptr);
+    EXPECT_NE(dynamic_cast<JpegSaveDialog*>(window->Tools().jpegSave.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ColourPickerDialog*>(window->Tools().colourPicker.get()), nullptr);
 }
 
 // The main window opens without building a tool window; a menu command that
@@ -52,27 +52,27 @@ TEST_F(InstalledTools, TheProgramsOwnWindowsAreInstalled)
 // one every later use gets.
 TEST_F(InstalledTools, ToolWindowsAreBuiltOnFirstUseOnly)
 {
-    EXPECT_TRUE(window->findChildren<frmFolder*>().isEmpty());
-    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
-    EXPECT_TRUE(window->findChildren<Form1jpg*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<PictureBrowserDialog*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<ColourPickerDialog*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<JpegSaveDialog*>().isEmpty());
     // Asking whether a window is installed builds nothing.
     EXPECT_TRUE(window->Tools().browser.filled());
     EXPECT_FALSE(window->Tools().colourPicker == nullptr);
-    EXPECT_TRUE(window->findChildren<frmFolder*>().isEmpty());
-    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<PictureBrowserDialog*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<ColourPickerDialog*>().isEmpty());
 
     PictureBrowser* first = window->Tools().browser;
     ToolWindows copy = window->Tools();
     EXPECT_EQ(copy.browser.get(), first);
     EXPECT_EQ(window->Tools().browser.get(), first);
-    EXPECT_EQ(window->findChildren<frmFolder*>().size(), 1);
-    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
+    EXPECT_EQ(window->findChildren<PictureBrowserDialog*>().size(), 1);
+    EXPECT_TRUE(window->findChildren<ColourPickerDialog*>().isEmpty());
 }
 
 // A slot filled with a window of its own keeps it; an empty one stays empty.
 TEST(ToolSlotTest, InstalledWindowAndEmptySlot)
 {
-    frmColor picker;
+    ColourPickerDialog picker;
     ToolSlot<ColourPickerWindow> slot = &picker;
     int made = 0;
     EXPECT_EQ(slot.get(), &picker);
@@ -81,7 +81,7 @@ TEST(ToolSlotTest, InstalledWindowAndEmptySlot)
         return &picker;
     });
     EXPECT_EQ(made, 0);
-    EXPECT_EQ(slot->Tag(), picker.Tag());
+    EXPECT_EQ(slot->Result(), picker.Result());
     EXPECT_EQ(slot.get(), &picker);
     EXPECT_EQ(made, 1);
     slot = nullptr;
@@ -119,7 +119,7 @@ TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)
     window->SetPictureChanged(true);
     const std::string target = file("out.jpg");
     env.dialogs().answerFile(QString::fromStdString(target));
-    auto* jpeg = dynamic_cast<Form1jpg*>(window->Tools().jpegSave.get());
+    auto* jpeg = dynamic_cast<JpegSaveDialog*>(window->Tools().jpegSave.get());
     ASSERT_NE(jpeg, nullptr);
     QTimer::singleShot(0, jpeg, [&] {
         EXPECT_EQ(jpeg->windowTitle().toStdString(), "Save to: " + target);
@@ -127,7 +127,7 @@ TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)
         release(jpeg->saveButton());
         jpeg->reject();
     });
-    window->Savefile(0);
+    window->menus().action("Savefile0")->trigger();
     EXPECT_FALSE(QImage(QString::fromStdString(target)).isNull());
     EXPECT_FALSE(window->PictureChanged());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,11 +54,11 @@ void whenShownClosing(std::function<void()> act)
 }
 
 // The colour picker: keeps the tag and caption it was given and answers
-// `answer`. When `modal` is set it is a real modal window that takes the
+// `answer` (none: Cancel). When `modal` is set it is a real modal window that takes the
 // focus while it is up.
 class ScriptedPicker : public ColourPickerWindow {
 public:
-    std::string answer = "X";
+    std::optional<std::string> answer;
     std::string tagIn, captionIn;
     int shows = 0;
     bool modal = false;
@@ -72,7 +73,8 @@ public:
             d.exec();
         }
     }
-    std::string Tag() const override { return answer; }
+    std::string Tag() const override { return answer.value_or(std::string()); }
+    ToolResult Result() const override { return answer ? ToolResult::Applied : ToolResult::Cancelled; }
 };
 
 // The picture browser: hands the scripted choice over as the loader would

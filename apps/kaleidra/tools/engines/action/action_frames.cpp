@@ -67,12 +67,12 @@ const ActionEffect* findActionEffect(int number)
     return nullptr;
 }
 
-int fadeOperationForCaption(std::string_view caption)
+FilterAction fadeActionForCaption(std::string_view caption)
 {
-    for (std::size_t i = 0; i < std::size(kFadeCaptions); ++i)
-        if (caption == kFadeCaptions[i])
-            return kFirstFadeOperation + static_cast<int>(i);
-    return 0;
+    for (const FadeCaption& fade : kFadeCaptions)
+        if (caption == fade.caption)
+            return fade.action;
+    return FilterAction::None;
 }
 
 } // namespace kaleidra

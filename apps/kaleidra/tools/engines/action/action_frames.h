@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/kaleidra/host/filter_actions.h"
 #include "apps/kaleidra/tools/engines/action/action_rows.h"
 
 namespace kaleidra {
@@ -119,8 +120,9 @@ struct ActionEffect {
 const ActionEffect* findActionEffect(int number);
 
 // The fade and spotlight frame: its caption (title " Scale") selects the
-// TriggerAG operation, 33 to 40; 0 for a caption no menu command makes.
-int fadeOperationForCaption(std::string_view caption);
+// TriggerAG filter action, Fade Right Down to Spotlight Circle; None for a
+// caption no menu command makes.
+FilterAction fadeActionForCaption(std::string_view caption);
 // Whether the crosshair shows for frame 48 with this caption.
 inline bool crosshairCaption(std::string_view caption) { return caption.find("Spotlight") != std::string_view::npos; }
 
@@ -365,12 +367,15 @@ inline constexpr ActionEffect kActionEffects[] = {
 };
 
 // The fade and spotlight captions in the order of their operations, 33 on.
-inline constexpr const char* kFadeCaptions[] = {
-    "Fade Right Down Scale", "Fade Bottom Left Scale", "Fade Bottom Half Scale", "Fade Right Half Scale",
-    "Fade Centre Out Scale", "Fade Centre Down Scale", "Spotlight Down Scale", "Spotlight Circle Scale",
+struct FadeCaption {
+    const char* caption;
+    FilterAction action;
 };
-inline constexpr int kFirstFadeOperation = 33;
-// Edge enhance goes through this TriggerAG operation.
-inline constexpr int kEdgeEnhanceOperation = 13;
+inline constexpr FadeCaption kFadeCaptions[] = {
+    {"Fade Right Down Scale", FilterAction::FadeRightDown},   {"Fade Bottom Left Scale", FilterAction::FadeBottomLeft},
+    {"Fade Bottom Half Scale", FilterAction::FadeBottomHalf}, {"Fade Right Half Scale", FilterAction::FadeRightHalf},
+    {"Fade Centre Out Scale", FilterAction::FadeCentreOut},   {"Fade Centre Down Scale", FilterAction::FadeCentreDown},
+    {"Spotlight Down Scale", FilterAction::SpotlightDown},    {"Spotlight Circle Scale", FilterAction::SpotlightCircle},
+};
 
 } // namespace kaleidra

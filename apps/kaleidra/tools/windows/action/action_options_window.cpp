@@ -66,17 +66,17 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
     setWindowTitle(QStringLiteral("Action Options"));
     setModal(true);
 
-    command1_ = new QPushButton(QStringLiteral("Show"), this);
-    command1_->setToolTip(QStringLiteral("Show the result of action selected"));
-    command2_ = new QPushButton(QStringLiteral("Apply"), this);
-    command2_->setToolTip(QStringLiteral("Apply action"));
-    command3_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command3_->setToolTip(QStringLiteral("Exit without any action"));
-    command2_->setEnabled(false);
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the result of action selected"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply action"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without any action"));
+    applyButton_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    buttons->addWidget(command3_);
+    buttons->addWidget(showButton_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
 
     for (int b = 0; b < kBarArrays; ++b)
         sliders_[at(b)].resize(at(kBarSizes[at(b)]));
@@ -89,9 +89,9 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
     layout->addLayout(buttons);
     layout->addWidget(stack_);
 
-    connect(command1_, &QPushButton::clicked, this, [this] { preview(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { apply(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
     guard_.onChange = [this](bool busy) { stack_->setEnabled(!busy); };
 
     // Every value label shows its slider from the start.
@@ -212,14 +212,14 @@ void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const Swa
         grad1_[at(i)] = new ImageCanvas(box);
         grad1_[at(i)]->setFixedSize(kStripWidth, kStripHeight);
         grid->addWidget(grad1_[at(i)], row, 1, Qt::AlignLeft);
-        command4_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
-        grid->addWidget(command4_[at(i)], row, 2);
+        swapButtons_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
+        grid->addWidget(swapButtons_[at(i)], row, 2);
         ++row;
         clickable_.push_back({ActionControl::Ficolor, i, ficolor_[at(i)]});
         clickable_.push_back({ActionControl::Ficolor, i, colLabel1_[at(i)]});
         clickable_.push_back({ActionControl::SColor, i, scolor_[at(i)]});
         clickable_.push_back({ActionControl::SColor, i, colLabel2_[at(i)]});
-        connect(command4_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
+        connect(swapButtons_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
         break;
     }
     case SwatchKind::Lab3: {
@@ -356,6 +356,7 @@ void FColor::Prepare(const ActionOptionsSetup& setup)
     if (remake_)
         remakeControls();
     tag_ = setup.tag;
+    result_ = ToolResult::None;
     if (setup.frame >= 0 && setup.frame < kFrameCount)
         frames_[at(setup.frame)]->setTitle(QString::fromStdString(setup.frameCaption));
     // Maximum first, then minimum, then the value, as the opener sets them.
@@ -395,7 +396,7 @@ void FColor::Activate()
     // 3. The picture as it stands now is what every Show starts from.
     const int w = host_.Pic1().width(), h = host_.Pic1().height();
     saved_ = host_.Pic1().Image;
-    command2_->setEnabled(false);
+    applyButton_->setEnabled(false);
     closePending_ = false;
     // 4. The background colour row of the shared slider frame.
     ToolScrollBar* strength = slider(Bar::HScroll8, 10);
@@ -543,7 +544,7 @@ void FColor::crossMoved(Qt::MouseButtons buttons, QPoint at)
 void FColor::TriggerPictureOperation()
 {
     host_.SetTriggerTag(Trigger::Picx, platform::numberText(StrengthValue()));
-    command2_->setEnabled(true);
+    applyButton_->setEnabled(true);
     host_.SetBusyPointer(false);
     host_.PressTrigger(Trigger::Picx);
     host_.RefreshPic1();
@@ -572,26 +573,26 @@ void FColor::runShow()
         switch (number) {
         case 48: {
             syncFadeSettings();
-            const int operation = fadeOperationForCaption(frames_[48]->title().toStdString());
-            if (operation != 0) {
-                host_.SetTriggerCaption(Trigger::AG, platform::numberText(operation));
+            const FilterAction fade = fadeActionForCaption(frames_[48]->title().toStdString());
+            if (fade != FilterAction::None) {
+                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade)));
                 host_.PressTrigger(Trigger::AG);
                 host_.RefreshPic1();
             }
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             host_.SetBusyPointer(false);
             return;
         }
         case 72:
         case 88:
             TriggerPictureOperation();
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             return;
         case 92:
-            host_.SetTriggerCaption(Trigger::AG, std::to_string(kEdgeEnhanceOperation));
+            host_.SetTriggerCaption(Trigger::AG, std::to_string(kaleidra::number(FilterAction::EdgeEnhance)));
             host_.PressTrigger(Trigger::AG);
             host_.RefreshPic1();
-            command2_->setEnabled(true);
+            applyButton_->setEnabled(true);
             return;
         default:
             break;
@@ -609,13 +610,13 @@ void FColor::runShow()
         host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
-        command2_->setEnabled(true);
+        applyButton_->setEnabled(true);
     } catch (const std::exception& e) {
         host_.Pic1().setPicture(saved_);
         host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
-        command2_->setEnabled(false);
+        applyButton_->setEnabled(false);
         platform::msgBox(QStringLiteral("The effect could not be shown: %1").arg(QString::fromUtf8(e.what())), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
@@ -628,9 +629,15 @@ void FColor::apply()
     host_.SetClipboardPicture(host_.Pic1().Image);
     host_.Pic1().setPicture(host_.ClipboardPicture());
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "A";
+    leave(ToolResult::Applied);
     host_.SetCrosshairVisible(false);
     hide();
+}
+
+void FColor::leave(ToolResult result)
+{
+    result_ = result;
+    tag_.clear(); // the opener's number was for this showing only
 }
 
 void FColor::cancel()
@@ -646,7 +653,7 @@ void FColor::restoreAndHide()
     host_.Pic1().setPicture(host_.Tempmem2().Image);
     host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     hide();
 }
 
@@ -672,7 +679,7 @@ void FColor::reject()
     host_.Pic1().setPicture(host_.Tempmem2().Image);
     host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     remake_ = true;
     QDialog::reject();
 }

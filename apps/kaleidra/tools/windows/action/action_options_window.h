@@ -48,7 +48,8 @@ public:
     void Prepare(const ActionOptionsSetup& setup) override;
     // Activation, then the modal loop.
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
+    std::string Tag() const { return tag_; }
     int StrengthValue() const override;
 
     // --- ActionControlValues (what the preview rows read) ---
@@ -78,14 +79,14 @@ public:
     QLabel* swatch(ActionControl kind, int index) const;
     QLabel* swatchCaption(ActionControl kind, int index) const;
     ImageCanvas* strip(int i) const { return grad1_[static_cast<std::size_t>(i)]; }
-    QPushButton* swapButton(int i) const { return command4_[static_cast<std::size_t>(i)]; }
+    QPushButton* swapButton(int i) const { return swapButtons_[static_cast<std::size_t>(i)]; }
     QCheckBox* check(ActionControl kind, int index) const;
     QGroupBox* frame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
     int frontFrame() const;
     ImageCanvas* crossPad() const { return labelCross_; }
-    QPushButton* showButton() const { return command1_; }
-    QPushButton* applyButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command3_; }
+    QPushButton* showButton() const { return showButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override;
@@ -121,6 +122,7 @@ private:
     void runShow();
     void apply();
     void cancel();
+    void leave(ToolResult result); // the result, and the number goes
     void restoreAndHide();
     void finishPendingClose();
     void remakeControls();
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<ActionProcedures> procs_;
     platform::BusyGuard guard_;
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
     QImage saved_;
     float sizeRatio_ = 0;
@@ -141,16 +144,16 @@ private:
     std::array<QLabel*, kGradients> ficolor_{}, scolor_{}, colLabel1_{}, colLabel2_{};
     std::array<QLabel*, kLabel9Count> label9_{}, label8_{};
     std::array<ImageCanvas*, kGradients> grad1_{};
-    std::array<QPushButton*, kGradients> command4_{};
+    std::array<QPushButton*, kGradients> swapButtons_{};
     QLabel* lab3_ = nullptr;
     std::array<QCheckBox*, 4> checks_{}; // Check1, Check2, Check3(0), Check3(1)
     std::array<QGroupBox*, kFrameCount> frames_{};
     std::vector<SwatchCell> clickable_;
     ImageCanvas* labelCross_ = nullptr;
     QStackedWidget* stack_ = nullptr;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QPushButton* command3_;
+    QPushButton* showButton_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // A menu command of the effect table (kActionEffects): records the action

@@ -59,7 +59,7 @@ void say(QWidget* window, const std::string& text, const char* title)
 
 } // namespace
 
-frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+BlackAndWhiteWindow::BlackAndWhiteWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Black & WhitePicture"));
     setModal(true);
@@ -106,18 +106,18 @@ frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     bar_->setSmallChange(1);
     bar_->setLargeChange(1);
     bar_->setMinimumWidth(170);
-    label9_ = new QLabel(frame2);
-    label9_->setFixedSize(40, 20);
-    label9_->setAutoFillBackground(true);
-    label9_->setFrameShape(QFrame::Box);
-    label9_->setToolTip(QStringLiteral("Color of the white parts"));
-    label9_->setCursor(Qt::PointingHandCursor);
-    label9_->installEventFilter(this);
-    QPalette p = label9_->palette();
+    tintLabel_ = new QLabel(frame2);
+    tintLabel_->setFixedSize(40, 20);
+    tintLabel_->setAutoFillBackground(true);
+    tintLabel_->setFrameShape(QFrame::Box);
+    tintLabel_->setToolTip(QStringLiteral("Color of the white parts"));
+    tintLabel_->setCursor(Qt::PointingHandCursor);
+    tintLabel_->installEventFilter(this);
+    QPalette p = tintLabel_->palette();
     p.setColor(QPalette::Window, toQColor(tint_));
-    label9_->setPalette(p);
+    tintLabel_->setPalette(p);
     frame2Layout->addWidget(bar_, 1);
-    frame2Layout->addWidget(label9_);
+    frame2Layout->addWidget(tintLabel_);
     connect(bar_, &ToolScrollBar::Change, this, [this](int v) { darknessChanged(v); });
 
     savePic_ = new QPushButton(QStringLiteral("Save 8bpp"), this);
@@ -150,7 +150,7 @@ frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
-QPushButton* frmBW::methodButton(BwMethod method) const
+QPushButton* BlackAndWhiteWindow::methodButton(BwMethod method) const
 {
     for (std::size_t i = 0; i < kMethodButtons.size(); ++i)
         if (kMethodButtons[i].method == method)
@@ -158,31 +158,31 @@ QPushButton* frmBW::methodButton(BwMethod method) const
     return nullptr;
 }
 
-QPushButton* frmBW::mainMethodButton(BwMainMethod method) const
+QPushButton* BlackAndWhiteWindow::mainMethodButton(BwMainMethod method) const
 {
     return mainMethods_[static_cast<std::size_t>(method)];
 }
 
-void frmBW::showEvent(QShowEvent* event)
+void BlackAndWhiteWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         takePicture();
 }
 
-void frmBW::takePicture()
+void BlackAndWhiteWindow::takePicture()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     buffers_.clear();
-    pic2_ = QImage();
+    shownPicture_ = QImage();
     bufferShown_ = false;
     const QImage picture = host_.Pic1().Image;
     buffers_.BitmapToDibArrays(picture);
     const int w = picture.width(), h = picture.height();
     if (w > 0 && h > 0) {
         // The result box before any method: its background, as a 32-bit save writes it.
-        pic2_ = QImage(w, h, QImage::Format_RGB32);
-        pic2_.fill(Qt::white);
+        shownPicture_ = QImage(w, h, QImage::Format_RGB32);
+        shownPicture_.fill(Qt::white);
     }
     savePic_->setEnabled(false);
     invert_->setEnabled(false);
@@ -192,7 +192,7 @@ void frmBW::takePicture()
         say(this, "Very small or thin picture", "Dither");
 }
 
-BwProgress frmBW::progress()
+BwProgress BlackAndWhiteWindow::progress()
 {
     BwProgress p;
     p.start = [this](int rows, std::string_view caption) { host_.StartProgress(rows, caption); };
@@ -200,29 +200,29 @@ BwProgress frmBW::progress()
     return p;
 }
 
-bool frmBW::showResult(const QImage& picture)
+bool BlackAndWhiteWindow::showResult(const QImage& picture)
 {
     if (picture.isNull()) {
         say(this, "Blit Error", "Dither");
         return false;
     }
-    pic2_ = picture;
+    shownPicture_ = picture;
     invert_->setEnabled(true);
     apply_->setEnabled(true);
-    host_.Pic1().setPicture(pic2_);
+    host_.Pic1().setPicture(shownPicture_);
     host_.RefreshPic1();
     setBarQuietly(kBarStart);
     return true;
 }
 
-void frmBW::setBarQuietly(int value)
+void BlackAndWhiteWindow::setBarQuietly(int value)
 {
     quiet_ = true;
     bar_->setValue(value);
     quiet_ = false;
 }
 
-void frmBW::runMethod(BwMethod method)
+void BlackAndWhiteWindow::runMethod(BwMethod method)
 {
     if (busy_.busy())
         return;
@@ -230,7 +230,7 @@ void frmBW::runMethod(BwMethod method)
     computeAndShow(method);
 }
 
-void frmBW::computeAndShow(BwMethod method)
+void BlackAndWhiteWindow::computeAndShow(BwMethod method)
 {
     const auto& info = bwMethodInfo(method);
     host_.SetBusyPointer(true);
@@ -258,7 +258,7 @@ void frmBW::computeAndShow(BwMethod method)
     host_.SetBusyPointer(false);
 }
 
-void frmBW::runMainMethod(BwMainMethod method)
+void BlackAndWhiteWindow::runMainMethod(BwMainMethod method)
 {
     if (busy_.busy())
         return;
@@ -266,14 +266,14 @@ void frmBW::runMainMethod(BwMainMethod method)
     pressMainMethod(kBwMainMethods[static_cast<std::size_t>(method)]);
 }
 
-void frmBW::pressMainMethod(const BwMainMethodInfo& info)
+void BlackAndWhiteWindow::pressMainMethod(const BwMainMethodInfo& info)
 {
     patternName_->setText(QString::fromLatin1(info.name));
     if (info.method == BwMainMethod::PhotoCopy)
         bar_->setEnabled(true);
     host_.FreezeWindow(true);
     host_.Pic1().setPicture(host_.Dummy().Picture);
-    host_.SetTriggerCaption(Trigger::AG, std::to_string(info.operation));
+    host_.SetTriggerCaption(Trigger::AG, std::to_string(number(info.operation)));
     std::string failure;
     try {
         host_.PressTrigger(Trigger::AG);
@@ -297,14 +297,14 @@ void frmBW::pressMainMethod(const BwMainMethodInfo& info)
     // What shows is the main window's result: Invert, the 32-bit save and
     // Apply act on it; the two-colour file only holds the window's own
     // methods' results.
-    pic2_ = host_.Pic1().Image;
+    shownPicture_ = host_.Pic1().Image;
     bufferShown_ = false;
     invert_->setEnabled(true);
     apply_->setEnabled(true);
     savePic_->setEnabled(false);
 }
 
-void frmBW::darknessChanged(int value)
+void BlackAndWhiteWindow::darknessChanged(int value)
 {
     if (quiet_ || busy_.busy())
         return;
@@ -325,19 +325,19 @@ void frmBW::darknessChanged(int value)
     setBarQuietly(value);
 }
 
-bool frmBW::eventFilter(QObject* watched, QEvent* event)
+bool BlackAndWhiteWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label9_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == tintLabel_ && event->type() == QEvent::MouseButtonRelease) {
         // A click: the left button released over the swatch.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && label9_->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && tintLabel_->rect().contains(mouse->position().toPoint()))
             chooseTint();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmBW::chooseTint()
+void BlackAndWhiteWindow::chooseTint()
 {
     if (busy_.busy())
         return;
@@ -347,9 +347,9 @@ void frmBW::chooseTint()
     if (!picked)
         return;
     tint_ = *picked & 0xFFFFFF;
-    QPalette p = label9_->palette();
+    QPalette p = tintLabel_->palette();
     p.setColor(QPalette::Window, toQColor(tint_));
-    label9_->setPalette(p);
+    tintLabel_->setPalette(p);
     if (tint_ == 0)
         return;
     const BwColour colour{static_cast<std::uint8_t>((tint_ >> 16) & 0xFF), static_cast<std::uint8_t>((tint_ >> 8) & 0xFF),
@@ -365,19 +365,19 @@ void frmBW::chooseTint()
     table_.light = colour;
 }
 
-void frmBW::invert()
+void BlackAndWhiteWindow::invert()
 {
-    if (busy_.busy() || pic2_.isNull())
+    if (busy_.busy() || shownPicture_.isNull())
         return;
     auto hold = busy_.hold();
-    pic2_.invertPixels();
+    shownPicture_.invertPixels();
     table_.invert();
-    host_.Pic1().setPicture(pic2_);
+    host_.Pic1().setPicture(shownPicture_);
     host_.RefreshPic1();
     bar_->setEnabled(false);
 }
 
-std::string frmBW::askSaveName(const char* title)
+std::string BlackAndWhiteWindow::askSaveName(const char* title)
 {
     FNDialog gf1(this);
     gf1.hide();
@@ -391,7 +391,7 @@ std::string frmBW::askSaveName(const char* title)
     return name;
 }
 
-void frmBW::reportSaved(const std::string& path)
+void BlackAndWhiteWindow::reportSaved(const std::string& path)
 {
     std::error_code ec;
     const auto length = std::filesystem::file_size(path, ec);
@@ -399,7 +399,7 @@ void frmBW::reportSaved(const std::string& path)
         "");
 }
 
-void frmBW::saveTwoColour()
+void BlackAndWhiteWindow::saveTwoColour()
 {
     if (busy_.busy())
         return;
@@ -414,7 +414,7 @@ void frmBW::saveTwoColour()
     host_.EndProgress();
 }
 
-void frmBW::save32()
+void BlackAndWhiteWindow::save32()
 {
     if (busy_.busy())
         return;
@@ -422,29 +422,29 @@ void frmBW::save32()
     const std::string name = askSaveName("Save to 32BPP");
     if (name.empty())
         return;
-    if (Save32BitBmp(name, pic2_))
+    if (Save32BitBmp(name, shownPicture_))
         reportSaved(name);
     else
         say(this, "Error in saving", "BlackandWhite");
 }
 
-void frmBW::apply()
+void BlackAndWhiteWindow::apply()
 {
     if (busy_.busy())
         return;
     buffers_.clear();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
-void frmBW::reject()
+void BlackAndWhiteWindow::reject()
 {
     if (busy_.busy())
         return;
     if (!host_.Dummy().Picture.isNull())
         host_.Pic1().setPicture(host_.Dummy().Picture);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -453,7 +453,7 @@ void RunBlackWhiteCommand(MainHost& host, ToolWindow& window)
     host.BeginAction("mnuBlackWhite", -999);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

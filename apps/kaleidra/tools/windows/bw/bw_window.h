@@ -34,29 +34,29 @@ enum class BwMainMethod { PhotoCopy, NearestColor, EnhancedDiffusion, OrderedDit
 struct BwMainMethodInfo {
     BwMainMethod method;
     const char* name;        // caption and display name
-    int operation;           // TriggerAG's caption
+    FilterAction operation;  // TriggerAG's caption; None (0) runs Photo Copy
 };
 inline constexpr std::array<BwMainMethodInfo, 4> kBwMainMethods{{
-    {BwMainMethod::PhotoCopy, "PhotoCopy", 0},
-    {BwMainMethod::NearestColor, "Nearest Color", 25},
-    {BwMainMethod::EnhancedDiffusion, "Enhanced Diffusion", 26},
-    {BwMainMethod::OrderedDither, "Ordered Dither", 27},
+    {BwMainMethod::PhotoCopy, "PhotoCopy", FilterAction::None},
+    {BwMainMethod::NearestColor, "Nearest Color", FilterAction::NearestColorBW},
+    {BwMainMethod::EnhancedDiffusion, "Enhanced Diffusion", FilterAction::EnhancedDiffusionBW},
+    {BwMainMethod::OrderedDither, "Ordered Dither", FilterAction::OrderedDitherBW},
 }};
 
-class frmBW : public QDialog, public ToolWindow {
+class BlackAndWhiteWindow : public QDialog, public ToolWindow { // frmBW
     Q_OBJECT
 public:
-    explicit frmBW(MainHost& host, QWidget* parent = nullptr);
+    explicit BlackAndWhiteWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
     bool busy() const { return busy_.busy(); }
 
     // State, for tests.
     const BwBuffers& buffers() const { return buffers_; }
     const BwColourTable& colourTable() const { return table_; }
     const BwConstants& constants() const { return constants_; }
-    const QImage& shownPicture() const { return pic2_; }
+    const QImage& shownPicture() const { return shownPicture_; }
     std::uint32_t tintColour() const { return tint_; }   // Label9, 0x00BBGGRR
 
     // The controls, for tests.
@@ -65,7 +65,7 @@ public:
     QPushButton* invertButton() const { return invert_; }
     QLabel* patternName() const { return patternName_; }
     ToolScrollBar* darknessBar() const { return bar_; }
-    QLabel* tintLabel() const { return label9_; }
+    QLabel* tintLabel() const { return tintLabel_; }
     QPushButton* savePicButton() const { return savePic_; }
     QPushButton* save32Button() const { return save32_; }
     ReleaseButton* applyButton() const { return apply_; }
@@ -100,12 +100,12 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     BwBuffers buffers_;
     BwColourTable table_;
     BwConstants constants_;
-    QImage pic2_;                // the shown result
-    bool bufferShown_ = false;   // pic2_ comes from the result buffer
+    QImage shownPicture_;                // the shown result
+    bool bufferShown_ = false;   // shownPicture_ comes from the result buffer
     std::uint32_t tint_ = 0xFFFFFF;
     bool quiet_ = false;         // the darkness bar set by code
 
@@ -114,7 +114,7 @@ private:
     QPushButton* invert_;
     QLabel* patternName_;
     ToolScrollBar* bar_;
-    QLabel* label9_;
+    QLabel* tintLabel_;
     QPushButton* savePic_;
     QPushButton* save32_;
     ReleaseButton* apply_;

@@ -40,7 +40,7 @@ QWidget* colourBox(QWidget* parent, const QColor& colour, QSize size)
 
 } // namespace
 
-frmart::frmart(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+ColourEffectsWindow::ColourEffectsWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Color Effects"));
     setModal(true);
@@ -102,26 +102,26 @@ frmart::frmart(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
-ColourBars frmart::bars() const
+ColourBars ColourEffectsWindow::bars() const
 {
     return {bars_[0]->Value(), bars_[1]->Value(), bars_[2]->Value()};
 }
 
-void frmart::showEvent(QShowEvent* event)
+void ColourEffectsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A new use starts from the picture as it is now, untinted.
     base_ = host_.Pic1().Image;
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
 }
 
-void frmart::setSample(std::uint32_t colour)
+void ColourEffectsWindow::setSample(std::uint32_t colour)
 {
     sample_ = colour & 0xFFFFFF;
     fillBox(sampleBox_, toQColor(sample_));
 }
 
-void frmart::barChanged(int channel)
+void ColourEffectsWindow::barChanged(int channel)
 {
     const auto k = static_cast<std::size_t>(channel);
     const int v = bars_[k]->Value();
@@ -134,7 +134,7 @@ void frmart::barChanged(int channel)
     redraw();
 }
 
-void frmart::tileReleased(QPoint at)
+void ColourEffectsWindow::tileReleased(QPoint at)
 {
     if (busy_.busy())
         return;
@@ -151,7 +151,7 @@ void frmart::tileReleased(QPoint at)
     redraw();
 }
 
-void frmart::redraw()
+void ColourEffectsWindow::redraw()
 {
     if (busy_.busy())
         return;
@@ -163,22 +163,22 @@ void frmart::redraw()
     host_.RefreshPreview();
 }
 
-void frmart::apply()
+void ColourEffectsWindow::apply()
 {
     if (busy_.busy())
         return;
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
-void frmart::reject()
+void ColourEffectsWindow::reject()
 {
     if (busy_.busy())
         return;
     const QImage& kept = host_.Dummy().Picture;
     host_.Pic1().setPicture(kept.isNull() ? base_ : kept);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -187,7 +187,7 @@ void RunColourEffectsCommand(MainHost& host, ToolWindow& window)
     host.BeginAction("mnuColEffects", -999);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Dummy().Picture);
 }
 

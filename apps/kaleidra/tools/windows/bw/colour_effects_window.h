@@ -25,13 +25,13 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmart : public QDialog, public ToolWindow {
+class ColourEffectsWindow : public QDialog, public ToolWindow { // frmart
     Q_OBJECT
 public:
-    explicit frmart(MainHost& host, QWidget* parent = nullptr);
+    explicit ColourEffectsWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
     bool busy() const { return busy_.busy(); }
 
     // The colour in use (picColorToUse) as 0x00BBGGRR.
@@ -43,7 +43,7 @@ public:
     QLabel* degreeLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
     QWidget* channelBox(int i) const { return picRgb_[static_cast<std::size_t>(i)]; }
     QWidget* sampleBox() const { return sampleBox_; }
-    ImageCanvas* Picture1() const { return tiles_; }
+    ImageCanvas* tilePicture() const { return tiles_; }
     ReleaseButton* applyButton() const { return apply_; }
     ReleaseButton* cancelButton() const { return cancel_; }
 
@@ -62,7 +62,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     QImage base_;               // the main picture when the window opened
     std::uint32_t sample_ = 0;
     bool quiet_ = false;        // bars being set by a tile click

@@ -105,18 +105,18 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     f4->addWidget(cmdRandom_);
 
     auto* frame5 = new QGroupBox(QStringLiteral("Transparent Frame"), this);
-    text1_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
+    titleBox_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
     cmdFrame_ = button(QStringLiteral("Show"), QStringLiteral("Show the bevel effect"), frame5);
     auto* f5 = new QHBoxLayout(frame5);
-    f5->addWidget(text1_, 1);
+    f5->addWidget(titleBox_, 1);
     f5->addWidget(cmdFrame_);
 
-    command2_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
-    command1_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
+    applyButton_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
+    cancelButton_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(command2_);
-    buttons->addWidget(command1_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
@@ -131,23 +131,23 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
         settings_.intensityBar = v;
         lblInterpolation_->setText(QString::fromStdString(intensityLabel(v)));
     });
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) { settings_.frameTitle = t.toStdString(); });
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { settings_.frameTitle = t.toStdString(); });
     connect(picAmbiantColour_, &Swatch::released, this, [this] { chooseAmbient(); });
     connect(cmdBevel_[0], &QPushButton::clicked, this, [this] { run(1); });
     connect(cmdBevel_[1], &QPushButton::clicked, this, [this] { run(2); });
     connect(cmdRandom_, &QPushButton::clicked, this, [this] { randomly(); });
     connect(cmdFrame_, &QPushButton::clicked, this, [this] { frame(); });
-    connect(command2_, &QPushButton::clicked, this, [this] {
+    connect(applyButton_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             return;
-        tag_ = "A";
+        result_ = ToolResult::Applied;
         host_.RefreshPreview();
         hide();
     });
-    connect(command1_, &QPushButton::clicked, this, [this] {
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             return;
-        tag_ = "X";
+        result_ = ToolResult::Cancelled;
         hide();
     });
 
@@ -178,6 +178,7 @@ void BevelWindow::lightClicked(int index)
 
 void BevelWindow::ShowModal()
 {
+    result_ = ToolResult::Cancelled; // until Apply
     exec();
 }
 
@@ -245,7 +246,7 @@ void BevelWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
@@ -261,9 +262,8 @@ void RunBevelCommand(MainHost& host, BevelWindow& window)
         platform::dialogs().message(request, host.ProgramWindow());
         return;
     }
-    window.SetTag("X");
     window.ShowModal();
-    if (window.Tag() != "X") {
+    if (window.Result() != ToolResult::Cancelled) {
         host.RefreshPic1();
         SyncPictureObject(host);
         return;

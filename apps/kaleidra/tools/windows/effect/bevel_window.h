@@ -2,7 +2,7 @@
 // direction, ambient colour and intensity; "Cumulative" bevels the last
 // result again, "With Refresh" the starting picture, "Randomly" draws new
 // settings first, "Show" draws the transparent frame. Each run shows at once
-// in the main picture; Apply keeps it ("A"), Cancel or closing leaves "X"
+// in the main picture; Apply keeps it (Applied), Cancel or closing leaves it Cancelled
 // and the opener restores the picture. Runs, Apply and Cancel are refused
 // while a run is going. RunBevelCommand is the main window's opener.
 #pragma once
@@ -33,8 +33,7 @@ public:
     explicit BevelWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
-    void SetTag(const std::string& tag) { tag_ = tag; }
+    ToolResult Result() const override { return result_; }
     // picDefault: the picture the opener hands over.
     void SetDefaultPicture(const QImage& picture) { default_ = picture; }
 
@@ -52,13 +51,13 @@ public:
     Swatch* ambientBox() const { return picAmbiantColour_; }
     ToolScrollBar* intensityBar() const { return hsclblInterpolation_; }
     QLabel* intensityText() const { return lblInterpolation_; }
-    QLineEdit* titleBox() const { return text1_; }
+    QLineEdit* titleBox() const { return titleBox_; }
     QPushButton* cumulativeButton() const { return cmdBevel_[0]; }
     QPushButton* refreshButton() const { return cmdBevel_[1]; }
     QPushButton* randomButton() const { return cmdRandom_; }
     QPushButton* frameButton() const { return cmdFrame_; }
-    QPushButton* applyButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command1_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +74,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     BevelSettings settings_;
     QImage default_;
     picture::PictureBox display_;
@@ -89,12 +88,12 @@ private:
     Swatch* picAmbiantColour_;
     ToolScrollBar* hsclblInterpolation_;
     QLabel* lblInterpolation_;
-    QLineEdit* text1_;
+    QLineEdit* titleBox_;
     QPushButton* cmdBevel_[2];
     QPushButton* cmdRandom_;
     QPushButton* cmdFrame_;
-    QPushButton* command2_;
-    QPushButton* command1_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // "Bevel": records the action, hands the picture to the window and keeps it

@@ -50,29 +50,29 @@ EchoWindow::EchoWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         connect(bars_[i], &ToolScrollBar::Change, this, [this, i] { showValue(i); });
         connect(bars_[i], &ToolScrollBar::Scroll, this, [this, i] { showValue(i); });
     }
-    check1_ = new QCheckBox(QStringLiteral("Phasing off"), frame1);
-    command5_ = new ReleaseButton(QStringLiteral("Default"), frame1);
-    grid->addWidget(check1_, 3, 0, 1, 2);
-    grid->addWidget(command5_, 3, 2, 1, 2, Qt::AlignRight);
+    phasing_ = new QCheckBox(QStringLiteral("Phasing off"), frame1);
+    defaultButton_ = new ReleaseButton(QStringLiteral("Default"), frame1);
+    grid->addWidget(phasing_, 3, 0, 1, 2);
+    grid->addWidget(defaultButton_, 3, 2, 1, 2, Qt::AlignRight);
 
-    command1_ = new QPushButton(QStringLiteral("Show"), this);
-    command1_->setToolTip(QStringLiteral("Show the result of action selected"));
-    command2_ = new QPushButton(QStringLiteral("Apply"), this);
-    command2_->setToolTip(QStringLiteral("Apply action"));
-    command3_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command3_->setToolTip(QStringLiteral("Exit without applying action"));
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the result of action selected"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply action"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without applying action"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    buttons->addWidget(command3_);
+    buttons->addWidget(showButton_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(buttons);
 
-    connect(command1_, &QPushButton::clicked, this, [this] { preview(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { apply(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(command5_, &ReleaseButton::released, this, [this] { setDefaults(); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(defaultButton_, &ReleaseButton::released, this, [this] { setDefaults(); });
     setDefaults();
     for (int i = 0; i < 4; ++i)
         showValue(i);
@@ -86,7 +86,7 @@ EchoSettings EchoWindow::settings() const
     s.reduction = bars_[1]->Value();
     s.horizontal = bars_[2]->Value();
     s.vertical = bars_[3]->Value();
-    s.phasingOff = check1_->isChecked();
+    s.phasingOff = phasing_->isChecked();
     return s;
 }
 
@@ -116,7 +116,7 @@ void EchoWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     saved_ = host_.Pic1().Image;
     previewed_ = QImage();
-    command2_->setEnabled(false);
+    applyButton_->setEnabled(false);
 }
 
 void EchoWindow::preview()
@@ -127,7 +127,7 @@ void EchoWindow::preview()
     host_.Pic1().setPicture(saved_);
     const EchoSettings s = settings();
     effects::EchoPicture(host_.Frame(), s.count, s.reduction, s.horizontal, s.vertical, s.phasingOff);
-    command2_->setEnabled(true);
+    applyButton_->setEnabled(true);
     previewed_ = host_.Pic1().Image;
 }
 
@@ -138,7 +138,7 @@ void EchoWindow::apply()
     host_.Pic1().setPicture(saved_);
     host_.BeginAction("?", -999);
     host_.Pic1().setPicture(previewed_);
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -147,7 +147,7 @@ void EchoWindow::cancel()
     if (guard_.busy())
         return;
     host_.Pic1().setPicture(saved_);
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -158,14 +158,14 @@ void EchoWindow::closeEvent(QCloseEvent* event)
         return;
     }
     host_.Pic1().setPicture(saved_);
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
 void RunEchoCommand(MainHost& host, EchoWindow& window)
 {
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

@@ -30,7 +30,7 @@ public:
     explicit EchoWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     EchoSettings settings() const;
     bool busy() const { return guard_.busy(); }
@@ -38,11 +38,11 @@ public:
     // The controls, for tests.
     ToolScrollBar* bar(int index) const { return bars_[index]; }
     QLabel* valueLabel(int index) const { return values_[index]; }
-    QCheckBox* phasing() const { return check1_; }
-    QPushButton* showButton() const { return command1_; }
-    QPushButton* applyButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command3_; }
-    ReleaseButton* defaultButton() const { return command5_; }
+    QCheckBox* phasing() const { return phasing_; }
+    QPushButton* showButton() const { return showButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    ReleaseButton* defaultButton() const { return defaultButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,17 +57,17 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     QImage saved_;      // the picture when the window opened
     QImage previewed_;  // after the last Show
 
     ToolScrollBar* bars_[4];
     QLabel* values_[4];
-    QCheckBox* check1_;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QPushButton* command3_;
-    ReleaseButton* command5_;
+    QCheckBox* phasing_;
+    QPushButton* showButton_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
+    ReleaseButton* defaultButton_;
 };
 
 // "Echo Picture": shows the window; after a cancel, the preview (when it

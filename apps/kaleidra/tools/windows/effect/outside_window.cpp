@@ -33,78 +33,78 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     setWindowTitle(QStringLiteral("Action Options"));
     setModal(true);
 
-    frame1_ = new QGroupBox(this);
-    hScroll1_ = new ToolScrollBar(Qt::Horizontal, frame1_);
-    hScroll1_->setLargeChange(10);
-    hScroll1_->setSmallChange(1);
-    hScroll1_->setMinimumWidth(260);
-    label16_ = new QLabel(frame1_);
-    label16_->setMinimumWidth(48);
-    label8_ = new QLabel(QStringLiteral("Apply Color"), frame1_);
-    label9_ = new Swatch(frame1_);
-    label9_->setFixedSize(32, 22);
-    label9_->setToolTip(QStringLiteral("Clickk to select a color"));
+    effectFrame_ = new QGroupBox(this);
+    parameterBar_ = new ToolScrollBar(Qt::Horizontal, effectFrame_);
+    parameterBar_->setLargeChange(10);
+    parameterBar_->setSmallChange(1);
+    parameterBar_->setMinimumWidth(260);
+    valueLabel_ = new QLabel(effectFrame_);
+    valueLabel_->setMinimumWidth(48);
+    colourCaption_ = new QLabel(QStringLiteral("Apply Color"), effectFrame_);
+    swatch_ = new Swatch(effectFrame_);
+    swatch_->setFixedSize(32, 22);
+    swatch_->setToolTip(QStringLiteral("Clickk to select a color"));
 
-    frame2_ = new QGroupBox(QStringLiteral("Blending Option"), frame1_);
-    option1_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frame2_);
-    option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frame2_);
-    option1_[0]->setChecked(true);
-    getFile_ = new ReleaseButton(QStringLiteral("..."), frame2_);
+    blendFrame_ = new QGroupBox(QStringLiteral("Blending Option"), effectFrame_);
+    blendOptions_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), blendFrame_);
+    blendOptions_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), blendFrame_);
+    blendOptions_[0]->setChecked(true);
+    getFile_ = new ReleaseButton(QStringLiteral("..."), blendFrame_);
     getFile_->setToolTip(QStringLiteral("Click to select a file"));
     getFile_->setFixedWidth(32);
-    text1_ = new QLineEdit(frame2_);
-    text1_->setReadOnly(true);
-    text1_->setMinimumWidth(220);
+    pathBox_ = new QLineEdit(blendFrame_);
+    pathBox_->setReadOnly(true);
+    pathBox_->setMinimumWidth(220);
 
-    auto* blend = new QGridLayout(frame2_);
-    blend->addWidget(option1_[0], 0, 0);
-    blend->addWidget(option1_[1], 0, 1);
+    auto* blend = new QGridLayout(blendFrame_);
+    blend->addWidget(blendOptions_[0], 0, 0);
+    blend->addWidget(blendOptions_[1], 0, 1);
     blend->addWidget(getFile_, 1, 0, Qt::AlignLeft);
-    blend->addWidget(text1_, 1, 0, 1, 2, Qt::AlignRight);
+    blend->addWidget(pathBox_, 1, 0, 1, 2, Qt::AlignRight);
     blend->setColumnStretch(1, 1);
 
-    auto* inner = new QGridLayout(frame1_);
-    inner->addWidget(hScroll1_, 0, 0, 1, 2);
-    inner->addWidget(label16_, 0, 2);
-    inner->addWidget(label8_, 1, 0);
-    inner->addWidget(label9_, 1, 1, Qt::AlignLeft);
-    inner->addWidget(frame2_, 2, 0, 1, 3);
+    auto* inner = new QGridLayout(effectFrame_);
+    inner->addWidget(parameterBar_, 0, 0, 1, 2);
+    inner->addWidget(valueLabel_, 0, 2);
+    inner->addWidget(colourCaption_, 1, 0);
+    inner->addWidget(swatch_, 1, 1, Qt::AlignLeft);
+    inner->addWidget(blendFrame_, 2, 0, 1, 3);
 
-    command2_ = new QPushButton(QStringLiteral("Show"), this);
-    command2_->setToolTip(QStringLiteral("Show the result of action selected"));
-    command1_ = new ReleaseButton(QStringLiteral("Apply"), this);
-    command1_->setToolTip(QStringLiteral("Apply action"));
-    command3_ = new ReleaseButton(QStringLiteral("Cancel"), this);
-    command3_->setToolTip(QStringLiteral("Exit without any action"));
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the result of action selected"));
+    applyButton_ = new ReleaseButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply action"));
+    cancelButton_ = new ReleaseButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without any action"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(command2_);
-    buttons->addWidget(command1_);
-    buttons->addWidget(command3_);
+    buttons->addWidget(showButton_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1_);
+    layout->addWidget(effectFrame_);
     layout->addLayout(buttons);
 
-    connect(hScroll1_, &ToolScrollBar::Change, this,
-            [this](int v) { label16_->setText(QString::fromStdString(platform::numberText(v))); });
-    connect(hScroll1_, &ToolScrollBar::Scroll, this,
-            [this](int v) { label16_->setText(QString::fromStdString(platform::numberText(v))); });
-    connect(command2_, &QPushButton::clicked, this, [this] { show_(); });
-    connect(command1_, &ReleaseButton::released, this, [this] { finish("A"); });
-    connect(command3_, &ReleaseButton::released, this, [this] { finish("X"); });
+    connect(parameterBar_, &ToolScrollBar::Change, this,
+            [this](int v) { valueLabel_->setText(QString::fromStdString(platform::numberText(v))); });
+    connect(parameterBar_, &ToolScrollBar::Scroll, this,
+            [this](int v) { valueLabel_->setText(QString::fromStdString(platform::numberText(v))); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { show_(); });
+    connect(applyButton_, &ReleaseButton::released, this, [this] { finish(ToolResult::Applied); });
+    connect(cancelButton_, &ReleaseButton::released, this, [this] { finish(ToolResult::Cancelled); });
     connect(getFile_, &ReleaseButton::released, this, [this] { chooseBlendFile(); });
-    connect(label9_, &Swatch::released, this, [this] { chooseColour(); });
-    connect(option1_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
-    label16_->setText(QString::fromStdString(platform::numberText(hScroll1_->Value())));
+    connect(swatch_, &Swatch::released, this, [this] { chooseColour(); });
+    connect(blendOptions_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
+    valueLabel_->setText(QString::fromStdString(platform::numberText(parameterBar_->Value())));
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 OutsideEffectsWindow::~OutsideEffectsWindow() = default;
 
-void OutsideEffectsWindow::SetCaption(const QString& caption) { frame1_->setTitle(caption); }
-void OutsideEffectsWindow::SetBlendEnabled(bool enabled) { frame2_->setEnabled(enabled); }
-void OutsideEffectsWindow::SetColourEnabled(bool enabled) { label9_->setEnabled(enabled); }
+void OutsideEffectsWindow::SetCaption(const QString& caption) { effectFrame_->setTitle(caption); }
+void OutsideEffectsWindow::SetBlendEnabled(bool enabled) { blendFrame_->setEnabled(enabled); }
+void OutsideEffectsWindow::SetColourEnabled(bool enabled) { swatch_->setEnabled(enabled); }
 
 void OutsideEffectsWindow::ShowModal()
 {
@@ -119,7 +119,7 @@ void OutsideEffectsWindow::showEvent(QShowEvent* event)
 
 void OutsideEffectsWindow::activate()
 {
-    label9_->setColour(0xFFFFFF);
+    swatch_->setColour(0xFFFFFF);
     // A tag past any effect number names none, as a tag without a number does.
     effectNumber_ = platform::leadingNumberInRange<int>(tag_, std::numeric_limits<int>::min(),
                                                         std::numeric_limits<int>::max(), platform::Rounding::HalfEven)
@@ -132,16 +132,22 @@ void OutsideEffectsWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     QDialog::closeEvent(event);
 }
 
-void OutsideEffectsWindow::finish(const char* tag)
+void OutsideEffectsWindow::finish(ToolResult result)
 {
     if (guard_.busy())
         return;
-    tag_ = tag;
+    leave(result);
     hide();
+}
+
+void OutsideEffectsWindow::leave(ToolResult result)
+{
+    result_ = result;
+    tag_.clear(); // the opener's number was for this showing only
 }
 
 void OutsideEffectsWindow::RunAtOnce()
@@ -156,12 +162,12 @@ void OutsideEffectsWindow::show_()
         return;
     auto hold = guard_.hold();
     host_.SetBusyPointer(true);
-    const int v = hScroll1_->isEnabled() ? hScroll1_->Value() : 0;
+    const int v = parameterBar_->isEnabled() ? parameterBar_->Value() : 0;
     // The bar follows the rows computed, through the main window's pacing.
-    host_.SetProgressCaption(frame1_->title().toStdString());
+    host_.SetProgressCaption(effectFrame_->title().toStdString());
     host_.SetProgressMax(100);
     library_.SetProgress([this](double share) { host_.SetProgressValue(std::floor(share * 100)); });
-    const bool done = surfaces_.run(library_, effectNumber_, v, label9_->colour());
+    const bool done = surfaces_.run(library_, effectNumber_, v, swatch_->colour());
     library_.SetProgress({});
     if (done) {
         copyResultToMain();
@@ -203,11 +209,11 @@ void OutsideEffectsWindow::copyResultToMain()
 
 void OutsideEffectsWindow::chooseColour()
 {
-    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), label9_->colour(), "Color");
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), swatch_->colour(), "Color");
     // The window becomes active again first, which whitens the swatch.
     activate();
     if (colour)
-        label9_->setColour(*colour);
+        swatch_->setColour(*colour);
 }
 
 void OutsideEffectsWindow::chooseBlendFile()
@@ -236,8 +242,8 @@ void OutsideEffectsWindow::chooseBlendFile()
         }
     }
     surfaces_.setBlendPicture(picture);
-    text1_->setText(QString::fromStdString(path));
-    text1_->setToolTip(QString::fromStdString(path));
+    pathBox_->setText(QString::fromStdString(path));
+    pathBox_->setToolTip(QString::fromStdString(path));
     activate();
 }
 
@@ -273,7 +279,7 @@ void RunOutsideEffect(MainHost& host, OutsideEffectsWindow& window, const std::s
     bar.setValue(outsideStartValue(minimum, maximum, def));
     host.SetBusyPointer(false);
     window.ShowModal();
-    if (window.Tag() != "A") {
+    if (window.Result() != ToolResult::Applied) {
         pic1.setPicture(host.Tempmem2().Picture);
         host.RefreshPic1();
         if (host.PreviewVisible())

@@ -1,8 +1,8 @@
 // Gdllx, "Action Options" of the outside effects: the main picture handed
 // over, a parameter on a bar, a colour and a blend picture for the effects
 // that take them; Show runs the effect from the picture as handed over and
-// copies the result into the main picture, Apply keeps it ("A"), Cancel or
-// closing drops it ("X", the opener puts the picture back). A failed effect
+// copies the result into the main picture, Apply keeps it (Applied), Cancel or
+// closing drops it (Cancelled, the opener puts the picture back). A failed effect
 // is reported and nothing is copied back. While an effect runs, Show, Apply,
 // Cancel and closing are refused.
 //
@@ -38,16 +38,21 @@ public:
     ~OutsideEffectsWindow() override;
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
+    std::string Tag() const { return tag_; }
 
     // What the opener sets before a run: the effect number (the Tag), the
     // frame's caption, the picture (Picture1), which controls are offered.
-    void SetTag(const std::string& tag) { tag_ = tag; }
+    void SetTag(const std::string& tag)
+    {
+        tag_ = tag;
+        result_ = ToolResult::None;
+    }
     void SetSource(const QImage& picture) { surfaces_.setSource(picture); }
     void SetCaption(const QString& caption);
     void SetBlendEnabled(bool enabled);
     void SetColourEnabled(bool enabled);
-    ToolScrollBar& bar() const { return *hScroll1_; }
+    ToolScrollBar& bar() const { return *parameterBar_; }
 
     // Command4: the effect at once, without showing the window.
     void RunAtOnce();
@@ -60,17 +65,17 @@ public:
     const OutsideSurfaces& surfaces() const { return surfaces_; }
 
     // The controls, for tests that drive the window as a user would.
-    QPushButton* showButton() const { return command2_; }
-    ReleaseButton* applyButton() const { return command1_; }
-    ReleaseButton* cancelButton() const { return command3_; }
+    QPushButton* showButton() const { return showButton_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    ReleaseButton* cancelButton() const { return cancelButton_; }
     ReleaseButton* fileButton() const { return getFile_; }
-    QRadioButton* fitOption() const { return option1_[0]; }
-    QRadioButton* asIsOption() const { return option1_[1]; }
-    QLineEdit* pathBox() const { return text1_; }
-    QLabel* valueLabel() const { return label16_; }
-    Swatch* swatch() const { return label9_; }
-    QGroupBox* effectFrame() const { return frame1_; }
-    QGroupBox* blendFrame() const { return frame2_; }
+    QRadioButton* fitOption() const { return blendOptions_[0]; }
+    QRadioButton* asIsOption() const { return blendOptions_[1]; }
+    QLineEdit* pathBox() const { return pathBox_; }
+    QLabel* valueLabel() const { return valueLabel_; }
+    Swatch* swatch() const { return swatch_; }
+    QGroupBox* effectFrame() const { return effectFrame_; }
+    QGroupBox* blendFrame() const { return blendFrame_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,7 +84,8 @@ protected:
 private:
     void activate();
     void show_();
-    void finish(const char* tag);
+    void finish(ToolResult result);
+    void leave(ToolResult result); // the result, and the number goes
     void copyResultToMain();
     void chooseColour();
     void chooseBlendFile();
@@ -90,21 +96,22 @@ private:
     platform::BusyGuard guard_;
     platform::Pacer pacer_;
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
     int copyMs_ = 250;
 
-    QGroupBox* frame1_;
-    QGroupBox* frame2_;
-    QRadioButton* option1_[2];
+    QGroupBox* effectFrame_;
+    QGroupBox* blendFrame_;
+    QRadioButton* blendOptions_[2];
     ReleaseButton* getFile_;
-    QLineEdit* text1_;
-    ToolScrollBar* hScroll1_;
-    QLabel* label16_;
-    QLabel* label8_;
-    Swatch* label9_;
-    QPushButton* command2_;
-    ReleaseButton* command1_;
-    ReleaseButton* command3_;
+    QLineEdit* pathBox_;
+    ToolScrollBar* parameterBar_;
+    QLabel* valueLabel_;
+    QLabel* colourCaption_;
+    Swatch* swatch_;
+    QPushButton* showButton_;
+    ReleaseButton* applyButton_;
+    ReleaseButton* cancelButton_;
 };
 
 // The main window's start of an outside effect: keeps the picture for

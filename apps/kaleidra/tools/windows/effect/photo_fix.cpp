@@ -56,96 +56,96 @@ QuickFixWindow::QuickFixWindow(MainHost& host, QWidget* parent) : QDialog(parent
 {
     setWindowTitle(QStringLiteral("Quick Fix and Save"));
     setModal(true);
-    list0_ = new QListWidget(this);
-    list1_ = new QListWidget(this);
-    list0_->setMinimumSize(170, 260);
-    list1_->setMinimumSize(170, 260);
-    command9_ = pictureButton(arrowIcon(true, false), QStringLiteral("Add action item"), this);
-    command10_ = pictureButton(arrowIcon(true, true), QStringLiteral("Add all action items"), this);
-    command7_ = pictureButton(arrowIcon(false, false), QStringLiteral("Remove action item"), this);
-    command8_ = pictureButton(arrowIcon(false, true), QStringLiteral("Remove all action items"), this);
-    command1_ = textButton(QStringLiteral("Show"), QStringLiteral("Show effects"), this);
-    command4_ = textButton(QStringLiteral("Reset"), QStringLiteral("Restore original picture"), this);
-    command2_ = textButton(QStringLiteral("Apply"), QStringLiteral("Apply effects and exit"), this);
-    command5_ = textButton(QStringLiteral("Save as is"),
+    choiceList_ = new QListWidget(this);
+    chosenList_ = new QListWidget(this);
+    choiceList_->setMinimumSize(170, 260);
+    chosenList_->setMinimumSize(170, 260);
+    addButton_ = pictureButton(arrowIcon(true, false), QStringLiteral("Add action item"), this);
+    addAllButton_ = pictureButton(arrowIcon(true, true), QStringLiteral("Add all action items"), this);
+    removeButton_ = pictureButton(arrowIcon(false, false), QStringLiteral("Remove action item"), this);
+    removeAllButton_ = pictureButton(arrowIcon(false, true), QStringLiteral("Remove all action items"), this);
+    showButton_ = textButton(QStringLiteral("Show"), QStringLiteral("Show effects"), this);
+    resetButton_ = textButton(QStringLiteral("Reset"), QStringLiteral("Restore original picture"), this);
+    applyButton_ = textButton(QStringLiteral("Apply"), QStringLiteral("Apply effects and exit"), this);
+    saveButton_ = textButton(QStringLiteral("Save as is"),
                            QStringLiteral("Save picture in jpeg format with the original size"), this);
-    command6_ = textButton(QStringLiteral("Save 1/2 Size"), QStringLiteral("Save picture in jpeg format with half size"),
+    saveHalfButton_ = textButton(QStringLiteral("Save 1/2 Size"), QStringLiteral("Save picture in jpeg format with half size"),
                            this);
-    command11_ = textButton(QStringLiteral("Cancel"), QStringLiteral("Exit without applying effects"), this);
+    cancelButton_ = textButton(QStringLiteral("Cancel"), QStringLiteral("Exit without applying effects"), this);
 
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
-    for (QWidget* w : {command9_, command10_, command7_, command8_})
+    for (QWidget* w : {addButton_, addAllButton_, removeButton_, removeAllButton_})
         middle->addWidget(w);
     middle->addStretch(1);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(list0_, 0, 0);
+    grid->addWidget(choiceList_, 0, 0);
     grid->addLayout(middle, 0, 1);
-    grid->addWidget(list1_, 0, 2);
+    grid->addWidget(chosenList_, 0, 2);
     auto* buttons = new QGridLayout;
-    buttons->addWidget(command1_, 0, 0);
-    buttons->addWidget(command4_, 0, 1);
-    buttons->addWidget(command2_, 0, 2);
-    buttons->addWidget(command5_, 1, 0);
-    buttons->addWidget(command6_, 1, 1);
-    buttons->addWidget(command11_, 1, 2);
+    buttons->addWidget(showButton_, 0, 0);
+    buttons->addWidget(resetButton_, 0, 1);
+    buttons->addWidget(applyButton_, 0, 2);
+    buttons->addWidget(saveButton_, 1, 0);
+    buttons->addWidget(saveHalfButton_, 1, 1);
+    buttons->addWidget(cancelButton_, 1, 2);
     grid->addLayout(buttons, 1, 0, 1, 3);
 
-    connect(command9_, &ReleaseButton::released, this, [this] {
+    connect(addButton_, &ReleaseButton::released, this, [this] {
         if (guard_.busy())
             return;
-        chosen_.add(list0_->currentRow());
+        chosen_.add(choiceList_->currentRow());
         mirrorChosen();
     });
-    connect(command10_, &ReleaseButton::released, this, [this] {
+    connect(addAllButton_, &ReleaseButton::released, this, [this] {
         if (guard_.busy())
             return;
         chosen_.addAll();
         mirrorChosen();
     });
-    connect(command7_, &ReleaseButton::released, this, [this] {
+    connect(removeButton_, &ReleaseButton::released, this, [this] {
         if (guard_.busy())
             return;
-        chosen_.select(list1_->currentRow());
+        chosen_.select(chosenList_->currentRow());
         if (chosen_.removeSelected())
             mirrorChosen();
     });
-    connect(command8_, &ReleaseButton::released, this, [this] {
+    connect(removeAllButton_, &ReleaseButton::released, this, [this] {
         if (guard_.busy())
             return;
         chosen_.clear();
         mirrorChosen();
     });
-    connect(command1_, &ReleaseButton::released, this, [this] { press(""); });
-    connect(command5_, &ReleaseButton::released, this, [this] { press("1"); });
-    connect(command6_, &ReleaseButton::released, this, [this] { press("2"); });
-    connect(command4_, &ReleaseButton::released, this, [this] { reset(); });
-    connect(command2_, &ReleaseButton::released, this, [this] { apply(); });
-    connect(command11_, &ReleaseButton::released, this, [this] { cancel(); });
+    connect(showButton_, &ReleaseButton::released, this, [this] { press(""); });
+    connect(saveButton_, &ReleaseButton::released, this, [this] { press("1"); });
+    connect(saveHalfButton_, &ReleaseButton::released, this, [this] { press("2"); });
+    connect(resetButton_, &ReleaseButton::released, this, [this] { reset(); });
+    connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
+    connect(cancelButton_, &ReleaseButton::released, this, [this] { cancel(); });
     fillChoice();
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 void QuickFixWindow::fillChoice()
 {
-    list0_->clear();
+    choiceList_->clear();
     for (std::string_view fix : kQuickFixes)
-        list0_->addItem(QString::fromLatin1(fix.data(), static_cast<qsizetype>(fix.size())));
-    list0_->setCurrentRow(0);
+        choiceList_->addItem(QString::fromLatin1(fix.data(), static_cast<qsizetype>(fix.size())));
+    choiceList_->setCurrentRow(0);
 }
 
 void QuickFixWindow::mirrorChosen()
 {
-    list1_->clear();
+    chosenList_->clear();
     for (const std::string& fix : chosen_.items())
-        list1_->addItem(QString::fromStdString(fix));
-    list1_->setCurrentRow(chosen_.selected());
+        chosenList_->addItem(QString::fromStdString(fix));
+    chosenList_->setCurrentRow(chosen_.selected());
 }
 
 void QuickFixWindow::selectChosen(int index)
 {
     chosen_.select(index);
-    list1_->setCurrentRow(chosen_.selected());
+    chosenList_->setCurrentRow(chosen_.selected());
 }
 
 void QuickFixWindow::ShowModal()
@@ -195,7 +195,7 @@ void QuickFixWindow::apply()
 {
     if (guard_.busy())
         return;
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -204,7 +204,7 @@ void QuickFixWindow::cancel()
     if (guard_.busy())
         return;
     restoreKept();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -214,7 +214,7 @@ void QuickFixWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     QDialog::closeEvent(event);
 }
 

@@ -27,8 +27,8 @@ public:
     explicit QuickFixWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    // "A" after Apply or closing, "X" after Cancel.
-    std::string Tag() const override { return tag_; }
+    // Applied after Apply or closing, Cancelled after Cancel.
+    ToolResult Result() const override { return result_; }
 
     // List1, which the main window runs first to last, selecting each fix
     // while it runs it.
@@ -37,18 +37,18 @@ public:
     bool busy() const { return guard_.busy(); }
 
     // The controls, for tests.
-    QListWidget* choiceList() const { return list0_; }
-    QListWidget* chosenList() const { return list1_; }
-    ReleaseButton* addButton() const { return command9_; }
-    ReleaseButton* addAllButton() const { return command10_; }
-    ReleaseButton* removeButton() const { return command7_; }
-    ReleaseButton* removeAllButton() const { return command8_; }
-    ReleaseButton* showButton() const { return command1_; }
-    ReleaseButton* resetButton() const { return command4_; }
-    ReleaseButton* applyButton() const { return command2_; }
-    ReleaseButton* saveButton() const { return command5_; }
-    ReleaseButton* saveHalfButton() const { return command6_; }
-    ReleaseButton* cancelButton() const { return command11_; }
+    QListWidget* choiceList() const { return choiceList_; }
+    QListWidget* chosenList() const { return chosenList_; }
+    ReleaseButton* addButton() const { return addButton_; }
+    ReleaseButton* addAllButton() const { return addAllButton_; }
+    ReleaseButton* removeButton() const { return removeButton_; }
+    ReleaseButton* removeAllButton() const { return removeAllButton_; }
+    ReleaseButton* showButton() const { return showButton_; }
+    ReleaseButton* resetButton() const { return resetButton_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    ReleaseButton* saveButton() const { return saveButton_; }
+    ReleaseButton* saveHalfButton() const { return saveHalfButton_; }
+    ReleaseButton* cancelButton() const { return cancelButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,20 +66,20 @@ private:
     MainHost& host_;
     platform::BusyGuard guard_;
     QuickFixList chosen_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
 
-    QListWidget* list0_;
-    QListWidget* list1_;
-    ReleaseButton* command9_;
-    ReleaseButton* command10_;
-    ReleaseButton* command7_;
-    ReleaseButton* command8_;
-    ReleaseButton* command1_;
-    ReleaseButton* command4_;
-    ReleaseButton* command2_;
-    ReleaseButton* command5_;
-    ReleaseButton* command6_;
-    ReleaseButton* command11_;
+    QListWidget* choiceList_;
+    QListWidget* chosenList_;
+    ReleaseButton* addButton_;
+    ReleaseButton* addAllButton_;
+    ReleaseButton* removeButton_;
+    ReleaseButton* removeAllButton_;
+    ReleaseButton* showButton_;
+    ReleaseButton* resetButton_;
+    ReleaseButton* applyButton_;
+    ReleaseButton* saveButton_;
+    ReleaseButton* saveHalfButton_;
+    ReleaseButton* cancelButton_;
 };
 
 // "Quick Fix and Save": Dummy keeps the picture, then the window shows.

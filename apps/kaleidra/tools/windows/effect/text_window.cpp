@@ -40,40 +40,40 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     setModal(true);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Text and Color"), this);
-    text4_ = new QLineEdit(QStringLiteral("Sample Text"), frame1);
-    label1_ = new Swatch(frame1);
-    label1_->setColour(0);
-    label1_->setFixedSize(24, 22);
+    textBox_ = new QLineEdit(QStringLiteral("Sample Text"), frame1);
+    colourBox_ = new Swatch(frame1);
+    colourBox_->setColour(0);
+    colourBox_->setFixedSize(24, 22);
     auto* f1 = new QHBoxLayout(frame1);
-    f1->addWidget(text4_, 1);
-    f1->addWidget(label1_);
+    f1->addWidget(textBox_, 1);
+    f1->addWidget(colourBox_);
 
     auto* frame2 = new QGroupBox(QStringLiteral("Font"), this);
-    combo1_ = new QComboBox(frame2);
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    faceBox_ = new QComboBox(frame2);
+    faceBox_->setEditable(true);
+    faceBox_->setInsertPolicy(QComboBox::NoInsert);
     QStringList families = QFontDatabase::families();
     std::sort(families.begin(), families.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    combo1_->addItems(families);
-    combo1_->setMinimumWidth(180);
-    combo2_ = new QComboBox(frame2);
-    combo2_->setEditable(true);
+    faceBox_->addItems(families);
+    faceBox_->setMinimumWidth(180);
+    sizeBox_ = new QComboBox(frame2);
+    sizeBox_->setEditable(true);
     for (const char* s : kSizes)
-        combo2_->addItem(QString::fromLatin1(s));
-    combo2_->setMinimumWidth(70);
+        sizeBox_->addItem(QString::fromLatin1(s));
+    sizeBox_->setMinimumWidth(70);
     for (int i = 0; i < 4; ++i)
-        check1_[i] = new QCheckBox(QString::fromLatin1(kStyles[i]), frame2);
-    check1_[0]->setChecked(true);
-    check2_ = new QCheckBox(QStringLiteral("Specific Weight"), frame2);
-    text1_ = new QLineEdit(QStringLiteral("0"), frame2);
-    text1_->setEnabled(false);
-    text1_->setMaximumWidth(60);
-    check3_ = new QCheckBox(QStringLiteral("Anti-Aliasing"), frame2);
-    check3_->setChecked(true);
+        styleChecks_[i] = new QCheckBox(QString::fromLatin1(kStyles[i]), frame2);
+    styleChecks_[0]->setChecked(true);
+    widthCheck_ = new QCheckBox(QStringLiteral("Specific Weight"), frame2);
+    widthBox_ = new QLineEdit(QStringLiteral("0"), frame2);
+    widthBox_->setEnabled(false);
+    widthBox_->setMaximumWidth(60);
+    smoothCheck_ = new QCheckBox(QStringLiteral("Anti-Aliasing"), frame2);
+    smoothCheck_->setChecked(true);
     auto* frame4 = new QGroupBox(QStringLiteral("Text Position"), frame2);
-    label3_ = new ImageCanvas(frame4);
-    label3_->setFixedSize(kPadPixels, kPadPixels);
+    pad_ = new ImageCanvas(frame4);
+    pad_->setFixedSize(kPadPixels, kPadPixels);
     QImage padFace(kPadPixels, kPadPixels, QImage::Format_RGB32);
     padFace.fill(palette().color(QPalette::Window));
     {
@@ -81,44 +81,44 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         p.setPen(Qt::black);
         p.drawRect(0, 0, kPadPixels - 1, kPadPixels - 1);
     }
-    label3_->setImage(padFace);
+    pad_->setImage(padFace);
     auto* f4 = new QVBoxLayout(frame4);
-    f4->addWidget(label3_, 0, Qt::AlignCenter);
+    f4->addWidget(pad_, 0, Qt::AlignCenter);
 
     auto* styles = new QVBoxLayout;
-    for (QCheckBox* c : check1_)
+    for (QCheckBox* c : styleChecks_)
         styles->addWidget(c);
     auto* width = new QHBoxLayout;
-    width->addWidget(check2_);
-    width->addWidget(text1_);
+    width->addWidget(widthCheck_);
+    width->addWidget(widthBox_);
     styles->addLayout(width);
-    styles->addWidget(check3_);
+    styles->addWidget(smoothCheck_);
     styles->addStretch(1);
     auto* f2 = new QGridLayout(frame2);
-    f2->addWidget(combo1_, 0, 0);
-    f2->addWidget(combo2_, 0, 1);
+    f2->addWidget(faceBox_, 0, 0);
+    f2->addWidget(sizeBox_, 0, 1);
     f2->addLayout(styles, 1, 0);
     f2->addWidget(frame4, 1, 1);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Angle"), this);
     txtAngle_ = new QLineEdit(QStringLiteral("0"), frame3);
     txtAngle_->setMaximumWidth(60);
-    hScroll1_ = new ToolScrollBar(Qt::Horizontal, frame3);
-    hScroll1_->setRange(0, 360);
-    hScroll1_->setSmallChange(10);
-    hScroll1_->setLargeChange(100);
+    angleBar_ = new ToolScrollBar(Qt::Horizontal, frame3);
+    angleBar_->setRange(0, 360);
+    angleBar_->setSmallChange(10);
+    angleBar_->setLargeChange(100);
     auto* f3 = new QHBoxLayout(frame3);
     f3->addWidget(txtAngle_);
-    f3->addWidget(hScroll1_, 1);
+    f3->addWidget(angleBar_, 1);
 
-    command1_ = new ReleaseButton(QStringLiteral("Apply"), this);
-    command1_->setToolTip(QStringLiteral("Add text to image"));
-    command2_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command2_->setToolTip(QStringLiteral("Exit without adding text to image"));
+    applyButton_ = new ReleaseButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Add text to image"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without adding text to image"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
@@ -127,30 +127,30 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     layout->addLayout(buttons);
 
     // What redraws.
-    for (QCheckBox* c : check1_)
+    for (QCheckBox* c : styleChecks_)
         connect(c, &QCheckBox::clicked, this, [this] { redraw(); });
-    connect(check3_, &QCheckBox::clicked, this, [this] { redraw(); });
-    connect(check2_, &QCheckBox::clicked, this, [this] {
-        text1_->setEnabled(check2_->isChecked());
+    connect(smoothCheck_, &QCheckBox::clicked, this, [this] { redraw(); });
+    connect(widthCheck_, &QCheckBox::clicked, this, [this] {
+        widthBox_->setEnabled(widthCheck_->isChecked());
         redraw();
     });
-    connect(text4_, &QLineEdit::textChanged, this, [this] { redraw(); });
-    connect(text1_, &QLineEdit::textChanged, this, [this] { redraw(); });
-    connect(combo1_, &QComboBox::activated, this, [this] { redraw(); });
-    connect(combo2_, &QComboBox::activated, this, [this] { redraw(); });
-    connect(combo2_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    connect(textBox_, &QLineEdit::textChanged, this, [this] { redraw(); });
+    connect(widthBox_, &QLineEdit::textChanged, this, [this] { redraw(); });
+    connect(faceBox_, &QComboBox::activated, this, [this] { redraw(); });
+    connect(sizeBox_, &QComboBox::activated, this, [this] { redraw(); });
+    connect(sizeBox_, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
             redraw();
     });
-    connect(hScroll1_, &ToolScrollBar::Change, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
-    connect(hScroll1_, &ToolScrollBar::Scroll, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
+    connect(angleBar_, &ToolScrollBar::Change, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
+    connect(angleBar_, &ToolScrollBar::Scroll, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
     connect(txtAngle_, &QLineEdit::textChanged, this, [this] { angleTyped(); });
-    connect(label1_, &Swatch::released, this, [this] { chooseColour(); });
-    connect(label3_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
+    connect(colourBox_, &Swatch::released, this, [this] { chooseColour(); });
+    connect(pad_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
         downTwips_ = QPointF(std::round(platform::pixelsToTwips(at.x())), std::round(platform::pixelsToTwips(at.y())));
         crossAtDown_ = QPointF(std::round(host_.CrossX()), std::round(host_.CrossY()));
     });
-    connect(label3_, &ImageCanvas::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    connect(pad_, &ImageCanvas::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if (buttons == Qt::NoButton)
             return;
         const QPointF now(platform::pixelsToTwips(at.x()), platform::pixelsToTwips(at.y()));
@@ -158,33 +158,33 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         host_.SetCross(cross.x(), cross.y());
         redraw();
     });
-    connect(command1_, &ReleaseButton::released, this, [this] { apply(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 
     // Loading: the face "Arial" (the family the font table gives it when no
     // font of that name is installed) and size 20.
-    int arial = combo1_->findText(QStringLiteral("Arial"), Qt::MatchFixedString);
+    int arial = faceBox_->findText(QStringLiteral("Arial"), Qt::MatchFixedString);
     if (arial < 0)
-        arial = combo1_->findText(installedFamily(QStringLiteral("Arial")), Qt::MatchFixedString);
-    combo1_->setCurrentIndex(arial);
-    combo2_->setEditText(QStringLiteral("20"));
+        arial = faceBox_->findText(installedFamily(QStringLiteral("Arial")), Qt::MatchFixedString);
+    faceBox_->setCurrentIndex(arial);
+    sizeBox_->setEditText(QStringLiteral("20"));
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 TextSettings TextWindow::settings() const
 {
     TextSettings s;
-    s.text = text4_->text().toStdString();
-    s.colour = label1_->colour();
-    s.face = combo1_->currentIndex() >= 0 ? combo1_->itemText(combo1_->currentIndex()).toStdString() : std::string();
-    s.size = combo2_->currentText().toStdString();
-    s.bold = check1_[0]->isChecked();
-    s.underline = check1_[1]->isChecked();
-    s.strikeout = check1_[2]->isChecked();
-    s.italic = check1_[3]->isChecked();
-    s.specificWidth = text1_->isEnabled();
-    s.width = text1_->text().toStdString();
-    s.antiAlias = check3_->isChecked();
+    s.text = textBox_->text().toStdString();
+    s.colour = colourBox_->colour();
+    s.face = faceBox_->currentIndex() >= 0 ? faceBox_->itemText(faceBox_->currentIndex()).toStdString() : std::string();
+    s.size = sizeBox_->currentText().toStdString();
+    s.bold = styleChecks_[0]->isChecked();
+    s.underline = styleChecks_[1]->isChecked();
+    s.strikeout = styleChecks_[2]->isChecked();
+    s.italic = styleChecks_[3]->isChecked();
+    s.specificWidth = widthBox_->isEnabled();
+    s.width = widthBox_->text().toStdString();
+    s.antiAlias = smoothCheck_->isChecked();
     s.angle = txtAngle_->text().toStdString();
     return s;
 }
@@ -209,17 +209,17 @@ void TextWindow::angleTyped()
     // A real change of the bar writes its whole number back into the box
     // (so a typed fraction ends as the whole number), which redraws.
     const int before = redraws_;
-    hScroll1_->setValue(*angle);
+    angleBar_->setValue(*angle);
     if (redraws_ == before)
         redraw();
 }
 
 void TextWindow::chooseColour()
 {
-    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), label1_->colour(), "Color");
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), colourBox_->colour(), "Color");
     if (!colour)
         return;
-    label1_->setColour(*colour);
+    colourBox_->setColour(*colour);
     redraw();
 }
 
@@ -243,7 +243,7 @@ void TextWindow::showEvent(QShowEvent* event)
 void TextWindow::apply()
 {
     host_.Pic1().commitImage();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -252,7 +252,7 @@ void TextWindow::cancel()
     if (!base_.isNull())
         host_.Pic1().Image = base_;
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -261,7 +261,7 @@ void TextWindow::closeEvent(QCloseEvent* event)
     if (!base_.isNull())
         host_.Pic1().Image = base_;
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
@@ -270,7 +270,7 @@ void RunAddTextCommand(MainHost& host, TextWindow& window)
     host.BeginAction("mnuTxt", -999);
     host.SetCrosshairVisible(true);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
     host.SetCrosshairVisible(false);
 }

@@ -33,7 +33,7 @@ public:
     explicit TextWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     TextSettings settings() const;
     // DrawTextPreview: the picture as the window found it with the text on it.
@@ -41,19 +41,19 @@ public:
     int redraws() const { return redraws_; }
 
     // The controls, for tests.
-    QLineEdit* textBox() const { return text4_; }
-    Swatch* colourBox() const { return label1_; }
-    QComboBox* faceBox() const { return combo1_; }
-    QComboBox* sizeBox() const { return combo2_; }
-    QCheckBox* style(int index) const { return check1_[index]; }
-    QCheckBox* widthCheck() const { return check2_; }
-    QLineEdit* widthBox() const { return text1_; }
-    QCheckBox* smoothCheck() const { return check3_; }
-    ImageCanvas* pad() const { return label3_; }
+    QLineEdit* textBox() const { return textBox_; }
+    Swatch* colourBox() const { return colourBox_; }
+    QComboBox* faceBox() const { return faceBox_; }
+    QComboBox* sizeBox() const { return sizeBox_; }
+    QCheckBox* style(int index) const { return styleChecks_[index]; }
+    QCheckBox* widthCheck() const { return widthCheck_; }
+    QLineEdit* widthBox() const { return widthBox_; }
+    QCheckBox* smoothCheck() const { return smoothCheck_; }
+    ImageCanvas* pad() const { return pad_; }
     QLineEdit* angleBox() const { return txtAngle_; }
-    ToolScrollBar* angleBar() const { return hScroll1_; }
-    ReleaseButton* applyButton() const { return command1_; }
-    QPushButton* cancelButton() const { return command2_; }
+    ToolScrollBar* angleBar() const { return angleBar_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,25 +66,25 @@ private:
     void cancel();
 
     MainHost& host_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     QImage base_;        // Pic1 as it was when the window showed
     bool loading_ = true;
     int redraws_ = 0;
     QPointF downTwips_, crossAtDown_;
 
-    QLineEdit* text4_;
-    Swatch* label1_;
-    QComboBox* combo1_;
-    QComboBox* combo2_;
-    QCheckBox* check1_[4];
-    QCheckBox* check2_;
-    QLineEdit* text1_;
-    QCheckBox* check3_;
-    ImageCanvas* label3_;
+    QLineEdit* textBox_;
+    Swatch* colourBox_;
+    QComboBox* faceBox_;
+    QComboBox* sizeBox_;
+    QCheckBox* styleChecks_[4];
+    QCheckBox* widthCheck_;
+    QLineEdit* widthBox_;
+    QCheckBox* smoothCheck_;
+    ImageCanvas* pad_;
     QLineEdit* txtAngle_;
-    ToolScrollBar* hScroll1_;
-    ReleaseButton* command1_;
-    QPushButton* command2_;
+    ToolScrollBar* angleBar_;
+    ReleaseButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // "Add Text": records the action, shows the crosshair and the window; after

@@ -39,55 +39,55 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     gf1_->setToolTip(QStringLiteral("Select a stored image to mix"));
     gf1_->setGeometry(94, 4, 90, 23);
 
-    label3_ = new QLabel(this);
-    label3_->setGeometry(4, 32, 261, 16);
+    pathLabel_ = new QLabel(this);
+    pathLabel_->setGeometry(4, 32, 261, 16);
 
     auto* box = new QFrame(this);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(kBorder);
     box->setGeometry(kThumbBoxLeft - kBorder, kThumbBoxTop - kBorder, kThumbBoxSide + 2 * kBorder,
                      kThumbBoxSide + 2 * kBorder);
-    image1_ = new ImageCanvas(this);
+    thumbnail_ = new ImageCanvas(this);
 
-    label1_[0] = new QLabel(this);
-    label1_[0]->setGeometry(60, 170, 150, 16);
-    label1_[0]->setAlignment(Qt::AlignHCenter);
+    captions_[0] = new QLabel(this);
+    captions_[0]->setGeometry(60, 170, 150, 16);
+    captions_[0]->setAlignment(Qt::AlignHCenter);
 
     for (std::size_t i = 0; i < 2; ++i) {
-        frame1_[i] = new QGroupBox(i == 0 ? QStringLiteral("Mix with Picture") : QStringLiteral("Mix with pattern"), this);
-        frame1_[i]->setGeometry(8, i == 0 ? 194 : 198, 253, 91);
-        auto* caption = new QLabel(QStringLiteral("Alpha blend"), frame1_[i]);
+        frames_[i] = new QGroupBox(i == 0 ? QStringLiteral("Mix with Picture") : QStringLiteral("Mix with pattern"), this);
+        frames_[i]->setGeometry(8, i == 0 ? 194 : 198, 253, 91);
+        auto* caption = new QLabel(QStringLiteral("Alpha blend"), frames_[i]);
         caption->setGeometry(8, 46, 70, 16);
-        hScroll1_[i] = new ToolScrollBar(Qt::Horizontal, frame1_[i]);
-        hScroll1_[i]->setRange(1, 10);
-        hScroll1_[i]->setSmallChange(1);
-        hScroll1_[i]->setLargeChange(1);
-        hScroll1_[i]->setGeometry(8, 64, 190, 17);
-        label2_[i] = new QLabel(QStringLiteral("000"), frame1_[i]);
-        label2_[i]->setGeometry(206, 64, 40, 17);
-        label1_[i + 1] = caption;
-        connect(hScroll1_[i], &ToolScrollBar::Change, this,
-                [this, i](int value) { label2_[i]->setText(QString::fromStdString(BlendLevelText(value))); });
+        levelBars_[i] = new ToolScrollBar(Qt::Horizontal, frames_[i]);
+        levelBars_[i]->setRange(1, 10);
+        levelBars_[i]->setSmallChange(1);
+        levelBars_[i]->setLargeChange(1);
+        levelBars_[i]->setGeometry(8, 64, 190, 17);
+        levelLabels_[i] = new QLabel(QStringLiteral("000"), frames_[i]);
+        levelLabels_[i]->setGeometry(206, 64, 40, 17);
+        captions_[i + 1] = caption;
+        connect(levelBars_[i], &ToolScrollBar::Change, this,
+                [this, i](int value) { levelLabels_[i]->setText(QString::fromStdString(BlendLevelText(value))); });
     }
-    option1_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frame1_[0]);
-    option1_[0]->setGeometry(8, 18, 140, 20);
-    option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frame1_[0]);
-    option1_[1]->setGeometry(150, 18, 96, 20);
+    options_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frames_[0]);
+    options_[0]->setGeometry(8, 18, 140, 20);
+    options_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frames_[0]);
+    options_[1]->setGeometry(150, 18, 96, 20);
 
-    command3_ = new QPushButton(QStringLiteral("Show"), this);
-    command3_->setToolTip(QStringLiteral("Show the mixed image"));
-    command1_ = new QPushButton(QStringLiteral("Apply"), this);
-    command1_->setToolTip(QStringLiteral("Apply the mixed image"));
-    command2_ = new QPushButton(QStringLiteral("Cancel"), this);
-    command2_->setToolTip(QStringLiteral("Exit without mixing"));
-    command3_->setGeometry(24, 291, 64, 23);
-    command1_->setGeometry(96, 291, 64, 23);
-    command2_->setGeometry(168, 291, 64, 23);
+    showButton_ = new QPushButton(QStringLiteral("Show"), this);
+    showButton_->setToolTip(QStringLiteral("Show the mixed image"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setToolTip(QStringLiteral("Apply the mixed image"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setToolTip(QStringLiteral("Exit without mixing"));
+    showButton_->setGeometry(24, 291, 64, 23);
+    applyButton_->setGeometry(96, 291, 64, 23);
+    cancelButton_->setGeometry(168, 291, 64, 23);
 
     connect(gf1_, &FNDialog::Click, this, [this] { choosePicture(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { preview(); });
-    connect(command1_, &QPushButton::clicked, this, [this] { apply(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
 
     load();
 }
@@ -96,12 +96,12 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
 void FPicture::load()
 {
     chosen_ = QImage();
-    label3_->setText(kNoFile);
-    label3_->setToolTip(QString());
-    label1_[0]->setText(QStringLiteral("Picture: 000 X 000"));
-    image1_->setImage(QImage());
-    image1_->setGeometry(kThumbBoxLeft, kThumbBoxTop, kThumbBoxSide, kThumbBoxSide);
-    option1_[0]->setChecked(true);
+    pathLabel_->setText(kNoFile);
+    pathLabel_->setToolTip(QString());
+    captions_[0]->setText(QStringLiteral("Picture: 000 X 000"));
+    thumbnail_->setImage(QImage());
+    thumbnail_->setGeometry(kThumbBoxLeft, kThumbBoxTop, kThumbBoxSide, kThumbBoxSide);
+    options_[0]->setChecked(true);
 }
 
 // Runs when the main window opens the window, never when focus comes back
@@ -109,26 +109,26 @@ void FPicture::load()
 // kept picture, and the bars keep the user's levels.
 void FPicture::activate()
 {
-    command3_->setEnabled(false);
-    command1_->setEnabled(false);
-    for (QGroupBox* frame : frame1_)
+    showButton_->setEnabled(false);
+    applyButton_->setEnabled(false);
+    for (QGroupBox* frame : frames_)
         frame->hide();
     if (!chosen_.isNull())
-        command3_->setEnabled(true);
-    for (ToolScrollBar* bar : hScroll1_)
+        showButton_->setEnabled(true);
+    for (ToolScrollBar* bar : levelBars_)
         bar->setValue(5);
     for (std::size_t i = 0; i < 2; ++i)
-        label2_[i]->setText(QString::fromStdString(BlendLevelText(hScroll1_[i]->Value())));
+        levelLabels_[i]->setText(QString::fromStdString(BlendLevelText(levelBars_[i]->Value())));
     saved_ = host_.Pic1().Image;
     previewed_ = QImage();
     mode_ = host_.Flags().MixMode;
     if (mode_ == 0 || mode_ == 1)
-        frame1_[static_cast<std::size_t>(mode_)]->show();
+        frames_[static_cast<std::size_t>(mode_)]->show();
 }
 
 void FPicture::ShowModal()
 {
-    tag_.clear();
+    result_ = ToolResult::None;
     activate();
     exec();
 }
@@ -159,14 +159,14 @@ void FPicture::choosePicture()
     }
     chosen_ = picture.convertToFormat(QImage::Format_RGB32);
     const int w = chosen_.width(), h = chosen_.height();
-    label1_[0]->setText(QString::fromStdString(PictureSizeText(w, h)));
+    captions_[0]->setText(QString::fromStdString(PictureSizeText(w, h)));
     const ThumbnailFit fit = FitThumbnail(w, h);
-    image1_->setImage(chosen_.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    image1_->setGeometry(static_cast<int>(platform::roundHalfEven(fit.left)),
+    thumbnail_->setImage(chosen_.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    thumbnail_->setGeometry(static_cast<int>(platform::roundHalfEven(fit.left)),
                          static_cast<int>(platform::roundHalfEven(fit.top)), fit.width, fit.height);
-    label3_->setText(QString::fromStdString(path));
-    label3_->setToolTip(QString::fromStdString(path));
-    command3_->setEnabled(true);
+    pathLabel_->setText(QString::fromStdString(path));
+    pathLabel_->setToolTip(QString::fromStdString(path));
+    showButton_->setEnabled(true);
 }
 
 void FPicture::preview()
@@ -178,10 +178,10 @@ void FPicture::preview()
     host_.SetBusyPointer(true);
     try {
         if (mode_ == 0)
-            effects::BlendWithPicture(host_.Frame(), static_cast<float>(hScroll1_[0]->Value()), chosen_,
-                                      option1_[0]->isChecked());
+            effects::BlendWithPicture(host_.Frame(), static_cast<float>(levelBars_[0]->Value()), chosen_,
+                                      options_[0]->isChecked());
         else if (mode_ == 1)
-            effects::BlendWithPattern(host_.Frame(), static_cast<float>(hScroll1_[1]->Value()), chosen_);
+            effects::BlendWithPattern(host_.Frame(), static_cast<float>(levelBars_[1]->Value()), chosen_);
     } catch (const std::exception& e) {
         host_.Pic1().setPicture(saved_);
         host_.RefreshPic1();
@@ -189,7 +189,7 @@ void FPicture::preview()
         report(QStringLiteral("The pictures could not be mixed: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
-    command1_->setEnabled(true);
+    applyButton_->setEnabled(true);
     previewed_ = host_.Pic1().Image;
     host_.RefreshPreview();
     host_.SetBusyPointer(false);
@@ -204,7 +204,7 @@ void FPicture::apply()
     host_.Pic1().setPicture(previewed_);
     host_.RefreshPic1();
     host_.RefreshPreview();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -214,7 +214,7 @@ void FPicture::cancel()
         return;
     host_.Pic1().setPicture(saved_);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -235,7 +235,7 @@ void FPicture::reject()
         return;
     host_.Pic1().setPicture(saved_);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
     load();
 }
@@ -248,7 +248,7 @@ void RunMixCommand(MainHost& host, FPicture& window, int index)
     else if (index == 9)
         host.Flags().MixMode = 1;
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

@@ -3,8 +3,8 @@
 // stretched to the picture or centred as is) or tiled over it as a pattern
 // (mix mode 1), with a blend level of 1 to 10 tenths. Show previews the blend
 // from the picture kept when the window was opened, so blends never pile up;
-// Apply records the undo point and keeps the last preview ("A"); Cancel and
-// closing (title bar or Escape) put the kept picture back ("X"). The opening
+// Apply records the undo point and keeps the last preview (Applied); Cancel and
+// closing (title bar or Escape) put the kept picture back (Cancelled). The opening
 // reset (bars to 5, Apply disabled, the kept picture taken) runs when the
 // main window opens the window, not when the browser closes; a cancelled
 // browser keeps the chosen picture. Show, Apply, Cancel and choosing are
@@ -38,7 +38,7 @@ public:
     explicit FPicture(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // pic2: the chosen picture at its own size (null before a choice).
     const QImage& chosenPicture() const { return chosen_; }
@@ -48,16 +48,16 @@ public:
 
     // The controls, for tests.
     FNDialog* fileButton() const { return gf1_; }
-    QLabel* pathLabel() const { return label3_; }
-    QLabel* sizeLabel() const { return label1_[0]; }
-    ImageCanvas* thumbnail() const { return image1_; }
-    QGroupBox* frame(int index) const { return frame1_[static_cast<std::size_t>(index)]; }
-    QRadioButton* option(int index) const { return option1_[static_cast<std::size_t>(index)]; }
-    ToolScrollBar* bar(int index) const { return hScroll1_[static_cast<std::size_t>(index)]; }
-    QLabel* levelLabel(int index) const { return label2_[static_cast<std::size_t>(index)]; }
-    QPushButton* showButton() const { return command3_; }
-    QPushButton* applyButton() const { return command1_; }
-    QPushButton* cancelButton() const { return command2_; }
+    QLabel* pathLabel() const { return pathLabel_; }
+    QLabel* sizeLabel() const { return captions_[0]; }
+    ImageCanvas* thumbnail() const { return thumbnail_; }
+    QGroupBox* frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
+    QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
+    ToolScrollBar* bar(int index) const { return levelBars_[static_cast<std::size_t>(index)]; }
+    QLabel* levelLabel(int index) const { return levelLabels_[static_cast<std::size_t>(index)]; }
+    QPushButton* showButton() const { return showButton_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override;
@@ -76,23 +76,23 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int mode_ = 0;
     QImage chosen_;
     QImage saved_;
     QImage previewed_;
 
     FNDialog* gf1_;
-    QLabel* label3_;
-    ImageCanvas* image1_;
-    std::array<QLabel*, 3> label1_;
-    std::array<QGroupBox*, 2> frame1_;
-    std::array<QRadioButton*, 2> option1_;
-    std::array<ToolScrollBar*, 2> hScroll1_;
-    std::array<QLabel*, 2> label2_;
-    QPushButton* command3_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    QLabel* pathLabel_;
+    ImageCanvas* thumbnail_;
+    std::array<QLabel*, 3> captions_;
+    std::array<QGroupBox*, 2> frames_;
+    std::array<QRadioButton*, 2> options_;
+    std::array<ToolScrollBar*, 2> levelBars_;
+    std::array<QLabel*, 2> levelLabels_;
+    QPushButton* showButton_;
+    QPushButton* applyButton_;
+    QPushButton* cancelButton_;
 };
 
 // The "Blending" menu's items 8 ("Blend with picture") and 9 ("Blend with

@@ -43,19 +43,19 @@ constexpr int kTileTop = 290, kTileSide = 26, kTilePitch = 32;
 
 } // namespace
 
-frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+PatternMakerWindow::PatternMakerWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Make a Pattern"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
 
-    ReleaseButton** releaseButtons[4] = {&command1_, &command2_, &command3_, &command5_};
+    ReleaseButton** releaseButtons[4] = {&showButton_, &resetButton_, &applyButton_, &helpButton_};
     int next = 0;
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = nullptr;
         if (i == 3) {
-            command4_ = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
-            button = command4_;
+            cancelButton_ = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
+            button = cancelButton_;
         } else {
             auto* release = new ReleaseButton(QString::fromLatin1(kButtons[i].caption), this);
             *releaseButtons[next++] = release;
@@ -92,34 +92,34 @@ frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
     frame->setGeometry(kViewport);
-    picture2_ = new QWidget(frame);
-    picture2_->setGeometry(frame->contentsRect());
-    image1_ = new ImageCanvas(picture2_);
-    image1_->hide();
+    viewport_ = new QWidget(frame);
+    viewport_->setGeometry(frame->contentsRect());
+    preview_ = new ImageCanvas(viewport_);
+    preview_->hide();
 
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         tiles_[i] = new ImageCanvas(this);
         tiles_[i]->setGeometry(4 + kTilePitch * static_cast<int>(i), kTileTop, kTileSide, kTileSide);
     }
 
-    connect(command1_, &ReleaseButton::released, this, [this] { makePattern(); });
-    connect(command2_, &ReleaseButton::released, this, [this] { reset(); });
-    connect(command3_, &ReleaseButton::released, this, [this] { apply(); });
-    connect(command4_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(command5_, &ReleaseButton::released, this, [this] { showHelp(); });
+    connect(showButton_, &ReleaseButton::released, this, [this] { makePattern(); });
+    connect(resetButton_, &ReleaseButton::released, this, [this] { reset(); });
+    connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(helpButton_, &ReleaseButton::released, this, [this] { showHelp(); });
 
-    connect(image1_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
+    connect(preview_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
         dragging_ = true;
         dragStart_ = at;
     });
-    connect(image1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) {
+    connect(preview_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) {
         // The grabbed point stays under the pointer; no bounds.
         if (dragging_)
-            image1_->move(image1_->pos() + at - dragStart_);
+            preview_->move(preview_->pos() + at - dragStart_);
     });
-    connect(image1_, &ImageCanvas::released, this, [this](Qt::MouseButton button, QPoint) {
+    connect(preview_, &ImageCanvas::released, this, [this](Qt::MouseButton button, QPoint) {
         if (button == Qt::RightButton)
-            image1_->move(0, 0);
+            preview_->move(0, 0);
         dragging_ = false;
         dragStart_ = {};
     });
@@ -127,22 +127,22 @@ frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     startAfresh();
 }
 
-frmPat::~frmPat() = default;
+PatternMakerWindow::~PatternMakerWindow() = default;
 
-void frmPat::startAfresh()
+void PatternMakerWindow::startAfresh()
 {
     orientationOptions_[0]->setChecked(true);
     scaleOptions_[0]->setChecked(true);
     scale_ = 1;
-    image1_->move(0, 0);
-    image1_->hide();
+    preview_->move(0, 0);
+    preview_->hide();
     for (ImageCanvas* tile : tiles_)
         tile->setImage(QImage());
     dragging_ = false;
     dragStart_ = {};
 }
 
-PatternOrientation frmPat::orientation() const
+PatternOrientation PatternMakerWindow::orientation() const
 {
     if (orientationOptions_[1]->isChecked())
         return PatternOrientation::RotateRight;
@@ -151,12 +151,12 @@ PatternOrientation frmPat::orientation() const
     return PatternOrientation::Random;
 }
 
-QPoint frmPat::sourceOffset() const
+QPoint PatternMakerWindow::sourceOffset() const
 {
-    return image1_->pos();
+    return preview_->pos();
 }
 
-void frmPat::readScale()
+void PatternMakerWindow::readScale()
 {
     for (std::size_t i = 0; i < scaleOptions_.size(); ++i) {
         if (scaleOptions_[i]->isChecked()) {
@@ -166,7 +166,7 @@ void frmPat::readScale()
     }
 }
 
-void frmPat::report(const QString& text)
+void PatternMakerWindow::report(const QString& text)
 {
     platform::MessageRequest request;
     request.text = text;
@@ -176,30 +176,30 @@ void frmPat::report(const QString& text)
 
 // The viewport and tile box 0 show the kept picture at the current position
 // and scale.
-void frmPat::activate()
+void PatternMakerWindow::activate()
 {
     readScale();
     const QImage picture = loadPictureFile(host_.WorkFile(kTempPicture));
     if (picture.isNull()) {
-        image1_->hide();
+        preview_->hide();
         return;
     }
-    image1_->setImage(picture);
-    image1_->resize(picture.size());
-    image1_->show();
+    preview_->setImage(picture);
+    preview_->resize(picture.size());
+    preview_->show();
     tiles_[0]->setImage(SourceSquare(picture, patternTileSize(scale_), sourceOffset()));
 }
 
-void frmPat::ShowModal()
+void PatternMakerWindow::ShowModal()
 {
-    tag_.clear();
+    result_ = ToolResult::None;
     shown_ = false;
     run_ = PatternResult();
     activate();
     exec();
 }
 
-void frmPat::makePattern()
+void PatternMakerWindow::makePattern()
 {
     if (guard_.busy())
         return;
@@ -227,13 +227,13 @@ void frmPat::makePattern()
     host_.SetBusyPointer(false);
 }
 
-void frmPat::showTiles()
+void PatternMakerWindow::showTiles()
 {
     for (std::size_t i = 0; i < tiles_.size(); ++i)
         tiles_[i]->setImage(run_.tiles[i]);
 }
 
-void frmPat::reset()
+void PatternMakerWindow::reset()
 {
     if (guard_.busy())
         return;
@@ -244,7 +244,7 @@ void frmPat::reset()
 // The shown pattern becomes the undo and the original picture: the picture
 // as it was before the window opened is then only in the work file, so Undo
 // returns to the pattern, as after a new picture was loaded.
-void frmPat::keepPattern()
+void PatternMakerWindow::keepPattern()
 {
     if (!shown_)
         return;
@@ -259,16 +259,16 @@ void frmPat::keepPattern()
     }
 }
 
-void frmPat::apply()
+void PatternMakerWindow::apply()
 {
     if (guard_.busy())
         return;
     keepPattern();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
-void frmPat::cancel()
+void PatternMakerWindow::cancel()
 {
     if (guard_.busy())
         return;
@@ -279,11 +279,11 @@ void frmPat::cancel()
         host_.Pic1().setPicture(kept);
     host_.RefreshPic1();
     host_.RefreshPreview();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
-void frmPat::closeEvent(QCloseEvent* event)
+void PatternMakerWindow::closeEvent(QCloseEvent* event)
 {
     if (guard_.busy()) {
         event->ignore();
@@ -293,7 +293,7 @@ void frmPat::closeEvent(QCloseEvent* event)
 }
 
 // Escape is the Cancel button's key: nothing is kept.
-void frmPat::keyPressEvent(QKeyEvent* event)
+void PatternMakerWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cancel();
@@ -304,17 +304,17 @@ void frmPat::keyPressEvent(QKeyEvent* event)
 
 // The title-bar close: the shown pattern stays, as Apply keeps it, and the
 // next opening starts afresh.
-void frmPat::reject()
+void PatternMakerWindow::reject()
 {
     if (guard_.busy())
         return;
     keepPattern();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     QDialog::reject();
     startAfresh();
 }
 
-void frmPat::showHelp()
+void PatternMakerWindow::showHelp()
 {
     if (guard_.busy())
         return;
@@ -327,7 +327,7 @@ void frmPat::showHelp()
     platform::bringForward(*help_);
 }
 
-bool frmPat::eventFilter(QObject* watched, QEvent* event)
+bool PatternMakerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Coming back from the help page loads the viewport again.
     if (help_ && watched == help_.get() && event->type() == QEvent::Hide && isVisible())

@@ -1,4 +1,4 @@
-// frmPat, "Make a Pattern": the user picks an orientation and a scale, drags
+// PatternMakerWindow, "Make a Pattern": the user picks an orientation and a scale, drags
 // the picture in the viewport to choose the square the tiles are cut from,
 // and presses Show; the pattern replaces the main picture at once and Show
 // may be pressed again for a new arrangement. Apply keeps the last pattern
@@ -36,14 +36,14 @@ class ImageCanvas;
 class MainHost;
 class ReleaseButton;
 
-class frmPat : public QDialog, public PatternWindow {
+class PatternMakerWindow : public QDialog, public PatternWindow { // frmPat
     Q_OBJECT
 public:
-    explicit frmPat(MainHost& host, QWidget* parent = nullptr);
-    ~frmPat() override;
+    explicit PatternMakerWindow(MainHost& host, QWidget* parent = nullptr);
+    ~PatternMakerWindow() override;
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // The selected scale (1, 2, 3, 4 or 6) and orientation.
     int PatternScale() const { return scale_; }
@@ -55,15 +55,15 @@ public:
     const PatternResult& lastRun() const { return run_; }
 
     // The controls, for tests.
-    ReleaseButton* showButton() const { return command1_; }
-    ReleaseButton* resetButton() const { return command2_; }
-    ReleaseButton* applyButton() const { return command3_; }
-    QPushButton* cancelButton() const { return command4_; }
-    ReleaseButton* helpButton() const { return command5_; }
+    ReleaseButton* showButton() const { return showButton_; }
+    ReleaseButton* resetButton() const { return resetButton_; }
+    ReleaseButton* applyButton() const { return applyButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    ReleaseButton* helpButton() const { return helpButton_; }
     QRadioButton* orientationOption(int index) const { return orientationOptions_[index]; }
     QRadioButton* scaleOption(int index) const { return scaleOptions_[index]; }
-    ImageCanvas* preview() const { return image1_; }
-    QWidget* viewport() const { return picture2_; }
+    ImageCanvas* preview() const { return preview_; }
+    QWidget* viewport() const { return viewport_; }
     ImageCanvas* tileBox(int index) const { return tiles_[index]; }
     HelpForm* helpForm() const { return help_.get(); }
 
@@ -90,22 +90,22 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int scale_ = 1;
     PatternResult run_;
     bool shown_ = false;      // a pattern was shown since the window opened
     bool dragging_ = false;
     QPoint dragStart_;
 
-    ReleaseButton* command1_;
-    ReleaseButton* command2_;
-    ReleaseButton* command3_;
-    QPushButton* command4_;
-    ReleaseButton* command5_;
+    ReleaseButton* showButton_;
+    ReleaseButton* resetButton_;
+    ReleaseButton* applyButton_;
+    QPushButton* cancelButton_;
+    ReleaseButton* helpButton_;
     std::array<QRadioButton*, 3> orientationOptions_;
     std::array<QRadioButton*, 5> scaleOptions_;
-    QWidget* picture2_;
-    ImageCanvas* image1_;
+    QWidget* viewport_;
+    ImageCanvas* preview_;
     std::array<ImageCanvas*, 8> tiles_;
     std::unique_ptr<HelpForm> help_;
 };

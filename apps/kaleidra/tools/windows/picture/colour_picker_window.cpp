@@ -39,7 +39,7 @@ QFrame* square(QWidget* parent, QRect at)
 
 } // namespace
 
-frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
+ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
 {
     setWindowTitle(QStringLiteral("Color Picker"));
     setFixedSize(596, 258);
@@ -52,7 +52,7 @@ frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
     for (int i = 0; i < 96; ++i) {
         QWidget* holder = i < 48 ? basic : system;
         const int k = i % 48;
-        colPic_[static_cast<std::size_t>(i)] =
+        swatches_[static_cast<std::size_t>(i)] =
             square(holder, QRect(8 + (k % 8) * kSquare, 18 + (k / 8) * kSquare, kSquare, kSquare));
         std::uint32_t c = kWindowFace;
         if (i < 48)
@@ -60,10 +60,10 @@ frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
         else if (i < 73)
             c = 0x80000000u + static_cast<std::uint32_t>(i - 48);
         colours_[static_cast<std::size_t>(i)] = c;
-        paint(colPic_[static_cast<std::size_t>(i)], c);
+        paint(swatches_[static_cast<std::size_t>(i)], c);
         if (i >= 48 && i < 73)
-            colPic_[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(kSystemColourTips[static_cast<std::size_t>(i - 48)]));
-        colPic_[static_cast<std::size_t>(i)]->installEventFilter(this);
+            swatches_[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(kSystemColourTips[static_cast<std::size_t>(i - 48)]));
+        swatches_[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
 
     auto* grid = new QGroupBox(QStringLiteral("Color Grid"), this);
@@ -116,16 +116,17 @@ frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
     cancel_->setToolTip(QStringLiteral("Exit without applying color selection"));
     connect(select_, &QPushButton::clicked, this, [this] {
         tag_ = QString::number(plainColour(sample_)).toStdString();
+        result_ = ToolResult::Applied;
         accept();
     });
-    connect(cancel_, &QPushButton::clicked, this, &frmColor::reject);
+    connect(cancel_, &QPushButton::clicked, this, &ColourPickerDialog::reject);
 }
 
-bool frmColor::eventFilter(QObject* watched, QEvent* event)
+bool ColourPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (std::size_t i = 0; i < colPic_.size(); ++i)
-            if (watched == colPic_[i]) {
+        for (std::size_t i = 0; i < swatches_.size(); ++i)
+            if (watched == swatches_[i]) {
                 pick(static_cast<long>(colours_[i]));
                 return true;
             }
@@ -133,12 +134,12 @@ bool frmColor::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmColor::showSample()
+void ColourPickerDialog::showSample()
 {
     paint(sampleBox_, sample_);
 }
 
-void frmColor::pick(long value)
+void ColourPickerDialog::pick(long value)
 {
     if (value == -1)
         return;
@@ -152,7 +153,7 @@ void frmColor::pick(long value)
         check->setChecked(true);
 }
 
-void frmColor::barChanged(int channel)
+void ColourPickerDialog::barChanged(int channel)
 {
     const int r = bars_[0]->Value(), g = bars_[1]->Value(), b = bars_[2]->Value();
     sample_ = platform::rgb(r, g, b);
@@ -164,7 +165,7 @@ void frmColor::barChanged(int channel)
           channel == 0 ? platform::rgb(v, 0, 0) : channel == 1 ? platform::rgb(0, v, 0) : platform::rgb(0, 0, v));
 }
 
-void frmColor::step(bool lighter, Qt::MouseButton button)
+void ColourPickerDialog::step(bool lighter, Qt::MouseButton button)
 {
     const ChannelStep s = stepChannels({bars_[0]->Value(), bars_[1]->Value(), bars_[2]->Value()},
                                        {checks_[0]->isChecked(), checks_[1]->isChecked(), checks_[2]->isChecked()},
@@ -175,9 +176,9 @@ void frmColor::step(bool lighter, Qt::MouseButton button)
         bars_[c]->setValue(s.values[c]);
 }
 
-void frmColor::reject()
+void ColourPickerDialog::reject()
 {
-    tag_.assign(1, 'X');   // (GCC 12 warns falsely on assigning the literal here)
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -189,9 +190,9 @@ std::optional<std::uint32_t> PickColour(ToolWindows& tools, std::uint32_t curren
     picker->SetTag(QString::number(current).toStdString());
     picker->SetCaption(caption);
     picker->ShowModal();
-    const std::string tag = picker->Tag();
-    if (tag == "X")
+    if (picker->Result() == ToolResult::Cancelled)
         return std::nullopt;
+    const std::string tag = picker->Tag();
     const double value = platform::leadingNumber(tag);
     if (!(value >= 0 && value <= 0xFFFFFF))
         return std::nullopt;

@@ -2,7 +2,7 @@
 // windows: 48 fixed colours, 25 system colours, the colour tile picture and
 // three channel bars with lighter and darker steps. Select hands back the
 // sample as plain RGB (a system colour is translated first); Cancel and the
-// close box leave "X". The window keeps its state between uses.
+// close box leave it Cancelled. The window keeps its state between uses.
 #pragma once
 
 #include <array>
@@ -23,21 +23,26 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmColor : public QDialog, public ColourPickerWindow {
+class ColourPickerDialog : public QDialog, public ColourPickerWindow { // frmColor
     Q_OBJECT
 public:
-    explicit frmColor(QWidget* parent = nullptr);
+    explicit ColourPickerDialog(QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
     std::string Tag() const override { return tag_; }
-    void SetTag(const std::string& tag) override { tag_ = tag; }
+    ToolResult Result() const override { return result_; }
+    void SetTag(const std::string& tag) override
+    {
+        tag_ = tag;
+        result_ = ToolResult::None;
+    }
     void SetCaption(const std::string& caption) override { setWindowTitle(QString::fromStdString(caption)); }
 
     // The sample's value (a system colour stays a code until Select).
     std::uint32_t sample() const { return sample_; }
 
-    QWidget* ColPic(int i) const { return colPic_[static_cast<std::size_t>(i)]; }
-    ImageCanvas* Picture1() const { return tiles_; }
+    QWidget* colourSwatch(int i) const { return swatches_[static_cast<std::size_t>(i)]; }
+    ImageCanvas* tilePicture() const { return tiles_; }
     ToolScrollBar* channelBar(int i) const { return bars_[static_cast<std::size_t>(i)]; }
     QCheckBox* channelCheck(int i) const { return checks_[static_cast<std::size_t>(i)]; }
     QLabel* channelLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
@@ -59,8 +64,9 @@ private:
     void showSample();
 
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     std::uint32_t sample_;
-    std::array<QWidget*, 96> colPic_{};
+    std::array<QWidget*, 96> swatches_{};
     std::array<std::uint32_t, 96> colours_{};
     ImageCanvas* tiles_;
     std::array<ToolScrollBar*, 3> bars_{};

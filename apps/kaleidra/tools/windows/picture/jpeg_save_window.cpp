@@ -20,7 +20,7 @@ namespace kaleidra {
 
 using platform::qs;
 
-std::string Form1jpg::percentText(long long percent)
+std::string JpegSaveDialog::percentText(long long percent)
 {
     std::string text = std::to_string(percent);
     if (text.size() < 2)
@@ -28,7 +28,7 @@ std::string Form1jpg::percentText(long long percent)
     return text + "%";
 }
 
-Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+JpegSaveDialog::JpegSaveDialog(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Save as JPEG"));
     setFixedSize(kWidth, kHeight);
@@ -43,8 +43,8 @@ Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     cancel_ = new QPushButton(QStringLiteral("Cancel"), body_);
     cancel_->setGeometry(168, 4, 79, 23);
     cancel_->setToolTip(QStringLiteral("Exit without saving"));
-    labQuality_ = new QLabel(QStringLiteral("Quality = 100%"), body_);
-    labQuality_->setGeometry(90, 30, 100, 16);
+    qualityLabel_ = new QLabel(QStringLiteral("Quality = 100%"), body_);
+    qualityLabel_->setGeometry(90, 30, 100, 16);
     quality_ = new ToolScrollBar(Qt::Horizontal, body_);
     quality_->setGeometry(34, 48, 188, 14);
     quality_->setRange(1, 100);
@@ -52,42 +52,42 @@ Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     quality_->setValue(100);
     picC_ = new QWidget(body_);
     picC_->setGeometry(kView.x(), kView.y(), kView.width(), kView.height());
-    pic1_ = new ImageCanvas(picC_);
-    pic1_->hide();
+    previewCanvas_ = new ImageCanvas(picC_);
+    previewCanvas_->hide();
     hs_ = new ToolScrollBar(Qt::Horizontal, body_);
     vs_ = new ToolScrollBar(Qt::Vertical, body_);
     hs_->hide();
     vs_->hide();
     // The two size lines are centred where the layout's boxes (39 to 221)
     // are, in boxes wide enough for their texts at this font.
-    labInfo_[0] = new QLabel(QStringLiteral("File length = 666666 WxH = 244 x 555"), body_);
-    labInfo_[0]->setGeometry(25, 271, 210, 13);
-    labInfo_[1] = new QLabel(body_);
-    labInfo_[1]->setGeometry(25, 286, 210, 13);
-    for (QLabel* label : labInfo_)
+    infoLabels_[0] = new QLabel(QStringLiteral("File length = 666666 WxH = 244 x 555"), body_);
+    infoLabels_[0]->setGeometry(25, 271, 210, 13);
+    infoLabels_[1] = new QLabel(body_);
+    infoLabels_[1]->setGeometry(25, 286, 210, 13);
+    for (QLabel* label : infoLabels_)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     connect(quality_, &ToolScrollBar::Change, this, [this](int value) {
         jpegQuality_ = value;
-        labQuality_->setText(QStringLiteral("Quality =") + qs(platform::numberText(value)) + QStringLiteral("%"));
+        qualityLabel_->setText(QStringLiteral("Quality =") + qs(platform::numberText(value)) + QStringLiteral("%"));
     });
-    connect(show_, &ReleaseButton::released, this, &Form1jpg::preview);
-    connect(save_, &ReleaseButton::released, this, &Form1jpg::save);
-    connect(cancel_, &QPushButton::clicked, this, &Form1jpg::reject);
-    auto scroll = [this] { pic1_->move(-hs_->Value(), -vs_->Value()); };
+    connect(show_, &ReleaseButton::released, this, &JpegSaveDialog::preview);
+    connect(save_, &ReleaseButton::released, this, &JpegSaveDialog::save);
+    connect(cancel_, &QPushButton::clicked, this, &JpegSaveDialog::reject);
+    auto scroll = [this] { previewCanvas_->move(-hs_->Value(), -vs_->Value()); };
     connect(hs_, &ToolScrollBar::Change, this, scroll);
     connect(vs_, &ToolScrollBar::Change, this, scroll);
 }
 
-void Form1jpg::Prepare(const JpegSaveSetup& setup)
+void JpegSaveDialog::Prepare(const JpegSaveSetup& setup)
 {
-    pic1_->setImage(QImage());
-    pic1_->hide();
+    previewCanvas_->setImage(QImage());
+    previewCanvas_->hide();
     hs_->hide();
     vs_->hide();
     originalLength_ = setup.originalLength;
-    labInfo_[0]->setText(qs(setup.infoCaption));
-    labInfo_[1]->clear();
+    infoLabels_[0]->setText(qs(setup.infoCaption));
+    infoLabels_[1]->clear();
     source_ = setup.preview;
     save_->setEnabled(false);
     setWindowTitle(qs(setup.caption));
@@ -95,7 +95,7 @@ void Form1jpg::Prepare(const JpegSaveSetup& setup)
     target_ = setup.target;
 }
 
-void Form1jpg::fitTitle()
+void JpegSaveDialog::fitTitle()
 {
     // The title bar's font is the window manager's, often larger than the
     // window's own: a bold face of this one with four tenths more, and room
@@ -110,7 +110,7 @@ void Form1jpg::fitTitle()
     body_->move((width - kWidth) / 2, 0);
 }
 
-void Form1jpg::preview()
+void JpegSaveDialog::preview()
 {
     if (busy_.busy())
         return;
@@ -120,7 +120,7 @@ void Form1jpg::preview()
     std::error_code ec;
     std::filesystem::remove(path, ec);
     save_->setEnabled(false);
-    pic1_->hide();
+    previewCanvas_->hide();
     std::string error;
     host_.SetBusyPointer(true);
     const bool written = picture::SaveDIB(source_, path, jpegQuality_, &error);
@@ -128,13 +128,13 @@ void Form1jpg::preview()
     const QImage shown = written ? QImage(qs(path)) : QImage();
     const auto n = std::filesystem::file_size(path, ec);
     if (!written || shown.isNull() || ec) {
-        labInfo_[1]->clear();
+        infoLabels_[1]->clear();
         tell(QStringLiteral("The preview could not be made: ") + qs(error.empty() ? path : error), this);
         return;
     }
-    pic1_->setImage(shown);
-    pic1_->resize(shown.size());
-    pic1_->move(0, 0);
+    previewCanvas_->setImage(shown);
+    previewCanvas_->resize(shown.size());
+    previewCanvas_->move(0, 0);
     const picture::ScrollBarsFit fit =
         picture::FitScrollBars({static_cast<double>(kView.x()), static_cast<double>(kView.y()),
                                 static_cast<double>(kView.width()), static_cast<double>(kView.height())},
@@ -153,13 +153,13 @@ void Form1jpg::preview()
     vs_->setVisible(fit.vertical.Visible);
     const long long percent =
         originalLength_ > 0 ? platform::roundHalfEven(static_cast<double>(n) * 100 / static_cast<double>(originalLength_)) : 0;
-    labInfo_[1]->setText(QStringLiteral("Converted size=") + qs(platform::numberText(static_cast<double>(n))) +
+    infoLabels_[1]->setText(QStringLiteral("Converted size=") + qs(platform::numberText(static_cast<double>(n))) +
                          QStringLiteral(" bytes, ") + qs(percentText(percent)));
-    pic1_->show();
+    previewCanvas_->show();
     save_->setEnabled(true);
 }
 
-void Form1jpg::save()
+void JpegSaveDialog::save()
 {
     if (busy_.busy() || !save_->isEnabled())
         return;
@@ -177,7 +177,7 @@ void Form1jpg::save()
          this);
 }
 
-void Form1jpg::reject()
+void JpegSaveDialog::reject()
 {
     if (busy_.busy())
         return;

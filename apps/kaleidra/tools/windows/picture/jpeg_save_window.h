@@ -23,10 +23,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class Form1jpg : public QDialog, public JpegSaveWindow {
+class JpegSaveDialog : public QDialog, public JpegSaveWindow { // Form1jpg
     Q_OBJECT
 public:
-    explicit Form1jpg(MainHost& host, QWidget* parent = nullptr);
+    explicit JpegSaveDialog(MainHost& host, QWidget* parent = nullptr);
 
     void Prepare(const JpegSaveSetup& setup) override;
     void ShowModal() override { exec(); }
@@ -38,13 +38,13 @@ public:
     ReleaseButton* showButton() const { return show_; }
     ReleaseButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
-    ToolScrollBar* HSQuality() const { return quality_; }
-    QLabel* LabQuality() const { return labQuality_; }
-    QLabel* LabInfo(int i) const { return labInfo_[i]; }
-    ImageCanvas* PIC1() const { return pic1_; }
+    ToolScrollBar* qualityBar() const { return quality_; }
+    QLabel* qualityLabel() const { return qualityLabel_; }
+    QLabel* infoLabel(int i) const { return infoLabels_[i]; }
+    ImageCanvas* previewCanvas() const { return previewCanvas_; }
     QWidget* view() const { return picC_; }
-    ToolScrollBar* HS1() const { return hs_; }
-    ToolScrollBar* VS1() const { return vs_; }
+    ToolScrollBar* horizontalBar() const { return hs_; }
+    ToolScrollBar* verticalBar() const { return vs_; }
     int JpegQuality() const { return jpegQuality_; }
 
 public slots:
@@ -69,13 +69,13 @@ private:
     ReleaseButton* show_;
     ReleaseButton* save_;
     QPushButton* cancel_;
-    QLabel* labQuality_;
+    QLabel* qualityLabel_;
     ToolScrollBar* quality_;
     QWidget* picC_;
-    ImageCanvas* pic1_;
+    ImageCanvas* previewCanvas_;
     ToolScrollBar* hs_;
     ToolScrollBar* vs_;
-    QLabel* labInfo_[2];
+    QLabel* infoLabels_[2];
 };
 
 } // namespace kaleidra

@@ -34,14 +34,14 @@ B* button(QWidget* parent, const char* text, QRect at, const char* tip)
 
 } // namespace
 
-frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+PictureBrowserDialog::PictureBrowserDialog(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Select a File"));
     setFixedSize(450, 438);
 
-    txtstart_ = new QLineEdit(this);
-    txtstart_->setGeometry(4, 6, 249, 19);
-    txtstart_->installEventFilter(this);
+    folderBox_ = new QLineEdit(this);
+    folderBox_->setGeometry(4, 6, 249, 19);
+    folderBox_->installEventFilter(this);
     browse_ = button<QPushButton>(this, "...", {257, 6, 30, 21}, "Select a new directory");
     parent_ = button<ReleaseButton>(this, "", {287, 6, 30, 21}, "Move up to parent directory");
     parent_->setIcon(buttonIcon(ButtonPicture::ParentFolder));
@@ -49,10 +49,10 @@ frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(h
     root_->setIcon(buttonIcon(ButtonPicture::Root));
     cancel_ = button<ReleaseButton>(this, "Cancel", {352, 6, 93, 21}, "Exit without selecting a file");
 
-    frame1_ = new QGroupBox(QStringLiteral("ALL Picture Files"), this);
-    frame1_->setGeometry(2, 31, 345, 165);
-    file1_ = new QListWidget(frame1_);
-    file1_->setGeometry(10, 16, 326, 142);
+    fileFrame_ = new QGroupBox(QStringLiteral("ALL Picture Files"), this);
+    fileFrame_->setGeometry(2, 31, 345, 165);
+    fileList_ = new QListWidget(fileFrame_);
+    fileList_->setGeometry(10, 16, 326, 142);
 
     auto* frame2 = new QGroupBox(QStringLiteral("Types"), this);
     frame2->setGeometry(352, 31, 93, 69);
@@ -70,66 +70,66 @@ frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(h
     viewAll_ = button<ReleaseButton>(frame3, "View All", {8, 37, 77, 21}, "View all files in the directory");
     load_ = button<ReleaseButton>(frame3, "Load", {8, 58, 77, 21}, "Select clicked file and exit");
 
-    picX_ = new QWidget(this);
-    picX_->setGeometry(2, 198, 430, 220);
-    pic1_ = new ImageCanvas(picX_);
-    pic1_->hide();
-    vs1_ = new ToolScrollBar(Qt::Vertical, this);
-    vs1_->setGeometry(431, 200, 16, 220);
-    vs1_->setLargeChange(10);
-    hs1_ = new ToolScrollBar(Qt::Horizontal, this);
-    hs1_->setGeometry(2, 418, 445, 16);
-    hs1_->setLargeChange(10);
+    previewArea_ = new QWidget(this);
+    previewArea_->setGeometry(2, 198, 430, 220);
+    previewCanvas_ = new ImageCanvas(previewArea_);
+    previewCanvas_->hide();
+    verticalBar_ = new ToolScrollBar(Qt::Vertical, this);
+    verticalBar_->setGeometry(431, 200, 16, 220);
+    verticalBar_->setLargeChange(10);
+    horizontalBar_ = new ToolScrollBar(Qt::Horizontal, this);
+    horizontalBar_->setGeometry(2, 418, 445, 16);
+    horizontalBar_->setLargeChange(10);
 
-    connect(browse_, &QPushButton::clicked, this, &frmFolder::pickFolder);
+    connect(browse_, &QPushButton::clicked, this, &PictureBrowserDialog::pickFolder);
     connect(parent_, &ReleaseButton::released, this, [this] {
-        const std::string f = parentFolderOf(txtstart_->text().toStdString());
+        const std::string f = parentFolderOf(folderBox_->text().toStdString());
         if (!f.empty())
             goTo(f);
     });
     connect(root_, &ReleaseButton::released, this, [this] {
-        const std::string f = driveRootOf(txtstart_->text().toStdString());
+        const std::string f = driveRootOf(folderBox_->text().toStdString());
         if (!f.empty())
             goTo(f);
     });
-    connect(show_, &QPushButton::clicked, this, &frmFolder::singleView);
-    connect(viewAll_, &ReleaseButton::released, this, &frmFolder::viewAll);
-    connect(load_, &ReleaseButton::released, this, &frmFolder::loadSelected);
-    connect(cancel_, &ReleaseButton::released, this, &frmFolder::cancel);
-    connect(vs1_, &ToolScrollBar::Change, this, &frmFolder::vs1Changed);
-    connect(hs1_, &ToolScrollBar::Change, this, &frmFolder::hs1Changed);
-    connect(pic1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) { canvasMoved(at); });
-    connect(pic1_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint at) { canvasReleased(at); });
+    connect(show_, &QPushButton::clicked, this, &PictureBrowserDialog::singleView);
+    connect(viewAll_, &ReleaseButton::released, this, &PictureBrowserDialog::viewAll);
+    connect(load_, &ReleaseButton::released, this, &PictureBrowserDialog::loadSelected);
+    connect(cancel_, &ReleaseButton::released, this, &PictureBrowserDialog::cancel);
+    connect(verticalBar_, &ToolScrollBar::Change, this, &PictureBrowserDialog::vs1Changed);
+    connect(horizontalBar_, &ToolScrollBar::Change, this, &PictureBrowserDialog::hs1Changed);
+    connect(previewCanvas_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) { canvasMoved(at); });
+    connect(previewCanvas_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint at) { canvasReleased(at); });
 }
 
-void frmFolder::ShowModal()
+void PictureBrowserDialog::ShowModal()
 {
     activate();
     exec();
 }
 
-void frmFolder::activate()
+void PictureBrowserDialog::activate()
 {
     pattern_ = kAllPattern;
-    frame1_->setTitle(QStringLiteral("ALL Picture Files"));
+    fileFrame_->setTitle(QStringLiteral("ALL Picture Files"));
     vs1Busy_ = false;
-    pic1_->setToolTip(QString());
+    previewCanvas_->setToolTip(QString());
     viewMode_ = 0;
-    pic1_->hide();
+    previewCanvas_->hide();
     // Nothing of the last showing's page or picture stays behind the bars.
-    pic1_->setImage(QImage());
+    previewCanvas_->setImage(QImage());
     currentPage_ = 0;
-    vs1_->setRange(0, 0);
-    hs1_->setRange(0, 0);
-    vs1_->setEnabled(false);
-    hs1_->setEnabled(false);
+    verticalBar_->setRange(0, 0);
+    horizontalBar_->setRange(0, 0);
+    verticalBar_->setEnabled(false);
+    horizontalBar_->setEnabled(false);
     std::string start = withSlash(folder());
     if (start.empty())
         start = withSlash(host_.ProgramFolder());
     goTo(start);
 }
 
-bool frmFolder::goTo(const std::string& f)
+bool PictureBrowserDialog::goTo(const std::string& f)
 {
     std::vector<std::string> names;
     const bool listed = listPictureFiles(f, pattern_, names);
@@ -148,37 +148,37 @@ bool frmFolder::goTo(const std::string& f)
     if (listed)
         setFolder(withSlash(f));
     lastGood_ = folder();
-    txtstart_->setText(qs(folder()));
-    txtstart_->setCursorPosition(static_cast<int>(txtstart_->text().size()));
+    folderBox_->setText(qs(folder()));
+    folderBox_->setCursorPosition(static_cast<int>(folderBox_->text().size()));
     entries_ = std::move(names);
-    file1_->clear();
+    fileList_->clear();
     for (const auto& n : entries_)
-        file1_->addItem(qs(n));
-    pic1_->hide();
+        fileList_->addItem(qs(n));
+    previewCanvas_->hide();
     return listed;
 }
 
-void frmFolder::relist()
+void PictureBrowserDialog::relist()
 {
     std::vector<std::string> names;
     if (listPictureFiles(folder(), pattern_, names)) {
         entries_ = std::move(names);
-        file1_->clear();
+        fileList_->clear();
         for (const auto& n : entries_)
-            file1_->addItem(qs(n));
+            fileList_->addItem(qs(n));
     }
 }
 
-void frmFolder::setType(int index)
+void PictureBrowserDialog::setType(int index)
 {
     pattern_ = kTypeFilters[index].pattern;
-    frame1_->setTitle(QString::fromUtf8(kTypeFilters[index].caption));
+    fileFrame_->setTitle(QString::fromUtf8(kTypeFilters[index].caption));
     relist();
 }
 
-bool frmFolder::eventFilter(QObject* watched, QEvent* event)
+bool PictureBrowserDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtstart_ && event->type() == QEvent::KeyPress) {
+    if (watched == folderBox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             typedFolder();
@@ -188,14 +188,14 @@ bool frmFolder::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmFolder::typedFolder()
+void PictureBrowserDialog::typedFolder()
 {
-    goTo(txtstart_->text().toStdString());
+    goTo(folderBox_->text().toStdString());
 }
 
-void frmFolder::pickFolder()
+void PictureBrowserDialog::pickFolder()
 {
-    std::string start = txtstart_->text().toStdString();
+    std::string start = folderBox_->text().toStdString();
     if (!start.empty() && start.back() == '/')
         start.pop_back();
     const QString chosen = platform::dialogs().folder(QStringLiteral("Select a folder"), qs(start), this);
@@ -203,23 +203,23 @@ void frmFolder::pickFolder()
         goTo(chosen.toStdString());
 }
 
-std::string frmFolder::selectedEntry() const
+std::string PictureBrowserDialog::selectedEntry() const
 {
-    const int row = file1_->currentRow();
-    if (row < 0 || row >= static_cast<int>(entries_.size()) || !file1_->currentItem()->isSelected())
+    const int row = fileList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()) || !fileList_->currentItem()->isSelected())
         return {};
     return entries_[static_cast<std::size_t>(row)];
 }
 
-void frmFolder::singleView()
+void PictureBrowserDialog::singleView()
 {
     if (busy_.busy())
         return;
     vs1Busy_ = false;
-    pic1_->setToolTip(QString());
+    previewCanvas_->setToolTip(QString());
     viewMode_ = 0;
-    pic1_->hide();
-    setFolder(withSlash(txtstart_->text().toStdString()));
+    previewCanvas_->hide();
+    setFolder(withSlash(folderBox_->text().toStdString()));
     const std::string entry = selectedEntry();
     if (entry.empty())
         return;
@@ -232,60 +232,60 @@ void frmFolder::singleView()
     }
     if (!details.infoLine.empty())
         setWindowTitle(qs(details.infoLine));
-    pic1_->setImage(picture4_.Image);
-    pic1_->resize(picture4_.Image.size());
+    previewCanvas_->setImage(picture4_.Image);
+    previewCanvas_->resize(picture4_.Image.size());
     fitSingleView();
 }
 
-void frmFolder::fitSingleView()
+void PictureBrowserDialog::fitSingleView()
 {
-    pic1_->move(0, 0);
-    vs1_->setRange(0, 0);
-    hs1_->setRange(0, 0);
-    vs1_->setEnabled(false);
-    hs1_->setEnabled(false);
-    const int w = pic1_->width(), h = pic1_->height();
+    previewCanvas_->move(0, 0);
+    verticalBar_->setRange(0, 0);
+    horizontalBar_->setRange(0, 0);
+    verticalBar_->setEnabled(false);
+    horizontalBar_->setEnabled(false);
+    const int w = previewCanvas_->width(), h = previewCanvas_->height();
     // Bars run from 0 down to the (negative) room the picture needs.
-    if (w >= picX_->width()) {
-        hs1_->setEnabled(true);
-        hs1_->setRange(0, std::max(-32768, picX_->width() - w));
-        hs1_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(w / 10.0)), 1, 32767));
+    if (w >= previewArea_->width()) {
+        horizontalBar_->setEnabled(true);
+        horizontalBar_->setRange(0, std::max(-32768, previewArea_->width() - w));
+        horizontalBar_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(w / 10.0)), 1, 32767));
     }
-    if (h >= picX_->height()) {
-        vs1_->setEnabled(true);
-        vs1_->setRange(0, std::max(-32768, picX_->height() - h));
-        vs1_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(h / 10.0)), 1, 32767));
+    if (h >= previewArea_->height()) {
+        verticalBar_->setEnabled(true);
+        verticalBar_->setRange(0, std::max(-32768, previewArea_->height() - h));
+        verticalBar_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(h / 10.0)), 1, 32767));
     }
-    pic1_->show();
+    previewCanvas_->show();
 }
 
-void frmFolder::viewAll()
+void PictureBrowserDialog::viewAll()
 {
     if (busy_.busy())
         return;
     fileCount_ = static_cast<int>(entries_.size());
-    pic1_->move(0, 0);
+    previewCanvas_->move(0, 0);
     if (fileCount_ == 0) {
         tell(QStringLiteral("No picture files in: ") + qs(folder()), this);
         return;
     }
-    pic1_->resize(425, 218);
-    picX_->resize(430, 218);
+    previewCanvas_->resize(425, 218);
+    previewArea_->resize(430, 218);
     viewMode_ = 1;
     pageCount_ = pageCountFor(fileCount_);
     vs1Busy_ = true;
-    vs1_->setRange(1, std::min(pageCount_, 32767));
-    vs1_->setSmallChange(1);
-    vs1_->setValue(1);
-    vs1_->setEnabled(true);
+    verticalBar_->setRange(1, std::min(pageCount_, 32767));
+    verticalBar_->setSmallChange(1);
+    verticalBar_->setValue(1);
+    verticalBar_->setEnabled(true);
     vs1Busy_ = false;
-    vs1_->setLargeChange(1);
+    verticalBar_->setLargeChange(1);
     currentPage_ = 1;
     drawThumbnailPage(1);
-    pic1_->show();
+    previewCanvas_->show();
 }
 
-void frmFolder::drawThumbnailPage(int page)
+void PictureBrowserDialog::drawThumbnailPage(int page)
 {
     auto hold = busy_.hold();
     QImage canvas(425, 218, QImage::Format_RGB32);
@@ -308,42 +308,42 @@ void frmFolder::drawThumbnailPage(int page)
                 host_.SetProgressValue(i);
         }
     }
-    pic1_->setImage(canvas);
-    hs1_->setEnabled(false);
+    previewCanvas_->setImage(canvas);
+    horizontalBar_->setEnabled(false);
     host_.EndProgress();
     host_.SetBusyPointer(false);
 }
 
-void frmFolder::vs1Changed(int value)
+void PictureBrowserDialog::vs1Changed(int value)
 {
     if (viewMode_ == 1) {
         if (vs1Busy_ || busy_.busy())
             return;
         currentPage_ = value;
         drawThumbnailPage(value);
-        pic1_->setFocus();
+        previewCanvas_->setFocus();
         return;
     }
-    pic1_->move(pic1_->x(), value);
-    pic1_->setFocus();
+    previewCanvas_->move(previewCanvas_->x(), value);
+    previewCanvas_->setFocus();
 }
 
-void frmFolder::hs1Changed(int value)
+void PictureBrowserDialog::hs1Changed(int value)
 {
-    pic1_->move(value, pic1_->y());
-    pic1_->setFocus();
+    previewCanvas_->move(value, previewCanvas_->y());
+    previewCanvas_->setFocus();
 }
 
-void frmFolder::canvasMoved(QPoint at)
+void PictureBrowserDialog::canvasMoved(QPoint at)
 {
     if (viewMode_ != 1)
         return;
     const int index = thumbnailIndexAt(currentPage_, at.x(), at.y(), static_cast<int>(entries_.size()));
-    pic1_->setToolTip(index < 0 ? QString()
+    previewCanvas_->setToolTip(index < 0 ? QString()
                                 : qs(thumbnailTip(index, fileCount_, folder(), entries_[static_cast<std::size_t>(index)])));
 }
 
-void frmFolder::canvasReleased(QPoint at)
+void PictureBrowserDialog::canvasReleased(QPoint at)
 {
     if (viewMode_ != 1 || busy_.busy())
         return;
@@ -352,7 +352,7 @@ void frmFolder::canvasReleased(QPoint at)
         choose(folder() + entries_[static_cast<std::size_t>(index)]);
 }
 
-void frmFolder::loadSelected()
+void PictureBrowserDialog::loadSelected()
 {
     if (busy_.busy())
         return;
@@ -361,18 +361,18 @@ void frmFolder::loadSelected()
         return;
     }
     viewMode_ = 0;
-    setFolder(withSlash(txtstart_->text().toStdString()));
+    setFolder(withSlash(folderBox_->text().toStdString()));
     choose(folder() + selectedEntry());
 }
 
-void frmFolder::choose(const std::string& path)
+void PictureBrowserDialog::choose(const std::string& path)
 {
     LoadChosenPicture(path);
     hide();
     done(QDialog::Accepted);
 }
 
-void frmFolder::LoadChosenPicture(const std::string& path)
+void PictureBrowserDialog::LoadChosenPicture(const std::string& path)
 {
     LoadedPicture details;
     const bool ok = LoadAnyPicture(path, picture4_, &details);
@@ -384,12 +384,12 @@ void frmFolder::LoadChosenPicture(const std::string& path)
     tag_ = path;
 }
 
-void frmFolder::cancel()
+void PictureBrowserDialog::cancel()
 {
     reject();
 }
 
-void frmFolder::reject()
+void PictureBrowserDialog::reject()
 {
     if (busy_.busy())
         return;
@@ -398,7 +398,7 @@ void frmFolder::reject()
     QDialog::reject();
 }
 
-void frmFolder::closeEvent(QCloseEvent* event)
+void PictureBrowserDialog::closeEvent(QCloseEvent* event)
 {
     if (busy_.busy()) {
         event->ignore();

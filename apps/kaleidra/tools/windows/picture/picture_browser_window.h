@@ -27,10 +27,10 @@ class ImageCanvas;
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmFolder : public QDialog, public PictureBrowser {
+class PictureBrowserDialog : public QDialog, public PictureBrowser { // frmFolder
     Q_OBJECT
 public:
-    explicit frmFolder(MainHost& host, QWidget* parent = nullptr);
+    explicit PictureBrowserDialog(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
     std::string Tag() const override { return tag_; }
@@ -38,21 +38,21 @@ public:
     std::string LoadFailure() const override { return failure_; }
 
     // For tests that drive the window as a user would.
-    QLineEdit* txtstart() const { return txtstart_; }
-    QListWidget* File1() const { return file1_; }
-    QGroupBox* Frame1() const { return frame1_; }
+    QLineEdit* folderBox() const { return folderBox_; }
+    QListWidget* fileList() const { return fileList_; }
+    QGroupBox* fileFrame() const { return fileFrame_; }
     ReleaseButton* typeButton(int i) const { return types_[i]; }   // BMP, JPG, GIF, ALL
-    QPushButton* browseforfolders() const { return browse_; }
+    QPushButton* browseButton() const { return browse_; }
     ReleaseButton* parentButton() const { return parent_; }
     ReleaseButton* rootButton() const { return root_; }
     QPushButton* showButton() const { return show_; }
     ReleaseButton* viewAllButton() const { return viewAll_; }
     ReleaseButton* loadButton() const { return load_; }
     ReleaseButton* cancelButton() const { return cancel_; }
-    ImageCanvas* Pic1() const { return pic1_; }
-    QWidget* PicX() const { return picX_; }
-    ToolScrollBar* VS1() const { return vs1_; }
-    ToolScrollBar* HS1() const { return hs1_; }
+    ImageCanvas* previewCanvas() const { return previewCanvas_; }
+    QWidget* previewArea() const { return previewArea_; }
+    ToolScrollBar* verticalBar() const { return verticalBar_; }
+    ToolScrollBar* horizontalBar() const { return horizontalBar_; }
     int currentPage() const { return currentPage_; }
     int pageCount() const { return pageCount_; }
     bool thumbnailMode() const { return viewMode_ == 1; }
@@ -99,21 +99,21 @@ private:
     picture::PictureBox picture4_;
     platform::BusyGuard busy_;
 
-    QLineEdit* txtstart_;
+    QLineEdit* folderBox_;
     QPushButton* browse_;
     ReleaseButton* parent_;
     ReleaseButton* root_;
     ReleaseButton* cancel_;
-    QGroupBox* frame1_;
-    QListWidget* file1_;
+    QGroupBox* fileFrame_;
+    QListWidget* fileList_;
     ReleaseButton* types_[4];
     QPushButton* show_;
     ReleaseButton* viewAll_;
     ReleaseButton* load_;
-    QWidget* picX_;
-    ImageCanvas* pic1_;
-    ToolScrollBar* vs1_;
-    ToolScrollBar* hs1_;
+    QWidget* previewArea_;
+    ImageCanvas* previewCanvas_;
+    ToolScrollBar* verticalBar_;
+    ToolScrollBar* horizontalBar_;
 };
 
 } // namespace kaleidra

@@ -12,7 +12,7 @@
 
 namespace kaleidra {
 
-frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+RayWindow::RayWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Ray Picture"));
     setFixedSize(330, 250);
@@ -33,8 +33,8 @@ frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
         shown->setGeometry(248, y, 44, 17);
         connect(bar, &ToolScrollBar::Change, shown, [shown](int v) { shown->setText(QString::number(v)); });
     };
-    row("Ray Size", 22, 200, 100, size_, txtrn_);
-    row("Ray Strength", 46, 100, 50, strength_, txtrs_);
+    row("Ray Size", 22, 200, 100, size_, sizeText_);
+    row("Ray Strength", 46, 100, 50, strength_, strengthText_);
     out_ = new QCheckBox(QStringLiteral("Ray Out"), frame);
     out_->setGeometry(92, 70, 120, 18);
     out_->setChecked(true);
@@ -61,18 +61,18 @@ frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     cancel_->setToolTip(QStringLiteral("Exit without applying ray effect"));
     cancel_->setGeometry(190, 200, 100, 26);
 
-    connect(create_, &QPushButton::clicked, this, &frmRay::showRays);
-    connect(clear_, &ReleaseButton::released, this, &frmRay::clear);
+    connect(create_, &QPushButton::clicked, this, &RayWindow::showRays);
+    connect(clear_, &ReleaseButton::released, this, &RayWindow::clear);
     connect(apply_, &ReleaseButton::released, this, [this] {
         if (busy_.busy())
             return;
-        tag_ = "A";
+        result_ = ToolResult::Applied;
         accept();
     });
-    connect(cancel_, &ReleaseButton::released, this, &frmRay::reject);
+    connect(cancel_, &ReleaseButton::released, this, &RayWindow::reject);
 }
 
-bool frmRay::eventFilter(QObject* watched, QEvent* event)
+bool RayWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pad_) {
         if (event->type() == QEvent::MouseButtonPress) {
@@ -93,15 +93,15 @@ bool frmRay::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRay::showRays()
+void RayWindow::showRays()
 {
     if (busy_.busy())
         return;
     auto hold = busy_.hold();
     host_.SetBusyPointer(true);
     RayOptions options;
-    options.size = platform::leadingNumber(txtrn_->text().toStdString());
-    options.strength = platform::leadingNumber(txtrs_->text().toStdString());
+    options.size = platform::leadingNumber(sizeText_->text().toStdString());
+    options.strength = platform::leadingNumber(strengthText_->text().toStdString());
     options.out = out_->isChecked();
     const QImage result = DrawRays(host_.Pic1().Image, host_.CrossX(), host_.CrossY(), options, &host_);
     if (!result.isNull()) {
@@ -114,7 +114,7 @@ void frmRay::showRays()
     host_.SetBusyPointer(false);
 }
 
-void frmRay::clear()
+void RayWindow::clear()
 {
     if (busy_.busy())
         return;
@@ -123,11 +123,11 @@ void frmRay::clear()
     apply_->setEnabled(false);
 }
 
-void frmRay::reject()
+void RayWindow::reject()
 {
     if (busy_.busy())
         return;
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -137,7 +137,7 @@ void RunRayCommand(MainHost& host, ToolWindow& window)
     host.Dummy().setPicture(host.Pic1().Image);
     host.SetCrosshairVisible(true);
     window.ShowModal();
-    if (window.Tag() == "X") {
+    if (window.Result() == ToolResult::Cancelled) {
         host.Pic1().setPicture(host.Dummy().Picture);
         host.RefreshPic1();
         if (host.PreviewVisible())

@@ -18,21 +18,21 @@ namespace kaleidra {
 class ReleaseButton;
 class ToolScrollBar;
 
-class frmRay : public QDialog, public ToolWindow {
+class RayWindow : public QDialog, public ToolWindow { // frmRay
     Q_OBJECT
 public:
-    explicit frmRay(MainHost& host, QWidget* parent = nullptr);
+    explicit RayWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
-    ToolScrollBar* HScroll1() const { return size_; }
-    ToolScrollBar* HScroll2() const { return strength_; }
-    QLabel* txtrn() const { return txtrn_; }
-    QLabel* txtrs() const { return txtrs_; }
-    QCheckBox* chkinout() const { return out_; }
-    QLabel* Label3() const { return pad_; }
-    QPushButton* Create() const { return create_; }
+    ToolScrollBar* sizeBar() const { return size_; }
+    ToolScrollBar* strengthBar() const { return strength_; }
+    QLabel* sizeText() const { return sizeText_; }
+    QLabel* strengthText() const { return strengthText_; }
+    QCheckBox* rayOutCheck() const { return out_; }
+    QLabel* pad() const { return pad_; }
+    QPushButton* createButton() const { return create_; }
     ReleaseButton* clearButton() const { return clear_; }
     ReleaseButton* applyButton() const { return apply_; }
     ReleaseButton* cancelButton() const { return cancel_; }
@@ -50,13 +50,13 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     QPoint down_;
     double downCentreX_ = 0, downCentreY_ = 0;
     ToolScrollBar* size_;
     ToolScrollBar* strength_;
-    QLabel* txtrn_;
-    QLabel* txtrs_;
+    QLabel* sizeText_;
+    QLabel* strengthText_;
     QCheckBox* out_;
     QLabel* pad_;
     QPushButton* create_;

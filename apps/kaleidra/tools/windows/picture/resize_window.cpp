@@ -36,9 +36,9 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     auto* viewport = new QFrame(this);           // 5625 x 5625 twips
     viewport->setFrameShape(QFrame::Box);
     viewport->setGeometry(8, 8, 375, 375);
-    picture1_ = new QWidget(viewport);
-    picture1_->setGeometry(1, 1, 6000, 6000);
-    image1_ = new ImageCanvas(picture1_);
+    previewArea_ = new QWidget(viewport);
+    previewArea_->setGeometry(1, 1, 6000, 6000);
+    previewCanvas_ = new ImageCanvas(previewArea_);
     auto* hint = new QLabel(QStringLiteral("left-button-drag to move picture,  right-button drag on top-left and "
                                            "bottom-right of picture to resize"),
                             this);
@@ -62,20 +62,20 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     auto* half = add(frame2, "1/2", {104, 76, 86, 24}, "Reduce the size by half");
     auto* frame4 = new QGroupBox(QStringLiteral("Original Size"), frame2);
     frame4->setGeometry(10, 106, 100, 44);
-    label6_ = new QLabel(QStringLiteral("Label6"), frame4);
-    label6_->setAlignment(Qt::AlignCenter);
-    label6_->setGeometry(4, 18, 92, 18);
+    originalSizeLabel_ = new QLabel(QStringLiteral("Label6"), frame4);
+    originalSizeLabel_->setAlignment(Qt::AlignCenter);
+    originalSizeLabel_->setGeometry(4, 18, 92, 18);
     auto* frame3 = new QGroupBox(QStringLiteral("% Size"), frame2);
     frame3->setGeometry(118, 106, 72, 44);
-    text3_ = new QLineEdit(QStringLiteral("100"), frame3);
-    text3_->setAlignment(Qt::AlignCenter);
-    text3_->setGeometry(8, 17, 56, 20);
-    text1_ = new QLineEdit(frame2);
-    text1_->setAlignment(Qt::AlignCenter);
-    text1_->setGeometry(10, 160, 70, 20);
-    text2_ = new QLineEdit(frame2);
-    text2_->setAlignment(Qt::AlignCenter);
-    text2_->setGeometry(120, 160, 70, 20);
+    percentBox_ = new QLineEdit(QStringLiteral("100"), frame3);
+    percentBox_->setAlignment(Qt::AlignCenter);
+    percentBox_->setGeometry(8, 17, 56, 20);
+    widthBox_ = new QLineEdit(frame2);
+    widthBox_->setAlignment(Qt::AlignCenter);
+    widthBox_->setGeometry(10, 160, 70, 20);
+    heightBox_ = new QLineEdit(frame2);
+    heightBox_->setAlignment(Qt::AlignCenter);
+    heightBox_->setGeometry(120, 160, 70, 20);
     hbar_ = new ToolScrollBar(Qt::Horizontal, frame2);
     hbar_->setGeometry(10, 188, 140, 17);
     hbar_->setRange(0, 1280);
@@ -84,16 +84,16 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     vbar_->setGeometry(166, 188, 17, 110);
     vbar_->setRange(1024, 0);
     vbar_->setLargeChange(10);
-    label3_[0] = new QLabel(QStringLiteral("x%"), frame2);
-    label3_[1] = new QLabel(QStringLiteral("y%"), frame2);
+    percentLabels_[0] = new QLabel(QStringLiteral("x%"), frame2);
+    percentLabels_[1] = new QLabel(QStringLiteral("y%"), frame2);
     for (int i = 0; i < 2; ++i) {
-        label3_[i]->setFrameShape(QFrame::Box);
-        label3_[i]->setAlignment(Qt::AlignCenter);
+        percentLabels_[i]->setFrameShape(QFrame::Box);
+        percentLabels_[i]->setAlignment(Qt::AlignCenter);
     }
-    label3_[0]->setGeometry(10, 212, 60, 20);
-    label3_[1]->setGeometry(80, 212, 60, 20);
-    check1_ = new QCheckBox(QStringLiteral("Maintain Aspect"), frame2);
-    check1_->setGeometry(10, 240, 150, 20);
+    percentLabels_[0]->setGeometry(10, 212, 60, 20);
+    percentLabels_[1]->setGeometry(80, 212, 60, 20);
+    aspectCheck_ = new QCheckBox(QStringLiteral("Maintain Aspect"), frame2);
+    aspectCheck_->setGeometry(10, 240, 150, 20);
     auto* applyButton = add(this, "Apply", {392, 350, 96, 26}, "Apply the new size");
     auto* cancelButton = add(this, "Cancel", {496, 350, 96, 26}, "Exit without any resizing");
 
@@ -104,7 +104,7 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
         };
     };
     connect(reset, &ReleaseButton::released, this, act([this] {
-                tag_ = "X";
+                result_ = ToolResult::Cancelled;
                 model_.reset(host_.Pic1().width(), host_.Pic1().height());
             }));
     connect(s600, &ReleaseButton::released, this, act([this] { model_.fixedSize(600, 480); }));
@@ -126,25 +126,25 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
         model_.userHeightBar(v);
         sync();
     });
-    connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(aspectCheck_, &QCheckBox::toggled, this, [this](bool on) {
         if (!syncing_)
             model_.setAspect(on);
     });
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(widthBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         model_.typeWidth(t.toStdString());
         sync();
     });
-    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(heightBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         model_.typeHeight(t.toStdString());
         sync();
     });
-    connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(percentBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         model_.typePercent(t.toStdString());
         sync();
     });
-    connect(image1_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) { model_.mouseDown(at.x(), at.y()); });
-    connect(image1_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint) { model_.mouseUp(); });
-    connect(image1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
+    connect(previewCanvas_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) { model_.mouseDown(at.x(), at.y()); });
+    connect(previewCanvas_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint) { model_.mouseUp(); });
+    connect(previewCanvas_, &ImageCanvas::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
         if (buttons == Qt::NoButton)
             return;
         model_.mouseMove(at.x(), at.y(), buttons == Qt::LeftButton);
@@ -161,7 +161,7 @@ void Resize::ShowModal()
 
 void Resize::activate()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     preview_.setPicture(host_.Pic1().Image);
     model_.activate(host_.Pic1().width(), host_.Pic1().height());
     sync();
@@ -172,25 +172,25 @@ void Resize::activate()
 void Resize::sync()
 {
     syncing_ = true;
-    setText(text1_, model_.widthText());
-    setText(text2_, model_.heightText());
-    setText(text3_, model_.percentText());
+    setText(widthBox_, model_.widthText());
+    setText(heightBox_, model_.heightText());
+    setText(percentBox_, model_.percentText());
     hbar_->setValue(model_.widthBar().Value());
     vbar_->setValue(model_.heightBar().Value());
-    check1_->setChecked(model_.aspect());
-    label3_[0]->setText(qs(model_.widthPercentLabel()));
-    label3_[1]->setText(qs(model_.heightPercentLabel()));
-    label6_->setText(qs(model_.originalSizeLabel()));
+    aspectCheck_->setChecked(model_.aspect());
+    percentLabels_[0]->setText(qs(model_.widthPercentLabel()));
+    percentLabels_[1]->setText(qs(model_.heightPercentLabel()));
+    originalSizeLabel_->setText(qs(model_.originalSizeLabel()));
     const QSize size(model_.previewWidth(), model_.previewHeight());
     if (preview_.Image.size() != size && !preview_.Picture.isNull()) {
         preview_.Image = QImage(size, QImage::Format_RGB32);
         if (!SizePictureBox(preview_, true))
             preview_.Image = QImage();
-        image1_->setImage(preview_.Image);
-    } else if (image1_->image().cacheKey() != preview_.Image.cacheKey()) {
-        image1_->setImage(preview_.Image);
+        previewCanvas_->setImage(preview_.Image);
+    } else if (previewCanvas_->image().cacheKey() != preview_.Image.cacheKey()) {
+        previewCanvas_->setImage(preview_.Image);
     }
-    image1_->setGeometry(model_.previewLeft(), model_.previewTop(), size.width(), size.height());
+    previewCanvas_->setGeometry(model_.previewLeft(), model_.previewTop(), size.width(), size.height());
     syncing_ = false;
 }
 
@@ -199,7 +199,7 @@ QImage Resize::takePreviewPicture()
     QImage shown = std::move(preview_.Image);
     preview_.Image = QImage();
     preview_.Picture = QImage();
-    image1_->setImage(QImage());
+    previewCanvas_->setImage(QImage());
     return shown;
 }
 
@@ -211,13 +211,13 @@ void Resize::apply()
         platform::msgBox(qs(message), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return;
     }
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
 void Resize::reject()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 

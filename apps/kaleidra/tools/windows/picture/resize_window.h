@@ -2,7 +2,7 @@
 // picture that follows every size change (fixed sizes, halving, doubling,
 // typed width, height or percentage, the bars, "Maintain Aspect", and
 // dragging the preview with the mouse). It never changes the main picture;
-// Apply leaves "A" in its Tag and the size in its two boxes, and is refused
+// Apply leaves it Applied with the size in its two boxes, and is refused
 // with a message when either is below 1 or above 32767 pixels.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     explicit Resize(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // The size Apply hands back (the numbers at the start of the boxes).
     const ResizeModel& model() const { return model_; }
@@ -43,15 +43,15 @@ public:
     // window is closed. Opening it again shows the main picture anew.
     QImage takePreviewPicture();
 
-    QLineEdit* Text1() const { return text1_; }
-    QLineEdit* Text2() const { return text2_; }
-    QLineEdit* Text3() const { return text3_; }
-    ToolScrollBar* HScroll1() const { return hbar_; }
-    ToolScrollBar* VScroll1() const { return vbar_; }
-    QCheckBox* Check1() const { return check1_; }
-    QLabel* Label3(int i) const { return label3_[i]; }
-    QLabel* Label6() const { return label6_; }
-    ImageCanvas* image1() const { return image1_; }
+    QLineEdit* widthBox() const { return widthBox_; }
+    QLineEdit* heightBox() const { return heightBox_; }
+    QLineEdit* percentBox() const { return percentBox_; }
+    ToolScrollBar* widthBar() const { return hbar_; }
+    ToolScrollBar* heightBar() const { return vbar_; }
+    QCheckBox* aspectCheck() const { return aspectCheck_; }
+    QLabel* percentLabel(int i) const { return percentLabels_[i]; }
+    QLabel* originalSizeLabel() const { return originalSizeLabel_; }
+    ImageCanvas* previewCanvas() const { return previewCanvas_; }
     ReleaseButton* button(const char* caption) const;
 
 public slots:
@@ -64,19 +64,19 @@ private:
 
     MainHost& host_;
     ResizeModel model_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     picture::PictureBox preview_;
     bool syncing_ = false;
-    QWidget* picture1_;
-    ImageCanvas* image1_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
-    QLineEdit* text3_;
+    QWidget* previewArea_;
+    ImageCanvas* previewCanvas_;
+    QLineEdit* widthBox_;
+    QLineEdit* heightBox_;
+    QLineEdit* percentBox_;
     ToolScrollBar* hbar_;
     ToolScrollBar* vbar_;
-    QCheckBox* check1_;
-    QLabel* label3_[2];
-    QLabel* label6_;
+    QCheckBox* aspectCheck_;
+    QLabel* percentLabels_[2];
+    QLabel* originalSizeLabel_;
     std::vector<ReleaseButton*> buttons_;
 };
 

@@ -131,13 +131,13 @@ void SkewDialog::apply()
                          platform::MsgIcon::None, 1, this);
         return;
     }
-    tag_ = "A";
+    outcome_ = ToolResult::Applied;
     accept();
 }
 
 void SkewDialog::reject()
 {
-    tag_ = "X";
+    outcome_ = ToolResult::Cancelled;
     result_ = QImage();
     QDialog::reject();
 }

@@ -3,7 +3,7 @@
 // that fills the corners the slanted picture leaves uncovered (the colour
 // picker chooses it), and a preview of the result scaled into the window,
 // which follows every change. Apply keeps the skewed picture as Picture()
-// and leaves "A" in the Tag; Cancel and the close box leave "X". The main
+// and is Applied; Cancel and the close box leave it Cancelled. The main
 // picture is never touched here. Each opening starts at 0 and 0; the fill
 // colour is kept from the last one.
 #pragma once
@@ -27,8 +27,8 @@ public:
     explicit SkewDialog(MainHost& host, QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture) override;
-    void SetTag(const std::string& tag) override { tag_ = tag; }
-    std::string Tag() const override { return tag_; }
+    void ClearResult() override { outcome_ = ToolResult::None; }
+    ToolResult Result() const override { return outcome_; }
     QImage Picture() const override { return result_; }
     void ShowModal() override;
 
@@ -53,7 +53,7 @@ private:
     void apply();
 
     MainHost& host_;
-    std::string tag_;
+    ToolResult outcome_ = ToolResult::None;
     QImage picture_, small_, result_;
     QRgb fill_ = qRgb(255, 255, 255);
     QWidget* previewBox_;

@@ -186,12 +186,12 @@ TEST(ActionFrames, FadeCaptionsSelectOperations)
         {"Adjust selection", 0},       {"", 0},
     };
     for (const auto& c : kCases) {
-        EXPECT_EQ(fadeOperationForCaption(c.caption), c.operation) << c.caption;
+        EXPECT_EQ(number(fadeActionForCaption(c.caption)), c.operation) << c.caption;
     }
     // Every fade and spotlight menu title makes one of those captions.
     for (const auto& e : kActionEffects)
         if (e.number == 48) {
-            EXPECT_NE(fadeOperationForCaption(std::string(e.title) + " Scale"), 0) << e.title;
+            EXPECT_NE(fadeActionForCaption(std::string(e.title) + " Scale"), FilterAction::None) << e.title;
         }
     EXPECT_TRUE(crosshairCaption("Spotlight Down Scale"));
     EXPECT_FALSE(crosshairCaption("Fade Right Down Scale"));

@@ -228,7 +228,7 @@ TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
         // still draws the strip again (here at a new width).
         window->strip(6)->setFixedWidth(60);
         ASSERT_EQ(window->strip(6)->image().width(), n);
-        picker.answer = "X";
+        picker.answer = std::nullopt; // Cancel
         QTest::mouseClick(window->swatchCaption(ActionControl::SColor, 6), Qt::LeftButton);
         EXPECT_EQ(picker.shows, 2);
         EXPECT_EQ(window->SwatchColour(ActionControl::SColor, 6), 255);
@@ -271,7 +271,7 @@ TEST_F(FColorFixture, CancelRestoresTheExactPictureAfterPreviews)
         EXPECT_TRUE(window->applyButton()->isEnabled());
         window->cancelButton()->click();
     });
-    EXPECT_EQ(window->Tag(), "X");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -286,7 +286,7 @@ TEST_F(FColorFixture, ApplyKeepsTheLastPreviewAndEachShowStartsAfresh)
         second = host.Pic1().Image;
         window->applyButton()->click();
     });
-    EXPECT_EQ(window->Tag(), "A");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Applied);
     EXPECT_NE(first, original);
     EXPECT_EQ(first, second); // not the adjustment applied twice
     EXPECT_EQ(host.Pic1().Image, second);
@@ -304,7 +304,7 @@ TEST_F(FColorFixture, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
         window->close();
         EXPECT_FALSE(window->isVisible());
     });
-    EXPECT_EQ(window->Tag(), "X");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_TRUE(host.CrosshairVisible());
     open("Fade Right Down", 48, 50, 1, [&] {
@@ -476,7 +476,7 @@ TEST_F(FColorFixture, CommandsAreRefusedWhileTheEffectRunsAndCancelLaterRestores
     EXPECT_EQ(recorder->calls.size(), 1u);
     EXPECT_EQ(picker.shows, 0);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(window->Tag(), "X");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -492,7 +492,7 @@ TEST_F(FColorFixture, CloseDuringTheEffectWaitsForItsEnd)
     open("Mozaic", 42, 0, 0, [&] { window->showButton()->click(); });
     EXPECT_TRUE(openInside);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->Tag(), "X");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -663,7 +663,7 @@ TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
     FMain main(ToolWindows{}, env.path().toStdString());
     auto* window = dynamic_cast<FColor*>(main.Tools().actionOptions.get());
     ASSERT_NE(window, nullptr);
-    EXPECT_NE(dynamic_cast<frmPat*>(main.Tools().pattern.get()), nullptr);
+    EXPECT_NE(dynamic_cast<PatternMakerWindow*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
     main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
@@ -676,7 +676,7 @@ TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
         window->applyButton()->click();
     });
     ShowActionOptions(main, "Photo Negative", 54, 255, 1);
-    EXPECT_EQ(window->Tag(), "A");
+    EXPECT_EQ(window->Result(), kaleidra::ToolResult::Applied);
     EXPECT_NE(main.Pic1().Image, before);
 }
 

@@ -82,7 +82,7 @@ struct BwFixture : ::testing::Test {
     HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
     ScriptedPicker picker;
     QImage original = patterned(24, 20);
-    kaleidra::frmBW window{host};
+    kaleidra::BlackAndWhiteWindow window{host};
 
     BwFixture()
     {
@@ -93,7 +93,7 @@ struct BwFixture : ::testing::Test {
     // returns when it hides.
     void run(std::function<void()> act)
     {
-        whenShownClosing<kaleidra::frmBW>(std::move(act));
+        whenShownClosing<kaleidra::BlackAndWhiteWindow>(std::move(act));
         kaleidra::RunBlackWhiteCommand(host, window);
     }
     std::string path(const char* name) const { return env.path().toStdString() + "/" + name; }
@@ -243,7 +243,7 @@ TEST_F(BwFixture, MainWindowMethodsPressTriggerAgWithTheirNumbersAndEnableApply)
             EXPECT_TRUE(window.applyButton()->isEnabled()) << c.name;
             release(window.applyButton());
         });
-        EXPECT_EQ(window.Tag(), "A");
+        EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
         EXPECT_EQ(host.Pic1().Image, filled(24, 20, qRgb(9, 9, 9))) << c.name;
         host.loadPicture(original);
     }
@@ -255,7 +255,7 @@ TEST_F(BwFixture, MainWindowMethodsPressTriggerAgWithTheirNumbersAndEnableApply)
         EXPECT_TRUE(window.applyButton()->isEnabled());
         release(window.applyButton());
     });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, filled(24, 20, qRgb(1, 2, 3)));
 }
 
@@ -324,7 +324,7 @@ TEST_F(BwFixture, TintColoursTheShownPictureButNeverTheResultBuffer)
 
         // A cancelled picker, or a system colour code, changes nothing; black changes no pixel.
         const QImage before = host.Pic1().Image;
-        picker.answer = "X";
+        picker.answer = std::nullopt; // Cancel
         release(window.tintLabel());
         picker.answer = "-2147483633";
         release(window.tintLabel());
@@ -466,7 +466,7 @@ TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
         window.mainMethodButton(BwMainMethod::NearestColor)->click();
         release(window.cancelButton(), Qt::RightButton);
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.effect.preview, original);
     EXPECT_EQ(host.LastAction(), "mnuBlackWhite,-999");
@@ -477,7 +477,7 @@ TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
         window.methodButton(BwMethod::Line)->click();
         window.close();
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -487,7 +487,7 @@ TEST_F(BwFixture, ApplyKeepsTheResultAndEmptiesTheBuffers)
         window.methodButton(BwMethod::HalfTone2)->click();
         release(window.applyButton(), Qt::MiddleButton);
     });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, methodResult(original, BwMethod::HalfTone2, initial()).resultImage());
     EXPECT_TRUE(window.buffers().empty());
 }
@@ -518,7 +518,7 @@ TEST_F(BwFixture, CommandsAreRefusedWhileAMethodRuns)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(picker.shows, 0);
     EXPECT_EQ(host.presses.size(), 1u);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, filled(24, 20, qRgb(7, 7, 7)));
 }
 

@@ -136,7 +136,7 @@ struct ArtFixture : ::testing::Test {
     testsupport::WindowTestEnv env;
     WatchedHost host{std::filesystem::path(env.path().toStdString())};
     QImage original = patterned(40, 30);
-    kaleidra::frmart window{host};
+    kaleidra::ColourEffectsWindow window{host};
 
     ArtFixture() { host.loadPicture(original); }
 
@@ -154,7 +154,7 @@ struct ArtFixture : ::testing::Test {
 
 TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 {
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         EXPECT_EQ(host.Pic1().Image, original);   // untinted until a bar or tile is used
         window.channelBar(0)->setValue(200);
         EXPECT_EQ(window.sampleColour(), rgbColour(200, 1, 1));
@@ -172,7 +172,7 @@ TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
         QTest::mouseClick(window.applyButton(), Qt::RightButton);   // any button's release
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, orEach(original, rgbColour(8, 1, 64)));
     EXPECT_EQ(host.Pic1().Picture, host.Pic1().Image);   // kept, not only drawn
     EXPECT_EQ(host.LastAction(), "mnuColEffects,-999");
@@ -180,7 +180,7 @@ TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 
     // The bars carry over; a new use starts untinted from the kept result.
     const QImage kept = host.Pic1().Image;
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         EXPECT_EQ(window.channelBar(2)->Value(), 64);
         EXPECT_EQ(host.Pic1().Image, kept);
         release(window.cancelButton());
@@ -192,7 +192,7 @@ TEST_F(ArtFixture, TallPictureIsTintedAllOver)
 {
     original = patterned(2, 7000);
     host.loadPicture(original);
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(2)->setValue(130);
         release(window.applyButton());
     });
@@ -207,7 +207,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
     ASSERT_GE(at.x(), 0);
     window.show();
     window.channelBar(1)->setValue(9);
-    QTest::mouseClick(window.Picture1(), Qt::MiddleButton, {}, at);
+    QTest::mouseClick(window.tilePicture(), Qt::MiddleButton, {}, at);
     EXPECT_EQ(window.channelBar(0)->Value(), 255);
     EXPECT_EQ(window.channelBar(1)->Value(), 255);
     EXPECT_EQ(window.channelBar(2)->Value(), 255);
@@ -229,7 +229,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
             }
         }
     ASSERT_GE(zero.x(), 0) << "the tiles have no colour without green";
-    QTest::mouseClick(window.Picture1(), Qt::LeftButton, {}, zero);
+    QTest::mouseClick(window.tilePicture(), Qt::LeftButton, {}, zero);
     EXPECT_EQ(window.channelBar(1)->Value(), 255);
     const std::uint32_t expected = rgbColour(tile & 0xFF, 255, (tile >> 16) & 0xFF);
     EXPECT_EQ(window.sampleColour(), expected);
@@ -239,23 +239,23 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
 TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
 {
     host.effect.previewVisible = true;
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(128);
         EXPECT_NE(host.Pic1().Image, original);
         release(window.cancelButton());
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.Pic1().Picture, original);
     EXPECT_EQ(host.effect.preview, original);
 
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(3);
         window.close();
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -274,14 +274,14 @@ TEST_F(ArtFixture, ApplyCancelAndCloseAreRefusedWhileTheTintIsDrawn)
         window.close();
         stillOpen = window.isVisible();
     };
-    whenShownClosing<kaleidra::frmart>([&] {
+    whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(0)->setValue(100);
         release(window.applyButton());
     });
     kaleidra::RunColourEffectsCommand(host, window);
     EXPECT_TRUE(busyThen);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, orEach(original, rgbColour(100, 1, 1)));
 }
 

@@ -131,7 +131,7 @@ TEST_F(OutsideFixture, ShowApplyKeepsTheResultAndBarStartsAtItsStart)
     EXPECT_EQ(label, QStringLiteral(" 25"));
     ASSERT_EQ(lib.calls.size(), 1u);
     EXPECT_THAT(lib.calls[0].args, ::testing::ElementsAre(0, 25));
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image.pixel(5, 5), qRgb(0, 200, 0));
 }
 
@@ -150,7 +150,7 @@ TEST_F(OutsideFixture, ShowTwiceStartsFromTheHandedOverPictureAndCancelRestores)
     ASSERT_EQ(lib.calls.size(), 2u);
     EXPECT_EQ(lib.calls[1].source, original);
     EXPECT_THAT(lib.calls[1].args, ::testing::ElementsAre(7, 4, 1));
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -161,7 +161,7 @@ TEST_F(OutsideFixture, ClosingTheWindowCountsAsCancel)
         window.close();
     });
     kaleidra::RunOutsideEffect(host, window, *kaleidra::findOutsideEffect(1));
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -204,7 +204,7 @@ TEST_F(OutsideFixture, ShowApplyCancelAndCloseAreRefusedWhileTheEffectRuns)
     kaleidra::RunOutsideEffect(host, window, *kaleidra::findOutsideEffect(1));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(lib.calls.size(), 1u);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
 }
 
 // The main window's bar during an effect of the real library: its values
@@ -316,7 +316,7 @@ TEST_F(OutsideFixture, ColourFromThePickerGoesIntoTheCall)
         EXPECT_TRUE(window.swatch()->isEnabled());
         EXPECT_THAT(testsupport::cutTexts(&window), ::testing::IsEmpty());
         EXPECT_EQ(window.swatch()->colour(), 0xFFFFFFu);
-        picker.answer = "X";
+        picker.answer = std::nullopt; // Cancel
         release(window.swatch());
         EXPECT_EQ(window.swatch()->colour(), 0xFFFFFFu);   // cancelled: white
         picker.answer = "255";
@@ -390,7 +390,7 @@ TEST_F(QuickFixFixture, CancelBringsBackThePictureAndApplyKeepsTheFixes)
         release(window.cancelButton());
     });
     kaleidra::RunQuickFixCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 
     whenShown([&] {
@@ -398,7 +398,7 @@ TEST_F(QuickFixFixture, CancelBringsBackThePictureAndApplyKeepsTheFixes)
         release(window.applyButton());
     });
     kaleidra::RunQuickFixCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image.pixel(0, 0), qRgb(1, 2, 3));
 }
 
@@ -488,7 +488,7 @@ TEST_F(EchoFixture, ShowStartsFromTheOpeningPictureAndApplyKeepsTheLastShown)
         window.applyButton()->click();
     });
     kaleidra::RunEchoCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, expected);
     // The undo picture is the picture from before the echo.
     EXPECT_EQ(kaleidra::loadPictureFile(host.WorkFile(kaleidra::kUndoPicture)).convertToFormat(QImage::Format_RGB32),
@@ -503,7 +503,7 @@ TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
         window.cancelButton()->click();
     });
     kaleidra::RunEchoCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.effect.preview, original);
 
@@ -513,7 +513,7 @@ TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
         window.close();
     });
     kaleidra::RunEchoCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(window.bar(0)->Value(), 5);   // settings carry over
 }
@@ -596,7 +596,7 @@ TEST_F(TextFixture, ApplyKeepsTheTextAndCancelLeavesThePictureAsItWas)
         window.cancelButton()->click();
     });
     kaleidra::RunAddTextCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_FALSE(host.CrosshairVisible());
     EXPECT_EQ(host.LastAction(), "mnuTxt,-999");
@@ -610,7 +610,7 @@ TEST_F(TextFixture, ApplyKeepsTheTextAndCancelLeavesThePictureAsItWas)
         release(window.applyButton());
     });
     kaleidra::RunAddTextCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_GT(inked(), 0);
     EXPECT_EQ(host.Pic1().Picture, host.Pic1().Image);   // part of the picture now
     bool red = false;
@@ -645,7 +645,7 @@ TEST_F(BevelFixture, OpensWithItsLabelsAndTheLightRingPicksOneDirection)
     EXPECT_FALSE(window.lightBox(5)->isChecked());
     EXPECT_EQ(window.settings().lightAngle, 5);
 
-    picker.answer = "X";
+    picker.answer = std::nullopt; // Cancel
     release(window.ambientBox());
     EXPECT_EQ(picker.captionIn, "Bevel");
     EXPECT_EQ(window.settings().ambient, 0xFFFFFFu);
@@ -689,7 +689,7 @@ TEST_F(BevelFixture, CancelRestoresThePictureAndApplyKeepsTheResult)
         window.cancelButton()->click();
     });
     kaleidra::RunBevelCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.LastAction(), "mnuBevel,-999");
 
@@ -700,7 +700,7 @@ TEST_F(BevelFixture, CancelRestoresThePictureAndApplyKeepsTheResult)
         window.applyButton()->click();
     });
     kaleidra::RunBevelCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_NE(bevelled, original);
     EXPECT_EQ(host.Pic1().Image, bevelled);
 }

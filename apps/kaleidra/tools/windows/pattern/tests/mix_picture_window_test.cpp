@@ -119,7 +119,7 @@ TEST_F(MixFixture, OpeningShowsTheModesFrameWithBarsAtHalfAndNothingChosen)
     });
     EXPECT_EQ(host.Flags().MixMode, 0);
     EXPECT_EQ(host.LastAction(), "mnuMix, 8");
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
 }
 
 TEST_F(MixFixture, ChoosingShowsTheFittedThumbnailAndTheSize)
@@ -167,7 +167,7 @@ TEST_F(MixFixture, ShowTwiceGivesOneBlendAndApplyKeepsItWithTheUndoPicture)
     });
     EXPECT_EQ(first, reference(3, chosen, true));
     EXPECT_NE(first, original);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, first);
     EXPECT_EQ(host.files().load(kaleidra::kUndoPicture).convertToFormat(QImage::Format_RGB32), original);
     EXPECT_TRUE(host.PictureChanged());
@@ -232,7 +232,7 @@ TEST_F(MixFixture, CancelRestoresTheExactPictureAndThePreview)
         EXPECT_NE(host.Pic1().Image, original);
         window.cancelButton()->click();
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.effect.preview, original);
 }
@@ -283,7 +283,7 @@ TEST_F(MixFixture, TitleBarCloseCancelsAndTheNextOpeningStartsAfresh)
         window.showButton()->click();
         window.close();
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     open(8, [&] {
         EXPECT_EQ(window.pathLabel()->text(), QStringLiteral("No file selected"));
@@ -294,7 +294,7 @@ TEST_F(MixFixture, TitleBarCloseCancelsAndTheNextOpeningStartsAfresh)
 }
 
 // Escape closes the window as the title bar does: the shown blend is
-// dropped and the opener reads "X"; it never just hides the window with the
+// dropped and the opener reads Cancelled; it never just hides the window with the
 // unapplied blend left in the picture.
 TEST_F(MixFixture, EscapeCancelsAsTheTitleBarCloseDoes)
 {
@@ -306,7 +306,7 @@ TEST_F(MixFixture, EscapeCancelsAsTheTitleBarCloseDoes)
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.effect.preview, original);
 }
@@ -335,7 +335,7 @@ TEST_F(MixFixture, ShowApplyCancelChooseAndCloseAreRefusedWhileABlendRuns)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(blendsMeanwhile, 1);
     EXPECT_EQ(browser.shows, 1);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, reference(5, chosen, true));
 }
 

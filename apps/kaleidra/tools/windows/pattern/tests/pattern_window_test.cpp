@@ -29,7 +29,7 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
-using kaleidra::frmPat;
+using kaleidra::PatternMakerWindow;
 using kaleidra::testing::patterned;
 using kaleidra::testing::release;
 using kaleidra::testing::whenShown;
@@ -61,7 +61,7 @@ struct PatternFixture : ::testing::Test {
     testsupport::WindowTestEnv env;
     BusyWatchingHost host{std::filesystem::path(env.path().toStdString())};
     QImage original = patterned(300, 200);
-    frmPat window{host};
+    PatternMakerWindow window{host};
 
     PatternFixture()
     {
@@ -120,7 +120,7 @@ TEST_F(PatternFixture, ShowReplacesThePictureAndCancelLeavesUndoAndOriginalAsThe
     });
     EXPECT_EQ(shown.size(), QSize(kaleidra::kPatternWidth, kaleidra::kPatternHeight));
     EXPECT_EQ(shown, window.lastRun().pattern);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(workFile(kaleidra::kUndoPicture), original);
     EXPECT_EQ(workFile(kaleidra::kOriginalPicture), original);
@@ -141,7 +141,7 @@ TEST_F(PatternFixture, ApplyKeepsTheLastPatternAsUndoAndOriginal)
     });
     const QImage pattern = window.lastRun().pattern;
     EXPECT_NE(window.lastRun().rows, firstRows);   // a new arrangement
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, pattern);
     EXPECT_EQ(workFile(kaleidra::kUndoPicture), pattern);
     EXPECT_EQ(workFile(kaleidra::kOriginalPicture), pattern);
@@ -151,7 +151,7 @@ TEST_F(PatternFixture, ApplyKeepsTheLastPatternAsUndoAndOriginal)
 TEST_F(PatternFixture, ApplyWithoutShowChangesNothing)
 {
     open([&] { release(window.applyButton()); });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(workFile(kaleidra::kOriginalPicture), original);
 }
@@ -211,7 +211,7 @@ TEST_F(PatternFixture, TitleBarCloseKeepsThePatternAndTheNextOpeningStartsAfresh
         window.close();
     });
     const QImage pattern = window.lastRun().pattern;
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, pattern);
     EXPECT_EQ(workFile(kaleidra::kUndoPicture), pattern);
     EXPECT_EQ(workFile(kaleidra::kOriginalPicture), pattern);
@@ -238,7 +238,7 @@ TEST_F(PatternFixture, EscapeCancelsAndKeepsNothing)
         EXPECT_FALSE(window.isVisible());
     });
     ASSERT_FALSE(window.lastRun().pattern.isNull());
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(workFile(kaleidra::kUndoPicture), original);
     EXPECT_EQ(workFile(kaleidra::kOriginalPicture), original);
@@ -287,7 +287,7 @@ TEST_F(PatternFixture, HelpShowsTheProgramsPageModallyAndReloadsOnReturn)
 TEST_F(PatternFixture, ShowApplyCancelAndCloseAreRefusedWhileAPatternIsMade)
 {
     bool stillOpen = false;
-    std::string tagMeanwhile = "unset";
+    std::optional<kaleidra::ToolResult> resultMeanwhile;
     host.whileBusy = [&] {
         host.whileBusy = nullptr;
         EXPECT_TRUE(window.busy());
@@ -296,16 +296,16 @@ TEST_F(PatternFixture, ShowApplyCancelAndCloseAreRefusedWhileAPatternIsMade)
         window.cancelButton()->click();
         window.close();
         stillOpen = window.isVisible();
-        tagMeanwhile = window.Tag();
+        resultMeanwhile = window.Result();
     };
     open([&] {
         release(window.showButton());
         release(window.applyButton());
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(tagMeanwhile, "");
+    EXPECT_EQ(resultMeanwhile, kaleidra::ToolResult::None);
     EXPECT_EQ(host.busyRuns, 1);   // the second Show never started
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, window.lastRun().pattern);
 }
 

@@ -105,7 +105,7 @@ protected:
         return f;
     }
     static QRgb colourOf(int i) { return qRgb(i * 7, 255 - i * 7, 128); }
-    frmFolder browser{host};
+    PictureBrowserDialog browser{host};
 };
 
 TEST_F(Browser, ThirtyThreeFilesMakeTwoPagesWithTipsAndAPick)
@@ -113,31 +113,31 @@ TEST_F(Browser, ThirtyThreeFilesMakeTwoPagesWithTipsAndAPick)
     const std::string f = thirtyThree();
     host.SetPictureFolder(f);   // without the trailing "/"
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        EXPECT_EQ(browser.txtstart()->text().toStdString(), f + "/");
-        ASSERT_EQ(browser.File1()->count(), 33);
+        EXPECT_EQ(browser.folderBox()->text().toStdString(), f + "/");
+        ASSERT_EQ(browser.fileList()->count(), 33);
         release(browser.viewAllButton());
         EXPECT_TRUE(browser.thumbnailMode());
         EXPECT_EQ(browser.pageCount(), 2);
-        EXPECT_EQ(browser.VS1()->Min(), 1);
-        EXPECT_EQ(browser.VS1()->Max(), 2);
-        const QImage page1 = browser.Pic1()->image();
+        EXPECT_EQ(browser.verticalBar()->Min(), 1);
+        EXPECT_EQ(browser.verticalBar()->Max(), 2);
+        const QImage page1 = browser.previewCanvas()->image();
         EXPECT_EQ(page1.pixel(20, 20), colourOf(0));
         EXPECT_EQ(page1.pixel(7 * 53 + 20, 3 * 53 + 20), colourOf(31));
         ASSERT_EQ(host.effect.runs().size(), 1u);
         EXPECT_EQ(host.effect.runs()[0].caption, "Loading...");
         // The second page holds the 33rd file alone in its top left cell.
-        browser.VS1()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        browser.verticalBar()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(browser.currentPage(), 2);
-        const QImage page2 = browser.Pic1()->image();
+        const QImage page2 = browser.previewCanvas()->image();
         EXPECT_EQ(page2.pixel(20, 20), colourOf(32));
         EXPECT_EQ(page2.pixel(53 + 20, 20), browser.palette().color(QPalette::Window).rgb());
-        moveOver(browser.Pic1(), {20, 20});
-        EXPECT_EQ(browser.Pic1()->toolTip().toStdString(), "File 33 of 33=" + f + "/p32.png");
-        moveOver(browser.Pic1(), {80, 20});
-        EXPECT_TRUE(browser.Pic1()->toolTip().isEmpty());
-        release(browser.Pic1(), Qt::LeftButton, {80, 20});   // an empty cell picks nothing
+        moveOver(browser.previewCanvas(), {20, 20});
+        EXPECT_EQ(browser.previewCanvas()->toolTip().toStdString(), "File 33 of 33=" + f + "/p32.png");
+        moveOver(browser.previewCanvas(), {80, 20});
+        EXPECT_TRUE(browser.previewCanvas()->toolTip().isEmpty());
+        release(browser.previewCanvas(), Qt::LeftButton, {80, 20});   // an empty cell picks nothing
         EXPECT_TRUE(browser.isVisible());
-        release(browser.Pic1(), Qt::RightButton, {20, 20});
+        release(browser.previewCanvas(), Qt::RightButton, {20, 20});
         EXPECT_FALSE(browser.isVisible());
     });
     EXPECT_EQ(browser.Tag(), f + "/p32.png");
@@ -153,21 +153,21 @@ TEST_F(Browser, ReopensWithoutTheLastThumbnailPage)
     host.SetPictureFolder(f);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         release(browser.viewAllButton());
-        browser.VS1()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        browser.verticalBar()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         ASSERT_EQ(browser.currentPage(), 2);
         release(browser.cancelButton());
     });
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         EXPECT_FALSE(browser.thumbnailMode());
-        EXPECT_FALSE(browser.Pic1()->isVisible());
-        EXPECT_TRUE(browser.Pic1()->image().isNull());
+        EXPECT_FALSE(browser.previewCanvas()->isVisible());
+        EXPECT_TRUE(browser.previewCanvas()->image().isNull());
         EXPECT_EQ(browser.currentPage(), 0);
-        EXPECT_FALSE(browser.VS1()->isEnabled());
-        EXPECT_EQ(browser.VS1()->Value(), 0);
+        EXPECT_FALSE(browser.verticalBar()->isEnabled());
+        EXPECT_EQ(browser.verticalBar()->Value(), 0);
         // View All starts again on the first page.
         release(browser.viewAllButton());
         EXPECT_EQ(browser.currentPage(), 1);
-        EXPECT_EQ(browser.Pic1()->image().pixel(20, 20), colourOf(0));
+        EXPECT_EQ(browser.previewCanvas()->image().pixel(20, 20), colourOf(0));
         release(browser.cancelButton());
     });
 }
@@ -179,7 +179,7 @@ TEST_F(Browser, ClickRightOfTheEighthColumnPicksNothing)
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         release(browser.viewAllButton());
         // The canvas is 425 wide: its last pixel column lies past the eighth cell.
-        release(browser.Pic1(), Qt::LeftButton, {424, 10});
+        release(browser.previewCanvas(), Qt::LeftButton, {424, 10});
         EXPECT_TRUE(browser.isVisible());
     });
     EXPECT_EQ(browser.Tag(), "");
@@ -191,18 +191,18 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
     const std::string other = folder("other");
     host.SetPictureFolder(good);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        browser.txtstart()->setText(QString::fromStdString(good + "/missing"));
-        QTest::keyClick(browser.txtstart(), Qt::Key_Return);
-        EXPECT_EQ(browser.txtstart()->text().toStdString(), good + "/");
-        EXPECT_EQ(browser.txtstart()->cursorPosition(), browser.txtstart()->text().size());
+        browser.folderBox()->setText(QString::fromStdString(good + "/missing"));
+        QTest::keyClick(browser.folderBox(), Qt::Key_Return);
+        EXPECT_EQ(browser.folderBox()->text().toStdString(), good + "/");
+        EXPECT_EQ(browser.folderBox()->cursorPosition(), browser.folderBox()->text().size());
         // The picker, through the dialogs seam: a folder, a cancel, a folder gone.
         env.dialogs().answerFolder(QString::fromStdString(other));
         env.dialogs().answerFolder(QString());
         env.dialogs().answerFolder(QString::fromStdString(other + "/gone"));
-        QTest::mouseClick(browser.browseforfolders(), Qt::LeftButton);
-        EXPECT_EQ(browser.txtstart()->text().toStdString(), other + "/");
-        QTest::mouseClick(browser.browseforfolders(), Qt::LeftButton);
-        QTest::mouseClick(browser.browseforfolders(), Qt::LeftButton);
+        QTest::mouseClick(browser.browseButton(), Qt::LeftButton);
+        EXPECT_EQ(browser.folderBox()->text().toStdString(), other + "/");
+        QTest::mouseClick(browser.browseButton(), Qt::LeftButton);
+        QTest::mouseClick(browser.browseButton(), Qt::LeftButton);
         EXPECT_EQ(host.PictureFolder(), other + "/");
         QStringList starts;
         for (const auto& asked : env.dialogs().asked())
@@ -212,38 +212,38 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
         EXPECT_EQ(starts, QStringList({QString::fromStdString(good), QString::fromStdString(other),
                                        QString::fromStdString(other)}));
         // Parent, then the root.
-        browser.txtstart()->setText(QString::fromStdString(good + "/"));
-        QTest::keyClick(browser.txtstart(), Qt::Key_Return);
+        browser.folderBox()->setText(QString::fromStdString(good + "/"));
+        QTest::keyClick(browser.folderBox(), Qt::Key_Return);
         release(browser.parentButton());
-        EXPECT_EQ(browser.txtstart()->text().toStdString(), fs::path(good).parent_path().string() + "/");
+        EXPECT_EQ(browser.folderBox()->text().toStdString(), fs::path(good).parent_path().string() + "/");
         release(browser.rootButton());
-        EXPECT_EQ(browser.txtstart()->text(), QStringLiteral("/"));
+        EXPECT_EQ(browser.folderBox()->text(), QStringLiteral("/"));
         release(browser.parentButton());   // "/" is as far up as it goes
         release(browser.rootButton());
-        EXPECT_EQ(browser.txtstart()->text(), QStringLiteral("/"));
+        EXPECT_EQ(browser.folderBox()->text(), QStringLiteral("/"));
     });
     EXPECT_EQ(messages(), QStringList({"No such directory", "No such directory"}));
     // A folder removed since the last use: the message, and the last good one.
     env.dialogs().clear();
     std::ofstream(other + "/kept.bmp") << "x";
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        browser.txtstart()->setText(QString::fromStdString(other));
-        QTest::keyClick(browser.txtstart(), Qt::Key_Return);
+        browser.folderBox()->setText(QString::fromStdString(other));
+        QTest::keyClick(browser.folderBox(), Qt::Key_Return);
     });
     host.SetPictureFolder(other + "/gone");
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        EXPECT_EQ(browser.txtstart()->text().toStdString(), other + "/");
-        EXPECT_EQ(browser.File1()->count(), 1);
+        EXPECT_EQ(browser.folderBox()->text().toStdString(), other + "/");
+        EXPECT_EQ(browser.fileList()->count(), 1);
     });
     EXPECT_EQ(host.PictureFolder(), other + "/");
     EXPECT_EQ(messages(), QStringList({"No such directory"}));
     // The first showing on a folder that is gone falls back to the program folder.
     env.dialogs().clear();
-    frmFolder fresh(host);
+    PictureBrowserDialog fresh(host);
     host.programFolder = good;
     host.SetPictureFolder(other + "/gone");
     whileShown(fresh, [&] { fresh.ShowModal(); }, [&] {
-        EXPECT_EQ(fresh.txtstart()->text().toStdString(), good + "/");
+        EXPECT_EQ(fresh.folderBox()->text().toStdString(), good + "/");
     });
     EXPECT_EQ(messages(), QStringList({"No such directory"}));
 }
@@ -257,13 +257,13 @@ TEST_F(Browser, LoadHandsOverThePictureAndAFailedFileHandsOverNone)
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         release(browser.loadButton());        // nothing selected yet
         EXPECT_TRUE(browser.isVisible());
-        browser.File1()->setCurrentRow(0);
+        browser.fileList()->setCurrentRow(0);
         release(browser.loadButton());
     });
     EXPECT_EQ(browser.Tag(), f + "/a.bmp");
     EXPECT_EQ(host.ClipboardPicture().pixel(0, 0), qRgb(1, 2, 3));
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        browser.File1()->setCurrentRow(1);
+        browser.fileList()->setCurrentRow(1);
         release(browser.loadButton());
     });
     EXPECT_EQ(browser.Tag(), f + "/b.png");
@@ -282,30 +282,30 @@ TEST_F(Browser, SingleViewBarsAndTheTypeFilter)
     host.SetPictureFolder(f);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         release(browser.viewAllButton());        // makes the view 218 high
-        browser.File1()->setCurrentRow(1);       // wide.bmp
+        browser.fileList()->setCurrentRow(1);       // wide.bmp
         QTest::mouseClick(browser.showButton(), Qt::LeftButton);
         EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-        EXPECT_EQ(browser.File1()->currentItem()->text(), QStringLiteral("wide.bmp"));
+        EXPECT_EQ(browser.fileList()->currentItem()->text(), QStringLiteral("wide.bmp"));
         EXPECT_FALSE(browser.thumbnailMode());
-        EXPECT_TRUE(browser.HS1()->isEnabled());
-        EXPECT_EQ(browser.HS1()->Max(), -170);
-        EXPECT_TRUE(browser.VS1()->isEnabled());
-        EXPECT_EQ(browser.VS1()->Min(), 0);
-        EXPECT_EQ(browser.VS1()->Max(), -182);
+        EXPECT_TRUE(browser.horizontalBar()->isEnabled());
+        EXPECT_EQ(browser.horizontalBar()->Max(), -170);
+        EXPECT_TRUE(browser.verticalBar()->isEnabled());
+        EXPECT_EQ(browser.verticalBar()->Min(), 0);
+        EXPECT_EQ(browser.verticalBar()->Max(), -182);
         // The thumb to the bar's right end, which shows the smaller value.
-        EXPECT_TRUE(browser.HS1()->bar()->invertedAppearance());
-        browser.HS1()->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        EXPECT_EQ(browser.HS1()->Value(), -170);
-        EXPECT_EQ(browser.Pic1()->x(), -170);
+        EXPECT_TRUE(browser.horizontalBar()->bar()->invertedAppearance());
+        browser.horizontalBar()->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        EXPECT_EQ(browser.horizontalBar()->Value(), -170);
+        EXPECT_EQ(browser.previewCanvas()->x(), -170);
         release(browser.typeButton(2));          // GIF
-        EXPECT_EQ(browser.Frame1()->title(), QStringLiteral("GIF Files"));
-        EXPECT_EQ(browser.File1()->count(), 1);
+        EXPECT_EQ(browser.fileFrame()->title(), QStringLiteral("GIF Files"));
+        EXPECT_EQ(browser.fileList()->count(), 1);
         EXPECT_THAT(testsupport::cutTexts(&browser), IsEmpty());
         browser.close();
     });
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        EXPECT_EQ(browser.Frame1()->title(), QStringLiteral("ALL Picture Files"));
-        EXPECT_EQ(browser.File1()->count(), 2);
+        EXPECT_EQ(browser.fileFrame()->title(), QStringLiteral("ALL Picture Files"));
+        EXPECT_EQ(browser.fileList()->count(), 2);
     });
     EXPECT_EQ(browser.Tag(), "");
 }
@@ -337,14 +337,14 @@ protected:
         setup.target = target;
         window.Prepare(setup);
     }
-    Form1jpg window{host};
+    JpegSaveDialog window{host};
 };
 
 TEST(JpegText, PercentRightAlignedInTwoPlaces)
 {
     struct Case { long long percent; const char* text; };
     for (const Case c : {Case{8, " 8%"}, {0, " 0%"}, {42, "42%"}, {104, "104%"}})
-        EXPECT_EQ(Form1jpg::percentText(c.percent), c.text) << c.percent;
+        EXPECT_EQ(JpegSaveDialog::percentText(c.percent), c.text) << c.percent;
 }
 
 TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
@@ -355,7 +355,7 @@ TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
     const std::string reference = folder("ref") + "/q100.jpg";
     ASSERT_TRUE(picture::SaveDIB(noisy(64, 48), reference, 100));
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        EXPECT_EQ(window.LabQuality()->text(), QStringLiteral("Quality = 100%"));
+        EXPECT_EQ(window.qualityLabel()->text(), QStringLiteral("Quality = 100%"));
         EXPECT_FALSE(window.saveButton()->isEnabled());
         release(window.showButton());
         ASSERT_TRUE(window.saveButton()->isEnabled());
@@ -364,18 +364,18 @@ TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
         EXPECT_EQ(*preview, *platform::readBytes(reference));
         const auto n = static_cast<long long>(preview->size());
         const long long percent = platform::roundHalfEven(static_cast<double>(n) * 100 / (64 * 48 * 3 + 54));
-        EXPECT_EQ(window.LabInfo(1)->text().toStdString(),
-                  "Converted size= " + std::to_string(n) + " bytes, " + Form1jpg::percentText(percent));
+        EXPECT_EQ(window.infoLabel(1)->text().toStdString(),
+                  "Converted size= " + std::to_string(n) + " bytes, " + JpegSaveDialog::percentText(percent));
         // Both size lines sit on one centre, where the layout's boxes have theirs.
         for (int i = 0; i < 2; ++i) {
-            QLabel* line = window.LabInfo(i);
+            QLabel* line = window.infoLabel(i);
             const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
             const QRect drawn = QStyle::alignedRect(line->layoutDirection(), line->alignment(),
                                                     QSize(textWidth, line->height()), line->contentsRect());
             EXPECT_NEAR(line->mapToParent(drawn.center()).x(), 39 + 182 / 2, 1) << i;
         }
-        window.HSQuality()->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        EXPECT_EQ(window.LabQuality()->text(), QStringLiteral("Quality = 1%"));
+        window.qualityBar()->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        EXPECT_EQ(window.qualityLabel()->text(), QStringLiteral("Quality = 1%"));
         release(window.saveButton());
         EXPECT_EQ(platform::readBytes(target), preview);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
@@ -403,11 +403,11 @@ TEST_F(Jpeg, TitleFitsAndTheVerticalBarIsOnTheRight)
     EXPECT_LE(std::abs(body->geometry().center().x() - window.rect().center().x()), 1);
     whileShown(window, [&] { window.ShowModal(); }, [&] {
         release(window.showButton());
-        ASSERT_TRUE(window.VS1()->isVisible());
-        EXPECT_FALSE(window.HS1()->isVisible());
-        EXPECT_GT(window.VS1()->geometry().left(), window.view()->geometry().right());
-        EXPECT_EQ(window.VS1()->geometry().top(), window.view()->geometry().top());
-        EXPECT_LE(window.VS1()->geometry().right(), body->width() - 1);
+        ASSERT_TRUE(window.verticalBar()->isVisible());
+        EXPECT_FALSE(window.horizontalBar()->isVisible());
+        EXPECT_GT(window.verticalBar()->geometry().left(), window.view()->geometry().right());
+        EXPECT_EQ(window.verticalBar()->geometry().top(), window.view()->geometry().top());
+        EXPECT_LE(window.verticalBar()->geometry().right(), body->width() - 1);
         release(window.cancelButton());
     });
 }
@@ -456,7 +456,7 @@ protected:
     {
         return {window.channelBar(0)->Value(), window.channelBar(1)->Value(), window.channelBar(2)->Value()};
     }
-    frmColor window;
+    ColourPickerDialog window;
 };
 
 TEST_F(Picker, SelectHandsBackPlainRgbEvenForASystemColour)
@@ -470,21 +470,21 @@ TEST_F(Picker, SelectHandsBackPlainRgbEvenForASystemColour)
     // A system square whose colour is already on the bars keeps its code as the sample.
     setBars(platform::redOf(face), platform::greenOf(face), platform::blueOf(face));
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        release(window.ColPic(48 + 15), Qt::RightButton);
+        release(window.colourSwatch(48 + 15), Qt::RightButton);
         EXPECT_EQ(window.sample(), 0x8000000Fu);
         QTest::mouseClick(window.selectButton(), Qt::LeftButton);
     });
     EXPECT_EQ(window.Tag(), std::to_string(face));
-    EXPECT_EQ(window.ColPic(48 + 3)->toolTip(), QStringLiteral("Inactive Titl Bar"));
+    EXPECT_EQ(window.colourSwatch(48 + 3)->toolTip(), QStringLiteral("Inactive Titl Bar"));
 }
 
 TEST_F(Picker, PicksLighterDarkerAndCancel)
 {
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        release(window.ColPic(17));                      // basic red
+        release(window.colourSwatch(17));                      // basic red
         EXPECT_EQ(bars(), (std::array<int, 3>{255, 0, 0}));
         EXPECT_EQ(window.sample(), 0x0000FFu);
-        release(window.Picture1(), Qt::LeftButton, {kTileWidth + 5, 3 * kTileHeight + 5});   // a tile
+        release(window.tilePicture(), Qt::LeftButton, {kTileWidth + 5, 3 * kTileHeight + 5});   // a tile
         EXPECT_EQ(window.sample(), static_cast<std::uint32_t>(pictureColourAt(colourTilePicture(), kTileWidth + 5,
                                                                                 3 * kTileHeight + 5)));
         setBars(250, 100, 100);
@@ -501,16 +501,16 @@ TEST_F(Picker, PicksLighterDarkerAndCancel)
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     whileShown(window, [&] { window.ShowModal(); }, [&] { window.close(); });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
 }
 
 TEST_F(Picker, PickColourAsksTheHostsPicker)
 {
     host.Tools().colourPicker = &window;
     QTimer::singleShot(0, &window, [&] {
-        release(window.ColPic(20));   // 0x00FF00
+        release(window.colourSwatch(20));   // 0x00FF00
         QTest::mouseClick(window.selectButton(), Qt::LeftButton);
     });
     EXPECT_EQ(PickColour(host.Tools(), 0x123456, "Color"), std::optional<std::uint32_t>(0x00FF00));
@@ -542,29 +542,29 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
 {
     const QImage before = host.Pic1().Image;
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("640"));
-        EXPECT_EQ(window.Label6()->text(), QStringLiteral(" 640 x 480"));
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("640"));
+        EXPECT_EQ(window.originalSizeLabel()->text(), QStringLiteral(" 640 x 480"));
         release(window.button("1/2"));
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("320"));
-        EXPECT_EQ(window.Text2()->text(), QStringLiteral("240"));
-        EXPECT_EQ(window.image1()->size(), QSize(320, 240));
-        EXPECT_EQ(window.image1()->image().size(), QSize(320, 240));
-        EXPECT_EQ(window.HScroll1()->Value(), 320);
-        type(window.Text1(), "0");
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("320"));
+        EXPECT_EQ(window.heightBox()->text(), QStringLiteral("240"));
+        EXPECT_EQ(window.previewCanvas()->size(), QSize(320, 240));
+        EXPECT_EQ(window.previewCanvas()->image().size(), QSize(320, 240));
+        EXPECT_EQ(window.widthBar()->Value(), 320);
+        type(window.widthBox(), "0");
         release(window.button("Apply"));
         EXPECT_TRUE(window.isVisible());
-        type(window.Text1(), "100000");
+        type(window.widthBox(), "100000");
         release(window.button("Apply"));
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.Tag(), "X");
-        type(window.Text1(), "2000");             // beyond the bar, still a size
-        EXPECT_EQ(window.HScroll1()->Value(), 200); // typed up to "200"; 2000 it cannot take
-        EXPECT_EQ(window.image1()->width(), 200);
+        EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
+        type(window.widthBox(), "2000");             // beyond the bar, still a size
+        EXPECT_EQ(window.widthBar()->Value(), 200); // typed up to "200"; 2000 it cannot take
+        EXPECT_EQ(window.previewCanvas()->width(), 200);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         release(window.button("Apply"));
     });
-    EXPECT_EQ(window.Tag(), "A");
-    EXPECT_EQ(window.Text1()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
+    EXPECT_EQ(window.widthBox()->text(), QStringLiteral("2000"));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(host.Pic1().Image, before);         // the window never changes the picture
 }
@@ -572,23 +572,23 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
 TEST_F(ResizeWindow, BarsAspectAndDragOnThePreview)
 {
     whileShown(window, [&] { window.ShowModal(); }, [&] {
-        QTest::mouseClick(window.Check1(), Qt::LeftButton, {}, {5, 10});
-        ASSERT_TRUE(window.Check1()->isChecked());
-        window.HScroll1()->bar()->setValue(320);
-        EXPECT_EQ(window.VScroll1()->Value(), 240);
-        EXPECT_EQ(window.image1()->size(), QSize(320, 240));
-        type(window.Text3(), "50");
-        EXPECT_FALSE(window.Check1()->isChecked());
-        EXPECT_EQ(window.Text3()->text(), QStringLiteral("50"));
+        QTest::mouseClick(window.aspectCheck(), Qt::LeftButton, {}, {5, 10});
+        ASSERT_TRUE(window.aspectCheck()->isChecked());
+        window.widthBar()->bar()->setValue(320);
+        EXPECT_EQ(window.heightBar()->Value(), 240);
+        EXPECT_EQ(window.previewCanvas()->size(), QSize(320, 240));
+        type(window.percentBox(), "50");
+        EXPECT_FALSE(window.aspectCheck()->isChecked());
+        EXPECT_EQ(window.percentBox()->text(), QStringLiteral("50"));
         // A right-button drag from the bottom-right quarter grows the preview.
-        QTest::mousePress(window.image1(), Qt::RightButton, {}, {300, 200});
-        moveOver(window.image1(), {310, 205}, Qt::RightButton);
-        QTest::mouseRelease(window.image1(), Qt::RightButton, {}, {310, 205});
-        EXPECT_EQ(window.Text1()->text(), QStringLiteral("330"));
-        EXPECT_EQ(window.Text2()->text(), QStringLiteral("245"));
+        QTest::mousePress(window.previewCanvas(), Qt::RightButton, {}, {300, 200});
+        moveOver(window.previewCanvas(), {310, 205}, Qt::RightButton);
+        QTest::mouseRelease(window.previewCanvas(), Qt::RightButton, {}, {310, 205});
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("330"));
+        EXPECT_EQ(window.heightBox()->text(), QStringLiteral("245"));
         release(window.button("Cancel"));
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
 }
 
 // --- Rays ---
@@ -610,7 +610,7 @@ public:
     std::function<void()> duringWork;
 };
 
-class RayWindow : public ::testing::Test {
+class RayWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -621,69 +621,69 @@ protected:
     testsupport::WindowTestEnv env;
     PacedHost host{fs::path(env.path().toStdString())};
     QImage original = noisy(24, 16);
-    frmRay window{host};
+    RayWindow window{host};
 };
 
-TEST_F(RayWindow, ShowClearApplyAndCancel)
+TEST_F(RayWindowTest, ShowClearApplyAndCancel)
 {
     const QImage once = DrawRays(original, 10, 7, RayOptions{100, 50, true});
     QTimer::singleShot(0, &window, [&] {
         EXPECT_TRUE(host.CrosshairVisible());
         EXPECT_FALSE(window.applyButton()->isEnabled());
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_EQ(host.Pic1().Image, once);
         EXPECT_TRUE(window.applyButton()->isEnabled());
         release(window.clearButton());
         EXPECT_EQ(host.Pic1().Image, original);
         EXPECT_FALSE(window.applyButton()->isEnabled());
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
-        QTest::mouseClick(window.Create(), Qt::LeftButton);     // over the first result
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);     // over the first result
         release(window.applyButton());
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, DrawRays(once, 10, 7, RayOptions{100, 50, true}));
     EXPECT_FALSE(host.CrosshairVisible());
     EXPECT_EQ(host.LastAction(), "mnuray,-999");
 
     host.loadPicture(original);
     QTimer::singleShot(0, &window, [&] {
-        window.HScroll1()->bar()->setValue(0);                   // size 0 still turns
-        EXPECT_EQ(window.txtrn()->text(), QStringLiteral("0"));
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        window.sizeBar()->bar()->setValue(0);                   // size 0 still turns
+        EXPECT_EQ(window.sizeText()->text(), QStringLiteral("0"));
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_NE(host.Pic1().Image, original);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         window.close();
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
-TEST_F(RayWindow, ShowApplyAndCancelRefusedWhileDrawing)
+TEST_F(RayWindowTest, ShowApplyAndCancelRefusedWhileDrawing)
 {
     QTimer::singleShot(0, &window, [&] {
         host.duringWork = [&] {
             EXPECT_TRUE(window.busy());
             release(window.cancelButton());
             window.close();
-            QTest::mouseClick(window.Create(), Qt::LeftButton);   // no second run inside the first
+            QTest::mouseClick(window.createButton(), Qt::LeftButton);   // no second run inside the first
             EXPECT_TRUE(window.isVisible());
         };
-        QTest::mouseClick(window.Create(), Qt::LeftButton);
+        QTest::mouseClick(window.createButton(), Qt::LeftButton);
         EXPECT_EQ(host.effect.runs().size(), 1u);
         EXPECT_TRUE(window.isVisible());
         release(window.applyButton());
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, DrawRays(original, 10, 7, RayOptions{100, 50, true}));
 }
 
-TEST_F(RayWindow, DragOnThePadMovesTheCentre)
+TEST_F(RayWindowTest, DragOnThePadMovesTheCentre)
 {
     QTimer::singleShot(0, &window, [&] {
-        QLabel* pad = window.Label3();
+        QLabel* pad = window.pad();
         QTest::mousePress(pad, Qt::LeftButton, {}, {50, 50});
         moveOver(pad, {60, 55}, Qt::LeftButton);
         QTest::mouseRelease(pad, Qt::LeftButton, {}, {60, 55});
@@ -707,9 +707,9 @@ TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
     for (const char* name : {"a.png", "b.png"})
         filled(4, 4, qRgb(3, 4, 5)).save(QString::fromStdString(f + "/" + name));
     host.SetPictureFolder(f);
-    frmFolder browser(host);
+    PictureBrowserDialog browser(host);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
-        browser.File1()->setCurrentRow(0);
+        browser.fileList()->setCurrentRow(0);
         host.duringWork = [&] {
             release(browser.cancelButton());
             release(browser.loadButton());
@@ -750,7 +750,7 @@ TEST_F(SkewWindowTest, BarsFillColourPreviewAndApply)
 {
     const QImage start = testing::patterned(3, 2);
     window.SetPicture(start);
-    window.SetTag("");
+    window.ClearResult();
     picker.answer = std::to_string(platform::rgb(255, 0, 0));
     whileShown(window, [&] { window.ShowModal(); }, [&] {
         EXPECT_EQ(window.horizontalBar()->Value(), 0);
@@ -765,7 +765,7 @@ TEST_F(SkewWindowTest, BarsFillColourPreviewAndApply)
         EXPECT_EQ(window.verticalValue()->text(), QString::fromUtf8("-45\u00B0"));
         QTest::mouseClick(window.applyButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     const QImage out = window.Picture();
     EXPECT_EQ(out, skewPicture(start, 45, -45, qRgb(255, 0, 0)));
     // The bottom row one pixel right of the top one, then each column one
@@ -784,13 +784,13 @@ TEST_F(SkewWindowTest, CancelAndTheCloseBoxGiveNothingBackAndTheNextOpeningStart
         window.horizontalBar()->bar()->setValue(20);
         QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_TRUE(window.Picture().isNull());
     whileShown(window, [&] { window.ShowModal(); }, [&] {
         EXPECT_EQ(window.horizontalBar()->Value(), 0);
         window.close();
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_TRUE(window.Picture().isNull());
 }
 

@@ -1,4 +1,4 @@
-#include "imaging/picture/bitmap_module.h"
+#include "imaging/picture/bitmap_reader.h"
 
 #include <QPainter>
 
@@ -8,21 +8,15 @@
 
 namespace picture {
 
-QImage& CurrentBitmap()
-{
-    static QImage bitmap;
-    return bitmap;
-}
-
 std::pair<std::int32_t, std::int32_t> TwipsSize(std::int32_t width, std::int32_t height)
 {
     return {width * platform::kTwipsPerPixel, height * platform::kTwipsPerPixel};
 }
 
-void PaintBitmap(std::int32_t width, std::int32_t height, PictureBox& box, std::int16_t autoscale)
+void PaintBitmap(const QImage& bitmap, std::int32_t width, std::int32_t height, PictureBox& box,
+                 std::int16_t autoscale)
 {
     box.cls();
-    const QImage& bitmap = CurrentBitmap();
     // Nothing decoded: the box is only cleared, never sized from a header.
     if (bitmap.isNull())
         return;
@@ -40,7 +34,7 @@ std::optional<std::string> BitmapReader::startLoad(const std::string& fileName)
 {
     error_.clear();
     width_ = height_ = 0;
-    CurrentBitmap() = QImage();
+    bitmap_ = QImage();
     auto file = platform::readBytes(fileName);
     if (!file) {
         error_ = "The file could not be read.";
@@ -66,7 +60,7 @@ bool BitmapReader::finishLoad(QImage image, std::string error)
     }
     width_ = image.width();
     height_ = image.height();
-    CurrentBitmap() = std::move(image);
+    bitmap_ = std::move(image);
     return true;
 }
 

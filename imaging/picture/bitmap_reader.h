@@ -1,6 +1,7 @@
-// The bitmap shared by the PCX and TGA readers: each successful decode makes
-// it, each failed decode clears it (so a bad file never shows the previous
-// picture), and painting always paints it into a picture box.
+// What the PCX and TGA readers share: each reader keeps the bitmap of its
+// last load; a successful decode makes it, a failed one clears it (so a bad
+// file never shows the previous picture), and painting paints it into a
+// picture box.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +15,14 @@ namespace picture {
 
 struct PictureBox;
 
-QImage& CurrentBitmap();
-
 // (width * 15, height * 15): twips at the fixed 15 twips per pixel.
 std::pair<std::int32_t, std::int32_t> TwipsSize(std::int32_t width, std::int32_t height);
 
 // Clears the box; then, when there is a bitmap, sizes the box to width by
-// height with autoscale True (-1) and stretches the width by height bitmap
-// over the whole box.
-void PaintBitmap(std::int32_t width, std::int32_t height, PictureBox& box, std::int16_t autoscale);
+// height with autoscale True (-1) and stretches the width by height of the
+// bitmap over the whole box.
+void PaintBitmap(const QImage& bitmap, std::int32_t width, std::int32_t height, PictureBox& box,
+                 std::int16_t autoscale);
 
 // Readers refuse pictures beyond this many pixels.
 inline constexpr std::int64_t kMaxReaderPixels = std::int64_t{1} << 26;
@@ -38,18 +38,20 @@ public:
     std::int16_t Autoscale() const { return autoscale_; }
     void setAutoscale(std::int16_t v) { autoscale_ = v; }
     const std::string& errorText() const { return error_; }
+    // The picture of the last load; null when it failed or before one.
+    const QImage& Bitmap() const { return bitmap_; }
 
 protected:
     // The picture's size in pixels (scale mode 0) or twips (1); 0 otherwise.
     std::int32_t scaledWidth() const { return scaleMode_ == 0 ? width_ : (scaleMode_ == 1 ? twipsWidth_ : 0); }
     std::int32_t scaledHeight() const { return scaleMode_ == 0 ? height_ : (scaleMode_ == 1 ? twipsHeight_ : 0); }
-    void paint(PictureBox& box) const { PaintBitmap(width_, height_, box, autoscale_); }
+    void paint(PictureBox& box) const { PaintBitmap(bitmap_, width_, height_, box, autoscale_); }
 
     // Reads and decodes the file. A header the decoder read is kept and its
     // size (headerSize) gives the twips size, and the pixel size too when
     // pixelsFromHeader; otherwise the pixel size is the decoded picture's. The
-    // picture becomes CurrentBitmap; without one the reason is kept and
-    // CurrentBitmap stays cleared.
+    // picture becomes the Bitmap; without one the reason is kept and the
+    // Bitmap stays cleared.
     template <typename Decode, typename Header, typename HeaderSize>
     bool load(const std::string& fileName, Decode decode, Header& header, HeaderSize headerSize, bool pixelsFromHeader)
     {
@@ -78,6 +80,7 @@ private:
     std::int16_t scaleMode_ = 1;
     std::int16_t autoscale_ = -1;
     std::string error_;
+    QImage bitmap_;
 };
 
 } // namespace picture
