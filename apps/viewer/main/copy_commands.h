@@ -11,13 +11,18 @@
 
 #include <string>
 
+namespace files {
+class CopyOverwrite;
+}
+
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class CopyCommands {
 public:
-    explicit CopyCommands(MainWindow& window) : w_(window) {}
+    CopyCommands(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
     std::string oneCopyFolder;                // Ex2Def: where "Copy one file to: Default" goes
     std::string oneZipFile = "Default";       // zip2Default: "Default" until first needed
@@ -38,6 +43,10 @@ public:
     void dropOnFolderTree(const std::string& source, int node);
     void dropOnFileTree(const std::string& source, int node);
 
+    // The window of files a copy would overwrite. Most sessions never meet
+    // one: it is built the first time a copy leaves a file, and kept.
+    void openOverwriteWindow();
+
     // The click's mark on the pressed file node (left button only).
     void toggleMark(Qt::MouseButton button);
 
@@ -48,6 +57,8 @@ private:
     void reportSet(bool countWhenNone);
 
     MainWindow& w_;
+    PaneState& state_;
+    files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
     int copiedInSet_ = 0;
 };
 

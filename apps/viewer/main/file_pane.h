@@ -21,10 +21,11 @@ class QTreeWidget;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class FilePane {
 public:
-    explicit FilePane(MainWindow& window);
+    FilePane(MainWindow& window, PaneState& state);
 
     QTreeWidget* list = nullptr;             // File1t
     QToolButton* treeTypeButton = nullptr;   // SwapExtTree
@@ -80,6 +81,7 @@ private:
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
 
     MainWindow& w_;
+    PaneState& state_;
     SortDirections sortDirs_;
     bool showing_ = false;         // items change while the tree is drawn
     bool doubleClicked_ = false;   // until the release that ends a double-click

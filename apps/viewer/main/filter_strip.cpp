@@ -1,6 +1,8 @@
 #include "apps/viewer/main/filter_strip.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/window_helpers.h"
@@ -30,7 +32,7 @@ namespace viewer {
 using namespace parts;
 using platform::qs;
 
-FilterStrip::FilterStrip(MainWindow& window) : w_(window)
+FilterStrip::FilterStrip(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
     tabs = new controls::QavTabs(&w_);
     tabs->setObjectName("FilterButton");
@@ -56,8 +58,8 @@ FilterStrip::FilterStrip(MainWindow& window) : w_(window)
         const auto& tree = w_.filePane();
         if (tree.showsNoFiles() || tree.nodes.count() <= 1)
             return;
-        w_.action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
-        w_.runMenu(w_.filterMenu);
+        w_.menus().action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
+        w_.talk().runMenu(w_.menus().filterMenu());
     });
 
     countLabel = new QLabel(" [ALL] files", &w_);
@@ -128,7 +130,7 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
 {
     const int index = hoverTab_.trimmed().toInt();
     auto& s = w_.session().state;
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (button != Qt::RightButton) {
         applyTab(index);
         return;
@@ -138,7 +140,7 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
         if (w_.filePane().nodes.count() < 2)
             return;
         pending.clear();
-        w_.runMenu(w_.allTabMenu);
+        w_.talk().runMenu(w_.menus().allTabMenu());
         if (pending == Command::ExpandZipped)
             w_.archives().showAllZipped();
         else if (pending == Command::CollapseZipped)
@@ -148,9 +150,9 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
     }
     pending.clear();
     const std::string caption = tabs->Caption(index + 1).toStdString();
-    w_.action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
-    w_.action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
-    w_.runMenu(w_.tabMenu);
+    w_.menus().action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
+    w_.menus().action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
+    w_.talk().runMenu(w_.menus().tabMenu());
     if (pending == Command::ModifyTab)
         ModifyFilterTab(index);
     else if (pending == Command::DefaultTab)
@@ -184,7 +186,7 @@ void FilterStrip::applyTab(int index)
             pane.show();
     };
     if (tree.node(1).text != "FileBasket") {
-        if (w_.lblPath.empty()) {
+        if (state_.pathCaption.empty()) {
             setCaption(" [" + fileTypeTag_ + "] files");
             return;
         }
@@ -270,7 +272,7 @@ void FilterStrip::resetTabTypes(int index)
 {
     auto& s = w_.session().state;
     const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
-    if (!w_.askYes(w_.action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
+    if (!w_.talk().askYes(w_.menus().action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
         return;
     files::ViewerState defaults;
     files::setDefaultFilterTabs(defaults);
@@ -287,7 +289,7 @@ void FilterStrip::ModifyFilterTab(int index)
     auto& s = w_.session().state;
     if (index == 6) {
         otherForm()->setObjectName("OtherFilterForm");
-        w_.runModal(otherForm());
+        w_.talk().runModal(otherForm());
         return;
     }
     auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
@@ -305,19 +307,18 @@ void FilterStrip::filterByContents()
 {
     if (w_.filePane().nodes.count() < 2)
         return;
-    if (!w_.contents_) {
-        w_.contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
-        w_.contents_->setObjectName("FindForm");
-        QObject::connect(w_.contents_, &QObject::destroyed, &w_, [this] { w_.contents_ = nullptr; });
+    if (!contents_) {
+        contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
+        contents_->setObjectName("FindForm");
     }
-    w_.contents_->openFromMenu();
+    contents_->openFromMenu();
 }
 
 void FilterStrip::removeFilters()
 {
     const auto& l = w_.session().listing;
     if (l.FilterStateText == "No filters set" || l.FilterStateText.empty()) {
-        w_.tell("No filters set", kTitle);
+        w_.talk().tell("No filters set", kTitle);
         return;
     }
     if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), CurrentPattern) > 0)
@@ -352,14 +353,14 @@ void FilterStrip::ShowSelectedOnly()
     if (count == 0) {
         files::RestoreFileList(l);
         w_.filePane().TriggerTreeFromBackup();
-        w_.tell("no selected files", kTitle);
+        w_.talk().tell("no selected files", kTitle);
         return;
     }
     if (grouped)
         files::RemoveEmptyGroups(tree);
     w_.filePane().show();
     setCaption(blankNumber(count) + " [SELECTED] files");
-    w_.tell(blankNumber(count) + " selected files found", kTitle);
+    w_.talk().tell(blankNumber(count) + " selected files found", kTitle);
     l.NameFilterText = "show selected files only";
     files::ShowFilterState(l, w_);
 }

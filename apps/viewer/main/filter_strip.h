@@ -8,6 +8,7 @@
 
 #include <qnamespace.h>
 
+#include <QPointer>
 #include <QString>
 #include <string>
 
@@ -21,11 +22,13 @@ class QavTabs;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 class OtherFilterForm;
+class ContentsFilterForm;
 
 class FilterStrip {
 public:
-    explicit FilterStrip(MainWindow& window);
+    FilterStrip(MainWindow& window, PaneState& state);
 
     controls::QavTabs* tabs = nullptr;     // FilterButton
     QLabel* countLabel = nullptr;          // FileTypeText: " 4 [Text] files"
@@ -60,9 +63,11 @@ private:
     OtherFilterForm* otherForm();
 
     MainWindow& w_;
+    PaneState& state_;
     QString hoverTab_;   // the tab last under the pointer, as its number's text
     std::string fileTypeTag_ = "ALL";
     OtherFilterForm* other_ = nullptr;
+    QPointer<ContentsFilterForm> contents_;   // made when first wanted
 };
 
 } // namespace viewer

@@ -25,10 +25,11 @@ class ImageList;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class FolderPane {
 public:
-    explicit FolderPane(MainWindow& window);
+    FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSources sources);
     ~FolderPane();
 
     controls::ComboList* history = nullptr;  // FolderHistory
@@ -64,6 +65,8 @@ private:
     bool listClickedFolder(const std::string& pattern, const char* none);
 
     MainWindow& w_;
+    PaneState& state_;
+    files::FolderTreeSources sources_;   // what the tree shows
     std::unique_ptr<controls::ImageList> images_;
     std::set<std::string> specialFolders_;   // their node keys
     bool showing_ = false;   // items change while the tree is drawn

@@ -16,10 +16,11 @@ class QObject;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class WindowArrangement {
 public:
-    explicit WindowArrangement(MainWindow& window);
+    WindowArrangement(MainWindow& window, PaneState& state);
 
     QFrame* sideBar = nullptr;    // sizebar: between the trees side by side
     QFrame* stackBar = nullptr;   // horzbar: between them stacked
@@ -43,6 +44,7 @@ private:
     void apply();
 
     MainWindow& w_;
+    PaneState& state_;
     MainLayout geo_;
 };
 
