@@ -3,6 +3,7 @@
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/copy_and_find.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/find_form.h"
@@ -75,7 +76,7 @@ private:
 
 ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
+    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(*this, std::move(sound)),
       markerKey_(ScrambleKeys::kDefaultMarkerKey)
 {
     setObjectName("v");
@@ -88,8 +89,7 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     buildViews();
     buildStatusBar();
 
-    findForm_ = new FindForm(this, Rtb, vgrid, Wb1);
-    findForm_->setWindowFlag(Qt::Window);
+    copyFind_ = std::make_unique<CopyAndFind>(*this);
     // The parts come last: they wire themselves to the widgets above.
     text_ = new TextPane(*this, parts_);
     sheets_ = new SheetViews(*this, parts_);
@@ -138,10 +138,10 @@ void ViewWindow::buildMenus()
     showsizebarx = view->addAction("Show size bar");
     showsizebarx->setEnabled(false);
     connect(showsizebarx, &QAction::triggered, this, [this] { drawSizeChart(-1); });
-    connect(view->addAction("Find Text"), &QAction::triggered, this, &ViewWindow::findText);
-    connect(view->addAction("Copy"), &QAction::triggered, this, &ViewWindow::copyView);
+    connect(view->addAction("Find Text"), &QAction::triggered, this, [this] { copyFind_->findText(); });
+    connect(view->addAction("Copy"), &QAction::triggered, this, [this] { copyFind_->copy(); });
     connect(view->addAction("Cancel"), &QAction::triggered, this, [this] {
-        sound_->MP3Stop();
+        sound_.player().MP3Stop();
         stopVideo();
     });
     QMenu* window = menuBar->addMenu("Window");
@@ -153,12 +153,6 @@ void ViewWindow::buildMenus()
             freeze(files::FrozenWindow::View, false);
     });
     window->addAction("Cancel");
-
-    soundMenu_ = new QMenu("SoundMenu", this);
-    for (const char* item : {"Stop", "Pause", "Resume", "Replay"}) {
-        QAction* a = soundMenu_->addAction(item);
-        connect(a, &QAction::triggered, this, [this, item] { soundMenu(item); });
-    }
 }
 
 void ViewWindow::buildToolRow()
@@ -273,9 +267,6 @@ void ViewWindow::buildStatusBar()
     ViewName->setMouseTracking(true);
     panel1->setMouseTracking(true);
     panel2->setMouseTracking(true);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &ViewWindow::soundTick);
 }
 
 void ViewWindow::refreshBasket()
@@ -326,27 +317,22 @@ void ViewWindow::freeze(files::FrozenWindow w, bool on)
 
 void ViewWindow::stopSound()
 {
-    sound_->MP3Stop();
+    sound_.player().MP3Stop();
 }
 
 void ViewWindow::setSoundFile(const std::string& path)
 {
-    sound_->MP3File = path;
+    sound_.player().MP3File = path;
 }
 
 void ViewWindow::playSound()
 {
-    sound_->MP3Play();
+    sound_.player().MP3Play();
 }
 
 void ViewWindow::setSoundTimer(int intervalMs)
 {
-    if (intervalMs <= 0) {
-        Timer1->stop();
-    } else {
-        Timer1->setInterval(intervalMs);
-        Timer1->start();
-    }
+    sound_.setTimer(intervalMs);
 }
 
 void ViewWindow::hideThumbPages()
@@ -713,128 +699,12 @@ void ViewWindow::reshowHistoryEntry()
 
 void ViewWindow::goBack()
 {
-    sound_->MP3Stop();
-    sound_->MP3File.clear();
-    Timer1->stop();
+    sound_.stopAndForget();
     stopVideo();
     Goback->setChecked(false);
     if (Wb1->isVisible())
         Wb1->backward();
     files::GoBackToInfoTree(session_.state, *this);
-}
-
-
-void ViewWindow::findText()
-{
-    findForm_->gridFindRow = 1;
-    findForm_->gridFindCol = 0;
-    findForm_->target = FindForm::Target::Text;
-    const files::ViewMode mode = session_.state.ViewMode.mode;
-    if (!Wb1->isHidden() && mode == files::ViewMode::Web) {
-        // The page is searched with the same find window.
-        findForm_->target = FindForm::Target::Page;
-    } else if (mode == files::ViewMode::None || mode == files::ViewMode::Picture) {
-        return;
-    } else if (!Rtb->isHidden()) {
-        // A new text is searched from its start.
-        findForm_->RtbFindStart = 0;
-    } else if (!vgrid->isHidden()) {
-        findForm_->target = FindForm::Target::Grid;
-    } else {
-        return;
-    }
-    findForm_->show();
-    findForm_->raise();
-}
-
-void ViewWindow::copyView()
-{
-    CopyState s;
-    s.viewMode = session_.state.ViewMode.mode;
-    s.pictureThumbnails = pages_->kind() == PageKind::Pictures;
-    s.gridVisible = !vgrid->isHidden();
-    s.basketVisible = !FileBasket->isHidden();
-    s.textVisible = !Rtb->isHidden();
-    QClipboard* cb = QApplication::clipboard();
-    auto copyPicture = [&](const std::string& path) {
-        const QImage img = loadPicture(path);
-        if (img.isNull()) {
-            tell("unable to load:\r\n" + path);
-            return;
-        }
-        cb->clear();
-        cb->setImage(img);
-        tell(path + "\r\ncopied, use CTRL-V to paste");
-    };
-    switch (copyRuleFor(s)) {
-    case CopyRule::ThumbHint: tell("right-click on picture to copy"); break;
-    case CopyRule::ThumbPicture: copyPicture(pages_->hoveredPicture()); break;
-    case CopyRule::Picture: copyPicture(session_.state.CurrentViewFile); break;
-    case CopyRule::InfoTree:
-        files::CopyTreeToClipboard(session_.state, dbs);
-        tell("information tree copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Grid: {
-        const auto& m = vgrid->model();
-        const auto sel = vgrid->selectedRanges();
-        int r0 = m.row(), c0 = m.col(), r1 = r0, c1 = c0;
-        if (!sel.isEmpty()) {
-            r0 = sel.first().topRow();
-            r1 = sel.first().bottomRow();
-            c0 = sel.first().leftColumn();
-            c1 = sel.first().rightColumn();
-        }
-        cb->clear();
-        cb->setText(QString::fromStdString(gridBlockText(m, r1, c1, r0, c0)));
-        tell("grid cells copied to clipboard");
-        tell("grid copied to clipboard, use CTRL-V to paste");
-        break;
-    }
-    case CopyRule::Basket:
-        cb->clear();
-        cb->setText(QString::fromStdString(wholeGridText(session_.basket.grid)));
-        tell("grid copied to clipboard");
-        tell("grid copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Text:
-        // The text as shown, never its rich text source.
-        cb->clear();
-        cb->setText(Rtb->textCursor().hasSelection() ? Rtb->textCursor().selection().toPlainText()
-                                                     : Rtb->document()->toPlainText());
-        tell("copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Nothing: cb->clear(); break;
-    }
-}
-
-void ViewWindow::soundMenu(const QString& item)
-{
-    if (item == "Stop") {
-        sound_->MP3Stop();
-        sound_->MP3File.clear();
-        files::SetViewStatus2(*this, "");
-        setStatusTip("");
-        Timer1->stop();
-    } else if (item == "Pause") {
-        sound_->MP3Pause();
-        Timer1->stop();
-    } else if (item == "Resume") {
-        sound_->MP3Resume();
-        Timer1->start();
-    } else if (item == "Replay") {
-        sound_->MP3Play();
-        Timer1->start();
-    }
-}
-
-void ViewWindow::soundTick()
-{
-    if (sound_->MP3File.empty())
-        return;
-    const std::string text = remainingText(sound_->durationMs(), sound_->positionMs());
-    files::SetViewStatus2(*this, text);
-    if (text.empty())
-        setStatusTip("");
 }
 
 void ViewWindow::statusMouseMoved(int x)
@@ -848,13 +718,13 @@ void ViewWindow::statusMouseMoved(int x)
                 return;
             tip = "right click on icon to save";
         }
-        if (!sound_->MP3File.empty()) {
-            if (remainingText(sound_->durationMs(), sound_->positionMs()).empty()) {
+        if (!sound_.player().MP3File.empty()) {
+            if (remainingText(sound_.player().durationMs(), sound_.player().positionMs()).empty()) {
                 files::SetViewStatus2(*this, "");
                 tip.clear();
             } else {
-                tip = "Playing: " + sound_->MP3File + ", duration = " +
-                      files::FormatDuration(static_cast<int>(sound_->MP3DurationInSec()));
+                tip = "Playing: " + sound_.player().MP3File + ", duration = " +
+                      files::FormatDuration(static_cast<int>(sound_.player().MP3DurationInSec()));
             }
         }
     } else if (over2) {
@@ -885,9 +755,9 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         statusMouseMoved(x);
     }
     if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_->MP3File.empty() &&
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().MP3File.empty() &&
             !property("noPopup").toBool())
-            soundMenu_->popup(QCursor::pos());
+            sound_.popupMenu();
     }
     if (watched == Filehistory->editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

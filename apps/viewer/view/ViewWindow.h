@@ -5,7 +5,7 @@
 // font views (TextPane), the file basket (BasketPane), the page views of
 // thumbnails, icons and size bars (PageViews), the picture view
 // (PictureView) and the sheet, table and system information trees
-// (SheetViews). It implements the file services'
+// (SheetViews) and the sound (SoundControls). It implements the file services'
 // ViewWindowPort; what it needs of the main window comes through
 // MainWindowServices. The viewer's session (its state, the basket and the
 // table grid) is the one the window is handed, which outlives it; the parts
@@ -17,7 +17,7 @@
 #include "apps/viewer/view/engine/dispatch.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/page_box.h"
-#include "apps/viewer/view/sound_player.h"
+#include "apps/viewer/view/sound_controls.h"
 #include "files/chart/size_chart.h"
 #include "files/session.h"
 #include "files/view_window.h"
@@ -35,7 +35,6 @@ class QScrollBar;
 class QStatusBar;
 class QTextBrowser;
 class QTextEdit;
-class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +49,7 @@ class Grid;
 namespace viewer {
 
 class BasketPane;
+class CopyAndFind;
 class FindForm;
 class InfoForm;
 class PageViews;
@@ -91,11 +91,8 @@ public:
     SheetViews& sheets() { return *sheets_; }
     TextPane& textPane() { return *text_; }
 
-    // Commands of the View menu.
-    void copyView();
-    void findText();
-    void soundMenu(const QString& item);   // "Stop", "Pause", "Resume", "Replay"
-    void soundTick();
+    // The View menu's Copy and Find Text.
+    CopyAndFind& copyAndFind() { return *copyFind_; }
 
     // Widgets the parts and the tests drive.
     QTextEdit* Rtb = nullptr;                 // the text box
@@ -121,11 +118,9 @@ public:
     QLabel* panel2 = nullptr;
     QMenuBar* menuBar = nullptr;
     QAction* showsizebarx = nullptr;          // "Show size bar"
-    QTimer* Timer1 = nullptr;                 // the sound's remaining time
-    FindForm* findForm() const { return findForm_; }
     // The file information window, made the first time it is wanted.
     InfoForm* infoForm();
-    Mp3Class& soundPlayer() { return *sound_; }
+    SoundControls& sound() { return sound_; }
     const FileHistory& history() const { return history_; }
     void refreshBasket();   // shows the session's basket in the grid
     void syncTable();       // shows the session's table grid in vgrid
@@ -200,7 +195,7 @@ private:
     MainWindowServices& main_;
     // What the table grid held when vgrid was last given it (syncTable).
     files::TableGridContent vgridContent_ = files::TableGridContent::Other;
-    std::unique_ptr<Mp3Class> sound_;
+    SoundControls sound_;
     std::string markerKey_;
     FileHistory history_;
     BasketPane* basket_ = nullptr;
@@ -208,9 +203,8 @@ private:
     PictureView* picture_ = nullptr;
     SheetViews* sheets_ = nullptr;
     TextPane* text_ = nullptr;
-    FindForm* findForm_ = nullptr;
+    std::unique_ptr<CopyAndFind> copyFind_;
     InfoForm* infoForm_ = nullptr;
-    QMenu* soundMenu_ = nullptr;
     QWidget* line_ = nullptr;
     int freezes_ = 0;
     // Last member, so the parts above go first (platform/window_parts.h).

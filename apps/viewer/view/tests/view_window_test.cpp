@@ -3,6 +3,7 @@
 // page views, sheets, find and copy.
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/copy_and_find.h"
 
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/basket_pane.h"
@@ -619,7 +620,7 @@ TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
     QTextCursor c(v->Rtb->document());
     c.setPosition(2);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
-    v->copyView();
+    v->copyAndFind().copy();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_FALSE(copied.contains("\\rtf"));
     EXPECT_TRUE(copied.startsWith("Bold plain"));
@@ -637,12 +638,12 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
     EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Web);
     // "Find Text" on a page searches it with the find window.
-    v->findText();
-    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Page);
-    v->findForm()->Text1->setText("page");
-    v->findForm()->Command1->click();
+    v->copyAndFind().findText();
+    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
+    v->copyAndFind().findForm()->Text1->setText("page");
+    v->copyAndFind().findForm()->Command1->click();
     EXPECT_EQ(v->Wb1->textCursor().selectedText(), "page");
-    v->findForm()->Command1->click();
+    v->copyAndFind().findForm()->Command1->click();
     EXPECT_EQ(texts().back(), "text not found");
 }
 
@@ -925,7 +926,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     QTest::mouseMove(v->ThumbPic, QPoint(10, 10));
     EXPECT_EQ(v->pages().hoveredPicture(), services.pictures[25]);
     EXPECT_EQ(v->statusText(2), "picture 26 of 30");
-    v->copyView();
+    v->copyAndFind().copy();
     EXPECT_EQ(texts().back(), "right-click on picture to copy");
 }
 
@@ -953,52 +954,52 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     EXPECT_EQ(v->vgrid->model().text(0, 27), "AA");
     EXPECT_EQ(v->statusText(1), "sheets.xls[Wide$]");
     // Find in the grid: from the top, cell by cell.
-    v->findText();
-    ASSERT_TRUE(v->findForm()->isVisible());
-    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Grid);
-    v->findForm()->Text1->setText("r3c2");
-    v->findForm()->Command1->click();
-    EXPECT_EQ(std::make_pair(v->findForm()->gridFindRow, v->findForm()->gridFindCol), std::make_pair(3, 2));
-    EXPECT_THAT(testsupport::cutTexts(v->findForm()), ::testing::IsEmpty());
+    v->copyAndFind().findText();
+    ASSERT_TRUE(v->copyAndFind().findForm()->isVisible());
+    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Grid);
+    v->copyAndFind().findForm()->Text1->setText("r3c2");
+    v->copyAndFind().findForm()->Command1->click();
+    EXPECT_EQ(std::make_pair(v->copyAndFind().findForm()->gridFindRow, v->copyAndFind().findForm()->gridFindCol), std::make_pair(3, 2));
+    EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
 }
 
 TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
     view(file("one.txt", "alpha beta alpha"), 0);
-    v->findText();
-    v->findForm()->Text1->setText("alpha");
-    v->findForm()->Command1->click();
-    v->findForm()->Command1->click();
-    EXPECT_EQ(v->findForm()->RtbFindStart, 16);
+    v->copyAndFind().findText();
+    v->copyAndFind().findForm()->Text1->setText("alpha");
+    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->Command1->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
     view(file("two.txt", "alpha only"), 0);
-    v->findText();
-    v->findForm()->Command1->click();
-    EXPECT_EQ(v->findForm()->RtbFindStart, 5);
+    v->copyAndFind().findText();
+    v->copyAndFind().findForm()->Command1->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
     EXPECT_TRUE(talk.asked.empty());
-    v->findForm()->Command1->click();
+    v->copyAndFind().findForm()->Command1->click();
     EXPECT_EQ(texts().back(), "text not found");
-    EXPECT_EQ(v->findForm()->RtbFindStart, 0);
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 0);
 }
 
 TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
 {
     const auto s = file("s.wav", "RIFF");
     view(s, 4);
-    EXPECT_EQ(v->soundPlayer().MP3File, s);
+    EXPECT_EQ(v->sound().player().MP3File, s);
     EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
     EXPECT_EQ(soundLog.back(), "play");
-    EXPECT_TRUE(v->Timer1->isActive());
+    EXPECT_TRUE(v->sound().timer()->isActive());
     sound->duration = 10'000;
     sound->position = 3'000;
-    v->soundTick();
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "00:00:07");
     sound->duration = 0;   // nothing could be played: length 0
     sound->position = 0;
-    v->soundTick();
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
-    v->soundMenu("Stop");
-    EXPECT_EQ(v->soundPlayer().MP3File, "");
-    EXPECT_FALSE(v->Timer1->isActive());
+    v->sound().command(viewer::SoundCommand::Stop);
+    EXPECT_EQ(v->sound().player().MP3File, "");
+    EXPECT_FALSE(v->sound().timer()->isActive());
 }
 
 // The program's own player on a machine without an audio device: a sound
@@ -1016,15 +1017,17 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
     view(wave, 4);
-    EXPECT_EQ(v->soundPlayer().MP3File, wave);
-    EXPECT_TRUE(v->Timer1->isActive());
+    EXPECT_EQ(v->sound().player().MP3File, wave);
+    EXPECT_TRUE(v->sound().timer()->isActive());
     QTest::qWait(200); // time for a player, had one been made, to load the file
-    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
-    v->soundTick();
+    EXPECT_EQ(v->sound().player().durationMs(), 0);
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
-    for (const char* item : {"Pause", "Resume", "Replay", "Stop", "Replay"})
-        v->soundMenu(item);
-    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
+    using viewer::SoundCommand;
+    for (SoundCommand c : {SoundCommand::Pause, SoundCommand::Resume, SoundCommand::Replay, SoundCommand::Stop,
+                           SoundCommand::Replay})
+        v->sound().command(c);
+    EXPECT_EQ(v->sound().player().durationMs(), 0);
 
     const auto clip = (dir / "clip.avi").string();
     fs::copy_file(wave, clip);
@@ -1071,7 +1074,7 @@ TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
     EXPECT_EQ(t.node(t.find("R110")).text, "Keyboard Type        = ");
     EXPECT_EQ(t.node(t.find("R21")).text.rfind("Total RAM            = ", 0), 0u);
     EXPECT_FALSE(t.has("R35"));
-    v->copyView();
+    v->copyAndFind().copy();
     EXPECT_EQ(texts().back(), "information tree copied to clipboard, use CTRL-V to paste");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Memory"));
 }
