@@ -108,7 +108,7 @@ void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
         }
     }
 
-    if (v.thumbPageTag().rfind("BAR", 0) == 0)
+    if (isSizeBars(v.shownPages()))
         v.drawSizeChart(st.ChartBarStart);
     if (st.ViewMode == files::ViewMode::Icons) {
         v.setScrollThumb(-1, -1);
@@ -116,7 +116,7 @@ void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
         v.setScrollThumb(0, 0);
     }
     if (st.ViewMode == files::ViewMode::Thumbnails)
-        v.pressThumbnailTrigger("SIZING");
+        v.redrawThumbnailPage();
     v.setStatusBarVisible(true);
     v.freeze(FrozenWindow::View, false);
 }

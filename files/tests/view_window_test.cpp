@@ -99,11 +99,11 @@ TEST_F(ViewWindow, LayoutByViewMode)
 
     v.log.clear();
     state.ViewMode = files::ViewMode::Thumbnails;
-    v.pageTag = "BARV";
+    v.pages = PageKind::GridBars;
     state.ChartBarStart = 1500;
     LayoutViewWindow(state, v);
     EXPECT_NE(std::find(v.log.begin(), v.log.end(), "chart 1500"), v.log.end());
-    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "trigger SIZING"), v.log.end());
+    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "redraw page"), v.log.end());
 }
 
 TEST_F(ViewWindow, FontStatusSoundAndGoBack)

@@ -565,7 +565,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 }
 
 // Drags of this program's controls are taken by either tree; a drop goes
-// to the copy commands with the dragged control's name.
+// to the copy commands with the dragged control's kind.
 std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 {
     const bool fileView = watched == filePane_->list->viewport();
@@ -580,12 +580,15 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
     e->acceptProposedAction();
     if (type != QEvent::Drop)
         return true;
-    const std::string source = e->mimeData()->data(kDragSourceFormat).toStdString();
+    // Only this program writes the format, with one of its own sources.
+    const auto source = dragSourceOf(e->mimeData()->data(kDragSourceFormat).toStdString());
+    if (!source)
+        return true;
     const QPoint at = e->position().toPoint();
     if (fileView)
-        copies_->dropOnFileTree(source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
+        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
     else
-        copies_->dropOnFolderTree(source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
+        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
     return true;
 }
 

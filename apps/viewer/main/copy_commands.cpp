@@ -242,7 +242,7 @@ void CopyCommands::removeBasketEntry()
 
 // ---------------------------------------------------------------- drops
 
-void CopyCommands::dropOnFolderTree(const std::string& source, int node)
+void CopyCommands::dropOnFolderTree(DragSource source, int node)
 {
     const auto& folders = w_.folderPane().nodes;
     const auto& tree = w_.filePane().nodes;
@@ -251,12 +251,12 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
     const auto& target = folders.node(node);
     if (w_.folderPane().isSpecialFolder(node))
         return;
-    if (source == "FileBasketctrl" || source == "FileBasket") {
+    if (source == DragSource::BasketButton || source == DragSource::BasketRows) {
         CopyBasketToFolder(target.key);
         return;
     }
     const int dragged = state_.pressedFileNode;
-    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == "File1t") {
+    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == DragSource::FileList) {
         w_.talk().tell("In order to copy FileBasket, drag-drop FileBasket icon to Folder Tree", kTitle);
         return;
     }
@@ -341,15 +341,15 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
     }
 }
 
-void CopyCommands::dropOnFileTree(const std::string& source, int node)
+void CopyCommands::dropOnFileTree(DragSource source, int node)
 {
     auto& pane = w_.filePane();
-    if (source == "FileBasketctrl") {
+    if (source == DragSource::BasketButton) {
         if (w_.session().basket.fileCount() > 0 && w_.session().state.BasketDragRow == 0)
             w_.filterStrip().ShowAllBasketFiles();
         return;
     }
-    if (source == "FileBasket") {
+    if (source == DragSource::BasketRows) {
         pane.NodeUnderMouse = node;
         if (!node)
             return;
@@ -359,7 +359,7 @@ void CopyCommands::dropOnFileTree(const std::string& source, int node)
         addPathToBasketFile(node, w_.session().basket.grid.text(row, 2).toStdString());
         return;
     }
-    if (source != "File1t") {
+    if (source != DragSource::FileList) {
         if (state_.openingFolderKey.empty() || state_.listedFolder.empty())
             return;
         const std::string key = state_.openingFolderKey;

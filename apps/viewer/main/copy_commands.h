@@ -8,6 +8,7 @@
 #include <qnamespace.h>
 
 #include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/view/drag_source.h"
 
 #include <string>
 
@@ -39,9 +40,9 @@ public:
     void removeBasketEntry();
     void AddSelectedToBasket();
 
-    // Drops (source: the dragged control's name), on the node under the drop.
-    void dropOnFolderTree(const std::string& source, int node);
-    void dropOnFileTree(const std::string& source, int node);
+    // Drops of the viewer's own drags, on the node under the drop.
+    void dropOnFolderTree(DragSource source, int node);
+    void dropOnFileTree(DragSource source, int node);
 
     // The window of files a copy would overwrite. Most sessions never meet
     // one: it is built the first time a copy leaves a file, and kept.

@@ -156,7 +156,7 @@ void FilePane::sortBy(SortKind kind)
     if (nodes.count() < 3)
         return;
     state_.pendingCommand = Command::Sorting;
-    const char direction = sortDirs_.next(kind);
+    const SortDirection direction = sortDirs_.next(kind);
     const GroupedTree t = sortFileTree(w_.session().state, nodes, kind, direction, w_.currentFolder(), diskFileFacts());
     if (!t.rootText.empty()) {
         putTree(t);
@@ -415,7 +415,7 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
     const int clicked = state_.pressedFileNode;
     if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes.count()) {
         const bool basket = nodes.node(clicked).text == "FileBasket";
-        startDrag(list, "File1t", basket ? art::dragWholeBasket() : art::dragOneRow());
+        startDrag(list, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }
     NodeUnderMouse = node;
@@ -533,7 +533,7 @@ void FilePane::TriggerTreeFromBackup()
     in.type = static_cast<FileTreeType>(s.FileTreeType);
     in.dateKind = treeDateKind_;
     in.extensionNames = s.Options.ExtensionNames == 1;
-    in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
+    in.direction = sortDirs_.grouped;
     const QDate today = QDate::currentDate();
     in.today = {today.year(), today.month(), today.day()};
     const GroupedTree t = buildFileTree(w_.session().state, in, diskFileFacts());

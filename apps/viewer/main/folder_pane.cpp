@@ -239,7 +239,7 @@ void FolderPane::folderMove(Qt::MouseButtons buttons, int node)
     if (!node)
         return;
     if ((buttons & Qt::LeftButton) && state_.pressedFileNode == 0 && !state_.openingFolderKey.empty())
-        startDrag(tree, "tvwDirTree", art::dragOneRow());
+        startDrag(tree, DragSource::FolderTree, art::dragOneRow());
 }
 
 void FolderPane::folderKeyReleased(int key)

@@ -90,11 +90,11 @@ QTreeWidget* makeTreeWidget(QWidget* window, const char* name)
     return t;
 }
 
-void startDrag(QWidget* from, const char* name, const QImage& icon)
+void startDrag(QWidget* from, DragSource source, const QImage& icon)
 {
     auto* drag = new QDrag(from);
     auto* mime = new QMimeData;
-    mime->setData(kDragSourceFormat, QByteArray(name));
+    mime->setData(kDragSourceFormat, QByteArray(dragSourceName(source)));
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(icon));
     drag->exec(Qt::CopyAction);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apps/viewer/view/art.h"
+#include "apps/viewer/view/drag_source.h"
 #include "platform/node_tree.h"
 
 #include <string>
@@ -27,7 +28,7 @@ void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::v
 
 // A tree widget of one column as both trees are: `window` filters its events.
 QTreeWidget* makeTreeWidget(QWidget* window, const char* name);
-// Drags the named control (the drop reads the name) with `icon` as its picture.
-void startDrag(QWidget* from, const char* name, const QImage& icon);
+// Drags from `source` (the drop reads its name) with `icon` as its picture.
+void startDrag(QWidget* from, DragSource source, const QImage& icon);
 
 } // namespace viewer::parts

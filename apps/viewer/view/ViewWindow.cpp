@@ -542,23 +542,19 @@ void ViewWindow::setFirstPageSize(int width, int height)
     ThumbPic->resize(px(width), px(height));
 }
 
-void ViewWindow::pressThumbnailTrigger(const std::string& tag)
+void ViewWindow::redrawThumbnailPage()
 {
-    // The file services name the redraw of the shown page after a resize.
-    if (tag == "SIZING")
-        pages_->redrawThumbnailPage();
-    else if (tag == "VIEW")
-        pages_->showPictureThumbnails();
+    pages_->redrawThumbnailPage();
 }
 
-std::string ViewWindow::thumbPageTag() const
+PageKind ViewWindow::shownPages() const
 {
-    return pageKindName(pages_->kind());
+    return pages_->kind();
 }
 
-void ViewWindow::setChartTag(const std::string& tag)
+void ViewWindow::setChartKind(PageKind kind)
 {
-    pages_->setKind(pageKindOf(tag));
+    pages_->setKind(kind);
 }
 
 int ViewWindow::fileTreeNodeCount() const

@@ -150,7 +150,7 @@ public:
     int statusPanelWidth(int panel) const override;
     void setStatusPanelWidth(int panel, int width) override;
     void clearThumbTags() override;
-    std::string thumbPageTag() const override;
+    files::PageKind shownPages() const override;
     void setStretchPicture(bool on) override;
     void stopVideo() override;
     void clearText() override;
@@ -169,11 +169,11 @@ public:
     void drawSizeChart(float barStart) override;
     void setScrollThumb(int minimum, int value) override;
     void setFirstPageSize(int width, int height) override;
-    void pressThumbnailTrigger(const std::string& tag) override;
+    void redrawThumbnailPage() override;
     int fileTreeNodeCount() const override;
     void focusFileTree() override;
     // ChartPagesPort.
-    void setChartTag(const std::string& tag) override;
+    void setChartKind(files::PageKind kind) override;
     void showChartPages(const files::SizeChart& chart) override;
     QFont pageFont() const override;
 

@@ -34,43 +34,6 @@ namespace viewer {
 using platform::kTwipsPerPixel;
 using platform::px;
 
-namespace {
-
-struct KindName {
-    PageKind kind;
-    const char* name;
-};
-constexpr KindName kKindNames[] = {
-    {PageKind::None, ""},
-    {PageKind::Pictures, "PICTURES"},
-    {PageKind::Icons, "ICONS"},
-    {PageKind::GridBars, "BARV"},
-    {PageKind::BasketBars, "BARB"},
-};
-
-bool isBars(PageKind kind)
-{
-    return kind == PageKind::GridBars || kind == PageKind::BasketBars;
-}
-
-} // namespace
-
-const char* pageKindName(PageKind kind)
-{
-    for (const KindName& k : kKindNames)
-        if (k.kind == kind)
-            return k.name;
-    return "";
-}
-
-PageKind pageKindOf(const std::string& name)
-{
-    for (const KindName& k : kKindNames)
-        if (name == k.name)
-            return k.kind;
-    return PageKind::None;
-}
-
 PageViews::PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
     : WindowPart(parts, &window), w_(window), main_(main)
 {
@@ -238,7 +201,7 @@ void PageViews::scrollthumbChanged(int value)
         buildThumbnailPage(value);
     } else if (mode == files::ViewMode::Icons) {
         drawIconPage(value);
-    } else if (isBars(kind_)) {
+    } else if (files::isSizeBars(kind_)) {
         auto it = pages_.find(value);
         if (it != pages_.end()) {
             w_.ThumbPic->setPage(it->second);
@@ -463,7 +426,7 @@ void PageViews::chartButtonReleased()
 {
     w_.BarChartctrl->setChecked(false);
     auto& st = w_.session().state;
-    if (!isBars(kind_)) {
+    if (!files::isSizeBars(kind_)) {
         st.ChartBarStart = static_cast<float>(w_.Sizebartab->x() * kTwipsPerPixel);
         w_.drawSizeChart(st.ChartBarStart);
         return;

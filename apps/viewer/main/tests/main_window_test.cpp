@@ -853,32 +853,32 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
 
     // One file onto a folder.
     w->paneState().pressedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", d);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, d);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
     EXPECT_EQ(talk.asked.back().title, "Copy");
 
     // Onto its own folder.
     w->paneState().pressedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", src);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, src);
     EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
 
     // The root onto its own folder, then onto another: the count is what was copied.
     w->paneState().pressedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", src);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, src);
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     fs::remove(dest + "readme.txt");
     fs::create_directories(dest + "plain.dat"); // a folder in the way: that copy fails
     talk.answers.push_back(files::Answer::Yes);
     w->paneState().pressedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", d);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, d);
     EXPECT_TRUE(said(" 3 files copied")) << "the failed copy is not counted";
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
 
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("desk"));
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("root"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("desk"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("root"));
     EXPECT_EQ(talk.asked.size(), asked);
 }
 
@@ -945,7 +945,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     // The grouped root dropped on its own folder copies nothing.
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     w->paneState().pressedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
     w->filePane().treeTypeButton->click();
@@ -1067,20 +1067,20 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     // A folder dragged from the folder tree lists it.
     w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
-    w->copies().dropOnFileTree("tvwDirTree", 0);
+    w->copies().dropOnFileTree(viewer::DragSource::FolderTree, 0);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     // A file dropped on a basket file node joins that basket file.
     w->paneState().pressedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("k.bsk"));
     auto lines = platform::splitRawLines(fx::readFile(data + "k.bsk"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], data + "notes.txt");
     EXPECT_TRUE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
     // The same path again changes nothing; a plain file node takes nothing.
     w->paneState().pressedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("k.bsk"));
     w->paneState().pressedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("plain.dat"));
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("plain.dat"));
     EXPECT_EQ(platform::splitRawLines(fx::readFile(data + "k.bsk")).size(), 3u);
 
     // "Remove FileBasket entry" rewrites the basket file without it.
@@ -1434,7 +1434,7 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     ASSERT_GT(special, 0);
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", special);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, special);
     EXPECT_FALSE(fs::exists(dest + "readme.txt"));
     EXPECT_EQ(talk.asked.size(), asked);
 
@@ -1443,7 +1443,7 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     const int plain = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(plain, 0);
     w->paneState().pressedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", plain);
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, plain);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
 }
 

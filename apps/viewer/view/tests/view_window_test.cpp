@@ -886,7 +886,7 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     view(exe, 0, "VI");
     EXPECT_EQ(v->pages().iconCount(), 2);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Icons);
-    EXPECT_EQ(v->thumbPageTag(), "ICONS");
+    EXPECT_EQ(v->shownPages(), files::PageKind::Icons);
     EXPECT_EQ(v->statusText(2), " 2 icons");
     EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
     EXPECT_EQ(session.state.IconSaveCount, -1);
@@ -1116,7 +1116,7 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
     EXPECT_TRUE(v->findChildren<viewer::InfoForm*>().empty()) << "made when first wanted";
-    v->setChartTag("BARB");
+    v->setChartKind(files::PageKind::BasketBars);
     v->basket().rowMenu(2);
     v->basket().action("bpropx")->trigger();
     ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
@@ -1163,7 +1163,7 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
     basketRows({file("a.txt", std::string(3000, 'a')), file("b.txt", std::string(1000, 'b'))});
     services.pressed = services.main.tree.add("", "FB", "FileBasket");
     v->pages().dropOnChartButton(viewer::DragSource::FileList);
-    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     EXPECT_FALSE(v->ThumbPic->isHidden());
     ASSERT_FALSE(v->Sizebartab->isHidden());
     // The SIZE tab follows a drag with the left button and stays where it is let go.
@@ -1177,10 +1177,10 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
     EXPECT_EQ(v->Sizebartab->x(), before + 20);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     EXPECT_GT(v->Sizebartab->x(), before);
-    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     // The chart button takes the bars away and gives the basket back.
     v->BarChartctrl->click();
-    EXPECT_EQ(v->thumbPageTag(), "");
+    EXPECT_EQ(v->shownPages(), files::PageKind::None);
     EXPECT_TRUE(v->ThumbPic->isHidden());
     EXPECT_TRUE(v->Sizebartab->isHidden());
     EXPECT_FALSE(v->FileBasket->isHidden());
@@ -1192,7 +1192,7 @@ TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
     view(file("a.txt", "text"), 0);
     v->BarChartctrl->click();
     EXPECT_EQ(texts().back(), "nothing to draw");
-    EXPECT_EQ(v->thumbPageTag(), "");
+    EXPECT_EQ(v->shownPages(), files::PageKind::None);
 }
 
 namespace {
