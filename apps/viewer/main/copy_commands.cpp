@@ -291,7 +291,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
     std::string sourceFolder, sourceName;
     const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
                        loc.folder.back() != '/';
-    if (loc.kind == "BF") {
+    if (loc.kind == files::NodeKind::BasketFile) {
         sourceFolder = loc.folder;
         sourceName = loc.name;
     } else if (entry) {
@@ -303,7 +303,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
         }
         sourceFolder = got.substr(0, got.size() - files::FileNameOf(got).size());
         sourceName = files::FileNameOf(got);
-    } else if (loc.kind == "BT") {
+    } else if (loc.kind == files::NodeKind::BasketTreeFile) {
         sourceFolder = loc.name.substr(0, loc.name.size() - files::FileNameOf(loc.name).size());
         sourceName = files::FileNameOf(loc.name);
     } else {
@@ -442,7 +442,7 @@ void CopyCommands::AddSelectedToBasket()
             loc.folder = got.substr(0, got.size() - files::FileNameOf(got).size());
             loc.name = files::FileNameOf(got);
         }
-        files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, "N");
+        files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, files::Confirm::No);
     }
     w_.view().refreshBasket();
     w_.talk().tell(count > 0 ? blankNumber(count) + " files added" : std::string("no selected files"), kTitle);

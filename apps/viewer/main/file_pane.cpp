@@ -317,7 +317,7 @@ void FilePane::actOnNode(int node)
         return;
     }
     std::string folder = loc.folder, name = loc.name;
-    if (folderExt == " " && loc.kind == "BT" && !loc.extra.empty() && loc.extra.front() != '.' &&
+    if (folderExt == " " && loc.kind == files::NodeKind::BasketTreeFile && !loc.extra.empty() && loc.extra.front() != '.' &&
         files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == 3) {
         const std::string got = files::UnzipFiles(loc.extra, s.Options.TempFolder, name);
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
@@ -345,14 +345,14 @@ void FilePane::actOnNode(int node)
     if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
         if (folderIsArchive)
             w_.archives().rememberExtracted(nodes.node(node).key, folder + name);
-        w_.archives().expandArchiveNode(node, loc.kind == "BT" ? loc.name : folder + name);
+        w_.archives().expandArchiveNode(node, loc.kind == files::NodeKind::BasketTreeFile ? loc.name : folder + name);
         pending.clear();
         return;
     }
     const MenuCommand command = pending;
     switch (command.kind) {
     case Command::AddToBasket:
-        files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, "Y");
+        files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
         w_.view().refreshBasket();
         break;
     case Command::View:

@@ -527,7 +527,7 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
                 std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
                                            std::filesystem::copy_options::overwrite_existing, ec);
             }
-            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, "Y");
+            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, files::Confirm::WhenHidden);
             main_.clearPressedFileNode();
         }
     } else if (source == DragSource::FolderTree) {

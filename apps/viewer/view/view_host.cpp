@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             for (int i = 2; i < args.size(); ++i) {
                 const std::string p = args[i].toStdString();
                 files::AddFileToBasket(session, v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
-                                       files::FileNameOf(p), "NN", "", "N");
+                                       files::FileNameOf(p), files::NodeKind::ListedFile, "", files::Confirm::No);
             }
             v.refreshBasket();
             v.basket().action("BasketViewHidex")->trigger();
