@@ -1,5 +1,7 @@
 #include "files/paths.h"
 
+#include "platform/files.h"
+
 #include "files/talk.h"
 #include "platform/text.h"
 
@@ -163,13 +165,6 @@ bool markAndOwn(const fs::path& folder)
     return true;
 }
 
-std::string withSlash(std::string s)
-{
-    if (s.empty() || s.back() != '/')
-        s += '/';
-    return s;
-}
-
 std::string privateFolderIn(const fs::path& parent)
 {
     std::string pattern = (parent / "Lookwise-XXXXXX").string();
@@ -177,7 +172,7 @@ std::string privateFolderIn(const fs::path& parent)
         return {};
     if (!markAndOwn(pattern))
         return {};
-    return withSlash(pattern);
+    return platform::withSlash(pattern);
 }
 
 std::function<std::string(const std::string&)>& defaultAppQuery()
@@ -244,12 +239,12 @@ std::string CreateTempFolder(const std::string& wanted)
     if (!fs::exists(w, ec)) {
         if (!fs::create_directories(w, ec) || !markAndOwn(w))
             return {};
-        return withSlash(canonicalText(wanted));
+        return platform::withSlash(canonicalText(wanted));
     }
     if (!fs::is_directory(w, ec))
         return {};
     if (fs::is_regular_file(w / kMarkerName, ec) && markAndOwn(w))
-        return withSlash(canonicalText(wanted));
+        return platform::withSlash(canonicalText(wanted));
     return privateFolderIn(w);
 }
 

@@ -31,6 +31,7 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/tab_colours.h"
 #include "files/view_window.h"
+#include "platform/files.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -82,7 +83,7 @@ files::ViewerState profileState(const files::ViewerState& state, const TempFolde
 } // namespace
 
 MainWindow::MainWindow(files::Session& session, Setup setup)
-    : session_(session), programFolder_(withSlash(setup.programFolder))
+    : session_(session), programFolder_(platform::withSlash(setup.programFolder))
 {
     setObjectName("f");
     setWindowTitle("Viewer");

@@ -15,6 +15,7 @@
 #include "files/tree/file_info.h"
 #include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
+#include "platform/text.h"
 #include "platform/qt_text.h"
 
 #include <QLabel>
@@ -61,7 +62,7 @@ std::string ArchiveLister::ListArchive(const std::string& path)
     a.Query = &s.ArchiveQuery;
     a.FileFound = [this, &s](const files::ArchiveEntry& e) {
         if (!s.ArchiveQuery.empty() && s.ArchiveQuery.front() == 'X') {
-            s.ArchiveQuery = "X...." + blankNumber(e.Total);
+            s.ArchiveQuery = "X...." + platform::numberText(e.Total);
             return;
         }
         if (e.FileName.empty())
@@ -85,9 +86,9 @@ std::string ArchiveLister::ListArchive(const std::string& path)
                                    : e.ArchiveExt == "ace" ? files::AceMethodName(e.Method, int(e.Flags))
                                                            : files::CabMethodName(e.Method);
         const std::vector<std::string> values = {
-            blankNumber(e.Total), blankNumber(e.Index), folderPart, e.ArchiveExt,
+            platform::numberText(e.Total), platform::numberText(e.Index), folderPart, e.ArchiveExt,
             files::FormatEntryDate(e.Modified), files::FormatSize(double(e.Size)),
-            files::FormatSize(double(e.CompSize)), ratioText, blankNumber(e.Method), method,
+            files::FormatSize(double(e.CompSize)), ratioText, platform::numberText(e.Method), method,
             encrypted ? "True" : "False", e.Comments};
         for (std::size_t i = 0; i < values.size(); ++i)
             info->Infolab[i + 2]->setText(qs(values[i]));
@@ -213,7 +214,7 @@ void ArchiveLister::showAllZipped()
         w_.talk().tell(text, kTitle);
     }
     files::ShowFileCount(w_.session().listing, w_, tree.count() - 1);
-    w_.talk().tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);
+    w_.talk().tell(expanded == 0 ? std::string("no files expanded") : platform::numberText(expanded) + " files expanded", kTitle);
 }
 
 } // namespace viewer

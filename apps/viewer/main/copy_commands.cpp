@@ -23,6 +23,8 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
+#include "platform/text.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
 
 #include <QAction>
@@ -40,7 +42,7 @@ const std::string kMarkerKey(ScrambleKeys::kDefaultMarkerKey);
 
 void CopyCommands::copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name)
 {
-    const std::string dest = withSlash(destFolder);
+    const std::string dest = platform::withSlash(destFolder);
     const std::string destName = files::FileNameOf(name);
     const auto& o = w_.session().state.Options;
     const OneCopy r = CopyOneFile(folder + name, dest, destName, o.NextVersionOnOverwrite == 1,
@@ -76,7 +78,7 @@ void CopyCommands::zipClickedFile(const std::string& folder, const std::string& 
 
 void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName)
 {
-    std::string folder = withSlash(destFolder);
+    std::string folder = platform::withSlash(destFolder);
     std::string name = destName;
     const std::string dest = folder + name;
     if (files::SameFile(source, dest))
@@ -115,14 +117,14 @@ void CopyCommands::reportSet(bool countWhenNone)
     if (w_.session().overwrites.pairs() > 0)
         openOverwriteWindow();
     else if (countWhenNone)
-        w_.talk().tell(blankNumber(copiedInSet_) + " files copied", kTitle);
+        w_.talk().tell(platform::numberText(copiedInSet_) + " files copied", kTitle);
 }
 
 void CopyCommands::CopyListedFiles(const std::string& folder, const std::string& dest)
 {
     const auto& tree = w_.filePane().nodes;
     const int n = tree.count() - 1;
-    if (!w_.talk().askYes("copy" + blankNumber(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
+    if (!w_.talk().askYes("copy" + platform::numberText(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
         return;
     files::StartLongWork();
     files::ResetOverwriteList(w_.session().overwrites);
@@ -148,7 +150,7 @@ void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
     copiedInSet_ = 0;
     if (w_.session().state.FileTreeType == 0)
         return;
-    std::string prefix = withSlash(tree.node(1).text);
+    std::string prefix = platform::withSlash(tree.node(1).text);
     const bool basket = prefix == "FileBasket/";
     if (basket)
         prefix.clear();
@@ -182,7 +184,7 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
     int first = 1, last = n;
     std::string question;
     if (hover <= 0) {
-        question = "copy" + blankNumber(n) + " files in FileBasket to: \r\n" + dest;
+        question = "copy" + platform::numberText(n) + " files in FileBasket to: \r\n" + dest;
     } else {
         first = last = std::min(hover, n);
         question = "copy\r\n" + grid.text(first, 2).toStdString() + "\r\nto\r\n" + dest;
@@ -191,8 +193,8 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
         return;
     std::string folder = dest;
     files::CopyFileSet(w_.session(), folder, first, last);
-    w_.view().basket().defaultCopy = withSlash(dest);
-    w_.view().basket().defaultStamp = withSlash(dest);
+    w_.view().basket().defaultCopy = platform::withSlash(dest);
+    w_.view().basket().defaultStamp = platform::withSlash(dest);
 }
 
 void CopyCommands::addNodeToBasket()
@@ -215,7 +217,7 @@ void CopyCommands::addFolderToBasket()
 {
     if (state_.openingFolderKey.empty() || state_.listedFolder.empty())
         return;
-    w_.setPathLabels(withSlash(state_.openingFolderKey));
+    w_.setPathLabels(platform::withSlash(state_.openingFolderKey));
     w_.session().state.BasketDropRow = -1;
     files::AddFolderToBasket(w_.session(), w_.view(), w_, w_.currentFolder());
     w_.view().refreshBasket();
@@ -264,7 +266,7 @@ void CopyCommands::dropOnFolderTree(DragSource source, int node)
         return;
     if (target.key == "SpecialFolders" || target.key == "desk" || target.key == "root")
         return;
-    const std::string dest = withSlash(target.key);
+    const std::string dest = platform::withSlash(target.key);
     if (dragged != 1 && tree.parentIndex(dragged) == 1 && tree.childCount(dragged) > 0) {
         CopyNode2Folder(dragged, dest);
         return;
@@ -365,7 +367,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
         const std::string key = state_.openingFolderKey;
         if (key.rfind("root", 0) == 0 || key.rfind("desk", 0) == 0 || key.rfind("SpecialFolders", 0) == 0)
             return;
-        const std::string folder = withSlash(key);
+        const std::string folder = platform::withSlash(key);
         w_.setPathLabels(folder);
         if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().CurrentPattern) > 0) {
             pane.RebuildFileTree();
@@ -445,7 +447,7 @@ void CopyCommands::AddSelectedToBasket()
         files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, files::Confirm::No);
     }
     w_.view().refreshBasket();
-    w_.talk().tell(count > 0 ? blankNumber(count) + " files added" : std::string("no selected files"), kTitle);
+    w_.talk().tell(count > 0 ? platform::numberText(count) + " files added" : std::string("no selected files"), kTitle);
 }
 
 } // namespace viewer

@@ -22,6 +22,7 @@
 #include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
 #include "files/view_window.h"
+#include "platform/text.h"
 #include "platform/grid.h"
 #include "platform/node_tree_view.h"
 #include "platform/qt_text.h"
@@ -593,7 +594,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
     // Entries left out for want of room are said once, not one box each.
     if (!refused.empty())
         w_.talk().tell(refused.front() +
-                    (refused.size() > 1 ? "\r\nand" + blankNumber(long(refused.size() - 1)) + " more entries are left out"
+                    (refused.size() > 1 ? "\r\nand" + platform::numberText(long(refused.size() - 1)) + " more entries are left out"
                                         : std::string()),
                 kTitle);
 }
@@ -636,7 +637,7 @@ void FilePane::ShowFontTable()
     const QStringList families = QFontDatabase::families();
     const int n = static_cast<int>(fontFiles.size());
     for (int i = 0; i < n; ++i) {
-        files::SetViewStatus1(w_.view(), "font" + blankNumber(i + 1) + " of" + blankNumber(n));
+        files::SetViewStatus1(w_.view(), "font" + platform::numberText(i + 1) + " of" + platform::numberText(n));
         const int id = QFontDatabase::addApplicationFont(qs(fontFiles[static_cast<std::size_t>(i)]));
         QString face;
         if (id >= 0) {

@@ -15,6 +15,7 @@
 #include "files/tree/tab_colours.h"
 #include "files/view_kinds.h"
 #include "files/view_window.h"
+#include "platform/text.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "platform/units.h"
@@ -104,7 +105,7 @@ OtherFilterForm* FilterStrip::otherForm()
 void FilterStrip::countCaption(const std::string& tab)
 {
     const auto& tree = w_.filePane();
-    setCaption((tree.showsNoFiles() ? std::string(" no") : blankNumber(tree.nodes.count() - 1)) + " [" + tab + "] files");
+    setCaption((tree.showsNoFiles() ? std::string(" no") : platform::numberText(tree.nodes.count() - 1)) + " [" + tab + "] files");
 }
 
 void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
@@ -116,7 +117,7 @@ void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
     const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + w_.session().listing.Other.OtherFilterText
                                        : "Show " + slot.Caption + " files: [" + slot.Extensions + "]";
     tabs->setToolTip(qs(tip));
-    const QString tag = qs(blankNumber(index));
+    const QString tag = qs(platform::numberText(index));
     if (hoverTab_ == tag)
         return;
     hoverTab_ = tag;
@@ -359,8 +360,8 @@ void FilterStrip::ShowSelectedOnly()
     if (grouped)
         files::RemoveEmptyGroups(tree);
     w_.filePane().show();
-    setCaption(blankNumber(count) + " [SELECTED] files");
-    w_.talk().tell(blankNumber(count) + " selected files found", kTitle);
+    setCaption(platform::numberText(count) + " [SELECTED] files");
+    w_.talk().tell(platform::numberText(count) + " selected files found", kTitle);
     l.NameFilterText = "show selected files only";
     files::ShowFilterState(l, w_);
 }

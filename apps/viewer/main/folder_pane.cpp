@@ -18,6 +18,7 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
+#include "platform/files.h"
 #include "platform/node_tree_view.h"
 #include "platform/qt_text.h"
 
@@ -167,7 +168,7 @@ void FolderPane::folderNodeClick(int node)
     const auto& n = nodes.node(node);
     if (n.key == "root" || n.key == "desk" || n.key == "SpecialFolders")
         return;
-    const std::string folder = withSlash(n.key);
+    const std::string folder = platform::withSlash(n.key);
     w_.setPathLabels(folder);
     state_.openingFolderKey = n.key;
     listFolder(folder);
@@ -199,7 +200,7 @@ void FolderPane::listFolder(const std::string& folder)
     }
     w_.talk().setStatus(1, "Loading ...");
     w_.filePane().RebuildFileTree();
-    w_.talk().setStatus(1, withSlash(folder));
+    w_.talk().setStatus(1, platform::withSlash(folder));
     state_.openingFolderKey.clear();
 }
 
@@ -223,7 +224,7 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
     if (state_.pendingCommand == Command::Properties)
         w_.DisplayFileProperties(key);
     else if (state_.pendingCommand == Command::FolderSize) {
-        files::ListFolderInGrid(w_.session(), w_.view(), withSlash(key),
+        files::ListFolderInGrid(w_.session(), w_.view(), platform::withSlash(key),
                                 specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
                                                            : files::FolderNodeKind::Plain);
         w_.view().syncTable(); // the grid on screen shows the listing, not what it held before
@@ -270,7 +271,7 @@ void FolderPane::historyChosen(int index)
         OpenDriveInFolderTree(RootText(text));
         return;
     }
-    text = withSlash(text);
+    text = platform::withSlash(text);
     if (files::ListByPattern(text, "*.*", true).empty())
         return;
     w_.setPathLabels(text);
@@ -295,7 +296,7 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
             continue;
         files::AddSubfolderNodes(nodes, drive);
         ExpandedFolderKeys.front() = drive;
-        state_.pathCaption = "\r\n" + withSlash(drive);
+        state_.pathCaption = "\r\n" + platform::withSlash(drive);
         nodes.node(i).expanded = true;
         nodes.ensureVisible(i);
         break;
@@ -306,7 +307,7 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 
 bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
 {
-    const std::string folder = state_.openingFolderKey.empty() ? w_.currentFolder() : withSlash(state_.openingFolderKey);
+    const std::string folder = state_.openingFolderKey.empty() ? w_.currentFolder() : platform::withSlash(state_.openingFolderKey);
     const auto names = files::ListByPattern(folder, pattern, w_.session().state.Options.ShowSystemHidden == 1);
     if (names.empty()) {
         w_.talk().tell(none, kTitle);

@@ -36,21 +36,12 @@ QIcon nodeIcon(const std::vector<art::Picture>& pictures, const std::string& ima
 
 } // namespace
 
-std::string withSlash(std::string s)
-{
-    if (!s.empty() && s.back() != '/')
-        s += '/';
-    return s;
-}
-
 std::string upper(std::string s)
 {
     for (auto& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
-std::string blankNumber(long long n) { return platform::numberText(static_cast<double>(n)); }
 
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures)
 {

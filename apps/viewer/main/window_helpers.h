@@ -18,11 +18,8 @@ namespace viewer::parts {
 
 inline const char* const kTitle = "Lookwise";
 
-std::string withSlash(std::string s);
 // Extensions compare in ASCII upper case; other bytes stay as they are.
 std::string upper(std::string s);
-// A number as the status texts show it: a leading blank for positives.
-std::string blankNumber(long long n);
 // The column fits its widest row, measured once when the tree is full.
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures);
 

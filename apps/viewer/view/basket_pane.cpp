@@ -184,7 +184,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
         if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
             const int files = w_.session().basket.fileCount();
             const QString tip = files == 0 ? "FileBasket is empty"
-                                           : QString::fromStdString(numberWithBlank(files) + " files in FileBasket");
+                                           : QString::fromStdString(platform::numberText(files) + " files in FileBasket");
             if (button->toolTip() != tip)
                 button->setToolTip(tip);
         }
@@ -288,7 +288,7 @@ void BasketPane::rangeCommand(const QString& name)
     };
     files::StartLongWork();
     if (name == "Defaultx" || name == "Defaultx_t") {
-        std::string text = "copy" + numberWithBlank(n) + " files in FileBasket to:\r\n" + defaultCopy;
+        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + defaultCopy;
         if (name == "Defaultx_t")
             text += "\r\n(destination filename will be the creation date-time of the source file)";
         if (!yesNo(text, kViewTitle))
@@ -366,7 +366,7 @@ void BasketPane::deleteRow()
     }
     g.removeRow(row);
     refresh();
-    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+    files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
 }
 
 void BasketPane::showHide()
@@ -395,7 +395,7 @@ void BasketPane::showHide()
     refresh();
     w_.FileBasket->show();
     w_.FileBasket->raise();
-    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+    files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx"})
         actions_[name]->setVisible(false);
     w_.FileBasket->setFocus();
@@ -413,7 +413,7 @@ void BasketPane::properties()
         for (int r = 1; r < g.rows(); ++r)
             total += std::max(0.0, platform::leadingNumber(g.text(r, 3).toStdString()));
         files::Question q;
-        q.text = numberWithBlank(g.rows() - 1) + " files, " + files::FormatSize(total);
+        q.text = platform::numberText(g.rows() - 1) + " files, " + files::FormatSize(total);
         q.title = "FileBasket";
         files::talk().ask(q);
         return;

@@ -113,7 +113,7 @@ void PageViews::showPictureThumbnails()
     scrollByCode_ = false;
     buildThumbnailPage(0);
     w_.Scrollthumb->setEnabled(true);
-    tell(numberWithBlank(n) + " pictures\r\n" + numberWithBlank(last + 1) + " pages");
+    tell(platform::numberText(n) + " pictures\r\n" + platform::numberText(last + 1) + " pages");
 }
 
 void PageViews::redrawThumbnailPage()
@@ -241,10 +241,10 @@ void PageViews::showIcons()
     st.PageItemCount = iconCount_;
     w_.Sizebartab->hide();
     files::SetViewStatus1(w_, st.CurrentViewFile);
-    files::SetViewStatus2(w_, numberWithBlank(iconCount_) + " icons");
+    files::SetViewStatus2(w_, platform::numberText(iconCount_) + " icons");
     drawIconPage(0);
     const int pages = iconPageCount(iconCount_, iconGeometry_);
-    tell(numberWithBlank(iconCount_) + " icons\r\n" + numberWithBlank(pages) + " pages");
+    tell(platform::numberText(iconCount_) + " icons\r\n" + platform::numberText(pages) + " pages");
     st.ViewMode = files::ViewMode::Icons;
     kind_ = PageKind::Icons;
 }
@@ -301,7 +301,7 @@ void PageViews::pageMouseMoved(int x, int y)
         if (icon <= st.PageItemCount - 1 && x < iconGeometry_.columns * (kTwipsPerPixel * iconGeometry_.cell + 10)) {
             hoveredIcon_ = icon + 1;
             hoveredPicture_.clear();
-            files::SetViewStatus2(w_, "icon" + numberWithBlank(icon + 1) + " of" + numberWithBlank(st.PageItemCount));
+            files::SetViewStatus2(w_, "icon" + platform::numberText(icon + 1) + " of" + platform::numberText(st.PageItemCount));
             files::SetViewStatus1(w_, st.CurrentViewFile);
         } else {
             files::SetViewStatus2(w_, "");
@@ -318,7 +318,7 @@ void PageViews::pageMouseMoved(int x, int y)
             hoveredPicture_ = list[static_cast<std::size_t>(i)];
             hoveredIcon_ = 0;
             files::SetViewStatus1(w_, hoveredPicture_);
-            files::SetViewStatus2(w_, "picture" + numberWithBlank(i + 1) + " of" + numberWithBlank(st.PageItemCount));
+            files::SetViewStatus2(w_, "picture" + platform::numberText(i + 1) + " of" + platform::numberText(st.PageItemCount));
         }
     }
 }
@@ -375,7 +375,7 @@ void PageViews::iconRightClick(int n)
             return;
     }
     QString folder = QString::fromStdString(main_.port().currentFolder());
-    const QString target = AskFileName(&w_, 1, QString::fromStdString("Select file to save icon#" + numberWithBlank(n)),
+    const QString target = AskFileName(&w_, 1, QString::fromStdString("Select file to save icon#" + platform::numberText(n)),
                                        QString("Icon Files (*.ico)") + QChar(0) + "*.ico" + QChar(0), "", folder);
     if (!target.isEmpty())
         SaveIconImage(icons_, n, target.toStdString());

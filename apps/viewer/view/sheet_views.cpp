@@ -177,7 +177,7 @@ void SheetViews::showSystemInformation()
         infoTree_.add("R1", "R1" + std::to_string(i), lines[i], "9");
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     infoTree_.add("R1", "R112",
-                  "Screen Resolution    =" + numberWithBlank(screen.width()) + " x" + numberWithBlank(screen.height()), "12");
+                  "Screen Resolution    =" + platform::numberText(screen.width()) + " x" + platform::numberText(screen.height()), "12");
     std::uint64_t total = 0, free = 0;
     if (const auto meminfo = platform::readBytes("/proc/meminfo"))
         parseMemInfo(*meminfo, total, free);

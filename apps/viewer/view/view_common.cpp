@@ -27,11 +27,6 @@ bool yesNo(const std::string& text, const std::string& title, int defaultButton,
     return files::talk().ask(q) == files::Answer::Yes;
 }
 
-std::string numberWithBlank(long long v)
-{
-    return " " + std::to_string(v);
-}
-
 QImage loadPicture(const std::string& path, std::string* why)
 {
     auto fail = [why](std::string reason) {
