@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,14 +121,16 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
     connect(other, &QAction::triggered, this, &OptionsForm::showOther);
     connect(exitAction, &QAction::triggered, this, &QWidget::hide);
     const int menuHeight = menu->sizeHint().height();
-    menu->setGeometry(0, 0, 6225 / 15, menuHeight);
-    setFixedSize(6225 / 15, (60 + 3600) / 15 + menuHeight + 6);
+    using platform::pixelsTruncated;
+    menu->setGeometry(0, 0, pixelsTruncated(6225), menuHeight);
+    setFixedSize(pixelsTruncated(6225), pixelsTruncated(60 + 3600) + menuHeight + 6);
 
     const QFont pageFont = platform::screenFont("Arial", 8.25);
     auto page = [&](const char* name) {
         auto* f = new QFrame(this);
         f->setObjectName(name);
-        f->setGeometry(QRect(40 / 15, 60 / 15 + menuHeight, 6135 / 15, 3600 / 15));
+        f->setGeometry(QRect(pixelsTruncated(40), pixelsTruncated(60) + menuHeight, pixelsTruncated(6135),
+                             pixelsTruncated(3600)));
         f->setFont(pageFont);
         f->setAutoFillBackground(true);
         return f;
