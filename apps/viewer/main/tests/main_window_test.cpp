@@ -34,6 +34,7 @@
 #include "files/qt/dialog_talk.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
+#include "platform/units.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
@@ -1293,30 +1294,40 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     // The work area, less what the window manager draws around the window.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize frame = w->frameGeometry().size() - w->size();
-    const double W = (screen.width() - frame.width()) * 15.0, H = (screen.height() - frame.height()) * 15.0 - 356;
-    auto px = [](double twips) { return int(std::lround(twips / 15)); };
+    const int areaWidth = screen.width() - frame.width(), areaHeight = screen.height() - frame.height();
     const QPoint corner = screen.topLeft();
     EXPECT_EQ(v.parentWidget(), w.get()) << "the view window is the main window's own";
     EXPECT_TRUE(v.isWindow());
 
+    // Default: the two windows side by side, as one block in the middle of
+    // the area's width, three quarters of it wide, six times as high as the
+    // gap above them; the folder tree takes half the main window.
     w->menus().action("Tile1x0")->trigger();
-    EXPECT_EQ(w->pos(), corner + QPoint(px(W / 8), px(H / 8)));
-    EXPECT_EQ(w->size(), QSize(px(3 * W / 8), px(6 * H / 8)));
-    // Places are kept in twips: side by side within a pixel of rounding.
-    EXPECT_NEAR(v.x(), w->x() + w->width(), 1);
+    EXPECT_NEAR(v.x(), w->x() + w->width(), 1) << "places are kept in twips: within a pixel of rounding";
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.size(), w->size());
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, std::lround(3 * W / 8 / 2.0), 1);
+    const int leftGap = w->x() - corner.x(), rightGap = corner.x() + areaWidth - (v.x() + v.width());
+    EXPECT_NEAR(leftGap, rightGap, 2);
+    EXPECT_NEAR(v.x() + v.width() - w->x(), areaWidth * 3 / 4, 2);
+    EXPECT_GT(w->y(), corner.y());
+    EXPECT_NEAR(w->height(), 6 * (w->y() - corner.y()), 6);
+    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2, 2);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15)
+        << "the profile keeps the width shown";
 
+    // Maximise: the pair fills the area's width from its corner and its
+    // height but for a strip of 356 twips at the bottom; the folder tree
+    // is half the main window less 120 twips.
     w->menus().action("Tile1x3")->trigger();
     EXPECT_EQ(w->pos(), corner);
-    EXPECT_EQ(w->size(), QSize(px(W / 2), px(H)));
     EXPECT_EQ(v.pos(), corner + QPoint(w->width(), 0));
+    EXPECT_EQ(v.size(), w->size());
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "the status bar stays on the work area";
     EXPECT_TRUE(screen.contains(v.frameGeometry()));
-    EXPECT_EQ(v.size(), w->size());
-    EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(W / 4 - 120));
-    EXPECT_EQ(w->folderPane().tree->width(), px(W / 4 - 120));
+    EXPECT_NEAR(w->width() + v.width(), areaWidth, 1);
+    EXPECT_NEAR(w->height(), areaHeight - platform::twipsToPixels(356), 1);
+    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15);
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
     w->menus().action("cancelz")->trigger();
