@@ -41,7 +41,7 @@ struct ViewerOptions {
     int MultiSelect = 0;
     int FilteredOnTabHover = 0;
     // Folder with a trailing "/". Empty until start-up makes a private one
-    // (CreateTempFolder); a profile's value is only a wish, never deleted
+    // (files::OwnedFolders); a profile's value is only a wish, never deleted
     // unless the program made it.
     std::string TempFolder;
     int OptionsChanged = 0; // 0 nothing to save, 1 changed, -1 saved by Exit

@@ -66,7 +66,8 @@ int main(int argc, char** argv)
     files::installDialogTalk();
     files::Session session;
     files::setDefaultFilterTabs(session.state);
-    session.state.Options.TempFolder = files::CreateTempFolder("");
+    files::OwnedFolders temps;
+    session.state.Options.TempFolder = temps.create("");
     HostServices services;
     viewer::ViewWindow v(session, services, viewer::makeMediaSoundDevice());
     files::setDialogTalkOwner(&v);
@@ -106,6 +107,6 @@ int main(int argc, char** argv)
         }
     });
     const int rc = app.exec();
-    files::DeleteFolderTree(session.state.Options.TempFolder);
+    temps.remove(session.state.Options.TempFolder);
     return rc;
 }
