@@ -7,7 +7,7 @@
 #include "apps/viewer/main/folder_pane.h"
 #include "apps/viewer/main/main_menus.h"
 #include "apps/viewer/main/window_arrangement.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/mainlib/engine/size_table.h"
 #include "apps/viewer/view/InfoForm.h"

@@ -16,7 +16,7 @@
 // the messages, modal windows and status bar (WindowTalk) are parts too.
 #pragma once
 
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 #include "apps/viewer/main/pane_state.h"
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"

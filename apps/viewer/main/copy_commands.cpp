@@ -6,7 +6,7 @@
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
 #include "apps/viewer/main/folder_pane.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/engine/basket_file.h"

@@ -7,7 +7,7 @@
 
 #include <qnamespace.h>
 
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 #include "apps/viewer/view/drag_source.h"
 
 #include <string>

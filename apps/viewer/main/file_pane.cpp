@@ -6,7 +6,7 @@
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/copy_commands.h"
 #include "apps/viewer/main/filter_strip.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/mainlib/engine/size_table.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"

@@ -5,7 +5,7 @@
 #include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/file_pane.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 #include "apps/viewer/view/art.h"
 #include "controls/lists/QavTabs.h"

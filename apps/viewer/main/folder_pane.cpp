@@ -5,7 +5,7 @@
 #include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"

@@ -6,7 +6,7 @@
 
 #include <qnamespace.h>
 
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 #include "platform/node_tree.h"
 
 #include <QPoint>

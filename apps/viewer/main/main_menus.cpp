@@ -7,18 +7,21 @@
 #include "apps/viewer/main/folder_pane.h"
 #include "apps/viewer/main/pane_state.h"
 #include "apps/viewer/main/window_arrangement.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
 #include "controls/lists/QavTabs.h"
 #include "files/chart/grid_listing.h"
+#include "files/qt/dialog_talk.h"
 #include "files/paths.h"
 #include "files/talk.h"
 #include "files/tree/tab_colours.h"
 #include "platform/qt_text.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 

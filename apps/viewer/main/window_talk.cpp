@@ -1,6 +1,5 @@
 #include "apps/viewer/main/window_talk.h"
 
-#include "apps/viewer/main/window_helpers.h"
 #include "files/talk.h"
 #include "platform/qt_text.h"
 
@@ -52,13 +51,13 @@ void WindowTalk::runModal(QDialog* dialog) { modalRunner()(dialog); }
 void WindowTalk::tell(const std::string& text, const std::string& title)
 {
     messages_.push_back(text);
-    files::tell(text, title.empty() ? parts::kTitle : title);
+    files::tell(text, title.empty() ? kTitle : title);
 }
 
 bool WindowTalk::askYes(const std::string& text, const std::string& title)
 {
     messages_.push_back(text);
-    files::Question q{text, title.empty() ? parts::kTitle : title, files::Buttons::YesNo, files::Icon::Question, 2};
+    files::Question q{text, title.empty() ? kTitle : title, files::Buttons::YesNo, files::Icon::Question, 2};
     return files::talk().ask(q) == files::Answer::Yes;
 }
 

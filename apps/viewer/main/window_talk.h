@@ -16,6 +16,9 @@ class QWidget;
 
 namespace viewer {
 
+// The title of the main window's messages.
+inline const char* const kTitle = "Lookwise";
+
 class WindowTalk {
 public:
     // The status bar is made on `window`; it places it itself.

@@ -11,7 +11,7 @@
 #include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/ScrambleKeys.h"
@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/page_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AskFileName.h"
 #include "files/ViewerState.h"

@@ -4,7 +4,8 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/find_form.h"
 #include "apps/viewer/view/page_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/picture_file.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/qt/dialog_talk.h"
 #include "platform/grid.h"
 

@@ -1,7 +1,7 @@
 #include "apps/viewer/view/find_form.h"
 
 #include "apps/viewer/view/engine/text_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/qt_text.h"

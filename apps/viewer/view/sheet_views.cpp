@@ -3,7 +3,7 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/engine/text_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"

@@ -10,7 +10,7 @@
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/entry_view.h"
 #include "apps/viewer/view/page_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"

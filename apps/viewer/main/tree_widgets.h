@@ -1,6 +1,5 @@
-// Small pieces the main window's parts share: the message title, a folder
-// with its trailing "/", ASCII upper case for extension lists, a count as
-// the status texts write it, making and drawing the node trees, and drags.
+// The main window's two tree widgets: making one, showing a node tree in
+// it, and a drag that starts from it.
 #pragma once
 
 #include "apps/viewer/view/art.h"
@@ -16,10 +15,6 @@ class QWidget;
 
 namespace viewer::parts {
 
-inline const char* const kTitle = "Lookwise";
-
-// Extensions compare in ASCII upper case; other bytes stay as they are.
-std::string upper(std::string s);
 // The column fits its widest row, measured once when the tree is full.
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures);
 

@@ -1,4 +1,4 @@
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 
 #include "apps/viewer/view/ViewWindow.h"
 #include "platform/fonts.h"
@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include <cctype>
 #include <map>
 
 namespace viewer::parts {
@@ -35,13 +34,6 @@ QIcon nodeIcon(const std::vector<art::Picture>& pictures, const std::string& ima
 }
 
 } // namespace
-
-std::string upper(std::string s)
-{
-    for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures)
 {
