@@ -164,7 +164,7 @@ protected:
 
 TEST_F(ChartRequests, RefusalsAndTheChosenSource)
 {
-    s.state.ViewMode = files::ViewMode::Picture;
+    s.state.ViewMode = files::ViewKind::Picture;
     DrawSizeChart(s, v, pages, -1);
     s.state.ViewMode.clear();
     DrawSizeChart(s, v, pages, -1); // nothing shown

@@ -34,7 +34,7 @@ int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, 
     const int parent = tree.parentIndex(node);
     if (parent <= 1)
         return -1;
-    return ViewTypeOfExtension(state, GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
+    return ViewTypeOfExtension(state, GetExtension(tree.node(parent).text)) == ViewKind::BasketFile ? parent : -1;
 }
 
 NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tree, int node,

@@ -343,7 +343,7 @@ void MainWindow::help()
         talk_->tell("help file not found", kTitle);
         return;
     }
-    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", 2};
+    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web};
     v_->triggerView();
     files::SetViewStatus1(*v_, "Lookwise Help");
 }

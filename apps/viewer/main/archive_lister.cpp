@@ -34,7 +34,7 @@ using platform::qs;
 
 bool ArchiveLister::isArchiveName(const std::string& name) const
 {
-    return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == 3;
+    return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == files::ViewKind::Archive;
 }
 
 std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const

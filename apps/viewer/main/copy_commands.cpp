@@ -291,7 +291,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
     const files::ViewerState& s = w_.session().state;
     const files::NodeLocation loc = w_.filePane().locate(state_.pressedFileNode);
     std::string sourceFolder, sourceName;
-    const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+    const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
                        loc.folder.back() != '/';
     if (loc.kind == files::NodeKind::BasketFile) {
         sourceFolder = loc.folder;
@@ -436,7 +436,7 @@ void CopyCommands::AddSelectedToBasket()
             continue;
         ++count;
         files::NodeLocation loc = w_.filePane().locate(i);
-        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
             loc.folder.back() != '/') {
             const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (got.empty())

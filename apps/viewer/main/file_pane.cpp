@@ -302,8 +302,8 @@ void FilePane::actOnNode(int node)
     const std::string folderExt = files::GetExtension(loc.folder);
     const std::string nameExt = files::GetExtension(loc.name);
     const bool folderIsArchive =
-        files::ViewTypeOfExtension(s, folderExt) == 3 && !loc.folder.empty() && loc.folder.back() != '/';
-    const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == 3;
+        files::ViewTypeOfExtension(s, folderExt) == files::ViewKind::Archive && !loc.folder.empty() && loc.folder.back() != '/';
+    const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == files::ViewKind::Archive;
 
     if (pending == Command::Properties) {
         if (nameIsArchive && !folderIsArchive) {
@@ -319,7 +319,7 @@ void FilePane::actOnNode(int node)
     }
     std::string folder = loc.folder, name = loc.name;
     if (folderExt == " " && loc.kind == files::NodeKind::BasketTreeFile && !loc.extra.empty() && loc.extra.front() != '.' &&
-        files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == 3) {
+        files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == files::ViewKind::Archive) {
         const std::string got = files::UnzipFiles(loc.extra, s.Options.TempFolder, name);
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
@@ -378,7 +378,7 @@ void FilePane::actOnNode(int node)
 void FilePane::viewNode(const std::string& folder, const std::string& name, bool icons)
 {
     const std::string ext = files::GetExtension(name);
-    const int kind = files::ViewTypeOfExtension(w_.session().state, ext);
+    const files::ViewKind kind = files::ViewTypeOfExtension(w_.session().state, ext);
     w_.view().request = {folder, name, ext, kind, icons};
     w_.view().triggerView();
 }
@@ -580,7 +580,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
             continue;
         files::NodeLocation loc = locate(i);
         const files::ViewerState& s = w_.session().state;
-        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
             loc.folder.back() != '/') {
             const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (!got.path.empty())
@@ -660,7 +660,7 @@ void FilePane::ShowFontTable()
     w_.view().syncTable();
     g->show();
     g->raise();
-    w_.session().state.ViewMode = files::ViewMode::FontList;
+    w_.session().state.ViewMode = files::ViewKind::FontList;
 }
 
 } // namespace viewer

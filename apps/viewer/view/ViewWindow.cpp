@@ -131,7 +131,7 @@ void ViewWindow::buildMenus()
     view->addAction("Rotate right")->setEnabled(false);
     connect(view->addAction("System Information"), &QAction::triggered, this, [this] {
         sheets_->showSystemInformation();
-        session_.state.ViewMode = files::ViewMode::SystemInfo;
+        session_.state.ViewMode = files::ViewKind::SystemInfo;
         files::SetViewStatus2(*this, "");
         setStatusTip("");
     });
@@ -617,12 +617,12 @@ void ViewWindow::triggerView()
     files::SetViewStatus1(*this, shown.status1);
 }
 
-void ViewWindow::dispatch(View view, const std::string& folder, const std::string& name, const std::string& extension,
+void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                           bool fromHistory)
 {
     const std::string path = folder + name;
     switch (view) {
-    case View::BasketFile: {
+    case ViewKind::BasketFile: {
         int node = 0;
         if (!fromHistory) {
             auto& tree = main_.port().fileTree();
@@ -634,20 +634,20 @@ void ViewWindow::dispatch(View view, const std::string& folder, const std::strin
         refreshBasket();
         break;
     }
-    case View::Ole: text_->showOleDocument(extension, path); break;
-    case View::Video: text_->showVideo(path); break;
-    case View::Sheets:
+    case ViewKind::Ole: text_->showOleDocument(extension, path); break;
+    case ViewKind::Video: text_->showVideo(path); break;
+    case ViewKind::Sheets:
         sheets_->listWorkbookSheets(folder, name);
-        session_.state.ViewMode = {files::ViewMode::Sheets, path};
+        session_.state.ViewMode = {files::ViewKind::Sheets, path};
         break;
-    case View::Font: text_->showFontSample(path); break;
-    case View::Document: text_->showDocumentText(path); break;
-    case View::Text: text_->showTextFile(path); break;
-    case View::Picture: picture_->show(path); break;
-    case View::Web: text_->showWebPage(path); break;
-    case View::Sound: files::PlayOrStopSound(*this, path, 0); break;
-    case View::Database: sheets_->showDatabaseTree(folder, name); break;
-    case View::None: break;
+    case ViewKind::Font: text_->showFontSample(path); break;
+    case ViewKind::Document: text_->showDocumentText(path); break;
+    case ViewKind::Text: text_->showTextFile(path); break;
+    case ViewKind::Picture: picture_->show(path); break;
+    case ViewKind::Web: text_->showWebPage(path); break;
+    case ViewKind::Sound: files::PlayOrStopSound(*this, path, 0); break;
+    case ViewKind::Database: sheets_->showDatabaseTree(folder, name); break;
+    default: break;   // no view shows the others
     }
 }
 
@@ -664,19 +664,19 @@ void ViewWindow::reshowHistoryEntry()
     auto& st = session_.state;
     st.CurrentViewFile = path;
     const std::string ext = files::GetExtension(path);
-    const int kind = files::ViewTypeOfExtension(session_.state, ext);
-    if (kind == files::kUnknownKind) {
+    const files::ViewKind kind = files::ViewTypeOfExtension(session_.state, ext);
+    if (kind == files::ViewKind::Unknown) {
         files::ClearViewWindow(session_.state, *this);
         return;
     }
     files::talk().busyPointer(true);
     try {
-        const View view = viewForKind(kind, true);
-        if (view == View::Sheets || view == View::Database) {
+        const ViewKind view = viewForKind(kind, true);
+        if (view == ViewKind::Sheets || view == ViewKind::Database) {
             // An empty folder and the whole path as the name.
-            if (view == View::Sheets) {
+            if (view == ViewKind::Sheets) {
                 sheets_->listWorkbookSheets("", path);
-                st.ViewMode = {files::ViewMode::Sheets, path};
+                st.ViewMode = {files::ViewKind::Sheets, path};
             } else {
                 sheets_->showDatabaseTree("", path);
             }

@@ -62,7 +62,7 @@ struct ViewRequest {
     std::string folder;      // with its trailing "/"
     std::string name;
     std::string extension;   // as files::GetExtension gives it (".TXT")
-    int kind = 0;            // the view kind (files/view_kinds.h)
+    files::ViewKind kind = files::ViewKind::Text;   // as ViewTypeOfExtension gives it
     bool iconPages = false;  // show the icons inside the file instead
 };
 
@@ -187,7 +187,7 @@ private:
     void buildToolRow();
     void buildViews();
     void buildStatusBar();
-    void dispatch(View view, const std::string& folder, const std::string& name, const std::string& extension,
+    void dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                   bool fromHistory);
     void statusMouseMoved(int x);
 

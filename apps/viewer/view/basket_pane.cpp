@@ -516,13 +516,13 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         } else if (tree.node(1).text != "FileBasket") {
             auto loc = files::NodeFilePath(st, tree, node, w.currentFolder());
             std::string folder = loc.folder;
-            if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == 3) {
+            if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == files::ViewKind::Archive) {
                 std::string archive = folder;
                 if (!archive.empty() && archive.back() == '/')
                     archive.pop_back();
                 files::UnzipFiles(archive, st.Options.TempFolder, loc.name, loc.occurrence);
                 folder = st.Options.TempFolder;
-            } else if (files::ViewTypeOfExtension(st, files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
+            } else if (files::ViewTypeOfExtension(st, files::GetExtension(loc.name)) == files::ViewKind::Archive && tree.childCount(node) == 0) {
                 std::error_code ec;
                 std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
                                            std::filesystem::copy_options::overwrite_existing, ec);

@@ -29,11 +29,11 @@ void CopyAndFind::findText()
     form_->gridFindRow = 1;
     form_->gridFindCol = 0;
     form_->target = FindForm::Target::Text;
-    const files::ViewMode mode = w_.session().state.ViewMode.mode;
-    if (!w_.Wb1->isHidden() && mode == files::ViewMode::Web) {
+    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    if (!w_.Wb1->isHidden() && mode == files::ViewKind::Web) {
         // The page is searched with the same find window.
         form_->target = FindForm::Target::Page;
-    } else if (mode == files::ViewMode::None || mode == files::ViewMode::Picture) {
+    } else if (mode == files::ViewKind::None || mode == files::ViewKind::Picture) {
         return;
     } else if (!w_.Rtb->isHidden()) {
         // A new text is searched from its start.

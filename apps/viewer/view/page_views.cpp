@@ -105,7 +105,7 @@ void PageViews::showPictureThumbnails()
     }
     st.PageItemCount = n;
     const int last = (n - 1) / kThumbsPerPage;
-    st.ViewMode = files::ViewMode::Thumbnails;
+    st.ViewMode = files::ViewKind::Thumbnails;
     kind_ = PageKind::Pictures;
     pages_.clear();
     scrollByCode_ = true;
@@ -168,7 +168,7 @@ void PageViews::buildThumbnailPage(int page)
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
     kind_ = PageKind::Pictures;
-    st.ViewMode = files::ViewMode::Thumbnails;
+    st.ViewMode = files::ViewKind::Thumbnails;
     w_.Rtb->hide();
     files::talk().busyPointer(false);
 }
@@ -197,10 +197,10 @@ void PageViews::scrollthumbChanged(int value)
 {
     if (value == -1 || scrollByCode_)
         return;
-    const files::ViewMode mode = w_.session().state.ViewMode.mode;
-    if (mode == files::ViewMode::Thumbnails) {
+    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    if (mode == files::ViewKind::Thumbnails) {
         buildThumbnailPage(value);
-    } else if (mode == files::ViewMode::Icons) {
+    } else if (mode == files::ViewKind::Icons) {
         drawIconPage(value);
     } else if (files::isSizeBars(kind_)) {
         auto it = pages_.find(value);
@@ -246,7 +246,7 @@ void PageViews::showIcons()
     drawIconPage(0);
     const int pages = iconPageCount(iconCount_, iconGeometry_);
     tell(platform::numberText(iconCount_) + " icons\r\n" + platform::numberText(pages) + " pages");
-    st.ViewMode = files::ViewMode::Icons;
+    st.ViewMode = files::ViewKind::Icons;
     kind_ = PageKind::Icons;
 }
 
@@ -289,7 +289,7 @@ void PageViews::drawIconPage(int page)
     w_.Scrollthumb->setEnabled(pages > 1);
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
-    st.ViewMode = files::ViewMode::Icons;
+    st.ViewMode = files::ViewKind::Icons;
     kind_ = PageKind::Icons;
     w_.Rtb->hide();
 }
@@ -503,7 +503,7 @@ void PageViews::setScrollThumb(int minimum, int value)
     }
     w_.Scrollthumb->setMinimum(minimum);
     w_.Scrollthumb->setValue(value);
-    if (w_.session().state.ViewMode == files::ViewMode::Icons)
+    if (w_.session().state.ViewMode == files::ViewKind::Icons)
         drawIconPage(value);
 }
 

@@ -64,12 +64,12 @@ void PictureView::show(const std::string& path)
     };
     setBar(w_.VScrollPic, w_.FullPicture2->height() - w_.FullPicture1->height());
     setBar(w_.HscrollPic, w_.FullPicture2->width() - w_.FullPicture1->width());
-    w_.session().state.ViewMode = files::ViewMode::Picture;
+    w_.session().state.ViewMode = files::ViewKind::Picture;
 }
 
 void PictureView::pressed(Qt::MouseButton button, QPoint at)
 {
-    if (!(w_.session().state.ViewMode == files::ViewMode::Picture))
+    if (!(w_.session().state.ViewMode == files::ViewKind::Picture))
         return;
     if (button == Qt::LeftButton) {
         w_.setStretchPicture(true);
@@ -89,13 +89,13 @@ void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
 
 void PictureView::released()
 {
-    const files::ViewMode mode = w_.session().state.ViewMode.mode;
-    if (mode == files::ViewMode::Picture) {
+    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    if (mode == files::ViewKind::Picture) {
         w_.setStretchPicture(false);
         w_.FullPicture2->move(0, 0);
         w_.HscrollPic->setValue(0);
         w_.VScrollPic->setValue(0);
-    } else if (mode == files::ViewMode::Thumbnails) {
+    } else if (mode == files::ViewKind::Thumbnails) {
         w_.FullPicture1->hide();
         w_.ThumbPic->show();
         w_.ThumbPic->raise();

@@ -67,7 +67,7 @@ bool TextPane::eventFilter(QObject* watched, QEvent* event)
 
 void TextPane::showTextFile(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewMode::Text;
+    w_.session().state.ViewMode = files::ViewKind::Text;
     const auto& o = w_.session().state.Options;
     w_.Rtb->setReadOnly(true);
     w_.Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
@@ -94,7 +94,7 @@ void TextPane::showTextFile(const std::string& path)
 
 void TextPane::showDocumentText(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewMode::Document;
+    w_.session().state.ViewMode = files::ViewKind::Document;
     clearText();
     const auto start = readShownStart(path);
     if (!start)
@@ -143,7 +143,7 @@ void TextPane::showWebPage(const std::string& path)
     w_.Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     w_.Wb1->raise();
     w_.Wb1->show();
-    w_.session().state.ViewMode = files::ViewMode::Web;
+    w_.session().state.ViewMode = files::ViewKind::Web;
 }
 
 void TextPane::showOleDocument(const std::string& extension, const std::string& path)
@@ -167,7 +167,7 @@ void TextPane::showOleDocument(const std::string& extension, const std::string& 
     }
     w_.ppt->show();
     w_.ppt->raise();
-    w_.session().state.ViewMode = files::ViewMode::Ole;
+    w_.session().state.ViewMode = files::ViewKind::Ole;
 }
 
 void TextPane::showVideo(const std::string& path)
@@ -215,7 +215,7 @@ void TextPane::showFontSample(const std::string& path)
     w_.Rtb->viewport()->repaint();
     if (id >= 0)
         QFontDatabase::removeApplicationFont(id);
-    w_.session().state.ViewMode = files::ViewMode::Font;
+    w_.session().state.ViewMode = files::ViewKind::Font;
 }
 
 void TextPane::stopVideo()

@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,22 @@ struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
     void freezeFileTree(bool) override {}
     void showNotSorted() override {}
 };
+
+// The view kinds as this tool's command line numbers them: the filter tab
+// positions 0 to 5, the kinds of their own below 0.
+std::optional<files::ViewKind> kindOfArgument(int number)
+{
+    using K = files::ViewKind;
+    constexpr std::pair<int, K> kKinds[] = {
+        {0, K::Text},     {1, K::Picture},    {2, K::Web},         {3, K::Archive},    {4, K::Sound},
+        {5, K::Database}, {-1, K::Document},  {-2, K::Font},       {-3, K::Sheets},    {-4, K::Video},
+        {-5, K::TifPicture}, {-6, K::BasketFile}, {-8, K::Ole},    {-9, K::Unknown},
+    };
+    for (const auto& [n, kind] : kKinds)
+        if (n == number)
+            return kind;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -95,9 +113,15 @@ int main(int argc, char** argv)
             const std::string p = args[1].toStdString();
             const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);
             const bool icons = extension == "VI";
-            const auto kind = platform::leadingNumberInRange<int>(args[2].toStdString());
+            const auto number = platform::leadingNumberInRange<int>(args[2].toStdString());
+            if (!number) {
+                std::fprintf(stderr, "viewer_view_host: the view kind %s\n", number.reason.c_str());
+                QCoreApplication::exit(2);
+                return;
+            }
+            const auto kind = kindOfArgument(*number);
             if (!kind) {
-                std::fprintf(stderr, "viewer_view_host: the view kind %s\n", kind.reason.c_str());
+                std::fprintf(stderr, "viewer_view_host: no view kind %d\n", *number);
                 QCoreApplication::exit(2);
                 return;
             }

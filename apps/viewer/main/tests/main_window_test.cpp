@@ -397,7 +397,7 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->view().request.folder, data);
     EXPECT_EQ(w->view().request.name, "notes.txt");
     EXPECT_EQ(w->view().request.extension, ".TXT");
-    EXPECT_EQ(w->view().request.kind, 0);
+    EXPECT_EQ(w->view().request.kind, files::ViewKind::Text);
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 
     // The status panels follow the pointer.
@@ -657,7 +657,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
                            "there is no room to extract huge.bmp: it takes 5 Gb and the temporary folder has 1 Mb free",
                            noRoomBig, noRoomBig + "\r\nand 1 more entries are left out", " 1 pictures\r\n 1 pages"}));
     EXPECT_EQ(w->paneState().collectedFiles, std::vector<std::string>{data + "photo.bmp"});
-    EXPECT_NE(session.state.ViewMode.mode, files::ViewMode::Picture);
+    EXPECT_NE(session.state.ViewMode.mode, files::ViewKind::Picture);
     EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
     doubleClickRow("small.txt");
     waitForFill();
@@ -1198,7 +1198,7 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
     EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
-    EXPECT_EQ(w->view().request.kind, 2);
+    EXPECT_EQ(w->view().request.kind, files::ViewKind::Web);
 }
 
 } // namespace
@@ -1472,7 +1472,7 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
         if (c.viewAFile) {
             w->filePane().NodeUnderMouse = fileNode("notes.txt");
             w->filePane().fileDoubleClick();
-            ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Text) << c.what;
+            ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Text) << c.what;
         } else {
             files::ClearViewWindow(session.state, v);
         }

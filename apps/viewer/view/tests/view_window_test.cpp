@@ -160,7 +160,7 @@ struct ViewWindowTest : ::testing::Test {
         std::ofstream(p, std::ios::binary) << bytes;
         return p;
     }
-    void view(const std::string& path, int kind, const std::string& ext = {})
+    void view(const std::string& path, files::ViewKind kind, const std::string& ext = {})
     {
         const fs::path p(path);
         const bool icons = ext == "VI";
@@ -222,13 +222,13 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
 {
     const auto a = file("a.txt", "caf\xE9 line\r\nsecond");
     const auto b = file("b.txt", "bee");
-    view(a, 0);
+    view(a, files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
     EXPECT_TRUE(v->Rtb->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Text);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Text);
     EXPECT_EQ(v->statusText(1), a);
-    view(b, 0);
-    view(a, 0);
+    view(b, files::ViewKind::Text);
+    view(a, files::ViewKind::Text);
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
     EXPECT_EQ(v->Filehistory->ListCount(), 2);
     EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
@@ -309,7 +309,7 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     EXPECT_LT(rssKb() - before, 512L * 1024 + kHeldBackKb) << "kilobytes taken by showing the file's start";
 
     // A small file afterwards says nothing of a rest.
-    view(file("small.txt", "small"), 0);
+    view(file("small.txt", "small"), files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), "small");
     EXPECT_EQ(v->statusText(2), "");
 }
@@ -321,7 +321,7 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     std::string text;
     while (text.size() < std::size_t(viewer::TextFill::kSlice) * 6)
         text += "a line of text to fill the box\n";
-    view(file("long.txt", text), 0);
+    view(file("long.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     // The box shows the text's start while the rest goes in.
     const qsizetype first = v->Rtb->toPlainText().size();
@@ -345,14 +345,14 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     dot.fill(Qt::green);
     const auto png = (dir / "dot.png").string();
     ASSERT_TRUE(dot.save(QString::fromStdString(png)));
-    view(file("long3.txt", text), 0);
+    view(file("long3.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
-    view(png, 1);
+    view(png, files::ViewKind::Picture);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
     EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
-    view(file("long4.txt", text), 0);
+    view(file("long4.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     v->textPane().showFontSample((dir / "no font here.ttf").string());
     const QString sample = v->Rtb->toPlainText();
@@ -362,9 +362,9 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     EXPECT_EQ(v->Rtb->toPlainText(), sample);
 
     // Another view while a fill runs ends it: nothing of the old text follows.
-    view(file("long2.txt", text), 0);
+    view(file("long2.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
-    view(file("short.txt", "short one"), 0);
+    view(file("short.txt", "short one"), files::ViewKind::Text);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_EQ(v->Rtb->toPlainText(), "short one");
@@ -421,7 +421,7 @@ TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view(file(c.name, c.bytes), 0);
+        view(file(c.name, c.bytes), files::ViewKind::Text);
         ASSERT_TRUE(v->textPane().textFill()->running());
         FillWatch watch(v->textPane().textFill(), v->Rtb);
         ASSERT_TRUE(watch.waitForEnd()) << "the fill did not end";
@@ -459,7 +459,7 @@ TEST_F(ViewWindowTest, ALongRichParagraphIsShownBrokenWithItsMarks)
     for (int i = 0; i < 3000; ++i)
         rtf += "bold words ";
     rtf += "\\'07end\\par short\\par}";
-    view(file("long para.rtf", rtf), 0);
+    view(file("long para.rtf", rtf), files::ViewKind::Text);
     FillWatch watch(v->textPane().textFill(), v->Rtb);
     ASSERT_TRUE(watch.waitForEnd());
     const QStringList paragraphs = v->Rtb->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
@@ -478,21 +478,21 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
     fs::create_directories(dir / "folder.txt");
     const auto fifo = (dir / "pipe.txt").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int document = files::kDocumentText;
+    const files::ViewKind document = files::ViewKind::Document;
     const struct {
         std::string path;
-        int kind;
+        files::ViewKind kind;
         const char* why;
     } cases[] = {
-        {(dir / "folder.txt").string(), 0, "it is a folder"},
-        {fifo, 0, "it is not a regular file"},      // would wait for a writer for good
-        {"/proc/self/mem", 0, "Input/output error"}, // a read error, for root too
+        {(dir / "folder.txt").string(), files::ViewKind::Text, "it is a folder"},
+        {fifo, files::ViewKind::Text, "it is not a regular file"},      // would wait for a writer for good
+        {"/proc/self/mem", files::ViewKind::Text, "Input/output error"}, // a read error, for root too
         {(dir / "folder.txt").string(), document, "it is a folder"},
         {"/proc/self/mem", document, "Input/output error"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path + " as kind " + std::to_string(c.kind));
-        view(file("before.txt", "earlier text"), 0);
+        SCOPED_TRACE(c.path + " as kind " + std::to_string(static_cast<int>(c.kind)));
+        view(file("before.txt", "earlier text"), files::ViewKind::Text);
         talk.asked.clear();
         view(c.path, c.kind);
         ASSERT_EQ(talk.asked.size(), 1u);
@@ -500,14 +500,14 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
         EXPECT_EQ(talk.asked[0].title, "Lookwise");
         EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
         EXPECT_FALSE(v->Rtb->isVisible()) << "an empty text view";
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
         EXPECT_FALSE(v->textPane().textFill()->running());
     }
 
     const auto locked = file("locked.txt", "secret");
     fs::permissions(locked, fs::perms::none);
     talk.asked.clear();
-    view(locked, 0);
+    view(locked, files::ViewKind::Text);
     if (::geteuid() == 0) {
         // Root reads a file of mode 000; the cases above still hold.
         EXPECT_TRUE(talk.asked.empty());
@@ -531,16 +531,16 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
     const auto pcx = file("cut.pcx", "\x0a\x05\x01\x08");
     for (const auto& path : {truncated, notPng, pcx}) {
         SCOPED_TRACE(path);
-        view(whole, 1);
-        ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
+        view(whole, files::ViewKind::Picture);
+        ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
         talk.asked.clear();
-        view(path, 1);
+        view(path, files::ViewKind::Picture);
         ASSERT_EQ(talk.asked.size(), 1u);
         const std::string& text = talk.asked[0].text;
         const std::string head = "this picture cannot be shown:\r\n" + path + "\r\n";
         ASSERT_EQ(text.substr(0, head.size()), head);
         EXPECT_GT(text.size(), head.size()) << "a reason follows";
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
         EXPECT_FALSE(v->FullPicture1->isVisible());
         EXPECT_FALSE(v->HscrollPic->isVisible());
         EXPECT_FALSE(v->VScrollPic->isVisible());
@@ -564,7 +564,7 @@ TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
     QTextDocument whole;
     viewer::fillRichText(whole, read.document, v->Rtb->font());
 
-    view(file("long.rtf", rtf), 0);
+    view(file("long.rtf", rtf), files::ViewKind::Text);
     EXPECT_TRUE(v->textPane().textFill()->running());
     for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
@@ -586,10 +586,10 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
     const auto svg = file("blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"7\">"
                                       "<rect width=\"12\" height=\"7\" fill=\"#0000ff\"/></svg>");
     for (const auto& path : {png, svg, xpm}) {
-        const int kind = files::ViewTypeOfExtension(session.state, files::GetExtension(path));
-        EXPECT_EQ(kind, 1) << path;
+        const files::ViewKind kind = files::ViewTypeOfExtension(session.state, files::GetExtension(path));
+        EXPECT_EQ(kind, files::ViewKind::Picture) << path;
         view(path, kind);
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture) << path;
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << path;
         const QImage& shown = v->FullPicture2->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
@@ -601,13 +601,13 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
 TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
 {
     const auto t = file("tmp/entry.txt", "inside");
-    view(t, 0);
+    view(t, files::ViewKind::Text);
     EXPECT_TRUE(v->history().entries().empty());
     EXPECT_EQ(v->statusText(1), "entry.txt");
     const auto z = file("a.zip", "PK");
     v->Rtb->setPlainText("old");
-    view(z, 3);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    view(z, files::ViewKind::Archive);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_FALSE(v->Wb1->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
@@ -615,7 +615,7 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
 TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 {
     const auto r = file("f.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold\\b0  plain\\par second\\par}");
-    view(r, 0);
+    view(r, files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), "Bold plain\nsecond");
     QTextCursor c(v->Rtb->document());
     c.setPosition(2);
@@ -629,14 +629,14 @@ TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 
 TEST_F(ViewWindowTest, DocumentAndWebViews)
 {
-    view(file("d.doc", "A\r\nB\x01\xE9"), -1);
+    view(file("d.doc", "A\r\nB\x01\xE9"), files::ViewKind::Document);
     EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Document);
-    view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Document);
+    view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), files::ViewKind::Web);
     EXPECT_TRUE(v->Wb1->isVisible());
     EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
     EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Web);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
     // "Find Text" on a page searches it with the find window.
     v->copyAndFind().findText();
     EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
@@ -666,9 +666,9 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
     RecordingShell shell;
     platform::setShell(&shell);
     const auto p = file("deck.ppt", "slides");
-    view(p, -8, ".PPT");
+    view(p, files::ViewKind::Ole, ".PPT");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
     QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -695,17 +695,17 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     QImage img(1, 1, QImage::Format_RGB32);
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
-    view(path, 1);   // no file yet: it says so, and no empty view comes up
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    view(path, files::ViewKind::Picture);   // no file yet: it says so, and no empty view comes up
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     ASSERT_EQ(talk.asked.size(), 1u);
     EXPECT_EQ(talk.asked[0].text, "this picture cannot be shown:\r\n" + path + "\r\nNo such file or directory");
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
+    view(path, files::ViewKind::Picture);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
     img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
+    view(path, files::ViewKind::Picture);
     EXPECT_EQ(v->FullPicture2->size(), img.size());
     EXPECT_TRUE(v->HscrollPic->isEnabled());
     QTest::mousePress(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
@@ -731,12 +731,12 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
     palette[6] = '\0';
     palette[7] = '\xFF';
     pcx += palette;
-    view(file("p.pcx", pcx), -8, ".PCX");
+    view(file("p.pcx", pcx), files::ViewKind::Ole, ".PCX");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
     ASSERT_FALSE(v->pptPicture->pixmap().isNull());
     EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
-    view(file("bad.pcx", "not a picture"), -8, ".PCX");
+    view(file("bad.pcx", "not a picture"), files::ViewKind::Ole, ".PCX");
     EXPECT_FALSE(v->ppt->isVisible());   // cleared, nothing reported
     EXPECT_TRUE(talk.asked.empty());
 }
@@ -883,9 +883,9 @@ TEST_F(ViewWindowTest, SavingTheBasketFromItsMenu)
 TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
 {
     const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
-    view(exe, 0, "VI");
+    view(exe, files::ViewKind::Text, "VI");
     EXPECT_EQ(v->pages().iconCount(), 2);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Icons);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Icons);
     EXPECT_EQ(v->shownPages(), files::PageKind::Icons);
     EXPECT_EQ(v->statusText(2), " 2 icons");
     EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
@@ -897,7 +897,7 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(16, 16));
     EXPECT_EQ(session.state.IconSaveCount, 0);
-    view(file("none.txt", "no icons"), 0, "VI");
+    view(file("none.txt", "no icons"), files::ViewKind::Text, "VI");
     EXPECT_EQ(texts().back(), "no icons in this files");
 }
 
@@ -914,7 +914,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
     EXPECT_EQ(v->Scrollthumb->minimum(), 0);
     EXPECT_EQ(v->Scrollthumb->maximum(), 1);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Thumbnails);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Thumbnails);
     const std::size_t asked = talk.asked.size();
     // Past the last picture of the last page: nothing under the pointer.
     v->Scrollthumb->setValue(1);
@@ -940,8 +940,8 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     const QFont face = platform::screenFont("Courier New", 9);
     EXPECT_FALSE(v->dbs->isVisible());
     EXPECT_NE(v->dbs->font().family(), face.family());
-    view(copy, -3);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Sheets);
+    view(copy, files::ViewKind::Sheets);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Sheets);
     EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_TRUE(v->dbs->isVisible());
     EXPECT_EQ(v->dbs->font().family(), face.family());
@@ -965,13 +965,13 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
 
 TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
-    view(file("one.txt", "alpha beta alpha"), 0);
+    view(file("one.txt", "alpha beta alpha"), files::ViewKind::Text);
     v->copyAndFind().findText();
     v->copyAndFind().findForm()->Text1->setText("alpha");
     v->copyAndFind().findForm()->Command1->click();
     v->copyAndFind().findForm()->Command1->click();
     EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
-    view(file("two.txt", "alpha only"), 0);
+    view(file("two.txt", "alpha only"), files::ViewKind::Text);
     v->copyAndFind().findText();
     v->copyAndFind().findForm()->Command1->click();
     EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
@@ -984,7 +984,7 @@ TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
 {
     const auto s = file("s.wav", "RIFF");
-    view(s, 4);
+    view(s, files::ViewKind::Sound);
     EXPECT_EQ(v->sound().player().MP3File, s);
     EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
     EXPECT_EQ(soundLog.back(), "play");
@@ -1016,7 +1016,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     const auto wave = (dir / "tone.wav").string();
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
-    view(wave, 4);
+    view(wave, files::ViewKind::Sound);
     EXPECT_EQ(v->sound().player().MP3File, wave);
     EXPECT_TRUE(v->sound().timer()->isActive());
     QTest::qWait(200); // time for a player, had one been made, to load the file
@@ -1031,7 +1031,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
 
     const auto clip = (dir / "clip.avi").string();
     fs::copy_file(wave, clip);
-    view(clip, files::kVideo);
+    view(clip, files::ViewKind::Video);
     ASSERT_NE(v->textPane().videoWindow(), nullptr);
     EXPECT_TRUE(v->textPane().videoWindow()->isVisible());
     auto* playback = v->textPane().videoWindow()->findChild<platform::MediaPlayback*>();
@@ -1041,7 +1041,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(QTest::qWaitFor([playback] { return playback->durationMs() > 0; }, 5000));
 
-    view(file("after.txt", "text"), 0); // a new view stops the video
+    view(file("after.txt", "text"), files::ViewKind::Text); // a new view stops the video
     EXPECT_FALSE(v->textPane().videoWindow()->isVisible());
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::StoppedState);
     v.reset(); // before the device list goes
@@ -1054,12 +1054,12 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
                                        "\r\n" + a + "\r\n");
     services.main.tree.add("", "R", dir.string() + "/");
     const int node = services.main.tree.add("R", bsk, "b.bsk");
-    view(bsk, -6);
+    view(bsk, files::ViewKind::BasketFile);
     EXPECT_EQ(session.basket.fileCount(), 1);
     EXPECT_TRUE(v->FileBasket->isVisible());
     EXPECT_EQ(services.main.tree.childCount(node), 1);
     const auto text = file("t.bsk", "plain words");
-    view(text, -6);
+    view(text, files::ViewKind::BasketFile);
     EXPECT_EQ(v->Rtb->toPlainText(), "plain words");
     EXPECT_EQ(session.basket.fileCount(), 1);
 }
@@ -1067,7 +1067,7 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
 TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 {
     v->sheets().showSystemInformation();
-    session.state.ViewMode = files::ViewMode::SystemInfo;
+    session.state.ViewMode = files::ViewKind::SystemInfo;
     auto& t = v->sheets().infoTree();
     ASSERT_GT(t.count(), 20);
     EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
@@ -1189,7 +1189,7 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
 
 TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
 {
-    view(file("a.txt", "text"), 0);
+    view(file("a.txt", "text"), files::ViewKind::Text);
     v->BarChartctrl->click();
     EXPECT_EQ(texts().back(), "nothing to draw");
     EXPECT_EQ(v->shownPages(), files::PageKind::None);
@@ -1227,9 +1227,9 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     v->sheets().setDatabaseSource(std::move(db));
     const auto path = file("shop.mdb", "any bytes");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
-    view(path, 5);
+    view(path, files::ViewKind::Database);
     const std::string copy = temp + "TempMdbs.mdb";
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Database);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Database);
     EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
@@ -1260,7 +1260,7 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
     auto db = std::make_unique<FakeDb>();
     FakeDb* fake = db.get();
     v->sheets().setDatabaseSource(std::move(db));
-    view(file("shop.mdb", "any bytes"), 5);
+    view(file("shop.mdb", "any bytes"), files::ViewKind::Database);
     const int table = v->sheets().infoTree().find("TPeople");
     session.state.ViewMode.clear();
     fake->opened = "none";
@@ -1271,11 +1271,11 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
 
 TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
 {
-    view(file("junk.mdb", std::string(4096, 'j')), 5);
+    view(file("junk.mdb", std::string(4096, 'j')), files::ViewKind::Database);
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
     EXPECT_EQ(talk.asked.back().title, "Lookwise");
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
 }
 
@@ -1283,15 +1283,15 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
 {
     const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
     ASSERT_TRUE(fs::exists(font));
-    view(font, -2);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Font);
+    view(font, files::ViewKind::Font);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Font);
     const QStringList lines = v->Rtb->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));
     EXPECT_EQ(lines[1], "ABCSDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(lines[4], "1234567890");
     // A file that is no font still shows the sample lines, under an empty name.
-    view(file("not.ttf", "nothing"), -2);
+    view(file("not.ttf", "nothing"), files::ViewKind::Font);
     EXPECT_EQ(v->Rtb->toPlainText().split('\n').value(0), QString(36, ' '));
 }
 
@@ -1422,7 +1422,7 @@ TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
             img.setPixel(x, y, qRgb(0, 0, 255));
     const auto path = (dir / "halves.png").string();
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
+    view(path, files::ViewKind::Picture);
     auto* pic = v->FullPicture2;
     auto colourAt = [pic](int x, int y) { return pic->grab().toImage().pixel(x, y); };
     EXPECT_FALSE(pic->stretch()) << "a picture shows at its natural size";
