@@ -123,7 +123,7 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
     for (QWidget* w : std::initializer_list<QWidget*>{
              folderPane_->history, folderPane_->tree, filePane_->list, filterStrip_->tabs, filePane_->treeTypeButton,
              filterStrip_->filterButton, filePane_->sortButton, filterStrip_->countLabel, talk_->statusBar(),
-             arrangement_->sideBar, arrangement_->stackBar, arrangement_->line1, arrangement_->line3})
+             arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
         w->raise();
 }
 

@@ -67,12 +67,12 @@ WindowArrangement::WindowArrangement(MainWindow& window, PaneState& state) : w_(
     sideBar = makeBar("sizebar", Qt::SplitHCursor);
     stackBar = makeBar("horzbar", Qt::SplitVCursor);
     stackBar->hide();
-    for (QFrame** line : {&line1, &line3}) {
+    for (QFrame** line : {&topLine, &stripLine}) {
         *line = new QFrame(&w_);
         (*line)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
-    line1->setObjectName("Line1");
-    line3->setObjectName("Line3");
+    topLine->setObjectName("Line1");
+    stripLine->setObjectName("Line3");
 }
 
 void WindowArrangement::showBars(bool sideBySide)
@@ -140,9 +140,9 @@ void WindowArrangement::apply()
     showBar(stackBar, geo_.horzbarShown, geo_.horzbarTag);
     const int statusHeight = px(300);
     w_.talk().statusBar()->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
-    line1->setGeometry(0, menuH, px(geo_.line1X2), 2);
-    line3->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
-    line3->setVisible(geo_.line3X2 > 0);
+    topLine->setGeometry(0, menuH, px(geo_.line1X2), 2);
+    stripLine->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
+    stripLine->setVisible(geo_.line3X2 > 0);
     folders.history->raise();
     if (geo_.frontBar == 1)
         sideBar->raise();

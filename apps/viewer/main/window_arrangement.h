@@ -24,8 +24,8 @@ public:
 
     QFrame* sideBar = nullptr;    // sizebar: between the trees side by side
     QFrame* stackBar = nullptr;   // horzbar: between them stacked
-    QFrame* line1 = nullptr;      // Line1: the etched line along the top
-    QFrame* line3 = nullptr;      // Line3: under a horizontal tab strip
+    QFrame* topLine = nullptr;    // Line1: the etched line along the top
+    QFrame* stripLine = nullptr;  // Line3: under a horizontal tab strip
     files::ViewerLayout savedLayout;   // the rectangles as loaded
 
     // The arrangement in twips the controls are placed from.

@@ -28,11 +28,11 @@ std::function<void(QDialog*)>& modalRunner()
 } // namespace
 
 WindowTalk::WindowTalk(QWidget* window)
-    : bar_(new QStatusBar(window)), panel1_(new QLabel(bar_)), panel2_(new QLabel(bar_))
+    : bar_(new QStatusBar(window)), pathPanel_(new QLabel(bar_)), sizePanel_(new QLabel(bar_))
 {
     bar_->setSizeGripEnabled(false);
-    bar_->addWidget(panel1_, 3);
-    bar_->addWidget(panel2_, 1);
+    bar_->addWidget(pathPanel_, 3);
+    bar_->addWidget(sizePanel_, 1);
 }
 
 void WindowTalk::setMenuRunner(std::function<void(QMenu*)> run)
@@ -61,7 +61,7 @@ bool WindowTalk::askYes(const std::string& text, const std::string& title)
     return files::talk().ask(q) == files::Answer::Yes;
 }
 
-QLabel* WindowTalk::panel(int number) const { return number == 1 ? panel1_ : panel2_; }
+QLabel* WindowTalk::panel(int number) const { return number == 1 ? pathPanel_ : sizePanel_; }
 
 std::string WindowTalk::status(int number) const { return panel(number)->text().toStdString(); }
 

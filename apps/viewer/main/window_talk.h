@@ -45,8 +45,8 @@ public:
 
 private:
     QStatusBar* bar_;
-    QLabel* panel1_;
-    QLabel* panel2_;
+    QLabel* pathPanel_;
+    QLabel* sizePanel_;
     std::vector<std::string> messages_;
 };
 

@@ -58,12 +58,12 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     }
     for (int k : {1, 2, 7})
         status[static_cast<std::size_t>(k)]->setEnabled(false);
-    Command1 = new QPushButton("Apply changes to file attributes", this);
-    Command1->setGeometry(8, 408, 260, 28);
-    Command2 = new QPushButton("Finished", this);
-    Command2->setGeometry(440, 408, 112, 28);
-    connect(Command1, &QPushButton::clicked, this, &InfoForm::applyAttributes);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
+    applyButton = new QPushButton("Apply changes to file attributes", this);
+    applyButton->setGeometry(8, 408, 260, 28);
+    finishedButton = new QPushButton("Finished", this);
+    finishedButton->setGeometry(440, 408, 112, 28);
+    connect(applyButton, &QPushButton::clicked, this, &InfoForm::applyAttributes);
+    connect(finishedButton, &QPushButton::clicked, this, &QDialog::hide);
     activate("F");
 }
 
@@ -74,7 +74,7 @@ void InfoForm::activate(const QString& tag)
         return;
     for (int k = 0; k < 14; ++k)
         InfoLabx[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
-    Command1->setEnabled(file);
+    applyButton->setEnabled(file);
 }
 
 void InfoForm::fillFromProperties()

@@ -23,13 +23,13 @@ public:
     void activate(const QString& tag);
     // Fills the file variant from files::FilePropertyTexts.
     void fillFromProperties();
-    void applyAttributes();   // Command1
+    void applyAttributes();
 
     std::array<QLabel*, 14> InfoLabx{};
     std::array<QLabel*, 14> Infolab{};
     std::array<QCheckBox*, 8> status{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* applyButton = nullptr;      // Command1: "Apply changes to file attributes"
+    QPushButton* finishedButton = nullptr;   // Command2: "Finished"
 };
 
 } // namespace viewer

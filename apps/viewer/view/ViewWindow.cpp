@@ -106,8 +106,8 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     refreshBasket();
     files::LayoutViewWindow(session_.state, *this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, panel1,
-                                                       panel2})
+    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, pathPanel,
+                                                       notePanel})
         o->installEventFilter(this);
 }
 
@@ -198,10 +198,10 @@ void ViewWindow::buildViews()
     Rtb->setObjectName("Rtb");
     Rtb->setReadOnly(true);
     Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
-    Wb1 = new QTextBrowser(this);
-    Wb1->setObjectName("Wb1");
-    Wb1->setOpenLinks(true);
-    Wb1->setOpenExternalLinks(false);
+    webPage = new QTextBrowser(this);
+    webPage->setObjectName("Wb1");
+    webPage->setOpenLinks(true);
+    webPage->setOpenExternalLinks(false);
     ppt = new QFrame(this);
     ppt->setObjectName("ppt");
     ppt->setFrameShape(QFrame::Box);
@@ -236,14 +236,14 @@ void ViewWindow::buildViews()
     ThumbPic->setObjectName("ThumbPic");
     Scrollthumb = new QScrollBar(Qt::Vertical, this);
     Scrollthumb->setObjectName("Scrollthumb");
-    FullPicture1 = new QWidget(this);
-    FullPicture1->setObjectName("FullPicture1");
-    FullPicture2 = new PictureLabel(FullPicture1);
-    FullPicture2->setObjectName("FullPicture2");
+    pictureViewport = new QWidget(this);
+    pictureViewport->setObjectName("FullPicture1");
+    shownPicture = new PictureLabel(pictureViewport);
+    shownPicture->setObjectName("FullPicture2");
     HscrollPic = new QScrollBar(Qt::Horizontal, this);
     VScrollPic = new QScrollBar(Qt::Vertical, this);
-    connect(HscrollPic, &QScrollBar::valueChanged, this, [this](int v) { FullPicture2->move(-v, FullPicture2->y()); });
-    connect(VScrollPic, &QScrollBar::valueChanged, this, [this](int v) { FullPicture2->move(FullPicture2->x(), -v); });
+    connect(HscrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(-v, shownPicture->y()); });
+    connect(VScrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(shownPicture->x(), -v); });
     Sizebartab = new QLabel("SIZE", this);
     Sizebartab->setObjectName("Sizebartab");
     Sizebartab->setFrameShape(QFrame::Box);
@@ -256,18 +256,18 @@ void ViewWindow::buildStatusBar()
 {
     ViewName = new QStatusBar(this);
     ViewName->setSizeGripEnabled(false);
-    panel1 = new QLabel(ViewName);
-    panel2 = new QLabel(ViewName);
+    pathPanel = new QLabel(ViewName);
+    notePanel = new QLabel(ViewName);
     // The panels are placed by the window's layout, not the bar's own (whose
     // margins would push the second panel past the edge). The path panel
     // starts at two thirds; each layout rescales both to the window's width.
-    for (QLabel* panel : {panel1, panel2})
+    for (QLabel* panel : {pathPanel, notePanel})
         panel->setContentsMargins(3, 0, 3, 0);
     setStatusPanelWidth(1, 2 * width() / 3 * kTwipsPerPixel);
-    setStatusPanelWidth(2, (width() - panel1->width()) * kTwipsPerPixel);
+    setStatusPanelWidth(2, (width() - pathPanel->width()) * kTwipsPerPixel);
     ViewName->setMouseTracking(true);
-    panel1->setMouseTracking(true);
-    panel2->setMouseTracking(true);
+    pathPanel->setMouseTracking(true);
+    notePanel->setMouseTracking(true);
 }
 
 void ViewWindow::refreshBasket()
@@ -290,14 +290,14 @@ QWidget* ViewWindow::part(files::ViewPart p) const
     case ViewPart::Vgrid: return vgrid;
     case ViewPart::FileBasket: return FileBasket;
     case ViewPart::Dbs: return dbs;
-    case ViewPart::Wb1: return Wb1;
+    case ViewPart::Wb1: return webPage;
     case ViewPart::HscrollPic: return HscrollPic;
     case ViewPart::VScrollPic: return VScrollPic;
     case ViewPart::Scrollthumb: return Scrollthumb;
     case ViewPart::PicIcon: return nullptr;
-    case ViewPart::FullPicture1: return FullPicture1;
+    case ViewPart::FullPicture1: return pictureViewport;
     case ViewPart::Sizebartab: return Sizebartab;
-    case ViewPart::FullPicture2: return FullPicture2;
+    case ViewPart::FullPicture2: return shownPicture;
     case ViewPart::Rtb: return Rtb;
     }
     return nullptr;
@@ -382,12 +382,12 @@ void ViewWindow::bringHistoryToFront()
 
 std::string ViewWindow::statusText(int panel) const
 {
-    return (panel == 2 ? panel2 : panel1)->text().toStdString();
+    return (panel == 2 ? notePanel : pathPanel)->text().toStdString();
 }
 
 void ViewWindow::setStatusText(int panel, const std::string& text)
 {
-    (panel == 2 ? panel2 : panel1)->setText(QString::fromStdString(text));
+    (panel == 2 ? notePanel : pathPanel)->setText(QString::fromStdString(text));
 }
 
 void ViewWindow::setStatusTip(const std::string& text)
@@ -407,17 +407,17 @@ int ViewWindow::statusBarHeight() const
 
 int ViewWindow::statusPanelWidth(int panel) const
 {
-    return (panel == 2 ? panel2 : panel1)->width() * kTwipsPerPixel;
+    return (panel == 2 ? notePanel : pathPanel)->width() * kTwipsPerPixel;
 }
 
 void ViewWindow::setStatusPanelWidth(int panel, int width)
 {
     const int h = ViewName->height();
     if (panel == 2)
-        panel2->setGeometry(panel1->width(), 0, std::max(0, px(width)), h);
+        notePanel->setGeometry(pathPanel->width(), 0, std::max(0, px(width)), h);
     else
-        panel1->setGeometry(0, 0, std::max(0, px(width)), h);
-    panel2->move(panel1->width(), 0);
+        pathPanel->setGeometry(0, 0, std::max(0, px(width)), h);
+    notePanel->move(pathPanel->width(), 0);
 }
 
 void ViewWindow::clearThumbTags()
@@ -427,7 +427,7 @@ void ViewWindow::clearThumbTags()
 
 void ViewWindow::setStretchPicture(bool on)
 {
-    FullPicture2->setStretch(on);
+    shownPicture->setStretch(on);
 }
 
 void ViewWindow::stopVideo()
@@ -699,15 +699,15 @@ void ViewWindow::goBack()
     sound_.stopAndForget();
     stopVideo();
     Goback->setChecked(false);
-    if (Wb1->isVisible())
-        Wb1->backward();
+    if (webPage->isVisible())
+        webPage->backward();
     files::GoBackToInfoTree(session_.state, *this);
 }
 
 void ViewWindow::statusMouseMoved(int x)
 {
-    const bool over1 = x >= panel1->x() && x < panel1->x() + panel1->width();
-    const bool over2 = x >= panel2->x() && x < panel2->x() + panel2->width();
+    const bool over1 = x >= pathPanel->x() && x < pathPanel->x() + pathPanel->width();
+    const bool over2 = x >= notePanel->x() && x < notePanel->x() + notePanel->width();
     std::string tip = ViewName->toolTip().toStdString();
     if (over1) {
         if (statusText(1).rfind("icon", 0) == 0 || statusText(2).rfind("icon", 0) == 0) {
@@ -745,13 +745,13 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         const QString before = vgridContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
         files::SetViewStatus1(*this, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
     }
-    if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseMove) {
+    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);
         const int x = w == ViewName ? static_cast<QMouseEvent*>(event)->position().toPoint().x()
                                     : w->x() + static_cast<QMouseEvent*>(event)->position().toPoint().x();
         statusMouseMoved(x);
     }
-    if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseButtonRelease) {
+    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().MP3File.empty() &&
             !property("noPopup").toBool())
             sound_.popupMenu();

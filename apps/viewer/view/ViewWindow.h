@@ -96,7 +96,7 @@ public:
 
     // Widgets the parts and the tests drive.
     QTextEdit* Rtb = nullptr;                 // the text box
-    QTextBrowser* Wb1 = nullptr;              // the web page
+    QTextBrowser* webPage = nullptr;          // Wb1
     platform::Grid* vgrid = nullptr;          // the table grid
     platform::Grid* FileBasket = nullptr;     // the basket grid
     QTreeWidget* dbs = nullptr;               // sheets, tables or system information
@@ -108,14 +108,14 @@ public:
     QLabel* pptPicture = nullptr;
     PageBox* ThumbPic = nullptr;              // the page box of the page views
     QScrollBar* Scrollthumb = nullptr;        // its page scroll bar
-    QWidget* FullPicture1 = nullptr;          // the picture view's viewport
-    PictureLabel* FullPicture2 = nullptr;     // the picture in it
+    QWidget* pictureViewport = nullptr;       // FullPicture1: the picture view's viewport
+    PictureLabel* shownPicture = nullptr;     // FullPicture2: the picture in it
     QScrollBar* HscrollPic = nullptr;
     QScrollBar* VScrollPic = nullptr;
     QLabel* Sizebartab = nullptr;             // the "SIZE" tab over size bars
     QStatusBar* ViewName = nullptr;           // the status bar
-    QLabel* panel1 = nullptr;
-    QLabel* panel2 = nullptr;
+    QLabel* pathPanel = nullptr;              // panel 1: the path shown
+    QLabel* notePanel = nullptr;              // panel 2: counts, times, notes
     QMenuBar* menuBar = nullptr;
     QAction* showsizebarx = nullptr;          // "Show size bar"
     // The file information window, made the first time it is wanted.

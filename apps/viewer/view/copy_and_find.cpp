@@ -19,7 +19,7 @@
 namespace viewer {
 
 CopyAndFind::CopyAndFind(ViewWindow& window)
-    : w_(window), form_(new FindForm(&window, window.Rtb, window.vgrid, window.Wb1))
+    : w_(window), form_(new FindForm(&window, window.Rtb, window.vgrid, window.webPage))
 {
     form_->setWindowFlag(Qt::Window);
 }
@@ -30,7 +30,7 @@ void CopyAndFind::findText()
     form_->gridFindCol = 0;
     form_->target = FindForm::Target::Text;
     const files::ViewKind mode = w_.session().state.ViewMode.mode;
-    if (!w_.Wb1->isHidden() && mode == files::ViewKind::Web) {
+    if (!w_.webPage->isHidden() && mode == files::ViewKind::Web) {
         // The page is searched with the same find window.
         form_->target = FindForm::Target::Page;
     } else if (mode == files::ViewKind::None || mode == files::ViewKind::Picture) {

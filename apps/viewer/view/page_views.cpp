@@ -333,18 +333,18 @@ void PageViews::pageMousePressed(Qt::MouseButton button)
     } else if (button == Qt::LeftButton && !hoveredPicture_.empty()) {
         const QImage img = loadPicture(hoveredPicture_);
         w_.setStretchPicture(false);
-        w_.FullPicture2->setPicture(img);
+        w_.shownPicture->setPicture(img);
         if (img.isNull())
             return;
         const QRect area = w_.Rtb->geometry();
         const double rw = double(img.width()) / std::max(1, area.width());
         const double rh = double(img.height()) / std::max(1, area.height());
-        w_.FullPicture1->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
+        w_.pictureViewport->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
         w_.setStretchPicture(true);
-        w_.FullPicture2->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
-        w_.FullPicture2->show();
-        w_.FullPicture1->show();
-        w_.FullPicture1->raise();
+        w_.shownPicture->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
+        w_.shownPicture->show();
+        w_.pictureViewport->show();
+        w_.pictureViewport->raise();
     }
 }
 
@@ -354,8 +354,8 @@ void PageViews::pageMouseReleased(Qt::MouseButton button)
         if (hoveredIcon_ == 0)
             return;
         iconRightClick(hoveredIcon_);
-    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && w_.FullPicture1->isVisible()) {
-        w_.FullPicture1->hide();
+    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && w_.pictureViewport->isVisible()) {
+        w_.pictureViewport->hide();
         w_.ThumbPic->show();
         w_.ThumbPic->raise();
         w_.Scrollthumb->raise();

@@ -139,16 +139,16 @@ void TextPane::showWebPage(const std::string& path)
     w_.dbs->lower();
     // Local files only: the browser follows no address off this machine and
     // runs no scripts.
-    w_.Wb1->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
-    w_.Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    w_.Wb1->raise();
-    w_.Wb1->show();
+    w_.webPage->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
+    w_.webPage->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    w_.webPage->raise();
+    w_.webPage->show();
     w_.session().state.ViewMode = files::ViewKind::Web;
 }
 
 void TextPane::showOleDocument(const std::string& extension, const std::string& path)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.Wb1})
+    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.webPage})
         w->hide();
     oleExtension_ = extension;
     olePath_ = path;

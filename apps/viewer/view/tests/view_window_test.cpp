@@ -541,7 +541,7 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
         ASSERT_EQ(text.substr(0, head.size()), head);
         EXPECT_GT(text.size(), head.size()) << "a reason follows";
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
-        EXPECT_FALSE(v->FullPicture1->isVisible());
+        EXPECT_FALSE(v->pictureViewport->isVisible());
         EXPECT_FALSE(v->HscrollPic->isVisible());
         EXPECT_FALSE(v->VScrollPic->isVisible());
     }
@@ -590,10 +590,10 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
         EXPECT_EQ(kind, files::ViewKind::Picture) << path;
         view(path, kind);
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << path;
-        const QImage& shown = v->FullPicture2->picture();
+        const QImage& shown = v->shownPicture->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
-        EXPECT_TRUE(v->FullPicture1->isVisible());
+        EXPECT_TRUE(v->pictureViewport->isVisible());
         EXPECT_FALSE(v->Rtb->isVisible()) << "shown as text";
     }
 }
@@ -608,7 +608,7 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
     v->Rtb->setPlainText("old");
     view(z, files::ViewKind::Archive);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
-    EXPECT_FALSE(v->Wb1->isVisible());
+    EXPECT_FALSE(v->webPage->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
 
@@ -633,17 +633,17 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
     EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Document);
     view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), files::ViewKind::Web);
-    EXPECT_TRUE(v->Wb1->isVisible());
-    EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
-    EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
+    EXPECT_TRUE(v->webPage->isVisible());
+    EXPECT_TRUE(v->webPage->toPlainText().contains("Hello page"));
+    EXPECT_FALSE(v->webPage->toPlainText().contains("document.write"));
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
     // "Find Text" on a page searches it with the find window.
     v->copyAndFind().findText();
     EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
-    v->copyAndFind().findForm()->Text1->setText("page");
-    v->copyAndFind().findForm()->Command1->click();
-    EXPECT_EQ(v->Wb1->textCursor().selectedText(), "page");
-    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->searchText->setText("page");
+    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->webPage->textCursor().selectedText(), "page");
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(texts().back(), "text not found");
 }
 
@@ -691,7 +691,7 @@ TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
 
 TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
 {
-    QWidget* port = v->FullPicture1;
+    QWidget* port = v->pictureViewport;
     QImage img(1, 1, QImage::Format_RGB32);
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
@@ -706,14 +706,14 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
     view(path, files::ViewKind::Picture);
-    EXPECT_EQ(v->FullPicture2->size(), img.size());
+    EXPECT_EQ(v->shownPicture->size(), img.size());
     EXPECT_TRUE(v->HscrollPic->isEnabled());
-    QTest::mousePress(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->FullPicture2->width(), img.width() / 3);
-    EXPECT_EQ(v->FullPicture2->height(), img.height() / 3);
-    QTest::mouseRelease(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->FullPicture2->size(), img.size());
-    EXPECT_EQ(v->FullPicture2->pos(), QPoint(0, 0));
+    QTest::mousePress(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->shownPicture->width(), img.width() / 3);
+    EXPECT_EQ(v->shownPicture->height(), img.height() / 3);
+    QTest::mouseRelease(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->shownPicture->size(), img.size());
+    EXPECT_EQ(v->shownPicture->pos(), QPoint(0, 0));
 }
 
 TEST_F(ViewWindowTest, PcxShowsInTheFrame)
@@ -957,8 +957,8 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     v->copyAndFind().findText();
     ASSERT_TRUE(v->copyAndFind().findForm()->isVisible());
     EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Grid);
-    v->copyAndFind().findForm()->Text1->setText("r3c2");
-    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->searchText->setText("r3c2");
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(std::make_pair(v->copyAndFind().findForm()->gridFindRow, v->copyAndFind().findForm()->gridFindCol), std::make_pair(3, 2));
     EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
 }
@@ -967,16 +967,16 @@ TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
     view(file("one.txt", "alpha beta alpha"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->Text1->setText("alpha");
-    v->copyAndFind().findForm()->Command1->click();
-    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->searchText->setText("alpha");
+    v->copyAndFind().findForm()->findNextButton->click();
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
     view(file("two.txt", "alpha only"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
     EXPECT_TRUE(talk.asked.empty());
-    v->copyAndFind().findForm()->Command1->click();
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(texts().back(), "text not found");
     EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 0);
 }
@@ -1137,23 +1137,23 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
     f->activate("Z");
     EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
     EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
-    EXPECT_FALSE(f->Command1->isEnabled());
+    EXPECT_FALSE(f->applyButton->isEnabled());
     f->activate("?");
     EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
     f->activate("F");
     EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
-    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->applyButton->isEnabled());
     const auto p = file("ro.txt", "x");
     f->setWindowTitle(QString::fromStdString(p));
     f->status[5]->setChecked(true);   // ReadOnly
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_EQ(texts().back(), "attributes set for file:\r\n" + p);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->status[5]->setChecked(false);
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->setWindowTitle(QString::fromStdString((dir / "gone.txt").string()));
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_EQ(texts().back(), "error in setting file attributes");
     EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
 }
@@ -1391,7 +1391,7 @@ TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
 
 TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
 {
-    auto widths = [this] { return std::pair(v->panel1->width(), v->panel2->width()); };
+    auto widths = [this] { return std::pair(v->pathPanel->width(), v->notePanel->width()); };
     for (int width : {900, 1200, 500}) {
         v->resize(width, 400);
         QApplication::processEvents();
@@ -1407,9 +1407,9 @@ TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
     v->resize(800, 400);
     QApplication::processEvents();
     EXPECT_EQ(widths(), std::pair(600, 200)) << "the next layout scales the widths it was given";
-    EXPECT_EQ(v->panel2->x(), v->panel1->geometry().right() + 1) << "the panels stand side by side";
-    EXPECT_EQ(v->panel2->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
-    EXPECT_EQ(v->panel1->height(), v->ViewName->height());
+    EXPECT_EQ(v->notePanel->x(), v->pathPanel->geometry().right() + 1) << "the panels stand side by side";
+    EXPECT_EQ(v->notePanel->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
+    EXPECT_EQ(v->pathPanel->height(), v->ViewName->height());
 }
 
 TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
@@ -1423,7 +1423,7 @@ TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
     const auto path = (dir / "halves.png").string();
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
     view(path, files::ViewKind::Picture);
-    auto* pic = v->FullPicture2;
+    auto* pic = v->shownPicture;
     auto colourAt = [pic](int x, int y) { return pic->grab().toImage().pixel(x, y); };
     EXPECT_FALSE(pic->stretch()) << "a picture shows at its natural size";
     EXPECT_EQ(pic->size(), QSize(40, 20));
