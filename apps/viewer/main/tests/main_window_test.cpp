@@ -1037,16 +1037,16 @@ TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
         const QPoint inside = f->ColFrame->geometry().center();
         QWidget* front = d->childAt(inside);
         EXPECT_TRUE(front == f->ColFrame || f->ColFrame->isAncestorOf(front)) << "Colors is not in front";
-        EXPECT_TRUE(f->Option1[0]->isChecked());
+        EXPECT_TRUE(f->colourTargets[0]->isChecked());
         EXPECT_EQ(f->target(), 0);
-        EXPECT_EQ(f->Combo1->currentText().toStdString(), w->dirTreeFont().Name);
-        EXPECT_TRUE(f->Check1->isChecked());
-        EXPECT_FALSE(f->Check2->isChecked());
-        EXPECT_TRUE(f->Check3->isChecked());
+        EXPECT_EQ(f->fontNames->currentText().toStdString(), w->dirTreeFont().Name);
+        EXPECT_TRUE(f->unknownAsText->isChecked());
+        EXPECT_FALSE(f->extensionNames->isChecked());
+        EXPECT_TRUE(f->systemAndHidden->isChecked());
         EXPECT_TRUE(f->ViewOpts[1]->isChecked());
-        EXPECT_FALSE(f->Text1->text().isEmpty());
+        EXPECT_FALSE(f->tempFolderBox->text().isEmpty());
         // Apply on the Other page at once keeps every option as it was.
-        f->Command2->click();
+        f->applyOtherButton->click();
         d->hide();
     });
     w->menus().action("Colorsx")->trigger();
