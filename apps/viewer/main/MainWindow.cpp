@@ -156,7 +156,6 @@ void MainWindow::startUp()
 void MainWindow::LoadSettingsAndLayout()
 {
     auto& s = session_.state;
-    auto& saved = arrangement_->savedLayout;
     const platform::OwnFile file(programFolder_, "Viewer.pro");
     const platform::OwnFileRead read = file.read();
     ProfileLoad load{-1, read.reason};
@@ -195,13 +194,14 @@ void MainWindow::LoadSettingsAndLayout()
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), px(s.Layout.ViewWidth),
                           px(s.Layout.ViewHeight));
         // The stored rectangles stay 0, so closing asks whether to save.
-        saved = files::ViewerLayout{};
+        files::ViewerLayout saved;
         saved.DirTreeWidth = s.Layout.DirTreeWidth;
         saved.DirTreeHeight = s.Layout.DirTreeHeight;
         saved.FileTreeWidth = s.Layout.FileTreeWidth;
         saved.FileTreeHeight = s.Layout.FileTreeHeight;
+        arrangement_->keepSavedLayout(saved);
     } else {
-        saved = s.Layout;
+        arrangement_->keepSavedLayout(s.Layout);
         resize(std::max(200, px(s.Layout.MainWidth)), std::max(200, px(s.Layout.MainHeight)));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), std::max(200, px(s.Layout.ViewWidth)),
@@ -220,8 +220,6 @@ void MainWindow::LoadSettingsAndLayout()
     v_->show();
     v_->raise();
     files::RefreshFilterTabs(s, *filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
-    filterStrip_->CurrentPattern = "*.*";
-    filterStrip_->SelectedFilterTab = 8;
     s.FilterTab[6].Extensions = "*";
     session_.listing.Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
@@ -232,8 +230,7 @@ void MainWindow::LoadSettingsAndLayout()
     files::ApplyViewFont(s, *v_);
     files::InitBasketGrid(session_.basket, *v_);
     v_->refreshBasket();
-    copies_->oneCopyFolder = programFolder_;
-    copies_->oneZipFile = "Default";
+    copies_->resetOneFileTargets(programFolder_);
     filePane_->treeTypeButton->setToolTip("Tree display by file name");
 }
 
@@ -292,7 +289,7 @@ void MainWindow::closingSequence()
     closed_ = true;
     auto& s = session_.state;
     if (s.Options.OptionsChanged != -1) {
-        files::ViewerLayout now = arrangement_->savedLayout;
+        files::ViewerLayout now = arrangement_->savedLayout();
         now.MainWidth = width() * kTwipsPerPixel;
         now.MainHeight = height() * kTwipsPerPixel;
         now.MainLeft = x() * kTwipsPerPixel;
@@ -633,7 +630,7 @@ void MainWindow::countLabelHover(QObject* watched, QEvent* event)
     QLabel* label = filterStrip_->countLabel;
     if (watched != label || event->type() != QEvent::MouseMove)
         return;
-    const std::string& pattern = filterStrip_->CurrentPattern;
+    const std::string& pattern = filterStrip_->pattern();
     const QString tip = qs("File extensions: " + (pattern == "*.*" ? std::string("ALL") : pattern));
     if (label->toolTip() != tip)
         label->setToolTip(tip);

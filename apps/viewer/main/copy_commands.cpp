@@ -57,7 +57,7 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
         return;
     case OneCopy::Outcome::Copied:
         w_.talk().tell(destName + "\r\ncopied to:\r\n" + r.dest, kTitle);
-        oneCopyFolder = dest;
+        oneCopyFolder_ = dest;
         w_.menus().action("Ex2Defx")->setText(qs(dest));
         state_.pendingCommand.clear();
         return;
@@ -71,9 +71,23 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
 void CopyCommands::zipClickedFile(const std::string& folder, const std::string& name)
 {
     files::talk().busyPointer(true);
-    const bool ok = files::ZipSingleFile(folder + name, oneZipFile);
+    const std::string target = oneZipFile(w_.currentFolder());
+    const bool ok = files::ZipSingleFile(folder + name, target);
     files::talk().busyPointer(false);
-    w_.talk().tell(ok ? name + "\r\nzipped to:\r\n" + oneZipFile : "error zipping\r\n" + name, kTitle);
+    w_.talk().tell(ok ? name + "\r\nzipped to:\r\n" + target : "error zipping\r\n" + name, kTitle);
+}
+
+const std::string& CopyCommands::oneZipFile(const std::string& currentFolder)
+{
+    if (!oneZipFile_)
+        oneZipFile_ = currentFolder + "temp.zip";
+    return *oneZipFile_;
+}
+
+void CopyCommands::resetOneFileTargets(const std::string& programFolder)
+{
+    oneCopyFolder_ = programFolder;
+    oneZipFile_.reset();
 }
 
 void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName)
@@ -352,7 +366,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
         return;
     }
     if (source == DragSource::BasketRows) {
-        pane.NodeUnderMouse = node;
+        pane.setNodeUnderMouse(node);
         if (!node)
             return;
         const int row = std::max(1, w_.session().state.BasketDragRow);
@@ -369,7 +383,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
             return;
         const std::string folder = platform::withSlash(key);
         w_.setPathLabels(folder);
-        if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().CurrentPattern) > 0) {
+        if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().pattern()) > 0) {
             pane.RebuildFileTree();
             w_.talk().setStatus(1, folder);
         } else {
@@ -378,7 +392,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
         state_.openingFolderKey.clear();
         return;
     }
-    pane.NodeUnderMouse = node;
+    pane.setNodeUnderMouse(node);
     const int clicked = state_.pressedFileNode;
     if (!node || !clicked || clicked > pane.nodes.count())
         return;

@@ -10,6 +10,7 @@
 #include "apps/viewer/main/tree_rules.h"
 #include "apps/viewer/view/drag_source.h"
 
+#include <optional>
 #include <string>
 
 namespace files {
@@ -25,9 +26,17 @@ class CopyCommands {
 public:
     CopyCommands(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
-    std::string oneCopyFolder;                // Ex2Def: where "Copy one file to: Default" goes
-    std::string oneZipFile = "Default";       // zip2Default: "Default" until first needed
     MarkState marks;
+
+    // Where "Copy one file to: Default" goes (Ex2Def); a copy made goes
+    // there next time too.
+    const std::string& oneCopyFolder() const { return oneCopyFolder_; }
+    // The file "Zip one file to: Default" writes (zip2Default): temp.zip in
+    // `currentFolder` the first time, until the user chooses another.
+    const std::string& oneZipFile(const std::string& currentFolder);
+    void chooseZipFile(const std::string& path) { oneZipFile_ = path; }
+    // Both as at start: the program folder, and no zip file yet.
+    void resetOneFileTargets(const std::string& programFolder);
 
     void copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name);
     void zipClickedFile(const std::string& folder, const std::string& name);
@@ -61,6 +70,8 @@ private:
     PaneState& state_;
     files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
     int copiedInSet_ = 0;
+    std::string oneCopyFolder_;
+    std::optional<std::string> oneZipFile_;
 };
 
 } // namespace viewer

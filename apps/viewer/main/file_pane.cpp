@@ -419,7 +419,7 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
         startDrag(list, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }
-    NodeUnderMouse = node;
+    nodeUnderMouse_ = node;
     const auto [p1, p2] = FileStatusTexts(nodes, node, w_.session().state.FileTreeType != 0, w_.currentFolder(),
                                           [](const std::string& p) { return static_cast<long long>(files::SafeFileLen(p)); });
     w_.talk().setStatus(1, p1);
@@ -442,17 +442,17 @@ void FilePane::fileRelease(Qt::MouseButton button)
 
 void FilePane::fileDoubleClickAt(int node)
 {
-    NodeUnderMouse = node;
+    nodeUnderMouse_ = node;
     doubleClicked_ = true;
     fileDoubleClick();
 }
 
 void FilePane::fileDoubleClick()
 {
-    if (!NodeUnderMouse)
+    if (!nodeUnderMouse_)
         return;
     state_.pendingCommand = Command::View;
-    fileNodeClick(NodeUnderMouse);
+    fileNodeClick(nodeUnderMouse_);
 }
 
 void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }

@@ -31,7 +31,10 @@ public:
     QToolButton* treeTypeButton = nullptr;   // SwapExtTree
     QToolButton* sortButton = nullptr;       // SortList
     platform::NodeTree nodes;                // what the tree shows
-    int NodeUnderMouse = 0;
+
+    // The node under the pointer (0 none), as the last move or drop left it.
+    int nodeUnderMouse() const { return nodeUnderMouse_; }
+    void setNodeUnderMouse(int node) { nodeUnderMouse_ = node; }
 
     // Pointer and key events on the tree (node 0: none under the pointer).
     void filePress(Qt::MouseButton button, int node);
@@ -71,6 +74,7 @@ public:
     void hold(bool on) { held_ = on; }
 
 private:
+    int nodeUnderMouse_ = 0;  // NodeUnderMouse
     int treeDateKind_ = 1; // the file time of the date and age trees: 0 creation, 1 last update
     // The steps of a click on a node.
     bool openTreeMenu(int node);

@@ -93,6 +93,8 @@ void FilterStrip::resetToAll()
     tabs->setSelectedTab(8);
     setFileTypeTag("ALL");
     countLabel->setText(" [ALL] files");
+    pattern_ = "*.*";
+    selectedTab_ = 8;
 }
 
 OtherFilterForm* FilterStrip::otherForm()
@@ -136,7 +138,7 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
         applyTab(index);
         return;
     }
-    tabs->setSelectedTab(SelectedFilterTab);
+    tabs->setSelectedTab(selectedTab_);
     if (index == s.LastFilterTab) {
         if (w_.filePane().nodes.count() < 2)
             return;
@@ -171,8 +173,8 @@ void FilterStrip::applyTab(int index)
         return;
     s.PlainListing = -1;
     l.OtherFilterMode = -1;
-    SelectedFilterTab = index + 1;
-    CurrentPattern = index == 7 ? std::string("*.*")
+    selectedTab_ = index + 1;
+    pattern_ = index == 7 ? std::string("*.*")
                                 : files::ExtListToPattern(s.FilterTab[static_cast<std::size_t>(index)].Extensions, index);
     setFileTypeTag(tabs->Caption(index + 1).toStdString());
     if (tree.count() == 0) {
@@ -200,11 +202,11 @@ void FilterStrip::applyTab(int index)
             return;
         }
         const bool noFilters = l.FilterStateText == "No filters set";
-        if (CurrentPattern != "*.*") {
+        if (pattern_ != "*.*") {
             if (pane.showsNoFiles() && noFilters)
-                relist(folder, CurrentPattern);
+                relist(folder, pattern_);
             else
-                RefilterFileList(CurrentPattern, fileTypeTag_);
+                RefilterFileList(pattern_, fileTypeTag_);
             return;
         }
         if (!noFilters)
@@ -221,7 +223,7 @@ void FilterStrip::applyTab(int index)
         s.PlainListing = 1;
         l.OtherFilterMode = 1;
     }
-    std::string types = "." + CurrentPattern;
+    std::string types = "." + pattern_;
     std::replace(types.begin(), types.end(), ';', '.');
     files::ShowBasketInFileTree(w_.session(), w_, upper(types));
     pane.show();
@@ -261,8 +263,8 @@ void FilterStrip::ShowAllBasketFiles()
 {
     files::ShowBasketInFileTree(w_.session(), w_, "*");
     tabs->setSelectedTab(8);
-    SelectedFilterTab = 8;
-    CurrentPattern = "*.*";
+    selectedTab_ = 8;
+    pattern_ = "*.*";
     setFileTypeTag(tabs->Caption(8).toStdString());
     w_.filePane().show();
     countCaption("ALL");
@@ -322,7 +324,7 @@ void FilterStrip::removeFilters()
         w_.talk().tell("No filters set", kTitle);
         return;
     }
-    if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), CurrentPattern) > 0)
+    if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), pattern_) > 0)
         w_.filePane().RebuildFileTree();
     w_.filePane().list->setFocus();
 }

@@ -90,7 +90,7 @@ FolderPane::~FolderPane() = default;
 
 void FolderPane::buildTree()
 {
-    ExpandedFolderKeys.assign(1, std::string());
+    expandedFolderKeys_.assign(1, std::string());
     specialFolders_.clear();
     files::BuildFolderTree(nodes, sources_, &specialFolders_);
     // Volumes and folders open only when the user opens them, so their
@@ -144,14 +144,14 @@ void FolderPane::folderExpand(int node)
     const std::string key = nodes.node(node).key;
     if (key == "root" || key == "desk")
         return;
-    if (std::find(ExpandedFolderKeys.begin(), ExpandedFolderKeys.end(), key) != ExpandedFolderKeys.end())
+    if (std::find(expandedFolderKeys_.begin(), expandedFolderKeys_.end(), key) != expandedFolderKeys_.end())
         return;
     if (nodes.childCount(node) == 0)
         return;
     files::talk().busyPointer(true);
     files::AddSubfolderNodes(nodes, key);
     nodes.sortChildren(node);
-    ExpandedFolderKeys.push_back(key);
+    expandedFolderKeys_.push_back(key);
     nodes.node(node).expanded = true;
     files::talk().busyPointer(false);
     show();
@@ -179,7 +179,7 @@ void FolderPane::listFolder(const std::string& folder)
     w_.setPathLabels(folder);
     if (state_.openingFolderKey.empty())
         state_.openingFolderKey = RootText(folder);
-    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().CurrentPattern;
+    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().pattern();
     const int count = files::ListFolderFiles(w_.session(), w_, folder, pattern);
     if (count == 0) {
         w_.filePane().show();
@@ -236,7 +236,7 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
 void FolderPane::folderMove(Qt::MouseButtons buttons, int node)
 {
     state_.pendingCommand = Command::SkipClick;
-    FolderUnderMouse = node;
+    folderUnderMouse_ = node;
     if (!node)
         return;
     if ((buttons & Qt::LeftButton) && state_.pressedFileNode == 0 && !state_.openingFolderKey.empty())
@@ -279,7 +279,7 @@ void FolderPane::historyChosen(int index)
     listed.clear();
     listed.add({}, "R", RootText(text), "2");
     state_.openingFolderKey = RootText(text);
-    if (files::ListFolderFiles(w_.session(), w_, text, w_.filterStrip().CurrentPattern) > 0) {
+    if (files::ListFolderFiles(w_.session(), w_, text, w_.filterStrip().pattern()) > 0) {
         w_.filePane().RebuildFileTree();
         w_.talk().setStatus(1, text);
     } else {
@@ -290,12 +290,12 @@ void FolderPane::historyChosen(int index)
 void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 {
     files::talk().busyPointer(true);
-    ExpandedFolderKeys.assign(1, std::string());
+    expandedFolderKeys_.assign(1, std::string());
     for (int i = 2; i <= nodes.count(); ++i) {
         if (nodes.node(i).key != drive)
             continue;
         files::AddSubfolderNodes(nodes, drive);
-        ExpandedFolderKeys.front() = drive;
+        expandedFolderKeys_.front() = drive;
         state_.pathCaption = "\r\n" + platform::withSlash(drive);
         nodes.node(i).expanded = true;
         nodes.ensureVisible(i);

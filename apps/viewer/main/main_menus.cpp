@@ -107,7 +107,7 @@ void MainMenus::buildNodeMenu()
     addCommand(node_, "RunFile1x", "Execute", storeCommand(Command::Run));
     QMenu* extract = node_->addMenu("Copy one file to:");
     addCommand(extract, "Ex2Defx", "Default",
-               [this, &copies] { state_.pendingCommand = {Command::CopyTo, copies.oneCopyFolder}; });
+               [this, &copies] { state_.pendingCommand = {Command::CopyTo, copies.oneCopyFolder()}; });
     addCommand(extract, "Ex2Newx", "Selected Directory", [this] {
         files::SetBrowseDefaults();
         const std::string chosen = files::talk().chooseFolder("Select folder");
@@ -115,9 +115,7 @@ void MainMenus::buildNodeMenu()
     });
     QMenu* zip = node_->addMenu("Zip one file to:");
     QObject::connect(zip, &QMenu::aboutToShow, &w_, [this, &copies] {
-        if (copies.oneZipFile == "Default")
-            copies.oneZipFile = w_.currentFolder() + "temp.zip";
-        action("zip2defaultx")->setText(qs(copies.oneZipFile));
+        action("zip2defaultx")->setText(qs(copies.oneZipFile(w_.currentFolder())));
     });
     addCommand(zip, "zip2defaultx", "Default", storeCommand(Command::Zip));
     addCommand(zip, "zip2dirx", "Selected File", [this, &copies] {
@@ -125,7 +123,7 @@ void MainMenus::buildNodeMenu()
         const QString path = AskFileName(&w_.view(), 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), {}, start);
         if (!path.isEmpty()) {
-            copies.oneZipFile = path.toStdString();
+            copies.chooseZipFile(path.toStdString());
             state_.pendingCommand = Command::Zip;
         }
     });

@@ -26,7 +26,10 @@ public:
     QFrame* stackBar = nullptr;   // horzbar: between them stacked
     QFrame* topLine = nullptr;    // Line1: the etched line along the top
     QFrame* stripLine = nullptr;  // Line3: under a horizontal tab strip
-    files::ViewerLayout savedLayout;   // the rectangles as loaded
+
+    // The profile's rectangles as they were loaded, for closing to compare.
+    const files::ViewerLayout& savedLayout() const { return savedLayout_; }
+    void keepSavedLayout(const files::ViewerLayout& loaded) { savedLayout_ = loaded; }
 
     // The arrangement in twips the controls are placed from.
     const MainLayout& layout() const { return geo_; }
@@ -46,6 +49,7 @@ private:
     MainWindow& w_;
     PaneState& state_;
     MainLayout geo_;
+    files::ViewerLayout savedLayout_;
 };
 
 } // namespace viewer

@@ -392,7 +392,7 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     w->filePane().filePress(Qt::LeftButton, n);
     w->filePane().fileNodeClick(n);
     EXPECT_EQ(w->view().request.name, "");
-    w->filePane().NodeUnderMouse = n;
+    w->filePane().setNodeUnderMouse(n);
     w->filePane().fileDoubleClick();
     EXPECT_EQ(w->view().request.folder, data);
     EXPECT_EQ(w->view().request.name, "notes.txt");
@@ -544,7 +544,7 @@ TEST_F(Viewer, FilterTabsNarrowTheListing)
     w->filterStrip().tabHover(Qt::NoButton, 2);
     menuChoices.push_back("Filtercan");
     w->filterStrip().tabRelease(Qt::RightButton);
-    EXPECT_EQ(w->filterStrip().SelectedFilterTab, 8);
+    EXPECT_EQ(w->filterStrip().selectedTab(), 8);
     EXPECT_EQ(menusShown.back(), "Filterview");
 }
 
@@ -568,7 +568,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     EXPECT_EQ(w->fileTree().node(entry).text, "inner.txt");
 
     // Viewing the nested entry uses the path the extraction gave.
-    w->filePane().NodeUnderMouse = entry;
+    w->filePane().setNodeUnderMouse(entry);
     w->filePane().fileDoubleClick();
     const auto& r = w->view().request;
     EXPECT_EQ(r.name, "inner.txt");
@@ -583,7 +583,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     ASSERT_TRUE(fx::makeZip("twins", data + "twins.zip"));
     start();
     w->folderPane().listFolder(data);
-    w->filePane().NodeUnderMouse = fileNode("twins.zip");
+    w->filePane().setNodeUnderMouse(fileNode("twins.zip"));
     w->filePane().fileDoubleClick();
     std::vector<int> twins;
     for (int n : w->fileTree().childIndexes(fileNode("twins.zip")))
@@ -593,7 +593,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     const char* expected[] = {"first of two", "second of two"};
     // The second first: each node finds its own entry whatever was shown before.
     for (int k : {1, 0, 1}) {
-        w->filePane().NodeUnderMouse = twins[static_cast<std::size_t>(k)];
+        w->filePane().setNodeUnderMouse(twins[static_cast<std::size_t>(k)]);
         w->filePane().fileDoubleClick();
         EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
     }
@@ -789,7 +789,7 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
     talk.folders.push_back(dest);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
-    EXPECT_EQ(w->copies().oneCopyFolder, dest) << "the next default copy goes to the same folder";
+    EXPECT_EQ(w->copies().oneCopyFolder(), dest) << "the next default copy goes to the same folder";
 
     fx::writeFile(data + "notes.txt", "changed");
     talk.answers.push_back(files::Answer::No);
@@ -1470,7 +1470,7 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
     };
     for (const Case c : {Case{"after a text view", true}, Case{"with nothing shown", false}}) {
         if (c.viewAFile) {
-            w->filePane().NodeUnderMouse = fileNode("notes.txt");
+            w->filePane().setNodeUnderMouse(fileNode("notes.txt"));
             w->filePane().fileDoubleClick();
             ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Text) << c.what;
         } else {
@@ -1508,7 +1508,7 @@ TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
             dialogs.answerMessage(a);
         const int node = fileNode("four.ace");
         ASSERT_GT(node, 0);
-        w->filePane().NodeUnderMouse = node;
+        w->filePane().setNodeUnderMouse(node);
         w->filePane().fileDoubleClick();
         ASSERT_EQ(static_cast<int>(dialogs.asked().size()), c.boxes);
         for (const auto& q : dialogs.asked()) {
