@@ -370,7 +370,7 @@ void MainWindow::DisplayFileProperties(const std::string& path)
     if (!info || path.empty())
         return;
     info->setWindowTitle(qs(path));
-    info->activate("F");
+    info->activate(InfoForm::Variant::File);
     files::GetFileProperties(session_.state, path, 0);
     info->fillFromProperties();
     talk_->runModal(info);

@@ -128,7 +128,7 @@ void ArchiveLister::archiveProperties(const std::string& path)
     ListArchive(path);
     auto* info = w_.view().infoForm();
     info->setWindowTitle(qs(path));
-    info->activate("F");
+    info->activate(InfoForm::Variant::File);
     files::GetFileProperties(s, path, 0);
     info->fillFromProperties();
     // "X" then the lister's points (none for ZIP) and the count with its blank.
@@ -144,7 +144,7 @@ void ArchiveLister::entryProperties(const std::string& folder, const std::string
 {
     auto& s = w_.session().state;
     auto* info = w_.view().infoForm();
-    info->activate("Z");
+    info->activate(InfoForm::Variant::ArchiveEntry);
     s.ArchiveQuery = name;
     ListArchive(folder);
     info->setWindowTitle(qs(extra));

@@ -64,14 +64,12 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     finishedButton->setGeometry(440, 408, 112, 28);
     connect(applyButton, &QPushButton::clicked, this, &InfoForm::applyAttributes);
     connect(finishedButton, &QPushButton::clicked, this, &QDialog::hide);
-    activate("F");
+    activate(Variant::File);
 }
 
-void InfoForm::activate(const QString& tag)
+void InfoForm::activate(Variant variant)
 {
-    const bool file = tag == "F";
-    if (!file && tag != "Z")
-        return;
+    const bool file = variant == Variant::File;
     for (int k = 0; k < 14; ++k)
         InfoLabx[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
     applyButton->setEnabled(file);

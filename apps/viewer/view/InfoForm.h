@@ -18,9 +18,10 @@ class InfoForm : public QDialog {
     Q_OBJECT
 public:
     explicit InfoForm(QWidget* parent = nullptr);
-    // Sets the captions of the variant the tag names ("F" or "Z"); any other
-    // tag keeps the last ones.
-    void activate(const QString& tag);
+    // A file's properties, or an archive entry's (no attributes to apply).
+    enum class Variant { File, ArchiveEntry };
+    // Sets the variant's captions.
+    void activate(Variant variant);
     // Fills the file variant from files::FilePropertyTexts.
     void fillFromProperties();
     void applyAttributes();

@@ -421,7 +421,7 @@ void BasketPane::properties()
     const int row = scopeRows().first;
     const std::string path = g.text(row, 0).toStdString();
     files::talk().busyPointer(true);
-    w_.infoForm()->activate("F");
+    w_.infoForm()->activate(InfoForm::Variant::File);
     w_.infoForm()->setWindowTitle(QString::fromStdString(path));
     files::GetFileProperties(w_.session().state, path, 0);
     w_.infoForm()->fillFromProperties();

@@ -1134,13 +1134,11 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
 TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 {
     auto* f = v->infoForm();
-    f->activate("Z");
+    f->activate(viewer::InfoForm::Variant::ArchiveEntry);
     EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
     EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
     EXPECT_FALSE(f->applyButton->isEnabled());
-    f->activate("?");
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
-    f->activate("F");
+    f->activate(viewer::InfoForm::Variant::File);
     EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
     EXPECT_TRUE(f->applyButton->isEnabled());
     const auto p = file("ro.txt", "x");
