@@ -41,7 +41,7 @@ struct ViewerOptions {
     int MultiSelect = 0;
     int FilteredOnTabHover = 0;
     // Folder with a trailing "/". Empty until start-up makes a private one
-    // (CreateTempFolder); a profile's value is only a wish, never deleted
+    // (files::OwnedFolders); a profile's value is only a wish, never deleted
     // unless the program made it.
     std::string TempFolder;
     int OptionsChanged = 0; // 0 nothing to save, 1 changed, -1 saved by Exit
@@ -64,33 +64,44 @@ struct ViewAreaRect {
 
 constexpr int kFilterTabSlots = 11;
 
-// What the view window shows; each mode's short code is in its comment.
-enum class ViewMode {
-    None,         // ""
-    Text,         // "TXT"
-    Document,     // "DOC"
-    Web,          // "WEB"
-    Ole,          // "OLE"
-    Font,         // "FONT": a font file's sample
-    Picture,      // "PIC"
-    Thumbnails,   // "THUMB"
-    Icons,        // "ICON"
-    Sheets,       // "XLS" and the workbook's path
-    Database,     // "MDB" and the working copy's path
-    SystemInfo,   // "INF"
-    FontList,     // "TTF": the installed fonts in the table grid
+// A kind of view: the view a file's extension asks for (ViewTypeOfExtension)
+// and what the view window shows (ViewerState::ViewMode). The filter tabs'
+// first six positions ask for Text, Picture, Web, Archive, Sound and
+// Database; a few kinds only the window shows (Thumbnails, Icons,
+// SystemInfo, FontList), a few only a file asks for (Archive, Video, Sound,
+// BasketFile, TifPicture, Unknown), and the window shows nothing for them.
+enum class ViewKind {
+    None,
+    Text,
+    Document,
+    Web,
+    Ole,          // a presentation, project or drawing document
+    Font,         // a font file's sample
+    Picture,
+    Thumbnails,
+    Icons,
+    Sheets,       // a workbook's sheets, with the workbook's path
+    Database,     // a database's tables, with its working copy's path
+    SystemInfo,
+    FontList,     // the installed fonts in the table grid
+    Archive,      // listed in the file tree, not viewed
+    Video,
+    Sound,
+    BasketFile,
+    TifPicture,   // no view shows it
+    Unknown,      // no rule knows the extension
 };
 
 // The view window's view and, for a workbook's sheets or a database's
 // tables, the file they are read from (the workbook; the database's working
 // copy in the temporary folder).
 struct ShownView {
-    ViewMode mode = ViewMode::None;
+    ViewKind mode = ViewKind::None;
     std::string source;
-    ShownView(ViewMode m = ViewMode::None, std::string from = {}) : mode(m), source(std::move(from)) {}
-    bool empty() const { return mode == ViewMode::None; }
+    ShownView(ViewKind m = ViewKind::None, std::string from = {}) : mode(m), source(std::move(from)) {}
+    bool empty() const { return mode == ViewKind::None; }
     void clear() { *this = ShownView(); }
-    bool operator==(ViewMode m) const { return mode == m; }
+    bool operator==(ViewKind m) const { return mode == m; }
     bool operator==(const ShownView&) const = default;
 };
 

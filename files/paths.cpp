@@ -1,5 +1,7 @@
 #include "files/paths.h"
 
+#include "platform/files.h"
+
 #include "files/talk.h"
 #include "platform/text.h"
 
@@ -135,12 +137,6 @@ namespace {
 // Marks a folder this program made, so a later run may adopt and delete it.
 constexpr const char* kMarkerName = ".lookwise-temp";
 
-std::set<std::string>& ownedFolders()
-{
-    static std::set<std::string> folders;
-    return folders;
-}
-
 std::string canonicalText(const std::string& p)
 {
     std::error_code ec;
@@ -151,33 +147,6 @@ std::string canonicalText(const std::string& p)
     while (s.size() > 1 && s.back() == '/')
         s.pop_back();
     return s;
-}
-
-bool markAndOwn(const fs::path& folder)
-{
-    std::ofstream(folder / kMarkerName) << "made by Lookwise; deleted at exit\n";
-    const auto key = canonicalText(folder.string());
-    if (key.empty() || key == "/")
-        return false;
-    ownedFolders().insert(key);
-    return true;
-}
-
-std::string withSlash(std::string s)
-{
-    if (s.empty() || s.back() != '/')
-        s += '/';
-    return s;
-}
-
-std::string privateFolderIn(const fs::path& parent)
-{
-    std::string pattern = (parent / "Lookwise-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return {};
-    if (!markAndOwn(pattern))
-        return {};
-    return withSlash(pattern);
 }
 
 std::function<std::string(const std::string&)>& defaultAppQuery()
@@ -234,7 +203,27 @@ std::string programOfDesktopFile(const std::string& desktopName)
 
 } // namespace
 
-std::string CreateTempFolder(const std::string& wanted)
+bool OwnedFolders::markAndOwn(const fs::path& folder)
+{
+    std::ofstream(folder / kMarkerName) << "made by Lookwise; deleted at exit\n";
+    const auto key = canonicalText(folder.string());
+    if (key.empty() || key == "/")
+        return false;
+    folders_.insert(key);
+    return true;
+}
+
+std::string OwnedFolders::privateFolderIn(const fs::path& parent)
+{
+    std::string pattern = (parent / "Lookwise-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    if (!markAndOwn(pattern))
+        return {};
+    return platform::withSlash(pattern);
+}
+
+std::string OwnedFolders::create(const std::string& wanted)
 {
     std::error_code ec;
     if (wanted.empty()) {
@@ -244,24 +233,23 @@ std::string CreateTempFolder(const std::string& wanted)
     if (!fs::exists(w, ec)) {
         if (!fs::create_directories(w, ec) || !markAndOwn(w))
             return {};
-        return withSlash(canonicalText(wanted));
+        return platform::withSlash(canonicalText(wanted));
     }
     if (!fs::is_directory(w, ec))
         return {};
     if (fs::is_regular_file(w / kMarkerName, ec) && markAndOwn(w))
-        return withSlash(canonicalText(wanted));
+        return platform::withSlash(canonicalText(wanted));
     return privateFolderIn(w);
 }
 
-bool DeleteFolderTree(const std::string& folder)
+bool OwnedFolders::remove(const std::string& folder)
 {
     const auto key = canonicalText(folder);
-    auto& owned = ownedFolders();
-    if (key.empty() || owned.count(key) == 0)
+    if (key.empty() || folders_.count(key) == 0)
         return false;
     std::error_code ec;
     fs::remove_all(key, ec);
-    owned.erase(key);
+    folders_.erase(key);
     return !ec;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,16 +34,27 @@ void ForceDeleteFile(const std::string& path);
 // Appends "/" to the caller's text when missing and makes every missing folder.
 int EnsureFolderExists(std::string& path);
 
-// The program's private temporary folder, with a trailing "/". `wanted` is
-// used when it does not exist yet (it is made) or holds the marker of an
-// earlier run of ours; an existing folder of someone else gets a private
-// subfolder instead, and an empty `wanted` one under the system's temporary
-// folder. Every folder made here is one DeleteFolderTree may delete. Empty
-// when nothing could be made.
-std::string CreateTempFolder(const std::string& wanted);
-// Deletes the folder with everything in it, only when this program made it
-// (CreateTempFolder); any other folder is left alone and false returned.
-bool DeleteFolderTree(const std::string& folder);
+// The temporary folders one owner made, or adopted from an earlier run by
+// their marker: the only folders it deletes. Each owner keeps its own list;
+// a folder another owner made is not one of its own.
+class OwnedFolders {
+public:
+    // A private temporary folder, with a trailing "/". `wanted` is used when
+    // it does not exist yet (it is made) or holds the marker of an earlier
+    // run of ours; an existing folder of someone else gets a private
+    // subfolder instead, and an empty `wanted` one under the system's
+    // temporary folder. Empty when nothing could be made.
+    std::string create(const std::string& wanted);
+    // Deletes the folder with everything in it, only when create() gave it;
+    // any other folder is left alone and false returned.
+    bool remove(const std::string& folder);
+
+private:
+    bool markAndOwn(const std::filesystem::path& folder);
+    std::string privateFolderIn(const std::filesystem::path& parent);
+
+    std::set<std::string> folders_;   // their canonical paths, without the trailing "/"
+};
 
 // The program the desktop opens the file with (its executable's full path),
 // or empty. A missing file says "file missing", a missing folder "incorrect path".

@@ -13,12 +13,15 @@ namespace {
 
 struct FixedKind {
     const char* extension;
-    int kind;
+    ViewKind kind;
 };
 constexpr FixedKind kFixedKinds[] = {
-    {".DOC", kDocumentText}, {".TTF", kFontSample}, {".XLS", kSpreadsheet},
-    {".AVI", kVideo},        {".TIF", kTifPicture}, {".BSK", kBasketFile},
+    {".DOC", ViewKind::Document}, {".TTF", ViewKind::Font},       {".XLS", ViewKind::Sheets},
+    {".AVI", ViewKind::Video},    {".TIF", ViewKind::TifPicture}, {".BSK", ViewKind::BasketFile},
 };
+// The view the filter tab of each of the first six positions asks for.
+constexpr ViewKind kTabKinds[] = {ViewKind::Text,    ViewKind::Picture, ViewKind::Web,
+                                  ViewKind::Archive, ViewKind::Sound,   ViewKind::Database};
 constexpr std::string_view kOleExtensions = ".PPT.MPP.VSD.PCX";
 
 std::string_view lastThree(std::string_view ext)
@@ -38,19 +41,19 @@ int firstTabHolding(const ViewerState& state, std::string_view tail, int lastPos
 
 } // namespace
 
-int ViewTypeOfExtension(const ViewerState& state, std::string_view extension)
+ViewKind ViewTypeOfExtension(const ViewerState& state, std::string_view extension)
 {
     for (const auto& f : kFixedKinds)
         if (extension == f.extension)
             return f.kind;
     if (kOleExtensions.find(extension) != std::string_view::npos)
-        return kOleDocument;
+        return ViewKind::Ole;
     const int tab = firstTabHolding(state, lastThree(extension), 5);
     if (tab >= 0)
-        return tab;
+        return kTabKinds[tab];
     if (ReadsAsPicture(extension))
-        return 1;
-    return state.Options.UnknownAsText == 1 ? 0 : kUnknownKind;
+        return ViewKind::Picture;
+    return state.Options.UnknownAsText == 1 ? ViewKind::Text : ViewKind::Unknown;
 }
 
 int IconIndexOfExtension(const ViewerState& state, std::string_view extension)

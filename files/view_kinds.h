@@ -10,21 +10,11 @@
 
 namespace files {
 
-// View kind codes; there is no -7.
-enum ViewKind : int {
-    kDocumentText = -1,
-    kFontSample = -2,
-    kSpreadsheet = -3,
-    kVideo = -4,
-    kTifPicture = -5,
-    kBasketFile = -6,
-    kOleDocument = -8,
-    kUnknownKind = -9,
-    // 0 to 5: the filter tab position (text, picture, web page, archive, sound, database)
-};
-
 // `extension` as GetExtension gives it: upper case with its dot, or " ".
-int ViewTypeOfExtension(const ViewerState& state, std::string_view extension);
+// A few extensions have a kind of their own; the rest take the kind of the
+// first filter tab (of the first six) that lists them, Picture when the
+// picture reader reads them, else Text or Unknown as the options say.
+ViewKind ViewTypeOfExtension(const ViewerState& state, std::string_view extension);
 int IconIndexOfExtension(const ViewerState& state, std::string_view extension);
 // The Picture tab's default list: the original kinds, then PNG, SVG and XPM,
 // then every other kind the picture reader (QImageReader) reads here, as

@@ -49,7 +49,7 @@ void ClearViewWindow(ViewerState& state, ViewWindowPort& v)
 
 void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
 {
-    if (st.ViewMode == files::ViewMode::Font) {
+    if (st.ViewMode == files::ViewKind::Font) {
         v.clearText();
         st.ViewMode.clear();
     }
@@ -108,15 +108,15 @@ void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
         }
     }
 
-    if (v.thumbPageTag().rfind("BAR", 0) == 0)
+    if (isSizeBars(v.shownPages()))
         v.drawSizeChart(st.ChartBarStart);
-    if (st.ViewMode == files::ViewMode::Icons) {
+    if (st.ViewMode == files::ViewKind::Icons) {
         v.setScrollThumb(-1, -1);
         v.setFirstPageSize(area.Width - v.scrollBarWidth(), area.Height);
         v.setScrollThumb(0, 0);
     }
-    if (st.ViewMode == files::ViewMode::Thumbnails)
-        v.pressThumbnailTrigger("SIZING");
+    if (st.ViewMode == files::ViewKind::Thumbnails)
+        v.redrawThumbnailPage();
     v.setStatusBarVisible(true);
     v.freeze(FrozenWindow::View, false);
 }

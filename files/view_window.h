@@ -29,6 +29,16 @@ enum class ViewPart {
     Rtb,           // text box
 };
 
+// What the view window's page box shows.
+enum class PageKind {
+    None,
+    Pictures,     // picture thumbnails
+    Icons,        // the icons inside a file
+    GridBars,     // size bars of the table grid's files
+    BasketBars,   // size bars of the basket's files
+};
+inline bool isSizeBars(PageKind kind) { return kind == PageKind::GridBars || kind == PageKind::BasketBars; }
+
 enum class FrozenWindow { View, Main };
 
 struct PartRect {
@@ -61,7 +71,7 @@ public:
     virtual int statusPanelWidth(int panel) const = 0;
     virtual void setStatusPanelWidth(int panel, int width) = 0;
     virtual void clearThumbTags() = 0;                  // tip and tag of the first page, tag of the picture
-    virtual std::string thumbPageTag() const = 0;       // "PICTURES", "ICONS", "BARV", "BARB" or empty
+    virtual PageKind shownPages() const = 0;
     virtual void setStretchPicture(bool on) = 0;
     virtual void stopVideo() = 0;                       // stop and close; failures ignored
     virtual void clearText() = 0;                       // empties the text box
@@ -82,7 +92,7 @@ public:
     virtual void drawSizeChart(float barStart) = 0;
     virtual void setScrollThumb(int minimum, int value) = 0;
     virtual void setFirstPageSize(int width, int height) = 0;
-    virtual void pressThumbnailTrigger(const std::string& tag) = 0;
+    virtual void redrawThumbnailPage() = 0;            // the shown page again, after a resize
     // The main window's file tree.
     virtual int fileTreeNodeCount() const = 0;
     virtual void focusFileTree() = 0;

@@ -169,6 +169,14 @@ std::string nameOf(std::string_view path)
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string withSlash(std::string_view folder)
+{
+    std::string s(folder);
+    if (!s.empty() && s.back() != '/')
+        s += '/';
+    return s;
+}
+
 // ---- Whole files --------------------------------------------------------------
 
 std::optional<std::string> readBytes(const fs::path& path)

@@ -37,6 +37,10 @@ bool fileExists(const fs::path& path); // a regular file, after case-insensitive
 // folderOf(p) + nameOf(p) == p. Texts only: nothing is looked up on disk.
 std::string folderOf(std::string_view path);
 std::string nameOf(std::string_view path);
+// A folder's text ending in "/", the way the programs join a name to it:
+// "a" -> "a/"; one that ends in "/" stays, and so does an empty text (no
+// folder is not the root).
+std::string withSlash(std::string_view folder);
 
 // Raw bytes; nullopt when the file cannot be read.
 std::optional<std::string> readBytes(const fs::path& path);

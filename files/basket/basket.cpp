@@ -40,19 +40,18 @@ bool BasketHoldsPath(const FileBasket& b, const std::string& path)
 }
 
 bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder,
-                     const std::string& name, const std::string& kind, const std::string& locator,
-                     const std::string& confirm)
+                     const std::string& name, NodeKind kind, const std::string& locator, Confirm confirm)
 {
     FileBasket& b = s.basket;
     const int dropRow = s.state.BasketDropRow;
     int pos = dropRow >= 1 ? dropRow : b.fileCount();
     if (pos == 1)
         pos = 0;
-    const char last = kind.empty() ? '\0' : kind.back();
+    const bool entry = kind == NodeKind::ListedEntry || kind == NodeKind::BasketEntry;
     std::string row, path, shown;
-    if (last == 'N' || last == 'F' || last == 'Z') {
+    if (entry || kind == NodeKind::ListedFile || kind == NodeKind::BasketFile) {
         path = folder + name;
-        shown = last == 'Z' ? w.currentFolder() + locator : path;
+        shown = entry ? w.currentFolder() + locator : path;
         row = path + "\t" + name + "\t" + shown + "\t" + std::to_string(SafeFileLen(path));
     }
     bool added = false;
@@ -64,7 +63,7 @@ bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std
         }
         added = true;
     }
-    if (confirm == "Y" && !v.isVisible(ViewPart::FileBasket) && added)
+    if (confirm == Confirm::WhenHidden && !v.isVisible(ViewPart::FileBasket) && added)
         tell("file added:\r\n" + shown + "\r\n" + std::to_string(b.fileCount()) + " files in the basket");
     showCount(b, v);
     if (!b.filledButtonShown && b.fileCount() > 0) {
@@ -81,7 +80,7 @@ void AddFolderToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const s
     const int before = s.basket.fileCount();
     ListFolderFiles(s, w, folder, "*.*");
     for (const std::string& name : s.listing.File1x)
-        AddFileToBasket(s, v, w, folder, name, "NN", "", "N");
+        AddFileToBasket(s, v, w, folder, name, NodeKind::ListedFile, "", Confirm::No);
     if (!v.isVisible(ViewPart::FileBasket))
         SetViewStatus2(v, "");
     talk().busyPointer(false);
@@ -110,18 +109,18 @@ void AddNodeToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, int node)
     if (node == 1 && grouping == 0) {
         const std::string folder = w.currentFolder();
         for (int child : t.childIndexes(1))
-            AddFileToBasket(s, v, w, folder, t.node(child).text, "N", "", "N");
+            AddFileToBasket(s, v, w, folder, t.node(child).text, NodeKind::ListedFile, "", Confirm::No);
     } else if (node == 1) {
         const std::string folder = groupFolder();
         for (int group : t.childIndexes(1))
             for (int child : t.childIndexes(group))
                 if (t.node(child).text.rfind('.', 0) != 0)
-                    AddFileToBasket(s, v, w, folder, t.node(child).text, "N", "", "N");
+                    AddFileToBasket(s, v, w, folder, t.node(child).text, NodeKind::ListedFile, "", Confirm::No);
     } else if (grouping != 0 && t.parentIndex(node) == 1) {
         const std::string folder = groupFolder();
         if (!t.node(node).marked)
             for (int child : t.childIndexes(node))
-                AddFileToBasket(s, v, w, folder, t.node(child).text, "NN", "", "N");
+                AddFileToBasket(s, v, w, folder, t.node(child).text, NodeKind::ListedFile, "", Confirm::No);
     }
     if (!v.isVisible(ViewPart::FileBasket))
         SetViewStatus2(v, "");

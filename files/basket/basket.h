@@ -7,6 +7,7 @@
 // drop row goes above it). Paths use "/".
 #pragma once
 
+#include "files/tree/file_nodes.h"
 #include "files/tree/main_window_port.h"
 #include "files/view_window.h"
 #include "platform/grid_model.h"
@@ -27,13 +28,13 @@ struct FileBasket {
 
 // Empties the basket and sets its layout; clears status panels 2 and 1.
 void InitBasketGrid(FileBasket& b, ViewWindowPort& v);
-// Adds to the session's basket, at its state's drop row. kind's last letter:
-// "N"/"F" a file on disk, "Z" an extracted archive entry (locator
-// "|archive|entry"). confirm "Y" tells the user when the grid is hidden.
-// False when no row was added.
+// Adds to the session's basket, at its state's drop row, a file on disk
+// (a listed or basket file) or an extracted archive entry (locator
+// "|archive|entry"); a node of no file of its own adds nothing. `confirm`
+// tells the user when the grid is hidden. False when no row was added.
+enum class Confirm { No, WhenHidden };
 bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder,
-                     const std::string& name, const std::string& kind, const std::string& locator,
-                     const std::string& confirm);
+                     const std::string& name, NodeKind kind, const std::string& locator, Confirm confirm);
 // True when a row holds this path, or a path naming the same existing file.
 bool BasketHoldsPath(const FileBasket& b, const std::string& path);
 void AddFolderToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder);

@@ -126,10 +126,10 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
 void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, float barStart)
 {
     ViewerState& s = session.state;
-    const std::string tag = v.thumbPageTag();
+    const PageKind shown = v.shownPages();
     const bool basketShown = v.isVisible(ViewPart::FileBasket);
     const platform::GridModel& basket = session.basket.grid;
-    if (!s.ViewMode.empty() || (tag.empty() && !basketShown && !v.isVisible(ViewPart::Vgrid)) ||
+    if (!s.ViewMode.empty() || (shown == PageKind::None && !basketShown && !v.isVisible(ViewPart::Vgrid)) ||
         (basketShown && basket.rows() < 2)) {
         tell("nothing to draw");
         return;
@@ -138,19 +138,19 @@ void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, f
     platform::GridModel& table = session.tableGrid;
     in.kind = platform::trim(table.text(0, 0).toStdString()) == "#" ? 0 : s.FileTreeType;
     in.grid = &table;
-    const bool fromBasket = basketShown || tag == "BARB";
+    const bool fromBasket = basketShown || shown == PageKind::BasketBars;
     if (fromBasket) {
         in.grid = &basket;
         in.kind = 0;
         in.valueCol = 3;
         in.countCol = 1;
     }
-    if (tag == "BARB") {
+    if (shown == PageKind::BasketBars) {
         table.tag.clear();
         session.tableGridContent = TableGridContent::Other;
     }
     ClearViewWindow(s, v);
-    pages.setChartTag(fromBasket ? "BARB" : "BARV");
+    pages.setChartKind(fromBasket ? PageKind::BasketBars : PageKind::GridBars);
     in.extensionNames = s.Options.ExtensionNames == 1;
     in.barStart = barStart;
     in.areaWidth = s.ViewArea.Width;

@@ -50,7 +50,7 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in);
 class ChartPagesPort {
 public:
     virtual ~ChartPagesPort() = default;
-    virtual void setChartTag(const std::string& tag) = 0; // "BARV", "BARB"
+    virtual void setChartKind(PageKind kind) = 0; // GridBars or BasketBars
     virtual void showChartPages(const SizeChart& chart) = 0;
     virtual QFont pageFont() const = 0;
 };

@@ -34,9 +34,9 @@ protected:
         s.state.Options.TempFolder = "/tmp/view/";
         w.folder = d.str();
     }
-    void add(const std::string& name, const std::string& confirm = "N")
+    void add(const std::string& name, Confirm confirm = Confirm::No)
     {
-        AddFileToBasket(s, v, w, d.str(), name, "NN", "", confirm);
+        AddFileToBasket(s, v, w, d.str(), name, NodeKind::ListedFile, "", confirm);
     }
     Names names() const
     {
@@ -112,8 +112,10 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
     add("missing.bin");
     EXPECT_EQ(g.text(g.rows() - 1, 3), "0");
 
-    AddFileToBasket(s, v, w, d.str(), "q", "NX", "", "N");
-    EXPECT_EQ(g.rows(), 4) << "an unknown kind builds no row";
+    for (NodeKind none : {NodeKind::None, NodeKind::BasketTreeFile}) {
+        AddFileToBasket(s, v, w, d.str(), "q", none, "", Confirm::No);
+        EXPECT_EQ(g.rows(), 4) << "a node of no file of its own builds no row";
+    }
 
     s.basket.showFilledButton = nullptr;
     s.state.BasketDropRow = 40;
@@ -126,7 +128,8 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
 TEST_F(Basket, ArchiveEntryShowsItsLocatorAndConfirmOnlyWhenHidden)
 {
     w.folder = "/home/u/";
-    AddFileToBasket(s, v, w, "/tmp/view/zabc/", "docs/readme.txt", "NZ", "|arch.zip|docs/readme.txt", "Y");
+    AddFileToBasket(s, v, w, "/tmp/view/zabc/", "docs/readme.txt", NodeKind::ListedEntry, "|arch.zip|docs/readme.txt",
+                    Confirm::WhenHidden);
     const platform::GridModel& g = s.basket.grid;
     EXPECT_EQ(g.text(1, 0).toStdString(), "/tmp/view/zabc/docs/readme.txt");
     EXPECT_EQ(g.text(1, 1).toStdString(), "docs/readme.txt");
@@ -135,7 +138,7 @@ TEST_F(Basket, ArchiveEntryShowsItsLocatorAndConfirmOnlyWhenHidden)
     EXPECT_EQ(rt.asked[0].text, "file added:\r\n/home/u/|arch.zip|docs/readme.txt\r\n1 files in the basket");
 
     v.visible[ViewPart::FileBasket] = true;
-    add("b", "Y");
+    add("b", Confirm::WhenHidden);
     EXPECT_EQ(rt.asked.size(), 1u) << "no message while the basket is shown";
     EXPECT_EQ(v.status[2], "FileBasket: 2 files");
 }
@@ -192,7 +195,7 @@ TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
     EXPECT_EQ(rt.asked.size(), asked) << "a file node adds nothing and says nothing";
 }
 
-TEST(NodeFilePath, EveryKindCode)
+TEST(NodeFilePath, EveryKindOfNode)
 {
     Session s;
     s.state.Options.TempFolder = "/tmp/view/";
@@ -205,24 +208,24 @@ TEST(NodeFilePath, EveryKindCode)
         NodeLocation want;
     };
     const Case kCases[] = {
-        {0, "FileBasket", {{"R", "/a/b.txt"}}, "/a/b.txt", {"/a/", "b.txt", "BF", ""}},
-        {1, "FileBasket", {{"R", ".TXT"}, {".TXT", "/a/b.txt"}}, "/a/b.txt", {"", "/a/b.txt", "BT", ".TXT"}},
+        {0, "FileBasket", {{"R", "/a/b.txt"}}, "/a/b.txt", {"/a/", "b.txt", NodeKind::BasketFile, ""}},
+        {1, "FileBasket", {{"R", ".TXT"}, {".TXT", "/a/b.txt"}}, "/a/b.txt", {"", "/a/b.txt", NodeKind::BasketTreeFile, ".TXT"}},
         {0, "/data", {{"R", "arch.zip"}, {"arch.zip", "readme.txt"}}, "readme.txt",
-         {"/tmp/view/arch.zip", "readme.txt", "NZ", "|arch.zip|readme.txt"}},
-        {0, "/data", {{"R", "plain.txt"}}, "plain.txt", {"/data/", "plain.txt", "NN", ""}},
-        {2, "/data", {{"R", "2004"}, {"2004", "plain.txt"}}, "plain.txt", {"/data/", "plain.txt", "NN", ""}},
+         {"/tmp/view/arch.zip", "readme.txt", NodeKind::ListedEntry, "|arch.zip|readme.txt"}},
+        {0, "/data", {{"R", "plain.txt"}}, "plain.txt", {"/data/", "plain.txt", NodeKind::ListedFile, ""}},
+        {2, "/data", {{"R", "2004"}, {"2004", "plain.txt"}}, "plain.txt", {"/data/", "plain.txt", NodeKind::ListedFile, ""}},
         {2, "/data", {{"R", "2004"}, {"2004", "|a.zip|x/y.c"}}, "|a.zip|x/y.c",
-         {"/tmp/view/a.zip", "x/y.c", "NZ", "|a.zip|x/y.c"}},
+         {"/tmp/view/a.zip", "x/y.c", NodeKind::ListedEntry, "|a.zip|x/y.c"}},
         {3, "/data", {{"R", "big"}, {"big", "/data/a.zip"}, {"/data/a.zip", "e.txt"}}, "e.txt",
-         {"/data/a.zip", "e.txt", "NZ", "|/data/a.zip|e.txt"}},
+         {"/data/a.zip", "e.txt", NodeKind::ListedEntry, "|/data/a.zip|e.txt"}},
         {0, "FileBasket", {{"R", "/x/a.zip"}, {"/x/a.zip", "inner.txt"}}, "inner.txt",
-         {"/x/a.zip", "inner.txt", "BZ", ""}},
+         {"/x/a.zip", "inner.txt", NodeKind::BasketEntry, ""}},
         {0, "FileBasket", {{"R", "/home/u/|a.zip|e.txt"}}, "/home/u/|a.zip|e.txt",
-         {"/tmp/view/a.zip", "e.txt", "BZ", "|a.zip|e.txt"}},
+         {"/tmp/view/a.zip", "e.txt", NodeKind::BasketEntry, "|a.zip|e.txt"}},
         {4, "FileBasket", {{"R", "old"}, {"old", "/h/|a.zip|e.txt"}}, "/h/|a.zip|e.txt",
-         {"/tmp/view/a.zip", "e.txt", "BZ", ""}},
+         {"/tmp/view/a.zip", "e.txt", NodeKind::BasketEntry, ""}},
         {2, "/data", {{"R", "2004"}, {"2004", "/data/s.bsk"}, {"/data/s.bsk", "/x/y.doc"}}, "/x/y.doc",
-         {"/x/", "y.doc", "BF", ""}},
+         {"/x/", "y.doc", NodeKind::BasketFile, ""}},
     };
     for (const auto& c : kCases) {
         s.state.FileTreeType = c.grouping;
@@ -241,7 +244,7 @@ TEST(NodeFilePath, EveryKindCode)
 TEST_F(Basket, ListingInTheFileTree)
 {
     for (const char* n : {"notes.txt", "notes.text", "page.htm", "x.H"})
-        AddFileToBasket(s, v, w, "/x/", n, "N", "", "N");
+        AddFileToBasket(s, v, w, "/x/", n, NodeKind::ListedFile, "", Confirm::No);
     ShowBasketInFileTree(s, w, "*");
     EXPECT_EQ(w.tree.node(1).text, "FileBasket");
     EXPECT_EQ(w.tree.node(1).image, "27");

@@ -25,7 +25,7 @@ struct FakeView : ViewWindowPort {
     int panel[3] = {0, 2000, 1000};
     int width = 9000, height = 6000, lineY = 400, statusHeight = 300, scroll = 255;
     int buttons[3] = {400, 450, 500};
-    std::string pageTag;
+    PageKind pages = PageKind::None;
     int fileNodes = 1;
 
     void note(const std::string& s) { log.push_back(s); }
@@ -65,7 +65,7 @@ struct FakeView : ViewWindowPort {
     int statusPanelWidth(int p) const override { return panel[p]; }
     void setStatusPanelWidth(int p, int w) override { panel[p] = w; }
     void clearThumbTags() override { note("clear page tags"); }
-    std::string thumbPageTag() const override { return pageTag; }
+    PageKind shownPages() const override { return pages; }
     void setStretchPicture(bool on) override { note(std::string("stretch ") + (on ? "on" : "off")); }
     void stopVideo() override { note("stop video"); }
     void clearText() override { note("clear text"); }
@@ -88,7 +88,7 @@ struct FakeView : ViewWindowPort {
     void drawSizeChart(float start) override { note("chart " + std::to_string(static_cast<int>(start))); }
     void setScrollThumb(int mn, int v) override { note("thumb " + std::to_string(mn) + "," + std::to_string(v)); }
     void setFirstPageSize(int w, int h) override { note("page " + std::to_string(w) + "x" + std::to_string(h)); }
-    void pressThumbnailTrigger(const std::string& tag) override { note("trigger " + tag); }
+    void redrawThumbnailPage() override { note("redraw page"); }
     int fileTreeNodeCount() const override { return fileNodes; }
     void focusFileTree() override { note("focus file tree"); }
     PartRect ole;

@@ -29,7 +29,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
 {
     fx::writeFile(d.path / "zero.bin", "");
     fs::create_directory(d.path / "sub");
-    s.state.ViewMode = files::ViewMode::Picture;
+    s.state.ViewMode = files::ViewKind::Picture;
     ListFolderInGrid(s, v, d.str(), FolderNodeKind::Plain);
     const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 2);
@@ -44,7 +44,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     EXPECT_EQ(g.colWidth(1), 1600);
     EXPECT_EQ(g.tag.toStdString(), d.str());
     EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
-    EXPECT_EQ(s.state.ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(s.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_EQ(v.status[1], d.str());
     EXPECT_TRUE(rt.asked.empty());
 }
@@ -75,12 +75,12 @@ TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
     fs::create_directory(d.path / "only-folders");
     fs::create_directory(d.path / "only-folders/inner");
     for (const std::string& f : {d.str() + "only-folders/", d.str() + "gone/"}) {
-        s.state.ViewMode = files::ViewMode::Text;
+        s.state.ViewMode = files::ViewKind::Text;
         rt.asked.clear();
         ListFolderInGrid(s, v, f, FolderNodeKind::Plain);
         EXPECT_EQ(rt.texts(), (std::vector<std::string>{"no files found"})) << f;
         EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
-        EXPECT_EQ(s.state.ViewMode.mode, files::ViewMode::Text);
+        EXPECT_EQ(s.state.ViewMode.mode, files::ViewKind::Text);
     }
 }
 

@@ -113,43 +113,56 @@ TEST(EnsureFolderExists, AddsSlashAndMakesEveryFolder)
 TEST(TempFolder, DeletesOnlyFoldersItMade)
 {
     fx::TempDir d;
+    OwnedFolders owned;
     // A folder of the user's is never deleted, even when named as the temporary folder.
     const auto users = d.path / "mine";
     fx::writeFile(users / "precious.txt", "keep");
-    EXPECT_FALSE(DeleteFolderTree(users.string()));
+    EXPECT_FALSE(owned.remove(users.string()));
     EXPECT_TRUE(fs::exists(users / "precious.txt"));
 
     // Wanting that folder gives a private one inside it, which may go.
-    const std::string inside = CreateTempFolder(users.string());
+    const std::string inside = owned.create(users.string());
     ASSERT_FALSE(inside.empty());
     EXPECT_EQ(fs::path(inside).parent_path().parent_path(), users);
-    EXPECT_TRUE(DeleteFolderTree(inside));
+    EXPECT_TRUE(owned.remove(inside));
     EXPECT_FALSE(fs::exists(inside));
     EXPECT_TRUE(fs::exists(users / "precious.txt"));
 
     // A missing folder is made, owned, and deleted with its contents.
-    const std::string fresh = CreateTempFolder((d.path / "new/tmp").string());
+    const std::string fresh = owned.create((d.path / "new/tmp").string());
     ASSERT_EQ(fresh, (d.path / "new/tmp").string() + "/");
     fx::writeFile(fs::path(fresh) / "x/y.txt", "y");
-    EXPECT_TRUE(DeleteFolderTree(fresh));
+    EXPECT_TRUE(owned.remove(fresh));
     EXPECT_FALSE(fs::exists(d.path / "new/tmp"));
 
     // A folder an earlier run made (its marker inside) is adopted.
-    const std::string again = CreateTempFolder((d.path / "again").string());
+    const std::string again = owned.create((d.path / "again").string());
     ASSERT_FALSE(again.empty());
-    const std::string adopted = CreateTempFolder((d.path / "again").string());
+    const std::string adopted = owned.create((d.path / "again").string());
     EXPECT_EQ(adopted, again);
-    EXPECT_TRUE(DeleteFolderTree(adopted));
+    EXPECT_TRUE(owned.remove(adopted));
 
     // The root and the home folder are never taken.
-    EXPECT_FALSE(DeleteFolderTree("/"));
-    EXPECT_FALSE(DeleteFolderTree(""));
+    EXPECT_FALSE(owned.remove("/"));
+    EXPECT_FALSE(owned.remove(""));
 
     // An empty wish makes a private folder under the system's temporary folder.
-    const std::string sys = CreateTempFolder("");
+    const std::string sys = owned.create("");
     ASSERT_FALSE(sys.empty());
     EXPECT_TRUE(fs::is_directory(sys));
-    EXPECT_TRUE(DeleteFolderTree(sys));
+    EXPECT_TRUE(owned.remove(sys));
+}
+
+TEST(TempFolder, AnOwnerDeletesNoFolderAnotherMade)
+{
+    OwnedFolders mine, theirs;
+    const std::string made = theirs.create("");
+    ASSERT_FALSE(made.empty());
+    EXPECT_FALSE(mine.remove(made));
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_TRUE(theirs.remove(made));
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_FALSE(theirs.remove(made)) << "a folder goes once";
 }
 
 TEST(FindAssociatedProgram, FromTheDesktopDefaultApplication)

@@ -132,10 +132,10 @@ TEST(SizeChart, HeadersAndBarStartsPerKind)
 namespace {
 
 struct FakePages : ChartPagesPort {
-    std::string tag;
+    PageKind kind = PageKind::None;
     int shown = 0;
     SizeChart last;
-    void setChartTag(const std::string& t) override { tag = t; }
+    void setChartKind(PageKind k) override { kind = k; }
     void showChartPages(const SizeChart& c) override
     {
         ++shown;
@@ -164,7 +164,7 @@ protected:
 
 TEST_F(ChartRequests, RefusalsAndTheChosenSource)
 {
-    s.state.ViewMode = files::ViewMode::Picture;
+    s.state.ViewMode = files::ViewKind::Picture;
     DrawSizeChart(s, v, pages, -1);
     s.state.ViewMode.clear();
     DrawSizeChart(s, v, pages, -1); // nothing shown
@@ -177,19 +177,19 @@ TEST_F(ChartRequests, RefusalsAndTheChosenSource)
     s.tableGrid = sizeTable({"5", "6"});
     s.tableGrid.tag = "[/a/]";
     DrawSizeChart(s, v, pages, -1);
-    EXPECT_EQ(pages.tag, "BARB") << "the shown basket wins";
+    EXPECT_EQ(pages.kind, PageKind::BasketBars) << "the shown basket wins";
     EXPECT_EQ(pages.shown, 1);
 
     v.visible[ViewPart::FileBasket] = false;
-    v.pageTag = "BARB";
+    v.pages = PageKind::BasketBars;
     DrawSizeChart(s, v, pages, -1);
-    EXPECT_EQ(pages.tag, "BARB");
+    EXPECT_EQ(pages.kind, PageKind::BasketBars);
     EXPECT_EQ(s.tableGrid.tag, "") << "redrawing a basket chart empties the table grid's tag";
 
-    v.pageTag.clear();
+    v.pages = PageKind::None;
     v.visible[ViewPart::Vgrid] = true;
     DrawSizeChart(s, v, pages, 0);
-    EXPECT_EQ(pages.tag, "BARV");
+    EXPECT_EQ(pages.kind, PageKind::GridBars);
     EXPECT_EQ(pages.last.header, " NAME");
 }
 

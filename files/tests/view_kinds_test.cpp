@@ -16,27 +16,32 @@ TEST_F(ViewKinds, TableOfExtensions)
 {
     struct Case {
         const char* ext;
-        int kind;
+        ViewKind kind;
     };
     constexpr Case kCases[] = {
-        {".DOC", -1}, {".TTF", -2}, {".XLS", -3}, {".AVI", -4}, {".TIF", -5}, {".BSK", -6},
-        {".PPT", -8}, {".MPP", -8}, {".VSD", -8}, {".PCX", -8}, {".PP", -8},  {".PC", -8},
-        {".", -8},    {".TXT", 0},  {".CSV", 0},  {".BMP", 1},  {".JPG", 1},  {".HTM", 2},
-        {".HTML", 2}, {".MHT", 2},  {".ZIP", 3},  {".CAB", 3},  {".RAR", 3},  {".MP3", 4},
-        {".WAV", 4},  {".MDB", 5},  {".PNG", 1},  {".SVG", 1},  {".XPM", 1},  {".JPEG", 1},
+        {".DOC", ViewKind::Document}, {".TTF", ViewKind::Font}, {".XLS", ViewKind::Sheets}, {".AVI", ViewKind::Video},
+        {".TIF", ViewKind::TifPicture}, {".BSK", ViewKind::BasketFile},
+        {".PPT", ViewKind::Ole}, {".MPP", ViewKind::Ole}, {".VSD", ViewKind::Ole}, {".PCX", ViewKind::Ole},
+        {".PP", ViewKind::Ole}, {".PC", ViewKind::Ole},
+        {".", ViewKind::Ole}, {".TXT", ViewKind::Text}, {".CSV", ViewKind::Text}, {".BMP", ViewKind::Picture},
+        {".JPG", ViewKind::Picture}, {".HTM", ViewKind::Web},
+        {".HTML", ViewKind::Web}, {".MHT", ViewKind::Web}, {".ZIP", ViewKind::Archive}, {".CAB", ViewKind::Archive},
+        {".RAR", ViewKind::Archive}, {".MP3", ViewKind::Sound},
+        {".WAV", ViewKind::Sound}, {".MDB", ViewKind::Database}, {".PNG", ViewKind::Picture}, {".SVG", ViewKind::Picture},
+        {".XPM", ViewKind::Picture}, {".JPEG", ViewKind::Picture},
         // Unknown: text while the option is on.
-        {".XYZ", 0}, {".C", 0},    {" ", 0},     {".SD", 0},
+        {".XYZ", ViewKind::Text}, {".C", ViewKind::Text}, {" ", ViewKind::Text}, {".SD", ViewKind::Text},
         // Lower case never matches the fixed rules; the tab lists are upper-cased, so it falls through.
-        {".doc", 0},
+        {".doc", ViewKind::Text},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(ViewTypeOfExtension(state, c.ext), c.kind) << c.ext;
 
     state.Options.UnknownAsText = 0;
-    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), -9);
-    EXPECT_EQ(ViewTypeOfExtension(state, " "), -9);
-    EXPECT_EQ(ViewTypeOfExtension(state, ".C"), -9);
-    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), 0);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), ViewKind::Unknown);
+    EXPECT_EQ(ViewTypeOfExtension(state, " "), ViewKind::Unknown);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".C"), ViewKind::Unknown);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), ViewKind::Text);
 }
 
 TEST_F(ViewKinds, PicturesTheReaderReadsAreShownAsPictures)
@@ -53,25 +58,25 @@ TEST_F(ViewKinds, PicturesTheReaderReadsAreShownAsPictures)
     // A profile that kept the old list still shows what the reader reads as
     // a picture, and a kind the user gave another tab stays there.
     state.FilterTab[1].Extensions = "bmp;dib;gif;jpg;emf;ico;cur;wmf";
-    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 1);
-    EXPECT_EQ(ViewTypeOfExtension(state, ".XPM"), 1);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), ViewKind::Picture);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XPM"), ViewKind::Picture);
     EXPECT_TRUE(ReadsAsPicture(".PNG"));
     EXPECT_TRUE(ReadsAsPicture(".png"));
     EXPECT_FALSE(ReadsAsPicture(".TXT"));
     EXPECT_FALSE(ReadsAsPicture(" "));
     state.FilterTab[0].Extensions = "txt;png";
-    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 0);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), ViewKind::Text);
 }
 
 TEST_F(ViewKinds, FirstTabInPositionOrderWins)
 {
     state.FilterTab[1].Extensions = "txt;png";
-    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), 0);
-    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 1);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), ViewKind::Text);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), ViewKind::Picture);
     // The Other and ALL lists are never searched for view kinds.
     state.FilterTab[6].Extensions = "xyz";
     state.Options.UnknownAsText = 0;
-    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), ViewKind::Unknown);
 }
 
 TEST_F(ViewKinds, IconIndexes)

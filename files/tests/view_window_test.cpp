@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ViewWindow, ClearHidesEverythingInsideOneFreeze)
 {
-    state.ViewMode = files::ViewMode::Picture;
+    state.ViewMode = files::ViewKind::Picture;
     v.status[1] = "x";
     ClearViewWindow(state, v);
     const std::vector<std::string> expected = {
@@ -34,7 +34,7 @@ TEST_F(ViewWindow, ClearHidesEverythingInsideOneFreeze)
         "hide Sizebartab", "hide FullPicture2", "status1 []", "status2 []", "status tip []", "clear page tags",
         "stretch on", "stop video", "history to front", "thaw view", "thaw main"};
     EXPECT_EQ(v.log, expected);
-    EXPECT_EQ(state.ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(state.ViewMode.mode, files::ViewKind::None);
     // The text box is left to the views.
     for (const auto& line : v.log)
         EXPECT_NE(line, "hide Rtb");
@@ -84,13 +84,13 @@ TEST_F(ViewWindow, LayoutKeepsColumnsWhenTheyHardlyScale)
 
 TEST_F(ViewWindow, LayoutByViewMode)
 {
-    state.ViewMode = files::ViewMode::Font;
+    state.ViewMode = files::ViewKind::Font;
     LayoutViewWindow(state, v);
     EXPECT_EQ(v.log.front(), "clear text");
-    EXPECT_EQ(state.ViewMode.mode, files::ViewMode::None); // the font sample does not survive
+    EXPECT_EQ(state.ViewMode.mode, files::ViewKind::None); // the font sample does not survive
 
     v.log.clear();
-    state.ViewMode = files::ViewMode::Icons;
+    state.ViewMode = files::ViewKind::Icons;
     LayoutViewWindow(state, v);
     const auto at = std::find(v.log.begin(), v.log.end(), "thumb -1,-1");
     ASSERT_NE(at, v.log.end());
@@ -98,12 +98,12 @@ TEST_F(ViewWindow, LayoutByViewMode)
     EXPECT_EQ(*(at + 2), "thumb 0,0");
 
     v.log.clear();
-    state.ViewMode = files::ViewMode::Thumbnails;
-    v.pageTag = "BARV";
+    state.ViewMode = files::ViewKind::Thumbnails;
+    v.pages = PageKind::GridBars;
     state.ChartBarStart = 1500;
     LayoutViewWindow(state, v);
     EXPECT_NE(std::find(v.log.begin(), v.log.end(), "chart 1500"), v.log.end());
-    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "trigger SIZING"), v.log.end());
+    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "redraw page"), v.log.end());
 }
 
 TEST_F(ViewWindow, FontStatusSoundAndGoBack)
@@ -129,13 +129,13 @@ TEST_F(ViewWindow, FontStatusSoundAndGoBack)
 
     // A table grid returns to its tree even with many file nodes.
     v.log.clear();
-    state.ViewMode = {files::ViewMode::Sheets, "/x.xls"};
+    state.ViewMode = {files::ViewKind::Sheets, "/x.xls"};
     v.fileNodes = 20;
     v.visible[ViewPart::Vgrid] = true;
     GoBackToInfoTree(state, v);
     EXPECT_EQ(v.log, (std::vector<std::string>{"front dbs", "show dbs", "focus dbs", "hide vgrid", "hide FileBasket"}));
     v.log.clear();
-    state.ViewMode = files::ViewMode::None;
+    state.ViewMode = files::ViewKind::None;
     GoBackToInfoTree(state, v);
     EXPECT_EQ(v.log, (std::vector<std::string>{"focus file tree"}));
     v.log.clear();

@@ -34,7 +34,7 @@ int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, 
     const int parent = tree.parentIndex(node);
     if (parent <= 1)
         return -1;
-    return ViewTypeOfExtension(state, GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
+    return ViewTypeOfExtension(state, GetExtension(tree.node(parent).text)) == ViewKind::BasketFile ? parent : -1;
 }
 
 NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tree, int node,
@@ -51,45 +51,45 @@ NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tr
 
     if (BasketParentIndex(state, tree, node) != -1) {
         splitPath(text, out);
-        out.kind = "BF";
+        out.kind = NodeKind::BasketFile;
     } else if (basket && flat) {
         if (hasBar) {
             splitLocator(text, archive, entry);
-            out = {temp + archive, entry, "BZ", "|" + archive + "|" + entry};
+            out = {temp + archive, entry, NodeKind::BasketEntry, "|" + archive + "|" + entry};
         } else if (parent == 1) {
             splitPath(text, out);
-            out.kind = "BF";
+            out.kind = NodeKind::BasketFile;
         } else {
-            out = {tree.node(parent).text, text, "BZ", {}};
+            out = {tree.node(parent).text, text, NodeKind::BasketEntry, {}};
         }
     } else if (basket) {
         if (!hasBar) {
-            out = {{}, text, "BT", parent ? tree.node(parent).text : std::string()};
+            out = {{}, text, NodeKind::BasketTreeFile, parent ? tree.node(parent).text : std::string()};
         } else {
             splitLocator(text, archive, entry);
-            out = {temp + archive, entry, "BZ", {}};
+            out = {temp + archive, entry, NodeKind::BasketEntry, {}};
         }
     } else if (flat) {
         if (parent == 1) {
-            out = {currentFolder, text, "NN", {}};
+            out = {currentFolder, text, NodeKind::ListedFile, {}};
         } else {
             const std::string& arch = tree.node(parent).text;
-            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, "NZ", "|" + arch + "|" + text};
+            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, NodeKind::ListedEntry, "|" + arch + "|" + text};
         }
     } else {
         const int grand = parent ? tree.parentIndex(parent) : 0;
         if (grand == 1 && text.rfind('|', 0) != 0) {
-            out = {currentFolder, text, "NN", {}};
+            out = {currentFolder, text, NodeKind::ListedFile, {}};
         } else if (grand == 1) {
             splitLocator(text, archive, entry);
-            out = {temp + archive, entry, "NZ", "|" + archive + "|" + entry};
+            out = {temp + archive, entry, NodeKind::ListedEntry, "|" + archive + "|" + entry};
         } else {
             const std::string& arch = tree.node(parent).text;
-            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, "NZ", "|" + arch + "|" + text};
+            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, NodeKind::ListedEntry, "|" + arch + "|" + text};
         }
     }
     // Entries of one name keep the archive's order in their nodes' indexes.
-    if (out.kind == "NZ" || out.kind == "BZ") {
+    if (out.kind == NodeKind::ListedEntry || out.kind == NodeKind::BasketEntry) {
         for (const auto* sibling : tree.node(parent).children)
             if (sibling->index < node && sibling->text == text)
                 ++out.occurrence;

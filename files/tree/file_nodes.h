@@ -13,8 +13,20 @@
 
 namespace files {
 
+// What a file node's file is.
+enum class NodeKind {
+    None,            // no file of its own (the root, a group, a file of a grouped basket tree)
+    ListedFile,      // a file of the listed folder
+    ListedEntry,     // an entry of an archive under the listed folder
+    BasketFile,      // a file of the flat basket tree, or of a basket file listed under its node
+    BasketTreeFile,  // a file of a grouped basket tree, by its full path
+    BasketEntry,     // an archive entry in the basket
+};
+
 struct NodeLocation {
-    std::string folder, name, kind, extra;
+    std::string folder, name;
+    NodeKind kind = NodeKind::None;
+    std::string extra;
     // Which of the same-named entries of its archive an entry node is (1 the
     // first, in the archive's order); 1 for files.
     int occurrence = 1;

@@ -243,6 +243,24 @@ TEST(PathText, SplitsAtTheLastSeparatorOfEitherKind)
     }
 }
 
+TEST(PathText, WithSlashEndsAFolderOnce)
+{
+    struct Case {
+        const char* folder;
+        const char* want;
+    };
+    constexpr Case kCases[] = {
+        {"/home/ann", "/home/ann/"},
+        {"/home/ann/", "/home/ann/"},
+        {"/", "/"},
+        {"relative", "relative/"},
+        {"a//", "a//"},
+        {"", ""},   // no folder stays no folder, never the root
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(withSlash(c.folder), c.want) << c.folder;
+}
+
 TEST(SplitLines, AcceptsEveryLineEnd)
 {
     struct Case { std::string bytes; Names lines; };

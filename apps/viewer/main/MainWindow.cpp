@@ -5,8 +5,10 @@
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
 #include "apps/viewer/main/folder_pane.h"
+#include "apps/viewer/main/main_menus.h"
 #include "apps/viewer/main/window_arrangement.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/mainlib/engine/size_table.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
@@ -29,6 +31,7 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/tab_colours.h"
 #include "files/view_window.h"
+#include "platform/files.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -61,18 +64,6 @@ using platform::qs;
 
 namespace {
 
-std::function<void(QMenu*)>& menuRunner()
-{
-    static std::function<void(QMenu*)> run = [](QMenu* m) { m->exec(QCursor::pos()); };
-    return run;
-}
-
-std::function<void(QDialog*)>& modalRunner()
-{
-    static std::function<void(QDialog*)> run = [](QDialog* d) { d->exec(); };
-    return run;
-}
-
 // Top-level windows go by their frame's position, as the main window does.
 void placeWindowPixels(QWidget* w, int x, int y, int width, int height)
 {
@@ -91,18 +82,8 @@ files::ViewerState profileState(const files::ViewerState& state, const TempFolde
 
 } // namespace
 
-void MainWindow::setMenuRunner(std::function<void(QMenu*)> run)
-{
-    menuRunner() = run ? std::move(run) : [](QMenu* m) { m->exec(QCursor::pos()); };
-}
-
-void MainWindow::setModalRunner(std::function<void(QDialog*)> run)
-{
-    modalRunner() = run ? std::move(run) : [](QDialog* d) { d->exec(); };
-}
-
 MainWindow::MainWindow(files::Session& session, Setup setup)
-    : session_(session), programFolder_(withSlash(setup.programFolder)), sources_(std::move(setup.folders))
+    : session_(session), programFolder_(platform::withSlash(setup.programFolder))
 {
     setObjectName("f");
     setWindowTitle("Viewer");
@@ -112,19 +93,9 @@ MainWindow::MainWindow(files::Session& session, Setup setup)
     // this one (a file opened from here never shows behind it).
     v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound), this);
     v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
-    buildWidgets();
-    buildMenus();
-    // Most sessions never meet a file to overwrite: the window is built the
-    // first time a copy leaves one, and kept for the next.
-    openOverwrite_ = [this] {
-        if (!overwrite_) {
-            overwrite_ = new files::CopyOverwrite(session_.overwrites, this, [this] { showOptions(); });
-            overwrite_->setObjectName("CopyOverwrite");
-        }
-        overwrite_->refresh();
-        runModal(overwrite_);
-    };
-    session_.overwrites.openWindow = openOverwrite_;
+    buildWidgets(std::move(setup.folders));
+    menus_->build();
+    session_.overwrites.openWindow = [this] { copies_->openOverwriteWindow(); };
     startUp();
 }
 
@@ -134,256 +105,26 @@ MainWindow::~MainWindow()
         closingSequence();
 }
 
-QAction* MainWindow::action(const QString& name) const
-{
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
 // ---------------------------------------------------------------- parts, menus
 
-void MainWindow::buildWidgets()
+void MainWindow::buildWidgets(files::FolderTreeSources folders)
 {
-    menuBar = new QMenuBar(this);
-    folderPane_ = std::make_unique<FolderPane>(*this);
-    filePane_ = std::make_unique<FilePane>(*this);
-    archives_ = std::make_unique<ArchiveLister>(*this);
-    filterStrip_ = std::make_unique<FilterStrip>(*this);
-    copies_ = std::make_unique<CopyCommands>(*this);
-
-    statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(false);
-    panel1_ = new QLabel(statusBar);
-    panel2_ = new QLabel(statusBar);
-    statusBar->addWidget(panel1_, 3);
-    statusBar->addWidget(panel2_, 1);
-    arrangement_ = std::make_unique<WindowArrangement>(*this);
+    // Made in this order, so the keyboard goes through them in it.
+    menus_ = std::make_unique<MainMenus>(*this, state_);
+    folderPane_ = std::make_unique<FolderPane>(*this, state_, std::move(folders));
+    filePane_ = std::make_unique<FilePane>(*this, state_);
+    archives_ = std::make_unique<ArchiveLister>(*this, state_);
+    filterStrip_ = std::make_unique<FilterStrip>(*this, state_);
+    copies_ = std::make_unique<CopyCommands>(*this, state_);
+    talk_ = std::make_unique<WindowTalk>(this);
+    arrangement_ = std::make_unique<WindowArrangement>(*this, state_);
 
     // Where controls overlap, later ones lie on top.
     for (QWidget* w : std::initializer_list<QWidget*>{
              folderPane_->history, folderPane_->tree, filePane_->list, filterStrip_->tabs, filePane_->treeTypeButton,
-             filterStrip_->filterButton, filePane_->sortButton, filterStrip_->countLabel, statusBar,
-             arrangement_->sideBar, arrangement_->stackBar, arrangement_->line1, arrangement_->line3})
+             filterStrip_->filterButton, filePane_->sortButton, filterStrip_->countLabel, talk_->statusBar(),
+             arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
         w->raise();
-}
-
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> act)
-{
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    actions_[name] = a;
-    connect(a, &QAction::triggered, this, std::move(act));
-    return a;
-}
-
-std::function<void()> MainWindow::storeCommand(Command kind)
-{
-    return [this, kind] { PendingCommand = kind; };
-}
-
-void MainWindow::buildMenus()
-{
-    buildFileMenu();
-    buildWindowMenu();
-    buildNodeMenu();
-    buildFileTreeMenu();
-    buildFolderMenu();
-    buildTabMenus();
-    buildSortMenus();
-    buildFilterMenu();
-}
-
-// The menu bar's File menu: options, help, about and exit.
-void MainWindow::buildFileMenu()
-{
-    QMenu* filex = menuBar->addMenu("File");
-    addCommand(filex, "Colorsx", "Options", [this] { showOptions(); });
-    filex->addSeparator();
-    addCommand(filex, "Helpx", "Help", [this] { help(); })->setShortcut(QKeySequence("Ctrl+H"));
-    addCommand(filex, "Aboutx", "About", [this] {
-        AboutForm about("Viewer", "A file viewer: folders, files, archives and a file basket.",
-                        art::imgDirTree2()[0].image, AboutForm::Closing::Standard, this);
-        runModal(&about);
-    });
-    filex->addSeparator();
-    addCommand(filex, "Exitx", "Exit", [this] { exitCommand(); })->setShortcut(QKeySequence("Ctrl+X"));
-}
-
-// The menu bar's Window menu: the tilings.
-void MainWindow::buildWindowMenu()
-{
-    auto& arrange = *arrangement_;
-    windowMenu = menuBar->addMenu("Window");
-    addCommand(windowMenu, "Tile1x0", "Default", [&arrange] { arrange.tile(0); });
-    addCommand(windowMenu, "Tile1x1", "Tile horizontally", [&arrange] { arrange.tile(1); });
-    addCommand(windowMenu, "Tile1x2", "Minimise", [&arrange] { arrange.tile(2); });
-    addCommand(windowMenu, "Tile1x3", "Maximise", [&arrange] { arrange.tile(3); });
-    windowMenu->addSeparator();
-    addCommand(windowMenu, "cancelz", "Cancel", [] {});
-}
-
-// A file node's menu (File1view): view, run, copy or zip the one file, properties, the basket.
-void MainWindow::buildNodeMenu()
-{
-    auto& copies = *copies_;
-    nodeMenu = new QMenu("File1view", this);
-    addCommand(nodeMenu, "Fileviewx", "View file", storeCommand(Command::View));
-    addCommand(nodeMenu, "viconsx", "View icons", storeCommand(Command::ViewIcons));
-    addCommand(nodeMenu, "RunFile1x", "Execute", storeCommand(Command::Run));
-    QMenu* extract = nodeMenu->addMenu("Copy one file to:");
-    addCommand(extract, "Ex2Defx", "Default",
-               [this, &copies] { PendingCommand = {Command::CopyTo, copies.oneCopyFolder}; });
-    addCommand(extract, "Ex2Newx", "Selected Directory", [this] {
-        files::SetBrowseDefaults();
-        const std::string chosen = files::talk().chooseFolder("Select folder");
-        PendingCommand = chosen.empty() ? MenuCommand{} : MenuCommand{Command::CopyTo, chosen};
-    });
-    QMenu* zip = nodeMenu->addMenu("Zip one file to:");
-    connect(zip, &QMenu::aboutToShow, this, [this, &copies] {
-        if (copies.oneZipFile == "Default")
-            copies.oneZipFile = currentFolder() + "temp.zip";
-        action("zip2defaultx")->setText(qs(copies.oneZipFile));
-    });
-    addCommand(zip, "zip2defaultx", "Default", storeCommand(Command::Zip));
-    addCommand(zip, "zip2dirx", "Selected File", [this, &copies] {
-        QString start = qs(currentFolder());
-        const QString path = AskFileName(v_.get(), 1, "Select destination file ",
-                                         QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), {}, start);
-        if (!path.isEmpty()) {
-            copies.oneZipFile = path.toStdString();
-            PendingCommand = Command::Zip;
-        }
-    });
-    addCommand(nodeMenu, "File1Propx", "Properties", storeCommand(Command::Properties));
-    addCommand(nodeMenu, "RemBasketFilex", "Remove FileBasket entry", [&copies] { copies.removeBasketEntry(); });
-    addCommand(nodeMenu, "add2zipx", "Add to FileBasket", [this] {
-        PendingCommand = Command::AddToBasket;
-        session_.state.BasketDropRow = -1;
-    });
-    addCommand(nodeMenu, "File1canx", "Cancel", storeCommand(Command::None));
-}
-
-// The file tree's menu (Files): the size table, the list, the basket, thumbnails and fonts.
-void MainWindow::buildFileTreeMenu()
-{
-    auto& copies = *copies_;
-    auto& pane = *filePane_;
-    fileTreeMenu = new QMenu("Files", this);
-    addCommand(fileTreeMenu, "Sizex", "Show Size Table", [this] { triggerFileSizes(); });
-    addCommand(fileTreeMenu, "FileListCopyx", "Copy List", [this, &pane] {
-        files::CopyTreeToClipboard(session_.state, pane.list);
-        clipboardMine_ = session_.state.ScratchText;
-    });
-    addCommand(fileTreeMenu, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); });
-    addCommand(fileTreeMenu, "AddSelected2basketx", "Add Selected Files to FileBasket",
-               [&copies] { copies.AddSelectedToBasket(); })
-        ->setEnabled(false);
-    addCommand(fileTreeMenu, "PicNailsTreex", "Picture Thumbnails", [&pane] { pane.treeThumbnails(); });
-    addCommand(fileTreeMenu, "viewttfTreex", "View TTFonts", [&pane] { pane.treeFonts(); });
-    addCommand(fileTreeMenu, "Cancelx", "Cancel", [] {});
-}
-
-// A folder node's menu (tvwview).
-void MainWindow::buildFolderMenu()
-{
-    auto& copies = *copies_;
-    auto& folders = *folderPane_;
-    folderMenu = new QMenu("tvwview", this);
-    addCommand(folderMenu, "tvwsizex", "Size", storeCommand(Command::FolderSize));
-    addCommand(folderMenu, "tvwpropx", "Properties", storeCommand(Command::Properties));
-    addCommand(folderMenu, "PicNailsDirx", "Picture thumbnails", [&folders] { folders.folderThumbnails(); });
-    addCommand(folderMenu, "viewttfDirx", "View TTFonts", [&folders] { folders.folderFonts(); });
-    folderMenu->addSeparator();
-    addCommand(folderMenu, "adddir2basketx", "Add to FileBasket", [&copies] { copies.addFolderToBasket(); });
-    folderMenu->addSeparator();
-    addCommand(folderMenu, "tvwviewcanx", "Cancel", storeCommand(Command::None));
-}
-
-// A filter tab's menu (Filterview) and the All tab's (Allview).
-void MainWindow::buildTabMenus()
-{
-    auto& pane = *filePane_;
-    auto& arrange = *arrangement_;
-    auto& strip = *filterStrip_;
-    tabMenu = new QMenu("Filterview", this);
-    addCommand(tabMenu, "Modifyx", "Modify", storeCommand(Command::ModifyTab));
-    addCommand(tabMenu, "SetDefx", "Set default types", storeCommand(Command::DefaultTab));
-    tabMenu->addSeparator();
-    addCommand(tabMenu, "tabcolx", "Swap Tab color", [this, &strip, &pane] {
-        auto& o = session_.state.Options;
-        o.ColouredTabs = o.ColouredTabs == 1 ? 0 : 1;
-        files::RefreshFilterTabs(session_.state, *strip.tabs, strip.countLabel, platform::sys::ButtonFace);
-        pane.show();
-    });
-    addCommand(tabMenu, "taborientx", "Change Tab orientation", [&arrange] { arrange.changeTabOrientation(); });
-    tabMenu->addSeparator();
-    addCommand(tabMenu, "Filtercan", "Cancel", storeCommand(Command::None));
-
-    allTabMenu = new QMenu("Allview", this);
-    addCommand(allTabMenu, "Expandallx", "Expand all", [&pane] { pane.expandAll(); });
-    addCommand(allTabMenu, "Collapaseallx", "Collapse all", [&pane] { pane.collapseAll(); });
-    addCommand(allTabMenu, "ExpandAllZipx", "Show all zipped files", storeCommand(Command::ExpandZipped));
-    addCommand(allTabMenu, "CollapseAllZipx", "Collapse all zipped files", storeCommand(Command::CollapseZipped));
-    addCommand(allTabMenu, "CancelAll", "Cancel", [] {});
-}
-
-// The sort button's menu and the tree type button's.
-void MainWindow::buildSortMenus()
-{
-    auto& pane = *filePane_;
-    sortMenu = new QMenu("Sort", this);
-    addCommand(sortMenu, "Sortnm", "Sort by name", [&pane] { pane.sortBy(SortKind::Name); });
-    addCommand(sortMenu, "Sortex", "Sort by extension", [&pane] { pane.sortBy(SortKind::Extension); });
-    addCommand(sortMenu, "Sortsz", "Sort by size", [&pane] { pane.sortBy(SortKind::Size); });
-    addCommand(sortMenu, "Sortextx", "Sort Descending", [&pane] { pane.TriggerTreeFromBackup(); });
-    sortMenu->addSeparator();
-    addCommand(sortMenu, "Sortcanx", "Cancel", [] {});
-
-    treeTypeMenu = new QMenu("Tree type", this);
-    addCommand(treeTypeMenu, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); })->setEnabled(false);
-    addCommand(treeTypeMenu, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); });
-    // The date and age trees by either file time.
-    for (const auto& [type, menuName, caption, entry] :
-         {std::tuple{2, "TreeTypeDatey", "Date tree", "TreeTypeDatex"}, {4, "TreeTypeAgey", "Age tree", "TreeTypeAgex"}}) {
-        QMenu* times = treeTypeMenu->addMenu(QString::fromLatin1(caption));
-        times->menuAction()->setObjectName(QString::fromLatin1(menuName));
-        for (int kind = 0; kind < 2; ++kind) {
-            const std::string name = std::string(entry) + std::to_string(kind);
-            const int treeType = type; // a copy: clang 14 cannot capture a structured binding
-            addCommand(times, name.c_str(), kind == 0 ? "by Creation Date" : "by Lastupdated Date",
-                       [&pane, treeType, kind] { pane.setTreeType(treeType, kind); });
-        }
-    }
-    addCommand(treeTypeMenu, "TreeTypeSizex", "Size tree", [&pane] { pane.setTreeType(3); });
-}
-
-// The filter button's menu (Filter).
-void MainWindow::buildFilterMenu()
-{
-    auto& strip = *filterStrip_;
-    filterMenu = new QMenu("Filter", this);
-    addCommand(filterMenu, "filterbycontentsxb", "Filter by contents", [&strip] { strip.filterByContents(); });
-    addCommand(filterMenu, "filterbypropxb", "Filter by properties (disabled)", [] {})->setEnabled(false);
-    addCommand(filterMenu, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); });
-    addCommand(filterMenu, "RemoveFiltersxb", "Remove content filters", [&strip] { strip.removeFilters(); });
-    filterMenu->addSeparator();
-    addCommand(filterMenu, "Calcel4", "Cancel", [] {});
-}
-
-void MainWindow::runMenu(QMenu* menu) { menuRunner()(menu); }
-void MainWindow::runModal(QDialog* dialog) { modalRunner()(dialog); }
-
-void MainWindow::tell(const std::string& text, const std::string& title)
-{
-    lastMessages.push_back(text);
-    files::tell(text, title.empty() ? kTitle : title);
-}
-
-bool MainWindow::askYes(const std::string& text, const std::string& title)
-{
-    lastMessages.push_back(text);
-    files::Question q{text, title.empty() ? kTitle : title, files::Buttons::YesNo, files::Icon::Question, 2};
-    return files::talk().ask(q) == files::Answer::Yes;
 }
 
 // ---------------------------------------------------------------- start and end
@@ -399,13 +140,13 @@ void MainWindow::startUp()
     s.ScreenTwipsX = s.ScreenTwipsY = kTwipsPerPixel;
     s.Options.ColouredTabs = 0;
     s.Options.OptionsChanged = 0;
-    LayoutReady = 0;
+    state_.layoutReady = false;
     s.Options.UnknownAsText = 0;
     folderPane_->buildTree();
     LoadSettingsAndLayout();
     arrangement_->orientStrip(s.Options.VerticalTabs);
     arrangement_->showBars(s.Options.HorizontalTiling != 1);
-    LayoutReady = 1;
+    state_.layoutReady = true;
     files::ClearViewWindow(s, *v_);
     files::StartLongWork();
     folderPane_->AddDriveEntries();
@@ -415,14 +156,13 @@ void MainWindow::startUp()
 void MainWindow::LoadSettingsAndLayout()
 {
     auto& s = session_.state;
-    auto& saved = arrangement_->savedLayout;
     const platform::OwnFile file(programFolder_, "Viewer.pro");
     const platform::OwnFileRead read = file.read();
     ProfileLoad load{-1, read.reason};
     if (read.whole())
         load = LoadProfileBytes(read.bytes, s, profile_);
     if (load.failed == -1 && read.missing()) {
-        tell(kProfileReadError, kTitle);
+        talk_->tell(kProfileReadError, kTitle);
     } else if (load.failed == -1) {
         // A damaged profile is kept aside before the defaults may replace it;
         // one that cannot be moved stays, and nothing is written over it.
@@ -454,13 +194,14 @@ void MainWindow::LoadSettingsAndLayout()
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), px(s.Layout.ViewWidth),
                           px(s.Layout.ViewHeight));
         // The stored rectangles stay 0, so closing asks whether to save.
-        saved = files::ViewerLayout{};
+        files::ViewerLayout saved;
         saved.DirTreeWidth = s.Layout.DirTreeWidth;
         saved.DirTreeHeight = s.Layout.DirTreeHeight;
         saved.FileTreeWidth = s.Layout.FileTreeWidth;
         saved.FileTreeHeight = s.Layout.FileTreeHeight;
+        arrangement_->keepSavedLayout(saved);
     } else {
-        saved = s.Layout;
+        arrangement_->keepSavedLayout(s.Layout);
         resize(std::max(200, px(s.Layout.MainWidth)), std::max(200, px(s.Layout.MainHeight)));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), std::max(200, px(s.Layout.ViewWidth)),
@@ -471,7 +212,7 @@ void MainWindow::LoadSettingsAndLayout()
             folderPane_->history->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
         v_->Filehistory->Additem(qs(*it), -1, 1);
-    action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+    menus_->action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
     files::ApplyColors(s, colours, 0);
@@ -479,8 +220,6 @@ void MainWindow::LoadSettingsAndLayout()
     v_->show();
     v_->raise();
     files::RefreshFilterTabs(s, *filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
-    filterStrip_->CurrentPattern = "*.*";
-    filterStrip_->SelectedFilterTab = 8;
     s.FilterTab[6].Extensions = "*";
     session_.listing.Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
@@ -491,8 +230,7 @@ void MainWindow::LoadSettingsAndLayout()
     files::ApplyViewFont(s, *v_);
     files::InitBasketGrid(session_.basket, *v_);
     v_->refreshBasket();
-    copies_->oneCopyFolder = programFolder_;
-    copies_->oneZipFile = "Default";
+    copies_->resetOneFileTargets(programFolder_);
     filePane_->treeTypeButton->setToolTip("Tree display by file name");
 }
 
@@ -551,7 +289,7 @@ void MainWindow::closingSequence()
     closed_ = true;
     auto& s = session_.state;
     if (s.Options.OptionsChanged != -1) {
-        files::ViewerLayout now = arrangement_->savedLayout;
+        files::ViewerLayout now = arrangement_->savedLayout();
         now.MainWidth = width() * kTwipsPerPixel;
         now.MainHeight = height() * kTwipsPerPixel;
         now.MainLeft = x() * kTwipsPerPixel;
@@ -561,14 +299,14 @@ void MainWindow::closingSequence()
         now.ViewLeft = v_->x() * kTwipsPerPixel;
         now.ViewTop = v_->y() * kTwipsPerPixel;
         files::CheckLayoutChanged(s, now);
-        if (s.Options.OptionsChanged == 1 && !profileLeftAlone_ && askYes("save options ?", kTitle))
+        if (s.Options.OptionsChanged == 1 && !profileLeftAlone_ && talk_->askYes("save options ?", kTitle))
             saveProfile();
         s.Options.OptionsChanged = 0;
     }
     files::RequestStopLongWork();
     v_->stopSound();
     v_->stopVideo();
-    if (QClipboard* c = QGuiApplication::clipboard(); c && (c->ownsClipboard() || (!clipboardMine_.empty() && c->text().toStdString() == clipboardMine_)))
+    if (QClipboard* c = QGuiApplication::clipboard(); c && (c->ownsClipboard() || (!state_.clipboardText.empty() && c->text().toStdString() == state_.clipboardText)))
         c->clear();
     temps_.removeAll();
     v_->hide();
@@ -589,20 +327,20 @@ void MainWindow::surfaceClicked()
     if (!c)
         return;
     const std::string text = c->text().toStdString();
-    if ((!clipboardMine_.empty() && text == clipboardMine_) ||
+    if ((!state_.clipboardText.empty() && text == state_.clipboardText) ||
         (!session_.state.ScratchText.empty() && text == session_.state.ScratchText)) {
         c->clear();
-        clipboardMine_.clear();
+        state_.clipboardText.clear();
     }
 }
 
 void MainWindow::help()
 {
     if (files::SafeFileLen(programFolder_ + "Viewerhelp.htm") == 0) {
-        tell("help file not found", kTitle);
+        talk_->tell("help file not found", kTitle);
         return;
     }
-    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", 2};
+    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web};
     v_->triggerView();
     files::SetViewStatus1(*v_, "Lookwise Help");
 }
@@ -613,7 +351,7 @@ void MainWindow::showOptions()
     OptionsForm form(session_.state.Options, *this, this);
     form.setObjectName("OptionsForm");
     form.activate();
-    runModal(&form);
+    talk_->runModal(&form);
 }
 
 void MainWindow::focusFileTree()
@@ -632,15 +370,15 @@ void MainWindow::DisplayFileProperties(const std::string& path)
     if (!info || path.empty())
         return;
     info->setWindowTitle(qs(path));
-    info->activate("F");
+    info->activate(InfoForm::Variant::File);
     files::GetFileProperties(session_.state, path, 0);
     info->fillFromProperties();
-    runModal(info);
+    talk_->runModal(info);
 }
 
 void MainWindow::triggerFileSizes()
 {
-    const SizeTable table = showSizeTable(filePane_->nodes, ClickedFileNode, session_.state.FileTreeType,
+    const SizeTable table = showSizeTable(filePane_->nodes, state_.pressedFileNode, session_.state.FileTreeType,
                                           currentFolder(), diskFileFacts());
     if (!table.shown)
         return;
@@ -732,14 +470,14 @@ std::string MainWindow::fileTypeCaption() const { return filterStrip_->caption()
 
 void MainWindow::setPathLabels(const std::string& text)
 {
-    lblPath = text;
-    lblpathx = text;
+    state_.pathCaption = text;
+    state_.listedFolder = text;
 }
 
 std::string MainWindow::currentFolder() const
 {
     const auto& tree = filePane_->nodes;
-    return files::CurrentFolderPath(!ClickedFolderKey.empty(), lblpathx, tree.count() ? tree.node(1).text : std::string());
+    return files::CurrentFolderPath(!state_.openingFolderKey.empty(), state_.listedFolder, tree.count() ? tree.node(1).text : std::string());
 }
 
 void MainWindow::showFilterButton(const std::string& toolTip, bool anyFilter)
@@ -750,23 +488,6 @@ void MainWindow::showFilterButton(const std::string& toolTip, bool anyFilter)
 void MainWindow::freezeFileTree(bool on) { filePane_->freeze(on); }
 
 void MainWindow::showNotSorted() { filePane_->sortButton->setToolTip("Not sorted"); }
-
-std::string MainWindow::fileStatus(int panel) const
-{
-    return (panel == 1 ? panel1_ : panel2_)->text().toStdString();
-}
-
-void MainWindow::SetFileStatus1(const std::string& text)
-{
-    if (panel1_->text().toStdString() != text)
-        panel1_->setText(qs(text));
-}
-
-void MainWindow::SetFileStatus2(const std::string& text)
-{
-    if (panel2_->text().toStdString() != text)
-        panel2_->setText(qs(text));
-}
 
 // ---------------------------------------------------------------- events
 
@@ -842,7 +563,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 }
 
 // Drags of this program's controls are taken by either tree; a drop goes
-// to the copy commands with the dragged control's name.
+// to the copy commands with the dragged control's kind.
 std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 {
     const bool fileView = watched == filePane_->list->viewport();
@@ -857,12 +578,15 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
     e->acceptProposedAction();
     if (type != QEvent::Drop)
         return true;
-    const std::string source = e->mimeData()->data(kDragSourceFormat).toStdString();
+    // Only this program writes the format, with one of its own sources.
+    const auto source = dragSourceOf(e->mimeData()->data(kDragSourceFormat).toStdString());
+    if (!source)
+        return true;
     const QPoint at = e->position().toPoint();
     if (fileView)
-        copies_->dropOnFileTree(source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
+        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
     else
-        copies_->dropOnFolderTree(source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
+        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
     return true;
 }
 
@@ -883,7 +607,7 @@ std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!fileTree) {
-        PendingCommand = Command::SkipClick;
+        state_.pendingCommand = Command::SkipClick;
         if (!enter)
             return false;
         folderPane_->folderEnter();
@@ -894,7 +618,7 @@ std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
         filePane_->fileEnter();
         return true;
     }
-    PendingCommand.clear();
+    state_.pendingCommand.clear();
     constexpr int kMoving[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
                                Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
     return std::find(std::begin(kMoving), std::end(kMoving), key) == std::end(kMoving);
@@ -906,7 +630,7 @@ void MainWindow::countLabelHover(QObject* watched, QEvent* event)
     QLabel* label = filterStrip_->countLabel;
     if (watched != label || event->type() != QEvent::MouseMove)
         return;
-    const std::string& pattern = filterStrip_->CurrentPattern;
+    const std::string& pattern = filterStrip_->pattern();
     const QString tip = qs("File extensions: " + (pattern == "*.*" ? std::string("ALL") : pattern));
     if (label->toolTip() != tip)
         label->setToolTip(tip);

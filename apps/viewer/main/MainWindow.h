@@ -1,7 +1,7 @@
 // The viewer's main window `f`. It owns its parts, each a class of its own
 // (the folder pane, the file pane, the archive lister, the filter strip,
-// the copy, drop and mark commands, the window arrangement), the menus and
-// the status bar, and wires them: a part reaches another only through this
+// the copy, drop and mark commands, the window arrangement, the menus and
+// the talk with the user), and wires them: a part reaches another only through this
 // window. It owns the view window and implements what that window needs of
 // it (MainWindowServices), what the file services need
 // (files::MainWindowPort) and what the options and contents-filter windows
@@ -10,14 +10,14 @@
 // the program hands it, which outlives the window: the window passes it to
 // the view window, its parts and the routines of files/.
 //
-// Popup menus work through PendingCommand: an item only stores a command
-// and the handler that opened the menu acts on it once the menu has closed.
-// Menus and modal windows are opened through two hooks, so tests choose the
-// item or close the window without a nested loop.
+// What the parts share (the pointer's last picks, the command a popup menu
+// stored, the listed folder, the files a command collected) is one
+// PaneState the window owns and hands to each; the menus (MainMenus) and
+// the messages, modal windows and status bar (WindowTalk) are parts too.
 #pragma once
 
-#include "apps/viewer/main/main_engine.h"
-#include "apps/viewer/main/menu_command.h"
+#include "apps/viewer/main/tree_rules.h"
+#include "apps/viewer/main/pane_state.h"
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"
 #include "apps/viewer/mainlib/engine/profile.h"
@@ -45,10 +45,6 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 
-namespace files {
-class CopyOverwrite;
-}
-
 namespace viewer {
 
 class ViewWindow;
@@ -58,6 +54,8 @@ class ArchiveLister;
 class FilterStrip;
 class CopyCommands;
 class WindowArrangement;
+class MainMenus;
+class WindowTalk;
 
 class MainWindow : public QWidget,
                    public MainWindowServices,
@@ -77,12 +75,6 @@ public:
     files::Session& session() { return session_; }
     const files::Session& session() const { return session_; }
 
-    // Test hooks. A menu runner shows the menu and returns once it closed
-    // (default: QMenu::exec at the pointer); a modal runner shows the
-    // window modally (default: exec).
-    static void setMenuRunner(std::function<void(QMenu*)> run);
-    static void setModalRunner(std::function<void(QDialog*)> run);
-
     ViewWindow& view() { return *v_; }
     std::string profilePath() const { return programFolder_ + "Viewer.pro"; }
 
@@ -93,6 +85,10 @@ public:
     FilterStrip& filterStrip() { return *filterStrip_; }
     CopyCommands& copies() { return *copies_; }
     WindowArrangement& arrangement() { return *arrangement_; }
+    MainMenus& menus() { return *menus_; }
+    WindowTalk& talk() { return *talk_; }
+    // What the parts share (and the tests read).
+    PaneState& paneState() { return state_; }
 
     // The file's or folder's properties in the information window.
     void DisplayFileProperties(const std::string& path);
@@ -100,40 +96,17 @@ public:
     void exitCommand();
     void surfaceClicked();
 
-    // State the parts share and the tests read.
-    MenuCommand PendingCommand;
-    int ClickedFileNode = 0;       // file-tree node index, 0 none
-    std::string ClickedFolderKey;  // the folder-tree node pressed last ("" none)
-    std::string lblPath, lblpathx;   // the listed folder, as the two hidden path labels held it
-    std::string fileStatus(int panel) const;
     std::string fileTypeCaption() const;
-    int LayoutReady = 0;
-    std::vector<std::string> lastMessages;  // every message text, for the log
-    std::vector<std::string> List1;         // the files a command collected
-
-    // Widgets and menus.
-    QMenuBar* menuBar = nullptr;
-    QStatusBar* statusBar = nullptr;  // FileNow: the path and the size of the file under the pointer
-    QMenu* nodeMenu = nullptr;        // File1viewx: a file node's commands
-    QMenu* fileTreeMenu = nullptr;    // FileViewtypex: the tree's commands
-    QMenu* folderMenu = nullptr;      // tvwviewx
-    QMenu* tabMenu = nullptr;         // Filterviewx: a filter tab's commands
-    QMenu* allTabMenu = nullptr;      // Allviewx: the All tab's commands
-    QMenu* filterMenu = nullptr;      // Filterxb
-    QMenu* windowMenu = nullptr;      // Tilex
-    QMenu* sortMenu = nullptr;        // Sortbyx
-    QMenu* treeTypeMenu = nullptr;    // the tree type button's menu
-    QAction* action(const QString& name) const;
 
     // MainWindowServices.
     files::MainWindowPort& port() override { return *this; }
-    int pressedFileNode() const override { return ClickedFileNode; }
-    void clearPressedFileNode() override { ClickedFileNode = 0; }
-    std::string openingFolderKey() const override { return ClickedFolderKey; }
-    void clearOpeningFolderNode() override { ClickedFolderKey.clear(); }
-    std::string pathLabelx() const override { return lblpathx; }
+    int pressedFileNode() const override { return state_.pressedFileNode; }
+    void clearPressedFileNode() override { state_.pressedFileNode = 0; }
+    std::string openingFolderKey() const override { return state_.openingFolderKey; }
+    void clearOpeningFolderNode() override { state_.openingFolderKey.clear(); }
+    std::string pathLabelx() const override { return state_.listedFolder; }
     int fileTreeGrouping() const override;
-    std::vector<std::string>& pictureList() override { return List1; }
+    std::vector<std::string>& pictureList() override { return state_.collectedFiles; }
     void endFileTreeDrag() override {}
     void triggerFileSizes() override;
     void showOptions() override;
@@ -171,36 +144,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class FolderPane;
-    friend class FilePane;
-    friend class ArchiveLister;
-    friend class FilterStrip;
-    friend class CopyCommands;
-    friend class WindowArrangement;
-
-    void buildWidgets();
-    // The menus, one step each. addCommand's item has the object name that
-    // action() finds it by; storeCommand's action only stores PendingCommand.
-    void buildMenus();
-    void buildFileMenu();
-    void buildWindowMenu();
-    void buildNodeMenu();
-    void buildFileTreeMenu();
-    void buildFolderMenu();
-    void buildTabMenus();
-    void buildSortMenus();
-    void buildFilterMenu();
-    QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> act);
-    std::function<void()> storeCommand(Command kind);
+    void buildWidgets(files::FolderTreeSources folders);
     void startUp();
     void LoadSettingsAndLayout();
     void closingSequence();
-    void runMenu(QMenu* menu);
-    void runModal(QDialog* dialog);
-    void tell(const std::string& text, const std::string& title = {});
-    bool askYes(const std::string& text, const std::string& title);
-    void SetFileStatus1(const std::string& text);
-    void SetFileStatus2(const std::string& text);
     ProfileData profileData() const;
     // Writes "Viewer.pro", or says why it could not.
     void saveProfile();
@@ -214,8 +161,8 @@ private:
     std::optional<bool> splitterMouse(QObject* watched, QEvent* event);
 
     files::Session& session_;
+    PaneState state_;
     std::string programFolder_;
-    files::FolderTreeSources sources_;
     std::unique_ptr<ViewWindow> v_;
     std::unique_ptr<FolderPane> folderPane_;
     std::unique_ptr<FilePane> filePane_;
@@ -223,19 +170,14 @@ private:
     std::unique_ptr<FilterStrip> filterStrip_;
     std::unique_ptr<CopyCommands> copies_;
     std::unique_ptr<WindowArrangement> arrangement_;
-    std::map<QString, QAction*> actions_;
-    QLabel* panel1_ = nullptr;
-    QLabel* panel2_ = nullptr;
+    std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<WindowTalk> talk_;
     ProfileData profile_;
     bool profileLeftAlone_ = false; // a damaged profile that could not be moved aside
     bool closed_ = false;
     QPoint pressAt_;   // where the last press over a tree was
-    std::string clipboardMine_;
     int examineZipped_ = 0;
-    ContentsFilterForm* contents_ = nullptr;
     TempFolders temps_;
-    std::function<void()> openOverwrite_;
-    files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
 };
 
 } // namespace viewer

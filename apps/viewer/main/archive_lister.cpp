@@ -1,9 +1,10 @@
 #include "apps/viewer/main/archive_lister.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/file_pane.h"
-#include "apps/viewer/main/main_engine.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_rules.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "files/ViewerState.h"
@@ -14,6 +15,7 @@
 #include "files/tree/file_info.h"
 #include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
+#include "platform/text.h"
 #include "platform/qt_text.h"
 
 #include <QLabel>
@@ -32,7 +34,7 @@ using platform::qs;
 
 bool ArchiveLister::isArchiveName(const std::string& name) const
 {
-    return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == 3;
+    return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == files::ViewKind::Archive;
 }
 
 std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
@@ -60,19 +62,19 @@ std::string ArchiveLister::ListArchive(const std::string& path)
     a.Query = &s.ArchiveQuery;
     a.FileFound = [this, &s](const files::ArchiveEntry& e) {
         if (!s.ArchiveQuery.empty() && s.ArchiveQuery.front() == 'X') {
-            s.ArchiveQuery = "X...." + blankNumber(e.Total);
+            s.ArchiveQuery = "X...." + platform::numberText(e.Total);
             return;
         }
         if (e.FileName.empty())
             return;
         const std::string p = e.path + e.FileName;
         if (s.ArchiveQuery.empty()) {
-            w_.List1.push_back(p);
+            state_.collectedFiles.push_back(p);
             return;
         }
         if (p != s.ArchiveQuery)
             return;
-        auto* info = w_.v_->infoForm();
+        auto* info = w_.view().infoForm();
         const double ratio = e.Size ? std::max(0.0, 1.0 - double(e.CompSize) / double(e.Size)) : 0.0;
         std::string folderPart = e.path;
         std::replace(folderPart.begin(), folderPart.end(), '/', '\\');
@@ -84,9 +86,9 @@ std::string ArchiveLister::ListArchive(const std::string& path)
                                    : e.ArchiveExt == "ace" ? files::AceMethodName(e.Method, int(e.Flags))
                                                            : files::CabMethodName(e.Method);
         const std::vector<std::string> values = {
-            blankNumber(e.Total), blankNumber(e.Index), folderPart, e.ArchiveExt,
+            platform::numberText(e.Total), platform::numberText(e.Index), folderPart, e.ArchiveExt,
             files::FormatEntryDate(e.Modified), files::FormatSize(double(e.Size)),
-            files::FormatSize(double(e.CompSize)), ratioText, blankNumber(e.Method), method,
+            files::FormatSize(double(e.CompSize)), ratioText, platform::numberText(e.Method), method,
             encrypted ? "True" : "False", e.Comments};
         for (std::size_t i = 0; i < values.size(); ++i)
             info->Infolab[i + 2]->setText(qs(values[i]));
@@ -100,10 +102,10 @@ void ArchiveLister::expandArchiveNode(int node, const std::string& path)
     auto& s = w_.session().state;
     auto& tree = w_.filePane().nodes;
     s.ArchiveQuery.clear();
-    w_.List1.clear();
+    state_.collectedFiles.clear();
     const std::string problem = ListArchive(path);
-    const bool none = w_.List1.empty();
-    AddArchiveEntries(s, tree, node, w_.List1);
+    const bool none = state_.collectedFiles.empty();
+    AddArchiveEntries(s, tree, node, state_.collectedFiles);
     if (tree.childCount(node) > 0) {
         tree.node(node).expanded = true;
         tree.ensureVisible(tree.childIndexes(node).front());
@@ -114,7 +116,7 @@ void ArchiveLister::expandArchiveNode(int node, const std::string& path)
     if (unlisted_)
         unlisted_->push_back(path + ": " + problem);
     else
-        w_.tell((none ? "nothing could be listed in:\r\n" : "only part of this archive could be listed:\r\n") +
+        w_.talk().tell((none ? "nothing could be listed in:\r\n" : "only part of this archive could be listed:\r\n") +
                     path + "\r\n" + problem,
                 kTitle);
 }
@@ -124,9 +126,9 @@ void ArchiveLister::archiveProperties(const std::string& path)
     auto& s = w_.session().state;
     s.ArchiveQuery = "X";
     ListArchive(path);
-    auto* info = w_.v_->infoForm();
+    auto* info = w_.view().infoForm();
     info->setWindowTitle(qs(path));
-    info->activate("F");
+    info->activate(InfoForm::Variant::File);
     files::GetFileProperties(s, path, 0);
     info->fillFromProperties();
     // "X" then the lister's points (none for ZIP) and the count with its blank.
@@ -135,14 +137,14 @@ void ArchiveLister::archiveProperties(const std::string& path)
     if (digits != std::string::npos)
         rest = rest.substr(0, rest.find_first_not_of('.')) + " " + rest.substr(digits);
     info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + qs(rest) + " files");
-    w_.runModal(info);
+    w_.talk().runModal(info);
 }
 
 void ArchiveLister::entryProperties(const std::string& folder, const std::string& name, const std::string& extra)
 {
     auto& s = w_.session().state;
-    auto* info = w_.v_->infoForm();
-    info->activate("Z");
+    auto* info = w_.view().infoForm();
+    info->activate(InfoForm::Variant::ArchiveEntry);
     s.ArchiveQuery = name;
     ListArchive(folder);
     info->setWindowTitle(qs(extra));
@@ -151,14 +153,14 @@ void ArchiveLister::entryProperties(const std::string& folder, const std::string
         source.erase(p, name.size());
     info->Infolab[0]->setText(qs(source));
     info->Infolab[1]->setText(qs(name));
-    w_.runModal(info);
+    w_.talk().runModal(info);
 }
 
 void ArchiveLister::showAllZipped()
 {
     auto& pane = w_.filePane();
     auto& tree = pane.nodes;
-    w_.v_->raise();
+    w_.view().raise();
     files::StartLongWork();
     // Each listed archive would draw the whole tree again, so the walk's
     // cost would grow with the square of the entries: it builds the nodes
@@ -193,9 +195,9 @@ void ArchiveLister::showAllZipped()
             if (!i)
                 continue;
             done.push_back(key);
-            w_.PendingCommand = Command::ExpandZipped;
+            state_.pendingCommand = Command::ExpandZipped;
             pane.fileNodeClick(i);
-            w_.PendingCommand.clear();
+            state_.pendingCommand.clear();
             ++expanded;
         }
         if (cancelled)
@@ -209,10 +211,10 @@ void ArchiveLister::showAllZipped()
         std::string text = "these archives could not be listed whole:";
         for (const auto& line : unlisted)
             text += "\r\n" + line;
-        w_.tell(text, kTitle);
+        w_.talk().tell(text, kTitle);
     }
     files::ShowFileCount(w_.session().listing, w_, tree.count() - 1);
-    w_.tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);
+    w_.talk().tell(expanded == 0 ? std::string("no files expanded") : platform::numberText(expanded) + " files expanded", kTitle);
 }
 
 } // namespace viewer

@@ -14,10 +14,11 @@
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class ArchiveLister {
 public:
-    explicit ArchiveLister(MainWindow& window) : w_(window) {}
+    ArchiveLister(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
     // A name the session's filter tabs give the archive view kind.
     bool isArchiveName(const std::string& name) const;
@@ -37,6 +38,7 @@ public:
 
 private:
     MainWindow& w_;
+    PaneState& state_;
     std::map<std::string, std::string> extracted_;  // entry node key -> its extracted archive
     // While Show all zipped files walks the tree, the archives that did not
     // list whole, with why: said once at the end, not in a box per archive.

@@ -1,10 +1,12 @@
 #include "apps/viewer/main/copy_commands.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
 #include "apps/viewer/main/folder_pane.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/engine/basket_file.h"
@@ -21,6 +23,8 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
+#include "platform/text.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
 
 #include <QAction>
@@ -38,28 +42,28 @@ const std::string kMarkerKey(ScrambleKeys::kDefaultMarkerKey);
 
 void CopyCommands::copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name)
 {
-    const std::string dest = withSlash(destFolder);
+    const std::string dest = platform::withSlash(destFolder);
     const std::string destName = files::FileNameOf(name);
     const auto& o = w_.session().state.Options;
     const OneCopy r = CopyOneFile(folder + name, dest, destName, o.NextVersionOnOverwrite == 1,
                                   [this](const std::string& d) {
-                                      return w_.askYes(d + "\r\nalready exists, do you wish to overwrite?", "Unzip");
+                                      return w_.talk().askYes(d + "\r\nalready exists, do you wish to overwrite?", "Unzip");
                                   });
     switch (r.outcome) {
     case OneCopy::Outcome::Itself:
-        w_.tell("cannot copy to itself", kTitle);
+        w_.talk().tell("cannot copy to itself", kTitle);
         return;
     case OneCopy::Outcome::Declined:
         return;
     case OneCopy::Outcome::Copied:
-        w_.tell(destName + "\r\ncopied to:\r\n" + r.dest, kTitle);
-        oneCopyFolder = dest;
-        w_.action("Ex2Defx")->setText(qs(dest));
-        w_.PendingCommand.clear();
+        w_.talk().tell(destName + "\r\ncopied to:\r\n" + r.dest, kTitle);
+        oneCopyFolder_ = dest;
+        w_.menus().action("Ex2Defx")->setText(qs(dest));
+        state_.pendingCommand.clear();
         return;
     default:
-        w_.tell("error copying\r\n" + destName + "\r\nto:\r\n" + dest, kTitle);
-        w_.PendingCommand.clear();
+        w_.talk().tell("error copying\r\n" + destName + "\r\nto:\r\n" + dest, kTitle);
+        state_.pendingCommand.clear();
         return;
     }
 }
@@ -67,14 +71,28 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
 void CopyCommands::zipClickedFile(const std::string& folder, const std::string& name)
 {
     files::talk().busyPointer(true);
-    const bool ok = files::ZipSingleFile(folder + name, oneZipFile);
+    const std::string target = oneZipFile(w_.currentFolder());
+    const bool ok = files::ZipSingleFile(folder + name, target);
     files::talk().busyPointer(false);
-    w_.tell(ok ? name + "\r\nzipped to:\r\n" + oneZipFile : "error zipping\r\n" + name, kTitle);
+    w_.talk().tell(ok ? name + "\r\nzipped to:\r\n" + target : "error zipping\r\n" + name, kTitle);
+}
+
+const std::string& CopyCommands::oneZipFile(const std::string& currentFolder)
+{
+    if (!oneZipFile_)
+        oneZipFile_ = currentFolder + "temp.zip";
+    return *oneZipFile_;
+}
+
+void CopyCommands::resetOneFileTargets(const std::string& programFolder)
+{
+    oneCopyFolder_ = programFolder;
+    oneZipFile_.reset();
 }
 
 void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName)
 {
-    std::string folder = withSlash(destFolder);
+    std::string folder = platform::withSlash(destFolder);
     std::string name = destName;
     const std::string dest = folder + name;
     if (files::SameFile(source, dest))
@@ -92,25 +110,35 @@ void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& d
             return;
     }
     if (!files::CopyFileSafely(source, folder + name))
-        w_.tell("error copying:\r\n" + source + "\r\nTO\r\n" + name, kTitle);
+        w_.talk().tell("error copying:\r\n" + source + "\r\nTO\r\n" + name, kTitle);
     else
         ++copiedInSet_;
+}
+
+void CopyCommands::openOverwriteWindow()
+{
+    if (!overwrite_) {
+        overwrite_ = new files::CopyOverwrite(w_.session().overwrites, &w_, [this] { w_.showOptions(); });
+        overwrite_->setObjectName("CopyOverwrite");
+    }
+    overwrite_->refresh();
+    w_.talk().runModal(overwrite_);
 }
 
 void CopyCommands::reportSet(bool countWhenNone)
 {
     // Counted are the files actually copied, not the ones tried.
     if (w_.session().overwrites.pairs() > 0)
-        w_.openOverwrite_();
+        openOverwriteWindow();
     else if (countWhenNone)
-        w_.tell(blankNumber(copiedInSet_) + " files copied", kTitle);
+        w_.talk().tell(platform::numberText(copiedInSet_) + " files copied", kTitle);
 }
 
 void CopyCommands::CopyListedFiles(const std::string& folder, const std::string& dest)
 {
     const auto& tree = w_.filePane().nodes;
     const int n = tree.count() - 1;
-    if (!w_.askYes("copy" + blankNumber(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
+    if (!w_.talk().askYes("copy" + platform::numberText(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
         return;
     files::StartLongWork();
     files::ResetOverwriteList(w_.session().overwrites);
@@ -130,13 +158,13 @@ void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
     const auto& tree = w_.filePane().nodes;
     if (node < 1 || node > tree.count())
         return;
-    if (!w_.askYes("copy\r\n" + tree.node(node).text + " files to\r\n" + dest, "Copy"))
+    if (!w_.talk().askYes("copy\r\n" + tree.node(node).text + " files to\r\n" + dest, "Copy"))
         return;
     files::ResetOverwriteList(w_.session().overwrites);
     copiedInSet_ = 0;
     if (w_.session().state.FileTreeType == 0)
         return;
-    std::string prefix = withSlash(tree.node(1).text);
+    std::string prefix = platform::withSlash(tree.node(1).text);
     const bool basket = prefix == "FileBasket/";
     if (basket)
         prefix.clear();
@@ -170,49 +198,49 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
     int first = 1, last = n;
     std::string question;
     if (hover <= 0) {
-        question = "copy" + blankNumber(n) + " files in FileBasket to: \r\n" + dest;
+        question = "copy" + platform::numberText(n) + " files in FileBasket to: \r\n" + dest;
     } else {
         first = last = std::min(hover, n);
         question = "copy\r\n" + grid.text(first, 2).toStdString() + "\r\nto\r\n" + dest;
     }
-    if (!w_.askYes(question, "Copy FileBasket"))
+    if (!w_.talk().askYes(question, "Copy FileBasket"))
         return;
     std::string folder = dest;
     files::CopyFileSet(w_.session(), folder, first, last);
-    w_.v_->basket().defaultCopy = withSlash(dest);
-    w_.v_->basket().defaultStamp = withSlash(dest);
+    w_.view().basket().defaultCopy = platform::withSlash(dest);
+    w_.view().basket().defaultStamp = platform::withSlash(dest);
 }
 
 void CopyCommands::addNodeToBasket()
 {
     const auto& tree = w_.filePane().nodes;
-    const int clicked = w_.ClickedFileNode;
+    const int clicked = state_.pressedFileNode;
     w_.session().state.BasketDropRow = -1;
     if (clicked == 1 || (w_.session().state.FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
-        files::AddNodeToBasket(w_.session(), *w_.v_, w_, clicked);
-        w_.v_->refreshBasket();
+        files::AddNodeToBasket(w_.session(), w_.view(), w_, clicked);
+        w_.view().refreshBasket();
         return;
     }
     // Opened on empty tree space the menu names no files: say where to ask instead.
-    w_.tell("no files added to FileBasket\r\nright-click the top node to add every file the tree lists, "
+    w_.talk().tell("no files added to FileBasket\r\nright-click the top node to add every file the tree lists, "
             "or a group to add its files",
             "FileBasket");
 }
 
 void CopyCommands::addFolderToBasket()
 {
-    if (w_.ClickedFolderKey.empty() || w_.lblpathx.empty())
+    if (state_.openingFolderKey.empty() || state_.listedFolder.empty())
         return;
-    w_.setPathLabels(withSlash(w_.ClickedFolderKey));
+    w_.setPathLabels(platform::withSlash(state_.openingFolderKey));
     w_.session().state.BasketDropRow = -1;
-    files::AddFolderToBasket(w_.session(), *w_.v_, w_, w_.currentFolder());
-    w_.v_->refreshBasket();
+    files::AddFolderToBasket(w_.session(), w_.view(), w_, w_.currentFolder());
+    w_.view().refreshBasket();
 }
 
 void CopyCommands::removeBasketEntry()
 {
     auto& tree = w_.filePane().nodes;
-    const int node = w_.ClickedFileNode;
+    const int node = state_.pressedFileNode;
     if (node < 2 || node > tree.count())
         return;
     const int parent = tree.parentIndex(node);
@@ -220,17 +248,17 @@ void CopyCommands::removeBasketEntry()
         return;
     const std::string basket = tree.node(parent).key;
     if (!RemoveBasketEntry(basket, tree.node(node).text, kMarkerKey)) {
-        w_.tell("cannot rewrite the basket file\r\n" + basket, kTitle);
+        w_.talk().tell("cannot rewrite the basket file\r\n" + basket, kTitle);
         return;
     }
     tree.remove(node);
-    w_.ClickedFileNode = 0;
+    state_.pressedFileNode = 0;
     w_.filePane().show();
 }
 
 // ---------------------------------------------------------------- drops
 
-void CopyCommands::dropOnFolderTree(const std::string& source, int node)
+void CopyCommands::dropOnFolderTree(DragSource source, int node)
 {
     const auto& folders = w_.folderPane().nodes;
     const auto& tree = w_.filePane().nodes;
@@ -239,20 +267,20 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
     const auto& target = folders.node(node);
     if (w_.folderPane().isSpecialFolder(node))
         return;
-    if (source == "FileBasketctrl" || source == "FileBasket") {
+    if (source == DragSource::BasketButton || source == DragSource::BasketRows) {
         CopyBasketToFolder(target.key);
         return;
     }
-    const int dragged = w_.ClickedFileNode;
-    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == "File1t") {
-        w_.tell("In order to copy FileBasket, drag-drop FileBasket icon to Folder Tree", kTitle);
+    const int dragged = state_.pressedFileNode;
+    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == DragSource::FileList) {
+        w_.talk().tell("In order to copy FileBasket, drag-drop FileBasket icon to Folder Tree", kTitle);
         return;
     }
     if (!dragged || dragged > tree.count())
         return;
     if (target.key == "SpecialFolders" || target.key == "desk" || target.key == "root")
         return;
-    const std::string dest = withSlash(target.key);
+    const std::string dest = platform::withSlash(target.key);
     if (dragged != 1 && tree.parentIndex(dragged) == 1 && tree.childCount(dragged) > 0) {
         CopyNode2Folder(dragged, dest);
         return;
@@ -260,7 +288,7 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
     if (dragged == 1) {
         const std::string current = w_.currentFolder();
         if (files::SameFile(current, dest) || current == dest) {
-            w_.tell("source and destination directory are same", kTitle);
+            w_.talk().tell("source and destination directory are same", kTitle);
             return;
         }
         if (w_.session().state.FileTreeType != 0)
@@ -275,35 +303,35 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
 void CopyCommands::dropFileOnFolder(const std::string& dest)
 {
     const files::ViewerState& s = w_.session().state;
-    const files::NodeLocation loc = w_.filePane().locate(w_.ClickedFileNode);
+    const files::NodeLocation loc = w_.filePane().locate(state_.pressedFileNode);
     std::string sourceFolder, sourceName;
-    const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+    const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
                        loc.folder.back() != '/';
-    if (loc.kind == "BF") {
+    if (loc.kind == files::NodeKind::BasketFile) {
         sourceFolder = loc.folder;
         sourceName = loc.name;
     } else if (entry) {
         const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
-        w_.ClickedFileNode = 0;
+        state_.pressedFileNode = 0;
         if (got.empty()) {
-            w_.tell("error copying: " + loc.name + "\r\nto: " + dest, "Error");
+            w_.talk().tell("error copying: " + loc.name + "\r\nto: " + dest, "Error");
             return;
         }
         sourceFolder = got.substr(0, got.size() - files::FileNameOf(got).size());
         sourceName = files::FileNameOf(got);
-    } else if (loc.kind == "BT") {
+    } else if (loc.kind == files::NodeKind::BasketTreeFile) {
         sourceFolder = loc.name.substr(0, loc.name.size() - files::FileNameOf(loc.name).size());
         sourceName = files::FileNameOf(loc.name);
     } else {
         sourceFolder = w_.currentFolder();
-        sourceName = w_.filePane().nodes.node(w_.ClickedFileNode).text;
+        sourceName = w_.filePane().nodes.node(state_.pressedFileNode).text;
     }
     const std::string source = sourceFolder + sourceName;
     if (!entry && files::SameFile(source, dest + files::FileNameOf(sourceName))) {
-        w_.tell("cannot copy to itself", kTitle);
+        w_.talk().tell("cannot copy to itself", kTitle);
         return;
     }
-    w_.ClickedFileNode = 0;
+    state_.pressedFileNode = 0;
     const std::string destName = files::FileNameOf(sourceName);
     const OneCopy r = CopyOneFile(
         source, dest, destName, s.Options.NextVersionOnOverwrite == 1, [&](const std::string& target) {
@@ -312,33 +340,33 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
                                   files::FileTimeText(target, 1) + "\r\n\r\nWith\r\n" + destName + "\r\n" +
                                   files::FormatSize(double(files::SafeFileLen(source))) + ", Last Updated - " +
                                   files::FileTimeText(source, 1);
-            return w_.askYes(q, "Copy");
+            return w_.talk().askYes(q, "Copy");
         });
     switch (r.outcome) {
     case OneCopy::Outcome::Copied:
-        w_.tell("copied: " + (entry ? loc.name : source) + "\r\nto: " + r.dest, "Copy");
+        w_.talk().tell("copied: " + (entry ? loc.name : source) + "\r\nto: " + r.dest, "Copy");
         break;
     case OneCopy::Outcome::Itself:
-        w_.tell("cannot copy to itself", kTitle);
+        w_.talk().tell("cannot copy to itself", kTitle);
         break;
     case OneCopy::Outcome::Declined:
         break;
     default:
-        w_.tell("error copying: " + source + "\r\nto: " + dest + destName, "Error");
+        w_.talk().tell("error copying: " + source + "\r\nto: " + dest + destName, "Error");
         break;
     }
 }
 
-void CopyCommands::dropOnFileTree(const std::string& source, int node)
+void CopyCommands::dropOnFileTree(DragSource source, int node)
 {
     auto& pane = w_.filePane();
-    if (source == "FileBasketctrl") {
+    if (source == DragSource::BasketButton) {
         if (w_.session().basket.fileCount() > 0 && w_.session().state.BasketDragRow == 0)
             w_.filterStrip().ShowAllBasketFiles();
         return;
     }
-    if (source == "FileBasket") {
-        pane.NodeUnderMouse = node;
+    if (source == DragSource::BasketRows) {
+        pane.setNodeUnderMouse(node);
         if (!node)
             return;
         const int row = std::max(1, w_.session().state.BasketDragRow);
@@ -347,25 +375,25 @@ void CopyCommands::dropOnFileTree(const std::string& source, int node)
         addPathToBasketFile(node, w_.session().basket.grid.text(row, 2).toStdString());
         return;
     }
-    if (source != "File1t") {
-        if (w_.ClickedFolderKey.empty() || w_.lblpathx.empty())
+    if (source != DragSource::FileList) {
+        if (state_.openingFolderKey.empty() || state_.listedFolder.empty())
             return;
-        const std::string key = w_.ClickedFolderKey;
+        const std::string key = state_.openingFolderKey;
         if (key.rfind("root", 0) == 0 || key.rfind("desk", 0) == 0 || key.rfind("SpecialFolders", 0) == 0)
             return;
-        const std::string folder = withSlash(key);
+        const std::string folder = platform::withSlash(key);
         w_.setPathLabels(folder);
-        if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().CurrentPattern) > 0) {
+        if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().pattern()) > 0) {
             pane.RebuildFileTree();
-            w_.SetFileStatus1(folder);
+            w_.talk().setStatus(1, folder);
         } else {
             pane.show();
         }
-        w_.ClickedFolderKey.clear();
+        state_.openingFolderKey.clear();
         return;
     }
-    pane.NodeUnderMouse = node;
-    const int clicked = w_.ClickedFileNode;
+    pane.setNodeUnderMouse(node);
+    const int clicked = state_.pressedFileNode;
     if (!node || !clicked || clicked > pane.nodes.count())
         return;
     const auto& dragged = pane.nodes.node(clicked);
@@ -406,7 +434,7 @@ void CopyCommands::addPathToBasketFile(int target, const std::string& path)
 void CopyCommands::toggleMark(Qt::MouseButton button)
 {
     const auto& s = w_.session().state;
-    ToggleFileMark(s, w_.filePane().nodes, w_.ClickedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
+    ToggleFileMark(s, w_.filePane().nodes, state_.pressedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
                    marks);
 }
 
@@ -422,7 +450,7 @@ void CopyCommands::AddSelectedToBasket()
             continue;
         ++count;
         files::NodeLocation loc = w_.filePane().locate(i);
-        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
             loc.folder.back() != '/') {
             const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (got.empty())
@@ -430,10 +458,10 @@ void CopyCommands::AddSelectedToBasket()
             loc.folder = got.substr(0, got.size() - files::FileNameOf(got).size());
             loc.name = files::FileNameOf(got);
         }
-        files::AddFileToBasket(w_.session(), *w_.v_, w_, loc.folder, loc.name, loc.kind, loc.extra, "N");
+        files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, files::Confirm::No);
     }
-    w_.v_->refreshBasket();
-    w_.tell(count > 0 ? blankNumber(count) + " files added" : std::string("no selected files"), kTitle);
+    w_.view().refreshBasket();
+    w_.talk().tell(count > 0 ? platform::numberText(count) + " files added" : std::string("no selected files"), kTitle);
 }
 
 } // namespace viewer

@@ -7,21 +7,36 @@
 
 #include <qnamespace.h>
 
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
+#include "apps/viewer/view/drag_source.h"
 
+#include <optional>
 #include <string>
+
+namespace files {
+class CopyOverwrite;
+}
 
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class CopyCommands {
 public:
-    explicit CopyCommands(MainWindow& window) : w_(window) {}
+    CopyCommands(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
-    std::string oneCopyFolder;                // Ex2Def: where "Copy one file to: Default" goes
-    std::string oneZipFile = "Default";       // zip2Default: "Default" until first needed
     MarkState marks;
+
+    // Where "Copy one file to: Default" goes (Ex2Def); a copy made goes
+    // there next time too.
+    const std::string& oneCopyFolder() const { return oneCopyFolder_; }
+    // The file "Zip one file to: Default" writes (zip2Default): temp.zip in
+    // `currentFolder` the first time, until the user chooses another.
+    const std::string& oneZipFile(const std::string& currentFolder);
+    void chooseZipFile(const std::string& path) { oneZipFile_ = path; }
+    // Both as at start: the program folder, and no zip file yet.
+    void resetOneFileTargets(const std::string& programFolder);
 
     void copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name);
     void zipClickedFile(const std::string& folder, const std::string& name);
@@ -34,9 +49,13 @@ public:
     void removeBasketEntry();
     void AddSelectedToBasket();
 
-    // Drops (source: the dragged control's name), on the node under the drop.
-    void dropOnFolderTree(const std::string& source, int node);
-    void dropOnFileTree(const std::string& source, int node);
+    // Drops of the viewer's own drags, on the node under the drop.
+    void dropOnFolderTree(DragSource source, int node);
+    void dropOnFileTree(DragSource source, int node);
+
+    // The window of files a copy would overwrite. Most sessions never meet
+    // one: it is built the first time a copy leaves a file, and kept.
+    void openOverwriteWindow();
 
     // The click's mark on the pressed file node (left button only).
     void toggleMark(Qt::MouseButton button);
@@ -48,7 +67,11 @@ private:
     void reportSet(bool countWhenNone);
 
     MainWindow& w_;
+    PaneState& state_;
+    files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
     int copiedInSet_ = 0;
+    std::string oneCopyFolder_;
+    std::optional<std::string> oneZipFile_;
 };
 
 } // namespace viewer

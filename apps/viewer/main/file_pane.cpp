@@ -1,10 +1,12 @@
 #include "apps/viewer/main/file_pane.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/copy_commands.h"
 #include "apps/viewer/main/filter_strip.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/mainlib/engine/size_table.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
@@ -20,6 +22,7 @@
 #include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
 #include "files/view_window.h"
+#include "platform/text.h"
 #include "platform/grid.h"
 #include "platform/node_tree_view.h"
 #include "platform/qt_text.h"
@@ -73,7 +76,7 @@ QToolButton* makeButton(QWidget* parent, const char* name, const char* tip, cons
 
 } // namespace
 
-FilePane::FilePane(MainWindow& window) : w_(window)
+FilePane::FilePane(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
     list = makeTreeWidget(&w_, "File1t");
     QObject::connect(list, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
@@ -88,18 +91,18 @@ FilePane::FilePane(MainWindow& window) : w_(window)
     const auto pictures = art::imgDirTree2();
     treeTypeButton = makeButton(&w_, "SwapExtTree", "Tree display by file name", pictures[2].image);
     sortButton = makeButton(&w_, "SortList", "Sort files by Name, Extension or Size", pictures[23].image);
-    QObject::connect(treeTypeButton, &QToolButton::clicked, &w_, [this] { w_.runMenu(w_.treeTypeMenu); });
+    QObject::connect(treeTypeButton, &QToolButton::clicked, &w_, [this] { w_.talk().runMenu(w_.menus().treeTypeMenu()); });
     QObject::connect(sortButton, &QToolButton::clicked, &w_, [this] {
         sortButton->setDown(false);
         if (showsNoFiles() || nodes.count() < 2)
             return;
         const bool grouped = w_.session().state.FileTreeType != 0;
         for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
-            w_.action(name)->setVisible(!grouped);
-        w_.action("Sortextx")->setVisible(grouped);
+            w_.menus().action(name)->setVisible(!grouped);
+        w_.menus().action("Sortextx")->setVisible(grouped);
         if (grouped)
-            w_.action("Sortextx")->setText(qs(sortDirs_.flipGrouped()));
-        w_.runMenu(w_.sortMenu);
+            w_.menus().action("Sortextx")->setText(qs(sortDirs_.flipGrouped()));
+        w_.talk().runMenu(w_.menus().sortMenu());
     });
 }
 
@@ -153,14 +156,14 @@ void FilePane::sortBy(SortKind kind)
 {
     if (nodes.count() < 3)
         return;
-    w_.PendingCommand = Command::Sorting;
-    const char direction = sortDirs_.next(kind);
+    state_.pendingCommand = Command::Sorting;
+    const SortDirection direction = sortDirs_.next(kind);
     const GroupedTree t = sortFileTree(w_.session().state, nodes, kind, direction, w_.currentFolder(), diskFileFacts());
     if (!t.rootText.empty()) {
         putTree(t);
         w_.session().listing.File1Backup = collectBackup(nodes);
     }
-    w_.PendingCommand.clear();
+    state_.pendingCommand.clear();
     list->setFocus();
 }
 
@@ -172,8 +175,8 @@ void FilePane::setTreeType(int type, int dateKind)
     s.FileTreeType = type;
     if (dateKind == 0 || dateKind == 1)
         treeDateKind_ = dateKind;
-    w_.action("TreeTypeNamex")->setEnabled(type != 0);
-    w_.action("TreeTypeExtx")->setEnabled(type != 1);
+    w_.menus().action("TreeTypeNamex")->setEnabled(type != 0);
+    w_.menus().action("TreeTypeExtx")->setEnabled(type != 1);
     const bool creation = treeDateKind_ == 0;
     const char* tip = type == 0   ? "Tree display by file name"
                       : type == 1 ? "Tree display by file extension"
@@ -204,12 +207,12 @@ files::NodeLocation FilePane::locate(int node) const
 
 void FilePane::filePress(Qt::MouseButton button, int node)
 {
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (pending == Command::NodeMenu || showsNoFiles())
         return;
     pending = Command::View;
-    w_.ClickedFileNode = node;
-    w_.ClickedFolderKey.clear();
+    state_.pressedFileNode = node;
+    state_.openingFolderKey.clear();
     if (button != Qt::RightButton) {
         if (w_.session().state.Options.SingleClickView == 0)
             pending = Command::SkipClick;
@@ -218,8 +221,8 @@ void FilePane::filePress(Qt::MouseButton button, int node)
     if (nodes.count() == 0)
         return;
     if (!node) {
-        w_.action("AddNode2Basketx")->setText("Add to FileBasket");
-        w_.runMenu(w_.fileTreeMenu);
+        w_.menus().action("AddNode2Basketx")->setText("Add to FileBasket");
+        w_.talk().runMenu(w_.menus().fileTreeMenu());
         pending.clear();
         return;
     }
@@ -230,7 +233,7 @@ void FilePane::filePress(Qt::MouseButton button, int node)
 
 void FilePane::fileNodeClick(int node)
 {
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (showsNoFiles() || pending == Command::SkipClick)
         return;
     if (node < 1 || node > nodes.count())
@@ -244,23 +247,23 @@ void FilePane::fileNodeClick(int node)
 // menu with that node's captions. True when it was such a press.
 bool FilePane::openTreeMenu(int node)
 {
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (pending != Command::NodeMenu)
         return false;
     const auto& s = w_.session().state;
     if (node == 1) {
-        w_.action("AddNode2Basketx")->setText("Add Folder to FileBasket");
-        w_.action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
-        w_.action("FileListCopyx")->setEnabled(true);
+        w_.menus().action("AddNode2Basketx")->setText("Add Folder to FileBasket");
+        w_.menus().action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
+        w_.menus().action("FileListCopyx")->setEnabled(true);
     } else if (s.FileTreeType != 0 && nodes.parentIndex(node) == 1) {
-        w_.action("AddNode2Basketx")->setText("Add Node to FileBasket");
-        w_.action("FileListCopyx")->setEnabled(false);
-        w_.action("AddSelected2basketx")->setEnabled(false);
+        w_.menus().action("AddNode2Basketx")->setText("Add Node to FileBasket");
+        w_.menus().action("FileListCopyx")->setEnabled(false);
+        w_.menus().action("AddSelected2basketx")->setEnabled(false);
     } else {
         return false;
     }
-    w_.ClickedFolderKey.clear();
-    w_.runMenu(w_.fileTreeMenu);
+    state_.openingFolderKey.clear();
+    w_.talk().runMenu(w_.menus().fileTreeMenu());
     pending.clear();
     return true;
 }
@@ -270,7 +273,7 @@ bool FilePane::openTreeMenu(int node)
 // to do.
 bool FilePane::chooseCommand(int node)
 {
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (pending == Command::ExpandZipped) {
         pending = Command::View;
         return true;
@@ -278,9 +281,9 @@ bool FilePane::chooseCommand(int node)
     if (node == 1)
         return false;
     if (pending != Command::View) {
-        w_.action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
+        w_.menus().action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
         const MenuCommand before = pending;
-        w_.runMenu(w_.nodeMenu);
+        w_.talk().runMenu(w_.menus().nodeMenu());
         // A menu closed without a choice leaves nothing pending.
         if (pending == before)
             pending.clear();
@@ -293,14 +296,14 @@ bool FilePane::chooseCommand(int node)
 // node, the properties go to the information window.
 void FilePane::actOnNode(int node)
 {
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     const auto& s = w_.session().state;
     files::NodeLocation loc = locate(node);
     const std::string folderExt = files::GetExtension(loc.folder);
     const std::string nameExt = files::GetExtension(loc.name);
     const bool folderIsArchive =
-        files::ViewTypeOfExtension(s, folderExt) == 3 && !loc.folder.empty() && loc.folder.back() != '/';
-    const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == 3;
+        files::ViewTypeOfExtension(s, folderExt) == files::ViewKind::Archive && !loc.folder.empty() && loc.folder.back() != '/';
+    const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == files::ViewKind::Archive;
 
     if (pending == Command::Properties) {
         if (nameIsArchive && !folderIsArchive) {
@@ -315,17 +318,17 @@ void FilePane::actOnNode(int node)
         return;
     }
     std::string folder = loc.folder, name = loc.name;
-    if (folderExt == " " && loc.kind == "BT" && !loc.extra.empty() && loc.extra.front() != '.' &&
-        files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == 3) {
+    if (folderExt == " " && loc.kind == files::NodeKind::BasketTreeFile && !loc.extra.empty() && loc.extra.front() != '.' &&
+        files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == files::ViewKind::Archive) {
         const std::string got = files::UnzipFiles(loc.extra, s.Options.TempFolder, name);
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
     }
     if (folderIsArchive && !nameIsArchive && (pending == Command::View || pending == Command::ViewIcons)) {
         // A view gets only as much of the entry as it shows.
-        const std::string why = viewZipEntry(*w_.v_, loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
+        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
         if (!why.empty())
-            w_.tell(why, kTitle);
+            w_.talk().tell(why, kTitle);
         pending.clear();
         return;
     }
@@ -333,7 +336,7 @@ void FilePane::actOnNode(int node)
         // The entry is used where the extraction put it, never by joining its raw name.
         const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
         if (got.path.empty()) {
-            w_.tell(got.failure(loc.name), kTitle);
+            w_.talk().tell(got.failure(loc.name), kTitle);
             pending.clear();
             return;
         }
@@ -343,15 +346,15 @@ void FilePane::actOnNode(int node)
     if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
         if (folderIsArchive)
             w_.archives().rememberExtracted(nodes.node(node).key, folder + name);
-        w_.archives().expandArchiveNode(node, loc.kind == "BT" ? loc.name : folder + name);
+        w_.archives().expandArchiveNode(node, loc.kind == files::NodeKind::BasketTreeFile ? loc.name : folder + name);
         pending.clear();
         return;
     }
     const MenuCommand command = pending;
     switch (command.kind) {
     case Command::AddToBasket:
-        files::AddFileToBasket(w_.session(), *w_.v_, w_, folder, name, loc.kind, loc.extra, "Y");
-        w_.v_->refreshBasket();
+        files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
+        w_.view().refreshBasket();
         break;
     case Command::View:
     case Command::ViewIcons:
@@ -375,9 +378,9 @@ void FilePane::actOnNode(int node)
 void FilePane::viewNode(const std::string& folder, const std::string& name, bool icons)
 {
     const std::string ext = files::GetExtension(name);
-    const int kind = files::ViewTypeOfExtension(w_.session().state, ext);
-    w_.v_->request = {folder, name, ext, kind, icons};
-    w_.v_->triggerView();
+    const files::ViewKind kind = files::ViewTypeOfExtension(w_.session().state, ext);
+    w_.view().request = {folder, name, ext, kind, icons};
+    w_.view().triggerView();
 }
 
 void FilePane::RunFile(const std::string& display, const std::string& path, const std::string& extension)
@@ -392,13 +395,13 @@ void FilePane::RunFile(const std::string& display, const std::string& path, cons
         const std::string prog = files::FindAssociatedProgram(path);
         files::talk().busyPointer(false);
         if (prog.empty()) {
-            w_.tell("there is no associated program to run for extension: " + extension, "Run");
+            w_.talk().tell("there is no associated program to run for extension: " + extension, "Run");
             return;
         }
         question = "file:\r\n" + shown + "\r\n\r\nhas following program associated with it\r\n" + prog +
                    "\r\n\r\ndo you wish to run this prgram?";
     }
-    if (!w_.askYes(question, "Run"))
+    if (!w_.talk().askYes(question, "Run"))
         return;
     if (program)
         platform::startProgram(qs(path), {});
@@ -410,23 +413,23 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
 {
     if (showsNoFiles())
         return;
-    const int clicked = w_.ClickedFileNode;
+    const int clicked = state_.pressedFileNode;
     if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes.count()) {
         const bool basket = nodes.node(clicked).text == "FileBasket";
-        startDrag(list, "File1t", basket ? art::dragWholeBasket() : art::dragOneRow());
+        startDrag(list, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }
-    NodeUnderMouse = node;
+    nodeUnderMouse_ = node;
     const auto [p1, p2] = FileStatusTexts(nodes, node, w_.session().state.FileTreeType != 0, w_.currentFolder(),
                                           [](const std::string& p) { return static_cast<long long>(files::SafeFileLen(p)); });
-    w_.SetFileStatus1(p1);
-    w_.SetFileStatus2(p2);
+    w_.talk().setStatus(1, p1);
+    w_.talk().setStatus(2, p2);
 }
 
 void FilePane::fileReleaseAt(Qt::MouseButton button, int node)
 {
     const bool endsDoubleClick = std::exchange(doubleClicked_, false);
-    if (!endsDoubleClick && button == Qt::LeftButton && node && node == w_.ClickedFileNode)
+    if (!endsDoubleClick && button == Qt::LeftButton && node && node == state_.pressedFileNode)
         fileNodeClick(node);
     fileRelease(button);
 }
@@ -439,28 +442,28 @@ void FilePane::fileRelease(Qt::MouseButton button)
 
 void FilePane::fileDoubleClickAt(int node)
 {
-    NodeUnderMouse = node;
+    nodeUnderMouse_ = node;
     doubleClicked_ = true;
     fileDoubleClick();
 }
 
 void FilePane::fileDoubleClick()
 {
-    if (!NodeUnderMouse)
+    if (!nodeUnderMouse_)
         return;
-    w_.PendingCommand = Command::View;
-    fileNodeClick(NodeUnderMouse);
+    state_.pendingCommand = Command::View;
+    fileNodeClick(nodeUnderMouse_);
 }
 
-void FilePane::fileKeyDown() { w_.PendingCommand = Command::SkipClick; }
+void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }
 
 void FilePane::fileEnter()
 {
     const int n = platform::nodeIndexOf(nodes, list->currentItem());
-    w_.PendingCommand = Command::NodeMenu;
+    state_.pendingCommand = Command::NodeMenu;
     if (n)
         fileNodeClick(n);
-    w_.PendingCommand.clear();
+    state_.pendingCommand.clear();
 }
 
 // ---------------------------------------------------------------- whole tree
@@ -531,7 +534,7 @@ void FilePane::TriggerTreeFromBackup()
     in.type = static_cast<FileTreeType>(s.FileTreeType);
     in.dateKind = treeDateKind_;
     in.extensionNames = s.Options.ExtensionNames == 1;
-    in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
+    in.direction = sortDirs_.grouped;
     const QDate today = QDate::currentDate();
     in.today = {today.year(), today.month(), today.day()};
     const GroupedTree t = buildFileTree(w_.session().state, in, diskFileFacts());
@@ -577,7 +580,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
             continue;
         files::NodeLocation loc = locate(i);
         const files::ViewerState& s = w_.session().state;
-        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == files::ViewKind::Archive && !loc.folder.empty() &&
             loc.folder.back() != '/') {
             const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (!got.path.empty())
@@ -590,8 +593,8 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
     }
     // Entries left out for want of room are said once, not one box each.
     if (!refused.empty())
-        w_.tell(refused.front() +
-                    (refused.size() > 1 ? "\r\nand" + blankNumber(long(refused.size() - 1)) + " more entries are left out"
+        w_.talk().tell(refused.front() +
+                    (refused.size() > 1 ? "\r\nand" + platform::numberText(long(refused.size() - 1)) + " more entries are left out"
                                         : std::string()),
                 kTitle);
 }
@@ -601,20 +604,20 @@ void FilePane::treeThumbnails()
     if (nodes.count() < 2)
         return;
     const auto& s = w_.session().state;
-    collectTreeFiles(files::ExtListToPattern(s.FilterTab[1].Extensions, 1), w_.List1);
-    if (w_.List1.empty()) {
-        w_.tell("There are no picture files", kTitle);
-        files::ClearViewWindow(w_.session().state, *w_.v_);
+    collectTreeFiles(files::ExtListToPattern(s.FilterTab[1].Extensions, 1), state_.collectedFiles);
+    if (state_.collectedFiles.empty()) {
+        w_.talk().tell("There are no picture files", kTitle);
+        files::ClearViewWindow(w_.session().state, w_.view());
         return;
     }
-    w_.v_->pages().showPictureThumbnails();
+    w_.view().pages().showPictureThumbnails();
 }
 
 void FilePane::treeFonts()
 {
-    collectTreeFiles("*.TTF", w_.List1);
-    if (w_.List1.empty()) {
-        w_.tell("There are no TTF files", kTitle);
+    collectTreeFiles("*.TTF", state_.collectedFiles);
+    if (state_.collectedFiles.empty()) {
+        w_.talk().tell("There are no TTF files", kTitle);
         return;
     }
     ShowFontTable();
@@ -622,8 +625,8 @@ void FilePane::treeFonts()
 
 void FilePane::ShowFontTable()
 {
-    auto& fontFiles = w_.List1;
-    auto* g = w_.v_->vgrid;
+    auto& fontFiles = state_.collectedFiles;
+    auto* g = w_.view().vgrid;
     g->hide();
     auto& t = w_.session().tableGrid;
     t = platform::GridModel(1, 5, 1, 0);
@@ -634,7 +637,7 @@ void FilePane::ShowFontTable()
     const QStringList families = QFontDatabase::families();
     const int n = static_cast<int>(fontFiles.size());
     for (int i = 0; i < n; ++i) {
-        files::SetViewStatus1(*w_.v_, "font" + blankNumber(i + 1) + " of" + blankNumber(n));
+        files::SetViewStatus1(w_.view(), "font" + platform::numberText(i + 1) + " of" + platform::numberText(n));
         const int id = QFontDatabase::addApplicationFont(qs(fontFiles[static_cast<std::size_t>(i)]));
         QString face;
         if (id >= 0) {
@@ -653,11 +656,11 @@ void FilePane::ShowFontTable()
         t.setText(row, 3, installed ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : " ***font not installed***");
         t.setText(row, 4, installed ? "0123456789" : "");
     }
-    files::SetViewStatus1(*w_.v_, "");
-    w_.v_->syncTable();
+    files::SetViewStatus1(w_.view(), "");
+    w_.view().syncTable();
     g->show();
     g->raise();
-    w_.session().state.ViewMode = files::ViewMode::FontList;
+    w_.session().state.ViewMode = files::ViewKind::FontList;
 }
 
 } // namespace viewer

@@ -21,16 +21,20 @@ class QTreeWidget;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class FilePane {
 public:
-    explicit FilePane(MainWindow& window);
+    FilePane(MainWindow& window, PaneState& state);
 
     QTreeWidget* list = nullptr;             // File1t
     QToolButton* treeTypeButton = nullptr;   // SwapExtTree
     QToolButton* sortButton = nullptr;       // SortList
     platform::NodeTree nodes;                // what the tree shows
-    int NodeUnderMouse = 0;
+
+    // The node under the pointer (0 none), as the last move or drop left it.
+    int nodeUnderMouse() const { return nodeUnderMouse_; }
+    void setNodeUnderMouse(int node) { nodeUnderMouse_ = node; }
 
     // Pointer and key events on the tree (node 0: none under the pointer).
     void filePress(Qt::MouseButton button, int node);
@@ -70,6 +74,7 @@ public:
     void hold(bool on) { held_ = on; }
 
 private:
+    int nodeUnderMouse_ = 0;  // NodeUnderMouse
     int treeDateKind_ = 1; // the file time of the date and age trees: 0 creation, 1 last update
     // The steps of a click on a node.
     bool openTreeMenu(int node);
@@ -80,6 +85,7 @@ private:
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
 
     MainWindow& w_;
+    PaneState& state_;
     SortDirections sortDirs_;
     bool showing_ = false;         // items change while the tree is drawn
     bool doubleClicked_ = false;   // until the release that ends a double-click

@@ -1,9 +1,11 @@
 #include "apps/viewer/main/filter_strip.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/file_pane.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 #include "apps/viewer/view/art.h"
 #include "controls/lists/QavTabs.h"
@@ -13,6 +15,7 @@
 #include "files/tree/tab_colours.h"
 #include "files/view_kinds.h"
 #include "files/view_window.h"
+#include "platform/text.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "platform/units.h"
@@ -30,7 +33,7 @@ namespace viewer {
 using namespace parts;
 using platform::qs;
 
-FilterStrip::FilterStrip(MainWindow& window) : w_(window)
+FilterStrip::FilterStrip(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
     tabs = new controls::QavTabs(&w_);
     tabs->setObjectName("FilterButton");
@@ -56,8 +59,8 @@ FilterStrip::FilterStrip(MainWindow& window) : w_(window)
         const auto& tree = w_.filePane();
         if (tree.showsNoFiles() || tree.nodes.count() <= 1)
             return;
-        w_.action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
-        w_.runMenu(w_.filterMenu);
+        w_.menus().action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
+        w_.talk().runMenu(w_.menus().filterMenu());
     });
 
     countLabel = new QLabel(" [ALL] files", &w_);
@@ -90,6 +93,8 @@ void FilterStrip::resetToAll()
     tabs->setSelectedTab(8);
     setFileTypeTag("ALL");
     countLabel->setText(" [ALL] files");
+    pattern_ = "*.*";
+    selectedTab_ = 8;
 }
 
 OtherFilterForm* FilterStrip::otherForm()
@@ -102,7 +107,7 @@ OtherFilterForm* FilterStrip::otherForm()
 void FilterStrip::countCaption(const std::string& tab)
 {
     const auto& tree = w_.filePane();
-    setCaption((tree.showsNoFiles() ? std::string(" no") : blankNumber(tree.nodes.count() - 1)) + " [" + tab + "] files");
+    setCaption((tree.showsNoFiles() ? std::string(" no") : platform::numberText(tree.nodes.count() - 1)) + " [" + tab + "] files");
 }
 
 void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
@@ -114,7 +119,7 @@ void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
     const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + w_.session().listing.Other.OtherFilterText
                                        : "Show " + slot.Caption + " files: [" + slot.Extensions + "]";
     tabs->setToolTip(qs(tip));
-    const QString tag = qs(blankNumber(index));
+    const QString tag = qs(platform::numberText(index));
     if (hoverTab_ == tag)
         return;
     hoverTab_ = tag;
@@ -128,17 +133,17 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
 {
     const int index = hoverTab_.trimmed().toInt();
     auto& s = w_.session().state;
-    auto& pending = w_.PendingCommand;
+    auto& pending = state_.pendingCommand;
     if (button != Qt::RightButton) {
         applyTab(index);
         return;
     }
-    tabs->setSelectedTab(SelectedFilterTab);
+    tabs->setSelectedTab(selectedTab_);
     if (index == s.LastFilterTab) {
         if (w_.filePane().nodes.count() < 2)
             return;
         pending.clear();
-        w_.runMenu(w_.allTabMenu);
+        w_.talk().runMenu(w_.menus().allTabMenu());
         if (pending == Command::ExpandZipped)
             w_.archives().showAllZipped();
         else if (pending == Command::CollapseZipped)
@@ -148,9 +153,9 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
     }
     pending.clear();
     const std::string caption = tabs->Caption(index + 1).toStdString();
-    w_.action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
-    w_.action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
-    w_.runMenu(w_.tabMenu);
+    w_.menus().action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
+    w_.menus().action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
+    w_.talk().runMenu(w_.menus().tabMenu());
     if (pending == Command::ModifyTab)
         ModifyFilterTab(index);
     else if (pending == Command::DefaultTab)
@@ -168,8 +173,8 @@ void FilterStrip::applyTab(int index)
         return;
     s.PlainListing = -1;
     l.OtherFilterMode = -1;
-    SelectedFilterTab = index + 1;
-    CurrentPattern = index == 7 ? std::string("*.*")
+    selectedTab_ = index + 1;
+    pattern_ = index == 7 ? std::string("*.*")
                                 : files::ExtListToPattern(s.FilterTab[static_cast<std::size_t>(index)].Extensions, index);
     setFileTypeTag(tabs->Caption(index + 1).toStdString());
     if (tree.count() == 0) {
@@ -184,7 +189,7 @@ void FilterStrip::applyTab(int index)
             pane.show();
     };
     if (tree.node(1).text != "FileBasket") {
-        if (w_.lblPath.empty()) {
+        if (state_.pathCaption.empty()) {
             setCaption(" [" + fileTypeTag_ + "] files");
             return;
         }
@@ -197,11 +202,11 @@ void FilterStrip::applyTab(int index)
             return;
         }
         const bool noFilters = l.FilterStateText == "No filters set";
-        if (CurrentPattern != "*.*") {
+        if (pattern_ != "*.*") {
             if (pane.showsNoFiles() && noFilters)
-                relist(folder, CurrentPattern);
+                relist(folder, pattern_);
             else
-                RefilterFileList(CurrentPattern, fileTypeTag_);
+                RefilterFileList(pattern_, fileTypeTag_);
             return;
         }
         if (!noFilters)
@@ -218,7 +223,7 @@ void FilterStrip::applyTab(int index)
         s.PlainListing = 1;
         l.OtherFilterMode = 1;
     }
-    std::string types = "." + CurrentPattern;
+    std::string types = "." + pattern_;
     std::replace(types.begin(), types.end(), ';', '.');
     files::ShowBasketInFileTree(w_.session(), w_, upper(types));
     pane.show();
@@ -258,8 +263,8 @@ void FilterStrip::ShowAllBasketFiles()
 {
     files::ShowBasketInFileTree(w_.session(), w_, "*");
     tabs->setSelectedTab(8);
-    SelectedFilterTab = 8;
-    CurrentPattern = "*.*";
+    selectedTab_ = 8;
+    pattern_ = "*.*";
     setFileTypeTag(tabs->Caption(8).toStdString());
     w_.filePane().show();
     countCaption("ALL");
@@ -270,7 +275,7 @@ void FilterStrip::resetTabTypes(int index)
 {
     auto& s = w_.session().state;
     const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
-    if (!w_.askYes(w_.action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
+    if (!w_.talk().askYes(w_.menus().action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
         return;
     files::ViewerState defaults;
     files::setDefaultFilterTabs(defaults);
@@ -287,7 +292,7 @@ void FilterStrip::ModifyFilterTab(int index)
     auto& s = w_.session().state;
     if (index == 6) {
         otherForm()->setObjectName("OtherFilterForm");
-        w_.runModal(otherForm());
+        w_.talk().runModal(otherForm());
         return;
     }
     auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
@@ -305,22 +310,21 @@ void FilterStrip::filterByContents()
 {
     if (w_.filePane().nodes.count() < 2)
         return;
-    if (!w_.contents_) {
-        w_.contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
-        w_.contents_->setObjectName("FindForm");
-        QObject::connect(w_.contents_, &QObject::destroyed, &w_, [this] { w_.contents_ = nullptr; });
+    if (!contents_) {
+        contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
+        contents_->setObjectName("FindForm");
     }
-    w_.contents_->openFromMenu();
+    contents_->openFromMenu();
 }
 
 void FilterStrip::removeFilters()
 {
     const auto& l = w_.session().listing;
     if (l.FilterStateText == "No filters set" || l.FilterStateText.empty()) {
-        w_.tell("No filters set", kTitle);
+        w_.talk().tell("No filters set", kTitle);
         return;
     }
-    if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), CurrentPattern) > 0)
+    if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), pattern_) > 0)
         w_.filePane().RebuildFileTree();
     w_.filePane().list->setFocus();
 }
@@ -352,14 +356,14 @@ void FilterStrip::ShowSelectedOnly()
     if (count == 0) {
         files::RestoreFileList(l);
         w_.filePane().TriggerTreeFromBackup();
-        w_.tell("no selected files", kTitle);
+        w_.talk().tell("no selected files", kTitle);
         return;
     }
     if (grouped)
         files::RemoveEmptyGroups(tree);
     w_.filePane().show();
-    setCaption(blankNumber(count) + " [SELECTED] files");
-    w_.tell(blankNumber(count) + " selected files found", kTitle);
+    setCaption(platform::numberText(count) + " [SELECTED] files");
+    w_.talk().tell(platform::numberText(count) + " selected files found", kTitle);
     l.NameFilterText = "show selected files only";
     files::ShowFilterState(l, w_);
 }

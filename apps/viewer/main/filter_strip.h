@@ -8,6 +8,7 @@
 
 #include <qnamespace.h>
 
+#include <QPointer>
 #include <QString>
 #include <string>
 
@@ -21,17 +22,17 @@ class QavTabs;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 class OtherFilterForm;
+class ContentsFilterForm;
 
 class FilterStrip {
 public:
-    explicit FilterStrip(MainWindow& window);
+    FilterStrip(MainWindow& window, PaneState& state);
 
     controls::QavTabs* tabs = nullptr;     // FilterButton
     QLabel* countLabel = nullptr;          // FileTypeText: " 4 [Text] files"
     QToolButton* filterButton = nullptr;   // SetFilter
-    std::string CurrentPattern = "*.*";
-    int SelectedFilterTab = 8;             // 1-based, the All tab
 
     void tabHover(Qt::MouseButtons buttons, int index);
     void tabRelease(Qt::MouseButton button);
@@ -51,6 +52,9 @@ public:
     // the tabs stand one above the other.
     void orient(int vertical);
     void resetToAll();   // the All tab, the pattern "*.*"
+    // The file pattern of the chosen tab ("*.*" for All), and the tab (1-based).
+    const std::string& pattern() const { return pattern_; }
+    int selectedTab() const { return selectedTab_; }
 
 private:
     void applyTab(int index);
@@ -60,9 +64,13 @@ private:
     OtherFilterForm* otherForm();
 
     MainWindow& w_;
+    PaneState& state_;
+    std::string pattern_ = "*.*";   // CurrentPattern
+    int selectedTab_ = 8;             // SelectedFilterTab: the All tab
     QString hoverTab_;   // the tab last under the pointer, as its number's text
     std::string fileTypeTag_ = "ALL";
     OtherFilterForm* other_ = nullptr;
+    QPointer<ContentsFilterForm> contents_;   // made when first wanted
 };
 
 } // namespace viewer

@@ -1,9 +1,11 @@
 #include "apps/viewer/main/folder_pane.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"
@@ -16,6 +18,7 @@
 #include "files/tree/file_listing.h"
 #include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
+#include "platform/files.h"
 #include "platform/node_tree_view.h"
 #include "platform/qt_text.h"
 
@@ -29,7 +32,8 @@ namespace viewer {
 using namespace parts;
 using platform::qs;
 
-FolderPane::FolderPane(MainWindow& window) : w_(window)
+FolderPane::FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSources sources)
+    : w_(window), state_(state), sources_(std::move(sources))
 {
     images_ = std::make_unique<controls::ImageList>();
     for (const auto& p : art::imgDirTree())
@@ -86,9 +90,9 @@ FolderPane::~FolderPane() = default;
 
 void FolderPane::buildTree()
 {
-    ExpandedFolderKeys.assign(1, std::string());
+    expandedFolderKeys_.assign(1, std::string());
     specialFolders_.clear();
-    files::BuildFolderTree(nodes, w_.sources_, &specialFolders_);
+    files::BuildFolderTree(nodes, sources_, &specialFolders_);
     // Volumes and folders open only when the user opens them, so their
     // subfolders are read then (a node shown open would hold just its
     // placeholder).
@@ -107,7 +111,7 @@ bool FolderPane::isSpecialFolder(int node) const
 
 void FolderPane::AddDriveEntries()
 {
-    for (const auto& e : DriveEntries(w_.sources_.volumes)) {
+    for (const auto& e : DriveEntries(sources_.volumes)) {
         try {
             history->Additem(qs(e.text), 0, std::max(1, e.picture));
             history->SetItemData(history->ListCount() - 1, e.data);
@@ -140,14 +144,14 @@ void FolderPane::folderExpand(int node)
     const std::string key = nodes.node(node).key;
     if (key == "root" || key == "desk")
         return;
-    if (std::find(ExpandedFolderKeys.begin(), ExpandedFolderKeys.end(), key) != ExpandedFolderKeys.end())
+    if (std::find(expandedFolderKeys_.begin(), expandedFolderKeys_.end(), key) != expandedFolderKeys_.end())
         return;
     if (nodes.childCount(node) == 0)
         return;
     files::talk().busyPointer(true);
     files::AddSubfolderNodes(nodes, key);
     nodes.sortChildren(node);
-    ExpandedFolderKeys.push_back(key);
+    expandedFolderKeys_.push_back(key);
     nodes.node(node).expanded = true;
     files::talk().busyPointer(false);
     show();
@@ -155,8 +159,8 @@ void FolderPane::folderExpand(int node)
 
 void FolderPane::folderNodeClick(int node)
 {
-    if (w_.PendingCommand == Command::SkipClick) {
-        w_.PendingCommand.clear();
+    if (state_.pendingCommand == Command::SkipClick) {
+        state_.pendingCommand.clear();
         return;
     }
     if (node < 1 || node > nodes.count())
@@ -164,18 +168,18 @@ void FolderPane::folderNodeClick(int node)
     const auto& n = nodes.node(node);
     if (n.key == "root" || n.key == "desk" || n.key == "SpecialFolders")
         return;
-    const std::string folder = withSlash(n.key);
+    const std::string folder = platform::withSlash(n.key);
     w_.setPathLabels(folder);
-    w_.ClickedFolderKey = n.key;
+    state_.openingFolderKey = n.key;
     listFolder(folder);
 }
 
 void FolderPane::listFolder(const std::string& folder)
 {
     w_.setPathLabels(folder);
-    if (w_.ClickedFolderKey.empty())
-        w_.ClickedFolderKey = RootText(folder);
-    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().CurrentPattern;
+    if (state_.openingFolderKey.empty())
+        state_.openingFolderKey = RootText(folder);
+    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().pattern();
     const int count = files::ListFolderFiles(w_.session(), w_, folder, pattern);
     if (count == 0) {
         w_.filePane().show();
@@ -194,66 +198,66 @@ void FolderPane::listFolder(const std::string& folder)
             break;
         }
     }
-    w_.SetFileStatus1("Loading ...");
+    w_.talk().setStatus(1, "Loading ...");
     w_.filePane().RebuildFileTree();
-    w_.SetFileStatus1(withSlash(folder));
-    w_.ClickedFolderKey.clear();
+    w_.talk().setStatus(1, platform::withSlash(folder));
+    state_.openingFolderKey.clear();
 }
 
 void FolderPane::folderPress(Qt::MouseButton button, int node)
 {
-    w_.PendingCommand.clear();
-    w_.ClickedFolderKey = node ? nodes.node(node).key : std::string();
+    state_.pendingCommand.clear();
+    state_.openingFolderKey = node ? nodes.node(node).key : std::string();
     if (button == Qt::LeftButton) {
-        w_.ClickedFileNode = 0;
+        state_.pressedFileNode = 0;
         if (isSpecialFolder(node))
             nodes.node(node).selectedImage = "open";
         return;
     }
     if (button != Qt::RightButton)
         return;
-    const std::string key = w_.ClickedFolderKey;
+    const std::string key = state_.openingFolderKey;
     if (key == "SpecialFolders" || key == "desk" || key.rfind("root", 0) == 0)
         return;
-    w_.PendingCommand.clear();
-    w_.runMenu(w_.folderMenu);
-    if (w_.PendingCommand == Command::Properties)
+    state_.pendingCommand.clear();
+    w_.talk().runMenu(w_.menus().folderMenu());
+    if (state_.pendingCommand == Command::Properties)
         w_.DisplayFileProperties(key);
-    else if (w_.PendingCommand == Command::FolderSize) {
-        files::ListFolderInGrid(w_.session(), *w_.v_, withSlash(key),
+    else if (state_.pendingCommand == Command::FolderSize) {
+        files::ListFolderInGrid(w_.session(), w_.view(), platform::withSlash(key),
                                 specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
                                                            : files::FolderNodeKind::Plain);
-        w_.v_->syncTable(); // the grid on screen shows the listing, not what it held before
+        w_.view().syncTable(); // the grid on screen shows the listing, not what it held before
     }
-    w_.PendingCommand.clear();
-    w_.ClickedFolderKey.clear();
+    state_.pendingCommand.clear();
+    state_.openingFolderKey.clear();
 }
 
 void FolderPane::folderMove(Qt::MouseButtons buttons, int node)
 {
-    w_.PendingCommand = Command::SkipClick;
-    FolderUnderMouse = node;
+    state_.pendingCommand = Command::SkipClick;
+    folderUnderMouse_ = node;
     if (!node)
         return;
-    if ((buttons & Qt::LeftButton) && w_.ClickedFileNode == 0 && !w_.ClickedFolderKey.empty())
-        startDrag(tree, "tvwDirTree", art::dragOneRow());
+    if ((buttons & Qt::LeftButton) && state_.pressedFileNode == 0 && !state_.openingFolderKey.empty())
+        startDrag(tree, DragSource::FolderTree, art::dragOneRow());
 }
 
 void FolderPane::folderKeyReleased(int key)
 {
-    w_.PendingCommand = Command::SkipClick;
+    state_.pendingCommand = Command::SkipClick;
     if (key == Qt::Key_F1)
         w_.DisplayFileProperties(w_.currentFolder());
 }
 
 void FolderPane::folderEnter()
 {
-    w_.PendingCommand = Command::SkipClick;
+    state_.pendingCommand = Command::SkipClick;
     const int n = platform::nodeIndexOf(nodes, tree->currentItem());
     if (!n)
         return;
-    w_.PendingCommand.clear();
-    w_.ClickedFolderKey = nodes.node(n).key;
+    state_.pendingCommand.clear();
+    state_.openingFolderKey = nodes.node(n).key;
     folderNodeClick(n);
 }
 
@@ -267,17 +271,17 @@ void FolderPane::historyChosen(int index)
         OpenDriveInFolderTree(RootText(text));
         return;
     }
-    text = withSlash(text);
+    text = platform::withSlash(text);
     if (files::ListByPattern(text, "*.*", true).empty())
         return;
     w_.setPathLabels(text);
     auto& listed = w_.filePane().nodes;
     listed.clear();
     listed.add({}, "R", RootText(text), "2");
-    w_.ClickedFolderKey = RootText(text);
-    if (files::ListFolderFiles(w_.session(), w_, text, w_.filterStrip().CurrentPattern) > 0) {
+    state_.openingFolderKey = RootText(text);
+    if (files::ListFolderFiles(w_.session(), w_, text, w_.filterStrip().pattern()) > 0) {
         w_.filePane().RebuildFileTree();
-        w_.SetFileStatus1(text);
+        w_.talk().setStatus(1, text);
     } else {
         w_.filePane().show();
     }
@@ -286,13 +290,13 @@ void FolderPane::historyChosen(int index)
 void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 {
     files::talk().busyPointer(true);
-    ExpandedFolderKeys.assign(1, std::string());
+    expandedFolderKeys_.assign(1, std::string());
     for (int i = 2; i <= nodes.count(); ++i) {
         if (nodes.node(i).key != drive)
             continue;
         files::AddSubfolderNodes(nodes, drive);
-        ExpandedFolderKeys.front() = drive;
-        w_.lblPath = "\r\n" + withSlash(drive);
+        expandedFolderKeys_.front() = drive;
+        state_.pathCaption = "\r\n" + platform::withSlash(drive);
         nodes.node(i).expanded = true;
         nodes.ensureVisible(i);
         break;
@@ -303,16 +307,16 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 
 bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
 {
-    const std::string folder = w_.ClickedFolderKey.empty() ? w_.currentFolder() : withSlash(w_.ClickedFolderKey);
+    const std::string folder = state_.openingFolderKey.empty() ? w_.currentFolder() : platform::withSlash(state_.openingFolderKey);
     const auto names = files::ListByPattern(folder, pattern, w_.session().state.Options.ShowSystemHidden == 1);
     if (names.empty()) {
-        w_.tell(none, kTitle);
+        w_.talk().tell(none, kTitle);
         return false;
     }
-    w_.List1.clear();
+    state_.collectedFiles.clear();
     for (const auto& n : names)
-        w_.List1.push_back(folder + n);
-    std::sort(w_.List1.begin(), w_.List1.end());
+        state_.collectedFiles.push_back(folder + n);
+    std::sort(state_.collectedFiles.begin(), state_.collectedFiles.end());
     return true;
 }
 
@@ -320,7 +324,7 @@ void FolderPane::folderThumbnails()
 {
     if (listClickedFolder(files::ExtListToPattern(w_.session().state.FilterTab[1].Extensions, 1),
                           "There are no picture files"))
-        w_.v_->pages().showPictureThumbnails();
+        w_.view().pages().showPictureThumbnails();
 }
 
 void FolderPane::folderFonts()

@@ -1,12 +1,12 @@
 // The folder pane: the history box above the folder tree, the folder tree
 // and the folders read into it. A click on a folder lists its files through
 // the window; a right press opens the folder menu. Folders are read only
-// when the user opens them, once each (ExpandedFolderKeys).
+// when the user opens them, once each.
 #pragma once
 
 #include <qnamespace.h>
 
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 #include "platform/node_tree.h"
 
 #include <QPoint>
@@ -25,17 +25,16 @@ class ImageList;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class FolderPane {
 public:
-    explicit FolderPane(MainWindow& window);
+    FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSources sources);
     ~FolderPane();
 
     controls::ComboList* history = nullptr;  // FolderHistory
     QTreeWidget* tree = nullptr;              // tvwDirTree
     platform::NodeTree nodes;                 // what the tree shows
-    std::vector<std::string> ExpandedFolderKeys;
-    int FolderUnderMouse = 0;
 
     void folderExpand(int node);
     void folderNodeClick(int node);
@@ -64,6 +63,10 @@ private:
     bool listClickedFolder(const std::string& pattern, const char* none);
 
     MainWindow& w_;
+    std::vector<std::string> expandedFolderKeys_;  // ExpandedFolderKeys: read once each
+    int folderUnderMouse_ = 0;                      // FolderUnderMouse
+    PaneState& state_;
+    files::FolderTreeSources sources_;   // what the tree shows
     std::unique_ptr<controls::ImageList> images_;
     std::set<std::string> specialFolders_;   // their node keys
     bool showing_ = false;   // items change while the tree is drawn

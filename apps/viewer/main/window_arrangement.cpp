@@ -1,6 +1,8 @@
 #include "apps/viewer/main/window_arrangement.h"
 
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
 #include "apps/viewer/main/folder_pane.h"
@@ -52,7 +54,7 @@ TwipRect twipsOf(const QWidget* w)
 
 } // namespace
 
-WindowArrangement::WindowArrangement(MainWindow& window) : w_(window)
+WindowArrangement::WindowArrangement(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
     auto makeBar = [this](const char* name, Qt::CursorShape cursor) {
         auto* bar = new QFrame(&w_);
@@ -65,12 +67,12 @@ WindowArrangement::WindowArrangement(MainWindow& window) : w_(window)
     sideBar = makeBar("sizebar", Qt::SplitHCursor);
     stackBar = makeBar("horzbar", Qt::SplitVCursor);
     stackBar->hide();
-    for (QFrame** line : {&line1, &line3}) {
+    for (QFrame** line : {&topLine, &stripLine}) {
         *line = new QFrame(&w_);
         (*line)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
-    line1->setObjectName("Line1");
-    line3->setObjectName("Line3");
+    topLine->setObjectName("Line1");
+    stripLine->setObjectName("Line3");
 }
 
 void WindowArrangement::showBars(bool sideBySide)
@@ -81,7 +83,7 @@ void WindowArrangement::showBars(bool sideBySide)
 
 void WindowArrangement::relayout()
 {
-    LayoutMainWindow(geo_, w_.session().state, layoutFrame(), w_.LayoutReady != 0);
+    LayoutMainWindow(geo_, w_.session().state, layoutFrame(), state_.layoutReady);
     apply();
 }
 
@@ -90,21 +92,21 @@ void WindowArrangement::relayout()
 LayoutFrame WindowArrangement::layoutFrame() const
 {
     LayoutFrame f;
-    const int menuH = w_.menuBar->sizeHint().height();
+    const int menuH = w_.menus().bar()->sizeHint().height();
     f.innerWidth = w_.width() * kTwipsPerPixel;
     f.innerHeight = (w_.height() - menuH) * kTwipsPerPixel;
     f.outerWidth = std::max(w_.width(), w_.frameGeometry().width()) * kTwipsPerPixel;
-    f.panel2Width = w_.panel2_->width() * kTwipsPerPixel;
+    f.panel2Width = w_.talk().panel(2)->width() * kTwipsPerPixel;
     f.twipsPerPixelX = f.twipsPerPixelY = kTwipsPerPixel;
     return f;
 }
 
 void WindowArrangement::apply()
 {
-    if (!w_.LayoutReady)
+    if (!state_.layoutReady)
         return;
-    const int menuH = w_.menuBar->sizeHint().height();
-    w_.menuBar->setGeometry(0, 0, w_.width(), menuH);
+    const int menuH = w_.menus().bar()->sizeHint().height();
+    w_.menus().bar()->setGeometry(0, 0, w_.width(), menuH);
     auto place = [menuH](QWidget* w, const TwipRect& r) {
         w->setGeometry(px(r.left), menuH + px(r.top), px(r.width), px(r.height));
     };
@@ -137,10 +139,10 @@ void WindowArrangement::apply()
     showBar(sideBar, geo_.sizebarShown, geo_.sizebarTag);
     showBar(stackBar, geo_.horzbarShown, geo_.horzbarTag);
     const int statusHeight = px(300);
-    w_.statusBar->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
-    line1->setGeometry(0, menuH, px(geo_.line1X2), 2);
-    line3->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
-    line3->setVisible(geo_.line3X2 > 0);
+    w_.talk().statusBar()->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
+    topLine->setGeometry(0, menuH, px(geo_.line1X2), 2);
+    stripLine->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
+    stripLine->setVisible(geo_.line3X2 > 0);
     folders.history->raise();
     if (geo_.frontBar == 1)
         sideBar->raise();
@@ -172,7 +174,7 @@ void WindowArrangement::tile(int index)
     if (p.orientationChanged)
         orientStrip(0);
     if (index == 1) {
-        w_.action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+        w_.menus().action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
         apply();
     } else {
         placeWindow(&w_, p.main, area.topLeft());
@@ -213,7 +215,7 @@ void WindowArrangement::splitterMouse(QObject* bar, QEvent* event)
             PressHorizontalSplitter(geo_, s.Layout, y);
         break;
     case QEvent::MouseMove:
-        w_.SetFileStatus1(w_.currentFolder());
+        w_.talk().setStatus(1, w_.currentFolder());
         if (vertical)
             MoveVerticalSplitter(geo_, s, x, e->buttons() == Qt::LeftButton);
         else

@@ -16,16 +16,20 @@ class QObject;
 namespace viewer {
 
 class MainWindow;
+struct PaneState;
 
 class WindowArrangement {
 public:
-    explicit WindowArrangement(MainWindow& window);
+    WindowArrangement(MainWindow& window, PaneState& state);
 
     QFrame* sideBar = nullptr;    // sizebar: between the trees side by side
     QFrame* stackBar = nullptr;   // horzbar: between them stacked
-    QFrame* line1 = nullptr;      // Line1: the etched line along the top
-    QFrame* line3 = nullptr;      // Line3: under a horizontal tab strip
-    files::ViewerLayout savedLayout;   // the rectangles as loaded
+    QFrame* topLine = nullptr;    // Line1: the etched line along the top
+    QFrame* stripLine = nullptr;  // Line3: under a horizontal tab strip
+
+    // The profile's rectangles as they were loaded, for closing to compare.
+    const files::ViewerLayout& savedLayout() const { return savedLayout_; }
+    void keepSavedLayout(const files::ViewerLayout& loaded) { savedLayout_ = loaded; }
 
     // The arrangement in twips the controls are placed from.
     const MainLayout& layout() const { return geo_; }
@@ -43,7 +47,9 @@ private:
     void apply();
 
     MainWindow& w_;
+    PaneState& state_;
     MainLayout geo_;
+    files::ViewerLayout savedLayout_;
 };
 
 } // namespace viewer

@@ -42,17 +42,17 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
 
-    Frame2 = new QGroupBox("Name criteria", this);
-    auto* nameLayout = new QVBoxLayout(Frame2);
-    Text1 = new QLineEdit("*", Frame2);
-    Text1->setToolTip("enter search criteria for file names");
-    nameLayout->addWidget(Text1);
-    top->addWidget(Frame2);
+    nameFrame = new QGroupBox("Name criteria", this);
+    auto* nameLayout = new QVBoxLayout(nameFrame);
+    namePatterns = new QLineEdit("*", nameFrame);
+    namePatterns->setToolTip("enter search criteria for file names");
+    nameLayout->addWidget(namePatterns);
+    top->addWidget(nameFrame);
 
-    Frame1 = new QGroupBox("Contents criteria", this);
-    auto* rows = new QGridLayout(Frame1);
+    contentsFrame = new QGroupBox("Contents criteria", this);
+    auto* rows = new QGridLayout(contentsFrame);
     for (int i = 0; i < kCriteriaRows; ++i) {
-        AndOr[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QString() : QString("OR"), Frame1);
+        AndOr[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QString() : QString("OR"), contentsFrame);
         QLabel* op = AndOr[static_cast<std::size_t>(i)];
         op->setAlignment(Qt::AlignCenter);
         op->setAutoFillBackground(true);
@@ -64,7 +64,7 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
         op->installEventFilter(this);
         if (i == 0)
             op->setVisible(false);
-        Fcrit[static_cast<std::size_t>(i)] = new QLineEdit(Frame1);
+        Fcrit[static_cast<std::size_t>(i)] = new QLineEdit(contentsFrame);
         Fcrit[static_cast<std::size_t>(i)]->setToolTip("Enter text to search");
         Fcrit[static_cast<std::size_t>(i)]->setMinimumWidth(240);
         rows->addWidget(op, i, 0);
@@ -72,37 +72,37 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
     }
     // The first row's label is hidden but keeps its column.
     rows->setColumnMinimumWidth(0, AndOr[1]->minimumWidth());
-    top->addWidget(Frame1);
+    top->addWidget(contentsFrame);
 
-    Check1 = new QCheckBox("Examine Zipped Files in File Tree", this);
-    top->addWidget(Check1);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-    top->addWidget(ProgressBar1);
+    examineZipped = new QCheckBox("Examine Zipped Files in File Tree", this);
+    top->addWidget(examineZipped);
+    progress = new QProgressBar(this);
+    progress->setTextVisible(false);
+    progress->setValue(0);
+    top->addWidget(progress);
 
     auto* buttons = new QHBoxLayout;
-    Command2 = new QPushButton("Apply", this);
-    Command2->setToolTip("Apply current search criteria");
-    Command2->setAutoDefault(false);
-    Command7 = new QPushButton("Exit", this);
-    Command7->setToolTip("Close this window");
-    Command7->setAutoDefault(false);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command7);
+    applyButton = new QPushButton("Apply", this);
+    applyButton->setToolTip("Apply current search criteria");
+    applyButton->setAutoDefault(false);
+    exitButton = new QPushButton("Exit", this);
+    exitButton->setToolTip("Close this window");
+    exitButton->setAutoDefault(false);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(exitButton);
     top->addLayout(buttons);
-    Label1 = new QLabel("press ESC key to abort", this);
-    Label1->setAlignment(Qt::AlignCenter);
-    top->addWidget(Label1);
+    escapeHint = new QLabel("press ESC key to abort", this);
+    escapeHint->setAlignment(Qt::AlignCenter);
+    top->addWidget(escapeHint);
 
-    connect(Command2, &QPushButton::clicked, this, &ContentsFilterForm::apply);
-    connect(Command7, &QPushButton::clicked, this, &QWidget::hide);
+    connect(applyButton, &QPushButton::clicked, this, &ContentsFilterForm::apply);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ContentsFilterForm::openFromMenu()
 {
-    Frame1->setEnabled(true);
+    contentsFrame->setEnabled(true);
     tag.clear();
     show();
     raise();
@@ -112,7 +112,7 @@ void ContentsFilterForm::openFromMenu()
 void ContentsFilterForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    Check1->setChecked(host_.examineZippedFiles() == 1);
+    examineZipped->setChecked(host_.examineZippedFiles() == 1);
     if (!placed_) {
         placed_ = true;
         if (QScreen* s = screen())
@@ -163,7 +163,7 @@ void ContentsFilterForm::apply()
     }
     ContentScan scan;
     scan.criteria = BuildContentCriteria(rows, ops);
-    scan.nameFilter = NamePattern(Text1->text().toStdString());
+    scan.nameFilter = NamePattern(namePatterns->text().toStdString());
     listing.NameFilterText = scan.nameFilter;
     listing.ContentFilterText = scan.criteria.ContentFilter;
     if (scan.nameFilter == "*" && scan.criteria.criteria.empty()) {
@@ -182,9 +182,9 @@ void ContentsFilterForm::apply()
         files::LongWork work(this, guard);
         BusyPointer busy;
         port.freezeFileTree(true);
-        host_.examineZippedFiles() = Check1->isChecked() ? 1 : 0;
-        ProgressBar1->setMaximum(tree.count() + 2);
-        ProgressBar1->setValue(0);
+        host_.examineZippedFiles() = examineZipped->isChecked() ? 1 : 0;
+        progress->setMaximum(tree.count() + 2);
+        progress->setValue(0);
         files::BackupFileList(listing);
         raise();
         files::StartLongWork();
@@ -195,7 +195,7 @@ void ContentsFilterForm::apply()
         scan.tempFolder = host_.tempFolder();
         scan.currentFolder = port.currentFolder();
         scan.cancelled = [] { return files::PollCancel(); };
-        QPointer<QProgressBar> bar = ProgressBar1;
+        QPointer<QProgressBar> bar = progress;
         scan.progress = [bar](int v) {
             if (bar)
                 bar->setValue(std::min(v, bar->maximum()));

@@ -42,23 +42,23 @@ public:
     // Apply narrows the listing of `session` and reads its state.
     ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent = nullptr);
 
-    // The Filter menu's "Filter by contents": Frame1 enabled, Tag emptied,
+    // The Filter menu's "Filter by contents": contentsFrame enabled, Tag emptied,
     // shown modeless (centred at its first showing).
     void openFromMenu();
-    // Apply (Command2).
+    // Apply.
     void apply();
 
     // Controls, in the window's order, for the main window's tests.
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* nameFrame = nullptr;                  // Frame2
+    QLineEdit* namePatterns = nullptr;               // Text1
+    QGroupBox* contentsFrame = nullptr;              // Frame1
     std::array<QLineEdit*, 8> Fcrit{};  // rows 8..15
     std::array<QLabel*, 8> AndOr{};     // rows 8..15
-    QCheckBox* Check1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command2 = nullptr;    // Apply
-    QPushButton* Command7 = nullptr;    // Exit
-    QLabel* Label1 = nullptr;
+    QCheckBox* examineZipped = nullptr;              // Check1
+    QProgressBar* progress = nullptr;                // ProgressBar1
+    QPushButton* applyButton = nullptr;              // Command2: "Apply"
+    QPushButton* exitButton = nullptr;               // Command7: "Exit"
+    QLabel* escapeHint = nullptr;                    // Label1
     QString tag;
 
 protected:

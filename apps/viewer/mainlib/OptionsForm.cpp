@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,14 +121,16 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
     connect(other, &QAction::triggered, this, &OptionsForm::showOther);
     connect(exitAction, &QAction::triggered, this, &QWidget::hide);
     const int menuHeight = menu->sizeHint().height();
-    menu->setGeometry(0, 0, 6225 / 15, menuHeight);
-    setFixedSize(6225 / 15, (60 + 3600) / 15 + menuHeight + 6);
+    using platform::pixelsTruncated;
+    menu->setGeometry(0, 0, pixelsTruncated(6225), menuHeight);
+    setFixedSize(pixelsTruncated(6225), pixelsTruncated(60 + 3600) + menuHeight + 6);
 
     const QFont pageFont = platform::screenFont("Arial", 8.25);
     auto page = [&](const char* name) {
         auto* f = new QFrame(this);
         f->setObjectName(name);
-        f->setGeometry(QRect(40 / 15, 60 / 15 + menuHeight, 6135 / 15, 3600 / 15));
+        f->setGeometry(QRect(pixelsTruncated(40), pixelsTruncated(60) + menuHeight, pixelsTruncated(6135),
+                             pixelsTruncated(3600)));
         f->setFont(pageFont);
         f->setAutoFillBackground(true);
         return f;
@@ -139,7 +142,7 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
     buildColoursPage();
     buildFontsPage();
     buildOtherPage();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Command1, applycolor, Fsize, ResetFonts, Fonts, Command3, Command2})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{defaultColoursButton, applycolor, Fsize, ResetFonts, Fonts, clearHistoriesButton, applyOtherButton})
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);
 }
@@ -152,23 +155,23 @@ void OptionsForm::buildColoursPage()
                                     "Files List FG",     "View Window BG",    "View Window FG"};
     const int tops[6] = {405, 816, 1227, 1638, 2049, 2460};
     for (int i = 0; i < 6; ++i) {
-        Option1[static_cast<std::size_t>(i)] = place(new QRadioButton(targets[i], ColFrame), tw(135, tops[i], 1995, 300));
-        connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { selectTarget(i); });
+        colourTargets[static_cast<std::size_t>(i)] = place(new QRadioButton(targets[i], ColFrame), tw(135, tops[i], 1995, 300));
+        connect(colourTargets[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { selectTarget(i); });
     }
     picColorToUse = place(new QFrame(ColFrame), tw(2616, 312, 1770, 300));
     picColorToUse->setFrameShape(QFrame::Box);
-    Label1 = place(new QLabel(ColFrame), tw(2208, 690, 2532, 230));
-    Label1->setAlignment(Qt::AlignCenter);
+    colourBoxName = place(new QLabel(ColFrame), tw(2208, 690, 2532, 230));
+    colourBoxName->setAlignment(Qt::AlignCenter);
     const char* const frames[2] = {"VB Colors", "System Colors"};
     const int frameTops[2] = {984, 1896};
     for (int k = 0; k < 2; ++k) {
         auto* box = place(new QGroupBox(frames[k], ColFrame), tw(2172, frameTops[k], 2595, 825));
         auto* pic = new ColourBoxes(k, box);
         pic->setGeometry(tw(84, k == 0 ? 240 : 244, 2415, 510));
-        pic->hovered = [this](int b) { Label1->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
-        pic->left = [this] { Label1->clear(); };
+        pic->hovered = [this](int b) { colourBoxName->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
+        pic->left = [this] { colourBoxName->clear(); };
         pic->released = [this, k](int x, int y) { pickColour(k, x, y); };
-        Picture1[static_cast<std::size_t>(k)] = pic;
+        colourBoxes[static_cast<std::size_t>(k)] = pic;
     }
     auto* rgb = place(new QGroupBox("RGB", ColFrame), tw(4836, 216, 1215, 2505));
     const char* const letters[3] = {"R", "G", "B"};
@@ -192,12 +195,12 @@ void OptionsForm::buildColoursPage()
         (*degrees[i])->setFont(platform::screenFont("Arial", 6.75)); // three values side by side under narrow bars
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { barsChanged(i); });
     }
-    Command1 = place(new QPushButton("Set default colors", ColFrame), tw(690, 3000, 1956, 400));
-    Command1->setToolTip("Set all items to current Windows default colors");
+    defaultColoursButton = place(new QPushButton("Set default colors", ColFrame), tw(690, 3000, 1956, 400));
+    defaultColoursButton->setToolTip("Set all items to current Windows default colors");
     applycolor = place(new QPushButton("Apply", ColFrame), tw(3150, 3000, 1950, 400));
     applycolor->setToolTip("Apply the selected options");
     connect(applycolor, &QPushButton::clicked, this, &OptionsForm::applyColourTarget);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(defaultColoursButton, &QPushButton::clicked, this, [this] {
         if (platform::msgBox("do you wish to reset all colors?", platform::MsgButtons::YesNo, "Colors",
                              platform::MsgIcon::None, 2, this) != platform::MsgResult::Yes)
             return;
@@ -213,20 +216,20 @@ void OptionsForm::buildFontsPage()
     Fsize = place(new QPushButton("FSize", FonFrame), tw(210, 300, 1095, 300));
     Fsize->setToolTip("Left/Right-click to change size");
     Fsize->installEventFilter(this);
-    Combo1 = place(new QComboBox(FonFrame), tw(1350, 300, 2715, 315));
-    Combo1->setEditable(true); // shows a tree font the system lacks too
+    fontNames = place(new QComboBox(FonFrame), tw(1350, 300, 2715, 315));
+    fontNames->setEditable(true); // shows a tree font the system lacks too
     auto* sample = place(new QGroupBox("Sample", FonFrame), tw(210, 780, 3840, 1830));
-    Label2 = place(new QLabel(sampleText(), sample), tw(120, 210, 3630, 1500));
-    Label2->setAlignment(Qt::AlignCenter);
-    Option2 = place(new QRadioButton("Directory", FonFrame), tw(4410, 1140, 1500, 300));
-    Option3 = place(new QRadioButton("FileList", FonFrame), tw(4410, 1485, 1500, 300));
-    Option4 = place(new QRadioButton("Views", FonFrame), tw(4410, 1815, 1500, 300));
-    connect(Option2, &QRadioButton::clicked, this, [this] { selectFontTarget(0); });
-    connect(Option3, &QRadioButton::clicked, this, [this] { selectFontTarget(1); });
-    connect(Option4, &QRadioButton::clicked, this, [this] { selectFontTarget(2); });
-    connect(Combo1, &QComboBox::textActivated, this, [this](const QString& name) {
-        Label2->setFont(platform::screenFont(name, sampleSize_));
-        Label2->setText(sampleText());
+    fontSample = place(new QLabel(sampleText(), sample), tw(120, 210, 3630, 1500));
+    fontSample->setAlignment(Qt::AlignCenter);
+    directoryFontChoice = place(new QRadioButton("Directory", FonFrame), tw(4410, 1140, 1500, 300));
+    fileListFontChoice = place(new QRadioButton("FileList", FonFrame), tw(4410, 1485, 1500, 300));
+    viewsFontChoice = place(new QRadioButton("Views", FonFrame), tw(4410, 1815, 1500, 300));
+    connect(directoryFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(0); });
+    connect(fileListFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(1); });
+    connect(viewsFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(2); });
+    connect(fontNames, &QComboBox::textActivated, this, [this](const QString& name) {
+        fontSample->setFont(platform::screenFont(name, sampleSize_));
+        fontSample->setText(sampleText());
     });
     ResetFonts = place(new QPushButton("Set Default Fonts", FonFrame), tw(660, 2880, 2280, 400));
     ResetFonts->setToolTip("Set all fonts to default");
@@ -237,11 +240,11 @@ void OptionsForm::buildFontsPage()
         files::ViewerOptions& o = options_;
         o.ViewFontName = "MS Sans Serif";
         o.ViewFontSize = 8.25f;
-        Combo1->setCurrentText("MS Sans Serif");
+        fontNames->setCurrentText("MS Sans Serif");
         sampleSize_ = 8.25;
         Fsize->setText(QString::fromStdString(sizeCaption(8.25, 1)));
-        Label2->setFont(platform::screenFont("MS Sans Serif", 8.25));
-        Label2->setText(sampleText());
+        fontSample->setFont(platform::screenFont("MS Sans Serif", 8.25));
+        fontSample->setText(sampleText());
     });
 }
 
@@ -249,25 +252,25 @@ void OptionsForm::buildFontsPage()
 // history and apply buttons.
 void OptionsForm::buildOtherPage()
 {
-    Check2 = place(new QCheckBox("Use names for file extensions", OthFrame), tw(210, 300, 3500, 300));
-    Check1 = place(new QCheckBox("Treat unknown file type as a text file", OthFrame), tw(210, 780, 3500, 300));
-    Check4 = place(new QCheckBox("Use next file version number\nwhen over writing files", OthFrame), tw(210, 1140, 3500, 450));
-    Check3 = place(new QCheckBox("Show System and Hidden Files", OthFrame), tw(210, 1650, 3500, 300));
-    Check5 = place(new QCheckBox("Show Filtered files when\nMouseOver a FilterTab", OthFrame), tw(210, 2190, 3500, 450));
+    extensionNames = place(new QCheckBox("Use names for file extensions", OthFrame), tw(210, 300, 3500, 300));
+    unknownAsText = place(new QCheckBox("Treat unknown file type as a text file", OthFrame), tw(210, 780, 3500, 300));
+    nextVersion = place(new QCheckBox("Use next file version number\nwhen over writing files", OthFrame), tw(210, 1140, 3500, 450));
+    systemAndHidden = place(new QCheckBox("Show System and Hidden Files", OthFrame), tw(210, 1650, 3500, 300));
+    filteredOnHover = place(new QCheckBox("Show Filtered files when\nMouseOver a FilterTab", OthFrame), tw(210, 2190, 3500, 450));
     auto* views = place(new QFrame(OthFrame), tw(3780, 270, 2235, 1545));
     views->setFrameShape(QFrame::Box);
     const char* const viewCaptions[3] = {"Single-click to view file", "Multi-select files", "None above"};
     for (int i = 0; i < 3; ++i)
         ViewOpts[static_cast<std::size_t>(i)] = place(new QRadioButton(viewCaptions[i], views), tw(120, 180 + 420 * i, 2040, 300));
     auto* folder = place(new QGroupBox("Temporary directory", OthFrame), tw(150, 2820, 5850, 650));
-    Text1 = place(new QLineEdit(folder), tw(120, 270, 5595, 300));
-    Text1->setToolTip("Note that this temporary folder will be deleted on exit from the program");
-    Command3 = place(new QPushButton("Clear File/Folder History", OthFrame), tw(3840, 1890, 2040, 400));
-    Command3->setToolTip("Apply options and exit");
-    Command2 = place(new QPushButton("Apply", OthFrame), tw(3840, 2400, 2040, 400));
-    Command2->setToolTip("Apply options and exit");
-    connect(Command2, &QPushButton::clicked, this, &OptionsForm::applyOther);
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    tempFolderBox = place(new QLineEdit(folder), tw(120, 270, 5595, 300));
+    tempFolderBox->setToolTip("Note that this temporary folder will be deleted on exit from the program");
+    clearHistoriesButton = place(new QPushButton("Clear File/Folder History", OthFrame), tw(3840, 1890, 2040, 400));
+    clearHistoriesButton->setToolTip("Apply options and exit");
+    applyOtherButton = place(new QPushButton("Apply", OthFrame), tw(3840, 2400, 2040, 400));
+    applyOtherButton->setToolTip("Apply options and exit");
+    connect(applyOtherButton, &QPushButton::clicked, this, &OptionsForm::applyOther);
+    connect(clearHistoriesButton, &QPushButton::clicked, this, [this] {
         if (platform::msgBox("clear file and folder histories?", platform::MsgButtons::YesNo, "Lookwise",
                              platform::MsgIcon::None, 2, this) == platform::MsgResult::Yes)
             host_.clearHistories();
@@ -276,25 +279,25 @@ void OptionsForm::buildOtherPage()
 
 OptionsForm::~OptionsForm()
 {
-    for (QFrame* boxes : Picture1)
+    for (QFrame* boxes : colourBoxes)
         static_cast<ColourBoxes*>(boxes)->clearCalls();
 }
 
 void OptionsForm::activate()
 {
     options_.OptionsChanged = 1;
-    Combo1->clear();
+    fontNames->clear();
     QStringList families = QFontDatabase::families();
     families.sort();
-    Combo1->addItems(families);
-    Combo1->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
+    fontNames->addItems(families);
+    fontNames->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
     // Every page holds the options before any is chosen, so an Apply on
     // whichever page is in front keeps what the user did not change.
     showFonts();
     showOther();
     target_ = -1;
     showColours();
-    Option1[0]->setChecked(true);
+    colourTargets[0]->setChecked(true);
     selectTarget(0);
 }
 
@@ -315,36 +318,36 @@ void OptionsForm::showColours()
 void OptionsForm::showFonts()
 {
     FonFrame->raise();
-    Option2->setChecked(true);
+    directoryFontChoice->setChecked(true);
     selectFontTarget(0);
-    Label2->setFont(platform::screenFont(Combo1->currentText(), sampleSize_));
-    Label2->setText(sampleText());
+    fontSample->setFont(platform::screenFont(fontNames->currentText(), sampleSize_));
+    fontSample->setText(sampleText());
 }
 
 void OptionsForm::showOther()
 {
     OthFrame->raise();
     const files::ViewerOptions& o = options_;
-    Check1->setChecked(o.UnknownAsText == 1);
+    unknownAsText->setChecked(o.UnknownAsText == 1);
     ViewOpts[2]->setChecked(true);
     if (o.SingleClickView == 1)
         ViewOpts[0]->setChecked(true);
     if (o.MultiSelect == 1)
         ViewOpts[1]->setChecked(true);
-    Check4->setChecked(o.NextVersionOnOverwrite == 1);
-    Check2->setChecked(o.ExtensionNames == 1);
-    Check3->setChecked(o.ShowSystemHidden == 1);
-    Check5->setChecked(o.FilteredOnTabHover == 1);
+    nextVersion->setChecked(o.NextVersionOnOverwrite == 1);
+    extensionNames->setChecked(o.ExtensionNames == 1);
+    systemAndHidden->setChecked(o.ShowSystemHidden == 1);
+    filteredOnHover->setChecked(o.FilteredOnTabHover == 1);
     // The folder the user chose, not the private folder made inside it.
     std::string shown = host_.tempFolders().chosen();
     if (shown.empty())
         shown = o.TempFolder;
-    Text1->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
+    tempFolderBox->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
 }
 
 void OptionsForm::selectTarget(int i)
 {
-    Option1[static_cast<std::size_t>(i)]->setChecked(true);
+    colourTargets[static_cast<std::size_t>(i)]->setChecked(true);
     preview_ = colourOfTarget(options_, i);
     const std::uint32_t c = platform::resolveColour(preview_, palette());
     const Rgb rgb = splitColour(c);
@@ -370,7 +373,7 @@ void OptionsForm::barsChanged(int which)
 
 void OptionsForm::pickColour(int picture, int x, int y)
 {
-    QWidget* pic = Picture1[static_cast<std::size_t>(picture)];
+    QWidget* pic = colourBoxes[static_cast<std::size_t>(picture)];
     if (!pic->rect().contains(x, y))
         return;
     const QImage image = pic->grab().toImage();
@@ -407,8 +410,8 @@ void OptionsForm::selectFontTarget(int which)
     sampleSize_ = f.Size;
     if (which == 0)
         Fsize->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
-    Label2->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
-    Combo1->setCurrentText(QString::fromStdString(f.Name));
+    fontSample->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
+    fontNames->setCurrentText(QString::fromStdString(f.Name));
 }
 
 void OptionsForm::releaseSizeButton(bool leftButton)
@@ -417,18 +420,18 @@ void OptionsForm::releaseSizeButton(bool leftButton)
     if (s == sampleSize_)
         return;
     sampleSize_ = s;
-    Label2->setFont(platform::screenFont(Combo1->currentText(), s));
+    fontSample->setFont(platform::screenFont(fontNames->currentText(), s));
     Fsize->setText(QString::fromStdString(sizeCaption(s, 2)));
 }
 
 void OptionsForm::applyFont()
 {
-    const TreeFont f{Combo1->currentText().toStdString(), static_cast<float>(sampleSize_)};
-    if (Option2->isChecked())
+    const TreeFont f{fontNames->currentText().toStdString(), static_cast<float>(sampleSize_)};
+    if (directoryFontChoice->isChecked())
         host_.setDirTreeFont(f);
-    else if (Option3->isChecked())
+    else if (fileListFontChoice->isChecked())
         host_.setFileTreeFont(f);
-    else if (Option4->isChecked()) {
+    else if (viewsFontChoice->isChecked()) {
         options_.ViewFontName = f.Name;
         options_.ViewFontSize = f.Size;
         host_.applyViewFont();
@@ -438,17 +441,17 @@ void OptionsForm::applyFont()
 void OptionsForm::applyOther()
 {
     files::ViewerOptions& o = options_;
-    o.UnknownAsText = Check1->isChecked() ? 1 : 0;
+    o.UnknownAsText = unknownAsText->isChecked() ? 1 : 0;
     if (o.MultiSelect == 1 && !ViewOpts[1]->isChecked())
         host_.unmarkFileNodes();
     o.SingleClickView = ViewOpts[0]->isChecked() ? 1 : 0;
     o.MultiSelect = ViewOpts[1]->isChecked() ? 1 : 0;
-    o.NextVersionOnOverwrite = Check4->isChecked() ? 1 : 0;
-    o.ExtensionNames = Check2->isChecked() ? 1 : 0;
-    o.FilteredOnTabHover = Check5->isChecked() ? 1 : 0;
-    o.ShowSystemHidden = Check3->isChecked() ? 1 : 0;
+    o.NextVersionOnOverwrite = nextVersion->isChecked() ? 1 : 0;
+    o.ExtensionNames = extensionNames->isChecked() ? 1 : 0;
+    o.FilteredOnTabHover = filteredOnHover->isChecked() ? 1 : 0;
+    o.ShowSystemHidden = systemAndHidden->isChecked() ? 1 : 0;
 
-    std::string t = platform::trim(Text1->text().toStdString());
+    std::string t = platform::trim(tempFolderBox->text().toStdString());
     if (checkTempFolderText(t) == TempFolderCheck::TooShort) {
         platform::msgBox("incorrect directory name", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
         return;

@@ -63,37 +63,37 @@ public:
     void showOther();
 
     // Colors page
-    std::array<QRadioButton*, 6> Option1{};
+    std::array<QRadioButton*, 6> colourTargets{};    // Option1
     QFrame* picColorToUse = nullptr;
-    QLabel* Label1 = nullptr;
-    std::array<QFrame*, 2> Picture1{};
+    QLabel* colourBoxName = nullptr;                 // Label1
+    std::array<QFrame*, 2> colourBoxes{};            // Picture1
     QScrollBar* hsrRed = nullptr;
     QScrollBar* hsrGreen = nullptr;
     QScrollBar* hsrBlue = nullptr;
     QLabel* lblRedDegree = nullptr;
     QLabel* lblGreenDegree = nullptr;
     QLabel* lblBlueDegree = nullptr;
-    QPushButton* Command1 = nullptr;   // Set default colors
+    QPushButton* defaultColoursButton = nullptr;     // Command1: "Set default colors"
     QPushButton* applycolor = nullptr;
     // Fonts page
     QPushButton* Fsize = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QRadioButton* Option2 = nullptr;   // Directory
-    QRadioButton* Option3 = nullptr;   // FileList
-    QRadioButton* Option4 = nullptr;   // Views
+    QComboBox* fontNames = nullptr;                  // Combo1
+    QLabel* fontSample = nullptr;                    // Label2
+    QRadioButton* directoryFontChoice = nullptr;     // Option2
+    QRadioButton* fileListFontChoice = nullptr;      // Option3
+    QRadioButton* viewsFontChoice = nullptr;         // Option4
     QPushButton* ResetFonts = nullptr;
     QPushButton* Fonts = nullptr;      // Apply
     // Other page
-    QCheckBox* Check1 = nullptr;       // unknown as text
-    QCheckBox* Check2 = nullptr;       // extension names
-    QCheckBox* Check3 = nullptr;       // system and hidden
-    QCheckBox* Check4 = nullptr;       // next version
-    QCheckBox* Check5 = nullptr;       // filtered on hover
+    QCheckBox* unknownAsText = nullptr;              // Check1
+    QCheckBox* extensionNames = nullptr;             // Check2
+    QCheckBox* systemAndHidden = nullptr;            // Check3
+    QCheckBox* nextVersion = nullptr;                // Check4
+    QCheckBox* filteredOnHover = nullptr;            // Check5
     std::array<QRadioButton*, 3> ViewOpts{};
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command3 = nullptr;   // Clear File/Folder History
-    QPushButton* Command2 = nullptr;   // Apply
+    QLineEdit* tempFolderBox = nullptr;              // Text1
+    QPushButton* clearHistoriesButton = nullptr;     // Command3: "Clear File/Folder History"
+    QPushButton* applyOtherButton = nullptr;         // Command2: "Apply"
 
     QFrame* ColFrame = nullptr;
     QFrame* FonFrame = nullptr;

@@ -36,24 +36,24 @@ public:
     void set();   // "Set"
     void clear(); // "Clear"
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QRadioButton* Option5 = nullptr;
-    QRadioButton* Option6 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
+    QGroupBox* nameFrame = nullptr;                  // Frame1
+    QLabel* nameHint = nullptr;                      // Label1
+    QLineEdit* namePatterns = nullptr;               // Text1
+    QGroupBox* lengthFrame = nullptr;                // Frame2
+    QRadioButton* lengthLess = nullptr;              // Option1
+    QRadioButton* lengthEqual = nullptr;             // Option2
+    QRadioButton* lengthGreater = nullptr;           // Option3
+    QLineEdit* lengthBox = nullptr;                  // Text2
+    QGroupBox* sizeFrame = nullptr;                  // Frame3
+    QRadioButton* sizeLess = nullptr;                // Option4
+    QRadioButton* sizeEqual = nullptr;               // Option5
+    QRadioButton* sizeGreater = nullptr;             // Option6
+    QLineEdit* sizeBox = nullptr;                    // Text3
+    QGroupBox* attributesFrame = nullptr;            // Frame4
     std::array<QCheckBox*, 4> status{};
     QPushButton* SetOtherFilter = nullptr;
-    QPushButton* Command2 = nullptr; // Clear
-    QPushButton* Command1 = nullptr; // Exit
+    QPushButton* clearButton = nullptr;              // Command2: "Clear"
+    QPushButton* exitButton = nullptr;               // Command1: "Exit"
 
 private:
     void writeChoices();

@@ -1,6 +1,8 @@
-// The small windows list their controls' places in twips (15 to a pixel,
-// truncated, as their text-fit checks were made with).
+// The small windows list their controls' places in twips, cut to whole
+// pixels toward zero, as their text-fit checks were made with.
 #pragma once
+
+#include "platform/units.h"
 
 #include <QRect>
 
@@ -8,7 +10,8 @@ namespace viewer {
 
 inline QRect tw(int left, int top, int width, int height)
 {
-    return {left / 15, top / 15, width / 15, height / 15};
+    using platform::pixelsTruncated;
+    return {pixelsTruncated(left), pixelsTruncated(top), pixelsTruncated(width), pixelsTruncated(height)};
 }
 
 template <typename W>

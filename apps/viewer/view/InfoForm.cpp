@@ -58,23 +58,21 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     }
     for (int k : {1, 2, 7})
         status[static_cast<std::size_t>(k)]->setEnabled(false);
-    Command1 = new QPushButton("Apply changes to file attributes", this);
-    Command1->setGeometry(8, 408, 260, 28);
-    Command2 = new QPushButton("Finished", this);
-    Command2->setGeometry(440, 408, 112, 28);
-    connect(Command1, &QPushButton::clicked, this, &InfoForm::applyAttributes);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
-    activate("F");
+    applyButton = new QPushButton("Apply changes to file attributes", this);
+    applyButton->setGeometry(8, 408, 260, 28);
+    finishedButton = new QPushButton("Finished", this);
+    finishedButton->setGeometry(440, 408, 112, 28);
+    connect(applyButton, &QPushButton::clicked, this, &InfoForm::applyAttributes);
+    connect(finishedButton, &QPushButton::clicked, this, &QDialog::hide);
+    activate(Variant::File);
 }
 
-void InfoForm::activate(const QString& tag)
+void InfoForm::activate(Variant variant)
 {
-    const bool file = tag == "F";
-    if (!file && tag != "Z")
-        return;
+    const bool file = variant == Variant::File;
     for (int k = 0; k < 14; ++k)
         InfoLabx[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
-    Command1->setEnabled(file);
+    applyButton->setEnabled(file);
 }
 
 void InfoForm::fillFromProperties()

@@ -18,18 +18,19 @@ class InfoForm : public QDialog {
     Q_OBJECT
 public:
     explicit InfoForm(QWidget* parent = nullptr);
-    // Sets the captions of the variant the tag names ("F" or "Z"); any other
-    // tag keeps the last ones.
-    void activate(const QString& tag);
+    // A file's properties, or an archive entry's (no attributes to apply).
+    enum class Variant { File, ArchiveEntry };
+    // Sets the variant's captions.
+    void activate(Variant variant);
     // Fills the file variant from files::FilePropertyTexts.
     void fillFromProperties();
-    void applyAttributes();   // Command1
+    void applyAttributes();
 
     std::array<QLabel*, 14> InfoLabx{};
     std::array<QLabel*, 14> Infolab{};
     std::array<QCheckBox*, 8> status{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* applyButton = nullptr;      // Command1: "Apply changes to file attributes"
+    QPushButton* finishedButton = nullptr;   // Command2: "Finished"
 };
 
 } // namespace viewer

@@ -3,6 +3,7 @@
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/copy_and_find.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/find_form.h"
@@ -10,7 +11,7 @@
 #include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/ScrambleKeys.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -75,7 +77,7 @@ private:
 
 ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
+    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(*this, std::move(sound)),
       markerKey_(ScrambleKeys::kDefaultMarkerKey)
 {
     setObjectName("v");
@@ -88,8 +90,7 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     buildViews();
     buildStatusBar();
 
-    findForm_ = new FindForm(this, Rtb, vgrid, Wb1);
-    findForm_->setWindowFlag(Qt::Window);
+    copyFind_ = std::make_unique<CopyAndFind>(*this);
     // The parts come last: they wire themselves to the widgets above.
     text_ = new TextPane(*this, parts_);
     sheets_ = new SheetViews(*this, parts_);
@@ -105,8 +106,8 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     refreshBasket();
     files::LayoutViewWindow(session_.state, *this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, panel1,
-                                                       panel2})
+    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, pathPanel,
+                                                       notePanel})
         o->installEventFilter(this);
 }
 
@@ -130,7 +131,7 @@ void ViewWindow::buildMenus()
     view->addAction("Rotate right")->setEnabled(false);
     connect(view->addAction("System Information"), &QAction::triggered, this, [this] {
         sheets_->showSystemInformation();
-        session_.state.ViewMode = files::ViewMode::SystemInfo;
+        session_.state.ViewMode = files::ViewKind::SystemInfo;
         files::SetViewStatus2(*this, "");
         setStatusTip("");
     });
@@ -138,10 +139,10 @@ void ViewWindow::buildMenus()
     showsizebarx = view->addAction("Show size bar");
     showsizebarx->setEnabled(false);
     connect(showsizebarx, &QAction::triggered, this, [this] { drawSizeChart(-1); });
-    connect(view->addAction("Find Text"), &QAction::triggered, this, &ViewWindow::findText);
-    connect(view->addAction("Copy"), &QAction::triggered, this, &ViewWindow::copyView);
+    connect(view->addAction("Find Text"), &QAction::triggered, this, [this] { copyFind_->findText(); });
+    connect(view->addAction("Copy"), &QAction::triggered, this, [this] { copyFind_->copy(); });
     connect(view->addAction("Cancel"), &QAction::triggered, this, [this] {
-        sound_->MP3Stop();
+        sound_.player().MP3Stop();
         stopVideo();
     });
     QMenu* window = menuBar->addMenu("Window");
@@ -153,12 +154,6 @@ void ViewWindow::buildMenus()
             freeze(files::FrozenWindow::View, false);
     });
     window->addAction("Cancel");
-
-    soundMenu_ = new QMenu("SoundMenu", this);
-    for (const char* item : {"Stop", "Pause", "Resume", "Replay"}) {
-        QAction* a = soundMenu_->addAction(item);
-        connect(a, &QAction::triggered, this, [this, item] { soundMenu(item); });
-    }
 }
 
 void ViewWindow::buildToolRow()
@@ -203,10 +198,10 @@ void ViewWindow::buildViews()
     Rtb->setObjectName("Rtb");
     Rtb->setReadOnly(true);
     Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
-    Wb1 = new QTextBrowser(this);
-    Wb1->setObjectName("Wb1");
-    Wb1->setOpenLinks(true);
-    Wb1->setOpenExternalLinks(false);
+    webPage = new QTextBrowser(this);
+    webPage->setObjectName("Wb1");
+    webPage->setOpenLinks(true);
+    webPage->setOpenExternalLinks(false);
     ppt = new QFrame(this);
     ppt->setObjectName("ppt");
     ppt->setFrameShape(QFrame::Box);
@@ -241,14 +236,14 @@ void ViewWindow::buildViews()
     ThumbPic->setObjectName("ThumbPic");
     Scrollthumb = new QScrollBar(Qt::Vertical, this);
     Scrollthumb->setObjectName("Scrollthumb");
-    FullPicture1 = new QWidget(this);
-    FullPicture1->setObjectName("FullPicture1");
-    FullPicture2 = new PictureLabel(FullPicture1);
-    FullPicture2->setObjectName("FullPicture2");
+    pictureViewport = new QWidget(this);
+    pictureViewport->setObjectName("FullPicture1");
+    shownPicture = new PictureLabel(pictureViewport);
+    shownPicture->setObjectName("FullPicture2");
     HscrollPic = new QScrollBar(Qt::Horizontal, this);
     VScrollPic = new QScrollBar(Qt::Vertical, this);
-    connect(HscrollPic, &QScrollBar::valueChanged, this, [this](int v) { FullPicture2->move(-v, FullPicture2->y()); });
-    connect(VScrollPic, &QScrollBar::valueChanged, this, [this](int v) { FullPicture2->move(FullPicture2->x(), -v); });
+    connect(HscrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(-v, shownPicture->y()); });
+    connect(VScrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(shownPicture->x(), -v); });
     Sizebartab = new QLabel("SIZE", this);
     Sizebartab->setObjectName("Sizebartab");
     Sizebartab->setFrameShape(QFrame::Box);
@@ -261,21 +256,18 @@ void ViewWindow::buildStatusBar()
 {
     ViewName = new QStatusBar(this);
     ViewName->setSizeGripEnabled(false);
-    panel1 = new QLabel(ViewName);
-    panel2 = new QLabel(ViewName);
+    pathPanel = new QLabel(ViewName);
+    notePanel = new QLabel(ViewName);
     // The panels are placed by the window's layout, not the bar's own (whose
     // margins would push the second panel past the edge). The path panel
     // starts at two thirds; each layout rescales both to the window's width.
-    for (QLabel* panel : {panel1, panel2})
+    for (QLabel* panel : {pathPanel, notePanel})
         panel->setContentsMargins(3, 0, 3, 0);
     setStatusPanelWidth(1, 2 * width() / 3 * kTwipsPerPixel);
-    setStatusPanelWidth(2, (width() - panel1->width()) * kTwipsPerPixel);
+    setStatusPanelWidth(2, (width() - pathPanel->width()) * kTwipsPerPixel);
     ViewName->setMouseTracking(true);
-    panel1->setMouseTracking(true);
-    panel2->setMouseTracking(true);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &ViewWindow::soundTick);
+    pathPanel->setMouseTracking(true);
+    notePanel->setMouseTracking(true);
 }
 
 void ViewWindow::refreshBasket()
@@ -298,14 +290,14 @@ QWidget* ViewWindow::part(files::ViewPart p) const
     case ViewPart::Vgrid: return vgrid;
     case ViewPart::FileBasket: return FileBasket;
     case ViewPart::Dbs: return dbs;
-    case ViewPart::Wb1: return Wb1;
+    case ViewPart::Wb1: return webPage;
     case ViewPart::HscrollPic: return HscrollPic;
     case ViewPart::VScrollPic: return VScrollPic;
     case ViewPart::Scrollthumb: return Scrollthumb;
     case ViewPart::PicIcon: return nullptr;
-    case ViewPart::FullPicture1: return FullPicture1;
+    case ViewPart::FullPicture1: return pictureViewport;
     case ViewPart::Sizebartab: return Sizebartab;
-    case ViewPart::FullPicture2: return FullPicture2;
+    case ViewPart::FullPicture2: return shownPicture;
     case ViewPart::Rtb: return Rtb;
     }
     return nullptr;
@@ -326,27 +318,22 @@ void ViewWindow::freeze(files::FrozenWindow w, bool on)
 
 void ViewWindow::stopSound()
 {
-    sound_->MP3Stop();
+    sound_.player().MP3Stop();
 }
 
 void ViewWindow::setSoundFile(const std::string& path)
 {
-    sound_->MP3File = path;
+    sound_.player().MP3File = path;
 }
 
 void ViewWindow::playSound()
 {
-    sound_->MP3Play();
+    sound_.player().MP3Play();
 }
 
 void ViewWindow::setSoundTimer(int intervalMs)
 {
-    if (intervalMs <= 0) {
-        Timer1->stop();
-    } else {
-        Timer1->setInterval(intervalMs);
-        Timer1->start();
-    }
+    sound_.setTimer(intervalMs);
 }
 
 void ViewWindow::hideThumbPages()
@@ -395,12 +382,12 @@ void ViewWindow::bringHistoryToFront()
 
 std::string ViewWindow::statusText(int panel) const
 {
-    return (panel == 2 ? panel2 : panel1)->text().toStdString();
+    return (panel == 2 ? notePanel : pathPanel)->text().toStdString();
 }
 
 void ViewWindow::setStatusText(int panel, const std::string& text)
 {
-    (panel == 2 ? panel2 : panel1)->setText(QString::fromStdString(text));
+    (panel == 2 ? notePanel : pathPanel)->setText(QString::fromStdString(text));
 }
 
 void ViewWindow::setStatusTip(const std::string& text)
@@ -420,17 +407,17 @@ int ViewWindow::statusBarHeight() const
 
 int ViewWindow::statusPanelWidth(int panel) const
 {
-    return (panel == 2 ? panel2 : panel1)->width() * kTwipsPerPixel;
+    return (panel == 2 ? notePanel : pathPanel)->width() * kTwipsPerPixel;
 }
 
 void ViewWindow::setStatusPanelWidth(int panel, int width)
 {
     const int h = ViewName->height();
     if (panel == 2)
-        panel2->setGeometry(panel1->width(), 0, std::max(0, px(width)), h);
+        notePanel->setGeometry(pathPanel->width(), 0, std::max(0, px(width)), h);
     else
-        panel1->setGeometry(0, 0, std::max(0, px(width)), h);
-    panel2->move(panel1->width(), 0);
+        pathPanel->setGeometry(0, 0, std::max(0, px(width)), h);
+    notePanel->move(pathPanel->width(), 0);
 }
 
 void ViewWindow::clearThumbTags()
@@ -440,7 +427,7 @@ void ViewWindow::clearThumbTags()
 
 void ViewWindow::setStretchPicture(bool on)
 {
-    FullPicture2->setStretch(on);
+    shownPicture->setStretch(on);
 }
 
 void ViewWindow::stopVideo()
@@ -556,23 +543,19 @@ void ViewWindow::setFirstPageSize(int width, int height)
     ThumbPic->resize(px(width), px(height));
 }
 
-void ViewWindow::pressThumbnailTrigger(const std::string& tag)
+void ViewWindow::redrawThumbnailPage()
 {
-    // The file services name the redraw of the shown page after a resize.
-    if (tag == "SIZING")
-        pages_->redrawThumbnailPage();
-    else if (tag == "VIEW")
-        pages_->showPictureThumbnails();
+    pages_->redrawThumbnailPage();
 }
 
-std::string ViewWindow::thumbPageTag() const
+PageKind ViewWindow::shownPages() const
 {
-    return pageKindName(pages_->kind());
+    return pages_->kind();
 }
 
-void ViewWindow::setChartTag(const std::string& tag)
+void ViewWindow::setChartKind(PageKind kind)
 {
-    pages_->setKind(pageKindOf(tag));
+    pages_->setKind(kind);
 }
 
 int ViewWindow::fileTreeNodeCount() const
@@ -634,12 +617,12 @@ void ViewWindow::triggerView()
     files::SetViewStatus1(*this, shown.status1);
 }
 
-void ViewWindow::dispatch(View view, const std::string& folder, const std::string& name, const std::string& extension,
+void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                           bool fromHistory)
 {
     const std::string path = folder + name;
     switch (view) {
-    case View::BasketFile: {
+    case ViewKind::BasketFile: {
         int node = 0;
         if (!fromHistory) {
             auto& tree = main_.port().fileTree();
@@ -651,20 +634,20 @@ void ViewWindow::dispatch(View view, const std::string& folder, const std::strin
         refreshBasket();
         break;
     }
-    case View::Ole: text_->showOleDocument(extension, path); break;
-    case View::Video: text_->showVideo(path); break;
-    case View::Sheets:
+    case ViewKind::Ole: text_->showOleDocument(extension, path); break;
+    case ViewKind::Video: text_->showVideo(path); break;
+    case ViewKind::Sheets:
         sheets_->listWorkbookSheets(folder, name);
-        session_.state.ViewMode = {files::ViewMode::Sheets, path};
+        session_.state.ViewMode = {files::ViewKind::Sheets, path};
         break;
-    case View::Font: text_->showFontSample(path); break;
-    case View::Document: text_->showDocumentText(path); break;
-    case View::Text: text_->showTextFile(path); break;
-    case View::Picture: picture_->show(path); break;
-    case View::Web: text_->showWebPage(path); break;
-    case View::Sound: files::PlayOrStopSound(*this, path, 0); break;
-    case View::Database: sheets_->showDatabaseTree(folder, name); break;
-    case View::None: break;
+    case ViewKind::Font: text_->showFontSample(path); break;
+    case ViewKind::Document: text_->showDocumentText(path); break;
+    case ViewKind::Text: text_->showTextFile(path); break;
+    case ViewKind::Picture: picture_->show(path); break;
+    case ViewKind::Web: text_->showWebPage(path); break;
+    case ViewKind::Sound: files::PlayOrStopSound(*this, path, 0); break;
+    case ViewKind::Database: sheets_->showDatabaseTree(folder, name); break;
+    default: break;   // no view shows the others
     }
 }
 
@@ -681,19 +664,19 @@ void ViewWindow::reshowHistoryEntry()
     auto& st = session_.state;
     st.CurrentViewFile = path;
     const std::string ext = files::GetExtension(path);
-    const int kind = files::ViewTypeOfExtension(session_.state, ext);
-    if (kind == files::kUnknownKind) {
+    const files::ViewKind kind = files::ViewTypeOfExtension(session_.state, ext);
+    if (kind == files::ViewKind::Unknown) {
         files::ClearViewWindow(session_.state, *this);
         return;
     }
     files::talk().busyPointer(true);
     try {
-        const View view = viewForKind(kind, true);
-        if (view == View::Sheets || view == View::Database) {
+        const ViewKind view = viewForKind(kind, true);
+        if (view == ViewKind::Sheets || view == ViewKind::Database) {
             // An empty folder and the whole path as the name.
-            if (view == View::Sheets) {
+            if (view == ViewKind::Sheets) {
                 sheets_->listWorkbookSheets("", path);
-                st.ViewMode = {files::ViewMode::Sheets, path};
+                st.ViewMode = {files::ViewKind::Sheets, path};
             } else {
                 sheets_->showDatabaseTree("", path);
             }
@@ -713,134 +696,18 @@ void ViewWindow::reshowHistoryEntry()
 
 void ViewWindow::goBack()
 {
-    sound_->MP3Stop();
-    sound_->MP3File.clear();
-    Timer1->stop();
+    sound_.stopAndForget();
     stopVideo();
     Goback->setChecked(false);
-    if (Wb1->isVisible())
-        Wb1->backward();
+    if (webPage->isVisible())
+        webPage->backward();
     files::GoBackToInfoTree(session_.state, *this);
-}
-
-
-void ViewWindow::findText()
-{
-    findForm_->gridFindRow = 1;
-    findForm_->gridFindCol = 0;
-    findForm_->target = FindForm::Target::Text;
-    const files::ViewMode mode = session_.state.ViewMode.mode;
-    if (!Wb1->isHidden() && mode == files::ViewMode::Web) {
-        // The page is searched with the same find window.
-        findForm_->target = FindForm::Target::Page;
-    } else if (mode == files::ViewMode::None || mode == files::ViewMode::Picture) {
-        return;
-    } else if (!Rtb->isHidden()) {
-        // A new text is searched from its start.
-        findForm_->RtbFindStart = 0;
-    } else if (!vgrid->isHidden()) {
-        findForm_->target = FindForm::Target::Grid;
-    } else {
-        return;
-    }
-    findForm_->show();
-    findForm_->raise();
-}
-
-void ViewWindow::copyView()
-{
-    CopyState s;
-    s.viewMode = session_.state.ViewMode.mode;
-    s.pictureThumbnails = pages_->kind() == PageKind::Pictures;
-    s.gridVisible = !vgrid->isHidden();
-    s.basketVisible = !FileBasket->isHidden();
-    s.textVisible = !Rtb->isHidden();
-    QClipboard* cb = QApplication::clipboard();
-    auto copyPicture = [&](const std::string& path) {
-        const QImage img = loadPicture(path);
-        if (img.isNull()) {
-            tell("unable to load:\r\n" + path);
-            return;
-        }
-        cb->clear();
-        cb->setImage(img);
-        tell(path + "\r\ncopied, use CTRL-V to paste");
-    };
-    switch (copyRuleFor(s)) {
-    case CopyRule::ThumbHint: tell("right-click on picture to copy"); break;
-    case CopyRule::ThumbPicture: copyPicture(pages_->hoveredPicture()); break;
-    case CopyRule::Picture: copyPicture(session_.state.CurrentViewFile); break;
-    case CopyRule::InfoTree:
-        files::CopyTreeToClipboard(session_.state, dbs);
-        tell("information tree copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Grid: {
-        const auto& m = vgrid->model();
-        const auto sel = vgrid->selectedRanges();
-        int r0 = m.row(), c0 = m.col(), r1 = r0, c1 = c0;
-        if (!sel.isEmpty()) {
-            r0 = sel.first().topRow();
-            r1 = sel.first().bottomRow();
-            c0 = sel.first().leftColumn();
-            c1 = sel.first().rightColumn();
-        }
-        cb->clear();
-        cb->setText(QString::fromStdString(gridBlockText(m, r1, c1, r0, c0)));
-        tell("grid cells copied to clipboard");
-        tell("grid copied to clipboard, use CTRL-V to paste");
-        break;
-    }
-    case CopyRule::Basket:
-        cb->clear();
-        cb->setText(QString::fromStdString(wholeGridText(session_.basket.grid)));
-        tell("grid copied to clipboard");
-        tell("grid copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Text:
-        // The text as shown, never its rich text source.
-        cb->clear();
-        cb->setText(Rtb->textCursor().hasSelection() ? Rtb->textCursor().selection().toPlainText()
-                                                     : Rtb->document()->toPlainText());
-        tell("copied to clipboard, use CTRL-V to paste");
-        break;
-    case CopyRule::Nothing: cb->clear(); break;
-    }
-}
-
-void ViewWindow::soundMenu(const QString& item)
-{
-    if (item == "Stop") {
-        sound_->MP3Stop();
-        sound_->MP3File.clear();
-        files::SetViewStatus2(*this, "");
-        setStatusTip("");
-        Timer1->stop();
-    } else if (item == "Pause") {
-        sound_->MP3Pause();
-        Timer1->stop();
-    } else if (item == "Resume") {
-        sound_->MP3Resume();
-        Timer1->start();
-    } else if (item == "Replay") {
-        sound_->MP3Play();
-        Timer1->start();
-    }
-}
-
-void ViewWindow::soundTick()
-{
-    if (sound_->MP3File.empty())
-        return;
-    const std::string text = remainingText(sound_->durationMs(), sound_->positionMs());
-    files::SetViewStatus2(*this, text);
-    if (text.empty())
-        setStatusTip("");
 }
 
 void ViewWindow::statusMouseMoved(int x)
 {
-    const bool over1 = x >= panel1->x() && x < panel1->x() + panel1->width();
-    const bool over2 = x >= panel2->x() && x < panel2->x() + panel2->width();
+    const bool over1 = x >= pathPanel->x() && x < pathPanel->x() + pathPanel->width();
+    const bool over2 = x >= notePanel->x() && x < notePanel->x() + notePanel->width();
     std::string tip = ViewName->toolTip().toStdString();
     if (over1) {
         if (statusText(1).rfind("icon", 0) == 0 || statusText(2).rfind("icon", 0) == 0) {
@@ -848,13 +715,13 @@ void ViewWindow::statusMouseMoved(int x)
                 return;
             tip = "right click on icon to save";
         }
-        if (!sound_->MP3File.empty()) {
-            if (remainingText(sound_->durationMs(), sound_->positionMs()).empty()) {
+        if (!sound_.player().MP3File.empty()) {
+            if (remainingText(sound_.player().durationMs(), sound_.player().positionMs()).empty()) {
                 files::SetViewStatus2(*this, "");
                 tip.clear();
             } else {
-                tip = "Playing: " + sound_->MP3File + ", duration = " +
-                      files::FormatDuration(static_cast<int>(sound_->MP3DurationInSec()));
+                tip = "Playing: " + sound_.player().MP3File + ", duration = " +
+                      files::FormatDuration(static_cast<int>(sound_.player().MP3DurationInSec()));
             }
         }
     } else if (over2) {
@@ -878,16 +745,16 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         const QString before = vgridContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
         files::SetViewStatus1(*this, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
     }
-    if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseMove) {
+    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);
         const int x = w == ViewName ? static_cast<QMouseEvent*>(event)->position().toPoint().x()
                                     : w->x() + static_cast<QMouseEvent*>(event)->position().toPoint().x();
         statusMouseMoved(x);
     }
-    if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_->MP3File.empty() &&
+    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().MP3File.empty() &&
             !property("noPopup").toBool())
-            soundMenu_->popup(QCursor::pos());
+            sound_.popupMenu();
     }
     if (watched == Filehistory->editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

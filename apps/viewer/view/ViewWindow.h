@@ -5,7 +5,7 @@
 // font views (TextPane), the file basket (BasketPane), the page views of
 // thumbnails, icons and size bars (PageViews), the picture view
 // (PictureView) and the sheet, table and system information trees
-// (SheetViews). It implements the file services'
+// (SheetViews) and the sound (SoundControls). It implements the file services'
 // ViewWindowPort; what it needs of the main window comes through
 // MainWindowServices. The viewer's session (its state, the basket and the
 // table grid) is the one the window is handed, which outlives it; the parts
@@ -17,7 +17,7 @@
 #include "apps/viewer/view/engine/dispatch.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/page_box.h"
-#include "apps/viewer/view/sound_player.h"
+#include "apps/viewer/view/sound_controls.h"
 #include "files/chart/size_chart.h"
 #include "files/session.h"
 #include "files/view_window.h"
@@ -35,7 +35,6 @@ class QScrollBar;
 class QStatusBar;
 class QTextBrowser;
 class QTextEdit;
-class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +49,7 @@ class Grid;
 namespace viewer {
 
 class BasketPane;
+class CopyAndFind;
 class FindForm;
 class InfoForm;
 class PageViews;
@@ -62,7 +62,7 @@ struct ViewRequest {
     std::string folder;      // with its trailing "/"
     std::string name;
     std::string extension;   // as files::GetExtension gives it (".TXT")
-    int kind = 0;            // the view kind (files/view_kinds.h)
+    files::ViewKind kind = files::ViewKind::Text;   // as ViewTypeOfExtension gives it
     bool iconPages = false;  // show the icons inside the file instead
 };
 
@@ -91,15 +91,12 @@ public:
     SheetViews& sheets() { return *sheets_; }
     TextPane& textPane() { return *text_; }
 
-    // Commands of the View menu.
-    void copyView();
-    void findText();
-    void soundMenu(const QString& item);   // "Stop", "Pause", "Resume", "Replay"
-    void soundTick();
+    // The View menu's Copy and Find Text.
+    CopyAndFind& copyAndFind() { return *copyFind_; }
 
     // Widgets the parts and the tests drive.
     QTextEdit* Rtb = nullptr;                 // the text box
-    QTextBrowser* Wb1 = nullptr;              // the web page
+    QTextBrowser* webPage = nullptr;          // Wb1
     platform::Grid* vgrid = nullptr;          // the table grid
     platform::Grid* FileBasket = nullptr;     // the basket grid
     QTreeWidget* dbs = nullptr;               // sheets, tables or system information
@@ -111,21 +108,19 @@ public:
     QLabel* pptPicture = nullptr;
     PageBox* ThumbPic = nullptr;              // the page box of the page views
     QScrollBar* Scrollthumb = nullptr;        // its page scroll bar
-    QWidget* FullPicture1 = nullptr;          // the picture view's viewport
-    PictureLabel* FullPicture2 = nullptr;     // the picture in it
+    QWidget* pictureViewport = nullptr;       // FullPicture1: the picture view's viewport
+    PictureLabel* shownPicture = nullptr;     // FullPicture2: the picture in it
     QScrollBar* HscrollPic = nullptr;
     QScrollBar* VScrollPic = nullptr;
     QLabel* Sizebartab = nullptr;             // the "SIZE" tab over size bars
     QStatusBar* ViewName = nullptr;           // the status bar
-    QLabel* panel1 = nullptr;
-    QLabel* panel2 = nullptr;
+    QLabel* pathPanel = nullptr;              // panel 1: the path shown
+    QLabel* notePanel = nullptr;              // panel 2: counts, times, notes
     QMenuBar* menuBar = nullptr;
     QAction* showsizebarx = nullptr;          // "Show size bar"
-    QTimer* Timer1 = nullptr;                 // the sound's remaining time
-    FindForm* findForm() const { return findForm_; }
     // The file information window, made the first time it is wanted.
     InfoForm* infoForm();
-    Mp3Class& soundPlayer() { return *sound_; }
+    SoundControls& sound() { return sound_; }
     const FileHistory& history() const { return history_; }
     void refreshBasket();   // shows the session's basket in the grid
     void syncTable();       // shows the session's table grid in vgrid
@@ -155,7 +150,7 @@ public:
     int statusPanelWidth(int panel) const override;
     void setStatusPanelWidth(int panel, int width) override;
     void clearThumbTags() override;
-    std::string thumbPageTag() const override;
+    files::PageKind shownPages() const override;
     void setStretchPicture(bool on) override;
     void stopVideo() override;
     void clearText() override;
@@ -174,11 +169,11 @@ public:
     void drawSizeChart(float barStart) override;
     void setScrollThumb(int minimum, int value) override;
     void setFirstPageSize(int width, int height) override;
-    void pressThumbnailTrigger(const std::string& tag) override;
+    void redrawThumbnailPage() override;
     int fileTreeNodeCount() const override;
     void focusFileTree() override;
     // ChartPagesPort.
-    void setChartTag(const std::string& tag) override;
+    void setChartKind(files::PageKind kind) override;
     void showChartPages(const files::SizeChart& chart) override;
     QFont pageFont() const override;
 
@@ -192,7 +187,7 @@ private:
     void buildToolRow();
     void buildViews();
     void buildStatusBar();
-    void dispatch(View view, const std::string& folder, const std::string& name, const std::string& extension,
+    void dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                   bool fromHistory);
     void statusMouseMoved(int x);
 
@@ -200,7 +195,7 @@ private:
     MainWindowServices& main_;
     // What the table grid held when vgrid was last given it (syncTable).
     files::TableGridContent vgridContent_ = files::TableGridContent::Other;
-    std::unique_ptr<Mp3Class> sound_;
+    SoundControls sound_;
     std::string markerKey_;
     FileHistory history_;
     BasketPane* basket_ = nullptr;
@@ -208,9 +203,8 @@ private:
     PictureView* picture_ = nullptr;
     SheetViews* sheets_ = nullptr;
     TextPane* text_ = nullptr;
-    FindForm* findForm_ = nullptr;
+    std::unique_ptr<CopyAndFind> copyFind_;
     InfoForm* infoForm_ = nullptr;
-    QMenu* soundMenu_ = nullptr;
     QWidget* line_ = nullptr;
     int freezes_ = 0;
     // Last member, so the parts above go first (platform/window_parts.h).

@@ -6,7 +6,7 @@
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/page_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AskFileName.h"
 #include "files/ViewerState.h"
@@ -184,7 +184,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
         if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
             const int files = w_.session().basket.fileCount();
             const QString tip = files == 0 ? "FileBasket is empty"
-                                           : QString::fromStdString(numberWithBlank(files) + " files in FileBasket");
+                                           : QString::fromStdString(platform::numberText(files) + " files in FileBasket");
             if (button->toolTip() != tip)
                 button->setToolTip(tip);
         }
@@ -288,7 +288,7 @@ void BasketPane::rangeCommand(const QString& name)
     };
     files::StartLongWork();
     if (name == "Defaultx" || name == "Defaultx_t") {
-        std::string text = "copy" + numberWithBlank(n) + " files in FileBasket to:\r\n" + defaultCopy;
+        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + defaultCopy;
         if (name == "Defaultx_t")
             text += "\r\n(destination filename will be the creation date-time of the source file)";
         if (!yesNo(text, kViewTitle))
@@ -366,7 +366,7 @@ void BasketPane::deleteRow()
     }
     g.removeRow(row);
     refresh();
-    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+    files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
 }
 
 void BasketPane::showHide()
@@ -395,7 +395,7 @@ void BasketPane::showHide()
     refresh();
     w_.FileBasket->show();
     w_.FileBasket->raise();
-    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+    files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx"})
         actions_[name]->setVisible(false);
     w_.FileBasket->setFocus();
@@ -413,7 +413,7 @@ void BasketPane::properties()
         for (int r = 1; r < g.rows(); ++r)
             total += std::max(0.0, platform::leadingNumber(g.text(r, 3).toStdString()));
         files::Question q;
-        q.text = numberWithBlank(g.rows() - 1) + " files, " + files::FormatSize(total);
+        q.text = platform::numberText(g.rows() - 1) + " files, " + files::FormatSize(total);
         q.title = "FileBasket";
         files::talk().ask(q);
         return;
@@ -421,7 +421,7 @@ void BasketPane::properties()
     const int row = scopeRows().first;
     const std::string path = g.text(row, 0).toStdString();
     files::talk().busyPointer(true);
-    w_.infoForm()->activate("F");
+    w_.infoForm()->activate(InfoForm::Variant::File);
     w_.infoForm()->setWindowTitle(QString::fromStdString(path));
     files::GetFileProperties(w_.session().state, path, 0);
     w_.infoForm()->fillFromProperties();
@@ -516,18 +516,18 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         } else if (tree.node(1).text != "FileBasket") {
             auto loc = files::NodeFilePath(st, tree, node, w.currentFolder());
             std::string folder = loc.folder;
-            if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == 3) {
+            if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == files::ViewKind::Archive) {
                 std::string archive = folder;
                 if (!archive.empty() && archive.back() == '/')
                     archive.pop_back();
                 files::UnzipFiles(archive, st.Options.TempFolder, loc.name, loc.occurrence);
                 folder = st.Options.TempFolder;
-            } else if (files::ViewTypeOfExtension(st, files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
+            } else if (files::ViewTypeOfExtension(st, files::GetExtension(loc.name)) == files::ViewKind::Archive && tree.childCount(node) == 0) {
                 std::error_code ec;
                 std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
                                            std::filesystem::copy_options::overwrite_existing, ec);
             }
-            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, "Y");
+            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, files::Confirm::WhenHidden);
             main_.clearPressedFileNode();
         }
     } else if (source == DragSource::FolderTree) {

@@ -10,11 +10,11 @@
 
 namespace viewer {
 
-std::uint64_t entryBytesForView(int kind, bool iconPages)
+std::uint64_t entryBytesForView(files::ViewKind kind, bool iconPages)
 {
     if (iconPages)
         return 0;
-    return kind == 0 || kind == files::kDocumentText ? kTextViewBytes : 0;
+    return kind == files::ViewKind::Text || kind == files::ViewKind::Document ? kTextViewBytes : 0;
 }
 
 std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
@@ -22,7 +22,7 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
 {
     auto& st = v.session().state;
     const std::string ext = files::GetExtension(files::FileNameOf(entryName));
-    const int kind = files::ViewTypeOfExtension(st, ext);
+    const files::ViewKind kind = files::ViewTypeOfExtension(st, ext);
     const std::uint64_t keep = entryBytesForView(kind, iconPages);
     const files::Unzipped got = files::UnzipEntry(zipFile, st.Options.TempFolder, entryName, occurrence, keep);
     if (got.path.empty())

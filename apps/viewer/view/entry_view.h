@@ -18,7 +18,7 @@ class ViewWindow;
 
 // The bytes of an entry a view of `kind` reads (files/view_kinds.h codes);
 // 0 for the whole file.
-std::uint64_t entryBytesForView(int kind, bool iconPages);
+std::uint64_t entryBytesForView(files::ViewKind kind, bool iconPages);
 
 // Shows the entry in `v` and returns ""; or shows nothing and returns why:
 // no room in the temporary folder, a damaged, missing or declined entry.

@@ -1,7 +1,7 @@
 #include "apps/viewer/view/find_form.h"
 
 #include "apps/viewer/view/engine/text_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/qt_text.h"
@@ -25,16 +25,16 @@ FindForm::FindForm(QWidget* owner, QTextEdit* text, platform::Grid* grid, QTextB
     setFixedSize(352, 104);
     auto* label = new QLabel("Find what:", this);
     label->setGeometry(8, 12, 64, 20);
-    Text1 = new QLineEdit(this);
-    Text1->setGeometry(76, 10, 180, 22);
-    Command1 = new QPushButton("Find next", this);
-    Command1->setGeometry(266, 8, 78, 26);
-    Command2 = new QPushButton("Cancel", this);
-    Command2->setGeometry(266, 40, 78, 26);
-    Check1 = new QCheckBox("Match whole words only", this);
-    Check1->setGeometry(8, 44, 170, 20);
-    Check2 = new QCheckBox("Match case", this);
-    Check2->setGeometry(8, 70, 120, 20);
+    searchText = new QLineEdit(this);
+    searchText->setGeometry(76, 10, 180, 22);
+    findNextButton = new QPushButton("Find next", this);
+    findNextButton->setGeometry(266, 8, 78, 26);
+    cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setGeometry(266, 40, 78, 26);
+    wholeWords = new QCheckBox("Match whole words only", this);
+    wholeWords->setGeometry(8, 44, 170, 20);
+    matchCase = new QCheckBox("Match case", this);
+    matchCase->setGeometry(8, 70, 120, 20);
     auto* frame = new QGroupBox("Direction", this);
     frame->setGeometry(182, 40, 78, 58);
     frame->setEnabled(false);
@@ -43,17 +43,17 @@ FindForm::FindForm(QWidget* owner, QTextEdit* text, platform::Grid* grid, QTextB
     auto* down = new QRadioButton("Down", frame);
     down->setGeometry(6, 34, 60, 18);
     down->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{label, Text1, Command1, Command2, Check1, Check2, frame, up, down})
+    for (QWidget* w : std::initializer_list<QWidget*>{label, searchText, findNextButton, cancelButton, wholeWords, matchCase, frame, up, down})
         w->setFont(platform::screenFont("MS Sans Serif", 8.25));
-    connect(Command1, &QPushButton::clicked, this, &FindForm::findNext);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(findNextButton, &QPushButton::clicked, this, &FindForm::findNext);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void FindForm::findNext()
 {
     if (target == Target::Grid) {
         auto& g = grid_->model();
-        if (!findInGrid(g, platform::ss(Text1->text()), gridFindRow, gridFindCol)) {
+        if (!findInGrid(g, platform::ss(searchText->text()), gridFindRow, gridFindCol)) {
             tell("text not found");
             return;
         }
@@ -65,19 +65,19 @@ void FindForm::findNext()
     }
     if (target == Target::Page) {
         QTextDocument::FindFlags flags;
-        if (Check1->isChecked())
+        if (wholeWords->isChecked())
             flags |= QTextDocument::FindWholeWords;
-        if (Check2->isChecked())
+        if (matchCase->isChecked())
             flags |= QTextDocument::FindCaseSensitively;
-        if (!page_->find(Text1->text(), flags)) {
+        if (!page_->find(searchText->text(), flags)) {
             page_->moveCursor(QTextCursor::Start);
             tell("text not found");
         }
         return;
     }
     const std::u16string text = text_->document()->toPlainText().toStdU16String();
-    const std::u16string needle = Text1->text().toStdU16String();
-    const long at = findInText(text, needle, RtbFindStart, {Check1->isChecked(), Check2->isChecked()});
+    const std::u16string needle = searchText->text().toStdU16String();
+    const long at = findInText(text, needle, RtbFindStart, {wholeWords->isChecked(), matchCase->isChecked()});
     if (at < 0) {
         RtbFindStart = 0;
         tell("text not found");

@@ -25,14 +25,14 @@ public:
     enum class Target {
         Text,   // the text box
         Grid,   // the table grid (vgrid)
-        Page,   // the web page (Wb1)
+        Page,   // the web page
     };
     FindForm(QWidget* owner, QTextEdit* text, platform::Grid* grid, QTextBrowser* page);
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;   // "Find next"
-    QPushButton* Command2 = nullptr;   // "Cancel"
-    QCheckBox* Check1 = nullptr;       // whole words
-    QCheckBox* Check2 = nullptr;       // match case
+    QLineEdit* searchText = nullptr;         // Text1
+    QPushButton* findNextButton = nullptr;   // Command1: "Find next"
+    QPushButton* cancelButton = nullptr;     // Command2: "Cancel"
+    QCheckBox* wholeWords = nullptr;         // Check1
+    QCheckBox* matchCase = nullptr;          // Check2
     Target target = Target::Text;
     long RtbFindStart = 0;
     int gridFindRow = 1, gridFindCol = 0;   // the grid's last hit

@@ -3,7 +3,8 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/page_box.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/picture_file.h"
+#include "apps/viewer/view/view_messages.h"
 #include "controls/common/AskFileName.h"
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
@@ -33,43 +34,6 @@ namespace viewer {
 
 using platform::kTwipsPerPixel;
 using platform::px;
-
-namespace {
-
-struct KindName {
-    PageKind kind;
-    const char* name;
-};
-constexpr KindName kKindNames[] = {
-    {PageKind::None, ""},
-    {PageKind::Pictures, "PICTURES"},
-    {PageKind::Icons, "ICONS"},
-    {PageKind::GridBars, "BARV"},
-    {PageKind::BasketBars, "BARB"},
-};
-
-bool isBars(PageKind kind)
-{
-    return kind == PageKind::GridBars || kind == PageKind::BasketBars;
-}
-
-} // namespace
-
-const char* pageKindName(PageKind kind)
-{
-    for (const KindName& k : kKindNames)
-        if (k.kind == kind)
-            return k.name;
-    return "";
-}
-
-PageKind pageKindOf(const std::string& name)
-{
-    for (const KindName& k : kKindNames)
-        if (name == k.name)
-            return k.kind;
-    return PageKind::None;
-}
 
 PageViews::PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
     : WindowPart(parts, &window), w_(window), main_(main)
@@ -141,7 +105,7 @@ void PageViews::showPictureThumbnails()
     }
     st.PageItemCount = n;
     const int last = (n - 1) / kThumbsPerPage;
-    st.ViewMode = files::ViewMode::Thumbnails;
+    st.ViewMode = files::ViewKind::Thumbnails;
     kind_ = PageKind::Pictures;
     pages_.clear();
     scrollByCode_ = true;
@@ -150,7 +114,7 @@ void PageViews::showPictureThumbnails()
     scrollByCode_ = false;
     buildThumbnailPage(0);
     w_.Scrollthumb->setEnabled(true);
-    tell(numberWithBlank(n) + " pictures\r\n" + numberWithBlank(last + 1) + " pages");
+    tell(platform::numberText(n) + " pictures\r\n" + platform::numberText(last + 1) + " pages");
 }
 
 void PageViews::redrawThumbnailPage()
@@ -204,7 +168,7 @@ void PageViews::buildThumbnailPage(int page)
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
     kind_ = PageKind::Pictures;
-    st.ViewMode = files::ViewMode::Thumbnails;
+    st.ViewMode = files::ViewKind::Thumbnails;
     w_.Rtb->hide();
     files::talk().busyPointer(false);
 }
@@ -233,12 +197,12 @@ void PageViews::scrollthumbChanged(int value)
 {
     if (value == -1 || scrollByCode_)
         return;
-    const files::ViewMode mode = w_.session().state.ViewMode.mode;
-    if (mode == files::ViewMode::Thumbnails) {
+    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    if (mode == files::ViewKind::Thumbnails) {
         buildThumbnailPage(value);
-    } else if (mode == files::ViewMode::Icons) {
+    } else if (mode == files::ViewKind::Icons) {
         drawIconPage(value);
-    } else if (isBars(kind_)) {
+    } else if (files::isSizeBars(kind_)) {
         auto it = pages_.find(value);
         if (it != pages_.end()) {
             w_.ThumbPic->setPage(it->second);
@@ -278,11 +242,11 @@ void PageViews::showIcons()
     st.PageItemCount = iconCount_;
     w_.Sizebartab->hide();
     files::SetViewStatus1(w_, st.CurrentViewFile);
-    files::SetViewStatus2(w_, numberWithBlank(iconCount_) + " icons");
+    files::SetViewStatus2(w_, platform::numberText(iconCount_) + " icons");
     drawIconPage(0);
     const int pages = iconPageCount(iconCount_, iconGeometry_);
-    tell(numberWithBlank(iconCount_) + " icons\r\n" + numberWithBlank(pages) + " pages");
-    st.ViewMode = files::ViewMode::Icons;
+    tell(platform::numberText(iconCount_) + " icons\r\n" + platform::numberText(pages) + " pages");
+    st.ViewMode = files::ViewKind::Icons;
     kind_ = PageKind::Icons;
 }
 
@@ -325,7 +289,7 @@ void PageViews::drawIconPage(int page)
     w_.Scrollthumb->setEnabled(pages > 1);
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
-    st.ViewMode = files::ViewMode::Icons;
+    st.ViewMode = files::ViewKind::Icons;
     kind_ = PageKind::Icons;
     w_.Rtb->hide();
 }
@@ -338,7 +302,7 @@ void PageViews::pageMouseMoved(int x, int y)
         if (icon <= st.PageItemCount - 1 && x < iconGeometry_.columns * (kTwipsPerPixel * iconGeometry_.cell + 10)) {
             hoveredIcon_ = icon + 1;
             hoveredPicture_.clear();
-            files::SetViewStatus2(w_, "icon" + numberWithBlank(icon + 1) + " of" + numberWithBlank(st.PageItemCount));
+            files::SetViewStatus2(w_, "icon" + platform::numberText(icon + 1) + " of" + platform::numberText(st.PageItemCount));
             files::SetViewStatus1(w_, st.CurrentViewFile);
         } else {
             files::SetViewStatus2(w_, "");
@@ -355,7 +319,7 @@ void PageViews::pageMouseMoved(int x, int y)
             hoveredPicture_ = list[static_cast<std::size_t>(i)];
             hoveredIcon_ = 0;
             files::SetViewStatus1(w_, hoveredPicture_);
-            files::SetViewStatus2(w_, "picture" + numberWithBlank(i + 1) + " of" + numberWithBlank(st.PageItemCount));
+            files::SetViewStatus2(w_, "picture" + platform::numberText(i + 1) + " of" + platform::numberText(st.PageItemCount));
         }
     }
 }
@@ -369,18 +333,18 @@ void PageViews::pageMousePressed(Qt::MouseButton button)
     } else if (button == Qt::LeftButton && !hoveredPicture_.empty()) {
         const QImage img = loadPicture(hoveredPicture_);
         w_.setStretchPicture(false);
-        w_.FullPicture2->setPicture(img);
+        w_.shownPicture->setPicture(img);
         if (img.isNull())
             return;
         const QRect area = w_.Rtb->geometry();
         const double rw = double(img.width()) / std::max(1, area.width());
         const double rh = double(img.height()) / std::max(1, area.height());
-        w_.FullPicture1->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
+        w_.pictureViewport->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
         w_.setStretchPicture(true);
-        w_.FullPicture2->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
-        w_.FullPicture2->show();
-        w_.FullPicture1->show();
-        w_.FullPicture1->raise();
+        w_.shownPicture->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
+        w_.shownPicture->show();
+        w_.pictureViewport->show();
+        w_.pictureViewport->raise();
     }
 }
 
@@ -390,8 +354,8 @@ void PageViews::pageMouseReleased(Qt::MouseButton button)
         if (hoveredIcon_ == 0)
             return;
         iconRightClick(hoveredIcon_);
-    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && w_.FullPicture1->isVisible()) {
-        w_.FullPicture1->hide();
+    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && w_.pictureViewport->isVisible()) {
+        w_.pictureViewport->hide();
         w_.ThumbPic->show();
         w_.ThumbPic->raise();
         w_.Scrollthumb->raise();
@@ -412,7 +376,7 @@ void PageViews::iconRightClick(int n)
             return;
     }
     QString folder = QString::fromStdString(main_.port().currentFolder());
-    const QString target = AskFileName(&w_, 1, QString::fromStdString("Select file to save icon#" + numberWithBlank(n)),
+    const QString target = AskFileName(&w_, 1, QString::fromStdString("Select file to save icon#" + platform::numberText(n)),
                                        QString("Icon Files (*.ico)") + QChar(0) + "*.ico" + QChar(0), "", folder);
     if (!target.isEmpty())
         SaveIconImage(icons_, n, target.toStdString());
@@ -463,7 +427,7 @@ void PageViews::chartButtonReleased()
 {
     w_.BarChartctrl->setChecked(false);
     auto& st = w_.session().state;
-    if (!isBars(kind_)) {
+    if (!files::isSizeBars(kind_)) {
         st.ChartBarStart = static_cast<float>(w_.Sizebartab->x() * kTwipsPerPixel);
         w_.drawSizeChart(st.ChartBarStart);
         return;
@@ -539,7 +503,7 @@ void PageViews::setScrollThumb(int minimum, int value)
     }
     w_.Scrollthumb->setMinimum(minimum);
     w_.Scrollthumb->setValue(value);
-    if (w_.session().state.ViewMode == files::ViewMode::Icons)
+    if (w_.session().state.ViewMode == files::ViewKind::Icons)
         drawIconPage(value);
 }
 

@@ -12,6 +12,7 @@
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/icon_scan.h"
 #include "apps/viewer/view/engine/page_geometry.h"
+#include "files/view_window.h"
 #include "platform/window_parts.h"
 
 #include <QImage>
@@ -30,17 +31,7 @@ namespace viewer {
 class MainWindowServices;
 class ViewWindow;
 
-// What the page box shows; the text beside each is how the file services
-// name it (thumbPageTag, setChartTag).
-enum class PageKind {
-    None,         // ""
-    Pictures,     // "PICTURES"
-    Icons,        // "ICONS"
-    GridBars,     // "BARV": size bars of the table grid's files
-    BasketBars,   // "BARB": size bars of the basket's files
-};
-const char* pageKindName(PageKind kind);
-PageKind pageKindOf(const std::string& name);   // unknown names: None
+using files::PageKind;
 
 class PageViews : public platform::WindowPart {
     Q_OBJECT

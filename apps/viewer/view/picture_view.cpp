@@ -3,7 +3,8 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/page_geometry.h"
 #include "apps/viewer/view/page_box.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/picture_file.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
 #include "files/view_window.h"
 #include "platform/units.h"
@@ -18,9 +19,9 @@ using platform::px;
 PictureView::PictureView(ViewWindow& window, platform::WindowParts& parts)
     : WindowPart(parts, &window), w_(window)
 {
-    connect(w_.FullPicture2, &PictureLabel::mousePressed, this, &PictureView::pressed);
-    connect(w_.FullPicture2, &PictureLabel::mouseMoved, this, &PictureView::moved);
-    connect(w_.FullPicture2, &PictureLabel::mouseReleased, this, [this](Qt::MouseButton) { released(); });
+    connect(w_.shownPicture, &PictureLabel::mousePressed, this, &PictureView::pressed);
+    connect(w_.shownPicture, &PictureLabel::mouseMoved, this, &PictureView::moved);
+    connect(w_.shownPicture, &PictureLabel::mouseReleased, this, [this](Qt::MouseButton) { released(); });
 }
 
 void PictureView::show(const std::string& path)
@@ -41,13 +42,13 @@ void PictureView::show(const std::string& path)
     w_.VScrollPic->setGeometry(px(a.Width) - bar, px(a.Top), bar, px(a.Height) - bar);
     w_.HscrollPic->show();
     w_.VScrollPic->show();
-    w_.FullPicture1->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
-    w_.FullPicture2->setPicture(img);
-    w_.FullPicture2->move(0, 0);
+    w_.pictureViewport->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
+    w_.shownPicture->setPicture(img);
+    w_.shownPicture->move(0, 0);
     w_.setStretchPicture(false);
-    w_.FullPicture2->show();
-    w_.FullPicture1->show();
-    w_.FullPicture1->raise();
+    w_.shownPicture->show();
+    w_.pictureViewport->show();
+    w_.pictureViewport->raise();
     auto setBar = [](QScrollBar* b, int excess) {
         b->setMinimum(0);
         b->setEnabled(excess >= 0);
@@ -61,20 +62,20 @@ void PictureView::show(const std::string& path)
         b->setValue(0);
         b->raise();
     };
-    setBar(w_.VScrollPic, w_.FullPicture2->height() - w_.FullPicture1->height());
-    setBar(w_.HscrollPic, w_.FullPicture2->width() - w_.FullPicture1->width());
-    w_.session().state.ViewMode = files::ViewMode::Picture;
+    setBar(w_.VScrollPic, w_.shownPicture->height() - w_.pictureViewport->height());
+    setBar(w_.HscrollPic, w_.shownPicture->width() - w_.pictureViewport->width());
+    w_.session().state.ViewMode = files::ViewKind::Picture;
 }
 
 void PictureView::pressed(Qt::MouseButton button, QPoint at)
 {
-    if (!(w_.session().state.ViewMode == files::ViewMode::Picture))
+    if (!(w_.session().state.ViewMode == files::ViewKind::Picture))
         return;
     if (button == Qt::LeftButton) {
         w_.setStretchPicture(true);
-        const double r = fitRatio(w_.FullPicture2->width(), w_.FullPicture2->height(), w_.FullPicture1->width(),
-                                  w_.FullPicture1->height());
-        w_.FullPicture2->resize(static_cast<int>(w_.FullPicture2->width() / r), static_cast<int>(w_.FullPicture2->height() / r));
+        const double r = fitRatio(w_.shownPicture->width(), w_.shownPicture->height(), w_.pictureViewport->width(),
+                                  w_.pictureViewport->height());
+        w_.shownPicture->resize(static_cast<int>(w_.shownPicture->width() / r), static_cast<int>(w_.shownPicture->height() / r));
     } else if (button == Qt::RightButton) {
         panStart_ = at;
     }
@@ -83,19 +84,19 @@ void PictureView::pressed(Qt::MouseButton button, QPoint at)
 void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
 {
     if (buttons == Qt::RightButton)
-        w_.FullPicture2->move(w_.FullPicture2->pos() + at - panStart_);
+        w_.shownPicture->move(w_.shownPicture->pos() + at - panStart_);
 }
 
 void PictureView::released()
 {
-    const files::ViewMode mode = w_.session().state.ViewMode.mode;
-    if (mode == files::ViewMode::Picture) {
+    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    if (mode == files::ViewKind::Picture) {
         w_.setStretchPicture(false);
-        w_.FullPicture2->move(0, 0);
+        w_.shownPicture->move(0, 0);
         w_.HscrollPic->setValue(0);
         w_.VScrollPic->setValue(0);
-    } else if (mode == files::ViewMode::Thumbnails) {
-        w_.FullPicture1->hide();
+    } else if (mode == files::ViewKind::Thumbnails) {
+        w_.pictureViewport->hide();
         w_.ThumbPic->show();
         w_.ThumbPic->raise();
         w_.Scrollthumb->show();

@@ -1,5 +1,5 @@
 // The picture view of the view window: one picture at its own size in a
-// viewport (FullPicture1 holding FullPicture2) with scroll bars for what
+// viewport (holding the picture) with scroll bars for what
 // does not fit. The left button held shrinks it to fit the viewport and its
 // release restores it; the right button drags it. A picture that cannot be
 // read or decoded shows nothing but a message with the reason. The window

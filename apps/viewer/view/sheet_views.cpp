@@ -3,7 +3,7 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/engine/text_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
@@ -76,7 +76,7 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
     w_.FileBasket->hide();
     files::talk().busyPointer(true);
     const std::string copy = st.Options.TempFolder + "TempMdbs.mdb";
-    st.ViewMode = {files::ViewMode::Database, copy};
+    st.ViewMode = {files::ViewKind::Database, copy};
     files::ForceDeleteFile(copy);
     w_.session().tableGrid = platform::GridModel();
     w_.session().tableGridContent = files::TableGridContent::Other;
@@ -107,13 +107,13 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
 void SheetViews::openTreeNode(int node)
 {
     auto& st = w_.session().state;
-    if (st.ViewMode == files::ViewMode::SystemInfo || node <= 1 || node > infoTree_.count())
+    if (st.ViewMode == files::ViewKind::SystemInfo || node <= 1 || node > infoTree_.count())
         return;
-    if (st.ViewMode == files::ViewMode::Sheets) {
+    if (st.ViewMode == files::ViewKind::Sheets) {
         const std::string sheet = infoTree_.node(node).text;
         TableData data;
         const bool ok = sheets_->open(st.CurrentViewFile) && sheets_->readSheet(sheet, data);
-        st.ViewMode = {files::ViewMode::Sheets, st.CurrentViewFile};
+        st.ViewMode = {files::ViewKind::Sheets, st.CurrentViewFile};
         if (!ok) {
             tell("unable to open:\r\n" + st.CurrentViewFile + "[" + sheet + "]", kViewTitle);
             w_.session().tableGrid.tag.clear();
@@ -177,7 +177,7 @@ void SheetViews::showSystemInformation()
         infoTree_.add("R1", "R1" + std::to_string(i), lines[i], "9");
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     infoTree_.add("R1", "R112",
-                  "Screen Resolution    =" + numberWithBlank(screen.width()) + " x" + numberWithBlank(screen.height()), "12");
+                  "Screen Resolution    =" + platform::numberText(screen.width()) + " x" + platform::numberText(screen.height()), "12");
     std::uint64_t total = 0, free = 0;
     if (const auto meminfo = platform::readBytes("/proc/meminfo"))
         parseMemInfo(*meminfo, total, free);

@@ -3,7 +3,8 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/picture_file.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
 #include "files/paths.h"
 #include "files/rtf/rtf_reader.h"
@@ -66,7 +67,7 @@ bool TextPane::eventFilter(QObject* watched, QEvent* event)
 
 void TextPane::showTextFile(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewMode::Text;
+    w_.session().state.ViewMode = files::ViewKind::Text;
     const auto& o = w_.session().state.Options;
     w_.Rtb->setReadOnly(true);
     w_.Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
@@ -93,7 +94,7 @@ void TextPane::showTextFile(const std::string& path)
 
 void TextPane::showDocumentText(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewMode::Document;
+    w_.session().state.ViewMode = files::ViewKind::Document;
     clearText();
     const auto start = readShownStart(path);
     if (!start)
@@ -138,16 +139,16 @@ void TextPane::showWebPage(const std::string& path)
     w_.dbs->lower();
     // Local files only: the browser follows no address off this machine and
     // runs no scripts.
-    w_.Wb1->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
-    w_.Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    w_.Wb1->raise();
-    w_.Wb1->show();
-    w_.session().state.ViewMode = files::ViewMode::Web;
+    w_.webPage->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
+    w_.webPage->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    w_.webPage->raise();
+    w_.webPage->show();
+    w_.session().state.ViewMode = files::ViewKind::Web;
 }
 
 void TextPane::showOleDocument(const std::string& extension, const std::string& path)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.Wb1})
+    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.webPage})
         w->hide();
     oleExtension_ = extension;
     olePath_ = path;
@@ -166,7 +167,7 @@ void TextPane::showOleDocument(const std::string& extension, const std::string& 
     }
     w_.ppt->show();
     w_.ppt->raise();
-    w_.session().state.ViewMode = files::ViewMode::Ole;
+    w_.session().state.ViewMode = files::ViewKind::Ole;
 }
 
 void TextPane::showVideo(const std::string& path)
@@ -214,7 +215,7 @@ void TextPane::showFontSample(const std::string& path)
     w_.Rtb->viewport()->repaint();
     if (id >= 0)
         QFontDatabase::removeApplicationFont(id);
-    w_.session().state.ViewMode = files::ViewMode::Font;
+    w_.session().state.ViewMode = files::ViewKind::Font;
 }
 
 void TextPane::stopVideo()

@@ -10,7 +10,7 @@
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/entry_view.h"
 #include "apps/viewer/view/page_views.h"
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/view_messages.h"
 
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,22 @@ struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
     void showNotSorted() override {}
 };
 
+// The view kinds as this tool's command line numbers them: the filter tab
+// positions 0 to 5, the kinds of their own below 0.
+std::optional<files::ViewKind> kindOfArgument(int number)
+{
+    using K = files::ViewKind;
+    constexpr std::pair<int, K> kKinds[] = {
+        {0, K::Text},     {1, K::Picture},    {2, K::Web},         {3, K::Archive},    {4, K::Sound},
+        {5, K::Database}, {-1, K::Document},  {-2, K::Font},       {-3, K::Sheets},    {-4, K::Video},
+        {-5, K::TifPicture}, {-6, K::BasketFile}, {-8, K::Ole},    {-9, K::Unknown},
+    };
+    for (const auto& [n, kind] : kKinds)
+        if (n == number)
+            return kind;
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,7 +84,8 @@ int main(int argc, char** argv)
     files::installDialogTalk();
     files::Session session;
     files::setDefaultFilterTabs(session.state);
-    session.state.Options.TempFolder = files::CreateTempFolder("");
+    files::OwnedFolders temps;
+    session.state.Options.TempFolder = temps.create("");
     HostServices services;
     viewer::ViewWindow v(session, services, viewer::makeMediaSoundDevice());
     files::setDialogTalkOwner(&v);
@@ -78,7 +97,7 @@ int main(int argc, char** argv)
             for (int i = 2; i < args.size(); ++i) {
                 const std::string p = args[i].toStdString();
                 files::AddFileToBasket(session, v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
-                                       files::FileNameOf(p), "NN", "", "N");
+                                       files::FileNameOf(p), files::NodeKind::ListedFile, "", files::Confirm::No);
             }
             v.refreshBasket();
             v.basket().action("BasketViewHidex")->trigger();
@@ -94,9 +113,15 @@ int main(int argc, char** argv)
             const std::string p = args[1].toStdString();
             const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);
             const bool icons = extension == "VI";
-            const auto kind = platform::leadingNumberInRange<int>(args[2].toStdString());
+            const auto number = platform::leadingNumberInRange<int>(args[2].toStdString());
+            if (!number) {
+                std::fprintf(stderr, "viewer_view_host: the view kind %s\n", number.reason.c_str());
+                QCoreApplication::exit(2);
+                return;
+            }
+            const auto kind = kindOfArgument(*number);
             if (!kind) {
-                std::fprintf(stderr, "viewer_view_host: the view kind %s\n", kind.reason.c_str());
+                std::fprintf(stderr, "viewer_view_host: no view kind %d\n", *number);
                 QCoreApplication::exit(2);
                 return;
             }
@@ -106,6 +131,6 @@ int main(int argc, char** argv)
         }
     });
     const int rc = app.exec();
-    files::DeleteFolderTree(session.state.Options.TempFolder);
+    temps.remove(session.state.Options.TempFolder);
     return rc;
 }

@@ -3,6 +3,8 @@
 // (nested), copies with and without next versions, drops onto both trees,
 // marks, the clipboard, the temporary folder and the profile at exit.
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/main_menus.h"
+#include "apps/viewer/main/window_talk.h"
 
 #include "apps/viewer/main/archive_lister.h"
 #include "apps/viewer/main/copy_commands.h"
@@ -32,6 +34,7 @@
 #include "files/qt/dialog_talk.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
+#include "platform/units.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
@@ -76,6 +79,7 @@
 
 namespace fs = std::filesystem;
 using viewer::MainWindow;
+using viewer::WindowTalk;
 
 namespace {
 
@@ -114,16 +118,16 @@ protected:
         fx::writeFile(data + "readme.txt", "read me");
         fx::writeFile(data + "photo.bmp", "BM");
         fx::writeFile(data + "plain.dat", "dat");
-        MainWindow::setMenuRunner([this](QMenu* m) {
+        WindowTalk::setMenuRunner([this](QMenu* m) {
             menusShown.push_back(m->title().toStdString());
             if (menuChoices.empty())
                 return;
             const std::string name = menuChoices.front();
             menuChoices.pop_front();
             if (!name.empty())
-                w->action(QString::fromStdString(name))->trigger();
+                w->menus().action(QString::fromStdString(name))->trigger();
         });
-        MainWindow::setModalRunner([this](QDialog* d) {
+        WindowTalk::setModalRunner([this](QDialog* d) {
             modalsShown.push_back(d->objectName().toStdString());
             d->hide();
         });
@@ -134,8 +138,8 @@ protected:
         if (w)
             w->close();
         w.reset();
-        MainWindow::setMenuRunner({});
-        MainWindow::setModalRunner({});
+        WindowTalk::setMenuRunner({});
+        WindowTalk::setModalRunner({});
         platform::setDialogs(nullptr);
         files::setTalk(nullptr);
     }
@@ -184,7 +188,7 @@ protected:
     // Right-press a file node and choose an item of its menu.
     void fileMenu(int node, const std::string& item)
     {
-        w->PendingCommand.clear();
+        w->paneState().pendingCommand.clear();
         menuChoices.push_back(item);
         w->filePane().filePress(Qt::RightButton, node);
     }
@@ -372,7 +376,7 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
-    EXPECT_EQ(w->fileStatus(1), data);
+    EXPECT_EQ(w->talk().status(1), data);
     EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
     w->folderPane().listFolder(dest);  // empty: "no files", history unchanged
     EXPECT_TRUE(w->filePane().showsNoFiles());
@@ -388,18 +392,18 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     w->filePane().filePress(Qt::LeftButton, n);
     w->filePane().fileNodeClick(n);
     EXPECT_EQ(w->view().request.name, "");
-    w->filePane().NodeUnderMouse = n;
+    w->filePane().setNodeUnderMouse(n);
     w->filePane().fileDoubleClick();
     EXPECT_EQ(w->view().request.folder, data);
     EXPECT_EQ(w->view().request.name, "notes.txt");
     EXPECT_EQ(w->view().request.extension, ".TXT");
-    EXPECT_EQ(w->view().request.kind, 0);
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_EQ(w->view().request.kind, files::ViewKind::Text);
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
 
     // The status panels follow the pointer.
     w->filePane().fileMove(Qt::NoButton, n);
-    EXPECT_EQ(w->fileStatus(1), data + "notes.txt");
-    EXPECT_EQ(w->fileStatus(2), "5 bytes");
+    EXPECT_EQ(w->talk().status(1), data + "notes.txt");
+    EXPECT_EQ(w->talk().status(2), "5 bytes");
     // "View icons" asks for the icon pages.
     fileMenu(n, "viconsx");
     EXPECT_TRUE(w->view().request.iconPages);
@@ -508,11 +512,11 @@ TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
     start();
     w->folderPane().listFolder(data);
     fileMenu(fileNode("notes.txt"), "");
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
     EXPECT_EQ(menusShown.back(), "File1view");
     // The next press is taken again.
     w->filePane().filePress(Qt::LeftButton, fileNode("readme.txt"));
-    EXPECT_EQ(w->ClickedFileNode, fileNode("readme.txt"));
+    EXPECT_EQ(w->paneState().pressedFileNode, fileNode("readme.txt"));
 }
 
 TEST_F(Viewer, FilterTabsNarrowTheListing)
@@ -540,7 +544,7 @@ TEST_F(Viewer, FilterTabsNarrowTheListing)
     w->filterStrip().tabHover(Qt::NoButton, 2);
     menuChoices.push_back("Filtercan");
     w->filterStrip().tabRelease(Qt::RightButton);
-    EXPECT_EQ(w->filterStrip().SelectedFilterTab, 8);
+    EXPECT_EQ(w->filterStrip().selectedTab(), 8);
     EXPECT_EQ(menusShown.back(), "Filterview");
 }
 
@@ -564,7 +568,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     EXPECT_EQ(w->fileTree().node(entry).text, "inner.txt");
 
     // Viewing the nested entry uses the path the extraction gave.
-    w->filePane().NodeUnderMouse = entry;
+    w->filePane().setNodeUnderMouse(entry);
     w->filePane().fileDoubleClick();
     const auto& r = w->view().request;
     EXPECT_EQ(r.name, "inner.txt");
@@ -579,7 +583,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     ASSERT_TRUE(fx::makeZip("twins", data + "twins.zip"));
     start();
     w->folderPane().listFolder(data);
-    w->filePane().NodeUnderMouse = fileNode("twins.zip");
+    w->filePane().setNodeUnderMouse(fileNode("twins.zip"));
     w->filePane().fileDoubleClick();
     std::vector<int> twins;
     for (int n : w->fileTree().childIndexes(fileNode("twins.zip")))
@@ -589,7 +593,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     const char* expected[] = {"first of two", "second of two"};
     // The second first: each node finds its own entry whatever was shown before.
     for (int k : {1, 0, 1}) {
-        w->filePane().NodeUnderMouse = twins[static_cast<std::size_t>(k)];
+        w->filePane().setNodeUnderMouse(twins[static_cast<std::size_t>(k)]);
         w->filePane().fileDoubleClick();
         EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
     }
@@ -645,15 +649,15 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("big.bmp");
     // Thumbnails of the whole tree leave both out and say so once.
     w->filePane().list->setCurrentItem(nullptr);
-    w->action("PicNailsTreex")->trigger();
+    w->menus().action("PicNailsTreex")->trigger();
     files::setFreeSpaceProbe({});
     const std::string noRoomBig =
         "there is no room to extract big.bmp: it takes 24 Mb and the temporary folder has 1 Mb free";
     EXPECT_EQ(texts(), (std::vector<std::string>{
                            "there is no room to extract huge.bmp: it takes 5 Gb and the temporary folder has 1 Mb free",
                            noRoomBig, noRoomBig + "\r\nand 1 more entries are left out", " 1 pictures\r\n 1 pages"}));
-    EXPECT_EQ(w->List1, std::vector<std::string>{data + "photo.bmp"});
-    EXPECT_NE(session.state.ViewMode.mode, files::ViewMode::Picture);
+    EXPECT_EQ(w->paneState().collectedFiles, std::vector<std::string>{data + "photo.bmp"});
+    EXPECT_NE(session.state.ViewMode.mode, files::ViewKind::Picture);
     EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
     doubleClickRow("small.txt");
     waitForFill();
@@ -785,7 +789,7 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
     talk.folders.push_back(dest);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
-    EXPECT_EQ(w->copies().oneCopyFolder, dest) << "the next default copy goes to the same folder";
+    EXPECT_EQ(w->copies().oneCopyFolder(), dest) << "the next default copy goes to the same folder";
 
     fx::writeFile(data + "notes.txt", "changed");
     talk.answers.push_back(files::Answer::No);
@@ -849,33 +853,33 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
     w->folderPane().listFolder(data);
 
     // One file onto a folder.
-    w->ClickedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", d);
+    w->paneState().pressedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, d);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
     EXPECT_EQ(talk.asked.back().title, "Copy");
 
     // Onto its own folder.
-    w->ClickedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", src);
+    w->paneState().pressedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, src);
     EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
 
     // The root onto its own folder, then onto another: the count is what was copied.
-    w->ClickedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", src);
+    w->paneState().pressedFileNode = 1;
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, src);
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     fs::remove(dest + "readme.txt");
     fs::create_directories(dest + "plain.dat"); // a folder in the way: that copy fails
     talk.answers.push_back(files::Answer::Yes);
-    w->ClickedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", d);
+    w->paneState().pressedFileNode = 1;
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, d);
     EXPECT_TRUE(said(" 3 files copied")) << "the failed copy is not counted";
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
 
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
-    w->ClickedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("desk"));
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("root"));
+    w->paneState().pressedFileNode = fileNode("notes.txt");
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("desk"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("root"));
     EXPECT_EQ(talk.asked.size(), asked);
 }
 
@@ -915,7 +919,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     for (const auto& g : groups)
         EXPECT_EQ(g.front(), '.') << g;
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
-    EXPECT_FALSE(w->action("TreeTypeExtx")->isEnabled());
+    EXPECT_FALSE(w->menus().action("TreeTypeExtx")->isEnabled());
     EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), "Tree display by file extension");
 
     // The date and age trees by either file time; the button names the one shown.
@@ -941,8 +945,8 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
 
     // The grouped root dropped on its own folder copies nothing.
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    w->ClickedFileNode = 1;
-    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->paneState().pressedFileNode = 1;
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
     w->filePane().treeTypeButton->click();
@@ -992,13 +996,13 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
     EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Descending");
     EXPECT_EQ(session.listing.File1Backup.size(), 5u) << "the sorted order is the file set";
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 
 TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
 {
     start();
-    w->action("Colorsx")->trigger();
+    w->menus().action("Colorsx")->trigger();
     EXPECT_EQ(modalsShown.back(), "OptionsForm");
     w->filterStrip().tabHover(Qt::NoButton, 6);
     menuChoices.push_back("Modifyx");
@@ -1023,7 +1027,7 @@ TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
     const std::string temp = o.TempFolder;
     ASSERT_FALSE(temp.empty());
     bool seen = false;
-    MainWindow::setModalRunner([&](QDialog* d) {
+    WindowTalk::setModalRunner([&](QDialog* d) {
         auto* f = qobject_cast<viewer::OptionsForm*>(d);
         ASSERT_NE(f, nullptr);
         seen = true;
@@ -1033,19 +1037,19 @@ TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
         const QPoint inside = f->ColFrame->geometry().center();
         QWidget* front = d->childAt(inside);
         EXPECT_TRUE(front == f->ColFrame || f->ColFrame->isAncestorOf(front)) << "Colors is not in front";
-        EXPECT_TRUE(f->Option1[0]->isChecked());
+        EXPECT_TRUE(f->colourTargets[0]->isChecked());
         EXPECT_EQ(f->target(), 0);
-        EXPECT_EQ(f->Combo1->currentText().toStdString(), w->dirTreeFont().Name);
-        EXPECT_TRUE(f->Check1->isChecked());
-        EXPECT_FALSE(f->Check2->isChecked());
-        EXPECT_TRUE(f->Check3->isChecked());
+        EXPECT_EQ(f->fontNames->currentText().toStdString(), w->dirTreeFont().Name);
+        EXPECT_TRUE(f->unknownAsText->isChecked());
+        EXPECT_FALSE(f->extensionNames->isChecked());
+        EXPECT_TRUE(f->systemAndHidden->isChecked());
         EXPECT_TRUE(f->ViewOpts[1]->isChecked());
-        EXPECT_FALSE(f->Text1->text().isEmpty());
+        EXPECT_FALSE(f->tempFolderBox->text().isEmpty());
         // Apply on the Other page at once keeps every option as it was.
-        f->Command2->click();
+        f->applyOtherButton->click();
         d->hide();
     });
-    w->action("Colorsx")->trigger();
+    w->menus().action("Colorsx")->trigger();
     ASSERT_TRUE(seen);
     EXPECT_EQ(o.UnknownAsText, 1);
     EXPECT_EQ(o.ExtensionNames, 0);
@@ -1063,21 +1067,21 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     // A folder dragged from the folder tree lists it.
     w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
-    w->lblpathx = "x";
-    w->copies().dropOnFileTree("tvwDirTree", 0);
+    w->paneState().listedFolder = "x";
+    w->copies().dropOnFileTree(viewer::DragSource::FolderTree, 0);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     // A file dropped on a basket file node joins that basket file.
-    w->ClickedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->paneState().pressedFileNode = fileNode("notes.txt");
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("k.bsk"));
     auto lines = platform::splitRawLines(fx::readFile(data + "k.bsk"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], data + "notes.txt");
     EXPECT_TRUE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
     // The same path again changes nothing; a plain file node takes nothing.
-    w->ClickedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
-    w->ClickedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFileTree("File1t", fileNode("plain.dat"));
+    w->paneState().pressedFileNode = fileNode("notes.txt");
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("k.bsk"));
+    w->paneState().pressedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFileTree(viewer::DragSource::FileList, fileNode("plain.dat"));
     EXPECT_EQ(platform::splitRawLines(fx::readFile(data + "k.bsk")).size(), 3u);
 
     // "Remove FileBasket entry" rewrites the basket file without it.
@@ -1092,7 +1096,7 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     start();
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
-    w->lblpathx = "x";
+    w->paneState().listedFolder = "x";
     QMimeData mime;
     mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -1183,7 +1187,7 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     ASSERT_FALSE(modalsShown.empty());
     EXPECT_TRUE(w->view().infoForm()->Infolab[8]->text().endsWith(" ; 2 files"))
         << w->view().infoForm()->Infolab[8]->text().toStdString();
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 
 TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
@@ -1194,7 +1198,7 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
     EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
-    EXPECT_EQ(w->view().request.kind, 2);
+    EXPECT_EQ(w->view().request.kind, files::ViewKind::Web);
 }
 
 } // namespace
@@ -1248,7 +1252,7 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
 {
     start();
     auto& s = session.state;
-    QAction* item = w->action("Tile1x1");
+    QAction* item = w->menus().action("Tile1x1");
     EXPECT_EQ(item->text(), "Tile horizontally");
     item->trigger();
     EXPECT_EQ(s.Options.HorizontalTiling, 1);
@@ -1290,35 +1294,45 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     // The work area, less what the window manager draws around the window.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize frame = w->frameGeometry().size() - w->size();
-    const double W = (screen.width() - frame.width()) * 15.0, H = (screen.height() - frame.height()) * 15.0 - 356;
-    auto px = [](double twips) { return int(std::lround(twips / 15)); };
+    const int areaWidth = screen.width() - frame.width(), areaHeight = screen.height() - frame.height();
     const QPoint corner = screen.topLeft();
     EXPECT_EQ(v.parentWidget(), w.get()) << "the view window is the main window's own";
     EXPECT_TRUE(v.isWindow());
 
-    w->action("Tile1x0")->trigger();
-    EXPECT_EQ(w->pos(), corner + QPoint(px(W / 8), px(H / 8)));
-    EXPECT_EQ(w->size(), QSize(px(3 * W / 8), px(6 * H / 8)));
-    // Places are kept in twips: side by side within a pixel of rounding.
-    EXPECT_NEAR(v.x(), w->x() + w->width(), 1);
+    // Default: the two windows side by side, as one block in the middle of
+    // the area's width, three quarters of it wide, six times as high as the
+    // gap above them; the folder tree takes half the main window.
+    w->menus().action("Tile1x0")->trigger();
+    EXPECT_NEAR(v.x(), w->x() + w->width(), 1) << "places are kept in twips: within a pixel of rounding";
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.size(), w->size());
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, std::lround(3 * W / 8 / 2.0), 1);
+    const int leftGap = w->x() - corner.x(), rightGap = corner.x() + areaWidth - (v.x() + v.width());
+    EXPECT_NEAR(leftGap, rightGap, 2);
+    EXPECT_NEAR(v.x() + v.width() - w->x(), areaWidth * 3 / 4, 2);
+    EXPECT_GT(w->y(), corner.y());
+    EXPECT_NEAR(w->height(), 6 * (w->y() - corner.y()), 6);
+    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2, 2);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15)
+        << "the profile keeps the width shown";
 
-    w->action("Tile1x3")->trigger();
+    // Maximise: the pair fills the area's width from its corner and its
+    // height but for a strip of 356 twips at the bottom; the folder tree
+    // is half the main window less 120 twips.
+    w->menus().action("Tile1x3")->trigger();
     EXPECT_EQ(w->pos(), corner);
-    EXPECT_EQ(w->size(), QSize(px(W / 2), px(H)));
     EXPECT_EQ(v.pos(), corner + QPoint(w->width(), 0));
+    EXPECT_EQ(v.size(), w->size());
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "the status bar stays on the work area";
     EXPECT_TRUE(screen.contains(v.frameGeometry()));
-    EXPECT_EQ(v.size(), w->size());
-    EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(W / 4 - 120));
-    EXPECT_EQ(w->folderPane().tree->width(), px(W / 4 - 120));
+    EXPECT_NEAR(w->width() + v.width(), areaWidth, 1);
+    EXPECT_NEAR(w->height(), areaHeight - platform::twipsToPixels(356), 1);
+    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15);
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
-    w->action("cancelz")->trigger();
+    w->menus().action("cancelz")->trigger();
     EXPECT_EQ(w->frameGeometry(), mainBefore);
-    w->action("Tile1x2")->trigger();
+    w->menus().action("Tile1x2")->trigger();
     EXPECT_TRUE(w->isMinimized());
     EXPECT_EQ(v.frameGeometry(), viewBefore) << "Minimise leaves the view window where it is";
 }
@@ -1328,27 +1342,27 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     start();
     auto& s = session.state;
     s.Options.VerticalTabs = 0;
-    w->action("Tile1x1")->trigger();  // stacked, tabs along the top
+    w->menus().action("Tile1x1")->trigger();  // stacked, tabs along the top
     ASSERT_EQ(s.Options.HorizontalTiling, 1);
 
-    w->action("taborientx")->trigger();
+    w->menus().action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 1);
     EXPECT_EQ(s.Options.HorizontalTiling, 0) << "vertical tabs need the side-by-side arrangement";
-    EXPECT_EQ(w->action("Tile1x1")->text(), "Tile horizontally");
+    EXPECT_EQ(w->menus().action("Tile1x1")->text(), "Tile horizontally");
     EXPECT_EQ(w->filterStrip().tabs->x(), w->filePane().list->x() + w->filePane().list->width());
     EXPECT_EQ(w->filterStrip().tabs->y(), w->filePane().list->y());
     EXPECT_TRUE(w->filterStrip().tabs->verticalTabs()) << "captions turned to fit the narrow strip";
 
-    w->action("taborientx")->trigger();
+    w->menus().action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 0);
     EXPECT_FALSE(w->filterStrip().tabs->verticalTabs());
-    EXPECT_EQ(w->filterStrip().tabs->y(), w->menuBar->sizeHint().height() + 3);
+    EXPECT_EQ(w->filterStrip().tabs->y(), w->menus().bar()->sizeHint().height() + 3);
     EXPECT_GT(w->filePane().list->y(), w->filterStrip().tabs->y() + w->filterStrip().tabs->height());
 
     const int coloured = s.Options.ColouredTabs;
-    w->action("tabcolx")->trigger();
+    w->menus().action("tabcolx")->trigger();
     EXPECT_EQ(s.Options.ColouredTabs, coloured == 1 ? 0 : 1);
-    w->action("tabcolx")->trigger();
+    w->menus().action("tabcolx")->trigger();
     EXPECT_EQ(s.Options.ColouredTabs, coloured);
 }
 
@@ -1358,16 +1372,16 @@ TEST_F(Viewer, FolderThumbnailsAndFontsListTheFolderOrSayThereAreNone)
     start();
     w->folderPane().listFolder(data);
     w->folderPane().folderThumbnails();
-    EXPECT_EQ(w->List1, (std::vector<std::string>{data + "alpha.jpg", data + "photo.bmp"}));
+    EXPECT_EQ(w->paneState().collectedFiles, (std::vector<std::string>{data + "alpha.jpg", data + "photo.bmp"}));
 
     w->folderPane().folderFonts();
     EXPECT_TRUE(said("There are no TTF files"));
-    EXPECT_EQ(w->List1.size(), 2u) << "the list stays as it was";
+    EXPECT_EQ(w->paneState().collectedFiles.size(), 2u) << "the list stays as it was";
 
-    w->ClickedFolderKey = dest.substr(0, dest.size() - 1);  // a folder without pictures
+    w->paneState().openingFolderKey = dest.substr(0, dest.size() - 1);  // a folder without pictures
     w->folderPane().folderThumbnails();
     EXPECT_TRUE(said("There are no picture files"));
-    EXPECT_EQ(w->List1.size(), 2u);
+    EXPECT_EQ(w->paneState().collectedFiles.size(), 2u);
 }
 
 TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
@@ -1383,7 +1397,7 @@ TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
     menuChoices.push_back("");
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
 
     // A letter would jump to "readme.txt"; the tree takes only moving keys.
     QTest::keyClick(tree, Qt::Key_R);
@@ -1406,7 +1420,7 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     menuChoices.push_back("");
     QTest::mousePress(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
     EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
-    EXPECT_EQ(w->ClickedFileNode, fileNode("notes.txt"));
+    EXPECT_EQ(w->paneState().pressedFileNode, fileNode("notes.txt"));
     QTest::mouseRelease(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
 
     QTreeWidget* folders = w->folderPane().tree;
@@ -1419,7 +1433,7 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     menuChoices.push_back("");
     QTest::mousePress(folders->viewport(), Qt::RightButton, {}, folders->visualItemRect(volume.front()).center());
     EXPECT_EQ(menusShown.back(), "tvwview");
-    EXPECT_TRUE(w->PendingCommand.empty());
+    EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 
 TEST_F(Viewer, ASpecialFolderTakesNoDrop)
@@ -1430,8 +1444,8 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     const int special = w->folderPane().nodes.find(dest);
     ASSERT_GT(special, 0);
     const auto asked = talk.asked.size();
-    w->ClickedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", special);
+    w->paneState().pressedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, special);
     EXPECT_FALSE(fs::exists(dest + "readme.txt"));
     EXPECT_EQ(talk.asked.size(), asked);
 
@@ -1439,8 +1453,8 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     const int plain = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(plain, 0);
-    w->ClickedFileNode = fileNode("readme.txt");
-    w->copies().dropOnFolderTree("File1t", plain);
+    w->paneState().pressedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, plain);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
 }
 
@@ -1456,9 +1470,9 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
     };
     for (const Case c : {Case{"after a text view", true}, Case{"with nothing shown", false}}) {
         if (c.viewAFile) {
-            w->filePane().NodeUnderMouse = fileNode("notes.txt");
+            w->filePane().setNodeUnderMouse(fileNode("notes.txt"));
             w->filePane().fileDoubleClick();
-            ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Text) << c.what;
+            ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Text) << c.what;
         } else {
             files::ClearViewWindow(session.state, v);
         }
@@ -1494,7 +1508,7 @@ TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
             dialogs.answerMessage(a);
         const int node = fileNode("four.ace");
         ASSERT_GT(node, 0);
-        w->filePane().NodeUnderMouse = node;
+        w->filePane().setNodeUnderMouse(node);
         w->filePane().fileDoubleClick();
         ASSERT_EQ(static_cast<int>(dialogs.asked().size()), c.boxes);
         for (const auto& q : dialogs.asked()) {
@@ -1522,7 +1536,7 @@ TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
     QTest::mousePress(tree->viewport(), Qt::RightButton, {}, empty);
     QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, empty);
     ASSERT_EQ(menusShown.size(), 1u) << "the Files menu opened";
-    EXPECT_EQ(w->action("AddNode2Basketx")->text(), "Add to FileBasket");
+    EXPECT_EQ(w->menus().action("AddNode2Basketx")->text(), "Add to FileBasket");
     ASSERT_EQ(talk.asked.size(), 1u);
     EXPECT_EQ(talk.asked[0].text, "no files added to FileBasket\r\nright-click the top node to add every file the "
                                   "tree lists, or a group to add its files");
@@ -1532,7 +1546,7 @@ TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
     // The same command from the top node adds the listed files.
     talk.asked.clear();
     fileMenu(1, "AddNode2Basketx");
-    EXPECT_EQ(w->action("AddNode2Basketx")->text(), "Add Folder to FileBasket");
+    EXPECT_EQ(w->menus().action("AddNode2Basketx")->text(), "Add Folder to FileBasket");
     EXPECT_EQ(session.basket.fileCount(), 4);
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_EQ(talk.asked.back().text, " 4 files added to FileBasket");

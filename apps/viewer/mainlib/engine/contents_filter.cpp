@@ -162,7 +162,7 @@ ContentScanResult scanFileTree(const files::ViewerState& state, platform::NodeTr
         }
         std::string path = loc.folder + loc.name;
         std::string extracted;
-        if (files::ViewTypeOfExtension(state, files::GetExtension(loc.folder)) == 3) {
+        if (files::ViewTypeOfExtension(state, files::GetExtension(loc.folder)) == files::ViewKind::Archive) {
             // An archive entry has no file of its own: only its extracted copy
             // (at the path the extractor gives) can be read.
             path.clear();

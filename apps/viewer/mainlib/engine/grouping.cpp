@@ -261,7 +261,8 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
     }
 
     const std::vector<std::string> list1 = groupingLines(in, facts);
-    const bool reverse = in.type == FileTreeType::Age ? in.direction == 'A' : in.direction == 'D';
+    const bool reverse = in.type == FileTreeType::Age ? in.direction == SortDirection::Ascending
+                                                     : in.direction == SortDirection::Descending;
     const int groupImage = in.type == FileTreeType::Size ? 24 : 22;
     std::string previous;
     for (std::size_t k = 0; k < list1.size(); ++k) {
@@ -278,7 +279,7 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
     }
 
     const char* kind = in.type == FileTreeType::Extension ? "Extensions" : in.type == FileTreeType::Size ? "Size" : "Date";
-    out.ascendingFace = in.direction == 'A';
+    out.ascendingFace = in.direction == SortDirection::Ascending;
     out.sortToolTip = std::string("Sorted by ") + kind + (out.ascendingFace ? " - Ascending" : " - Descending");
     out.workList.push_back(in.backup.front());
     out.workList.insert(out.workList.end(), list1.begin(), list1.end());

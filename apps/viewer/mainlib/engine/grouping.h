@@ -55,13 +55,15 @@ struct GroupedTree {
     std::vector<std::string> workList; // List1 after a grouped build (root text on top)
 };
 
+enum class SortDirection { Ascending, Descending };
+
 struct GroupingInput {
     // File1Backup: item 0 the folder or "FileBasket", then names or full paths.
     std::vector<std::string> backup;
     std::string currentFolder;        // CurrentFolderPath, with trailing "/"
     FileTreeType type = FileTreeType::Name;
     int dateKind = 1;                 // 0 creation, 1 last write
-    char direction = 'A';             // 'A' or 'D'
+    SortDirection direction = SortDirection::Ascending;
     bool extensionNames = false;      // ExtensionNames option
     CalendarDate today;               // for the age tree
 };

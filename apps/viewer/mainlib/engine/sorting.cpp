@@ -20,17 +20,27 @@ const char* sortCode(SortKind kind)
     return "";
 }
 
-char SortDirections::next(SortKind kind)
+namespace {
+
+SortDirection flipped(SortDirection d)
 {
-    std::string& tag = kind == SortKind::Name ? name : kind == SortKind::Extension ? extension : size;
-    tag = tag == "A" ? "D" : "A";
-    return tag.front();
+    return d == SortDirection::Ascending ? SortDirection::Descending : SortDirection::Ascending;
+}
+
+} // namespace
+
+SortDirection SortDirections::next(SortKind kind)
+{
+    SortDirection& coming = kind == SortKind::Name ? name : kind == SortKind::Extension ? extension : size;
+    const SortDirection now = coming;
+    coming = flipped(now);
+    return now;
 }
 
 std::string SortDirections::flipGrouped()
 {
-    grouped = grouped == "A" ? "D" : "A";
-    return grouped == "D" ? "Sort Descending" : "Sort Ascending";
+    grouped = flipped(grouped);
+    return grouped == SortDirection::Descending ? "Sort Descending" : "Sort Ascending";
 }
 
 std::string sortKey(SortKind kind, const std::string& text, std::int64_t size)
@@ -62,7 +72,7 @@ std::vector<std::string> collectBackup(const platform::NodeTree& tree)
 }
 
 GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
-                         char direction, const std::string& currentFolder, const FileFacts& facts)
+                         SortDirection direction, const std::string& currentFolder, const FileFacts& facts)
 {
     GroupedTree out;
     if (tree.count() < 3)
@@ -82,7 +92,7 @@ GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTr
     out.rootImage = basket ? 27 : 1;
     std::unordered_set<std::string> used{"R"};
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        const std::string& item = keys[direction == 'D' ? keys.size() - 1 - k : k];
+        const std::string& item = keys[direction == SortDirection::Descending ? keys.size() - 1 - k : k];
         const auto bar = item.find('|');
         const std::string text = bar == std::string::npos ? item.substr(std::min<std::size_t>(3, item.size()))
                                                           : item.substr(bar + 1);
@@ -92,9 +102,9 @@ GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTr
         out.files.push_back({key, text, files::IconIndexOfExtension(state, files::GetExtension(item))});
     }
     out.fileCount = static_cast<int>(out.files.size());
-    out.ascendingFace = direction != 'D';
+    out.ascendingFace = direction == SortDirection::Ascending;
     const char* name = kind == SortKind::Name ? "Name" : kind == SortKind::Extension ? "Extension" : "Size";
-    out.sortToolTip = std::string("Sorted by ") + name + (direction == 'D' ? " - Descending" : " - Ascending");
+    out.sortToolTip = std::string("Sorted by ") + name + (out.ascendingFace ? " - Ascending" : " - Descending");
     return out;
 }
 

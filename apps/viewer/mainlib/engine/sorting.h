@@ -1,5 +1,5 @@
 // Sorting the name tree by name, extension or size, each item of the sort
-// menu keeping its own direction (A, D, A, ...). The sort collects one key
+// menu keeping its own direction (ascending first, then each other way). The sort collects one key
 // per child of the root, orders the keys by ordinal comparison and returns
 // the flat tree as plain data (GroupedTree with files only).
 #pragma once
@@ -20,14 +20,18 @@ enum class SortKind { Name, Extension, Size };
 // "NAM", "EXT", "SIZ": the PendingCommand code while a sort runs.
 const char* sortCode(SortKind kind);
 
-// The Tags of Sortnm, Sortex, Sortsz (empty at start) and Sortextx ("A").
+// The directions of the sort menu's items (Sortnm, Sortex, Sortsz) and of
+// the grouped trees (Sortextx).
 struct SortDirections {
-    std::string name, extension, size;
-    std::string grouped = "A";
-    // Switches the item's Tag ("A" to "D", anything else "A") and returns it.
-    char next(SortKind kind);
+    // The direction each item's next sort takes.
+    SortDirection name = SortDirection::Ascending;
+    SortDirection extension = SortDirection::Ascending;
+    SortDirection size = SortDirection::Ascending;
+    SortDirection grouped = SortDirection::Ascending;
+    // The direction of the item's sort now; the one after goes the other way.
+    SortDirection next(SortKind kind);
     // Switches the grouped trees' direction before the menu opens; returns
-    // the caption the entry then shows ("Sort Descending" after "A" became "D").
+    // the caption the entry then shows ("Sort Descending" once descending).
     std::string flipGrouped();
 };
 
@@ -42,7 +46,7 @@ std::string sortKey(SortKind kind, const std::string& text, std::int64_t size);
 // shown below one file). The tooltip is "Sorted by Name - Ascending" etc.
 // Node pictures follow state's filter tabs and coloured-tabs option.
 GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
-                         char direction, const std::string& currentFolder, const FileFacts& facts);
+                         SortDirection direction, const std::string& currentFolder, const FileFacts& facts);
 
 // File1Backup as the sort leaves it: the root text, then the children's texts.
 std::vector<std::string> collectBackup(const platform::NodeTree& tree);

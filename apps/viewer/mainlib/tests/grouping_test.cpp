@@ -18,6 +18,8 @@ viewer::GroupedTree built(const viewer::GroupingInput& in, const viewer::FileFac
 }
 
 using viewer::FileTreeType;
+constexpr auto kUp = viewer::SortDirection::Ascending;
+constexpr auto kDown = viewer::SortDirection::Descending;
 
 constexpr std::int64_t MiB = 1048576;
 
@@ -93,7 +95,7 @@ std::vector<std::string> texts(const viewer::GroupedTree& t)
     return out;
 }
 
-viewer::GroupingInput input(FileTreeType type, std::vector<std::string> names, char direction = 'A')
+viewer::GroupingInput input(FileTreeType type, std::vector<std::string> names, viewer::SortDirection direction = kUp)
 {
     viewer::GroupingInput in;
     in.backup = std::move(names);
@@ -116,7 +118,7 @@ TEST(Grouping, ExtensionTreeGroupsCaseBlindlyAndPutsNamesWithoutExtensionFirst)
     EXPECT_EQ(t.fileCount, 4);
     EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Ascending");
 
-    t = built(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}, 'D'), disk.facts());
+    t = built(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}, kDown), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".TXT", "  b.TXT", "  a.txt", ".DOC", "  z.doc", ".   ", "  notes"}));
     EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Descending");
 }
@@ -141,7 +143,7 @@ TEST(Grouping, SizeTreeOrdersBySizeAndDescendingReversesGroupsAndFiles)
                                                   "  mid2", ".Mb 0010 to 0020", "  big"}));
     EXPECT_EQ(t.workList[2], "000000000150000..Kb 0100 to 0200\tmid");
     EXPECT_EQ(t.groups[0].image, 24);
-    t = built(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}, 'D'), disk.facts());
+    t = built(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}, kDown), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".Mb 0010 to 0020", "  big", ".Kb 0100 to 0200", "  mid2", "  mid",
                                                   ".Kb 0001 and below", "  small"}));
 }

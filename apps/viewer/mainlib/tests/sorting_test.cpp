@@ -11,7 +11,7 @@
 namespace {
 
 // With the viewer's defaults: coloured tabs off, so every file node shows picture 3.
-viewer::GroupedTree sorted(const platform::NodeTree& tree, viewer::SortKind kind, char direction,
+viewer::GroupedTree sorted(const platform::NodeTree& tree, viewer::SortKind kind, viewer::SortDirection direction,
                            const std::string& folder, const viewer::FileFacts& facts)
 {
     static const files::ViewerState defaults = files::defaultViewerState();
@@ -19,6 +19,8 @@ viewer::GroupedTree sorted(const platform::NodeTree& tree, viewer::SortKind kind
 }
 
 using viewer::SortKind;
+constexpr auto kAsc = viewer::SortDirection::Ascending;
+constexpr auto kDesc = viewer::SortDirection::Descending;
 using viewer::testing::sizes;
 
 platform::NodeTree nameTree(const std::string& root, const std::vector<std::string>& names)
@@ -40,10 +42,10 @@ std::vector<std::string> order(const viewer::GroupedTree& t)
 
 TEST(Sorting, NamesOrdinallyWithUpperCaseFirst)
 {
-    const auto t = sorted(nameTree("/d", {"beta", "Zed", "alpha", "Apple"}), SortKind::Name, 'A', "/d/", {});
+    const auto t = sorted(nameTree("/d", {"beta", "Zed", "alpha", "Apple"}), SortKind::Name, kAsc, "/d/", {});
     EXPECT_EQ(order(t), (std::vector<std::string>{"Apple", "Zed", "alpha", "beta"}));
     EXPECT_EQ(t.sortToolTip, "Sorted by Name - Ascending");
-    const auto d = sorted(nameTree("/d", {"beta", "Zed", "alpha"}), SortKind::Name, 'D', "/d/", {});
+    const auto d = sorted(nameTree("/d", {"beta", "Zed", "alpha"}), SortKind::Name, kDesc, "/d/", {});
     EXPECT_EQ(order(d), (std::vector<std::string>{"beta", "alpha", "Zed"}));
     EXPECT_EQ(d.sortToolTip, "Sorted by Name - Descending");
 }
@@ -51,7 +53,7 @@ TEST(Sorting, NamesOrdinallyWithUpperCaseFirst)
 TEST(Sorting, ExtensionsPutNoExtensionFirstAndALongerExtensionBeforeItsBeginning)
 {
     const auto t = sorted(nameTree("/d", {"b.txt", "a.t", "readme", "a.txt", "c.doc"}),
-                                        SortKind::Extension, 'A', "/d/", {});
+                                        SortKind::Extension, kAsc, "/d/", {});
     EXPECT_EQ(order(t), (std::vector<std::string>{"readme", "c.doc", "a.txt", "b.txt", "a.t"}));
     EXPECT_EQ(viewer::sortKey(SortKind::Extension, "readme", 0), ". \treadme");
     EXPECT_EQ(viewer::sortKey(SortKind::Size, "x", 42), "00000000000042|x");
@@ -59,7 +61,7 @@ TEST(Sorting, ExtensionsPutNoExtensionFirstAndALongerExtensionBeforeItsBeginning
 
 TEST(Sorting, SizesThenNamesAndUnreadableFilesAsZero)
 {
-    const auto t = sorted(nameTree("/d", {"big", "b", "a", "gone"}), SortKind::Size, 'A', "/d/",
+    const auto t = sorted(nameTree("/d", {"big", "b", "a", "gone"}), SortKind::Size, kAsc, "/d/",
                                         sizes({{"/d/big", 5000}, {"/d/a", 10}, {"/d/b", 10}}));
     EXPECT_EQ(order(t), (std::vector<std::string>{"gone", "a", "b", "big"}));
     EXPECT_EQ(t.files[3].key, "/d/big");
@@ -68,19 +70,19 @@ TEST(Sorting, SizesThenNamesAndUnreadableFilesAsZero)
 TEST(Sorting, EachItemKeepsItsOwnDirection)
 {
     viewer::SortDirections dirs;
-    EXPECT_EQ(dirs.next(SortKind::Size), 'A');
-    EXPECT_EQ(dirs.next(SortKind::Size), 'D');
-    EXPECT_EQ(dirs.next(SortKind::Name), 'A');
-    EXPECT_EQ(dirs.next(SortKind::Size), 'A');
+    EXPECT_EQ(dirs.next(SortKind::Size), kAsc);
+    EXPECT_EQ(dirs.next(SortKind::Size), kDesc);
+    EXPECT_EQ(dirs.next(SortKind::Name), kAsc);
+    EXPECT_EQ(dirs.next(SortKind::Size), kAsc);
     EXPECT_EQ(dirs.flipGrouped(), "Sort Descending");
-    EXPECT_EQ(dirs.grouped, "D");
+    EXPECT_EQ(dirs.grouped, kDesc);
     EXPECT_EQ(dirs.flipGrouped(), "Sort Ascending");
     EXPECT_STREQ(viewer::sortCode(SortKind::Extension), "EXT");
 }
 
 TEST(Sorting, RootsAndBasketKeys)
 {
-    auto t = sorted(nameTree("/", {"b", "a"}), SortKind::Name, 'A', "/", {});
+    auto t = sorted(nameTree("/", {"b", "a"}), SortKind::Name, kAsc, "/", {});
     EXPECT_EQ(t.rootText, "/");
     EXPECT_EQ(t.files[0].key, "/a");
 
@@ -88,7 +90,7 @@ TEST(Sorting, RootsAndBasketKeys)
     basket.add({}, "R", "FileBasket");
     basket.add("R", "/x/b.txt", "/x/b.txt");
     basket.add("R", "/y/a.txt", "/y/a.txt");
-    t = sorted(basket, SortKind::Name, 'A', "", {});
+    t = sorted(basket, SortKind::Name, kAsc, "", {});
     EXPECT_EQ(t.rootText, "FileBasket");
     EXPECT_EQ(t.rootImage, 27);
     EXPECT_EQ(t.files[0].key, "/x/b.txt");
@@ -97,11 +99,11 @@ TEST(Sorting, RootsAndBasketKeys)
 
 TEST(Sorting, TooFewNodesLeaveTheTreeAlone)
 {
-    EXPECT_TRUE(sorted(nameTree("/d", {"a"}), SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    EXPECT_TRUE(sorted(nameTree("/d", {"a"}), SortKind::Name, kAsc, "/d/", {}).rootText.empty());
     // Three nodes, but one is an entry below a file: fewer than two keys.
     platform::NodeTree t = nameTree("/d", {"a.zip"});
     t.add("/d/a.zip", "entry", "inner.txt");
-    EXPECT_TRUE(sorted(t, SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    EXPECT_TRUE(sorted(t, SortKind::Name, kAsc, "/d/", {}).rootText.empty());
     EXPECT_EQ(viewer::collectBackup(t), (std::vector<std::string>{"/d", "a.zip"}));
 }
 

@@ -119,14 +119,14 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
     QTest::keyClicks(form->Fcrit[1], "blue");
     click(form->AndOr[1]); // red AND blue
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt"}));
     EXPECT_EQ(env.dialogs().messageTexts().back(), " 1 matching files found");
     EXPECT_EQ(main.caption, " 1 files");
     const auto& listing = main.session.listing;
     EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
-    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    EXPECT_EQ(form->progress->value(), 0);
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -145,7 +145,7 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     form->openFromMenu();
     QTest::keyClicks(form->Fcrit[0], "red");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
     EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
@@ -158,13 +158,13 @@ TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
     form->openFromMenu();
     QTest::keyClicks(form->Fcrit[0], "red");
     // Escape pressed while the second file is reached.
-    QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged, [](int v) {
+    QObject::connect(form->progress, &QProgressBar::valueChanged, [](int v) {
         if (v == 2)
             files::noteEscapePress();
     });
     env.dialogs().answerMessage(platform::MsgResult::Yes); // "cancel?"
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     files::setTalk(nullptr);
     EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
@@ -180,7 +180,7 @@ TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
     QTest::keyClicks(form->Fcrit[1], "green");
     click(form->AndOr[1]);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     EXPECT_EQ(env.dialogs().messageTexts().back(), "no match found");
     EXPECT_EQ(main.rebuilds, 1);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt"}));
@@ -191,14 +191,14 @@ TEST_F(ContentsWindow, NothingToDoIsSaidAndChangesNothing)
 {
     form->openFromMenu();
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text, "no criteria specified");
     EXPECT_EQ(env.dialogs().asked()[0].title, "SearchFiles");
 
-    form->Text1->setText("abc");
+    form->namePatterns->setText("abc");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->Command2);
+    click(form->applyButton);
     EXPECT_EQ(env.dialogs().asked().back().text, "nothing to search");
     EXPECT_EQ(env.dialogs().asked().back().title, "Lookwise");
 }
@@ -207,9 +207,9 @@ TEST_F(ContentsWindow, ExitHidesWithEntriesAndCloseForgetsThem)
 {
     main.examine = 1;
     form->openFromMenu();
-    EXPECT_TRUE(form->Check1->isChecked());
+    EXPECT_TRUE(form->examineZipped->isChecked());
     form->Fcrit[2]->setText("kept");
-    click(form->Command7);
+    click(form->exitButton);
     EXPECT_FALSE(form->isVisible());
     form->openFromMenu();
     EXPECT_EQ(form->Fcrit[2]->text(), "kept");
@@ -230,10 +230,10 @@ TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
 {
     EXPECT_EQ(form.windowTitle(), "Other Filter");
     EXPECT_FALSE(form.status[1]->isEnabled());
-    form.Text1->clear();
-    QTest::keyClicks(form.Text1, "*.txt;a?.c*");
-    QTest::keyClicks(form.Text2, "6");
-    click(form.Option1);
+    form.namePatterns->clear();
+    QTest::keyClicks(form.namePatterns, "*.txt;a?.c*");
+    QTest::keyClicks(form.lengthBox, "6");
+    click(form.lengthLess);
     click(form.status[0]);
     click(form.SetOtherFilter);
     const auto& c = session.listing.Other;
@@ -244,7 +244,7 @@ TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 
     // The comparisons are the window's: changing one counts at once.
-    click(form.Option3);
+    click(form.lengthGreater);
     EXPECT_EQ(c.NameCompare, files::Compare::Greater);
 }
 
@@ -253,7 +253,7 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
     std::string many;
     for (int i = 0; i < 17; ++i)
         many += "p" + std::to_string(i) + ";";
-    form.Text1->setText(QString::fromStdString(many));
+    form.namePatterns->setText(QString::fromStdString(many));
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     click(form.SetOtherFilter);
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
@@ -263,15 +263,15 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
 
 TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 {
-    form.Text1->setText("a*");
-    form.Text3->setText("100");
-    click(form.Option6);
+    form.namePatterns->setText("a*");
+    form.sizeBox->setText("100");
+    click(form.sizeGreater);
     click(form.SetOtherFilter);
     const std::string stored = session.listing.Other.OtherFilterText;
-    click(form.Command2);
-    EXPECT_EQ(form.Text1->text(), "*");
-    EXPECT_TRUE(form.Text3->text().isEmpty());
-    EXPECT_TRUE(form.Option5->isChecked());
+    click(form.clearButton);
+    EXPECT_EQ(form.namePatterns->text(), "*");
+    EXPECT_TRUE(form.sizeBox->text().isEmpty());
+    EXPECT_TRUE(form.sizeEqual->isChecked());
     EXPECT_EQ(session.state.FilterTab[6].Extensions, "*");
     EXPECT_EQ(session.listing.Other.OtherFilterText, stored);
     EXPECT_EQ(session.listing.Other.SizeCompare, files::Compare::Equal);
@@ -282,7 +282,7 @@ TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 TEST_F(OtherWindow, ShownModallyUntilExit)
 {
     form.hide();
-    QTimer::singleShot(0, &form, [this] { click(form.Command1); });
+    QTimer::singleShot(0, &form, [this] { click(form.exitButton); });
     form.showModal();
     EXPECT_FALSE(form.isVisible());
 }
@@ -321,13 +321,13 @@ TEST_F(OptionsWindow, OpeningMarksTheOptionsChanged)
 {
     EXPECT_EQ(state.Options.OptionsChanged, 1);
     EXPECT_EQ(form.target(), 0);
-    EXPECT_EQ(form.Combo1->currentText(), "MS Sans Serif");
+    EXPECT_EQ(form.fontNames->currentText(), "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
 
 TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
 {
-    click(form.Option1[2]);
+    click(form.colourTargets[2]);
     form.hsrRed->setValue(0);
     form.hsrGreen->setValue(0);
     form.hsrBlue->setValue(0);
@@ -339,15 +339,15 @@ TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
 
 TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
 {
-    QWidget* vb = form.Picture1[0];
+    QWidget* vb = form.colourBoxes[0];
     const QPoint box9(1 * 20 + 10, 25); // second row, second box
     QTest::mouseMove(vb, box9);
-    EXPECT_EQ(form.Label1->text(), "BRIGHT_BLUE");
+    EXPECT_EQ(form.colourBoxName->text(), "BRIGHT_BLUE");
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
     EXPECT_EQ(form.preview(), 0xFF0000u);
     EXPECT_EQ(form.hsrBlue->value(), 255);
     EXPECT_EQ(form.hsrRed->value(), 0);
-    click(form.Option1[5]);
+    click(form.colourTargets[5]);
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
     click(form.applycolor);
     EXPECT_EQ(state.Options.ViewForeColor, 0xFF0000u);
@@ -356,11 +356,11 @@ TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
 TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 {
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.Command1);
+    click(form.defaultColoursButton);
     EXPECT_EQ(host.defaults, 0);
     EXPECT_EQ(env.dialogs().asked().back().defaultButton, 2);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.Command1);
+    click(form.defaultColoursButton);
     EXPECT_EQ(host.defaults, 1);
     EXPECT_FALSE(form.isVisible());
 }
@@ -371,7 +371,7 @@ TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
     EXPECT_EQ(form.Fsize->text(), "Size 8.3");
     QTest::mouseClick(form.Fsize, Qt::LeftButton);
     EXPECT_EQ(form.Fsize->text(), "Size 9.75");
-    click(form.Option3); // FileList
+    click(form.fileListFontChoice); // FileList
     for (int i = 0; i < 30; ++i)
         QTest::mouseClick(form.Fsize, Qt::LeftButton);
     EXPECT_EQ(form.Fsize->text(), "Size 47.25");
@@ -390,10 +390,10 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
     EXPECT_TRUE(form.ViewOpts[1]->isChecked());
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
     click(form.ViewOpts[0]);
-    click(form.Check2); // extension names off
+    click(form.extensionNames); // extension names off
     const std::string chosen = env.path().toStdString() + "/scratch";
-    form.Text1->setText(QString::fromStdString(chosen));
-    click(form.Command2);
+    form.tempFolderBox->setText(QString::fromStdString(chosen));
+    click(form.applyOtherButton);
     const auto& o = state.Options;
     EXPECT_EQ(host.unmarks, 1);
     EXPECT_EQ(o.SingleClickView, 1);
@@ -405,9 +405,9 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
     host.temp.removeAll();
     EXPECT_TRUE(std::filesystem::exists(chosen + "/user-file.txt"));
 
-    form.Text1->setText("c:\\");
+    form.tempFolderBox->setText("c:\\");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form.Command2);
+    click(form.applyOtherButton);
     EXPECT_EQ(env.dialogs().asked().back().text, "incorrect directory name");
 }
 
@@ -415,10 +415,10 @@ TEST_F(OptionsWindow, ClearingHistoriesAsksFirst)
 {
     form.showOther();
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.Command3);
+    click(form.clearHistoriesButton);
     EXPECT_EQ(host.cleared, 0);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.Command3);
+    click(form.clearHistoriesButton);
     EXPECT_EQ(host.cleared, 1);
     EXPECT_EQ(env.dialogs().asked().back().text, "clear file and folder histories?");
 }
@@ -452,12 +452,12 @@ TEST(OptionsWindowTeardown, AColourBoxLeftAsTheFormClosesReachesNothingOfIt)
     auto* form = new viewer::OptionsForm(options, host);
     form->showColours();
     form->show();
-    QWidget* box = form->Picture1[0];
+    QWidget* box = form->colourBoxes[0];
     QTest::mouseMove(box, QPoint(1 * 20 + 10, 25));
-    ASSERT_EQ(form->Label1->text(), "BRIGHT_BLUE");
+    ASSERT_EQ(form->colourBoxName->text(), "BRIGHT_BLUE");
     LeaveAsTheFormCloses watch;
     watch.box = box;
-    watch.label = form->Label1;
+    watch.label = form->colourBoxName;
     form->installEventFilter(&watch);
     delete form;
     ASSERT_TRUE(watch.sent);

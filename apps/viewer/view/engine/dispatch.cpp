@@ -7,36 +7,36 @@
 
 namespace viewer {
 
-View viewForKind(int kind, bool fromHistory)
+ViewKind viewForKind(ViewKind kind, bool fromHistory)
 {
     switch (kind) {
-    case files::kBasketFile: return View::BasketFile;
-    case files::kOleDocument: return View::Ole;
-    case files::kVideo: return fromHistory ? View::None : View::Video;
-    case files::kSpreadsheet: return View::Sheets;
-    case files::kFontSample: return View::Font;
-    case files::kDocumentText: return View::Document;
-    case 0: return View::Text;
-    case 1: return View::Picture;
-    case 2: return View::Web;
-    case 4: return View::Sound;
-    case 5: return View::Database;
-    default: return View::None;   // 3 archives, -5 TIF, -9 unknown
+    case ViewKind::BasketFile:
+    case ViewKind::Ole:
+    case ViewKind::Sheets:
+    case ViewKind::Font:
+    case ViewKind::Document:
+    case ViewKind::Text:
+    case ViewKind::Picture:
+    case ViewKind::Web:
+    case ViewKind::Sound:
+    case ViewKind::Database: return kind;
+    case ViewKind::Video: return fromHistory ? ViewKind::None : ViewKind::Video;
+    default: return ViewKind::None;   // archives, TIF pictures, unknown kinds
     }
 }
 
-files::ShownView viewModeOf(View view, const std::string& path, const std::string& workingCopy)
+files::ShownView viewModeOf(ViewKind view, const std::string& path, const std::string& workingCopy)
 {
-    using files::ViewMode;
+    using files::ViewKind;
     switch (view) {
-    case View::Text: return ViewMode::Text;
-    case View::Document: return ViewMode::Document;
-    case View::Web: return ViewMode::Web;
-    case View::Ole: return ViewMode::Ole;
-    case View::Font: return ViewMode::Font;
-    case View::Picture: return ViewMode::Picture;
-    case View::Sheets: return {ViewMode::Sheets, path};
-    case View::Database: return {ViewMode::Database, workingCopy};
+    case ViewKind::Text: return ViewKind::Text;
+    case ViewKind::Document: return ViewKind::Document;
+    case ViewKind::Web: return ViewKind::Web;
+    case ViewKind::Ole: return ViewKind::Ole;
+    case ViewKind::Font: return ViewKind::Font;
+    case ViewKind::Picture: return ViewKind::Picture;
+    case ViewKind::Sheets: return {ViewKind::Sheets, path};
+    case ViewKind::Database: return {ViewKind::Database, workingCopy};
     default: return {};
     }
 }

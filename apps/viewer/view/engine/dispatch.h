@@ -10,28 +10,17 @@
 
 namespace viewer {
 
-enum class View {
-    None,         // nothing is shown (archives, TIF, unknown kinds)
-    BasketFile,   // ShowBasketFile (a view request) / LoadBasketFile (history)
-    Ole,          // ShowOleDocument
-    Video,
-    Sheets,       // ListWorkbookSheets
-    Font,
-    Document,     // ShowDocumentText
-    Text,         // ShowTextFile
-    Picture,
-    Web,
-    Sound,        // PlayOrStopSound mode 0
-    Database,     // ShowDatabaseTree
-};
+using files::ViewKind;
 
-// The view for a view kind (files/view_kinds.h codes). `fromHistory` is the
-// history re-show, whose table has no video entry.
-View viewForKind(int kind, bool fromHistory);
+// The view that shows a file of `kind` (ViewTypeOfExtension): None for an
+// archive, a TIF picture or an unknown kind. `fromHistory` is the history
+// re-show, which shows no video.
+ViewKind viewForKind(ViewKind kind, bool fromHistory);
 
-// The view mode a view sets itself, None for those that leave it alone.
-// Sheets and databases carry their source (the path, the working copy).
-files::ShownView viewModeOf(View view, const std::string& path, const std::string& workingCopy = {});
+// The view mode a view sets itself, None for those that leave it alone
+// (a basket file, a video, a sound). Sheets and databases carry their
+// source (the path, the working copy).
+files::ShownView viewModeOf(ViewKind view, const std::string& path, const std::string& workingCopy = {});
 
 // What the status bar and the history get after a view request.
 struct ShownFile {

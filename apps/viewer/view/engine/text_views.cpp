@@ -140,13 +140,13 @@ std::string wholeGridText(const platform::GridModel& grid)
 
 CopyRule copyRuleFor(const CopyState& s)
 {
-    if (s.viewMode == files::ViewMode::Thumbnails)
+    if (s.viewMode == files::ViewKind::Thumbnails)
         return CopyRule::ThumbHint;
     if (s.pictureThumbnails)
         return CopyRule::ThumbPicture;
-    if (s.viewMode == files::ViewMode::Picture)
+    if (s.viewMode == files::ViewKind::Picture)
         return CopyRule::Picture;
-    if (s.viewMode == files::ViewMode::SystemInfo)
+    if (s.viewMode == files::ViewKind::SystemInfo)
         return CopyRule::InfoTree;
     if (s.gridVisible)
         return CopyRule::Grid;

@@ -66,7 +66,7 @@ std::string wholeGridText(const platform::GridModel& grid);
 // What "Copy" of the View menu copies, the first rule that applies.
 enum class CopyRule { ThumbHint, ThumbPicture, Picture, InfoTree, Grid, Basket, Text, Nothing };
 struct CopyState {
-    files::ViewMode viewMode = files::ViewMode::None;
+    files::ViewKind viewMode = files::ViewKind::None;
     bool pictureThumbnails = false;   // the page box shows picture thumbnails
     bool gridVisible = false, basketVisible = false, textVisible = false;
 };

@@ -7,44 +7,47 @@
 #include <filesystem>
 #include <fstream>
 
-using viewer::View;
+using files::ViewKind;
 
 TEST(ViewDispatch, KindsGoToTheirViews)
 {
     struct Case {
-        int kind;
-        View request, history;
+        ViewKind kind;
+        ViewKind request, history;
     };
+    using K = ViewKind;
     const Case cases[] = {
-        {-6, View::BasketFile, View::BasketFile}, {-8, View::Ole, View::Ole},
-        {-4, View::Video, View::None},            {-3, View::Sheets, View::Sheets},
-        {-2, View::Font, View::Font},             {-1, View::Document, View::Document},
-        {0, View::Text, View::Text},              {1, View::Picture, View::Picture},
-        {2, View::Web, View::Web},                {3, View::None, View::None},
-        {4, View::Sound, View::Sound},            {5, View::Database, View::Database},
-        {-5, View::None, View::None},             {-9, View::None, View::None},
-        {-7, View::None, View::None},             {42, View::None, View::None},
+        {K::BasketFile, K::BasketFile, K::BasketFile}, {K::Ole, K::Ole, K::Ole},
+        {K::Video, K::Video, K::None},                 {K::Sheets, K::Sheets, K::Sheets},
+        {K::Font, K::Font, K::Font},                   {K::Document, K::Document, K::Document},
+        {K::Text, K::Text, K::Text},                   {K::Picture, K::Picture, K::Picture},
+        {K::Web, K::Web, K::Web},                      {K::Archive, K::None, K::None},
+        {K::Sound, K::Sound, K::Sound},                {K::Database, K::Database, K::Database},
+        {K::TifPicture, K::None, K::None},             {K::Unknown, K::None, K::None},
+        // Kinds only the window shows are no file's view.
+        {K::Thumbnails, K::None, K::None},             {K::FontList, K::None, K::None},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(viewer::viewForKind(c.kind, false), c.request) << c.kind;
-        EXPECT_EQ(viewer::viewForKind(c.kind, true), c.history) << c.kind;
+        EXPECT_EQ(viewer::viewForKind(c.kind, false), c.request) << static_cast<int>(c.kind);
+        EXPECT_EQ(viewer::viewForKind(c.kind, true), c.history) << static_cast<int>(c.kind);
     }
 }
 
 TEST(ViewDispatch, ViewModesNameTheView)
 {
-    using files::ViewMode;
+    using files::ViewKind;
     struct Case {
-        View view;
-        ViewMode mode;
+        ViewKind view;
+        ViewKind mode;
         std::string source;
     };
     const Case cases[] = {
-        {View::Text, ViewMode::Text, ""},          {View::Document, ViewMode::Document, ""},
-        {View::Web, ViewMode::Web, ""},            {View::Ole, ViewMode::Ole, ""},
-        {View::Font, ViewMode::Font, ""},          {View::Picture, ViewMode::Picture, ""},
-        {View::Sheets, ViewMode::Sheets, "/a/b.xls"}, {View::Database, ViewMode::Database, "/t/TempMdbs.mdb"},
-        {View::Sound, ViewMode::None, ""},         {View::Video, ViewMode::None, ""},
+        {ViewKind::Text, ViewKind::Text, ""},          {ViewKind::Document, ViewKind::Document, ""},
+        {ViewKind::Web, ViewKind::Web, ""},            {ViewKind::Ole, ViewKind::Ole, ""},
+        {ViewKind::Font, ViewKind::Font, ""},          {ViewKind::Picture, ViewKind::Picture, ""},
+        {ViewKind::Sheets, ViewKind::Sheets, "/a/b.xls"}, {ViewKind::Database, ViewKind::Database, "/t/TempMdbs.mdb"},
+        {ViewKind::Sound, ViewKind::None, ""},         {ViewKind::Video, ViewKind::None, ""},
+        {ViewKind::BasketFile, ViewKind::None, ""},
     };
     for (const auto& c : cases) {
         const files::ShownView shown = viewer::viewModeOf(c.view, "/a/b.xls", "/t/TempMdbs.mdb");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace viewer;
-using files::ViewMode;
+using files::ViewKind;
 
 TEST(DocumentText, KeepsPrintablesAndTurnsCarriageReturnsIntoLineFeeds)
 {
@@ -153,14 +153,14 @@ TEST(CopyTexts, FirstRuleThatAppliesWins)
         CopyRule rule;
     };
     const Case cases[] = {
-        {{ViewMode::Thumbnails, true, true, true, true}, CopyRule::ThumbHint},
-        {{ViewMode::None, true, true, false, false}, CopyRule::ThumbPicture},
-        {{ViewMode::Picture, false, true, true, true}, CopyRule::Picture},
-        {{ViewMode::SystemInfo, false, true, false, true}, CopyRule::InfoTree},
-        {{ViewMode::Sheets, false, true, true, true}, CopyRule::Grid},
-        {{ViewMode::None, false, false, true, true}, CopyRule::Basket},
-        {{ViewMode::Text, false, false, false, true}, CopyRule::Text},
-        {{ViewMode::Sheets, false, false, false, false}, CopyRule::Nothing},
+        {{ViewKind::Thumbnails, true, true, true, true}, CopyRule::ThumbHint},
+        {{ViewKind::None, true, true, false, false}, CopyRule::ThumbPicture},
+        {{ViewKind::Picture, false, true, true, true}, CopyRule::Picture},
+        {{ViewKind::SystemInfo, false, true, false, true}, CopyRule::InfoTree},
+        {{ViewKind::Sheets, false, true, true, true}, CopyRule::Grid},
+        {{ViewKind::None, false, false, true, true}, CopyRule::Basket},
+        {{ViewKind::Text, false, false, false, true}, CopyRule::Text},
+        {{ViewKind::Sheets, false, false, false, false}, CopyRule::Nothing},
     };
     for (const auto& c : cases)
         EXPECT_EQ(copyRuleFor(c.state), c.rule) << static_cast<int>(c.state.viewMode);

@@ -3,6 +3,7 @@
 // page views, sheets, find and copy.
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/copy_and_find.h"
 
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/basket_pane.h"
@@ -159,7 +160,7 @@ struct ViewWindowTest : ::testing::Test {
         std::ofstream(p, std::ios::binary) << bytes;
         return p;
     }
-    void view(const std::string& path, int kind, const std::string& ext = {})
+    void view(const std::string& path, files::ViewKind kind, const std::string& ext = {})
     {
         const fs::path p(path);
         const bool icons = ext == "VI";
@@ -221,13 +222,13 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
 {
     const auto a = file("a.txt", "caf\xE9 line\r\nsecond");
     const auto b = file("b.txt", "bee");
-    view(a, 0);
+    view(a, files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
     EXPECT_TRUE(v->Rtb->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Text);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Text);
     EXPECT_EQ(v->statusText(1), a);
-    view(b, 0);
-    view(a, 0);
+    view(b, files::ViewKind::Text);
+    view(a, files::ViewKind::Text);
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
     EXPECT_EQ(v->Filehistory->ListCount(), 2);
     EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
@@ -308,7 +309,7 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     EXPECT_LT(rssKb() - before, 512L * 1024 + kHeldBackKb) << "kilobytes taken by showing the file's start";
 
     // A small file afterwards says nothing of a rest.
-    view(file("small.txt", "small"), 0);
+    view(file("small.txt", "small"), files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), "small");
     EXPECT_EQ(v->statusText(2), "");
 }
@@ -320,7 +321,7 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     std::string text;
     while (text.size() < std::size_t(viewer::TextFill::kSlice) * 6)
         text += "a line of text to fill the box\n";
-    view(file("long.txt", text), 0);
+    view(file("long.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     // The box shows the text's start while the rest goes in.
     const qsizetype first = v->Rtb->toPlainText().size();
@@ -344,14 +345,14 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     dot.fill(Qt::green);
     const auto png = (dir / "dot.png").string();
     ASSERT_TRUE(dot.save(QString::fromStdString(png)));
-    view(file("long3.txt", text), 0);
+    view(file("long3.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
-    view(png, 1);
+    view(png, files::ViewKind::Picture);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
     EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
-    view(file("long4.txt", text), 0);
+    view(file("long4.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     v->textPane().showFontSample((dir / "no font here.ttf").string());
     const QString sample = v->Rtb->toPlainText();
@@ -361,9 +362,9 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     EXPECT_EQ(v->Rtb->toPlainText(), sample);
 
     // Another view while a fill runs ends it: nothing of the old text follows.
-    view(file("long2.txt", text), 0);
+    view(file("long2.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
-    view(file("short.txt", "short one"), 0);
+    view(file("short.txt", "short one"), files::ViewKind::Text);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_EQ(v->Rtb->toPlainText(), "short one");
@@ -420,7 +421,7 @@ TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view(file(c.name, c.bytes), 0);
+        view(file(c.name, c.bytes), files::ViewKind::Text);
         ASSERT_TRUE(v->textPane().textFill()->running());
         FillWatch watch(v->textPane().textFill(), v->Rtb);
         ASSERT_TRUE(watch.waitForEnd()) << "the fill did not end";
@@ -458,7 +459,7 @@ TEST_F(ViewWindowTest, ALongRichParagraphIsShownBrokenWithItsMarks)
     for (int i = 0; i < 3000; ++i)
         rtf += "bold words ";
     rtf += "\\'07end\\par short\\par}";
-    view(file("long para.rtf", rtf), 0);
+    view(file("long para.rtf", rtf), files::ViewKind::Text);
     FillWatch watch(v->textPane().textFill(), v->Rtb);
     ASSERT_TRUE(watch.waitForEnd());
     const QStringList paragraphs = v->Rtb->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
@@ -477,21 +478,21 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
     fs::create_directories(dir / "folder.txt");
     const auto fifo = (dir / "pipe.txt").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int document = files::kDocumentText;
+    const files::ViewKind document = files::ViewKind::Document;
     const struct {
         std::string path;
-        int kind;
+        files::ViewKind kind;
         const char* why;
     } cases[] = {
-        {(dir / "folder.txt").string(), 0, "it is a folder"},
-        {fifo, 0, "it is not a regular file"},      // would wait for a writer for good
-        {"/proc/self/mem", 0, "Input/output error"}, // a read error, for root too
+        {(dir / "folder.txt").string(), files::ViewKind::Text, "it is a folder"},
+        {fifo, files::ViewKind::Text, "it is not a regular file"},      // would wait for a writer for good
+        {"/proc/self/mem", files::ViewKind::Text, "Input/output error"}, // a read error, for root too
         {(dir / "folder.txt").string(), document, "it is a folder"},
         {"/proc/self/mem", document, "Input/output error"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path + " as kind " + std::to_string(c.kind));
-        view(file("before.txt", "earlier text"), 0);
+        SCOPED_TRACE(c.path + " as kind " + std::to_string(static_cast<int>(c.kind)));
+        view(file("before.txt", "earlier text"), files::ViewKind::Text);
         talk.asked.clear();
         view(c.path, c.kind);
         ASSERT_EQ(talk.asked.size(), 1u);
@@ -499,14 +500,14 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
         EXPECT_EQ(talk.asked[0].title, "Lookwise");
         EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
         EXPECT_FALSE(v->Rtb->isVisible()) << "an empty text view";
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
         EXPECT_FALSE(v->textPane().textFill()->running());
     }
 
     const auto locked = file("locked.txt", "secret");
     fs::permissions(locked, fs::perms::none);
     talk.asked.clear();
-    view(locked, 0);
+    view(locked, files::ViewKind::Text);
     if (::geteuid() == 0) {
         // Root reads a file of mode 000; the cases above still hold.
         EXPECT_TRUE(talk.asked.empty());
@@ -530,17 +531,17 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
     const auto pcx = file("cut.pcx", "\x0a\x05\x01\x08");
     for (const auto& path : {truncated, notPng, pcx}) {
         SCOPED_TRACE(path);
-        view(whole, 1);
-        ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
+        view(whole, files::ViewKind::Picture);
+        ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
         talk.asked.clear();
-        view(path, 1);
+        view(path, files::ViewKind::Picture);
         ASSERT_EQ(talk.asked.size(), 1u);
         const std::string& text = talk.asked[0].text;
         const std::string head = "this picture cannot be shown:\r\n" + path + "\r\n";
         ASSERT_EQ(text.substr(0, head.size()), head);
         EXPECT_GT(text.size(), head.size()) << "a reason follows";
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
-        EXPECT_FALSE(v->FullPicture1->isVisible());
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
+        EXPECT_FALSE(v->pictureViewport->isVisible());
         EXPECT_FALSE(v->HscrollPic->isVisible());
         EXPECT_FALSE(v->VScrollPic->isVisible());
     }
@@ -563,7 +564,7 @@ TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
     QTextDocument whole;
     viewer::fillRichText(whole, read.document, v->Rtb->font());
 
-    view(file("long.rtf", rtf), 0);
+    view(file("long.rtf", rtf), files::ViewKind::Text);
     EXPECT_TRUE(v->textPane().textFill()->running());
     for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
@@ -585,14 +586,14 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
     const auto svg = file("blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"7\">"
                                       "<rect width=\"12\" height=\"7\" fill=\"#0000ff\"/></svg>");
     for (const auto& path : {png, svg, xpm}) {
-        const int kind = files::ViewTypeOfExtension(session.state, files::GetExtension(path));
-        EXPECT_EQ(kind, 1) << path;
+        const files::ViewKind kind = files::ViewTypeOfExtension(session.state, files::GetExtension(path));
+        EXPECT_EQ(kind, files::ViewKind::Picture) << path;
         view(path, kind);
-        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture) << path;
-        const QImage& shown = v->FullPicture2->picture();
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << path;
+        const QImage& shown = v->shownPicture->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
-        EXPECT_TRUE(v->FullPicture1->isVisible());
+        EXPECT_TRUE(v->pictureViewport->isVisible());
         EXPECT_FALSE(v->Rtb->isVisible()) << "shown as text";
     }
 }
@@ -600,26 +601,26 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
 TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
 {
     const auto t = file("tmp/entry.txt", "inside");
-    view(t, 0);
+    view(t, files::ViewKind::Text);
     EXPECT_TRUE(v->history().entries().empty());
     EXPECT_EQ(v->statusText(1), "entry.txt");
     const auto z = file("a.zip", "PK");
     v->Rtb->setPlainText("old");
-    view(z, 3);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
-    EXPECT_FALSE(v->Wb1->isVisible());
+    view(z, files::ViewKind::Archive);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
+    EXPECT_FALSE(v->webPage->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
 
 TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 {
     const auto r = file("f.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold\\b0  plain\\par second\\par}");
-    view(r, 0);
+    view(r, files::ViewKind::Text);
     EXPECT_EQ(v->Rtb->toPlainText(), "Bold plain\nsecond");
     QTextCursor c(v->Rtb->document());
     c.setPosition(2);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
-    v->copyView();
+    v->copyAndFind().copy();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_FALSE(copied.contains("\\rtf"));
     EXPECT_TRUE(copied.startsWith("Bold plain"));
@@ -628,21 +629,21 @@ TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 
 TEST_F(ViewWindowTest, DocumentAndWebViews)
 {
-    view(file("d.doc", "A\r\nB\x01\xE9"), -1);
+    view(file("d.doc", "A\r\nB\x01\xE9"), files::ViewKind::Document);
     EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Document);
-    view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
-    EXPECT_TRUE(v->Wb1->isVisible());
-    EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
-    EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Web);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Document);
+    view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), files::ViewKind::Web);
+    EXPECT_TRUE(v->webPage->isVisible());
+    EXPECT_TRUE(v->webPage->toPlainText().contains("Hello page"));
+    EXPECT_FALSE(v->webPage->toPlainText().contains("document.write"));
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
     // "Find Text" on a page searches it with the find window.
-    v->findText();
-    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Page);
-    v->findForm()->Text1->setText("page");
-    v->findForm()->Command1->click();
-    EXPECT_EQ(v->Wb1->textCursor().selectedText(), "page");
-    v->findForm()->Command1->click();
+    v->copyAndFind().findText();
+    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
+    v->copyAndFind().findForm()->searchText->setText("page");
+    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->webPage->textCursor().selectedText(), "page");
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(texts().back(), "text not found");
 }
 
@@ -665,9 +666,9 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
     RecordingShell shell;
     platform::setShell(&shell);
     const auto p = file("deck.ppt", "slides");
-    view(p, -8, ".PPT");
+    view(p, files::ViewKind::Ole, ".PPT");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
     QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -690,29 +691,29 @@ TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
 
 TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
 {
-    QWidget* port = v->FullPicture1;
+    QWidget* port = v->pictureViewport;
     QImage img(1, 1, QImage::Format_RGB32);
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
-    view(path, 1);   // no file yet: it says so, and no empty view comes up
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    view(path, files::ViewKind::Picture);   // no file yet: it says so, and no empty view comes up
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     ASSERT_EQ(talk.asked.size(), 1u);
     EXPECT_EQ(talk.asked[0].text, "this picture cannot be shown:\r\n" + path + "\r\nNo such file or directory");
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
+    view(path, files::ViewKind::Picture);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
     img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
-    EXPECT_EQ(v->FullPicture2->size(), img.size());
+    view(path, files::ViewKind::Picture);
+    EXPECT_EQ(v->shownPicture->size(), img.size());
     EXPECT_TRUE(v->HscrollPic->isEnabled());
-    QTest::mousePress(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->FullPicture2->width(), img.width() / 3);
-    EXPECT_EQ(v->FullPicture2->height(), img.height() / 3);
-    QTest::mouseRelease(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->FullPicture2->size(), img.size());
-    EXPECT_EQ(v->FullPicture2->pos(), QPoint(0, 0));
+    QTest::mousePress(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->shownPicture->width(), img.width() / 3);
+    EXPECT_EQ(v->shownPicture->height(), img.height() / 3);
+    QTest::mouseRelease(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->shownPicture->size(), img.size());
+    EXPECT_EQ(v->shownPicture->pos(), QPoint(0, 0));
 }
 
 TEST_F(ViewWindowTest, PcxShowsInTheFrame)
@@ -730,12 +731,12 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
     palette[6] = '\0';
     palette[7] = '\xFF';
     pcx += palette;
-    view(file("p.pcx", pcx), -8, ".PCX");
+    view(file("p.pcx", pcx), files::ViewKind::Ole, ".PCX");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
     ASSERT_FALSE(v->pptPicture->pixmap().isNull());
     EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
-    view(file("bad.pcx", "not a picture"), -8, ".PCX");
+    view(file("bad.pcx", "not a picture"), files::ViewKind::Ole, ".PCX");
     EXPECT_FALSE(v->ppt->isVisible());   // cleared, nothing reported
     EXPECT_TRUE(talk.asked.empty());
 }
@@ -882,10 +883,10 @@ TEST_F(ViewWindowTest, SavingTheBasketFromItsMenu)
 TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
 {
     const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
-    view(exe, 0, "VI");
+    view(exe, files::ViewKind::Text, "VI");
     EXPECT_EQ(v->pages().iconCount(), 2);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Icons);
-    EXPECT_EQ(v->thumbPageTag(), "ICONS");
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Icons);
+    EXPECT_EQ(v->shownPages(), files::PageKind::Icons);
     EXPECT_EQ(v->statusText(2), " 2 icons");
     EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
     EXPECT_EQ(session.state.IconSaveCount, -1);
@@ -896,7 +897,7 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(16, 16));
     EXPECT_EQ(session.state.IconSaveCount, 0);
-    view(file("none.txt", "no icons"), 0, "VI");
+    view(file("none.txt", "no icons"), files::ViewKind::Text, "VI");
     EXPECT_EQ(texts().back(), "no icons in this files");
 }
 
@@ -913,7 +914,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
     EXPECT_EQ(v->Scrollthumb->minimum(), 0);
     EXPECT_EQ(v->Scrollthumb->maximum(), 1);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Thumbnails);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Thumbnails);
     const std::size_t asked = talk.asked.size();
     // Past the last picture of the last page: nothing under the pointer.
     v->Scrollthumb->setValue(1);
@@ -925,7 +926,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     QTest::mouseMove(v->ThumbPic, QPoint(10, 10));
     EXPECT_EQ(v->pages().hoveredPicture(), services.pictures[25]);
     EXPECT_EQ(v->statusText(2), "picture 26 of 30");
-    v->copyView();
+    v->copyAndFind().copy();
     EXPECT_EQ(texts().back(), "right-click on picture to copy");
 }
 
@@ -939,8 +940,8 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     const QFont face = platform::screenFont("Courier New", 9);
     EXPECT_FALSE(v->dbs->isVisible());
     EXPECT_NE(v->dbs->font().family(), face.family());
-    view(copy, -3);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Sheets);
+    view(copy, files::ViewKind::Sheets);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Sheets);
     EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_TRUE(v->dbs->isVisible());
     EXPECT_EQ(v->dbs->font().family(), face.family());
@@ -953,52 +954,52 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     EXPECT_EQ(v->vgrid->model().text(0, 27), "AA");
     EXPECT_EQ(v->statusText(1), "sheets.xls[Wide$]");
     // Find in the grid: from the top, cell by cell.
-    v->findText();
-    ASSERT_TRUE(v->findForm()->isVisible());
-    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Grid);
-    v->findForm()->Text1->setText("r3c2");
-    v->findForm()->Command1->click();
-    EXPECT_EQ(std::make_pair(v->findForm()->gridFindRow, v->findForm()->gridFindCol), std::make_pair(3, 2));
-    EXPECT_THAT(testsupport::cutTexts(v->findForm()), ::testing::IsEmpty());
+    v->copyAndFind().findText();
+    ASSERT_TRUE(v->copyAndFind().findForm()->isVisible());
+    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Grid);
+    v->copyAndFind().findForm()->searchText->setText("r3c2");
+    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(std::make_pair(v->copyAndFind().findForm()->gridFindRow, v->copyAndFind().findForm()->gridFindCol), std::make_pair(3, 2));
+    EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
 }
 
 TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
-    view(file("one.txt", "alpha beta alpha"), 0);
-    v->findText();
-    v->findForm()->Text1->setText("alpha");
-    v->findForm()->Command1->click();
-    v->findForm()->Command1->click();
-    EXPECT_EQ(v->findForm()->RtbFindStart, 16);
-    view(file("two.txt", "alpha only"), 0);
-    v->findText();
-    v->findForm()->Command1->click();
-    EXPECT_EQ(v->findForm()->RtbFindStart, 5);
+    view(file("one.txt", "alpha beta alpha"), files::ViewKind::Text);
+    v->copyAndFind().findText();
+    v->copyAndFind().findForm()->searchText->setText("alpha");
+    v->copyAndFind().findForm()->findNextButton->click();
+    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
+    view(file("two.txt", "alpha only"), files::ViewKind::Text);
+    v->copyAndFind().findText();
+    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
     EXPECT_TRUE(talk.asked.empty());
-    v->findForm()->Command1->click();
+    v->copyAndFind().findForm()->findNextButton->click();
     EXPECT_EQ(texts().back(), "text not found");
-    EXPECT_EQ(v->findForm()->RtbFindStart, 0);
+    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 0);
 }
 
 TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
 {
     const auto s = file("s.wav", "RIFF");
-    view(s, 4);
-    EXPECT_EQ(v->soundPlayer().MP3File, s);
+    view(s, files::ViewKind::Sound);
+    EXPECT_EQ(v->sound().player().MP3File, s);
     EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
     EXPECT_EQ(soundLog.back(), "play");
-    EXPECT_TRUE(v->Timer1->isActive());
+    EXPECT_TRUE(v->sound().timer()->isActive());
     sound->duration = 10'000;
     sound->position = 3'000;
-    v->soundTick();
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "00:00:07");
     sound->duration = 0;   // nothing could be played: length 0
     sound->position = 0;
-    v->soundTick();
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
-    v->soundMenu("Stop");
-    EXPECT_EQ(v->soundPlayer().MP3File, "");
-    EXPECT_FALSE(v->Timer1->isActive());
+    v->sound().command(viewer::SoundCommand::Stop);
+    EXPECT_EQ(v->sound().player().MP3File, "");
+    EXPECT_FALSE(v->sound().timer()->isActive());
 }
 
 // The program's own player on a machine without an audio device: a sound
@@ -1015,20 +1016,22 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     const auto wave = (dir / "tone.wav").string();
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
-    view(wave, 4);
-    EXPECT_EQ(v->soundPlayer().MP3File, wave);
-    EXPECT_TRUE(v->Timer1->isActive());
+    view(wave, files::ViewKind::Sound);
+    EXPECT_EQ(v->sound().player().MP3File, wave);
+    EXPECT_TRUE(v->sound().timer()->isActive());
     QTest::qWait(200); // time for a player, had one been made, to load the file
-    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
-    v->soundTick();
+    EXPECT_EQ(v->sound().player().durationMs(), 0);
+    v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
-    for (const char* item : {"Pause", "Resume", "Replay", "Stop", "Replay"})
-        v->soundMenu(item);
-    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
+    using viewer::SoundCommand;
+    for (SoundCommand c : {SoundCommand::Pause, SoundCommand::Resume, SoundCommand::Replay, SoundCommand::Stop,
+                           SoundCommand::Replay})
+        v->sound().command(c);
+    EXPECT_EQ(v->sound().player().durationMs(), 0);
 
     const auto clip = (dir / "clip.avi").string();
     fs::copy_file(wave, clip);
-    view(clip, files::kVideo);
+    view(clip, files::ViewKind::Video);
     ASSERT_NE(v->textPane().videoWindow(), nullptr);
     EXPECT_TRUE(v->textPane().videoWindow()->isVisible());
     auto* playback = v->textPane().videoWindow()->findChild<platform::MediaPlayback*>();
@@ -1038,7 +1041,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(QTest::qWaitFor([playback] { return playback->durationMs() > 0; }, 5000));
 
-    view(file("after.txt", "text"), 0); // a new view stops the video
+    view(file("after.txt", "text"), files::ViewKind::Text); // a new view stops the video
     EXPECT_FALSE(v->textPane().videoWindow()->isVisible());
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::StoppedState);
     v.reset(); // before the device list goes
@@ -1051,12 +1054,12 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
                                        "\r\n" + a + "\r\n");
     services.main.tree.add("", "R", dir.string() + "/");
     const int node = services.main.tree.add("R", bsk, "b.bsk");
-    view(bsk, -6);
+    view(bsk, files::ViewKind::BasketFile);
     EXPECT_EQ(session.basket.fileCount(), 1);
     EXPECT_TRUE(v->FileBasket->isVisible());
     EXPECT_EQ(services.main.tree.childCount(node), 1);
     const auto text = file("t.bsk", "plain words");
-    view(text, -6);
+    view(text, files::ViewKind::BasketFile);
     EXPECT_EQ(v->Rtb->toPlainText(), "plain words");
     EXPECT_EQ(session.basket.fileCount(), 1);
 }
@@ -1064,14 +1067,14 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
 TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 {
     v->sheets().showSystemInformation();
-    session.state.ViewMode = files::ViewMode::SystemInfo;
+    session.state.ViewMode = files::ViewKind::SystemInfo;
     auto& t = v->sheets().infoTree();
     ASSERT_GT(t.count(), 20);
     EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
     EXPECT_EQ(t.node(t.find("R110")).text, "Keyboard Type        = ");
     EXPECT_EQ(t.node(t.find("R21")).text.rfind("Total RAM            = ", 0), 0u);
     EXPECT_FALSE(t.has("R35"));
-    v->copyView();
+    v->copyAndFind().copy();
     EXPECT_EQ(texts().back(), "information tree copied to clipboard, use CTRL-V to paste");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Memory"));
 }
@@ -1113,7 +1116,7 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
     EXPECT_TRUE(v->findChildren<viewer::InfoForm*>().empty()) << "made when first wanted";
-    v->setChartTag("BARB");
+    v->setChartKind(files::PageKind::BasketBars);
     v->basket().rowMenu(2);
     v->basket().action("bpropx")->trigger();
     ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
@@ -1131,26 +1134,24 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
 TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 {
     auto* f = v->infoForm();
-    f->activate("Z");
+    f->activate(viewer::InfoForm::Variant::ArchiveEntry);
     EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
     EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
-    EXPECT_FALSE(f->Command1->isEnabled());
-    f->activate("?");
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
-    f->activate("F");
+    EXPECT_FALSE(f->applyButton->isEnabled());
+    f->activate(viewer::InfoForm::Variant::File);
     EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
-    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->applyButton->isEnabled());
     const auto p = file("ro.txt", "x");
     f->setWindowTitle(QString::fromStdString(p));
     f->status[5]->setChecked(true);   // ReadOnly
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_EQ(texts().back(), "attributes set for file:\r\n" + p);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->status[5]->setChecked(false);
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->setWindowTitle(QString::fromStdString((dir / "gone.txt").string()));
-    f->Command1->click();
+    f->applyButton->click();
     EXPECT_EQ(texts().back(), "error in setting file attributes");
     EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
 }
@@ -1160,7 +1161,7 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
     basketRows({file("a.txt", std::string(3000, 'a')), file("b.txt", std::string(1000, 'b'))});
     services.pressed = services.main.tree.add("", "FB", "FileBasket");
     v->pages().dropOnChartButton(viewer::DragSource::FileList);
-    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     EXPECT_FALSE(v->ThumbPic->isHidden());
     ASSERT_FALSE(v->Sizebartab->isHidden());
     // The SIZE tab follows a drag with the left button and stays where it is let go.
@@ -1174,10 +1175,10 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
     EXPECT_EQ(v->Sizebartab->x(), before + 20);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     EXPECT_GT(v->Sizebartab->x(), before);
-    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     // The chart button takes the bars away and gives the basket back.
     v->BarChartctrl->click();
-    EXPECT_EQ(v->thumbPageTag(), "");
+    EXPECT_EQ(v->shownPages(), files::PageKind::None);
     EXPECT_TRUE(v->ThumbPic->isHidden());
     EXPECT_TRUE(v->Sizebartab->isHidden());
     EXPECT_FALSE(v->FileBasket->isHidden());
@@ -1186,10 +1187,10 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
 
 TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
 {
-    view(file("a.txt", "text"), 0);
+    view(file("a.txt", "text"), files::ViewKind::Text);
     v->BarChartctrl->click();
     EXPECT_EQ(texts().back(), "nothing to draw");
-    EXPECT_EQ(v->thumbPageTag(), "");
+    EXPECT_EQ(v->shownPages(), files::PageKind::None);
 }
 
 namespace {
@@ -1224,9 +1225,9 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     v->sheets().setDatabaseSource(std::move(db));
     const auto path = file("shop.mdb", "any bytes");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
-    view(path, 5);
+    view(path, files::ViewKind::Database);
     const std::string copy = temp + "TempMdbs.mdb";
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Database);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Database);
     EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
@@ -1257,7 +1258,7 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
     auto db = std::make_unique<FakeDb>();
     FakeDb* fake = db.get();
     v->sheets().setDatabaseSource(std::move(db));
-    view(file("shop.mdb", "any bytes"), 5);
+    view(file("shop.mdb", "any bytes"), files::ViewKind::Database);
     const int table = v->sheets().infoTree().find("TPeople");
     session.state.ViewMode.clear();
     fake->opened = "none";
@@ -1268,11 +1269,11 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
 
 TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
 {
-    view(file("junk.mdb", std::string(4096, 'j')), 5);
+    view(file("junk.mdb", std::string(4096, 'j')), files::ViewKind::Database);
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
     EXPECT_EQ(talk.asked.back().title, "Lookwise");
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
 }
 
@@ -1280,15 +1281,15 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
 {
     const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
     ASSERT_TRUE(fs::exists(font));
-    view(font, -2);
-    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Font);
+    view(font, files::ViewKind::Font);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Font);
     const QStringList lines = v->Rtb->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));
     EXPECT_EQ(lines[1], "ABCSDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(lines[4], "1234567890");
     // A file that is no font still shows the sample lines, under an empty name.
-    view(file("not.ttf", "nothing"), -2);
+    view(file("not.ttf", "nothing"), files::ViewKind::Font);
     EXPECT_EQ(v->Rtb->toPlainText().split('\n').value(0), QString(36, ' '));
 }
 
@@ -1388,7 +1389,7 @@ TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
 
 TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
 {
-    auto widths = [this] { return std::pair(v->panel1->width(), v->panel2->width()); };
+    auto widths = [this] { return std::pair(v->pathPanel->width(), v->notePanel->width()); };
     for (int width : {900, 1200, 500}) {
         v->resize(width, 400);
         QApplication::processEvents();
@@ -1404,9 +1405,9 @@ TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
     v->resize(800, 400);
     QApplication::processEvents();
     EXPECT_EQ(widths(), std::pair(600, 200)) << "the next layout scales the widths it was given";
-    EXPECT_EQ(v->panel2->x(), v->panel1->geometry().right() + 1) << "the panels stand side by side";
-    EXPECT_EQ(v->panel2->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
-    EXPECT_EQ(v->panel1->height(), v->ViewName->height());
+    EXPECT_EQ(v->notePanel->x(), v->pathPanel->geometry().right() + 1) << "the panels stand side by side";
+    EXPECT_EQ(v->notePanel->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
+    EXPECT_EQ(v->pathPanel->height(), v->ViewName->height());
 }
 
 TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
@@ -1419,8 +1420,8 @@ TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
             img.setPixel(x, y, qRgb(0, 0, 255));
     const auto path = (dir / "halves.png").string();
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
-    view(path, 1);
-    auto* pic = v->FullPicture2;
+    view(path, files::ViewKind::Picture);
+    auto* pic = v->shownPicture;
     auto colourAt = [pic](int x, int y) { return pic->grab().toImage().pixel(x, y); };
     EXPECT_FALSE(pic->stretch()) << "a picture shows at its natural size";
     EXPECT_EQ(pic->size(), QSize(40, 20));

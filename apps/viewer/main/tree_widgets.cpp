@@ -1,4 +1,4 @@
-#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/main/tree_widgets.h"
 
 #include "apps/viewer/view/ViewWindow.h"
 #include "platform/fonts.h"
@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include <cctype>
 #include <map>
 
 namespace viewer::parts {
@@ -35,22 +34,6 @@ QIcon nodeIcon(const std::vector<art::Picture>& pictures, const std::string& ima
 }
 
 } // namespace
-
-std::string withSlash(std::string s)
-{
-    if (!s.empty() && s.back() != '/')
-        s += '/';
-    return s;
-}
-
-std::string upper(std::string s)
-{
-    for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string blankNumber(long long n) { return platform::numberText(static_cast<double>(n)); }
 
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures)
 {
@@ -90,11 +73,11 @@ QTreeWidget* makeTreeWidget(QWidget* window, const char* name)
     return t;
 }
 
-void startDrag(QWidget* from, const char* name, const QImage& icon)
+void startDrag(QWidget* from, DragSource source, const QImage& icon)
 {
     auto* drag = new QDrag(from);
     auto* mime = new QMimeData;
-    mime->setData(kDragSourceFormat, QByteArray(name));
+    mime->setData(kDragSourceFormat, QByteArray(dragSourceName(source)));
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(icon));
     drag->exec(Qt::CopyAction);

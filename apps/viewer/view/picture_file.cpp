@@ -1,4 +1,4 @@
-#include "apps/viewer/view/view_common.h"
+#include "apps/viewer/view/picture_file.h"
 
 #include "files/paths.h"
 #include "imaging/picture/pcx_reader.h"
@@ -10,27 +10,6 @@
 #include <limits>
 
 namespace viewer {
-
-void tell(const std::string& text, const std::string& title)
-{
-    files::tell(text, title);
-}
-
-bool yesNo(const std::string& text, const std::string& title, int defaultButton, files::Icon icon)
-{
-    files::Question q;
-    q.text = text;
-    q.title = title;
-    q.buttons = files::Buttons::YesNo;
-    q.defaultButton = defaultButton;
-    q.icon = icon;
-    return files::talk().ask(q) == files::Answer::Yes;
-}
-
-std::string numberWithBlank(long long v)
-{
-    return " " + std::to_string(v);
-}
 
 QImage loadPicture(const std::string& path, std::string* why)
 {
@@ -54,11 +33,6 @@ QImage loadPicture(const std::string& path, std::string* why)
     reader.setDecideFormatFromContent(true);
     const QImage img = reader.read();
     return img.isNull() ? fail(reader.errorString().toStdString()) : img;
-}
-
-std::string cannotShowMessage(const std::string& what, const std::string& path, const std::string& why)
-{
-    return what + ":\r\n" + path + "\r\n" + why;
 }
 
 } // namespace viewer

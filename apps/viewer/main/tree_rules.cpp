@@ -1,4 +1,4 @@
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "files/basket/copy.h"
@@ -8,6 +8,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace viewer {
 
@@ -272,6 +273,13 @@ std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std:
         out.push_back(i);
     }
     return out;
+}
+
+std::string upper(std::string s)
+{
+    for (auto& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 } // namespace viewer

@@ -93,4 +93,7 @@ bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, 
 std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std::vector<std::string>& done,
                                       const std::function<bool(const std::string& text)>& isArchive);
 
+// Extension lists compare in ASCII upper case; other bytes stay as they are.
+std::string upper(std::string s);
+
 } // namespace viewer

@@ -1,6 +1,6 @@
 // The main window's rules without a window: history, name tree, status
 // texts, marks, archive entry nodes, one-file copies and basket-file edits.
-#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/tree_rules.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/common/ScrambleKeys.h"
