@@ -103,7 +103,7 @@ void BM_TextViewFill(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         LoopClock loop(&clock, v.Rtb);
-        v.request = {dir.path().toStdString() + "/", name, ".TXT", 0, false};
+        v.request = {dir.path().toStdString() + "/", name, ".TXT", files::ViewKind::Text, false};
         v.triggerView();
         while (v.textPane().textFill()->running())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
