@@ -240,7 +240,7 @@ void MainMenus::buildFilterMenu()
     addCommand(filter_, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); });
     addCommand(filter_, "RemoveFiltersxb", "Remove content filters", [&strip] { strip.removeFilters(); });
     filter_->addSeparator();
-    addCommand(filter_, "Calcel4", "Cancel", [] {});
+    addCommand(filter_, "FilterCancel", "Cancel", [] {}); // Calcel4
 }
 
 } // namespace viewer

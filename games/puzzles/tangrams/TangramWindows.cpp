@@ -48,13 +48,6 @@ constexpr int kPreviewH = 240;
 using platform::qs;
 using platform::ss;
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 platform::Random& rng()
 {
     static platform::Random r;
@@ -354,7 +347,7 @@ void TangramBoardWindow::playsound(const QString& name)
 
 bool TangramBoardWindow::load()
 {
-    appFolder_ = withSlash(qs(platform::programFolder().string()));
+    appFolder_ = qs(platform::withSlash(platform::programFolder().string()));
     const platform::OwnFile cfg(platform::programFolder(), "Tangrams.cfg");
     const platform::OwnFileRead found = cfg.read();
     const std::vector<std::string> lines = found.whole() ? platform::splitLines(found.bytes) : std::vector<std::string>{};

@@ -49,13 +49,6 @@ bool wildMatch(const char* p, const char* s)
 
 } // namespace
 
-std::string withSlash(const std::string& folder)
-{
-    if (folder.empty() || folder.back() == '/')
-        return folder;
-    return folder + '/';
-}
-
 bool listPictureFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& names)
 {
     names.clear();

@@ -4,6 +4,8 @@
 // tooltip. Folders end in "/" once listed; the drive root is "/".
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ inline constexpr TypeFilter kTypeFilters[] = {
 };
 
 // The folder with a trailing "/" (an empty text stays empty).
-std::string withSlash(const std::string& folder);
+using platform::withSlash;
 
 // The names (no folder) of the regular files in `folder` that match one of
 // the ";"-separated patterns without regard to case, sorted as a file list
