@@ -1,6 +1,6 @@
 #include "apps/catalyx/ColumnCommands.h"
 
-#include "apps/catalyx/ColOptsForm.h"
+#include "apps/catalyx/ColumnInsertWindow.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/ModalShow.h"
@@ -122,8 +122,8 @@ void ColumnCommands::openColumnWindow(int column)
     if (s_.guard.busy() || column < 1)
         return;
     clickedColumn_ = column;
-    w_.colOptsForm()->openFor(column, column <= s_.table.columnCount() ? qs(s_.table.column(column).name) : QString());
-    showModal(w_.colOptsForm());
+    w_.columnInsertWindow()->openFor(column, column <= s_.table.columnCount() ? qs(s_.table.column(column).name) : QString());
+    showModal(w_.columnInsertWindow());
 }
 
 void ColumnCommands::insertColumn(int position, int code)

@@ -1,6 +1,6 @@
 #include "apps/catalyx/FileActions.h"
 
-#include "apps/catalyx/AttrForm.h"
+#include "apps/catalyx/FileAttributesWindow.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/ModalShow.h"
@@ -110,10 +110,10 @@ void FileActions::showAttributes()
     const std::string path = row >= 1 ? s_.table.pathOf(row) : std::string();
     if (path.empty())
         return;
-    w_.attrForm()->apply = [this, path](bool readOnly) {
+    w_.fileAttributesWindow()->apply = [this, path](bool readOnly) {
         w_.message(qs(ApplyReadOnly(s_.table, s_.table.selectedRows(), path, readOnly)));
     };
-    showModalOn(w_.attrForm(), path);
+    showModalOn(w_.fileAttributesWindow(), path);
 }
 
 } // namespace catalyx

@@ -8,9 +8,9 @@
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/RowCommands.h"
-#include "apps/catalyx/ColOptsForm.h"
-#include "apps/catalyx/AttrForm.h"
-#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/ColumnInsertWindow.h"
+#include "apps/catalyx/FileAttributesWindow.h"
+#include "apps/catalyx/CalendarWindow.h"
 #include "apps/catalyx/OptionsForm.h"
 #include "apps/catalyx/TableFiles.h"
 #include "apps/catalyx/WindowProgress.h"
@@ -206,11 +206,11 @@ OptionsForm* MainForm::optionsForm()
     return options_;
 }
 
-ColOptsForm* MainForm::colOptsForm()
+ColumnInsertWindow* MainForm::columnInsertWindow()
 {
-    if (!colOpts_) {
-        colOpts_ = new ColOptsForm(this);
-        colOpts_->insert = [this](int position, int code) {
+    if (!columnInsert_) {
+        columnInsert_ = new ColumnInsertWindow(this);
+        columnInsert_->insert = [this](int position, int code) {
             if (state_.table.columnCount() >= 8) {
                 message(QStringLiteral("Too many columns"));
                 return false;
@@ -219,20 +219,20 @@ ColOptsForm* MainForm::colOptsForm()
             return true;
         };
     }
-    return colOpts_;
+    return columnInsert_;
 }
 
-AttrForm* MainForm::attrForm()
+FileAttributesWindow* MainForm::fileAttributesWindow()
 {
     if (!attr_)
-        attr_ = new AttrForm(this);
+        attr_ = new FileAttributesWindow(this);
     return attr_;
 }
 
-CalenForm* MainForm::calenForm()
+CalendarWindow* MainForm::calendarWindow()
 {
     if (!calen_)
-        calen_ = new CalenForm(this);
+        calen_ = new CalendarWindow(this);
     return calen_;
 }
 

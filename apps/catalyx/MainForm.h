@@ -48,9 +48,9 @@ namespace catalyx {
 
 class InfoForm;
 class OptionsForm;
-class ColOptsForm;
-class AttrForm;
-class CalenForm;
+class ColumnInsertWindow;
+class FileAttributesWindow;
+class CalendarWindow;
 class MainLayout;
 class RowCommands;
 class FileActions;
@@ -151,10 +151,10 @@ public:
     void showMiddle(const QString& text);
     void showRight(const QString& text);
     // The small forms are built the first time each is wanted, not at start.
-    ColOptsForm* colOptsForm();
+    ColumnInsertWindow* columnInsertWindow();
     OptionsForm* optionsForm();
-    AttrForm* attrForm();
-    CalenForm* calenForm();
+    FileAttributesWindow* fileAttributesWindow();
+    CalendarWindow* calendarWindow();
     FileTableModel* tableModel() const { return state_.model; }
     // Trash for RemoveFile mode 1 (tests replace it).
     std::function<bool(const std::string&)> toTrash;
@@ -205,9 +205,9 @@ private:
     QMenu* xferMenu_ = nullptr;
     const FileTable* xferSource_ = nullptr;
     OptionsForm* options_ = nullptr;
-    ColOptsForm* colOpts_ = nullptr;
-    AttrForm* attr_ = nullptr;
-    CalenForm* calen_ = nullptr;
+    ColumnInsertWindow* columnInsert_ = nullptr;
+    FileAttributesWindow* attr_ = nullptr;
+    CalendarWindow* calen_ = nullptr;
     PictureThumbnails thumbnails_;
     // Last member, so the parts above go first (platform/window_parts.h).
     platform::WindowParts parts_;

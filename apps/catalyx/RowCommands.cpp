@@ -1,6 +1,6 @@
 #include "apps/catalyx/RowCommands.h"
 
-#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/CalendarWindow.h"
 #include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
@@ -355,15 +355,15 @@ void RowCommands::openCalendar(int column)
         return;
     const std::string name = s_.table.column(column).name;
     const std::vector<int> rows = s_.table.selectedRows();
-    w_.calenForm()->setWindowTitle(qs(name));
-    w_.calenForm()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(s_.table.pathOf(rows[0])) : QString());
-    w_.calenForm()->change = [this, column](const Day& day) {
+    w_.calendarWindow()->setWindowTitle(qs(name));
+    w_.calendarWindow()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(s_.table.pathOf(rows[0])) : QString());
+    w_.calendarWindow()->change = [this, column](const Day& day) {
         const std::string failed = ApplyDayToRows(s_.table, s_.table.selectedRows(), column, day);
         s_.model->repaint();
         if (!failed.empty())
             w_.message(qs(failed));
     };
-    showModal(w_.calenForm());
+    showModal(w_.calendarWindow());
 }
 
 } // namespace catalyx

@@ -1,7 +1,7 @@
 #include "apps/catalyx/query/FindOutForm.h"
 
-#include "apps/catalyx/AttrForm.h"
-#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/FileAttributesWindow.h"
+#include "apps/catalyx/CalendarWindow.h"
 #include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
@@ -328,7 +328,7 @@ void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
         const bool time = column >= 1 && column <= table_.columnCount() &&
                           table_.column(column).name.find("TIME") != std::string::npos;
         if (time && table_.selectedCount() > 0) {
-            CalenForm* calen = main_.calenForm();
+            CalendarWindow* calen = main_.calendarWindow();
             const std::string name = table_.column(column).name;
             const std::vector<int> rows = table_.selectedRows();
             calen->setWindowTitle(qs(name));
@@ -519,7 +519,7 @@ void FindOutForm::showAttributes()
     const std::string path = currentPath();
     if (path.empty())
         return;
-    AttrForm* attr = main_.attrForm();
+    FileAttributesWindow* attr = main_.fileAttributesWindow();
     attr->apply = [this, path](bool readOnly) {
         message(qs(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };

@@ -2,9 +2,9 @@
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/RowCommands.h"
-#include "apps/catalyx/ColOptsForm.h"
-#include "apps/catalyx/AttrForm.h"
-#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/ColumnInsertWindow.h"
+#include "apps/catalyx/FileAttributesWindow.h"
+#include "apps/catalyx/CalendarWindow.h"
 #include "apps/catalyx/OptionsForm.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/tests/fixture.h"
@@ -504,9 +504,9 @@ TEST(CatalyxOptions, TheSmallFormsAreBuiltWhenFirstOpenedAndThenKept)
     Listed s({"a.txt"});
     // None is shown at start, so none is built before the first window.
     EXPECT_EQ(s.window.findChild<OptionsForm*>(), nullptr);
-    EXPECT_EQ(s.window.findChild<ColOptsForm*>(), nullptr);
-    EXPECT_EQ(s.window.findChild<AttrForm*>(), nullptr);
-    EXPECT_EQ(s.window.findChild<CalenForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<ColumnInsertWindow*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<FileAttributesWindow*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<CalendarWindow*>(), nullptr);
     EXPECT_EQ(s.window.findChild<InfoForm*>(), nullptr);
 
     s.window.action("ProfileSet")->trigger();
@@ -522,7 +522,7 @@ TEST(CatalyxOptions, TheSmallFormsAreBuiltWhenFirstOpenedAndThenKept)
 
     // The column form comes with its insert command wired.
     s.window.columns().openColumnWindow(1);
-    ColOptsForm* f = s.window.colOptsForm();
+    ColumnInsertWindow* f = s.window.columnInsertWindow();
     ASSERT_TRUE(f->isVisible());
     f->list()->setCurrentRow(TYPE);
     f->after()->click();
@@ -587,7 +587,7 @@ TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
 {
     Listed s({"a.txt", "b.txt"});
     s.window.columns().openColumnWindow(1);
-    ColOptsForm* f = s.window.colOptsForm();
+    ColumnInsertWindow* f = s.window.columnInsertWindow();
     ASSERT_TRUE(f->isVisible());
     EXPECT_EQ(f->after()->text(), "After NAME");
     EXPECT_EQ(f->list()->count(), 21);
@@ -633,7 +633,7 @@ TEST(CatalyxCalendar, MonthGridAndChangeOnlyRowsWhoseFilesChanged)
     fs::remove(s.data + "b.txt");
     const std::string before = s.window.table().cell(2, 2);
     s.window.rows().openCalendar(2);
-    CalenForm* c = s.window.calenForm();
+    CalendarWindow* c = s.window.calendarWindow();
     ASSERT_TRUE(c->isVisible());
     EXPECT_EQ(c->changeButton()->text(), " Change dates for 2 files");
     c->showMonth(2004, 2);
@@ -806,7 +806,7 @@ TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)
     clickRow(s.window, 2, Qt::ControlModifier);
     s.current(3);
     s.window.action("RCAttrx")->trigger();
-    AttrForm* a = s.window.attrForm();
+    FileAttributesWindow* a = s.window.fileAttributesWindow();
     ASSERT_TRUE(a->isVisible());
     EXPECT_FALSE(a->box(3)->isEnabled()) << "Hidden";
     EXPECT_FALSE(a->box(0)->isEnabled()) << "Archive";

@@ -16,10 +16,10 @@ class QRadioButton;
 
 namespace catalyx {
 
-class ColOptsForm : public QDialog {
+class ColumnInsertWindow : public QDialog { // ColOptsForm
     Q_OBJECT
 public:
-    explicit ColOptsForm(QWidget* parent = nullptr);
+    explicit ColumnInsertWindow(QWidget* parent = nullptr);
     // Fills the list and names the reference column in the two choices.
     void openFor(int column, const QString& columnName);
     // position, code: true when the column went in (the window hides).

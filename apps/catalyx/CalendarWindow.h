@@ -18,10 +18,10 @@ class QTableWidget;
 
 namespace catalyx {
 
-class CalenForm : public QDialog {
+class CalendarWindow : public QDialog { // CalenForm
     Q_OBJECT
 public:
-    explicit CalenForm(QWidget* parent = nullptr);
+    explicit CalendarWindow(QWidget* parent = nullptr);
     // The chosen date as "5 Jan 2005", or empty when nothing was changed.
     QString Tag;
     Day chosen() const { return {year_, month_, day_}; }

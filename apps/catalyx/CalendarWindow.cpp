@@ -1,4 +1,4 @@
-#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/CalendarWindow.h"
 
 #include "apps/catalyx/ModalShow.h"
 
@@ -45,7 +45,7 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
 
 } // namespace
 
-CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
+CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Select a date"));
     setObjectName(QStringLiteral("CalenForm"));
@@ -111,7 +111,7 @@ CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
         grid_->setFocus();
     });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col) { cellEntered(row, col); });
-    connect(nowButton, &QPushButton::clicked, this, &CalenForm::now);
+    connect(nowButton, &QPushButton::clicked, this, &CalendarWindow::now);
     connect(cancel, &QPushButton::clicked, this, [this] { finish({}); });
     connect(change_, &QPushButton::clicked, this, [this] {
         if (day_ == 0) {
@@ -126,7 +126,7 @@ CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
     now();
 }
 
-void CalenForm::showMonth(int year, int month)
+void CalendarWindow::showMonth(int year, int month)
 {
     filling_ = true;
     year_ = year;
@@ -144,28 +144,28 @@ void CalenForm::showMonth(int year, int month)
     selectDay(1);
 }
 
-void CalenForm::selectDay(int day)
+void CalendarWindow::selectDay(int day)
 {
     const Cell c = DayCell(shown_, std::clamp(day, 1, shown_.days));
     grid_->setCurrentCell(c.row - 1, c.col);
     cellEntered(c.row - 1, c.col);
 }
 
-void CalenForm::now()
+void CalendarWindow::now()
 {
     const Day t = Today();
     showMonth(t.year, t.month);
     selectDay(t.day);
 }
 
-void CalenForm::prepare(int selected, const QString& onePath)
+void CalendarWindow::prepare(int selected, const QString& onePath)
 {
     change_->setText(QStringLiteral(" Change dates for ") + QString::number(selected) + QStringLiteral(" files"));
     change_->setToolTip(selected == 1 ? onePath : QString());
     Tag.clear();
 }
 
-void CalenForm::cellEntered(int row, int col)
+void CalendarWindow::cellEntered(int row, int col)
 {
     if (filling_ || row < 0 || col < 0)
         return;
@@ -183,7 +183,7 @@ void CalenForm::cellEntered(int row, int col)
     frame_->setTitle(item->text() + qs(CalendarTag({year_, month_, day_}).substr(std::to_string(day_).size())));
 }
 
-bool CalenForm::eventFilter(QObject* watched, QEvent* event)
+bool CalendarWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -199,13 +199,13 @@ bool CalenForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CalenForm::closeEvent(QCloseEvent* e)
+void CalendarWindow::closeEvent(QCloseEvent* e)
 {
     finish({});
     QDialog::closeEvent(e);
 }
 
-void CalenForm::finish(const QString& tag)
+void CalendarWindow::finish(const QString& tag)
 {
     Tag = tag;
     const bool wasVisible = isVisible();

@@ -15,10 +15,10 @@ namespace catalyx {
 
 // Attribute boxes of the file in Tag; only ReadOnly (the write permission)
 // and Normal can be set here.
-class AttrForm : public QDialog {
+class FileAttributesWindow : public QDialog { // AttrForm
     Q_OBJECT
 public:
-    explicit AttrForm(QWidget* parent = nullptr);
+    explicit FileAttributesWindow(QWidget* parent = nullptr);
     QString Tag;
     void fill();
     // Called with the read-only choice on Apply.

@@ -1,4 +1,4 @@
-#include "apps/catalyx/ColOptsForm.h"
+#include "apps/catalyx/ColumnInsertWindow.h"
 
 #include "apps/catalyx/ModalShow.h"
 
@@ -42,7 +42,7 @@ using platform::qs;
 
 } // namespace
 
-ColOptsForm::ColOptsForm(QWidget* parent) : QDialog(parent)
+ColumnInsertWindow::ColumnInsertWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral(" Insert Column"));
     setObjectName(QStringLiteral("ColOptsForm"));
@@ -62,10 +62,10 @@ ColOptsForm::ColOptsForm(QWidget* parent) : QDialog(parent)
     h->addWidget(insert_);
     v->addLayout(h);
     resize(4095 / platform::kTwipsPerPixel, 2595 / platform::kTwipsPerPixel);
-    connect(insert_, &QPushButton::released, this, &ColOptsForm::insertReleased);
+    connect(insert_, &QPushButton::released, this, &ColumnInsertWindow::insertReleased);
 }
 
-void ColOptsForm::openFor(int column, const QString& columnName)
+void ColumnInsertWindow::openFor(int column, const QString& columnName)
 {
     column_ = column;
     list_->clear();
@@ -77,7 +77,7 @@ void ColOptsForm::openFor(int column, const QString& columnName)
     after_->setText(QStringLiteral("After ") + columnName);
 }
 
-void ColOptsForm::insertReleased()
+void ColumnInsertWindow::insertReleased()
 {
     const auto chosen = list_->selectedItems();
     if (chosen.isEmpty())
@@ -87,7 +87,7 @@ void ColOptsForm::insertReleased()
         hide();
 }
 
-void ColOptsForm::keyPressEvent(QKeyEvent* e)
+void ColumnInsertWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         hide();

@@ -1,4 +1,4 @@
-#include "apps/catalyx/AttrForm.h"
+#include "apps/catalyx/FileAttributesWindow.h"
 
 #include "apps/catalyx/ModalShow.h"
 
@@ -36,7 +36,7 @@
 
 namespace catalyx {
 
-AttrForm::AttrForm(QWidget* parent) : QDialog(parent)
+FileAttributesWindow::FileAttributesWindow(QWidget* parent) : QDialog(parent)
 {
     // The caption it has until its opener names the file.
     setWindowTitle(QStringLiteral("Form1"));
@@ -79,7 +79,7 @@ AttrForm::AttrForm(QWidget* parent) : QDialog(parent)
     });
 }
 
-void AttrForm::fill()
+void FileAttributesWindow::fill()
 {
     const std::string path = Tag.toStdString();
     const bool readOnly = IsReadOnly(path);
@@ -91,13 +91,13 @@ void AttrForm::fill()
     boxes_[4]->setChecked(!readOnly);
 }
 
-void AttrForm::showEvent(QShowEvent* e)
+void FileAttributesWindow::showEvent(QShowEvent* e)
 {
     fill();
     QDialog::showEvent(e);
 }
 
-void AttrForm::keyPressEvent(QKeyEvent* e)
+void FileAttributesWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         hide();
