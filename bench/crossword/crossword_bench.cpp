@@ -428,7 +428,7 @@ void BM_Engine(benchmark::State& state, const LayoutName& which)
             engine.setPuzzle("Bench", layout.rows);
             platform::rng().setState(seed);
             view.start = t0;
-            const crossword::SolveEnd end = engine.solve(0);
+            const crossword::SolveEnd end = engine.solve(crossword::SolveStart::RandomSlot);
             const double took = since(t0);
             spent += took;
             tally.all.push_back(took);

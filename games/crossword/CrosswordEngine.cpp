@@ -843,15 +843,13 @@ void Engine::clearSolution()
     view_->progress(0, 0, 100, "");
 }
 
-SolveEnd Engine::solve(int item)
+SolveEnd Engine::solve(SolveStart from)
 {
-    if (item < 0 || item > 2)
-        return SolveEnd::Refused;
     if (const auto refused = checkReadyToSolve())
         return *refused;
     std::optional<SlotRef> start;
-    if (item <= 1) {
-        if (const auto refused = startAfresh(item, start))
+    if (from != SolveStart::Resume) {
+        if (const auto refused = startAfresh(from, start))
             return *refused;
     }
     slots_.clear();
@@ -862,7 +860,7 @@ SolveEnd Engine::solve(int item)
                     slots_.push_back({r, c, d});
     // A layout that cannot be filled says so at once instead of restarting.
     // Only a new fill looks: a resumed one holds words of its own.
-    if (item <= 1) {
+    if (from != SolveStart::Resume) {
         if (const auto reason = unfillableReason(grid_, words_, slots_)) {
             view_->framesEnabled(true);
             view_->message(*reason);
@@ -895,7 +893,7 @@ std::optional<SolveEnd> Engine::checkReadyToSolve()
 
 // Clears the grid and chooses the first slot: at random among the slots
 // ranked tightest, or the clue the user types.
-std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& start)
+std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotRef>& start)
 {
     clearSolution();
     steps_.clear();
@@ -909,7 +907,7 @@ std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& st
         return SolveEnd::Refused;
     }
     const std::string* chosen = nullptr;
-    if (item == 0) {
+    if (from == SolveStart::RandomSlot) {
         const int rank0 = val(ranked_[0].substr(0, 5));
         int m = 0;
         while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)

@@ -120,6 +120,10 @@ struct CheckOutcome {
 
 enum class SolveEnd { Completed, Halted, Aborted, Refused };
 
+// Where a fill begins: a new fill from a slot drawn among the tightest, a new
+// fill from the clue the user types, or the fill in place carried on.
+enum class SolveStart { RandomSlot, TypedSlot, Resume };
+
 class Engine {
 public:
     // ---- model ----
@@ -185,8 +189,7 @@ public:
     // Ranks the words that fit the slot by one step of look-ahead (trials()
     // in order) and writes the first, or sets deadEnd() when none is left.
     void fillSlot(int r, int c, char dir);
-    // 0 random start, 1 typed start, 2 resume.
-    SolveEnd solve(int item);
+    SolveEnd solve(SolveStart from);
     void clearSolution();
     int difficultyLevel() const;
 
@@ -233,7 +236,7 @@ private:
     // The steps of solve(): nullopt goes on, a value ends the solve.
     struct FillRun;
     std::optional<SolveEnd> checkReadyToSolve();
-    std::optional<SolveEnd> startAfresh(int item, std::optional<SlotRef>& start);
+    std::optional<SolveEnd> startAfresh(SolveStart from, std::optional<SlotRef>& start);
     SolveEnd runFill(const std::optional<SlotRef>& start);
     void showPlaced(FillRun& run, const FillSearch::Event& e);
     void takeBackSlot(FillRun& run, int slot, int word);

@@ -283,9 +283,9 @@ void CrosswordWindow::buildMenus()
     blacksMenu_->addAction(QStringLiteral("Cancel"));
 
     solutionMenu_ = new QMenu(QStringLiteral("Solution"), this);
-    solutionMenu_->addAction(QStringLiteral("Start Random Location"), this, [this] { solve(0); });
-    solutionMenu_->addAction(QStringLiteral("Specify Start Location"), this, [this] { solve(1); });
-    solutionMenu_->addAction(QStringLiteral("Resume"), this, [this] { solve(2); });
+    solutionMenu_->addAction(QStringLiteral("Start Random Location"), this, [this] { solve(crossword::SolveStart::RandomSlot); });
+    solutionMenu_->addAction(QStringLiteral("Specify Start Location"), this, [this] { solve(crossword::SolveStart::TypedSlot); });
+    solutionMenu_->addAction(QStringLiteral("Resume"), this, [this] { solve(crossword::SolveStart::Resume); });
     solutionMenu_->addSeparator();
     solutionMenu_->addAction(QStringLiteral("Cancel"));
 }
@@ -497,13 +497,13 @@ void CrosswordWindow::check()
     developer_->refresh();
 }
 
-void CrosswordWindow::solve(int item)
+void CrosswordWindow::solve(crossword::SolveStart from)
 {
     if (busy())
         return;
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
-    engine_.solve(item);
+    engine_.solve(from);
     redrawNow();
     developer_->refresh();
 }

@@ -124,7 +124,7 @@ private:
     // A layout command: the boxes' size and count, then the engine's placement.
     void layout(void (crossword::Engine::*place)());
     void check();
-    void solve(int item);
+    void solve(crossword::SolveStart from);
     void halt();
     void load();
     void saveAs();

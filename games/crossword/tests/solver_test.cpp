@@ -114,7 +114,7 @@ TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
     ASSERT_GT(e.words().total(), 1000);
     setRows(e, kNine);
     v.tryAnswer = View::TryAnswer::Ignore;
-    EXPECT_EQ(e.solve(0), SolveEnd::Completed);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed);
     EXPECT_EQ(v.messages.back(), "Solution completed");
     EXPECT_TRUE(filledFromList(e));
     EXPECT_TRUE(noWordTwice(e));
@@ -145,7 +145,7 @@ TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
         e.words().setWords(list);
         e.setPuzzle("Standard", layout);
         v.tryAnswer = View::TryAnswer::Retry;
-        ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed << " after " << v.tryQuestions << " questions";
+        ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed) << "seed " << seed << " after " << v.tryQuestions << " questions";
         EXPECT_LE(v.tryQuestions, 40) << "seed " << seed;
         EXPECT_TRUE(filledFromList(e)) << "seed " << seed;
         EXPECT_TRUE(noWordTwice(e)) << "seed " << seed;
@@ -168,7 +168,7 @@ TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
     setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
     double seconds = 0;
     e.clockSeconds = [&] { return seconds += 5; }; // five seconds between looks at the clock
-    EXPECT_EQ(e.solve(0), SolveEnd::Aborted);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
     EXPECT_EQ(v.tryQuestions, 1);
     EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
     for (const auto& m : v.messages)
@@ -208,7 +208,7 @@ TEST(Solver, TheTryQuestionComesOnlyAfterFiveSecondsOfFilling)
             ++looks;
             return seconds += c.step;
         };
-        const SolveEnd end = f->e.solve(0);
+        const SolveEnd end = f->e.solve(SolveStart::RandomSlot);
         EXPECT_EQ(f->v.tryQuestions, c.questions) << c.step;
         EXPECT_EQ(end, c.questions ? SolveEnd::Aborted : SolveEnd::Halted) << c.step;
         EXPECT_GE(looks, 2) << c.step; // the start, and the count reached
@@ -237,7 +237,7 @@ TEST(Solver, AnUnfillableLayoutIsNamedAtOnce)
     };
     for (const Case& c : cases) {
         auto f = std::make_unique<Fill>(c.words, rows, 50);
-        EXPECT_EQ(f->e.solve(0), SolveEnd::Aborted) << c.slot;
+        EXPECT_EQ(f->e.solve(SolveStart::RandomSlot), SolveEnd::Aborted) << c.slot;
         ASSERT_FALSE(f->v.messages.empty());
         const std::string& said = f->v.messages.back();
         EXPECT_EQ(said.substr(0, start.size()), start) << said;
@@ -260,7 +260,7 @@ TEST(Solver, ResumeOnAnEmptyGridFillsInsteadOfClaimingSuccess)
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
     v.tryAnswer = View::TryAnswer::Ignore;
-    EXPECT_EQ(e.solve(2), SolveEnd::Completed);
+    EXPECT_EQ(e.solve(SolveStart::Resume), SolveEnd::Completed);
     EXPECT_TRUE(filledFromList(e));
 }
 
@@ -274,7 +274,7 @@ TEST(Solver, HaltStopsTheSolveAndKeepsTheFrames)
     e.clockSeeding = false;
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
-    EXPECT_EQ(e.solve(0), SolveEnd::Halted);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
     EXPECT_FALSE(e.haltRequested());
     for (const auto& m : v.messages)
         EXPECT_NE(m, "Solution completed");
@@ -288,20 +288,20 @@ TEST(Solver, TypedStartAndItsRefusals)
     e.clockSeeding = false;
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, {".....", ".....", ".....", ".....", "....."});
-    EXPECT_EQ(e.solve(0), SolveEnd::Refused);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Refused);
     EXPECT_EQ(v.messages.back(), "Place black sqaures first");
 
     setRows(e, kNine);
     v.inputs = {"  99a "};
-    EXPECT_EQ(e.solve(1), SolveEnd::Refused);
+    EXPECT_EQ(e.solve(SolveStart::TypedSlot), SolveEnd::Refused);
     EXPECT_EQ(v.messages.back(), "No such clue: 99A");
     v.inputs = {""};
     const auto before = v.messages.size();
-    EXPECT_EQ(e.solve(1), SolveEnd::Refused);
+    EXPECT_EQ(e.solve(SolveStart::TypedSlot), SolveEnd::Refused);
     EXPECT_EQ(v.messages.size(), before);
 
     setRows(e, {"..#..", ".....", ".....", ".....", "..#.."});
-    EXPECT_EQ(e.solve(0), SolveEnd::Refused);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Refused);
     EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20\r\nFix this problem and restart");
 }
 
@@ -525,7 +525,7 @@ TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
         ScriptView v;
         prepare(e, v, seed, levelTwo(), layout);
         ASSERT_EQ(e.grid().clueTotal(), 78);
-        ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed;
+        ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed) << "seed " << seed;
         EXPECT_EQ(v.messages.back(), "Solution completed");
         EXPECT_EQ(v.tryQuestions, 0) << "seed " << seed;
         EXPECT_TRUE(fillOfLayout(gridOf(e), layout, e.words())) << "seed " << seed;
@@ -744,7 +744,7 @@ TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
     ShowingView v;
     v.engine = &e;
     prepare(e, v, 0x2468, levelTwo(), kNine);
-    ASSERT_EQ(e.solve(0), SolveEnd::Completed);
+    ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed);
     ASSERT_GT(v.shots.size(), 10u);
     const std::regex caption(R"(^(Solve|Redo) (\d+)([AD]): (\d+) options$)");
     int solves = 0;
@@ -803,7 +803,7 @@ TEST(FillSearch, AViewThatShowsNothingIsSpentNothingOn)
     QuietView v;
     prepare(e, v, 0x2468, levelTwo(), kNine);
     const int before = v.painted;
-    ASSERT_EQ(e.solve(0), SolveEnd::Completed);
+    ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed);
     for (const std::string& c : v.captions)
         EXPECT_EQ(c, "");
     // Clearing the grid and the marks at the start and at the end: a few
@@ -821,7 +821,7 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
     v.engine = &e;
     v.haltAfterPolls = 12;
     prepare(e, v, 0x2468, levelTwo(), kNine);
-    ASSERT_EQ(e.solve(0), SolveEnd::Halted);
+    ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
     EXPECT_FALSE(e.haltRequested());
     EXPECT_EQ(v.caption, "");
     EXPECT_FALSE(e.stepHistory().empty());
@@ -834,7 +834,7 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
 
     v.haltAfterPolls = -1;
     v.tryAnswer = View::TryAnswer::Retry;
-    ASSERT_EQ(e.solve(2), SolveEnd::Completed);
+    ASSERT_EQ(e.solve(SolveStart::Resume), SolveEnd::Completed);
     EXPECT_TRUE(filledFromList(e));
     EXPECT_TRUE(noWordTwice(e));
     const std::vector<std::string> done = gridOf(e);
