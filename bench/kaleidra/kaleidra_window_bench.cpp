@@ -101,7 +101,7 @@ public:
     }
     void choose(const char* item)
     {
-        window_->action(QString::fromLatin1(item))->trigger();
+        window_->menus().action(QString::fromLatin1(item))->trigger();
         settle();
     }
 

@@ -58,7 +58,6 @@ public:
 
     // --- The window's parts, as the tests read them ---
     const ProgramMenus& menus() const { return menus_; }
-    QAction* action(const QString& name) const { return menus_.action(name); } // by object name
     // Whether a menu command runs, and how often a long one lets the window
     // paint; every other command is refused while one runs.
     CommandPacing& pacing() { return pacing_; }
