@@ -37,12 +37,12 @@ const std::vector<std::string>& puzzles()
         std::filesystem::create_directories(scratch);
         maker.setProgramFolder(scratch);
         platform::rng().setState(0x5EED);
-        maker.controls().TotBlanks = "54";
+        maker.controls().blanksWanted = "54";
         for (int made = 0; made < 1000;) {
-            if (!maker.CreateClicked()) break;
-            if (maker.controls().PuzNumNow != "NEW") continue; // given up: try again
+            if (!maker.createPuzzle()) break;
+            if (maker.controls().puzzleNumberText != "NEW") continue; // given up: try again
             out.push_back(maker.grid().snapshot());
-            maker.controls().PuzNumNow.clear();
+            maker.controls().puzzleNumberText.clear();
             ++made;
         }
         std::filesystem::remove_all(scratch);

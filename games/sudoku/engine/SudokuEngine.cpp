@@ -104,7 +104,7 @@ void SudokuEngine::LogLine(int colour, std::string_view text, bool wait)
     waiting_ = false;
 }
 
-void SudokuEngine::NextStepClicked(int button)
+void SudokuEngine::advanceStep(int button)
 {
     if (StepCell >= 1 && StepCell <= 81) {
         looks_[StepCell].labelBack = colours_.CandidateBackColour;
@@ -116,17 +116,17 @@ void SudokuEngine::NextStepClicked(int button)
     if (button == 2) {
         putHighlightAway();
         RestoreStep(StepCell);
-        controls_.PauseCheck = false;
+        controls_.pauseTicked = false;
         StepState = StepRunOn;
-        controls_.NextStepCommand = false;
+        controls_.nextStepEnabled = false;
     }
     if (waiting_) view_->endWait();
 }
 
 void SudokuEngine::setPause(bool ticked)
 {
-    controls_.PauseCheck = ticked;
-    controls_.NextStepCommand = ticked;
+    controls_.pauseTicked = ticked;
+    controls_.nextStepEnabled = ticked;
     if (!ticked) putHighlightAway();
     StepState = ticked ? StepProceed : StepRunOn;
     if (waiting_) view_->endWait();
@@ -134,8 +134,8 @@ void SudokuEngine::setPause(bool ticked)
 
 void SudokuEngine::releaseSteps()
 {
-    controls_.PauseCheck = false;
-    controls_.NextStepCommand = false;
+    controls_.pauseTicked = false;
+    controls_.nextStepEnabled = false;
     if (!busy()) return;
     putHighlightAway();
     StepState = StepRunOn;
@@ -581,7 +581,7 @@ void SudokuEngine::solveWithGuessing()
                 solveOutcome_ = SolveOutcome::GaveUp;
                 const std::string text = "Tried" + numberText(RetryLimit) + " times, solution aborted";
                 message(text);
-                controls_.MesLab = text;
+                controls_.solveMessage = text;
                 StepState = StepProceed;
                 return;
             }
@@ -612,7 +612,7 @@ void SudokuEngine::solveWithGuessing()
     const std::string resultLine =
         GuessCount <= 0 ? std::string("Solved with no re-tries") : "Solved with" + numberText(GuessCount) + " retries";
     LogLine(Black, resultLine);
-    controls_.MesLab = resultLine;
+    controls_.solveMessage = resultLine;
     LogLine(Black, "");
     LogLine(Black, " Rules statistics");
     LogLine(Black, "   Rule    No of Times Applied   Total Reductions");
@@ -622,10 +622,10 @@ void SudokuEngine::solveWithGuessing()
     }
     letEventsRun();
     StepState = StepLogOff;
-    controls_.NextStepCommand = false;
-    controls_.StartCommand = false;
-    controls_.ClearCommand = true;
-    controls_.EditCommand = true;
+    controls_.nextStepEnabled = false;
+    controls_.startEnabled = false;
+    controls_.clearEnabled = true;
+    controls_.editEnabled = true;
     setProgress(81);
     for (int cell = 1; cell <= 81; ++cell) {
         grid_.setCandidates(cell, 0);
@@ -637,12 +637,12 @@ bool SudokuEngine::SolveInteractively()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    const bool pause = controls_.PauseCheck;
+    const bool pause = controls_.pauseTicked;
     for (int cell = 1; cell <= 81; ++cell) SavedBackColours[cell] = looks_[cell].labelBack;
     // Set before the introduction so that it is written even when the log
     // was left off by an earlier solve.
     StepState = pause ? StepWaiting : StepRunOn;
-    controls_.NextStepCommand = pause;
+    controls_.nextStepEnabled = pause;
     ShowSolvingIntroduction();
     const std::string sequence = "Sequence of Rules: 1" + RuleOrder;
     LogLine(Green, sequence);
@@ -651,7 +651,7 @@ bool SudokuEngine::SolveInteractively()
     clearLogAndHints();
     LogLine(Green, "Commence solution");
     LogLine(Green, sequence);
-    StepState = controls_.PauseCheck ? StepProceed : StepRunOn;
+    StepState = controls_.pauseTicked ? StepProceed : StepRunOn;
     solveWithGuessing();
     return true;
 }

@@ -6,7 +6,7 @@
 // the view runs window events (processEvents, waitForNextStep, a message box,
 // the blanks dialog) the engine counts as busy: every command below then
 // refuses to run and returns false, so nothing changes the grid under a
-// suspended solve. NextStepClicked, setPause, releaseSteps and requestStop are
+// suspended solve. advanceStep, setPause, releaseSteps and requestStop are
 // always allowed: they are how a waiting solve is resumed, run on or stopped.
 // The window disables its commands that would change the grid (Load, Create,
 // AutoSave, Solve, Start, Clear, Edit, the hints and the tab strip) while
@@ -61,20 +61,25 @@ struct CellLook {
 enum class BlankSpread { Mirror, ByBox, Random, Manual };
 
 // Window controls whose state the engine sets; the window mirrors them.
+// Named by role; the trailing names are the controls they stand for.
 struct SudokuControls {
-    std::string FileNow;               // path of the current puzzle file
-    std::string PuzNumNow;             // number box of the puzzle on the grid
-    std::string PuzNumber = "Puzzle#"; // caption of the frame around PuzNumNow
-    std::string MesLab;                // message label of the solve frame
+    std::string puzzleFilePath;      // FileNow
+    std::string puzzleNumberText;    // PuzNumNow: number of the puzzle on the grid, or "NEW"
+    std::string puzzleNumberCaption = "Puzzle#"; // PuzNumber: the frame around the number
+    std::string solveMessage;        // MesLab: message label of the solve frame
     // Note under the create buttons: set when one solution allowed fewer
     // blanks than asked for, empty otherwise.
-    std::string CreateNote;
-    std::string TotBlanks = "54";
-    std::string NumCreate = "10";
+    std::string createNote;
+    std::string blanksWanted = "54"; // TotBlanks
+    std::string createCount = "10";  // NumCreate: puzzles one auto save makes
     BlankSpread blankSpread = BlankSpread::Random; // the Option1 buttons
-    bool SolutionsFrame = true, NextStepCommand = false, StartCommand = true,
-         ClearCommand = false, EditCommand = false, PauseCheck = false;
-    int progress = -1;                 // the progress bar: 0 to 81, -1 empty
+    bool solutionsEnabled = true;    // SolutionsFrame
+    bool nextStepEnabled = false;    // NextStepCommand
+    bool startEnabled = true;        // StartCommand
+    bool clearEnabled = false;       // ClearCommand
+    bool editEnabled = false;        // EditCommand
+    bool pauseTicked = false;        // PauseCheck
+    int progress = -1;               // the progress bar: 0 to 81, -1 empty
 };
 
 // A digit placed in a cell.
@@ -134,7 +139,7 @@ public:
     int GuessCount = 0;
     bool CreateUsed = false;
     // True while the grid holds a generated puzzle that is not in the puzzle
-    // file (PuzNumNow "NEW"); loading or saving a puzzle clears it.
+    // file (puzzleNumberText "NEW"); loading or saving a puzzle clears it.
     bool NewPuzzle = false;
     std::array<RuleCounters, 7> RuleStatistics{}; // entries 2 to 6
     std::array<int, 10> MissingInBox{};
@@ -193,8 +198,10 @@ public:
     // pair) only while the puzzle keeps exactly one solution.
     bool PlaceBlanks();
     bool PlaceBaseDigits();
-    bool CreateClicked();
-    bool AutoSaveClicked();
+    // Makes one puzzle on the grid (the Create button).
+    bool createPuzzle();
+    // Makes createCount puzzles, each appended to the puzzle file (Auto Save).
+    bool createAndSavePuzzles();
     // Appends `puzzle` (81 characters) to the file; `number` receives its
     // number. False when the file could not be written.
     static bool AppendPuzzle(const std::string& path, const std::string& puzzle, int& number);
@@ -206,7 +213,8 @@ public:
     void RestoreStep(int cell);
 
     // --- always allowed -----------------------------------------------------
-    void NextStepClicked(int button);  // 1 left, 2 right
+    // Next Step: 1 (left click) goes on to the next wait, 2 (right) runs on.
+    void advanceStep(int button);
     void setPause(bool ticked);        // the Pause box
     void releaseSteps();               // interactive mode switched off: run on
     void requestStop();                // the window is closing
@@ -236,7 +244,7 @@ private:
     void clearLogAndHints();
     void placeBlanks();
     void placeBaseDigits();
-    bool createPuzzle(); // true when a puzzle was made
+    bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();
     void loadPuzzle(const std::string& path, double number);
     bool savePuzzleToFile(const std::string& path);

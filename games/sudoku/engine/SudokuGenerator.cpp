@@ -35,7 +35,7 @@ bool SudokuEngine::PlaceBlanks()
 
 void SudokuEngine::placeBlanks()
 {
-    controls_.CreateNote.clear();
+    controls_.createNote.clear();
     for (int cell = 1; cell <= 81; ++cell) grid_.setGiven(cell, true);
     // Blanks the cells together only while the puzzle keeps exactly one
     // solution; otherwise their digits stay and the answer is false.
@@ -97,8 +97,8 @@ void SudokuEngine::placeBlanks()
     if (controls_.blankSpread == BlankSpread::Mirror) {
         // Capped at the grid: the count box stays editable while a generation
         // lets events run, and a count no grid can reach would never end.
-        const int t = 2 * (heldLeadingNumber(controls_.TotBlanks, 0, 81) / 2);
-        controls_.TotBlanks = std::to_string(t);
+        const int t = 2 * (heldLeadingNumber(controls_.blanksWanted, 0, 81) / 2);
+        controls_.blanksWanted = std::to_string(t);
         asked = t;
         // A pair that would give a second solution is never drawn again; the
         // draws end when every pair is blank or refused.
@@ -120,9 +120,9 @@ void SudokuEngine::placeBlanks()
             if (!kept) refused[one] = refused[other] = true;
         }
     } else if (controls_.blankSpread == BlankSpread::ByBox) {
-        const int count = heldLeadingNumber(controls_.TotBlanks, 9, 72);
+        const int count = heldLeadingNumber(controls_.blanksWanted, 9, 72);
         const int m = count / 9;
-        controls_.TotBlanks = std::to_string(9 * m);
+        controls_.blanksWanted = std::to_string(9 * m);
         asked = 9 * m;
         // One blank per box per round, each box walking its own shuffled
         // positions, so a box that cannot take more leaves the others even.
@@ -143,7 +143,7 @@ void SudokuEngine::placeBlanks()
         }
     } else if (controls_.blankSpread == BlankSpread::Random) {
         draws_.shuffleCells();
-        const int count = heldLeadingNumber(controls_.TotBlanks, 0, 81);
+        const int count = heldLeadingNumber(controls_.blanksWanted, 0, 81);
         asked = count;
         int made = 0;
         for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({draws_.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
@@ -151,13 +151,13 @@ void SudokuEngine::placeBlanks()
 
     const int placed = blankCount();
     if (placed < asked) {
-        controls_.CreateNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
+        controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
                                ": any more would give the puzzle a second solution";
     }
     colourGivenCells();
-    controls_.NextStepCommand = false;
-    controls_.StartCommand = true;
-    controls_.EditCommand = true;
+    controls_.nextStepEnabled = false;
+    controls_.startEnabled = true;
+    controls_.editEnabled = true;
     clearLogAndHints();
 }
 
@@ -179,17 +179,17 @@ void SudokuEngine::placeBaseDigits()
     }
 }
 
-bool SudokuEngine::CreateClicked()
+bool SudokuEngine::createPuzzle()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    createPuzzle();
+    generatePuzzle();
     return true;
 }
 
-bool SudokuEngine::createPuzzle()
+bool SudokuEngine::generatePuzzle()
 {
-    const double requested = platform::leadingNumber(controls_.TotBlanks);
+    const double requested = platform::leadingNumber(controls_.blanksWanted);
     if (requested > 72) {
         message("Cannot have more than 72 blanks");
         return false;
@@ -199,7 +199,7 @@ bool SudokuEngine::createPuzzle()
         return false;
     }
     view_->setBusy(true);
-    controls_.CreateNote.clear();
+    controls_.createNote.clear();
     grid_.clear();
     for (int cell = 1; cell <= 81; ++cell) {
         looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
@@ -247,45 +247,45 @@ bool SudokuEngine::createPuzzle()
         message("The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
     }
     view_->freezeGrid(false);
-    controls_.PuzNumNow = "NEW";
+    controls_.puzzleNumberText = "NEW";
     NewPuzzle = true;
-    controls_.PuzNumber = "New Puzzle (" + std::to_string(blanks) + " blanks)";
+    controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
     setProgress(81);
     view_->setBusy(false);
     return true;
 }
 
-bool SudokuEngine::AutoSaveClicked()
+bool SudokuEngine::createAndSavePuzzles()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    const std::string kept = controls_.NumCreate;
+    const std::string kept = controls_.createCount;
     const double n = platform::leadingNumber(kept);
     int added = 0;
     for (int i = 1; i <= n && !stopped_; ++i) {
-        if (!createPuzzle()) {
+        if (!generatePuzzle()) {
             // A refused blank count would refuse every try alike: stop here
             // rather than save the grid that happens to be showing.
-            const double blanks = platform::leadingNumber(controls_.TotBlanks);
+            const double blanks = platform::leadingNumber(controls_.blanksWanted);
             if (blanks > 72 || blanks < 9) break;
             continue;
         }
-        if (!savePuzzleToFile(controls_.FileNow)) break;
+        if (!savePuzzleToFile(controls_.puzzleFilePath)) break;
         ++added;
-        controls_.NumCreate = platform::plainNumberText(n - i);
+        controls_.createCount = platform::plainNumberText(n - i);
         letEventsRun();
     }
-    controls_.NumCreate = kept;
+    controls_.createCount = kept;
     // One solution may have allowed fewer blanks than asked for.
     int blanksOnGrid = 0;
     for (int cell = 1; cell <= 81; ++cell) blanksOnGrid += grid_.hasValue(cell) ? 0 : 1;
     // Only a puzzle that went into the file gets its number in the caption.
     if (added > 0) {
-        controls_.PuzNumNow = std::to_string(PuzzleCount);
-        controls_.PuzNumber =
+        controls_.puzzleNumberText = std::to_string(PuzzleCount);
+        controls_.puzzleNumberCaption =
             "Puzzle" + numberText(PuzzleCount) + " of" + numberText(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
-    message(numberText(added) + " puzzles added to file: " + controls_.FileNow);
+    message(numberText(added) + " puzzles added to file: " + controls_.puzzleFilePath);
     return true;
 }
 

@@ -114,7 +114,7 @@ bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzz
 
 void SudokuEngine::setPuzzleCaption(double number, int count, int blanks)
 {
-    controls_.PuzNumber = "Puzzle" + numberText(number) + " of" + numberText(count) + " (" + std::to_string(blanks) + " blanks)";
+    controls_.puzzleNumberCaption = "Puzzle" + numberText(number) + " of" + numberText(count) + " (" + std::to_string(blanks) + " blanks)";
 }
 
 bool SudokuEngine::LoadPuzzle(const std::string& path, double number)
@@ -146,7 +146,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     if (read.status == SudokuPuzzleFile::Status::NotFound)
         return fail("Puzzle number" + numberText(number) + " not found in file: " + path);
 
-    controls_.PuzNumNow = platform::plainNumberText(number);
+    controls_.puzzleNumberText = platform::plainNumberText(number);
     CurrentPuzzle = static_cast<int>(number);
     NewPuzzle = false;
     int blanks = 0;
@@ -165,13 +165,13 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
         manual = view_->manualTabShowing();
     }
     if (manual) view_->showManualChoices();
-    controls_.SolutionsFrame = true;
-    controls_.NextStepCommand = false;
-    controls_.StartCommand = true;
-    controls_.EditCommand = true;
-    controls_.MesLab.clear();
+    controls_.solutionsEnabled = true;
+    controls_.nextStepEnabled = false;
+    controls_.startEnabled = true;
+    controls_.editEnabled = true;
+    controls_.solveMessage.clear();
     // The note speaks of a made puzzle, not of one from a file.
-    controls_.CreateNote.clear();
+    controls_.createNote.clear();
     clearLogAndHints();
     if (!grid_.CheckGridValid())
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
@@ -219,7 +219,7 @@ bool SudokuEngine::savePuzzleToFile(const std::string& path)
     }
     PuzzleCount = number;
     setPuzzleCaption(number, number, blanks);
-    controls_.PuzNumNow = std::to_string(number);
+    controls_.puzzleNumberText = std::to_string(number);
     // The grid now holds puzzle `number` of the file.
     CurrentPuzzle = number;
     NewPuzzle = false;
@@ -248,7 +248,7 @@ void SudokuEngine::colourGivenCells()
             grid_.setCandidates(cell, grid_.hasValue(cell) ? bit(grid_.value(cell)) : 0);
         }
     }
-    controls_.MesLab.clear();
+    controls_.solveMessage.clear();
 }
 
 } // namespace sudoku

@@ -47,9 +47,9 @@ void SudokuCreatePane::build(QWidget* parent)
     note_->setGeometry(twips(120, 2140, 2832, 560));
     note_->setAlignment(Qt::AlignCenter);
     note_->setWordWrap(true);
-    connect(count_, &QLineEdit::textEdited, this, [&engine](const QString& t) { engine.controls().NumCreate = t.toStdString(); });
+    connect(count_, &QLineEdit::textEdited, this, [&engine](const QString& t) { engine.controls().createCount = t.toStdString(); });
     connect(blankTotal_, &QLineEdit::textEdited, this,
-            [&engine](const QString& t) { engine.controls().TotBlanks = t.toStdString(); });
+            [&engine](const QString& t) { engine.controls().blanksWanted = t.toStdString(); });
     // Both make new puzzles: the moves made on the old one go.
     auto makePuzzles = [this](bool (sudoku::SudokuEngine::*command)()) {
         return [this, command] {
@@ -60,8 +60,8 @@ void SudokuCreatePane::build(QWidget* parent)
             session_.refresh();
         };
     };
-    connect(create_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::CreateClicked));
-    connect(autoSave_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::AutoSaveClicked));
+    connect(create_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::createPuzzle));
+    connect(autoSave_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::createAndSavePuzzles));
     connect(save_, &QPushButton::clicked, this, &SudokuCreatePane::saveAsked);
 }
 
@@ -88,12 +88,12 @@ void SudokuCreatePane::closeDialogs()
 
 void SudokuCreatePane::sync(const sudoku::SudokuControls& c)
 {
-    note_->setText(qs(c.CreateNote));
+    note_->setText(qs(c.createNote));
     // The generator may correct the blank count and fall back to random blanks.
     QRadioButton* chosen = distributionChoice(c.blankSpread);
     if (!chosen->isChecked()) chosen->setChecked(true);
-    if (blankTotal_->text() != qs(c.TotBlanks)) blankTotal_->setText(qs(c.TotBlanks));
-    if (count_->text() != qs(c.NumCreate)) count_->setText(qs(c.NumCreate));
+    if (blankTotal_->text() != qs(c.blanksWanted)) blankTotal_->setText(qs(c.blanksWanted));
+    if (count_->text() != qs(c.createCount)) count_->setText(qs(c.createCount));
 }
 
 void SudokuCreatePane::setCommandsEnabled(bool enabled)

@@ -51,7 +51,7 @@ void SudokuOptions::load()
         schemeFileName_.clear();
         if (!settingsLeftAlone_)
             write(sudoku::settingsLines(fresh));
-        engine.controls().FileNow = platform::findFile(appFolder, "Puzzles.sud").string();
+        engine.controls().puzzleFilePath = platform::findFile(appFolder, "Puzzles.sud").string();
         return;
     }
     schemeFileName_ = s.SchemeFileName;
@@ -60,7 +60,7 @@ void SudokuOptions::load()
     std::error_code ec;
     if (!puzzles || !platform::fileExists(*puzzles) || std::filesystem::file_size(*puzzles, ec) == 0)
         puzzles = platform::findFile(appFolder, "Puzzles.sud");
-    engine.controls().FileNow = puzzles->string();
+    engine.controls().puzzleFilePath = puzzles->string();
 }
 
 void SudokuOptions::save()
@@ -70,7 +70,7 @@ void SudokuOptions::save()
     s.RetryLimit = engine.RetryLimit;
     s.RuleOrder = engine.RuleOrder;
     s.SchemeFileName = schemeFileName_;
-    s.PuzzleFileName = platform::nameOf(engine.controls().FileNow);
+    s.PuzzleFileName = platform::nameOf(engine.controls().puzzleFilePath);
     if (!settingsLeftAlone_)
         write(sudoku::settingsLines(s));
 }

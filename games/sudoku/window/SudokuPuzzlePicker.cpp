@@ -62,7 +62,7 @@ void SudokuPuzzlePicker::buildFileFrame(QWidget* parent)
     fileBox_ = new QLineEdit(fileFrame_);
     fileBox_->setGeometry(twips(120, 230, 2460, 330));
     // A typed path is the one the next load, save or AutoSave uses.
-    connect(fileBox_, &QLineEdit::textChanged, this, [&engine](const QString& t) { engine.controls().FileNow = t.toStdString(); });
+    connect(fileBox_, &QLineEdit::textChanged, this, [&engine](const QString& t) { engine.controls().puzzleFilePath = t.toStdString(); });
     fileButton_ = new FNDialog(fileFrame_, FNDialog::Build::SingleFilter);
     fileButton_->setGeometry(twips(2640, 230, 330, 330));
     fileButton_->SetCaption(QStringLiteral("..."));
@@ -91,7 +91,7 @@ void SudokuPuzzlePicker::countStartFile()
     sudoku::SudokuEngine& engine = session_.engine();
     auto& c = engine.controls();
     // The puzzle file is counted; no puzzle is loaded until the user picks one.
-    const std::string path = c.FileNow;
+    const std::string path = c.puzzleFilePath;
     const platform::OwnFileRead read = platform::OwnFile(std::filesystem::path(path)).read();
     int count = 0;
     if (read.whole())
@@ -107,7 +107,7 @@ void SudokuPuzzlePicker::countStartFile()
         session_.tell("Default puzzle file cannot be used: " + platform::printableText(path, 200) + "\r\n" + why);
     } else {
         engine.PuzzleCount = count;
-        c.PuzNumber = "Total Puzzles" + platform::numberText(count);
+        c.puzzleNumberCaption = "Total Puzzles" + platform::numberText(count);
         engine.CurrentPuzzle = 0;
     }
 }
@@ -118,7 +118,7 @@ void SudokuPuzzlePicker::loadFromFile(double number)
     auto hold = session_.guard().hold();
     const sudoku::SudokuGrid before = engine.grid();
     board_.resetOverlays();
-    engine.LoadPuzzle(engine.controls().FileNow, number);
+    engine.LoadPuzzle(engine.controls().puzzleFilePath, number);
     // Moves belong to the puzzle they were made on.
     if (!sameCells(before, engine.grid())) emit movesVoided();
     lastNumberShown_ = "\x01"; // the number box shows what the engine holds
@@ -142,7 +142,7 @@ void SudokuPuzzlePicker::pickFile()
     fileButton_->SetDefaultDir(qs(session_.appFolder()));
     const QString path = fileButton_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty()) return;
-    session_.engine().controls().FileNow = path.toStdString();
+    session_.engine().controls().puzzleFilePath = path.toStdString();
     loadFromFile(1);
 }
 
@@ -196,25 +196,25 @@ void SudokuPuzzlePicker::saveIntoFile(bool fromCreate)
     if (platform::msgBox(QStringLiteral("Save this puzzle?"), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
                          &session_.window()) != platform::MsgResult::Yes)
         return;
-    const std::string path = engine.controls().FileNow;
+    const std::string path = engine.controls().puzzleFilePath;
     const bool saved = engine.SavePuzzleToFile(path);
     session_.refresh();
     // A failed append: the engine has reported it.
     if (!saved) return;
     session_.tell("Puzzle#" + platform::numberText(engine.PuzzleCount) + " added to file: " + path);
-    if (!fromCreate) engine.controls().MesLab.clear();
+    if (!fromCreate) engine.controls().solveMessage.clear();
     session_.refresh();
 }
 
 void SudokuPuzzlePicker::sync(const sudoku::SudokuControls& c)
 {
-    if (c.PuzNumNow != lastNumberShown_) {
-        lastNumberShown_ = c.PuzNumNow;
-        numberBox_->setText(qs(c.PuzNumNow));
+    if (c.puzzleNumberText != lastNumberShown_) {
+        lastNumberShown_ = c.puzzleNumberText;
+        numberBox_->setText(qs(c.puzzleNumberText));
     }
-    numberFrame_->setTitle(qs(c.PuzNumber));
-    if (fileBox_->text() != qs(c.FileNow)) fileBox_->setText(qs(c.FileNow));
-    fileBox_->setToolTip(qs(c.FileNow));
+    numberFrame_->setTitle(qs(c.puzzleNumberCaption));
+    if (fileBox_->text() != qs(c.puzzleFilePath)) fileBox_->setText(qs(c.puzzleFilePath));
+    fileBox_->setToolTip(qs(c.puzzleFilePath));
 }
 
 void SudokuPuzzlePicker::setCommandsEnabled(bool enabled)

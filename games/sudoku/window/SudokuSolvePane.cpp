@@ -67,13 +67,13 @@ void SudokuSolvePane::untickInteractive() { interactive_->setChecked(false); }
 
 void SudokuSolvePane::sync(const sudoku::SudokuControls& c, bool busy)
 {
-    message_->setText(qs(c.MesLab));
-    pause_->setChecked(c.PauseCheck);
-    start_->setEnabled(c.StartCommand && !busy);
-    clear_->setEnabled(c.ClearCommand && !busy);
-    edit_->setEnabled(c.EditCommand && !busy);
-    nextStep_->setEnabled(c.NextStepCommand);
-    frame_->setEnabled(c.SolutionsFrame);
+    message_->setText(qs(c.solveMessage));
+    pause_->setChecked(c.pauseTicked);
+    start_->setEnabled(c.startEnabled && !busy);
+    clear_->setEnabled(c.clearEnabled && !busy);
+    edit_->setEnabled(c.editEnabled && !busy);
+    nextStep_->setEnabled(c.nextStepEnabled);
+    frame_->setEnabled(c.solutionsEnabled);
 }
 
 void SudokuSolvePane::recolour(platform::Colour back, platform::Colour buttons, platform::Colour text)
@@ -90,7 +90,7 @@ bool SudokuSolvePane::eventFilter(QObject* watched, QEvent* event)
     if (watched == nextStep_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* me = static_cast<QMouseEvent*>(event);
         if (nextStep_->isEnabled() && nextStep_->rect().contains(me->position().toPoint())) {
-            session_.engine().NextStepClicked(buttonNumber(me));
+            session_.engine().advanceStep(buttonNumber(me));
             session_.refresh();
         }
     }
@@ -114,9 +114,9 @@ void SudokuSolvePane::clearSolutionCells()
     }
     engine.ColourGivenCells();
     auto& c = engine.controls();
-    c.StartCommand = true;
-    c.EditCommand = true;
-    c.NextStepCommand = false;
+    c.startEnabled = true;
+    c.editEnabled = true;
+    c.nextStepEnabled = false;
 }
 
 void SudokuSolvePane::interactiveClicked()
@@ -125,10 +125,10 @@ void SudokuSolvePane::interactiveClicked()
     auto& c = engine.controls();
     if (interactive_->isChecked()) {
         emit logShown(true);
-        c.StartCommand = true;
-        c.ClearCommand = true;
-        c.NextStepCommand = false;
-        c.PauseCheck = true;
+        c.startEnabled = true;
+        c.clearEnabled = true;
+        c.nextStepEnabled = false;
+        c.pauseTicked = true;
         pause_->setEnabled(true);
         if (!session_.busyNow()) {
             engine.ClearLogAndHints();
@@ -140,8 +140,8 @@ void SudokuSolvePane::interactiveClicked()
         }
     } else {
         emit logShown(false);
-        c.ClearCommand = false;
-        c.StartCommand = true;
+        c.clearEnabled = false;
+        c.startEnabled = true;
         pause_->setEnabled(false);
         // A solve waiting for Next Step runs on to its end.
         engine.releaseSteps();
@@ -157,7 +157,7 @@ void SudokuSolvePane::pauseClicked()
         interactiveClicked();
         engine.setPause(true);
         // Next Step only has something to step while a solve is under way.
-        if (!engine.busy()) engine.controls().NextStepCommand = false;
+        if (!engine.busy()) engine.controls().nextStepEnabled = false;
     } else {
         engine.setPause(false);
     }
@@ -180,21 +180,21 @@ void SudokuSolvePane::startClicked()
     engine.GuessCount = 0;
     engine.ClearLogAndHints();
     auto& c = engine.controls();
-    c.EditCommand = false;
+    c.editEnabled = false;
     if (!interactive_->isChecked()) {
         SudokuSession::showBusyPointer(true);
         engine.StepState = sudoku::StepRunOn;
         session_.refresh();
         engine.SolveWithGuessing();
-        c.ClearCommand = true;
-        c.EditCommand = true;
+        c.clearEnabled = true;
+        c.editEnabled = true;
         SudokuSession::showBusyPointer(false);
     } else {
-        c.ClearCommand = false;
-        c.StartCommand = false;
-        c.PauseCheck = pause_->isChecked();
+        c.clearEnabled = false;
+        c.startEnabled = false;
+        c.pauseTicked = pause_->isChecked();
         engine.SolveInteractively();
-        c.EditCommand = true;
+        c.editEnabled = true;
     }
     session_.refresh();
 }
@@ -207,9 +207,9 @@ void SudokuSolvePane::clearClicked()
     engine.ClearLogAndHints();
     auto& c = engine.controls();
     c.progress = -1;
-    c.ClearCommand = false;
-    c.StartCommand = true;
-    c.MesLab.clear();
+    c.clearEnabled = false;
+    c.startEnabled = true;
+    c.solveMessage.clear();
     session_.refresh();
 }
 
@@ -237,9 +237,9 @@ void SudokuSolvePane::editClicked()
         engine.ClearLogAndHints();
         auto& c = engine.controls();
         c.progress = -1;
-        c.NextStepCommand = false;
-        c.ClearCommand = false;
-        c.StartCommand = true;
+        c.nextStepEnabled = false;
+        c.clearEnabled = false;
+        c.startEnabled = true;
     }
     board_.resetOverlays();
     engine.ColourGivenCells();

@@ -241,10 +241,10 @@ void SudokuWindow::startUp()
     engine_.ClearLogAndHints();
     progress_->Setmax(81);
     auto& c = engine_.controls();
-    c.NextStepCommand = false;
-    c.ClearCommand = false;
-    c.StartCommand = true;
-    c.EditCommand = false;
+    c.nextStepEnabled = false;
+    c.clearEnabled = false;
+    c.startEnabled = true;
+    c.editEnabled = false;
     generator_.sync(c);
     puzzles_.countStartFile();
     session_.setShownTab(SudokuTab::AutoSolve);
@@ -387,16 +387,16 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
     switch (newTab) {
     case 1:
         manual_.takeKeys(false);
-        c.MesLab.clear();
+        c.solveMessage.clear();
         if (!solving_.frame()->isHidden()) break;
         setWidthTwips(3760);
         tabs_->resize(px(3636), tabs_->height());
         generator_.frame()->hide();
         manual_.showTabFrames(false);
         solving_.frame()->show();
-        c.SolutionsFrame = true;
+        c.solutionsEnabled = true;
         puzzles_.numberFrame()->setEnabled(true);
-        c.ClearCommand = true;
+        c.clearEnabled = true;
         manual_.hintsFrame()->hide();
         progress_->show();
         solving_.frame()->raise();
@@ -411,11 +411,11 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
         for (QWidget* w : std::initializer_list<QWidget*>{solving_.frame(), log_.frame(), board_.choicesFrame(),
                                                           manual_.hintsFrame()})
             w->hide();
-        c.NextStepCommand = false;
+        c.nextStepEnabled = false;
         engine_.setPause(false);
         solving_.untickInteractive();
-        c.ClearCommand = false;
-        c.StartCommand = true;
+        c.clearEnabled = false;
+        c.startEnabled = true;
         puzzles_.numberFrame()->setEnabled(false);
         generator_.frame()->raise();
         progress_->show();

@@ -61,9 +61,9 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
     for (const Case c : {Case{"9", "8", 8}, {"40", "40", 40}, {"54", "54", 54}}) {
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::Mirror;
-        engine.controls().TotBlanks = c.total;
+        engine.controls().blanksWanted = c.total;
         ASSERT_TRUE(engine.PlaceBlanks());
-        EXPECT_EQ(engine.controls().TotBlanks, c.written);
+        EXPECT_EQ(engine.controls().blanksWanted, c.written);
         EXPECT_GE(blanks(), c.low) << c.total;
         EXPECT_LE(blanks(), c.low + 1) << c.total;
         if (blanks() == c.low + 1) {
@@ -73,7 +73,7 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
             EXPECT_EQ(engine.grid().hasValue(cell), engine.grid().hasValue(82 - cell)) << cell;
         expectPuzzleOfSolution();
         expectOneSolution();
-        EXPECT_EQ(engine.controls().CreateNote, "") << c.total;
+        EXPECT_EQ(engine.controls().createNote, "") << c.total;
     }
 }
 
@@ -94,15 +94,15 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
     for (const Case& c : cases) {
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = c.spread;
-        engine.controls().TotBlanks = c.total;
+        engine.controls().blanksWanted = c.total;
         ASSERT_TRUE(engine.PlaceBlanks());
         const std::string what = std::to_string(static_cast<int>(c.spread)) + " " + c.total;
-        EXPECT_EQ(engine.controls().TotBlanks, c.written) << what;
+        EXPECT_EQ(engine.controls().blanksWanted, c.written) << what;
         EXPECT_LT(blanks(), 64) << what;
         EXPECT_GT(blanks(), 40) << what << ": stopped long before one solution needed it";
         expectPuzzleOfSolution();
         expectOneSolution();
-        EXPECT_EQ(engine.controls().CreateNote, std::to_string(blanks()) + " blanks, not " + std::to_string(c.asked) +
+        EXPECT_EQ(engine.controls().createNote, std::to_string(blanks()) + " blanks, not " + std::to_string(c.asked) +
                                                     ": any more would give the puzzle a second solution")
             << what;
         // Stopped only where it had to: blanking any digit (any pair for
@@ -140,9 +140,9 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
     for (const Case c : {Case{"36", "36", 4}, {"20", "18", 2}, {"45", "45", 5}, {"3", "9", 1}}) {
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::ByBox;
-        engine.controls().TotBlanks = c.total;
+        engine.controls().blanksWanted = c.total;
         engine.PlaceBlanks();
-        EXPECT_EQ(engine.controls().TotBlanks, c.written);
+        EXPECT_EQ(engine.controls().blanksWanted, c.written);
         for (int box = 1; box <= 9; ++box) {
             int n = 0;
             for (int cell : Index.boxCell[box]) n += engine.grid().hasValue(cell) ? 0 : 1;
@@ -150,29 +150,29 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
         }
         expectPuzzleOfSolution();
         expectOneSolution();
-        EXPECT_EQ(engine.controls().CreateNote, "") << c.total;
+        EXPECT_EQ(engine.controls().createNote, "") << c.total;
     }
 }
 
 TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
 {
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
-    engine.controls().TotBlanks = "54";
+    engine.controls().blanksWanted = "54";
     engine.PlaceBlanks();
     EXPECT_EQ(blanks(), 54);
-    EXPECT_EQ(engine.controls().TotBlanks, "54");
+    EXPECT_EQ(engine.controls().blanksWanted, "54");
     expectPuzzleOfSolution();
     expectOneSolution();
-    EXPECT_EQ(engine.controls().CreateNote, "");
+    EXPECT_EQ(engine.controls().createNote, "");
     EXPECT_EQ(view.clears, 1);
-    EXPECT_FALSE(engine.controls().NextStepCommand);
-    EXPECT_TRUE(engine.controls().StartCommand);
+    EXPECT_FALSE(engine.controls().nextStepEnabled);
+    EXPECT_TRUE(engine.controls().startEnabled);
 }
 
 TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
 {
     engine.controls().blankSpread = sudoku::BlankSpread::Manual;
-    engine.controls().TotBlanks = "54";
+    engine.controls().blanksWanted = "54";
     view.pattern = "." + std::string(79, 'X') + ".";
     engine.PlaceBlanks();
     ASSERT_EQ(view.patternsOffered.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
     EXPECT_EQ(blanks(), 2);
     EXPECT_FALSE(engine.grid().hasValue(1));
     EXPECT_FALSE(engine.grid().hasValue(81));
-    EXPECT_EQ(engine.controls().TotBlanks, "54");
+    EXPECT_EQ(engine.controls().blanksWanted, "54");
     EXPECT_EQ(engine.controls().blankSpread, sudoku::BlankSpread::Manual);
     EXPECT_TRUE(view.messages.empty());
 }
@@ -199,7 +199,7 @@ TEST_F(BlankFixture, ManualPatternFallsBackToRandom)
         putPuzzle(engine, kSolution);
         view.messages.clear();
         engine.controls().blankSpread = sudoku::BlankSpread::Manual;
-        engine.controls().TotBlanks = "30";
+        engine.controls().blanksWanted = "30";
         view.pattern = c.pattern;
         engine.PlaceBlanks();
         ASSERT_EQ(view.messages.size(), 1u);
@@ -246,14 +246,14 @@ TEST_F(GeneratorFixture, BaseDigitsPutDigitDInBoxD)
 
 TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
 {
-    engine.controls().TotBlanks = "54";
+    engine.controls().blanksWanted = "54";
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.RetryLimit = 100000;
-    ASSERT_TRUE(engine.CreateClicked());
+    ASSERT_TRUE(engine.createPuzzle());
     EXPECT_TRUE(engine.CreateUsed);
     EXPECT_EQ(engine.StepState, StepLogOff);
-    EXPECT_EQ(engine.controls().PuzNumNow, "NEW");
-    EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (54 blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "NEW");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "New Puzzle (54 blanks)");
     EXPECT_TRUE(engine.NewPuzzle);
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.progress.back(), 81);
@@ -281,7 +281,7 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
     EXPECT_EQ(scratch.substr(scratch.size() - 2), "\r\n");
 
     // A second generation appends a second "#001" puzzle.
-    engine.CreateClicked();
+    engine.createPuzzle();
     const auto more = scratchLines();
     EXPECT_EQ(more.size(), 20u);
     EXPECT_EQ(more[10], "#001");
@@ -302,21 +302,21 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
         for (std::uint32_t seed = 0; seed < 40; ++seed) {
             platform::rng().setState(0x10000 + seed * 7919);
             engine.controls().blankSpread = c.spread;
-            engine.controls().TotBlanks = c.total;
+            engine.controls().blanksWanted = c.total;
             // The manual pattern: every cell but the first row's.
             view.pattern = std::string(9, 'X') + std::string(72, '.');
-            ASSERT_TRUE(engine.CreateClicked());
+            ASSERT_TRUE(engine.createPuzzle());
             const std::string cells = engine.grid().snapshot();
             SolutionCounter counter(cells);
             ASSERT_EQ(counter.count(2), 1) << "spread " << static_cast<int>(c.spread) << " seed " << seed << ": " << cells;
             const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
-            EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
+            EXPECT_EQ(engine.controls().puzzleNumberCaption, "New Puzzle (" + std::to_string(blanks) + " blanks)");
             const int asked = c.spread == S::Manual ? 72 : std::atoi(c.total);
             if (blanks < asked) {
                 ++shortOnes;
-                EXPECT_EQ(engine.controls().CreateNote.rfind(std::to_string(blanks) + " blanks, not ", 0), 0u) << engine.controls().CreateNote;
+                EXPECT_EQ(engine.controls().createNote.rfind(std::to_string(blanks) + " blanks, not ", 0), 0u) << engine.controls().createNote;
             } else {
-                EXPECT_EQ(engine.controls().CreateNote, "");
+                EXPECT_EQ(engine.controls().createNote, "");
             }
             ++made;
         }
@@ -330,14 +330,14 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
 {
     engine.RetryLimit = 100000;
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
-    engine.controls().TotBlanks = "72";
-    ASSERT_TRUE(engine.CreateClicked());
+    engine.controls().blanksWanted = "72";
+    ASSERT_TRUE(engine.createPuzzle());
     const std::string cells = engine.grid().snapshot();
     const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
     EXPECT_LT(blanks, 72);
-    EXPECT_EQ(engine.controls().CreateNote,
+    EXPECT_EQ(engine.controls().createNote,
               std::to_string(blanks) + " blanks, not 72: any more would give the puzzle a second solution");
-    EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "New Puzzle (" + std::to_string(blanks) + " blanks)");
     EXPECT_TRUE(view.messages.empty()) << "a note in the window, no box to click away";
     // The scratch file holds the puzzle as made.
     const auto lines = scratchLines();
@@ -348,28 +348,28 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
 
     // The next puzzle that reaches its count clears the note, and so does
     // loading a puzzle from a file.
-    engine.controls().TotBlanks = "40";
-    ASSERT_TRUE(engine.CreateClicked());
-    EXPECT_EQ(engine.controls().CreateNote, "");
-    engine.controls().TotBlanks = "72";
-    ASSERT_TRUE(engine.CreateClicked());
-    ASSERT_NE(engine.controls().CreateNote, "");
+    engine.controls().blanksWanted = "40";
+    ASSERT_TRUE(engine.createPuzzle());
+    EXPECT_EQ(engine.controls().createNote, "");
+    engine.controls().blanksWanted = "72";
+    ASSERT_TRUE(engine.createPuzzle());
+    ASSERT_NE(engine.controls().createNote, "");
     ASSERT_TRUE(engine.SavePuzzleToFile(dir.file("made.sud")));
     ASSERT_TRUE(engine.LoadPuzzle(dir.file("made.sud"), 1));
-    EXPECT_EQ(engine.controls().CreateNote, "");
+    EXPECT_EQ(engine.controls().createNote, "");
 }
 
 TEST_F(GeneratorFixture, TheSameSeedMakesTheSamePuzzle)
 {
     engine.RetryLimit = 100000;
-    engine.CreateClicked();
+    engine.createPuzzle();
     const std::string first = engine.grid().snapshot();
     platform::rng().setState(0x13579B);
     SudokuEngine again;
     again.setClockReseeding(false);
     again.setProgramFolder(dir.path);
     again.RetryLimit = 100000;
-    again.CreateClicked();
+    again.createPuzzle();
     EXPECT_EQ(again.grid().snapshot(), first);
 }
 
@@ -382,8 +382,8 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
     };
     for (const Case& c : cases) {
         view.messages.clear();
-        engine.controls().TotBlanks = c.total;
-        engine.CreateClicked();
+        engine.controls().blanksWanted = c.total;
+        engine.createPuzzle();
         ASSERT_EQ(view.messages.size(), 1u) << c.total;
         EXPECT_EQ(view.messages[0], c.message);
     }
@@ -393,8 +393,8 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
     engine.RetryLimit = 100000;
     for (const char* total : {"9", "72"}) {
         view.messages.clear();
-        engine.controls().TotBlanks = total;
-        engine.CreateClicked();
+        engine.controls().blanksWanted = total;
+        engine.createPuzzle();
         EXPECT_TRUE(view.messages.empty()) << total;
     }
     EXPECT_EQ(scratchLines().size(), 20u);
@@ -403,13 +403,13 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
 TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 {
     engine.RetryLimit = 100000;
-    engine.controls().TotBlanks = "30";
-    engine.CreateClicked();
+    engine.controls().blanksWanted = "30";
+    engine.createPuzzle();
     const std::string before = TempDir::read(dir.file("PuzTemp.sud"));
     std::filesystem::permissions(dir.file("PuzTemp.sud"), std::filesystem::perms::owner_read);
     view.messages.clear();
-    engine.CreateClicked();
-    engine.CreateClicked();
+    engine.createPuzzle();
+    engine.createPuzzle();
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
     EXPECT_EQ(TempDir::read(dir.file("PuzTemp.sud")), before);
@@ -418,12 +418,12 @@ TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)
 {
     engine.RetryLimit = 5;
-    engine.controls().PuzNumNow = "4";
-    EXPECT_TRUE(engine.CreateClicked());
+    engine.controls().puzzleNumberText = "4";
+    EXPECT_TRUE(engine.createPuzzle());
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "Tried 5 times, solution aborted");
     EXPECT_FALSE(std::filesystem::exists(dir.path / "PuzTemp.sud"));
-    EXPECT_EQ(engine.controls().PuzNumNow, "4");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "4");
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
 }
 
@@ -435,21 +435,21 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
         for (int r = 0; r < 9; ++r) ten += ".........\r\n";
     }
     const std::string file = dir.write("p.sud", ten);
-    engine.controls().FileNow = file;
-    engine.controls().NumCreate = "3";
-    engine.controls().TotBlanks = "54";
+    engine.controls().puzzleFilePath = file;
+    engine.controls().createCount = "3";
+    engine.controls().blanksWanted = "54";
     engine.RetryLimit = 100000;
     std::vector<std::string> countdown;
     view.onEvents = [&] {
-        if (countdown.empty() || countdown.back() != engine.controls().NumCreate)
-            countdown.push_back(engine.controls().NumCreate);
+        if (countdown.empty() || countdown.back() != engine.controls().createCount)
+            countdown.push_back(engine.controls().createCount);
     };
-    ASSERT_TRUE(engine.AutoSaveClicked());
+    ASSERT_TRUE(engine.createAndSavePuzzles());
     EXPECT_EQ(countdown, (std::vector<std::string>{"3", "2", "1", "0"}));
-    EXPECT_EQ(engine.controls().NumCreate, "3");
+    EXPECT_EQ(engine.controls().createCount, "3");
     EXPECT_EQ(engine.PuzzleCount, 13);
-    EXPECT_EQ(engine.controls().PuzNumNow, "13");
-    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 13 of 13 (54 blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "13");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 13 of 13 (54 blanks)");
     EXPECT_EQ(SudokuPuzzleFile::countHeaders(TempDir::read(file)), 13);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], " 3 puzzles added to file: " + file);
@@ -461,7 +461,7 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
 TEST_F(GeneratorFixture, AutoSaveWithNothingToMakeOrARefusedCountSavesNothing)
 {
     const std::string file = dir.file("p.sud");
-    engine.controls().FileNow = file;
+    engine.controls().puzzleFilePath = file;
     struct Case { const char* numCreate; const char* totBlanks; std::vector<std::string> messages; };
     const std::vector<Case> cases = {
         {"0", "54", {" 0 puzzles added to file: " + file}},
@@ -470,9 +470,9 @@ TEST_F(GeneratorFixture, AutoSaveWithNothingToMakeOrARefusedCountSavesNothing)
     };
     for (const Case& c : cases) {
         view.messages.clear();
-        engine.controls().NumCreate = c.numCreate;
-        engine.controls().TotBlanks = c.totBlanks;
-        engine.AutoSaveClicked();
+        engine.controls().createCount = c.numCreate;
+        engine.controls().blanksWanted = c.totBlanks;
+        engine.createAndSavePuzzles();
         EXPECT_EQ(view.messages, c.messages) << c.numCreate;
     }
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -481,14 +481,14 @@ TEST_F(GeneratorFixture, AutoSaveWithNothingToMakeOrARefusedCountSavesNothing)
 TEST_F(GeneratorFixture, AutoSaveSkipsTriesThatGaveUp)
 {
     const std::string file = dir.file("p.sud");
-    engine.controls().FileNow = file;
-    engine.controls().NumCreate = "2";
-    engine.controls().TotBlanks = "54";
+    engine.controls().puzzleFilePath = file;
+    engine.controls().createCount = "2";
+    engine.controls().blanksWanted = "54";
     engine.RetryLimit = 5;
-    engine.AutoSaveClicked();
+    engine.createAndSavePuzzles();
     const std::vector<std::string> expected = {"Tried 5 times, solution aborted", "Tried 5 times, solution aborted",
                                                " 0 puzzles added to file: " + file};
     EXPECT_EQ(view.messages, expected);
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(engine.controls().NumCreate, "2");
+    EXPECT_EQ(engine.controls().createCount, "2");
 }

@@ -38,7 +38,7 @@ TEST(LogLine, WaitingLineReturnsOnlyAfterNextStep)
         EXPECT_EQ(engine.StepState, StepWaiting);
         EXPECT_TRUE(engine.waiting());
         if (spurious++ == 0) return true; // the nested loop woke without a click
-        engine.NextStepClicked(1);
+        engine.advanceStep(1);
         return true;
     };
     engine.LogLine(Red, "wait here", true);
@@ -58,11 +58,11 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
     for (int how = 0; how < 2; ++how) {
         TestView view;
         SudokuEngine engine(&view);
-        engine.controls().PauseCheck = true;
-        engine.controls().NextStepCommand = true;
+        engine.controls().pauseTicked = true;
+        engine.controls().nextStepEnabled = true;
         engine.StepState = StepProceed;
         view.onWait = [&] {
-            if (how == 0) engine.NextStepClicked(2);
+            if (how == 0) engine.advanceStep(2);
             else engine.setPause(false);
             return true;
         };
@@ -70,8 +70,8 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
         engine.LogLine(Black, "two", true);
         EXPECT_EQ(view.waits, 1) << how;
         EXPECT_EQ(engine.StepState, StepRunOn) << how;
-        EXPECT_FALSE(engine.controls().PauseCheck) << how;
-        EXPECT_FALSE(engine.controls().NextStepCommand) << how;
+        EXPECT_FALSE(engine.controls().pauseTicked) << how;
+        EXPECT_FALSE(engine.controls().nextStepEnabled) << how;
         EXPECT_EQ(view.log.size(), 2u) << how;
     }
 }
@@ -124,7 +124,7 @@ struct StepSolve {
     {
         putPuzzle(engine, kEasy);
         engine.StepState = StepProceed;
-        engine.controls().PauseCheck = true;
+        engine.controls().pauseTicked = true;
     }
 };
 } // namespace
@@ -140,18 +140,18 @@ TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
             EXPECT_TRUE(s.engine.busy());
             EXPECT_EQ(s.engine.editGrid(), nullptr);
             EXPECT_FALSE(s.engine.LoadPuzzle("../data/Puzzles.sud", 2));
-            EXPECT_FALSE(s.engine.CreateClicked());
+            EXPECT_FALSE(s.engine.createPuzzle());
             EXPECT_FALSE(s.engine.SolveWithGuessing());
             EXPECT_FALSE(s.engine.ApplyRule5());
             EXPECT_FALSE(s.engine.ClearLogAndHints());
             EXPECT_EQ(gridValues(s.engine).substr(0, 9), before.substr(0, 9));
         }
-        s.engine.NextStepClicked(2); // run on to the end
+        s.engine.advanceStep(2); // run on to the end
         return true;
     };
     ASSERT_TRUE(s.engine.SolveWithGuessing());
     EXPECT_TRUE(checked);
-    EXPECT_EQ(s.engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_EQ(s.engine.controls().solveMessage, "Solved with no re-tries");
     EXPECT_FALSE(s.engine.busy());
     EXPECT_NE(s.engine.editGrid(), nullptr);
 }
@@ -177,8 +177,8 @@ TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
     s.engine.SolveWithGuessing();
     EXPECT_EQ(s.view.waits, 1);
     EXPECT_EQ(s.view.endWaits, 1) << "the nested loop is told to end";
-    EXPECT_EQ(s.engine.controls().MesLab, "Solved with no re-tries");
-    EXPECT_FALSE(s.engine.controls().PauseCheck);
+    EXPECT_EQ(s.engine.controls().solveMessage, "Solved with no re-tries");
+    EXPECT_FALSE(s.engine.controls().pauseTicked);
     EXPECT_EQ(s.engine.grid().snapshot().find('0'), std::string::npos);
 }
 
@@ -242,7 +242,7 @@ TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
         EXPECT_EQ(engine.look(cell).labelBack, c.CurrentCellBackColour);
         EXPECT_EQ(engine.look(cell).boxBack, c.CurrentCellBackColour);
         EXPECT_EQ(engine.look(cell).boxFore, c.PlacedValueColour);
-        engine.NextStepClicked(1);
+        engine.advanceStep(1);
         return true;
     };
     ASSERT_TRUE(engine.SetCellValue(2, 7, ""));
@@ -258,12 +258,12 @@ TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
-    engine.controls().PauseCheck = true;
+    engine.controls().pauseTicked = true;
     engine.StepState = StepLogOff; // as an earlier solve leaves it
     std::vector<std::string> seenAtFirstWait;
     view.onWait = [&] {
         if (seenAtFirstWait.empty()) seenAtFirstWait = view.texts();
-        engine.NextStepClicked(2);
+        engine.advanceStep(2);
         return true;
     };
     ASSERT_TRUE(engine.SolveInteractively());
@@ -276,7 +276,7 @@ TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
     EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Commence solution")));
     EXPECT_EQ(view.log[1].second, "Sequence of Rules: 123456");
     EXPECT_EQ(view.waits, 1);
-    EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with no re-tries");
 }
 
 TEST(StepMode, InteractiveStartWithoutPauseRunsThroughWithoutWaiting)
@@ -284,15 +284,15 @@ TEST(StepMode, InteractiveStartWithoutPauseRunsThroughWithoutWaiting)
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
-    engine.controls().PauseCheck = false;
-    engine.controls().NextStepCommand = true;
+    engine.controls().pauseTicked = false;
+    engine.controls().nextStepEnabled = true;
     engine.StepState = StepLogOff;
     ASSERT_TRUE(engine.SolveInteractively());
     EXPECT_EQ(view.waits, 0);
-    EXPECT_FALSE(engine.controls().NextStepCommand);
+    EXPECT_FALSE(engine.controls().nextStepEnabled);
     ASSERT_GE(view.log.size(), 2u);
     EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Commence solution")));
     EXPECT_EQ(view.log[1], std::make_pair(Green, std::string("Sequence of Rules: 123456")));
-    EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with no re-tries");
     EXPECT_EQ(view.clears, 2) << "the introduction's and the one before the solve";
 }

@@ -175,8 +175,8 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(engine.PuzzleCount, 3);
     EXPECT_EQ(engine.CurrentPuzzle, 2);
-    EXPECT_EQ(engine.controls().PuzNumNow, "2");
-    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 2 of 3 (59 blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "2");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 2 of 3 (59 blanks)");
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
     EXPECT_EQ(engine.GivenCount, 22);
     EXPECT_TRUE(engine.grid().given(3));
@@ -197,9 +197,9 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     EXPECT_EQ(engine.StepState, StepWaiting);
     EXPECT_EQ(view.saves, 1);
     EXPECT_EQ(view.clears, 1);
-    EXPECT_FALSE(engine.controls().NextStepCommand);
-    EXPECT_TRUE(engine.controls().StartCommand);
-    EXPECT_TRUE(engine.controls().EditCommand);
+    EXPECT_FALSE(engine.controls().nextStepEnabled);
+    EXPECT_TRUE(engine.controls().startEnabled);
+    EXPECT_TRUE(engine.controls().editEnabled);
     EXPECT_EQ(view.progress.back(), -1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
     view.manualTab = true;
     engine.LoadPuzzle(path, -1);
     EXPECT_EQ(engine.CurrentPuzzle, 3);
-    EXPECT_EQ(engine.controls().PuzNumNow, "3");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "3");
     EXPECT_EQ(view.manualChoices, 1);
 }
 
@@ -300,23 +300,23 @@ TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
     EXPECT_FALSE(engine.NewPuzzle) << "the saved puzzle is one of the file";
     EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
     EXPECT_EQ(engine.PuzzleCount, 1);
-    EXPECT_EQ(engine.controls().PuzNumNow, "1");
-    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 1 of 1 (55 blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberText, "1");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 1 of 1 (55 blanks)");
     EXPECT_EQ(engine.CurrentPuzzle, 1);
 
     engine.SavePuzzleToFile(path);
     EXPECT_EQ(engine.PuzzleCount, 4);
-    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 4 of 4 (55 blanks)");
+    EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 4 of 4 (55 blanks)");
 }
 
 TEST(ColourGivenCells, WithoutGivensEveryCandidateTextIsEmptied)
 {
     SudokuEngine engine;
     putCandidates(engine, {{1, "12"}, {80, "9"}});
-    engine.controls().MesLab = "x";
+    engine.controls().solveMessage = "x";
     engine.ColourGivenCells();
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0);
-    EXPECT_EQ(engine.controls().MesLab, "");
+    EXPECT_EQ(engine.controls().solveMessage, "");
 }
 
 TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
@@ -342,7 +342,7 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
     engine.StepState = StepRunOn;
     engine.LoadPuzzle(path, 2);
     const std::string before = TempDir::read(path);
-    const std::string caption = engine.controls().PuzNumber;
+    const std::string caption = engine.controls().puzzleNumberCaption;
     struct Case { std::string target; bool failWrite; };
     const Case cases[] = {
         {dir.file("missing/out.sud"), false},
@@ -357,8 +357,8 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
         ASSERT_EQ(view.messages.size(), 1u) << c.target;
         EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target);
         EXPECT_EQ(engine.PuzzleCount, 3) << c.target;
-        EXPECT_EQ(engine.controls().PuzNumber, caption) << c.target;
-        EXPECT_EQ(engine.controls().PuzNumNow, "2") << c.target;
+        EXPECT_EQ(engine.controls().puzzleNumberCaption, caption) << c.target;
+        EXPECT_EQ(engine.controls().puzzleNumberText, "2") << c.target;
     }
     EXPECT_EQ(TempDir::read(path), before);
 }

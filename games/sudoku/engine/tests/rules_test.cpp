@@ -253,7 +253,7 @@ TEST_F(RuleFixture, Rule4HighlightsTheLineNotTheBox)
             for (int cell : Index.colCell[2]) column2.push_back(engine.look(cell).labelBack);
             box1.push_back(engine.look(1).labelBack);
         }
-        engine.NextStepClicked(2);
+        engine.advanceStep(2);
         return true;
     };
     engine.ApplyRule4();
@@ -409,7 +409,7 @@ TEST_F(RuleFixture, StepModeStopsAfterEachRemovalWithTheOldCandidatesShowing)
         EXPECT_EQ(engine.look(27).labelBack, c.AreaHighlightColour) << "row 3";
         EXPECT_EQ(engine.look(1).labelBack, c.AreaHighlightColour) << "box 1";
         EXPECT_EQ(engine.look(32).labelBack, c.CandidateBackColour) << "column 5 is not part of it";
-        engine.NextStepClicked(1);
+        engine.advanceStep(1);
         return true;
     };
     engine.ApplyRule2();
@@ -448,7 +448,7 @@ TEST_F(RuleFixture, RemoveDuplicatesNamesEachAreaAndHighlightsOnlyIt)
         // Cell 45 lies in row 5 only, cell 5 in column 5 only, cell 49 in box 5 only.
         seen.push_back({engine.look(45).labelBack == hl, engine.look(5).labelBack == hl,
                         engine.look(49).labelBack == hl});
-        engine.NextStepClicked(1);
+        engine.advanceStep(1);
         return true;
     };
     int count = 0;
@@ -497,7 +497,7 @@ TEST_F(RuleFixture, Rule4RowPassRemovesFromTheBoxOutsideTheRowWithTheRowHighligh
     view.onWait = [&] {
         row2 = engine.look(18).labelBack == hl; // row 2, box 3
         box1 = engine.look(1).labelBack == hl;  // box 1, row 1
-        engine.NextStepClicked(2);
+        engine.advanceStep(2);
         return true;
     };
     engine.ApplyRule4();
@@ -560,7 +560,7 @@ TEST_F(RuleFixture, RunningOnFromARemovalStepGivesTheTargetItsNormalColoursBack)
         putCandidates(engine, {{20, "35"}, {23, "2589"}});
         engine.StepState = StepProceed;
         view.onWait = [&] {
-            if (how == 0) engine.NextStepClicked(2);
+            if (how == 0) engine.advanceStep(2);
             else engine.setPause(false);
             return true;
         };

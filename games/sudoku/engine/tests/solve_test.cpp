@@ -85,7 +85,7 @@ TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
     solve(kEasy);
     EXPECT_TRUE(solvedFrom(kEasy));
     EXPECT_EQ(engine.GuessCount, 0);
-    EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with no re-tries");
     const auto texts = view.texts();
     ASSERT_GE(texts.size(), 10u);
     const std::vector<std::string> tail(texts.end() - 10, texts.end());
@@ -104,10 +104,10 @@ TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
     };
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(engine.StepState, StepLogOff);
-    EXPECT_FALSE(engine.controls().StartCommand);
-    EXPECT_FALSE(engine.controls().NextStepCommand);
-    EXPECT_TRUE(engine.controls().ClearCommand);
-    EXPECT_TRUE(engine.controls().EditCommand);
+    EXPECT_FALSE(engine.controls().startEnabled);
+    EXPECT_FALSE(engine.controls().nextStepEnabled);
+    EXPECT_TRUE(engine.controls().clearEnabled);
+    EXPECT_TRUE(engine.controls().editEnabled);
     EXPECT_EQ(engine.controls().progress, 81);
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0) << cell;
 
@@ -123,7 +123,7 @@ TEST_F(SolveFixture, HardPuzzleNeedsGuessesAndRetractsFromInvalidPlacements)
     solve(kHard);
     EXPECT_TRUE(solvedFrom(kHard));
     EXPECT_EQ(engine.GuessCount, 1);
-    EXPECT_EQ(engine.controls().MesLab, "Solved with 1 retries");
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with 1 retries");
     EXPECT_EQ(count("Solution not valid, must retract and redo the last guess with a different choice"), 1u);
     EXPECT_EQ(count("Retry row"), 1u);
     EXPECT_TRUE(engine.GuessStack().empty()) << "the retried guess had no alternative left";
@@ -177,8 +177,8 @@ TEST_F(SolveFixture, BacktracksFromADeadCell)
     solve(kDeadEnd);
     EXPECT_TRUE(solvedFrom(kDeadEnd));
     EXPECT_GT(engine.GuessCount, 0);
-    EXPECT_EQ(engine.controls().MesLab, "Solved with" + platform::numberText(engine.GuessCount) + " retries");
-    EXPECT_TRUE(view.logged(engine.controls().MesLab));
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with" + platform::numberText(engine.GuessCount) + " retries");
+    EXPECT_TRUE(view.logged(engine.controls().solveMessage));
     EXPECT_GT(count("OOPs, this placement will leave cell"), 0u) << "a dead cell was met";
     EXPECT_GT(count("All rules applied, no new singular choices were found, must resort to guesswork now"), 0u);
     EXPECT_GT(engine.RuleStatistics[2].applications, 0);
@@ -214,7 +214,7 @@ TEST_F(SolveFixture, GivesUpAfterTheRetryLimit)
     EXPECT_GT(engine.PlacementCount, 5);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "Tried 5 times, solution aborted");
-    EXPECT_EQ(engine.controls().MesLab, "Tried 5 times, solution aborted");
+    EXPECT_EQ(engine.controls().solveMessage, "Tried 5 times, solution aborted");
     EXPECT_EQ(engine.StepState, StepProceed);
     EXPECT_EQ(count("Solved with"), 0u);
 }
@@ -228,7 +228,7 @@ TEST_F(SolveFixture, DuplicateGivensEndWithTheProblemMessageAndNoResult)
     EXPECT_EQ(view.messages.back(),
               "This Puzzle appears to have a problem, please check fixed values for duplicates and solve again");
     EXPECT_EQ(count("Solved with"), 0u);
-    EXPECT_EQ(engine.controls().MesLab, "");
+    EXPECT_EQ(engine.controls().solveMessage, "");
 
     // On the manual-solving tab the message is left out.
     TestView manualView;
@@ -327,7 +327,7 @@ TEST_F(SolveFixture, FirstGuessBeforeAnyPlacementIsAnnouncedOnceAndRandom)
     view.onWait = [&] {
         if (placementsAtFirstSet < 0 && view.log.back().second.rfind("Set row 1, col 1, cell 1", 0) == 0)
             placementsAtFirstSet = engine.PlacementCount;
-        engine.NextStepClicked(1);
+        engine.advanceStep(1);
         return true;
     };
     solve(std::string(81, '.'));

@@ -258,7 +258,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     loadNumber(s.w, 2);
     QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     ASSERT_TRUE(s.w.solving().messageLabel()->text().startsWith("Solved with")) << s.w.solving().messageLabel()->text().toStdString();
-    s.w.engine().controls().MesLab = "Solved with 250 retries";
+    s.w.engine().controls().solveMessage = "Solved with 250 retries";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     loadNumber(s.w, 2);
@@ -266,7 +266,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     s.w.engine().RetryLimit = 250;
     ASSERT_EQ(s.w.solving().messageLabel()->text(), "Tried 2 times, solution aborted");
-    s.w.engine().controls().MesLab = "Tried 250 times, solution aborted";
+    s.w.engine().controls().solveMessage = "Tried 250 times, solution aborted";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 
@@ -279,8 +279,8 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     // Create: the blank distributions, and the longest caption a saved puzzle gets.
     chooseTab(s.w, 2);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
-    s.w.engine().controls().PuzNumber = "Puzzle 999 of 999 (72 blanks)";
-    s.w.engine().controls().CreateNote = "80 blanks, not 81: any more would give the puzzle a second solution";
+    s.w.engine().controls().puzzleNumberCaption = "Puzzle 999 of 999 (72 blanks)";
+    s.w.engine().controls().createNote = "80 blanks, not 81: any more would give the puzzle a second solution";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 
@@ -379,7 +379,7 @@ TEST(SudokuTabs, SwitchingShowsTheTabsFramesAndResetsTheGrid)
     chooseTab(s.w, 1);
     EXPECT_FALSE(s.w.solving().frame()->isHidden());
     EXPECT_EQ(s.w.width(), 251); // 3760 twips
-    s.w.engine().controls().MesLab = "something";
+    s.w.engine().controls().solveMessage = "something";
     chooseTab(s.w, 1);
     EXPECT_EQ(s.w.solving().messageLabel()->text(), "") << "choosing the shown tab only empties the status line";
 }
