@@ -13,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-class XlsWorksheet { // ExcelFile
+class XlsWorksheet {
 public:
     enum ValueType { xlsInteger = 0, xlsNumber = 1, xlsText = 2 };
     enum MarginType { xlsLeftMargin = 38, xlsRightMargin = 39, xlsTopMargin = 40, xlsBottomMargin = 41 };
