@@ -7,7 +7,7 @@
 // the first picture file loads every picture reader the system has, a sixth
 // of a small program's start, though the button shows only when the menus
 // do not fit across. Here the icon is read when it is first painted or asked
-// for its pixmap; until then it is a non-null icon of the same sizes.
+// for a pixmap or its sizes; until then it is a non-null icon.
 #pragma once
 
 namespace platform {
