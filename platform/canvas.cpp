@@ -123,83 +123,97 @@ void Canvas::setFontSize(double points)
         font_.setPointSizeF(points);
 }
 
-double Canvas::factorX() const
+double CanvasScale::factorX(const DeviceMetrics& device) const
 {
     switch (mode_) {
-    case ScaleMode::Twips: return devicePixelsPerTwip();
+    case ScaleMode::Twips: return device.pixelsPerTwip;
     case ScaleMode::Pixels: return 1.0;
     case ScaleMode::User: break;
     }
-    double w = deviceSize().width();
+    double w = device.size.width();
     return w > 0 ? w / userWidth_ : 1.0;
 }
 
-double Canvas::factorY() const
+double CanvasScale::factorY(const DeviceMetrics& device) const
 {
     switch (mode_) {
-    case ScaleMode::Twips: return devicePixelsPerTwip();
+    case ScaleMode::Twips: return device.pixelsPerTwip;
     case ScaleMode::Pixels: return 1.0;
     case ScaleMode::User: break;
     }
-    double h = deviceSize().height();
+    double h = device.size.height();
     return h > 0 ? h / userHeight_ : 1.0;
 }
 
-double Canvas::scaleLeft() const { return mode_ == ScaleMode::User ? userLeft_ : 0.0; }
-double Canvas::scaleTop() const { return mode_ == ScaleMode::User ? userTop_ : 0.0; }
-
-double Canvas::scaleWidth() const
+double CanvasScale::width(const DeviceMetrics& device) const
 {
-    return mode_ == ScaleMode::User ? userWidth_ : fromDeviceX(deviceSize().width());
+    return mode_ == ScaleMode::User ? userWidth_ : device.size.width() / factorX(device);
 }
 
-double Canvas::scaleHeight() const
+double CanvasScale::height(const DeviceMetrics& device) const
 {
-    return mode_ == ScaleMode::User ? userHeight_ : fromDeviceY(deviceSize().height());
+    return mode_ == ScaleMode::User ? userHeight_ : device.size.height() / factorY(device);
 }
 
-void Canvas::setScaleMode(ScaleMode m)
+void CanvasScale::setMode(ScaleMode m, const DeviceMetrics& device)
 {
     if (m == ScaleMode::User && mode_ != ScaleMode::User) {
-        double l = scaleLeft(), t = scaleTop(), w = scaleWidth(), h = scaleHeight();
-        userLeft_ = l;
-        userTop_ = t;
+        double w = width(device), h = height(device);
+        userLeft_ = left();
+        userTop_ = top();
         userWidth_ = w != 0 ? w : 1;
         userHeight_ = h != 0 ? h : 1;
     }
     mode_ = m;
-    resetPosition();
 }
 
-void Canvas::setScale(double left, double top, double width, double height)
+bool CanvasScale::setUser(double left, double top, double width, double height)
 {
     if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height))
-        return;
+        return false;
     mode_ = ScaleMode::User;
     userLeft_ = left;
     userTop_ = top;
     userWidth_ = width;
     userHeight_ = height;
+    return true;
+}
+
+QPoint snapToPixel(QPointF p)
+{
+    static constexpr double kFar = 1 << 28;
+    const auto one = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::floor(std::clamp(v, -kFar, kFar) + 0.5));
+    };
+    return {one(p.x()), one(p.y())};
+}
+
+double Canvas::scaleLeft() const { return scale_.left(); }
+double Canvas::scaleTop() const { return scale_.top(); }
+double Canvas::scaleWidth() const { return scale_.width(metrics()); }
+double Canvas::scaleHeight() const { return scale_.height(metrics()); }
+
+void Canvas::setScaleMode(ScaleMode m)
+{
+    scale_.setMode(m, metrics());
     resetPosition();
 }
 
-// The single setters keep the other three numbers; an empty device counts as one unit.
-void Canvas::setScaleLeft(double v) { setScale(v, scaleTop(), keptWidth(), keptHeight()); }
-void Canvas::setScaleTop(double v) { setScale(scaleLeft(), v, keptWidth(), keptHeight()); }
-void Canvas::setScaleWidth(double v) { setScale(scaleLeft(), scaleTop(), v, keptHeight()); }
-void Canvas::setScaleHeight(double v) { setScale(scaleLeft(), scaleTop(), keptWidth(), v); }
-
-double Canvas::keptWidth() const
+void Canvas::setScale(double left, double top, double width, double height)
 {
-    double w = scaleWidth();
-    return w != 0 ? w : 1;
+    if (scale_.setUser(left, top, width, height))
+        resetPosition();
 }
 
-double Canvas::keptHeight() const
-{
-    double h = scaleHeight();
-    return h != 0 ? h : 1;
-}
+namespace {
+// A single setter keeps the other three numbers; an empty device counts as one unit.
+double keptSize(double v) { return v != 0 ? v : 1; }
+} // namespace
+
+void Canvas::setScaleLeft(double v) { setScale(v, scaleTop(), keptSize(scaleWidth()), keptSize(scaleHeight())); }
+void Canvas::setScaleTop(double v) { setScale(scaleLeft(), v, keptSize(scaleWidth()), keptSize(scaleHeight())); }
+void Canvas::setScaleWidth(double v) { setScale(scaleLeft(), scaleTop(), v, keptSize(scaleHeight())); }
+void Canvas::setScaleHeight(double v) { setScale(scaleLeft(), scaleTop(), keptSize(scaleWidth()), v); }
 
 void Canvas::resetPosition()
 {
@@ -209,18 +223,8 @@ void Canvas::resetPosition()
 
 QPointF Canvas::map(double x, double y) const
 {
-    return {(x - scaleLeft()) * factorX(), (y - scaleTop()) * factorY()};
-}
-
-QPoint Canvas::snap(QPointF p)
-{
-    // Points far off any device are held at a distance where the arithmetic
-    // on them cannot overflow; what is drawn on the device stays the same.
-    static constexpr double kFar = 1 << 28;
-    const auto one = [](double v) {
-        return std::isnan(v) ? 0 : static_cast<int>(std::floor(std::clamp(v, -kFar, kFar) + 0.5));
-    };
-    return {one(p.x()), one(p.y())};
+    const DeviceMetrics device = metrics();
+    return {(x - scaleLeft()) * scale_.factorX(device), (y - scaleTop()) * scale_.factorY(device)};
 }
 
 QColor Canvas::toDeviceColour(Colour c) const { return toQColor(c); }
@@ -328,11 +332,11 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colo
         applyMode(*p);
         QPointF a = map(x1, y1), b = map(x2, y2);
         if (pixelExact() && drawWidth_ == 1) {
-            drawThinLine(*p, snap(a), snap(b), c);
+            drawThinLine(*p, snapToPixel(a), snapToPixel(b), c);
         } else {
             p->setPen(makePen(c, false));
             if (pixelExact())
-                p->drawLine(snap(a), snap(b));
+                p->drawLine(snapToPixel(a), snapToPixel(b));
             else
                 p->drawLine(a, b);
         }
@@ -356,7 +360,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
         bool outline = drawStyle_ != DrawStyle::Invisible;
         double inset = drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
         if (pixelExact()) {
-            QRect cells = cellsBetween(snap(map(x1, y1)), snap(map(x2, y2)));
+            QRect cells = cellsBetween(snapToPixel(map(x1, y1)), snapToPixel(map(x2, y2)));
             int in = static_cast<int>(inset);
             cells.adjust(in, in, -in, -in);
             if (brush.style() != Qt::NoBrush) {
@@ -417,7 +421,7 @@ void Canvas::polygon(const std::vector<QPointF>& corners, std::optional<Colour> 
     for (const QPointF& corner : corners) {
         QPointF d = map(corner.x(), corner.y());
         // Pixel centres on a picture box, so edges land on whole pixels.
-        shape << (pixelExact() ? QPointF(snap(d)) + QPointF(0.5, 0.5) : d);
+        shape << (pixelExact() ? QPointF(snapToPixel(d)) + QPointF(0.5, 0.5) : d);
     }
     bool outline = drawStyle_ != DrawStyle::Invisible;
     p->setPen(outline ? makePen(c, true) : QPen(Qt::NoPen));
@@ -433,7 +437,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
         applyMode(*p);
         QPointF a = map(x1, y1), b = map(x2, y2);
         if (pixelExact())
-            p->fillRect(cellsBetween(snap(a), snap(b)), toDeviceColour(c));
+            p->fillRect(cellsBetween(snapToPixel(a), snapToPixel(b)), toDeviceColour(c));
         else
             p->fillRect(QRectF(a, b).normalized(), toDeviceColour(c));
         endDrawing();
@@ -459,7 +463,7 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<Colour> c
     applyMode(*p);
     QPointF centre = map(cx, cy);
     if (pixelExact())
-        centre = snap(centre);
+        centre = snapToPixel(centre);
     // The radius is measured in horizontal units on both axes.
     double rx = std::abs(toDeviceX(rxScale));
     double ry = std::abs(toDeviceX(ryScale));
@@ -509,7 +513,7 @@ void Canvas::pset(double x, double y, std::optional<Colour> colour)
     curX_ = x;
     curY_ = y;
     QPointF at = map(x, y);
-    if (pixelExact() && drawWidth_ == 1 && drawMode_ == DrawMode::Copy && writeDevicePixel(snap(at), c))
+    if (pixelExact() && drawWidth_ == 1 && drawMode_ == DrawMode::Copy && writeDevicePixel(snapToPixel(at), c))
         return;
     if (QPainter* p = beginDrawing()) {
         applyMode(*p);
@@ -517,13 +521,13 @@ void Canvas::pset(double x, double y, std::optional<Colour> colour)
             QPen pen(toDeviceColour(c));
             pen.setWidth(1);
             p->setPen(pen);
-            p->drawPoint(snap(at));
+            p->drawPoint(snapToPixel(at));
         } else {
             double d = drawWidth_;
             p->setPen(Qt::NoPen);
             p->setBrush(toDeviceColour(c));
             if (pixelExact())
-                at = snap(at);
+                at = snapToPixel(at);
             p->drawEllipse(at, d / 2, d / 2);
         }
         endDrawing();
@@ -559,7 +563,7 @@ void Canvas::drawText(const QString& segment)
         QFontMetricsF fm(font_, metricsDevice());
         QPointF at = map(curX_, curY_);
         if (pixelExact())
-            at = snap(at);
+            at = snapToPixel(at);
         p->drawText(QPointF(at.x(), at.y() + fm.ascent()), segment);
         endDrawing();
     }
@@ -670,7 +674,7 @@ void Canvas::paintPicture(const QImage& picture, double x, double y, std::option
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     p->setCompositionMode(andOp ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_SourceOver);
     if (pixelExact()) {
-        QPoint tl = snap(target.topLeft()), br = snap(target.bottomRight());
+        QPoint tl = snapToPixel(target.topLeft()), br = snapToPixel(target.bottomRight());
         QRect t(tl, QSize(br.x() - tl.x(), br.y() - tl.y()));
         if (!t.isEmpty())
             p->drawImage(t, piece, from);

@@ -58,6 +58,39 @@ struct SourceRect {
     std::optional<double> height;
 };
 
+// What a scale needs of its device: its size in device pixels and its device
+// pixels per twip.
+struct DeviceMetrics {
+    QSizeF size;
+    double pixelsPerTwip = 1.0;
+};
+
+// A canvas's coordinate scale: twips and pixels follow the device; a user
+// scale keeps its own rectangle, whatever the device's size.
+class CanvasScale {
+public:
+    ScaleMode mode() const { return mode_; }
+    // Switching to a user scale keeps the rectangle the device showed.
+    void setMode(ScaleMode m, const DeviceMetrics& device);
+    // A user scale; false, with nothing changed, for a zero or unbounded size.
+    bool setUser(double left, double top, double width, double height);
+    double left() const { return mode_ == ScaleMode::User ? userLeft_ : 0.0; }
+    double top() const { return mode_ == ScaleMode::User ? userTop_ : 0.0; }
+    double width(const DeviceMetrics& device) const;
+    double height(const DeviceMetrics& device) const;
+    // Device pixels per scale unit.
+    double factorX(const DeviceMetrics& device) const;
+    double factorY(const DeviceMetrics& device) const;
+
+private:
+    ScaleMode mode_ = ScaleMode::Twips;
+    double userLeft_ = 0, userTop_ = 0, userWidth_ = 1, userHeight_ = 1;
+};
+
+// The device pixel a device point falls on. Points far off any device are
+// held where the arithmetic on them cannot overflow.
+QPoint snapToPixel(QPointF p);
+
 // Drawing settings, scale and current position of a drawing surface, and the
 // drawing calls. Coordinates and lengths are in scale units; the pen width is in
 // device pixels. Each call moves the current position the way the programs
@@ -104,7 +137,7 @@ public:
     // size; setScale() and the single setters switch to a user scale that keeps
     // its numbers when the device changes size. A zero width or height is
     // refused. Every change moves the current position to the new origin.
-    ScaleMode scaleMode() const { return mode_; }
+    ScaleMode scaleMode() const { return scale_.mode(); }
     void setScaleMode(ScaleMode m);
     double scaleLeft() const;
     double scaleTop() const;
@@ -116,10 +149,10 @@ public:
     void setScaleWidth(double v);
     void setScaleHeight(double v);
     // Length conversions between scale units and device pixels.
-    double toDeviceX(double length) const { return length * factorX(); }
-    double toDeviceY(double length) const { return length * factorY(); }
-    double fromDeviceX(double pixels) const { return pixels / factorX(); }
-    double fromDeviceY(double pixels) const { return pixels / factorY(); }
+    double toDeviceX(double length) const { return length * scale_.factorX(metrics()); }
+    double toDeviceY(double length) const { return length * scale_.factorY(metrics()); }
+    double fromDeviceX(double pixels) const { return pixels / scale_.factorX(metrics()); }
+    double fromDeviceY(double pixels) const { return pixels / scale_.factorY(metrics()); }
 
     double currentX() const { return curX_; }
     double currentY() const { return curY_; }
@@ -195,15 +228,11 @@ protected:
     virtual bool writeDevicePixel(QPoint p, Colour c);
 
     void resetPosition();
-    // Scale coordinates to device coordinates, and to the device pixel they fall on.
+    // Scale coordinates to device coordinates (snapToPixel gives the pixel).
     QPointF map(double x, double y) const;
-    static QPoint snap(QPointF p);
 
 private:
-    double factorX() const;
-    double factorY() const;
-    double keptWidth() const;
-    double keptHeight() const;
+    DeviceMetrics metrics() const { return {deviceSize(), devicePixelsPerTwip()}; }
     void applyMode(QPainter& p) const;
     QPen makePen(Colour c, bool outline) const;
     void drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c);
@@ -217,8 +246,7 @@ private:
     DrawMode drawMode_ = DrawMode::Copy;
     bool smooth_ = false;
     QFont font_;
-    ScaleMode mode_ = ScaleMode::Twips;
-    double userLeft_ = 0, userTop_ = 0, userWidth_ = 1, userHeight_ = 1;
+    CanvasScale scale_;
     double curX_ = 0, curY_ = 0;
 };
 

@@ -128,7 +128,7 @@ QImage& Surface::pixels()
 
 std::int32_t Surface::point(double x, double y) const
 {
-    QPoint at = snap(map(x, y));
+    QPoint at = snapToPixel(map(x, y));
     return pixel(at.x(), at.y());
 }
 
@@ -160,7 +160,7 @@ bool Surface::writeDevicePixel(QPoint p, Colour c)
 std::int64_t Surface::floodFill(double x, double y, Colour border)
 {
     ensureImage();
-    const QPoint at = snap(map(x, y));
+    const QPoint at = snapToPixel(map(x, y));
     const Colour fill = fromQColor(toDeviceColour(fillColour()));
     const Colour edge = fromQColor(toDeviceColour(border));
     const std::int64_t filled = borderFill(image_, at.x(), at.y(), fill, edge);

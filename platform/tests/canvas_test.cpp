@@ -23,6 +23,49 @@ QImage blank(int w, int h)
 
 bool isRed(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 0, 0); }
 
+TEST(CanvasScale, AUserScaleTakenFromTheDeviceKeepsWhatItShowed)
+{
+    using platform::CanvasScale;
+    using platform::DeviceMetrics;
+    using platform::ScaleMode;
+    const DeviceMetrics device{QSizeF(100, 50), 1.0 / 15};
+    CanvasScale scale;
+    EXPECT_DOUBLE_EQ(scale.width(device), 1500);
+    scale.setMode(ScaleMode::User, device);
+    EXPECT_DOUBLE_EQ(scale.width(device), 1500);
+    EXPECT_DOUBLE_EQ(scale.height(device), 750);
+    EXPECT_DOUBLE_EQ(scale.factorX(device), 100.0 / 1500);
+    // The device grows: a user scale keeps its numbers and stretches.
+    const DeviceMetrics larger{QSizeF(200, 50), 1.0 / 15};
+    EXPECT_DOUBLE_EQ(scale.width(larger), 1500);
+    EXPECT_DOUBLE_EQ(scale.factorX(larger), 200.0 / 1500);
+
+    // An empty device gives a one-unit user scale, never a zero one.
+    const DeviceMetrics empty{QSizeF(0, 0), 1.0 / 15};
+    CanvasScale fromEmpty;
+    fromEmpty.setMode(ScaleMode::Pixels, empty);
+    fromEmpty.setMode(ScaleMode::User, empty);
+    EXPECT_DOUBLE_EQ(fromEmpty.width(empty), 1);
+    EXPECT_DOUBLE_EQ(fromEmpty.factorX(empty), 1);
+    EXPECT_FALSE(fromEmpty.setUser(0, 0, 0, 5));
+    EXPECT_FALSE(fromEmpty.setUser(0, 0, std::numeric_limits<double>::infinity(), 5));
+    EXPECT_TRUE(fromEmpty.setUser(-2, -1, 4, 2));
+    EXPECT_DOUBLE_EQ(fromEmpty.left(), -2);
+    fromEmpty.setMode(ScaleMode::Twips, device);
+    EXPECT_DOUBLE_EQ(fromEmpty.left(), 0); // device units start at the corner
+}
+
+TEST(SnapToPixel, RoundsHalvesUpAndHoldsFarPointsWithoutOverflow)
+{
+    using platform::snapToPixel;
+    EXPECT_EQ(snapToPixel({2.5, -2.5}), QPoint(3, -2));
+    EXPECT_EQ(snapToPixel({2.49, 0.0}), QPoint(2, 0));
+    const QPoint far = snapToPixel({1e300, -1e300});
+    EXPECT_GT(far.x(), 1 << 27);
+    EXPECT_LT(far.y(), -(1 << 27));
+    EXPECT_EQ(snapToPixel({std::numeric_limits<double>::quiet_NaN(), 1.0}), QPoint(0, 1));
+}
+
 TEST(ImageCanvas, LinesBoxesAndPointsInPixels)
 {
     QImage image = blank(12, 8);
