@@ -402,7 +402,7 @@ void MainForm::showTableCounts()
 
 void MainForm::endTableProgress()
 {
-    status_->progress()->fraction = 0;
+    status_->progress()->setFraction(0);
     showRight({});
     showTableCounts();
     fitSizeColumns();

@@ -30,15 +30,15 @@ QSize ProgressPanel::sizeHint() const { return {2475 / kTwipsPerPixel, 285 / kTw
 void ProgressPanel::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    if (fraction > 0)
-        g.fillRect(QRectF(0, 0, width() * 0.97 * std::min(1.0, fraction), height()), barColour);
+    if (fraction_ > 0)
+        g.fillRect(QRectF(0, 0, width() * 0.97 * std::min(1.0, fraction_), height()), QColor(0, 0, 128));
     // The panel takes no input (it is disabled), but its texts read as active ones.
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
-    g.setPen(fraction > 0.25 ? QColor(Qt::white) : text);
+    g.setPen(fraction_ > 0.25 ? QColor(Qt::white) : text);
     const int split = 720 / kTwipsPerPixel;
-    g.drawText(QRect(0, 0, 732 / kTwipsPerPixel, height()), Qt::AlignRight | Qt::AlignVCenter, label1);
-    g.setPen(fraction > 0.5 ? QColor(Qt::white) : text);
-    g.drawText(QRect(split, 0, width() - split, height()), Qt::AlignLeft | Qt::AlignVCenter, label2);
+    g.drawText(QRect(0, 0, 732 / kTwipsPerPixel, height()), Qt::AlignRight | Qt::AlignVCenter, count_);
+    g.setPen(fraction_ > 0.5 ? QColor(Qt::white) : text);
+    g.drawText(QRect(split, 0, width() - split, height()), Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
 StatusPanels::StatusPanels(QStatusBar* bar, QWidget* owner) : QObject(owner)
@@ -74,8 +74,8 @@ StatusPanels::StatusPanels(QStatusBar* bar, QWidget* owner) : QObject(owner)
 
 void StatusPanels::showRowCount(int rows)
 {
-    progress_->label1 = rows == 0 ? QString() : " " + QString::number(rows);
-    progress_->label2 = rows == 0 ? QString() : QStringLiteral(" files");
+    progress_->setCount(rows == 0 ? QString() : " " + QString::number(rows));
+    progress_->setCaption(rows == 0 ? QString() : QStringLiteral(" files"));
     progress_->update();
 }
 

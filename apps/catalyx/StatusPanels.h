@@ -33,12 +33,22 @@ class ProgressPanel : public QWidget {
 public:
     explicit ProgressPanel(QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    QString label1, label2;
-    double fraction = 0;   // 0..1 of the bar drawn
-    QColor barColour = QColor(0, 0, 128);
+    // What the panel shows at its next paint; the caller repaints when it
+    // wants it seen (a long loop repaints only now and then).
+    QString count() const { return count_; }     // the number left of the bar's middle
+    void setCount(const QString& text) { count_ = text; }
+    QString caption() const { return caption_; } // the text right of it
+    void setCaption(const QString& text) { caption_ = text; }
+    double fraction() const { return fraction_; } // 0..1 of the bar drawn
+    void setFraction(double f) { fraction_ = f; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString count_;   // Label1
+    QString caption_; // Label2
+    double fraction_ = 0;
 };
 
 class StatusPanels : public QObject {

@@ -20,16 +20,16 @@ public:
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         ++cursors_;
-        w_.progressPanel()->label2.clear();
-        w_.progressPanel()->fraction = 0;
+        w_.progressPanel()->setCaption({});
+        w_.progressPanel()->setFraction(0);
         w_.progressPanel()->update();
         w_.showMiddle(" " + QString::fromStdString(text));
     }
     void status(long total, const std::string& caption) override
     {
         total_ = total;
-        w_.progressPanel()->label2 = " " + QString::fromStdString(caption);
-        w_.progressPanel()->fraction = 0;
+        w_.progressPanel()->setCaption(" " + QString::fromStdString(caption));
+        w_.progressPanel()->setFraction(0);
         w_.progressPanel()->update();
     }
     void step(long n) override
@@ -39,7 +39,7 @@ public:
             fraction_ = static_cast<double>(n) / static_cast<double>(total_);
     }
     void middle(const std::string& text) override { w_.showMiddle(QString::fromStdString(text)); }
-    void countLabel(long n) override { w_.progressPanel()->label1 = QString::number(n); }
+    void countLabel(long n) override { w_.progressPanel()->setCount(QString::number(n)); }
     void end() override
     {
         w_.endTableProgress();
@@ -50,8 +50,8 @@ public:
         if (timer_.elapsed() >= s_.yieldMs) {
             timer_.restart();
             if (total_ > 0) {
-                w_.progressPanel()->label1 = " " + QString::number(n_);
-                w_.progressPanel()->fraction = fraction_;
+                w_.progressPanel()->setCount(" " + QString::number(n_));
+                w_.progressPanel()->setFraction(fraction_);
             }
             w_.progressPanel()->repaint();
             s_.pacer.wait(1);

@@ -533,20 +533,20 @@ void MarblixWindow::buildControls()
 
 void MarblixWindow::buildDebugPanel()
 {
-    frame2_ = new QGroupBox(QStringLiteral("Debug"), this);
-    frame2_->setGeometry(kWindowW, 0, px(6555), px(5805));
-    frame2_->hide();
+    debugPanel_ = new QGroupBox(QStringLiteral("Debug"), this);
+    debugPanel_->setGeometry(kWindowW, 0, px(6555), px(5805));
+    debugPanel_->hide();
     const char* names[9] = {"MovesList", "Selected", "List1", "RowMove", "RowMoveslist",
                             "SameColRows(0)", "SameColRows(1)", "PushRows(0)", "PushRows(1)"};
     for (int i = 0; i < 9; ++i) {
-        debugLists_[i] = new QListWidget(frame2_);
+        debugLists_[i] = new QListWidget(debugPanel_);
         debugLists_[i]->setToolTip(QString::fromUtf8(names[i]));
         debugLists_[i]->setFont(platform::screenFont(QStringLiteral("Courier New"), 8));
         debugLists_[i]->setGeometry(4 + (i % 3) * 144, 18 + (i / 3) * 86, 140, 82);
     }
     debugLists_[7]->addItem(QStringLiteral("PushRows"));
-    greenStatus_ = new QLabel(frame2_);
-    redStatus_ = new QLabel(frame2_);
+    greenStatus_ = new QLabel(debugPanel_);
+    redStatus_ = new QLabel(debugPanel_);
     greenStatus_->setGeometry(4, 280, 100, 18);
     redStatus_->setGeometry(110, 280, 100, 18);
     for (auto [l, c] : {std::pair{greenStatus_, QColor(10, 150, 10)}, std::pair{redStatus_, QColor(200, 20, 20)}}) {
@@ -596,7 +596,7 @@ void MarblixWindow::buildDebugPanel()
     };
     int i = 0;
     for (const Test& t : tests) {
-        auto* b = new QPushButton(QString::fromUtf8(t.caption), frame2_);
+        auto* b = new QPushButton(QString::fromUtf8(t.caption), debugPanel_);
         b->setGeometry(4 + (i % 2) * 216, 302 + (i / 2) * 26, 212, 24);
         auto action = t.action;
         const bool fillsList1 = QString::fromUtf8(t.caption) == QStringLiteral("FindValidMoves");
@@ -747,7 +747,7 @@ void MarblixWindow::refresh()
     for (int side = 0; side < 2; ++side)
         pieceCount_[side]->setText(QString::number(game_.counts[static_cast<std::size_t>(side)]));
     board_->update();
-    if (frame2_->isVisible())
+    if (debugPanel_->isVisible())
         refreshDebug();
     if (form4_->isVisible())
         showWeights();
@@ -1318,14 +1318,14 @@ void MarblixWindow::openTraceView()
     form4_->show();
     showWeights();
     const QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect avail = at ? at->availableGeometry() : QRect(0, 0, kWindowW + frame2_->width(), kWindowH);
+    const QRect avail = at ? at->availableGeometry() : QRect(0, 0, kWindowW + debugPanel_->width(), kWindowH);
     form3_->move(avail.left(), form3_->y());
-    frame2_->show();
+    debugPanel_->show();
     // Widened only as far as the work area reaches from where the window
     // stands, so it shows whole where the desktop ignores the move below.
     const int frameWidth = frameGeometry().width() - width();
     const int reach = avail.right() + 1 - frameGeometry().left() - frameWidth;
-    setFixedSize(std::max(reach, kWindowW + frame2_->width()), std::max(kWindowH, frame2_->height()));
+    setFixedSize(std::max(reach, kWindowW + debugPanel_->width()), std::max(kWindowH, debugPanel_->height()));
     if (frameGeometry().right() > avail.right())
         move(avail.left(), y());
     refreshDebug();

@@ -110,7 +110,7 @@ public:
     QWidget* movesLogForm() const { return form3_; }
     OptionsForm* optionsForm() const { return form2_; }
     QWidget* rankingForm() const { return form4_; }
-    QWidget* debugPanel() const { return frame2_; }
+    QWidget* debugPanel() const { return debugPanel_; }
     QLabel* hoverLabel() const { return hoverLabel_; }
     HelpForm* helpForm() const { return helpForm_.get(); }
 
@@ -205,7 +205,7 @@ private:
     QTableWidget* moves_ = nullptr;
     QLineEdit* rankValue_ = nullptr;
     QLabel* hoverLabel_ = nullptr;
-    QWidget* frame2_ = nullptr;
+    QWidget* debugPanel_ = nullptr;
     QListWidget* debugLists_[9] = {};
     QLabel* greenStatus_ = nullptr;
     QLabel* redStatus_ = nullptr;

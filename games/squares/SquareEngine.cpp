@@ -635,49 +635,30 @@ void SquareEngine::varyRectangles()
 {
     // Cells off both diagonals of columns 2..n-1 may take part.
     auto free = [this](int i, int j) { return j >= 2 && j <= n - 1 && !isOnDiagonal(n, i, j); };
-    auto str = [](int v) { return platform::numberText(v); };
     for (int i = 1; i <= n; ++i)
         for (int k = 2; k <= n - 1; ++k) {
             if (!free(i, k))
                 continue;
             for (int l = k + 1; l <= n - 1; ++l)
                 if (free(i, l)) {
-                    list2.Additem(str(i) + "," + str(k) + "," + str(l));
+                    columnPairs.push_back({i, k, l});
                     break;
                 }
         }
-    list3.Clear();
-    auto field = [](int v) { return platform::formatText(platform::plainNumberText(v), "@@@"); };
-    // The keys hold positions 1..n, written just above; a key that holds
-    // anything else is skipped as one too short is.
-    auto numbers = [this](const std::string& key) {
-        std::vector<int> out;
-        for (const std::string& part : platform::split(key, ",")) {
-            const platform::CheckedNumber<int> position = platform::leadingNumberInRange<int>(part, 1, n);
-            if (!position)
-                return std::vector<int>{};
-            out.push_back(*position);
-        }
-        return out;
-    };
-    for (int e = 0; e < list2.ListCount(); ++e) {
-        const std::vector<int> p = numbers(list2.list(e));
-        if (p.size() < 3)
-            continue;
-        for (int i = 1; i <= n; ++i)
-            if (i != p[0] && free(i, p[1]) && free(i, p[2]))
-                list3.Additem(field(p[0]) + "," + field(i) + "," + field(p[1]) + "," + field(p[2]));
-    }
+    rectangles.clear();
+    // Pairs kept from a larger square than this one's are passed over.
+    for (const ColumnPair& pair : columnPairs)
+        for (int i = 1; i <= n && pair.row <= n; ++i)
+            if (i != pair.row && free(i, pair.left) && free(i, pair.right))
+                rectangles.push_back({pair.row, i, pair.left, pair.right});
     for (int cycle = 0; cycle < 3 && !stopped_; ++cycle) {
-        for (int e = 0; e < list3.ListCount() && !stopped_; ++e) {
-            const std::vector<int> p = numbers(list3.list(e));
-            if (p.size() < 4)
-                continue;
+        for (std::size_t e = 0; e < rectangles.size() && !stopped_; ++e) {
+            const Rectangle& r = rectangles[e];
             clearWeights();
-            setWeight(p[0], p[2], +1);
-            setWeight(p[0], p[3], -1);
-            setWeight(p[1], p[2], -1);
-            setWeight(p[1], p[3], +1);
+            setWeight(r.rowA, r.left, +1);
+            setWeight(r.rowA, r.right, -1);
+            setWeight(r.rowB, r.left, -1);
+            setWeight(r.rowB, r.right, +1);
             move();
         }
         rotate();
@@ -688,8 +669,8 @@ TryReport SquareEngine::buildAnySquare(int tryNumber, std::optional<Value> corne
 {
     TryReport report;
     stopped_ = false;
-    list2.Clear();
-    list3.Clear();
+    columnPairs.clear();
+    rectangles.clear();
     iterationCounter = 0;
     const Mode keep = mode;
     mode = Mode::Variable;

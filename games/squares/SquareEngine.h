@@ -9,7 +9,6 @@
 // Every random draw goes through the program's generator.
 #pragma once
 
-#include "controls/lists/ListBoy.h"
 #include "platform/random.h"
 
 #include <array>
@@ -168,8 +167,16 @@ public:
     // that top row. False when the last attempt still holds a cell below 1.
     bool presetTopRow(const std::array<Value, 4>& top, std::optional<Value> corner);
 
-    // Working lists of the rectangle pass.
-    controls::ListBoy list2, list3;
+    // Working lists of the rectangle pass: for each row, its first two free
+    // columns; and the rectangles those pairs span with each other row.
+    struct ColumnPair {
+        int row, left, right;
+    };
+    struct Rectangle {
+        int rowA, rowB, left, right;
+    };
+    std::vector<ColumnPair> columnPairs;   // List2
+    std::vector<Rectangle> rectangles;     // List3
 
 private:
     void move();

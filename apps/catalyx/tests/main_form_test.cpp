@@ -305,8 +305,8 @@ TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
     write(data + "sub/c.txt", "1");
     dropFolder(s.window, data);
     ASSERT_EQ(s.window.table().rowCount(), 3);
-    EXPECT_EQ(s.window.progressPanel()->label1, " 3");
-    EXPECT_EQ(s.window.progressPanel()->label2, " files");
+    EXPECT_EQ(s.window.progressPanel()->count(), " 3");
+    EXPECT_EQ(s.window.progressPanel()->caption(), " files");
     EXPECT_EQ(s.window.tableView()->model()->rowCount(), 3);
     EXPECT_TRUE(s.dialogs.messageTexts().isEmpty());
 
@@ -489,7 +489,7 @@ TEST(CatalyxWindow, AStatusPanelClickStopsTheWholeAddWithOneAbortedMessage)
     EXPECT_EQ(s.dialogs.messageTexts(), QStringList{"Aborted"});
     EXPECT_GT(s.window.table().rowCount(), 0);
     EXPECT_LT(s.window.table().rowCount(), 200);
-    EXPECT_EQ(s.window.progressPanel()->label1, " " + QString::number(s.window.table().rowCount()));
+    EXPECT_EQ(s.window.progressPanel()->count(), " " + QString::number(s.window.table().rowCount()));
     EXPECT_FALSE(s.window.guard().busy());
 }
 

@@ -363,8 +363,8 @@ TEST(SolverPieces, RectanglePassOnThreeOnlyTurns)
     s.e.n = 3;
     s.e.table = fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}});
     s.e.varyRectangles();
-    EXPECT_EQ(s.e.list2.ListCount(), 0);
-    EXPECT_EQ(s.e.list3.ListCount(), 0);
+    EXPECT_TRUE(s.e.columnPairs.empty());
+    EXPECT_TRUE(s.e.rectangles.empty());
     EXPECT_EQ(rowsOf(s.e.table, 3), (std::vector<std::vector<Value>>{{6, 7, 2}, {1, 5, 9}, {8, 3, 4}}));
 }
 
@@ -773,4 +773,27 @@ TEST(RandomSizes, DrawsWithinOneClockTickDoNotCycle)
     }
     EXPECT_EQ(support::shortestPeriod(drawn), 0);
     EXPECT_GT(support::distinctCount(drawn), 256u); // more than one tick of 256 states could give
+}
+
+TEST(SolverPieces, RectanglePassOnFiveMovesTheRectanglesItFinds)
+{
+    Seeded s;
+    s.e.n = 5;
+    s.e.mode = Mode::Variable;
+    s.e.table = fromRows({{17, 24, 1, 8, 15}, {23, 5, 7, 14, 16}, {4, 6, 13, 20, 22}, {10, 12, 19, 21, 3},
+                          {11, 18, 25, 2, 9}});
+    s.e.varyRectangles();
+    // Off the diagonals, rows 1 and 5 have columns 2, 3 and 4 free (pairs
+    // 2-3 and 3-4), row 3 columns 2 and 4, rows 2 and 4 only column 3. Each
+    // pair spans a rectangle with every other row free at both its columns.
+    EXPECT_EQ(s.e.columnPairs.size(), 5u);
+    EXPECT_EQ(s.e.rectangles.size(), 6u);
+    EXPECT_TRUE(isMagicFor(s.e.table, 5, 65));
+    // What the seeded moves leave: the rectangles are taken in the order
+    // they were found, three times over.
+    EXPECT_EQ(rowsOf(s.e.table, 5), (std::vector<std::vector<Value>>{{15, 18, 17, 6, 9},
+                                                                    {11, 14, 14, 21, 5},
+                                                                    {9, 5, 13, 21, 17},
+                                                                    {13, 5, 12, 12, 23},
+                                                                    {17, 23, 9, 5, 11}}));
 }
