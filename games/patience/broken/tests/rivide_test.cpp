@@ -17,13 +17,7 @@ using patiencetest::c;
 
 using Piles = std::array<std::vector<int>, kPiles>;
 
-Piles pilesOf(const Rivide& g)
-{
-    Piles p;
-    for (int i = 0; i < kPiles; ++i)
-        p[static_cast<std::size_t>(i)] = g.pile(i);
-    return p;
-}
+Piles pilesOf(const Rivide& g) { return patiencetest::pilesOf<kPiles>(g); }
 
 Rivide position(const Piles& piles, bool autoMove = false)
 {

@@ -5,6 +5,8 @@
 
 #include "games/patience/table/Piles.h"
 
+#include <array>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,6 +34,16 @@ inline patience::Piles tableOf(int count, const std::vector<std::pair<int, std::
     for (int k = 1; k <= 52; ++k)
         if (!used.count(k))
             piles.place(0, k);
+    return piles;
+}
+
+// Every pile of a game that keeps a fixed number of them, as plain lists.
+template <std::size_t Count, class Game>
+std::array<std::vector<int>, Count> pilesOf(const Game& game)
+{
+    std::array<std::vector<int>, Count> piles;
+    for (std::size_t i = 0; i < Count; ++i)
+        piles[i] = game.pile(static_cast<int>(i));
     return piles;
 }
 

@@ -19,13 +19,7 @@ using patiencetest::c;
 
 using Piles = std::array<std::vector<int>, kPiles>;
 
-Piles pilesOf(const FourSeasons& g)
-{
-    Piles p;
-    for (int i = 0; i < kPiles; ++i)
-        p[static_cast<std::size_t>(i)] = g.pile(i);
-    return p;
-}
+Piles pilesOf(const FourSeasons& g) { return patiencetest::pilesOf<kPiles>(g); }
 
 // A table holding the given piles, the rest of the pack parked in the stock
 // under the named stock cards so that the end-of-game test stays quiet.
