@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -41,7 +43,8 @@ QImage iconPicture()
 // cross-hatched in black, and the two turn markers.
 class HexBoardView : public QWidget {
 public:
-    explicit HexBoardView(HexWindow* window) : QWidget(window), window_(window)
+    using Clicked = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)>;
+    HexBoardView(HexWindow* window, Clicked clicked) : QWidget(window), window_(window), clicked_(std::move(clicked))
     {
         setAutoFillBackground(true);
         QPalette pal = palette();
@@ -52,7 +55,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const hex::HexGame& g = window_->game_;
+        const hex::HexGame& g = window_->game();
         QPainter p(this);
         p.setPen(QPen(Qt::black, 2));
         for (int c = 1; c <= g.cellCount(); ++c) {
@@ -60,7 +63,7 @@ protected:
             const QPolygon poly = hexagon(g.position(c));
             p.setBrush(owner == hex::kGreen ? kGreenStone : owner == hex::kRed ? kRedStone : kBack);
             p.drawPolygon(poly);
-            if (window_->winning_.count(c)) {
+            if (window_->winningCells().count(c)) {
                 p.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
                 p.drawPolygon(poly);
             }
@@ -68,7 +71,7 @@ protected:
         // Markers at 72,72 and 72,396 twips, 252 twips across.
         const QRect markers[2] = {QRect(5, 5, 17, 17), QRect(5, 26, 17, 17)};
         for (int side : {hex::kGreen, hex::kRed}) {
-            p.setBrush(side == window_->sideToMove_ ? (side == hex::kGreen ? kGreenStone : kRedStone) : kBack);
+            p.setBrush(side == window_->sideToMove() ? (side == hex::kGreen ? kGreenStone : kRedStone) : kBack);
             p.setPen(QPen(Qt::black, 1));
             p.drawEllipse(markers[side]);
         }
@@ -76,11 +79,12 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        window_->boardClicked(event->button(), event->modifiers(), event->position().toPoint());
+        clicked_(event->button(), event->modifiers(), event->position().toPoint());
     }
 
 private:
-    HexWindow* window_;
+    const HexWindow* window_;
+    Clicked clicked_;
 };
 
 HexWindow::HexWindow(QWidget* parent)
@@ -103,7 +107,9 @@ HexWindow::HexWindow(QWidget* parent)
     aboutx_ = menuBar()->addAction(QStringLiteral("About"), this, &HexWindow::showAbout);
     exitx_ = menuBar()->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
-    view_ = new HexBoardView(this);
+    view_ = new HexBoardView(this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pixel) {
+        boardClicked(button, mods, pixel);
+    });
     setCentralWidget(view_);
 
     game_.setSquare(true);

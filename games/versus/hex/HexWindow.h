@@ -51,8 +51,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class HexBoardView;
-
     void boardClicked(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pixel);
     void BuildBoard();
     void NextTurn();
