@@ -56,30 +56,30 @@ RivideWindow::RivideWindow(const QString& folder, QWidget* parent) : GameTableWi
     turnCount_->setGeometry(toPixels(kSpeedLeft), toPixels(kTurnTop), 360, toPixels(225));
     createPictures(57);
     for (int p = 0; p < broken::kPiles; ++p)
-        moveHere_[static_cast<std::size_t>(p)] = new MoveMarker(table_);
+        moveHere_[static_cast<std::size_t>(p)] = new MoveMarker(table());
     for (int k = 0; k < 4; ++k) {
-        nextCard_[static_cast<std::size_t>(k)] = new QLabel(table_);
+        nextCard_[static_cast<std::size_t>(k)] = new QLabel(table());
         nextCard_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
         nextCard_[static_cast<std::size_t>(k)]->setStyleSheet(QStringLiteral("background: white; color: black;"));
     }
     setUpTable();
 
-    template_ = QPoint(roundTwips(kSpeedLeft + 1.25 * toTwips(speed_->width())), kTurnTop + 2 * 225);
-    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
+    template_ = QPoint(roundTwips(kSpeedLeft + 1.25 * toTwips(speedFrame()->width())), kTurnTop + 2 * 225);
+    setCardSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     newDeal();
-    resize(toPixels(template_.x() + 5.6 * (stepX_ + strips_.size().cardWidth)), toPixels(9000));
+    resize(toPixels(template_.x() + 5.6 * (stepX_ + strips().size().cardWidth)), toPixels(9000));
 }
 
 void RivideWindow::buildMenu()
 {
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
+    addGameMenu();
     addDealCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addCardSizeCommands(QStringLiteral("Increase Card Size"));
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addAutoSolveCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addAutoMoveCommand(QStringLiteral("Auto Move"));
     addSpeedBarCommand();
     addScoresHelpAboutExit();
@@ -110,17 +110,17 @@ void RivideWindow::paintPictures()
         picture(i)->tag = QString::fromStdString(broken::cardPictureTag(i, game_.pileOf(i)));
     for (int b = 53; b <= 56; ++b) {
         picture(b)->tag = QStringLiteral("400/") + QString::number(b) + QStringLiteral("X  ");
-        picture(b)->showBack(strips_, 1);
+        picture(b)->showBack(strips(), 1);
     }
-    picture(57)->showBack(strips_, keeper_.settings().backDesign);
-    const CardSize size = strips_.size();
+    picture(57)->showBack(strips(), keeper_.settings().backDesign);
+    const CardSize size = strips().size();
     stepX_ = roundTwips(size.cardWidth / 7.5);
     stepY_ = roundTwips(size.cardHeight / 2.5);
 }
 
 void RivideWindow::layoutPictures()
 {
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     const int pitch = stepX_ + size.cardWidth;
     const int x0 = template_.x();
     for (int p = 0; p < broken::kPiles; ++p) {
@@ -141,18 +141,18 @@ void RivideWindow::layoutPictures()
             CardPicture* pic = picture(c);
             pic->tag = QString::fromStdString(broken::cardPictureTag(c, p));
             if (faceUp)
-                pic->showTagged(strips_, pic->tag.toStdString());
+                pic->showTagged(strips(), pic->tag.toStdString());
             else
-                pic->showBack(strips_, keeper_.settings().backDesign);
+                pic->showBack(strips(), keeper_.settings().backDesign);
             pic->setPressable(!broken::isFoundation(p) && !solving_.busy());
-            homes_[static_cast<std::size_t>(c)] = at;
+            setHome(c, at);
             pic->moveTwips(at.x(), at.y());
             pic->show();
         }
     }
     for (int b = 0; b < 4; ++b) {
         CardPicture* base = picture(broken::kBase + b);
-        homes_[static_cast<std::size_t>(broken::kBase + b)] = QPoint(x0 + b * pitch, stepY_);
+        setHome(broken::kBase + b, QPoint(x0 + b * pitch, stepY_));
         base->moveTwips(x0 + b * pitch, stepY_);
         base->setPressable(!solving_.busy());
         base->show();
@@ -260,7 +260,7 @@ void RivideWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
     }
     if (index >= broken::kBase || !game_.canPickUp(index))
         return;
-    table_->beginDrag(picture(index), grab);
+    table()->beginDrag(picture(index), grab);
 }
 
 void RivideWindow::cardDropped(int index, int left, int top)
@@ -269,7 +269,7 @@ void RivideWindow::cardDropped(int index, int left, int top)
         layoutPictures(); // back home
         return;
     }
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     int target = 0;
     for (int j = 1; j <= 56 && target == 0; ++j) {
         const CardPicture* pic = picture(j);
@@ -286,7 +286,7 @@ void RivideWindow::cardDropped(int index, int left, int top)
     const int pile = target >= broken::kBase ? target - broken::kBase : game_.pileOf(target);
     broken::Rivide::MoveResult result;
     {
-        const auto hold = guard_.hold();
+        const auto hold = busyGuard().hold();
         result = game_.playerDrop(index, pile, hooks());
     }
     afterMove(result);
@@ -298,7 +298,7 @@ void RivideWindow::cardDoubleClicked(int index)
         return;
     broken::Rivide::MoveResult result;
     {
-        const auto hold = guard_.hold();
+        const auto hold = busyGuard().hold();
         result = game_.doubleClick(index, hooks());
     }
     afterMove(result);
@@ -348,7 +348,7 @@ void RivideWindow::autoSolve(bool pause)
     pauseMode_ = pause;
     pausePrompt_ = pause ? QStringLiteral(" : press spacebar ") : QString();
     {
-        const auto hold = guard_.hold();
+        const auto hold = busyGuard().hold();
         const auto solving = solving_.hold();
         for (QLabel* l : nextCard_)
             l->hide();

@@ -46,7 +46,7 @@ ClearlotWindow::ClearlotWindow(const QString& folder, QWidget* parent)
     useSettings(&tset_);
     useTable(&game_);
     createCornerFrame();
-    speed_->setToolTip(QStringLiteral(" Incease/decrease Autosolve speed"));
+    speedFrame()->setToolTip(QStringLiteral(" Incease/decrease Autosolve speed"));
     buildMenu();
     connectTable();
     reportMissingPictures();
@@ -64,25 +64,25 @@ ClearlotWindow::ClearlotWindow(const QString& folder, QWidget* parent)
 
 void ClearlotWindow::buildMenu()
 {
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
-    gameMenu_->addAction(QStringLiteral("Undo Last Move"), this, [this] {
+    addGameMenu();
+    gameMenu()->addAction(QStringLiteral("Undo Last Move"), this, [this] {
         if (!refused())
             undo();
     });
     addDealCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addSizeCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addShowScoresCommand();
-    autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"), this, [this] {
+    autoMove_ = gameMenu()->addAction(QStringLiteral("AutoMove"), this, [this] {
         prog_.autoMove = !prog_.autoMove;
         autoMove_->setChecked(prog_.autoMove);
     });
     autoMove_->setCheckable(true);
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addHelpAbout();
-    gameMenu_->addSeparator();
-    QAction* exit = gameMenu_->addAction(QStringLiteral("Exit"), this, [this] {
+    gameMenu()->addSeparator();
+    QAction* exit = gameMenu()->addAction(QStringLiteral("Exit"), this, [this] {
         if (!refused())
             exitCommand();
     });
@@ -118,7 +118,7 @@ void ClearlotWindow::writeSettings()
 void ClearlotWindow::placeSlot(int p, double left, int top)
 {
     const int k = slotOf(p);
-    homes_[static_cast<std::size_t>(k)] = QPoint(roundTwips(left), top);
+    setHome(k, QPoint(roundTwips(left), top));
     picture(k)->moveTwips(home(k).x(), home(k).y());
     picture(k)->show();
     picture(k)->lower();
@@ -126,7 +126,7 @@ void ClearlotWindow::placeSlot(int p, double left, int top)
 
 void ClearlotWindow::dealCards()
 {
-    const int cw = strips_.size().cardWidth, ch = strips_.size().cardHeight;
+    const int cw = strips().size().cardWidth, ch = strips().size().cardHeight;
     const double l0 = cw / 4.0, t0 = ch / 4.0;
     const double fan = tset_.cardSizeFactor * 0.22;
     dragList_.clear();
@@ -160,7 +160,7 @@ void ClearlotWindow::dealCards()
         for (std::size_t j = 0; j < cards.size(); ++j) {
             const int c = cards[j];
             const double step = isColumn(p) ? static_cast<double>(j) * ch * fan : 0.0;
-            homes_[static_cast<std::size_t>(c)] = QPoint(base.x(), roundTwips(base.y() + step));
+            setHome(c, QPoint(base.x(), roundTwips(base.y() + step)));
             picture(c)->moveTwips(home(c).x(), home(c).y());
             picture(c)->show();
             picture(c)->raise();
@@ -170,11 +170,11 @@ void ClearlotWindow::dealCards()
         picture(kFirstAceCopy + s)->hide();
 
     // The speed bar just above the first foundation, the frame round the foundations.
-    speed_->setLength(toPixels(4 * cw * 1.1));
+    speedFrame()->setLength(toPixels(4 * cw * 1.1));
     const QPoint f = home(slotOf(kFirstFoundation));
-    const int frameH = patience::toTwips(speed_->height());
-    speed_->move(toPixels(f.x()), std::max(0, toPixels(home(game_.topCardOf(kFirstFoundation)).y() - 1.3 * frameH)));
-    speed_->raise();
+    const int frameH = patience::toTwips(speedFrame()->height());
+    speedFrame()->move(toPixels(f.x()), std::max(0, toPixels(home(game_.topCardOf(kFirstFoundation)).y() - 1.3 * frameH)));
+    speedFrame()->raise();
     cornerRect_->setGeometry(toPixels(f.x() - cw / 10.0), toPixels(f.y() - cw / 12.0),
                              toPixels(4 * cw * 1.1 + cw / 7.0), toPixels(ch + cw / 5.0));
     cornerRect_->lower();
@@ -187,7 +187,7 @@ void ClearlotWindow::dealCards()
 QSize ClearlotWindow::farPilesInSight()
 {
     // The last foundation and column 8's top card, which grows down.
-    const int cw = strips_.size().cardWidth, ch = strips_.size().cardHeight;
+    const int cw = strips().size().cardWidth, ch = strips().size().cardHeight;
     const QSize least(toPixels(home(game_.topCardOf(kPiles)).x() + 1.5 * cw),
                       toPixels(home(game_.topCardOf(8)).y() + 3.0 * ch));
     keepTableAtLeast(least);
@@ -226,7 +226,7 @@ void ClearlotWindow::cardSizeChanged()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     paintPictures();
-    stepY_ = roundTwips(strips_.size().cardHeight / 4.75);
+    stepY_ = roundTwips(strips().size().cardHeight / 4.75);
     game_.restart();
     dealCards();
     QApplication::restoreOverrideCursor();
@@ -292,7 +292,7 @@ void ClearlotWindow::moveCards(const std::vector<int>& group, int pile)
 
 void ClearlotWindow::glideAndMove(int card, int pile)
 {
-    auto hold = guard_.hold();
+    auto hold = busyGuard().hold();
     glide(picture(card), home(card), home(game_.topCardOf(pile))); // after a close, the card lands at once
     moveCards({card}, pile);
 }
@@ -336,7 +336,7 @@ bool ClearlotWindow::automaticMoves()
     {
         // The guard stays held between the glides, so no drop or command
         // comes between two automatic moves.
-        auto hold = guard_.hold();
+        auto hold = busyGuard().hold();
         for (int moved = 1; moved && !closing() && state == GameState::PlayOn;) {
             moved = 0;
             for (int p = 1; p < kFirstFoundation && !closing() && state == GameState::PlayOn; ++p) {

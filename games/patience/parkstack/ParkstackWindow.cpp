@@ -89,8 +89,8 @@ ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
     applySpeed();
     autoMove_->setChecked(prog_.autoMove);
     animation_->setChecked(prog_.animation);
-    speedBar_->setEnabled(prog_.autoMove);
-    speed_->setVisible(prog_.animation);
+    speedBarCommand()->setEnabled(prog_.autoMove);
+    speedFrame()->setVisible(prog_.animation);
     sound_->setChecked(prog_.soundOn);
 
     createCards();
@@ -99,56 +99,56 @@ ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
 
 void ParkstackWindow::buildMenu()
 {
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
-    gameMenu_->addAction(QStringLiteral("Undo Last Move"), this, [this] {
+    addGameMenu();
+    gameMenu()->addAction(QStringLiteral("Undo Last Move"), this, [this] {
         if (!refused())
             undo();
     });
-    gameMenu_->addAction(QStringLiteral("Reset Positions"), this, [this] {
+    gameMenu()->addAction(QStringLiteral("Reset Positions"), this, [this] {
         if (!refused())
             sameDeal();
     });
-    gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
+    gameMenu()->addAction(QStringLiteral("Deal Again"), this, [this] {
         if (!refused())
             newDeal();
     });
-    gameMenu_->addSeparator();
-    sound_ = gameMenu_->addAction(QStringLiteral("Sound"), this, [this] {
+    gameMenu()->addSeparator();
+    sound_ = gameMenu()->addAction(QStringLiteral("Sound"), this, [this] {
         prog_.soundOn = !prog_.soundOn;
         sound_->setChecked(prog_.soundOn);
         if (prog_.soundOn)
             play("Cnqsndon.wav");
     });
     sound_->setCheckable(true);
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addSizeCommands();
-    gameMenu_->addSeparator();
-    autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"), this, [this] {
+    gameMenu()->addSeparator();
+    autoMove_ = gameMenu()->addAction(QStringLiteral("AutoMove"), this, [this] {
         prog_.autoMove = !prog_.autoMove;
         tset_.autoMove = prog_.autoMove;
         autoMove_->setChecked(prog_.autoMove);
-        speed_->setVisible(prog_.autoMove);
+        speedFrame()->setVisible(prog_.autoMove);
     });
     autoMove_->setCheckable(true);
     addSpeedBarCommand();
-    animation_ = gameMenu_->addAction(QStringLiteral("Animation"), this, [this] {
+    animation_ = gameMenu()->addAction(QStringLiteral("Animation"), this, [this] {
         play("cnqmenu.wav");
         prog_.animation = !prog_.animation;
         animation_->setChecked(prog_.animation);
-        speed_->setVisible(prog_.animation);
+        speedFrame()->setVisible(prog_.animation);
     });
     animation_->setCheckable(true);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Load a Saved Game"), this, [this] {
+    gameMenu()->addSeparator();
+    gameMenu()->addAction(QStringLiteral("Load a Saved Game"), this, [this] {
         if (!refused())
             loadGame();
     });
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addShowScoresCommand();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addHelpAbout();
-    gameMenu_->addSeparator();
-    QAction* exit = gameMenu_->addAction(QStringLiteral("Exit"), this, [this] {
+    gameMenu()->addSeparator();
+    QAction* exit = gameMenu()->addAction(QStringLiteral("Exit"), this, [this] {
         if (!refused())
             exitCommand();
     });
@@ -179,16 +179,16 @@ void ParkstackWindow::play(const char* name)
 {
     if (!prog_.soundOn)
         return;
-    platform::Sound::play(QString::fromStdString(platform::findFile(folder_.toStdString(), name).string()));
+    platform::Sound::play(QString::fromStdString(platform::findFile(folder().toStdString(), name).string()));
 }
 
 void ParkstackWindow::layoutTable()
 {
-    const int cw = strips_.size().cardWidth, ch = strips_.size().cardHeight;
+    const int cw = strips().size().cardWidth, ch = strips().size().cardHeight;
     const QPoint anchor(roundTwips(cw / 4.0), roundTwips(ch / 4.0));
     auto setSlot = [this](int p, double left, int top) {
         const int k = slotOf(p);
-        homes_[static_cast<std::size_t>(k)] = QPoint(roundTwips(left), top);
+        setHome(k, QPoint(roundTwips(left), top));
         picture(k)->moveTwips(home(k).x(), home(k).y());
         picture(k)->show();
         picture(k)->lower();
@@ -207,11 +207,11 @@ void ParkstackWindow::layoutTable()
         layoutPile(p);
 
     // The bar stands between the free cells and the foundations, above the columns.
-    speed_->setLength(toPixels(1.65 * ch));
+    speedFrame()->setLength(toPixels(1.65 * ch));
     const QPoint a = home(game_.topCardOf(12)), b = home(game_.topCardOf(13));
-    const int frameW = patience::toTwips(speed_->width());
-    speed_->move(toPixels(a.x() + cw + (b.x() - a.x() - frameW) / 9.0), toPixels(0.8 * a.y()));
-    speed_->raise();
+    const int frameW = patience::toTwips(speedFrame()->width());
+    speedFrame()->move(toPixels(a.x() + cw + (b.x() - a.x() - frameW) / 9.0), toPixels(0.8 * a.y()));
+    speedFrame()->raise();
     const QPoint f = home(slotOf(kFirstFoundation));
     cornerRect_->setGeometry(toPixels(f.x() - cw / 10.0), toPixels(f.y() - cw / 12.0), toPixels(4 * cw + cw / 5.0),
                              toPixels(ch + cw / 5.0));
@@ -226,13 +226,13 @@ void ParkstackWindow::layoutTable()
 
 void ParkstackWindow::layoutPile(int p)
 {
-    const int ch = strips_.size().cardHeight;
+    const int ch = strips().size().cardHeight;
     const double fan = p < kFirstFoundation ? tset_.cardSizeFactor * 0.22 : 0.0;
     const QPoint base = home(slotOf(p));
     const std::vector<int>& cards = game_.pile(p);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const int c = cards[i];
-        homes_[static_cast<std::size_t>(c)] = QPoint(base.x(), roundTwips(base.y() + static_cast<double>(i) * ch * fan));
+        setHome(c, QPoint(base.x(), roundTwips(base.y() + static_cast<double>(i) * ch * fan)));
         picture(c)->moveTwips(home(c).x(), home(c).y());
         picture(c)->show();
         picture(c)->raise();
@@ -294,7 +294,7 @@ bool ParkstackWindow::cardSizeAllowed()
 void ParkstackWindow::cardSizeChanged()
 {
     paintPictures();
-    stepY_ = roundTwips(strips_.size().cardHeight / 4.75);
+    stepY_ = roundTwips(strips().size().cardHeight / 4.75);
     game_.restoreStart();
     layoutTable();
 }
@@ -312,12 +312,12 @@ void ParkstackWindow::cardPressed(int index, Qt::MouseButton, QPoint grab)
         return;
     }
     if (pickUp(game_.selectDragGroup(index), grab))
-        table_->setCursor(handCursor());
+        table()->setCursor(handCursor());
 }
 
 void ParkstackWindow::cardDropped(int index, int left, int top)
 {
-    table_->unsetCursor();
+    table()->unsetCursor();
     if (dragList_.empty() || dragList_.front() != index)
         return;
     const patience::DropHit hit = dropTarget(left, top);
@@ -326,7 +326,7 @@ void ParkstackWindow::cardDropped(int index, int left, int top)
         returnDragged();
         return;
     }
-    auto hold = guard_.hold();
+    auto hold = busyGuard().hold();
     const std::vector<int> group = dragList_;
     if (group.size() >= 2) {
         const RunDrop d = isColumn(hit.pile) ? game_.judgeRun(group, hit.pile) : RunDrop::Refused;
@@ -362,7 +362,7 @@ void ParkstackWindow::cardDropped(int index, int left, int top)
 
 void ParkstackWindow::cardDragAbandoned(int index)
 {
-    table_->unsetCursor();
+    table()->unsetCursor();
     SlotTableWindow::cardDragAbandoned(index);
 }
 
@@ -391,7 +391,7 @@ void ParkstackWindow::animatedRun(const std::vector<int>& group, int pile)
     const std::vector<Step> steps = game_.runSteps(group, pile);
     // The glides start where the player let go.
     for (int c : group)
-        homes_[static_cast<std::size_t>(c)] = QPoint(picture(c)->leftTwips(), picture(c)->topTwips());
+        setHome(c, QPoint(picture(c)->leftTwips(), picture(c)->topTwips()));
     game_.recordRun(group, pile);
     gameStarted_ = true;
     for (const Step& s : steps) {
@@ -419,7 +419,7 @@ bool ParkstackWindow::afterMove()
 
 bool ParkstackWindow::sweep()
 {
-    auto hold = guard_.hold();
+    auto hold = busyGuard().hold();
     for (int moved = 1; moved && !closing();) {
         moved = 0;
         for (int p = 1; p < kFirstFoundation && !closing(); ++p) {
@@ -451,7 +451,7 @@ void ParkstackWindow::cardDoubleClicked(int index)
     if (!target)
         return; // nothing moved: the deal stays untouched
     {
-        auto hold = guard_.hold();
+        auto hold = busyGuard().hold();
         moveOne(index, target, true);
     }
     play("click.wav");

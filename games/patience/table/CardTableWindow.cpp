@@ -51,16 +51,16 @@ CardTableWindow::CardTableWindow(const TableWindowLook& look, const QString& fol
       keeper_(look.scoreFile, look.defaultTurns, look.messageTitle, look.recordCaption), look_(look)
 {
     useSettings(&keeper_.settings());
-    turnCount_ = new QLabel(table_);
+    turnCount_ = new QLabel(table());
 }
 
 void CardTableWindow::setUpTable()
 {
     // The panel lies above the program's own pictures.
-    scores_ = new ScoresPanel(look_.scores, table_);
+    scores_ = new ScoresPanel(look_.scores, table());
     keeper_.setPanel(scores_);
     keeper_.setParentWindow(this);
-    keeper_.setFolder(folder_);
+    keeper_.setFolder(folder());
     buildMenu();
     connectTable();
 
@@ -80,13 +80,13 @@ void CardTableWindow::setUpTable()
 
 std::array<QAction*, 2> CardTableWindow::addAutoSolveCommands()
 {
-    return {gameMenu_->addAction(QStringLiteral("Auto Solve with Pause"), this, [this] { autoSolve(true); }),
-            gameMenu_->addAction(QStringLiteral("AutoSolve without Pause"), this, [this] { autoSolve(false); })};
+    return {gameMenu()->addAction(QStringLiteral("Auto Solve with Pause"), this, [this] { autoSolve(true); }),
+            gameMenu()->addAction(QStringLiteral("AutoSolve without Pause"), this, [this] { autoSolve(false); })};
 }
 
 QAction* CardTableWindow::addAutoMoveCommand(const QString& caption)
 {
-    autoMove_ = gameMenu_->addAction(caption);
+    autoMove_ = gameMenu()->addAction(caption);
     autoMove_->setCheckable(true);
     connect(autoMove_, &QAction::triggered, this, [this](bool on) {
         setGameAutoMove(on);
@@ -97,11 +97,11 @@ QAction* CardTableWindow::addAutoMoveCommand(const QString& caption)
 
 void CardTableWindow::addScoresHelpAboutExit()
 {
-    gameMenu_->addAction(QStringLiteral("Show Top Scores"), this, &CardTableWindow::toggleScores);
-    gameMenu_->addSeparator();
+    gameMenu()->addAction(QStringLiteral("Show Top Scores"), this, &CardTableWindow::toggleScores);
+    gameMenu()->addSeparator();
     addHelpAbout();
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Exit"), this, &CardTableWindow::exitProgram);
+    gameMenu()->addSeparator();
+    gameMenu()->addAction(QStringLiteral("Exit"), this, &CardTableWindow::exitProgram);
 }
 
 void CardTableWindow::keepTableAtLeast(QSize pixels)

@@ -13,14 +13,14 @@ namespace patience {
 
 void SlotTableWindow::createCornerFrame()
 {
-    cornerRect_ = new QFrame(table_);
+    cornerRect_ = new QFrame(table());
     cornerRect_->setFrameShape(QFrame::Box);
     cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SlotTableWindow::createScorePanel(const QString& game)
 {
-    score_ = new Score(table_);
+    score_ = new Score(table());
     score_->hide();
     score_->SetGame(game);
     score_->SetAddgame(true);
@@ -29,7 +29,7 @@ void SlotTableWindow::createScorePanel(const QString& game)
 
 QAction* SlotTableWindow::addShowScoresCommand()
 {
-    return gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
+    return gameMenu()->addAction(QStringLiteral("Show Scores"), this, [this] {
         if (!score_)
             return;
         score_->SetShowScore(true);
@@ -40,8 +40,8 @@ QAction* SlotTableWindow::addShowScoresCommand()
 
 void SlotTableWindow::createCards()
 {
-    strips_.setSize(cardSizeFor(settings().cardSizeFactor));
-    stepY_ = roundTwips(strips_.size().cardHeight / 5.0);
+    setCardSize(cardSizeFor(settings().cardSizeFactor));
+    stepY_ = roundTwips(strips().size().cardHeight / 5.0);
     createPictures(slotOf(slots_->pileCount()) + 4);
     paintPictures();
 }
@@ -49,14 +49,14 @@ void SlotTableWindow::createCards()
 void SlotTableWindow::paintPictures()
 {
     for (int k = 1; k <= 52; ++k)
-        picture(k)->showFace(strips_, k);
+        picture(k)->showFace(strips(), k);
     for (int p = 1; p <= slots_->pileCount(); ++p) {
-        picture(slotOf(p))->showBack(strips_, 1);
+        picture(slotOf(p))->showBack(strips(), 1);
         picture(slotOf(p))->tag = QStringLiteral("13X");
     }
     const int firstAceCopy = slotOf(slots_->pileCount()) + 1;
     for (int s = 0; s < 4; ++s) {
-        picture(firstAceCopy + s)->showFace(strips_, 13 * s + 1);
+        picture(firstAceCopy + s)->showFace(strips(), 13 * s + 1);
         picture(firstAceCopy + s)->setPressable(false);
         picture(firstAceCopy + s)->hide();
     }
@@ -80,7 +80,7 @@ void SlotTableWindow::placeCards(const std::vector<int>& cards, QPoint under, in
 {
     int s = first;
     for (int c : cards) {
-        homes_[static_cast<std::size_t>(c)] = QPoint(under.x(), under.y() + step * s);
+        setHome(c, QPoint(under.x(), under.y() + step * s));
         picture(c)->moveTwips(home(c).x(), home(c).y());
         picture(c)->show();
         picture(c)->raise();
@@ -125,7 +125,7 @@ DropHit SlotTableWindow::dropTarget(int left, int top) const
             continue; // the dragged cards were all this pile held: it is their own
         areas.push_back(std::move(a));
     }
-    return findDropTarget(areas, left, top, strips_.size().cardWidth, strips_.size().cardHeight);
+    return findDropTarget(areas, left, top, strips().size().cardWidth, strips().size().cardHeight);
 }
 
 bool SlotTableWindow::undoLastMove()

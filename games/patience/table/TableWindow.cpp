@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 namespace patience {
@@ -93,6 +94,12 @@ QAction* TableWindow::action(const QString& caption) const
         if (a->text() == caption)
             return a;
     return nullptr;
+}
+
+QMenu* TableWindow::addGameMenu()
+{
+    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
+    return gameMenu_;
 }
 
 std::array<QAction*, 2> TableWindow::addDealCommands()

@@ -148,6 +148,21 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
+    // Where the card pictures, backgrounds and sounds are read.
+    const QString& folder() const { return folder_; }
+    void setCardSize(const CardSize& size) { strips_.setSize(size); }
+    void setHome(int i, QPoint twips) { homes_.at(static_cast<std::size_t>(i)) = twips; }
+    // The menu "Game", added to the menu bar where the program's menus put it.
+    QMenu* addGameMenu();
+    // The speed bar's show/hide command (null before addSpeedBarCommand()).
+    QAction* speedBarCommand() const { return speedBar_; }
+    // Held while a glide or a command that changes the table runs.
+    platform::BusyGuard& busyGuard() { return guard_; }
+
+private:
+    void changeCardSize(bool increase, CardSizeStep step);
+    void nextBackground();
+
     const QString folder_;
     CardStrips strips_;
     CardTableView* table_ = nullptr;
@@ -157,11 +172,6 @@ protected:
     std::vector<CardPicture*> pictures_; // index 0 unused
     std::vector<QPoint> homes_;
     platform::BusyGuard guard_;
-
-private:
-    void changeCardSize(bool increase, CardSizeStep step);
-    void nextBackground();
-
     TableLook tableLook_;
     TableSettings* settings_ = nullptr;
     HelpForm* help_ = nullptr;

@@ -51,8 +51,8 @@ TarnwickWindow::TarnwickWindow(const QString& folder, QWidget* parent) : TableWi
     reportMissingPictures();
     loadSettings();
     applyBackground();
-    strips_.setSize(patience::cardSizeFor(tset_.cardSizeFactor));
-    geo_ = Geometry::forCard(strips_.size().cardWidth, strips_.size().cardHeight);
+    setCardSize(patience::cardSizeFor(tset_.cardSizeFactor));
+    geo_ = Geometry::forCard(strips().size().cardWidth, strips().size().cardHeight);
     createPictures(kPictures);
     paintPictures();
     newDeal();
@@ -60,23 +60,23 @@ TarnwickWindow::TarnwickWindow(const QString& folder, QWidget* parent) : TableWi
 
 void TarnwickWindow::buildMenu()
 {
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
-    gameMenu_->addAction(QStringLiteral("Undo Last Move"), this, [this] {
+    addGameMenu();
+    gameMenu()->addAction(QStringLiteral("Undo Last Move"), this, [this] {
         if (!refused())
             undo();
     });
-    gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
+    gameMenu()->addAction(QStringLiteral("Deal Again"), this, [this] {
         if (!refused())
             newDeal();
     });
-    gameMenu_->addAction(QStringLiteral("Reset Cards"), this, [this] {
+    gameMenu()->addAction(QStringLiteral("Reset Cards"), this, [this] {
         if (!refused())
             sameDeal();
     });
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addCardSizeCommands(QStringLiteral("Increase Card Size"), patience::CardSizeStep::Add);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Exit"), this, [this] {
+    gameMenu()->addSeparator();
+    gameMenu()->addAction(QStringLiteral("Exit"), this, [this] {
         if (!refused())
             exitCommand();
     });
@@ -107,12 +107,12 @@ void TarnwickWindow::paintPictures()
 {
     for (int k = 1; k <= 52; ++k) {
         picture(k)->tag = QString::fromStdString(patience::cardTag(k));
-        picture(k)->showFace(strips_, k);
+        picture(k)->showFace(strips(), k);
         faceUp_[static_cast<std::size_t>(k)] = true;
     }
     for (int k = basePicture(1); k <= kPictures; ++k) {
         picture(k)->tag = QStringLiteral("400");
-        picture(k)->showBack(strips_, k == kSpareBack ? kFaceDownDesign : 1);
+        picture(k)->showBack(strips(), k == kSpareBack ? kFaceDownDesign : 1);
         picture(k)->setPressable(false);
     }
     picture(kSpareBack)->hide();
@@ -123,7 +123,7 @@ void TarnwickWindow::showTable()
     for (int p = 1; p <= kPiles; ++p) {
         const int b = basePicture(p);
         const auto [left, top] = geo_.base(p);
-        homes_[static_cast<std::size_t>(b)] = QPoint(left, top);
+        setHome(b, QPoint(left, top));
         picture(b)->moveTwips(left, top);
         // The bases of piles 1..4 lie under their clubs for the whole game.
         picture(b)->setVisible(p > 4);
@@ -139,16 +139,16 @@ void TarnwickWindow::showTable()
             const int c = cards[i];
             const int index = static_cast<int>(i);
             const auto [left, top] = geo_.home(p, index);
-            homes_[static_cast<std::size_t>(c)] = QPoint(left, top);
+            setHome(c, QPoint(left, top));
             const auto shown = closed ? geo_.closedUp(p, index) : geo_.home(p, index);
             patience::CardPicture* pic = picture(c);
             pic->moveTwips(shown[0], shown[1]);
             const bool up = p != kStock || i + 1 == cards.size();
             if (up != faceUp(c)) {
                 if (up)
-                    pic->showFace(strips_, c);
+                    pic->showFace(strips(), c);
                 else
-                    pic->showBack(strips_, kFaceDownDesign);
+                    pic->showBack(strips(), kFaceDownDesign);
                 faceUp_[static_cast<std::size_t>(c)] = up;
             }
             pic->setPressable(game_.enabled(c));
@@ -198,7 +198,7 @@ void TarnwickWindow::sameDeal()
 void TarnwickWindow::cardSizeChanged()
 {
     // Faces and backs are cut again at the new size; the deal starts again.
-    geo_ = Geometry::forCard(strips_.size().cardWidth, strips_.size().cardHeight);
+    geo_ = Geometry::forCard(strips().size().cardWidth, strips().size().cardHeight);
     paintPictures();
     sameDeal();
 }
@@ -211,7 +211,7 @@ void TarnwickWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
         if (!game_.canPickUp(index))
             return; // a waste card that fits nowhere stays
         dragCard_ = index;
-        table_->beginDrag(picture(index), grab);
+        table()->beginDrag(picture(index), grab);
     } else if (button == Qt::RightButton) {
         if (!game_.rightClick(index))
             return;
@@ -229,7 +229,7 @@ void TarnwickWindow::returnDragged()
 
 void TarnwickWindow::dropDrag()
 {
-    table_->cancelDrag();
+    table()->cancelDrag();
     dragCard_ = -1;
 }
 
@@ -250,7 +250,7 @@ void TarnwickWindow::cardDropped(int index, int left, int top)
         areas.push_back(std::move(a));
     }
     const patience::DropHit hit =
-        patience::findDropTarget(areas, left, top, strips_.size().cardWidth, strips_.size().cardHeight);
+        patience::findDropTarget(areas, left, top, strips().size().cardWidth, strips().size().cardHeight);
     if (!hit.pile || hit.picture == index || hit.pile == game_.pileOf(index) || !game_.drop(index, hit.pile)) {
         returnDragged();
         return;

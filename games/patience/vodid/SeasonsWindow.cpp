@@ -51,10 +51,10 @@ SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTable
 {
     turnCount_->setMinimumWidth(300);
     for (int f = 0; f < 4; ++f) {
-        cornerRect_[static_cast<std::size_t>(f)] = new QFrame(table_);
+        cornerRect_[static_cast<std::size_t>(f)] = new QFrame(table());
         cornerRect_[static_cast<std::size_t>(f)]->setFrameShape(QFrame::Box);
         cornerRect_[static_cast<std::size_t>(f)]->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #303030; }"));
-        QLabel* caption = new QLabel(table_);
+        QLabel* caption = new QLabel(table());
         caption->setAlignment(Qt::AlignCenter);
         // Opaque, so the frame's edge behind it does not strike the text through.
         caption->setAutoFillBackground(true);
@@ -66,8 +66,8 @@ SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTable
     createPictures(63);
     setUpTable();
 
-    tableLeft_ = roundTwips(kSpeedLeft + 1.1 * toTwips(speed_->width()));
-    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
+    tableLeft_ = roundTwips(kSpeedLeft + 1.1 * toTwips(speedFrame()->width()));
+    setCardSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     newDeal();
     resize(toPixels(x0_ + 12.5 * stepX_), toPixels(9000));
@@ -75,16 +75,16 @@ SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTable
 
 void SeasonsWindow::buildMenu()
 {
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
-    gameMenu_->addAction(QStringLiteral("Undo Move"), this, &SeasonsWindow::undo);
+    addGameMenu();
+    gameMenu()->addAction(QStringLiteral("Undo Move"), this, &SeasonsWindow::undo);
     addDealCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addCardSizeCommands(QStringLiteral("Increase CardSize"));
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     autoSolve_ = addAutoSolveCommands();
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addAutoMoveCommand(QStringLiteral("AutoMove"));
-    gameMenu_->addSeparator();
+    gameMenu()->addSeparator();
     addScoresHelpAboutExit();
 }
 
@@ -108,10 +108,10 @@ void SeasonsWindow::paintPictures()
         picture(i)->tag = QString::fromStdString(cardTag(i));
     for (int i = 53; i <= 63; ++i) {
         picture(i)->tag = QStringLiteral("400/") + QString::number(i).rightJustified(2, QLatin1Char(' '));
-        picture(i)->showBack(strips_, 1);
+        picture(i)->showBack(strips(), 1);
         picture(i)->setPressable(false);
     }
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     stepX_ = roundTwips(size.cardWidth / 1.5);
     stepY_ = size.cardWidth;
     x0_ = roundTwips(tableLeft_ - stepX_ / 2.0);
@@ -138,11 +138,11 @@ int SeasonsWindow::topPicture(int pile) const
 
 void SeasonsWindow::layoutPictures()
 {
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     for (int p = 0; p < vodid::kPiles; ++p) {
         const QPoint place = pilePlace(p);
         CardPicture* marker = picture(markerOf(p));
-        homes_[static_cast<std::size_t>(markerOf(p))] = place;
+        setHome(markerOf(p), place);
         marker->moveTwips(place.x(), place.y());
         marker->setVisible(p != kStock || !game_.pile(kStock).empty());
         marker->raise();
@@ -155,10 +155,10 @@ void SeasonsWindow::layoutPictures()
             if (faceDown)
                 at = QPoint(place.x(), roundTwips(place.y() + size.cardHeight + k * 0.07 * stepY_));
             if (faceDown)
-                pic->showBack(strips_, keeper_.settings().backDesign);
+                pic->showBack(strips(), keeper_.settings().backDesign);
             else
-                pic->showFace(strips_, c);
-            homes_[static_cast<std::size_t>(c)] = at;
+                pic->showFace(strips(), c);
+            setHome(c, at);
             pic->moveTwips(at.x(), at.y());
             pic->show();
         }
@@ -190,7 +190,7 @@ void SeasonsWindow::showTurns()
 
 void SeasonsWindow::afterLayOut()
 {
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     for (QAction* a : autoSolve_)
         a->setEnabled(true);
     layoutPictures();
@@ -257,17 +257,17 @@ void SeasonsWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
             if (button == Qt::RightButton)
                 move(index, kWaste);
             else if (button == Qt::LeftButton)
-                table_->beginDrag(picture(index), grab);
+                table()->beginDrag(picture(index), grab);
         } else if (button == Qt::RightButton) {
             keeper_.settings().backDesign = nextBackDesign(keeper_.settings().backDesign);
-            picture(markerOf(kStock))->showBack(strips_, keeper_.settings().backDesign);
+            picture(markerOf(kStock))->showBack(strips(), keeper_.settings().backDesign);
             layoutPictures();
         }
         return;
     }
     if (p < 0 || vodid::isFoundation(p) || game_.top(p) != index)
         return;
-    table_->beginDrag(picture(index), grab);
+    table()->beginDrag(picture(index), grab);
 }
 
 void SeasonsWindow::cardDropped(int index, int left, int top)
@@ -276,7 +276,7 @@ void SeasonsWindow::cardDropped(int index, int left, int top)
         layoutPictures();
         return;
     }
-    const CardSize size = strips_.size();
+    const CardSize size = strips().size();
     int target = -1;
     if (left >= tableLeft_ && top >= stepY_ / 2) {
         for (int p = 0; p <= 9 && target < 0; ++p) {
@@ -296,7 +296,7 @@ void SeasonsWindow::move(int card, int to)
 {
     vodid::FourSeasons::MoveResult result;
     {
-        const auto hold = guard_.hold();
+        const auto hold = busyGuard().hold();
         result = game_.playerMove(card, to, hooks());
     }
     for (QAction* a : autoSolve_)
@@ -343,7 +343,7 @@ void SeasonsWindow::autoSolve(bool pause)
     pauseMode_ = pause;
     pausePrompt_ = QStringLiteral(" : Press Spacebar");
     {
-        const auto hold = guard_.hold();
+        const auto hold = busyGuard().hold();
         const vodid::Hooks h = hooks();
         while (!closing() && game_.autoSolveStep(h)) {
             layoutPictures();

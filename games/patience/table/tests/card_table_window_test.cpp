@@ -57,7 +57,7 @@ public:
     StubGame& rules() { return game_; }
     bool pause() { return waitForSpaceBar(); }
     bool glideCard(int i, QPoint from, QPoint to) { return glide(picture(i), from, to); }
-    platform::BusyGuard& busyGuard() { return guard_; }
+    using TableWindow::busyGuard;
 
     int newDeals = 0;
     int sameDeals = 0;
@@ -75,7 +75,7 @@ private:
     }
     void buildMenu() override
     {
-        gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
+        addGameMenu();
         addDealCommands();
         addCardSizeCommands(QStringLiteral("Increase Card Size"));
         addAutoSolveCommands();
