@@ -21,7 +21,7 @@ void LineMakerWindow::dictionaryChanged()
 void LineMakerWindow::panel(const QString& heading, const std::vector<std::string>& lines)
 {
     const LineLook& look = maker_.look;
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.filledBox(look.panelLeft, 20, 19000, look.panelBottom, kPaper);
     p.setFontSize(12);
     p.setForeColour(kInk);
@@ -62,7 +62,7 @@ void LineMakerWindow::drawEvent(const DrawEvent& e)
 {
     switch (e.mark) {
     case Mark::Frame:
-        picture_->cls();
+        picture()->cls();
         drawFrame();
         break;
     case Mark::Start:
@@ -82,7 +82,7 @@ void LineMakerWindow::drawEvent(const DrawEvent& e)
 
 void LineMakerWindow::beginSearch(bool randomWord, Picker& picker)
 {
-    search_ = std::make_unique<LineSearch>(*maker_.layout, *index_, picker, maker_.texts);
+    search_ = std::make_unique<LineSearch>(*maker_.layout, wordIndex(), picker, maker_.texts);
     search_->start(randomWord);
 }
 
@@ -102,7 +102,7 @@ void LineMakerWindow::showSolution()
         say(QStringLiteral("Compile the solution first"));
         return;
     }
-    picture_->cls();
+    picture()->cls();
     drawFrame();
     for (const auto& pl : search_->placements())
         drawWord(pl.slot, pl.word, kInk, maker_.look.solutionFill);

@@ -62,9 +62,8 @@ protected:
     void panel(const QString& heading, const std::vector<std::string>& lines);
     void showSolutionList();
 
-    std::unique_ptr<LineSearch> search_;
-
 private:
+    std::unique_ptr<LineSearch> search_;
     LineMaker maker_;
 };
 

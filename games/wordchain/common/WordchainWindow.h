@@ -114,10 +114,8 @@ protected:
     // The picture painted at its drawn size, `scale` times, at (x, y) twips.
     void paintPicture(platform::PrinterObject& printer, double x, double y, double scale);
 
-    platform::Surface* picture_ = nullptr;
-    Dictionary dict_;
-    std::unique_ptr<WordIndex> index_;
-    bool haltRequested_ = false;
+    // The index of the dictionary's words the searches read.
+    const WordIndex& wordIndex() const { return *index_; }
 
     // SearchView
     void draw(const DrawEvent& e) override
@@ -150,6 +148,10 @@ private:
     void haltQuestion();
     void exitCommand();
 
+    platform::Surface* picture_ = nullptr;
+    Dictionary dict_;
+    std::unique_ptr<WordIndex> index_;
+    bool haltRequested_ = false;
     MakerValues values_;
     platform::BusyGuard guard_;
     std::optional<platform::BusyGuard::Hold> hold_;

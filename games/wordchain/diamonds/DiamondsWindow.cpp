@@ -62,7 +62,7 @@ DiamondsWindow::~DiamondsWindow() = default;
 
 void DiamondsWindow::drawCell(int row, int column)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     const int cell = kMapCell[static_cast<std::size_t>(row * 9 + column)];
     const int x = cellX(row, column), y = cellY(row, column);
     if (IsSquareCell(cell)) {
@@ -78,7 +78,7 @@ void DiamondsWindow::drawFrame()
 {
     cellBar()->SetValue(0);
     wholeBar()->SetValue(0);
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setFontSize(14);
     p.setFontBold(true);
     p.setForeColour(kInk);
@@ -116,7 +116,7 @@ void DiamondsWindow::drawFrame()
 
 void DiamondsWindow::drawPuzzleHeader()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     const platform::Colour back = p.backColour();
     p.filledBox(0, 6500, 1600, 8000, back);
     p.setForeColour(kInk);
@@ -134,7 +134,7 @@ void DiamondsWindow::drawPuzzleHeader()
 
 void DiamondsWindow::drawWord(int slot, const std::string& word, platform::Colour text, platform::Colour fill)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setForeColour(text);
     p.setFillColour(fill);
     const auto& cells = diamondMap().layout.entries[static_cast<std::size_t>(slot)].cells;
@@ -150,7 +150,7 @@ void DiamondsWindow::drawWord(int slot, const std::string& word, platform::Colou
 
 void DiamondsWindow::drawClueSheet()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.cls();
     drawFrame();
     drawPuzzleHeader();
@@ -163,10 +163,10 @@ void DiamondsWindow::drawClueSheet()
         p.setForeColour(kInk);
         p.setCurrentX(cellX(r, c) - 100);
         p.setCurrentY(cellY(r, c) - 150);
-        const char ch = search_ ? search_->letters()[static_cast<std::size_t>(r * 9 + c)] : 0;
+        const char ch = search() ? search()->letters()[static_cast<std::size_t>(r * 9 + c)] : 0;
         p.print(ch ? QString(QChar(ch)) : QString());
     }
-    panel(QStringLiteral("WORDS"), search_ ? search_->usedWordsSorted() : std::vector<std::string>{});
+    panel(QStringLiteral("WORDS"), search() ? search()->usedWordsSorted() : std::vector<std::string>{});
     p.setFontBold(false);
     p.setFontSize(7);
     const char* rules[] = {"Place these words into circles.", "The first and last letter of each",

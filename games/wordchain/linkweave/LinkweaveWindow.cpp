@@ -54,21 +54,21 @@ LinkweaveWindow::~LinkweaveWindow() = default;
 
 void LinkweaveWindow::drawBox(int row, int column)
 {
-    picture_->box(cellLeft(column), cellTop(row), cellLeft(column) + 350, cellTop(row) + 350, kInk);
+    picture()->box(cellLeft(column), cellTop(row), cellLeft(column) + 350, cellTop(row) + 350, kInk);
 }
 
 void LinkweaveWindow::printLetter(int row, int column, char letter)
 {
-    picture_->setCurrentX(cellLeft(column) + 100);
-    picture_->setCurrentY(cellTop(row) + 25);
-    picture_->print(letter ? QString(QChar(letter)) : QString());
+    picture()->setCurrentX(cellLeft(column) + 100);
+    picture()->setCurrentY(cellTop(row) + 25);
+    picture()->print(letter ? QString(QChar(letter)) : QString());
 }
 
 void LinkweaveWindow::drawFrame()
 {
     cellBar()->SetValue(0);
     wholeBar()->SetValue(0);
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setFontSize(14);
     p.setFontBold(true);
     p.setForeColour(kInk);
@@ -118,7 +118,7 @@ void LinkweaveWindow::drawFrame()
 
 void LinkweaveWindow::drawPuzzleHeader()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.filledBox(6700, 7000, 19800, 19800, p.backColour());
     p.setForeColour(kInk);
     p.setFontSize(8);
@@ -130,7 +130,7 @@ void LinkweaveWindow::drawPuzzleHeader()
 
 void LinkweaveWindow::drawWord(int slot, const std::string& word, platform::Colour text, platform::Colour fill)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setForeColour(text);
     p.setFillColour(fill);
     const auto& cells = mesh().layout.entries[static_cast<std::size_t>(slot)].cells;
@@ -151,16 +151,16 @@ void LinkweaveWindow::drawWord(int slot, const std::string& word, platform::Colo
 
 void LinkweaveWindow::drawClueSheet()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.cls();
     drawFrame();
-    panel(QStringLiteral("WORDS"), search_ ? search_->usedWordsSorted() : std::vector<std::string>{});
+    panel(QStringLiteral("WORDS"), search() ? search()->usedWordsSorted() : std::vector<std::string>{});
     p.setFontSize(14);
     p.setFontBold(true);
     p.setFillColour(kPaper);
     p.setForeColour(kInk);
     drawBox(10, 10);
-    printLetter(10, 10, search_ ? search_->letters()[static_cast<std::size_t>(cellNumber(10, 10))] : 0);
+    printLetter(10, 10, search() ? search()->letters()[static_cast<std::size_t>(cellNumber(10, 10))] : 0);
     drawPuzzleHeader();
 }
 

@@ -43,7 +43,7 @@ wordchain::MakerValues makerValues()
 SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), parent), geometry_(sixlock::geometry(platform::kTwipsPerPixel, platform::kTwipsPerPixel))
 {
     for (int i = 0; i < kHexagons; ++i) {
-        auto* tag = new QLabel(QString::number(i + 1), picture_);
+        auto* tag = new QLabel(QString::number(i + 1), picture());
         // Numbers a reader can make out (digits about 8 px high) on paper of
         // their own, so the lines crossing at the hexagon's centre do not run
         // through them; the box is just big enough, about the old one's centre.
@@ -64,9 +64,9 @@ SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), p
         tag->hide();
         cellTags_[static_cast<std::size_t>(i)] = tag;
     }
-    picture_->setBackColour(kPaper);
-    picture_->setForeColour(kInk);
-    picture_->setFillColour(kPaper);
+    picture()->setBackColour(kPaper);
+    picture()->setForeColour(kInk);
+    picture()->setFillColour(kPaper);
     startUp();
 }
 
@@ -103,7 +103,7 @@ bool SixlockWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SixlockWindow::outline(int h, platform::Colour diagonals)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     const auto corners = geometry_.corners(h);
     std::vector<QPointF> points;
     for (const auto& c : corners)
@@ -120,7 +120,7 @@ void SixlockWindow::outline(int h, platform::Colour diagonals)
 
 void SixlockWindow::letters(int h, const Patch& patch)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setFontSize(16);
     p.setFontBold(true);
     for (int k = 1; k <= 6; ++k) {
@@ -135,13 +135,13 @@ void SixlockWindow::letters(int h, const Patch& patch)
 
 void SixlockWindow::drawWord(int h, const Patch& patch)
 {
-    outline(h, picture_->foreColour());
+    outline(h, picture()->foreColour());
     letters(h, patch);
 }
 
 void SixlockWindow::drawNeighbours(int h, const Patch& patch)
 {
-    picture_->setForeColour(kInk);
+    picture()->setForeColour(kInk);
     for (int k = 1; k <= 6; ++k) {
         const Across n = across(h, k);
         if (!n.hexagon)
@@ -159,7 +159,7 @@ void SixlockWindow::showNumbers(bool on)
 
 void SixlockWindow::drawFrame()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setForeColour(kInk);
     for (int h = 1; h <= kHexagons; ++h)
         outline(h, p.foreColour());
@@ -184,7 +184,7 @@ void SixlockWindow::drawFrame()
 
 void SixlockWindow::drawPuzzleHeader()
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.filledBox(0, 5000, 1600, 7000, p.backColour());
     p.setFontBold(false);
     p.setFontSize(10);
@@ -200,7 +200,7 @@ void SixlockWindow::drawPuzzleHeader()
 
 void SixlockWindow::panel(const QString& heading, const std::vector<std::string>& lines)
 {
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.filledBox(kPanelLeft, 20, 8000, 5200, kPaper);
     p.setForeColour(kInk);
     p.setFontSize(12);
@@ -236,7 +236,7 @@ void SixlockWindow::showWordList()
 void SixlockWindow::drawEvent(const wordchain::DrawEvent& e)
 {
     using wordchain::Mark;
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     switch (e.mark) {
     case Mark::Frame: // the end of a run that did not complete
         drawFrame();
@@ -272,7 +272,7 @@ void SixlockWindow::drawEvent(const wordchain::DrawEvent& e)
 
 void SixlockWindow::beginSearch(bool randomWord, wordchain::Picker& picker)
 {
-    search_ = std::make_unique<HexSearch>(*index_, picker);
+    search_ = std::make_unique<HexSearch>(wordIndex(), picker);
     search_->start(randomWord);
 }
 
@@ -299,7 +299,7 @@ void SixlockWindow::showSolution()
         return;
     }
     drawFrame();
-    picture_->setForeColour(kInk);
+    picture()->setForeColour(kInk);
     for (int h = 1; h <= kHexagons; ++h)
         drawWord(h, search_->patch());
     showSolutionList();
@@ -310,7 +310,7 @@ void SixlockWindow::drawClueSheet()
     drawFrame();
     if (!solutionComplete())
         return;
-    platform::Surface& p = *picture_;
+    platform::Surface& p = *picture();
     p.setForeColour(kInk);
     drawWord(10, search_->patch());
     // Four letters of rim words on their inner sides.
