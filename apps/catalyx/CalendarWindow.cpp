@@ -162,7 +162,7 @@ void CalendarWindow::prepare(int selected, const QString& onePath)
 {
     change_->setText(QStringLiteral(" Change dates for ") + QString::number(selected) + QStringLiteral(" files"));
     change_->setToolTip(selected == 1 ? onePath : QString());
-    Tag.clear();
+    chosenText_.clear();
 }
 
 void CalendarWindow::cellEntered(int row, int col)
@@ -207,7 +207,7 @@ void CalendarWindow::closeEvent(QCloseEvent* e)
 
 void CalendarWindow::finish(const QString& tag)
 {
-    Tag = tag;
+    chosenText_ = tag;
     const bool wasVisible = isVisible();
     hide();
     if (wasVisible)

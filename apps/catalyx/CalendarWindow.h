@@ -23,7 +23,7 @@ class CalendarWindow : public QDialog { // CalenForm
 public:
     explicit CalendarWindow(QWidget* parent = nullptr);
     // The chosen date as "5 Jan 2005", or empty when nothing was changed.
-    QString Tag;
+    const QString& chosenText() const { return chosenText_; } // Tag
     Day chosen() const { return {year_, month_, day_}; }
     void showMonth(int year, int month);
     void selectDay(int day);
@@ -48,6 +48,7 @@ protected:
 private:
     void cellEntered(int row, int col);
     void finish(const QString& tag);
+    QString chosenText_;
     int year_ = 1900, month_ = 1, day_ = 0;
     int keptRow_ = 1, keptCol_ = 0;
     bool filling_ = false;

@@ -13,13 +13,14 @@ class QPushButton;
 
 namespace catalyx {
 
-// Attribute boxes of the file in Tag; only ReadOnly (the write permission)
+// Attribute boxes of one file; only ReadOnly (the write permission)
 // and Normal can be set here.
 class FileAttributesWindow : public QDialog { // AttrForm
     Q_OBJECT
 public:
     explicit FileAttributesWindow(QWidget* parent = nullptr);
-    QString Tag;
+    const QString& filePath() const { return path_; } // Tag
+    void setFilePath(const QString& path) { path_ = path; }
     void fill();
     // Called with the read-only choice on Apply.
     std::function<void(bool)> apply;
@@ -33,6 +34,7 @@ protected:
 private:
     std::array<QCheckBox*, 8> boxes_{};
     QPushButton* apply_ = nullptr;
+    QString path_;
 };
 
 } // namespace catalyx

@@ -61,7 +61,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
 
 void InfoForm::fill()
 {
-    const auto texts = GetFileProperties(Tag.toStdString());
+    const auto texts = GetFileProperties(path_.toStdString());
     for (int i = 0; i < 14; ++i)
         values_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(texts[static_cast<std::size_t>(i)]));
     for (int i = 0; i < 8; ++i)

@@ -170,7 +170,7 @@ void MainForm::buildFolderPane()
                                      .showFolderInfo =
                                          [this](const std::string& folder) {
                                              InfoForm* info = infoForm();
-                                             info->Tag = qs(folder);
+                                             info->setFilePath(qs(folder));
                                              info->setWindowTitle(qs(folder));
                                              info->exec();
                                          }});

@@ -11,12 +11,12 @@ namespace catalyx {
 
 // Shows `dialog` application-modal and returns at once.
 void showModal(QDialog* dialog);
-// The same for a window about one file: its Tag and caption become `path`.
+// The same for a window about one file: its file and caption become `path`.
 template <typename FileForm>
 void showModalOn(FileForm* form, const std::string& path)
 {
-    form->Tag = QString::fromStdString(path);
-    form->setWindowTitle(form->Tag);
+    form->setFilePath(QString::fromStdString(path));
+    form->setWindowTitle(form->filePath());
     showModal(form);
 }
 

@@ -249,13 +249,13 @@ void FileTable::sortByColumn(int col, int shift, bool caseSensitive)
     const bool byExtension = ColumnNameHas(name, "NAME") && shift == 1;
     const std::string extra = byExtension ? " extension " : "";
     int textCode, numCode;
-    if (tag_ != "ASC") {
-        tag_ = "ASC";
+    if (sortOrder_ != SortOrder::Ascending) {
+        sortOrder_ = SortOrder::Ascending;
         headers_[static_cast<std::size_t>(col - 1)] = name + extra + " /\\";
         textCode = 7 - offset;
         numCode = 3;
     } else {
-        tag_ = "DESC";
+        sortOrder_ = SortOrder::Descending;
         headers_[static_cast<std::size_t>(col - 1)] = name + extra + " \\/";
         textCode = 8 - offset;
         numCode = 4;
@@ -273,7 +273,7 @@ void FileTable::markSorted(int col, bool ascending)
         return;
     for (int i = 0; i < columnCount(); ++i)
         headers_[static_cast<std::size_t>(i)] = columns_[static_cast<std::size_t>(i)].name;
-    tag_ = ascending ? "ASC" : "DESC";
+    sortOrder_ = ascending ? SortOrder::Ascending : SortOrder::Descending;
     headers_[static_cast<std::size_t>(col - 1)] = column(col).name + (ascending ? " /\\" : " \\/");
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/catalyx/engine/sort_code.h"
+
 namespace catalyx {
 
 // Property codes of the columns.
@@ -44,7 +46,8 @@ struct FileRow {
     bool selected = false;
 };
 
-enum SortCode { NumAsc = 3, NumDesc = 4, TextAscNoCase = 5, TextDescNoCase = 6, TextAsc = 7, TextDesc = 8 };
+// How a table was last sorted by a heading.
+enum class SortOrder { Unsorted, Ascending, Descending };
 
 class FileTable {
 public:
@@ -97,8 +100,8 @@ public:
     void setSelected(int r, bool on);
 
     // --- sorting
-    // The grid's Tag: "ASC", "DESC" or "" before the first sort.
-    const std::string& sortTag() const { return tag_; }
+    // How the last heading sort went (the grid's Tag).
+    SortOrder sortOrder() const { return sortOrder_; }
     // Stable sort of all rows by column `col` (0 the extension key).
     void sortRows(int col, int code);
     // Numeric sort on the "yyyymmdd" key of each date text; unreadable
@@ -132,7 +135,7 @@ private:
     std::vector<TableColumn> columns_;
     std::vector<std::string> headers_;
     std::vector<FileRow> rows_;
-    std::string tag_;
+    SortOrder sortOrder_ = SortOrder::Unsorted;
 };
 
 // "Files = \t3\nsize = \t3 Kb": the message of a column total.

@@ -650,7 +650,7 @@ TEST(CatalyxCalendar, MonthGridAndChangeOnlyRowsWhoseFilesChanged)
     EXPECT_EQ(c->frame()->title(), " 5 Feb 2004");
     release(c->changeButton());
     EXPECT_FALSE(c->isVisible());
-    EXPECT_EQ(c->Tag, "5 Feb 2004");
+    EXPECT_EQ(c->chosenText(), "5 Feb 2004");
     EXPECT_EQ(s.window.table().cell(1, 2), "5 Feb 2004");
     EXPECT_EQ(s.window.table().cell(2, 2), before) << "its file did not change";
     EXPECT_EQ(s.said().value(0).toStdString(), "Cannot change date\n" + s.data + "b.txt");
@@ -859,6 +859,6 @@ TEST(CatalyxRowCommands, F1ShowsTheCurrentRowsFileProperties)
     InfoForm* info = s.window.infoForm();
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(info->windowTitle().toStdString(), s.data + "b.txt");
-    EXPECT_EQ(info->Tag.toStdString(), s.data + "b.txt");
+    EXPECT_EQ(info->filePath().toStdString(), s.data + "b.txt");
     info->hide();
 }

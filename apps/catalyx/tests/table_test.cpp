@@ -107,11 +107,11 @@ TEST(FileTable, HeaderClicksAlternateDirectionAndMarkTheHeader)
     FileTable t = table({{"b.txt", "10", "/d/", "5 Mar 2004"}, {"A.doc", "0.500", "/d/", "12 Jan 2005"},
                          {"c", "1", "/e/", ""}});
     t.sortByColumn(1, 0, false);
-    EXPECT_EQ(t.sortTag(), "ASC");
+    EXPECT_EQ(t.sortOrder(), catalyx::SortOrder::Ascending);
     EXPECT_EQ(t.header(1), "NAME /\\");
     EXPECT_EQ(names(t), (Names{"A.doc", "b.txt", "c"}));
     t.sortByColumn(2, 0, false);
-    EXPECT_EQ(t.sortTag(), "DESC");
+    EXPECT_EQ(t.sortOrder(), catalyx::SortOrder::Descending);
     EXPECT_EQ(t.header(1), "NAME");
     EXPECT_EQ(t.header(2), "SIZE Kb \\/");
     EXPECT_EQ(names(t), (Names{"b.txt", "c", "A.doc"})) << "numeric: 10 > 1 > 0.500";

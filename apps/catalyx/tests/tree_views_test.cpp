@@ -72,7 +72,7 @@ TEST(TreeViews, ItemTreeGroupsRunsAndSumsSizes)
     EXPECT_EQ(g.rows[0].text, "TYPE TREE:") << "the hidden first row";
     EXPECT_EQ(g.rows[2].text, "       /f/a1");
     EXPECT_FALSE(g.rows[2].shown) << "groups start collapsed";
-    EXPECT_EQ(f.table.sortTag(), "ASC") << "the table stays sorted by the tree's column";
+    EXPECT_EQ(f.table.sortOrder(), catalyx::SortOrder::Ascending) << "the table stays sorted by the tree's column";
     const auto lines = *platform::readLines(f.tmp.path("tree.tmp"));
     EXPECT_EQ(lines[1], ".R\txA\tA");
     EXPECT_EQ(lines[2], "xA\t/f/a1\t/f/a1");

@@ -135,7 +135,7 @@ void SizeSumForm::fitColumns()
 void SizeSumForm::showTypeSizes(const TypeSizes& sizes)
 {
     setGrid(TypeSizeGrid(sizes), std::vector<int>(std::begin(kTypeSizeWidths), std::end(kTypeSizeWidths)));
-    tag_ = "7";
+    lastSort_ = TextAsc;
     setWindowTitle(qs(TypeSizesCaption(main_.options().SizeUnit)));
     if (!isVisible())
         setWindowModality(Qt::NonModal);
@@ -182,7 +182,7 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
                 for (const auto& row : SumFilesByType(std::move(walk.files), unit, *progress))
                     g.emplace_back(row.begin(), row.end());
                 setGrid(std::move(g), std::vector<int>(std::begin(kTypeSizeWidths), std::end(kTypeSizeWidths)));
-                tag_ = "7";
+                lastSort_ = TextAsc;
             }
         }
     }
@@ -247,7 +247,7 @@ void SizeSumForm::sortByColumn(int column)
 {
     if (grid_.size() <= 1)
         return;
-    tag_ = SortSizeGrid(grid_, column, tag_);
+    lastSort_ = SortSizeGrid(grid_, column, lastSort_);
     fillView();
 }
 

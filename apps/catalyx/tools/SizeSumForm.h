@@ -35,7 +35,7 @@ public:
     void sortByColumn(int column);
 
     const SizeGrid& grid() const { return grid_; }
-    const std::string& sortTag() const { return tag_; }
+    std::optional<SortCode> lastSort() const { return lastSort_; }
     QTableWidget* tableWidget() const { return table_; }
 
 protected:
@@ -53,7 +53,7 @@ private:
     MainForm& main_;
     SizeGrid grid_;
     std::vector<int> widths_;  // twips
-    std::string tag_;
+    std::optional<SortCode> lastSort_; // Tag
     QTableWidget* table_ = nullptr;
 };
 

@@ -170,14 +170,13 @@ std::string TypeSizesCaption(int sizeUnit)
     return std::string("File Type sizes") + (sizeUnit == 0 ? " (bytes)" : " (" + SizeUnitSuffix(sizeUnit) + ")");
 }
 
-std::string SortSizeGrid(SizeGrid& grid, int column, const std::string& tag)
+SortCode SortSizeGrid(SizeGrid& grid, int column, std::optional<SortCode> last)
 {
-    const std::string last = platform::trim(tag);
-    int code;
+    SortCode code;
     if (column == 1)
-        code = last == "7" ? 8 : 7;
+        code = last == TextAsc ? TextDesc : TextAsc;
     else
-        code = last == "3" ? 4 : 3;
+        code = last == NumAsc ? NumDesc : NumAsc;
     if (grid.size() > 2) {
         auto cellOf = [column](const std::vector<std::string>& r) {
             return column >= 0 && static_cast<std::size_t>(column) < r.size() ? r[static_cast<std::size_t>(column)]
@@ -186,14 +185,14 @@ std::string SortSizeGrid(SizeGrid& grid, int column, const std::string& tag)
         std::stable_sort(grid.begin() + 1, grid.end(), [&](const auto& a, const auto& b) {
             const std::string x = cellOf(a), y = cellOf(b);
             switch (code) {
-            case 7: return x < y;
-            case 8: return y < x;
-            case 3: return platform::leadingNumber(x) < platform::leadingNumber(y);
+            case TextAsc: return x < y;
+            case TextDesc: return y < x;
+            case NumAsc: return platform::leadingNumber(x) < platform::leadingNumber(y);
             default: return platform::leadingNumber(y) < platform::leadingNumber(x);
             }
         });
     }
-    return " " + std::to_string(code);
+    return code;
 }
 
 std::vector<std::string> SizeHtmlLines(const SizeGrid& grid, const SizeExportStamp& stamp)

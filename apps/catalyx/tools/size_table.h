@@ -7,9 +7,11 @@
 
 #include "apps/catalyx/engine/archive_list.h"
 #include "apps/catalyx/engine/summaries.h"
+#include "apps/catalyx/engine/sort_code.h"
 #include "apps/catalyx/engine/work.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,10 @@ std::string FolderSizesCaption(const std::string& folder, int sizeUnit);
 // The caption of a table summary: "File Type sizes (bytes)" or "( Kb)".
 std::string TypeSizesCaption(int sizeUnit);
 
-// A heading click on `column`: sorts the data rows and returns the new tag
-// (" 7", " 8", " 3", " 4") from the last one.
-std::string SortSizeGrid(SizeGrid& grid, int column, const std::string& tag);
+// A heading click on `column`: sorts the data rows (the name column by its
+// text, the others by their numbers), the other way round when the last
+// sort was the same kind ascending, and returns the sort made.
+SortCode SortSizeGrid(SizeGrid& grid, int column, std::optional<SortCode> last);
 
 // "18-Mar-2004" date and "09:05:01" time of the HTML heading.
 struct SizeExportStamp {

@@ -130,14 +130,14 @@ PicThumb::PicThumb(QWidget* parent) : QWidget(parent, Qt::Window)
 void PicThumb::setPaths(std::vector<std::string> paths)
 {
     paths_ = std::move(paths);
-    tag_ = QStringLiteral("FirstTime");
+    buildDue_ = true;
 }
 
 QString PicThumb::countCaption() const { return QStringLiteral(" %1 pictures").arg(paths_.size()); }
 
 bool PicThumb::buildIfMarked()
 {
-    if (tag_ != QLatin1String("FirstTime"))
+    if (!buildDue_)
         return false;
     setWindowTitle(countCaption());
     layoutBrowser();
@@ -161,7 +161,7 @@ bool PicThumb::buildIfMarked()
     layoutFrames();
     for (ThumbFrame* f : frames_)
         f->show();
-    tag_.clear();
+    buildDue_ = false;
     return true;
 }
 

@@ -57,7 +57,6 @@ public:
     // Fills the list and marks the next showing to build the page.
     void setPaths(std::vector<std::string> paths);
     const std::vector<std::string>& paths() const { return paths_; }
-    const QString& tag() const { return tag_; }
     // Builds when marked (the mark is then emptied); false when unmarked.
     bool buildIfMarked();
     // The page file of the last build ("" before one, or when it could not
@@ -79,7 +78,7 @@ private:
     QString countCaption() const;
 
     std::vector<std::string> paths_;
-    QString tag_;
+    bool buildDue_ = false; // the Tag "FirstTime"
     QString pageFile_;
     std::unique_ptr<QTemporaryDir> folder_;
     ThumbSizes sizes_;

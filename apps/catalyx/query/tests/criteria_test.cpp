@@ -377,7 +377,7 @@ TEST(Duplicates, TheHeaderArrowShowsTheAscendingSortItLeaves)
     EXPECT_EQ(names(t), (std::vector<std::string>{"a", "c", "b"})) << "sizes 5, 5, 7";
     EXPECT_EQ(t.header(2), "SIZE /\\") << "the arrow says ascending, as the rows are";
     EXPECT_EQ(t.header(1), "NAME") << "no other column keeps an arrow";
-    EXPECT_EQ(t.sortTag(), "ASC");
+    EXPECT_EQ(t.sortOrder(), catalyx::SortOrder::Ascending);
     t.sortByColumn(2, 0, false);
     EXPECT_EQ(t.header(2), "SIZE \\/") << "the next click sorts descending";
     EXPECT_EQ(names(t), (std::vector<std::string>{"b", "a", "c"}));

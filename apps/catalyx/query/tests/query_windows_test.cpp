@@ -152,7 +152,7 @@ TEST(ResultWindow, F1ShowsTheFilePropertiesAndKeepsTheRow)
     InfoForm* info = s.window.infoForm();
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(info->windowTitle().toStdString(), s.out->table().pathOf(2));
-    EXPECT_EQ(info->Tag.toStdString(), s.out->table().pathOf(2));
+    EXPECT_EQ(info->filePath().toStdString(), s.out->table().pathOf(2));
     EXPECT_EQ(s.out->currentRow(), 2);
     info->hide();
 }

@@ -155,18 +155,18 @@ TEST(SortSizeGrid, CodesFollowTheLastSort)
             out.push_back(g[r][static_cast<std::size_t>(c)]);
         return out;
     };
-    std::string tag = "7";
+    std::optional<SortCode> tag = TextAsc;
     tag = SortSizeGrid(g, 1, tag);
-    EXPECT_EQ(tag, " 8");
+    EXPECT_EQ(tag, TextDesc);
     EXPECT_EQ(column(1), (std::vector<std::string>{".all.", "    TXT", "    BAT"}));
     tag = SortSizeGrid(g, 1, tag);
-    EXPECT_EQ(tag, " 7");
+    EXPECT_EQ(tag, TextAsc);
     EXPECT_EQ(column(1), (std::vector<std::string>{"    BAT", "    TXT", ".all."}));
     tag = SortSizeGrid(g, 0, tag);
-    EXPECT_EQ(tag, " 3");
+    EXPECT_EQ(tag, NumAsc);
     EXPECT_EQ(column(0), (std::vector<std::string>{" 2", " 10", " 12"}));
     tag = SortSizeGrid(g, 4, tag);
-    EXPECT_EQ(tag, " 4");
+    EXPECT_EQ(tag, NumDesc);
     EXPECT_EQ(column(4), (std::vector<std::string>{" 23", " 20", " 3"}));
 }
 

@@ -188,7 +188,7 @@ TEST(ToolsWindow, SizeByExtensionShowsTheWindowAndSavesItsCsv)
     SizeSumForm* sizes = s.window.tools().sizeSumForm();
     ASSERT_TRUE(sizes->isVisible());
     EXPECT_EQ(sizes->windowTitle(), "File Type sizes (bytes)");
-    EXPECT_EQ(sizes->sortTag(), "7");
+    EXPECT_EQ(sizes->lastSort(), TextAsc);
     EXPECT_EQ(s.window.panel(2)->text(), "") << "no \"getting sizes\" left in the status bar";
     ASSERT_EQ(sizes->grid().size(), 4u);  // headings, DOC, TXT, .all.
     EXPECT_EQ(sizes->tableWidget()->rowCount(), 3);
@@ -212,7 +212,7 @@ TEST(ToolsWindow, SizeByExtensionShowsTheWindowAndSavesItsCsv)
 
     // A heading click sorts; Clear keeps the headings; an empty table saves nothing.
     sizes->sortByColumn(1);
-    EXPECT_EQ(sizes->sortTag(), " 8");
+    EXPECT_EQ(sizes->lastSort(), TextDesc);
     EXPECT_EQ(sizes->grid()[1][1], ".all.");
     sizes->clearTable();
     EXPECT_EQ(sizes->grid().size(), 1u);
