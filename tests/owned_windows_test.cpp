@@ -117,8 +117,8 @@ const Program kPrograms[] = {
     {"Octavel", make<OctavelWindow>},
     {"vora", make<vora::VoraWindow>, {}, {},
      [](QWidget& w) {
-         for (const char* word : {"HELP", "ABOUT"})
-             static_cast<vora::VoraWindow&>(w).runCommand(QLatin1String(word));
+         for (auto command : {vora::VoraWindow::Command::Help, vora::VoraWindow::Command::About})
+             static_cast<vora::VoraWindow&>(w).runCommand(command);
      }},
     {"Diamonds", make<diamonds::DiamondsWindow>},
     {"Blankfill", make<BlankfillWindow>},

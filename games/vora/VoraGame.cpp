@@ -49,7 +49,7 @@ bool fourFlags(const std::string& line, std::array<int, kSeats>& out)
     return true;
 }
 
-bool fourTypes(const std::string& line, std::array<char, kSeats>& out, std::size_t first)
+bool fourTypes(const std::string& line, std::array<PlayerKind, kSeats>& out, std::size_t first)
 {
     const auto items = platform::readItems(line);
     if (items.size() < first + kSeats)
@@ -58,12 +58,14 @@ bool fourTypes(const std::string& line, std::array<char, kSeats>& out, std::size
         const std::string t = platform::trim(items[first + s]);
         if (t != "H" && t != "C")
             return false;
-        out[s] = t[0];
+        out[s] = t == "H" ? PlayerKind::Human : PlayerKind::Computer;
     }
     return true;
 }
 
 } // namespace
+
+char kindLetter(PlayerKind kind) { return kind == PlayerKind::Human ? 'H' : 'C'; }
 
 SettingsRead readSettings(std::string_view bytes)
 {
@@ -142,7 +144,7 @@ std::string settingsBytes(const Settings& s)
     head.push_back(platform::writeItems({Item::string("Speed Factor"), Item::number(s.speed), Item::number(s.sound)}));
     std::vector<Item> t{Item::string("Player Type")}, e{Item::string("Player Enabled")}, p{Item::string("Player Pause")};
     for (int i = 0; i < kSeats; ++i) {
-        t.push_back(Item::string(std::string(1, s.type[i])));
+        t.push_back(Item::string(std::string(1, kindLetter(s.type[i]))));
         e.push_back(Item::number(s.enabled[i]));
         p.push_back(Item::number(s.paused[i]));
     }
@@ -182,7 +184,7 @@ void Game::applySettings(const Settings& s)
     board.reset();
     playersInGame = static_cast<int>(std::count(enabled.begin(), enabled.end(), 1));
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (type[seat] == 'H')
+        if (type[seat] == PlayerKind::Human)
             paused[seat] = 0;
         frameCaption[seat] = "PLAYER " + std::to_string(seat + 1);
     }
@@ -199,7 +201,7 @@ void Game::storeSettings(Settings& s) const
 
 bool Game::humanCanAct() const
 {
-    return !running_ && awaitingHuman_ && currentPlayer >= 0 && type[currentPlayer] == 'H';
+    return !running_ && awaitingHuman_ && currentPlayer >= 0 && type[currentPlayer] == PlayerKind::Human;
 }
 
 std::string Game::countRow(int face) const
@@ -226,7 +228,7 @@ void Game::newGameBoard()
         for (int f = 1; f <= 6; ++f)
             throwCount[f][s] = 0;
         frameCaption[s] = enabled[s] ? "PLAYER " + std::to_string(s + 1) : "NOT PLAYING";
-        if (type[s] == 'H')
+        if (type[s] == PlayerKind::Human)
             paused[s] = 0;
     }
     finishedCount = 0;
@@ -305,7 +307,7 @@ void Game::logAndPause(int seat, const std::string& text, int mode, TurnView& vi
     if (paused[seat]) {
         view.sound("beep2.wav");
         view.wait(120, seat);
-    } else if (mode == 3 && type[seat] != 'H') {
+    } else if (mode == 3 && type[seat] != PlayerKind::Human) {
         view.wait(autoPause(), -1);
     }
 }
@@ -328,7 +330,7 @@ void Game::playChosenMove(int seat, TurnView& view)
             view.sound("yardOpen.wav");
             line = "Open";
         } else {
-            line = type[seat] == 'H' ? "Auto move" : "Move";
+            line = type[seat] == PlayerKind::Human ? "Auto move" : "Move";
         }
         line += " piece " + std::to_string(r) + " by " + std::to_string(steps);
         logAndPause(seat, line, 3, view);
@@ -541,7 +543,7 @@ LoopEnd Game::playTurns(TurnView& view)
             logAndPause(s, "No move", 3, view);
             continue;
         }
-        if (type[s] == 'H' && candidates.size() == 1) {
+        if (type[s] == PlayerKind::Human && candidates.size() == 1) {
             if (!autoSingleMove) {
                 awaitingHuman_ = true;
                 view.humanTurn(s);
@@ -555,7 +557,7 @@ LoopEnd Game::playTurns(TurnView& view)
             continue;
         }
         logAndPause(s, "", 1, view);
-        if (type[s] != 'C') {
+        if (type[s] != PlayerKind::Computer) {
             awaitingHuman_ = true;
             view.humanTurn(s);
             return LoopEnd::HumanTurn;
@@ -576,7 +578,7 @@ std::string Game::savedGameBytes() const
     lines.push_back(platform::writeItems({Item::number(speed), Item::number(sound)}));
     std::vector<Item> t, e, p;
     for (int s = 0; s < kSeats; ++s) {
-        t.push_back(Item::string(std::string(1, type[s])));
+        t.push_back(Item::string(std::string(1, kindLetter(type[s]))));
         e.push_back(Item::number(enabled[s]));
         p.push_back(Item::number(paused[s]));
     }
@@ -604,7 +606,7 @@ std::string Game::loadSavedGame(std::string_view bytes)
     auto l2 = platform::readItems(lines[1]);
     if (l2.size() < 2 || !wholeNumberInRange(l2[0], 1, 30, sp) || !wholeNumberInRange(l2[1], 0, 1, so))
         return "line 2 holds no speed and sound";
-    std::array<char, kSeats> ty{};
+    std::array<PlayerKind, kSeats> ty{};
     std::array<int, kSeats> en{}, pa{};
     if (!fourTypes(lines[2], ty, 0))
         return "line 3 holds no four player types";
@@ -683,7 +685,7 @@ std::string Game::loadSavedGame(std::string_view bytes)
         } else {
             frameCaption[s] = "PLAYING";
         }
-        if (type[s] == 'H')
+        if (type[s] == PlayerKind::Human)
             paused[s] = 0;
         shown[s] = {0, 0, 0};
         diceHeadVisible[s] = false;

@@ -45,12 +45,16 @@ public:
 
 enum class LoopEnd { HumanTurn, NoGame, EndProgram, Stopped };
 
+// Who plays a seat; the settings and saved games write "H" and "C".
+enum class PlayerKind { Human, Computer };
+char kindLetter(PlayerKind kind);
+
 // The settings file: lines 1 to 4 are the player settings, and everything
 // from line 5 on (free lines, colours, grid, tags) is kept byte for byte.
 struct Settings {
     int speed = 30;
     int sound = 1;
-    std::array<char, kSeats> type{'H', 'C', 'C', 'C'};
+    std::array<PlayerKind, kSeats> type{PlayerKind::Human, PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     std::array<int, kSeats> enabled{1, 1, 1, 1};
     std::array<int, kSeats> paused{0, 0, 0, 0};
     std::array<int, kSquares> column{};
@@ -82,7 +86,7 @@ public:
     void storeSettings(Settings& s) const; // back into lines 1 to 4
 
     Board board;
-    std::array<char, kSeats> type{'H', 'C', 'C', 'C'};
+    std::array<PlayerKind, kSeats> type{PlayerKind::Human, PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     std::array<int, kSeats> enabled{1, 1, 1, 1};
     std::array<int, kSeats> paused{0, 0, 0, 0};
     std::array<int, kSeats> finishPlace{};

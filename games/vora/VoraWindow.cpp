@@ -230,19 +230,20 @@ void VoraWindow::build()
     connect(start_, &Cellpane::Click, this, [this] {
         sound("Shsh-dot.wav");
         QMenu menu(this);
-        const std::pair<const char*, const char*> items[] = {
-            {"Start game", "START"}, {"Sound on/off", "SOUND"}, {"Save Game", "SAVEGAME"},
-            {"Load saved game", "LOADGAME"}, {"Help", "HELP"}, {"About", "ABOUT"},
-            {"-", ""}, {"Cancel", ""}, {"-", ""}, {"Exit", "EXIT"}};
-        for (const auto& [caption, word] : items) {
+        using C = Command;
+        const std::pair<const char*, std::optional<Command>> items[] = {
+            {"Start game", C::Start}, {"Sound on/off", C::Sound}, {"Save Game", C::SaveGame},
+            {"Load saved game", C::LoadGame}, {"Help", C::Help}, {"About", C::About},
+            {"-", {}}, {"Cancel", {}}, {"-", {}}, {"Exit", C::Exit}};
+        for (const auto& [caption, command] : items) {
             if (QString(caption) == "-")
                 menu.addSeparator();
             else
-                menu.addAction(QString(caption))->setData(QString(word));
+                menu.addAction(QString(caption))->setData(command ? QVariant(static_cast<int>(*command)) : QVariant());
         }
-        const QString word = popup(menu, start_->mapToGlobal(QPoint(0, start_->height())));
-        if (!word.isEmpty())
-            runCommand(word);
+        const QVariant chosen = popup(menu, start_->mapToGlobal(QPoint(0, start_->height())));
+        if (chosen.isValid())
+            runCommand(static_cast<Command>(chosen.toInt()));
     });
 
     for (int s = 0; s < kSeats; ++s) {
@@ -410,7 +411,7 @@ void VoraWindow::refresh()
         info_[s]->setTitle(qs(game_.frameCaption[s]));
         info_[s]->setVisible(game_.enabled[s] != 0);
         typePic_[s]->setVisible(game_.enabled[s] != 0);
-        const bool isHuman = game_.type[s] == 'H';
+        const bool isHuman = game_.type[s] == vora::PlayerKind::Human;
         typePic_[s]->SetPicture(isHuman ? human : computer);
         typePic_[s]->SetToolTipText(isHuman ? QStringLiteral("Human to play for this Player")
                                             : QStringLiteral("Computer to play for this Player"));
@@ -694,7 +695,9 @@ void VoraWindow::enterCommand(const QString& text)
     if (cmd.isEmpty())
         return;
     command_->clear();
-    static const QStringList words = {"SOUND", "START", "SAVEGAME", "LOADGAME", "HELP", "EXIT"};
+    static const std::pair<const char*, Command> words[] = {{"SOUND", Command::Sound},       {"START", Command::Start},
+                                                            {"SAVEGAME", Command::SaveGame}, {"LOADGAME", Command::LoadGame},
+                                                            {"HELP", Command::Help},         {"EXIT", Command::Exit}};
     if (cmd == "SINGLEAUTO") {
         game_.autoSingleMove = !game_.autoSingleMove;
         platform::msgBox(game_.autoSingleMove ? QStringLiteral("Single moves will be automatic")
@@ -702,10 +705,11 @@ void VoraWindow::enterCommand(const QString& text)
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
-    if (words.contains(cmd)) {
-        runCommand(cmd);
-        return;
-    }
+    for (const auto& [word, command] : words)
+        if (cmd == QLatin1String(word)) {
+            runCommand(command);
+            return;
+        }
     if (cmd == "A") {
         playChosenForHuman();
         return;
@@ -740,18 +744,17 @@ void VoraWindow::enterCommand(const QString& text)
     }
 }
 
-void VoraWindow::runCommand(const QString& word)
+void VoraWindow::runCommand(Command command)
 {
-    if (word == "START") {
+    switch (command) {
+    case Command::Start:
         log_->show();
         startCommand();
-    } else if (word == "SOUND") {
-        game_.sound = game_.sound ? 0 : 1;
-    } else if (word == "SAVEGAME") {
-        saveCommand();
-    } else if (word == "LOADGAME") {
-        loadCommand();
-    } else if (word == "HELP") {
+        break;
+    case Command::Sound: game_.sound = game_.sound ? 0 : 1; break;
+    case Command::SaveGame: saveCommand(); break;
+    case Command::LoadGame: loadCommand(); break;
+    case Command::Help: {
         if (!help_)
             help_ = new HelpForm(QStringLiteral("Vora Help"), HelpForm::Variant::Standard, this);
         QString folder = QString::fromStdString(platform::programFolder().string());
@@ -761,15 +764,18 @@ void VoraWindow::runCommand(const QString& word)
         help_->setWindowFlag(Qt::Window);
         help_->setWindowModality(Qt::ApplicationModal);
         help_->show();
-    } else if (word == "ABOUT") {
+        break;
+    }
+    case Command::About: {
         auto* about = new AboutForm(QStringLiteral("Vora"),
                                     QStringLiteral("Vora: the dice race game for four players, each a human or "
                                                    "the computer."),
                                     pieceImage(0), AboutForm::Closing::Standard, this);
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->open();
-    } else if (word == "EXIT") {
-        exitProgram();
+        break;
+    }
+    case Command::Exit: exitProgram(); break;
     }
 }
 
@@ -838,28 +844,30 @@ void VoraWindow::writeSettings()
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
 }
 
-QString VoraWindow::popup(QMenu& menu, const QPoint& at)
+QVariant VoraWindow::popup(QMenu& menu, const QPoint& at)
 {
     QAction* chosen = menu.exec(at);
-    return chosen ? chosen->data().toString() : QString();
+    return chosen ? chosen->data() : QVariant();
 }
 
 void VoraWindow::playerOptionsReleased(int s)
 {
     QMenu menu(this);
-    const bool isHuman = game_.type[s] == 'H';
-    menu.addAction(isHuman ? QStringLiteral("Human") : QStringLiteral("Computer"))->setData(QStringLiteral("TYPE"));
-    menu.addAction(game_.enabled[s] ? QStringLiteral("Playing") : QStringLiteral("Not playing"))
-        ->setData(QStringLiteral("ENABLEDISABLE"));
+    const bool isHuman = game_.type[s] == vora::PlayerKind::Human;
+    // What each item changes.
+    enum Choice { Kind, Playing, Pause };
+    menu.addAction(isHuman ? QStringLiteral("Human") : QStringLiteral("Computer"))->setData(Kind);
+    menu.addAction(game_.enabled[s] ? QStringLiteral("Playing") : QStringLiteral("Not playing"))->setData(Playing);
     QAction* pause = menu.addAction(game_.paused[s] ? QStringLiteral("Paused") : QStringLiteral("Not paused"));
-    pause->setData(QStringLiteral("PAUSED"));
+    pause->setData(Pause);
     pause->setEnabled(!isHuman);
-    menu.addAction(QStringLiteral("Cancel"))->setData(QString());
-    const QString word = popup(menu, options_[s]->mapToGlobal(QPoint(0, options_[s]->height())));
-    if (word == "TYPE") {
+    menu.addAction(QStringLiteral("Cancel"));
+    const QVariant chosen = popup(menu, options_[s]->mapToGlobal(QPoint(0, options_[s]->height())));
+    const int choice = chosen.isValid() ? chosen.toInt() : -1;
+    if (choice == Kind) {
         if (isHuman) {
             const bool myTurn = game_.humanCanAct() && game_.currentPlayer == s;
-            game_.type[s] = 'C';
+            game_.type[s] = vora::PlayerKind::Computer;
             statusLine(s, "set to COMPUTER");
             refresh();
             if (myTurn) {
@@ -875,14 +883,14 @@ void VoraWindow::playerOptionsReleased(int s)
                 runLoop();
             }
         } else {
-            game_.type[s] = 'H';
+            game_.type[s] = vora::PlayerKind::Human;
             game_.paused[s] = 0;
             statusLine(s, "set to HUMAN");
             refresh();
         }
-    } else if (word == "ENABLEDISABLE") {
+    } else if (choice == Playing) {
         togglePlayer(s);
-    } else if (word == "PAUSED" && !isHuman) {
+    } else if (choice == Pause && !isHuman) {
         if (game_.paused[s]) {
             game_.paused[s] = 0;
             statusLine(s, "NO PAUSE");
@@ -940,7 +948,7 @@ bool VoraWindow::eventFilter(QObject* watched, QEvent* event)
         for (int s = 0; s < kSeats; ++s)
             if (watched == diceHead_[s]) {
                 auto* m = static_cast<QMouseEvent*>(event);
-                if (game_.type[s] == 'H') {
+                if (game_.type[s] == vora::PlayerKind::Human) {
                     if (m->button() == Qt::RightButton && s == game_.currentPlayer)
                         playChosenForHuman();
                 } else {

@@ -37,8 +37,9 @@ public:
     Game& game() { return game_; }
     platform::Pacer& pacer() { return pacer_; }
 
-    // The command dispatcher shared by the menus and the command line.
-    void runCommand(const QString& word);
+    // The commands the MENU pane and the command line share.
+    enum class Command { Start, Sound, SaveGame, LoadGame, Help, About, Exit };
+    void runCommand(Command command);
     // A line typed into the command line and Enter.
     void enterCommand(const QString& text);
 
@@ -95,7 +96,8 @@ private:
     void restoreCommandLine();
     void prompt();
     void playChosenForHuman();
-    QString popup(QMenu& menu, const QPoint& at);
+    // The chosen item's data; none for Cancel or no choice.
+    QVariant popup(QMenu& menu, const QPoint& at);
     void writeSettings();
     void setSpeed(int value);
     void startLog();

@@ -55,7 +55,7 @@ int main()
     for (int limit : {20, 200}) {
         Game game;
         game.applySettings(*read.settings);
-        game.type = {'C', 'C', 'C', 'C'};
+        game.type.fill(vora::PlayerKind::Computer);
         platform::Random random(static_cast<std::uint32_t>(limit));
         game.drawDie = [&random] { return random.below(6) + 1; };
         StopAfter view;

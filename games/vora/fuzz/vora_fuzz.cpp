@@ -54,7 +54,7 @@ struct CheckingView : TurnView {
 // and loaded into a fresh game on the same settings, which saves the same.
 void playSaveAndLoad(Game& game, const Settings& settings)
 {
-    game.type = {'C', 'C', 'C', 'C'};
+    game.type.fill(vora::PlayerKind::Computer);
     game.speed = 30; // no pauses
     platform::Random random(77);
     game.drawDie = [&random] { return random.below(6) + 1; };

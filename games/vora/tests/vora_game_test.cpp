@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Seat kinds, as the settings file writes them.
+constexpr PlayerKind H = PlayerKind::Human;
+constexpr PlayerKind C = PlayerKind::Computer;
+
 std::string shippedCfg()
 {
     const char* root = std::getenv("SUITE_TEST_DATA");
@@ -99,7 +103,7 @@ TEST(VoraSettings, ShippedFileHoldsTheCrossBoard)
     for (int i = 0; i < 76; ++i)
         EXPECT_EQ(s.tags[i].substr(1, 2), "  ") << i;
     EXPECT_EQ(s.speed, 28); // a one-second pause, so computer moves can be followed
-    EXPECT_EQ(s.type[0], 'H');
+    EXPECT_EQ(s.type[0], H);
 }
 
 TEST(VoraSettings, SpeedOutOfRangeBecomesThirty)
@@ -148,7 +152,7 @@ TEST(VoraSettings, RewriteKeepsLineFiveOnByteForByte)
     Settings s = shippedSettings();
     Game g;
     g.applySettings(s);
-    g.type[2] = 'H';
+    g.type[2] = H;
     g.sound = 0;
     g.speed = 17;
     g.storeSettings(s);
@@ -166,7 +170,7 @@ TEST(VoraSettings, RewriteKeepsLineFiveOnByteForByte)
     EXPECT_EQ(out.substr(cutOut), good.substr(cut));
     auto again = readSettings(out);
     ASSERT_TRUE(again.settings) << again.error;
-    EXPECT_EQ(again.settings->type[2], 'H');
+    EXPECT_EQ(again.settings->type[2], H);
 }
 
 TEST(VoraSettings, InterruptedRewriteLeavesTheOldFileWhole)
@@ -369,7 +373,7 @@ TEST(VoraLoop, SeededComputerGamesKeepTheRulesAndEnd)
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         Game g;
         g.applySettings(shippedSettings());
-        g.type = {'C', 'C', 'C', 'C'};
+        g.type = {C, C, C, C};
         g.speed = 30; // no pause
         platform::Random r(seed * 7919u);
         g.drawDie = [&] { return r.below(6) + 1; };
@@ -394,7 +398,7 @@ TEST(VoraLoop, HumanInputIsRefusedWhileTheLoopRuns)
 {
     Game g;
     g.applySettings(shippedSettings());
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     std::vector<int> draws{6, 3, 6, 2, 6, 1, 6, 3};
     std::size_t next = 0;
     g.drawDie = [&] { return draws[next++ % draws.size()]; };
@@ -425,8 +429,8 @@ TEST(VoraLoop, HumanInputIsRefusedWhileTheLoopRuns)
     const int piece0 = g.board.position(0, 0);
     EXPECT_TRUE(g.playOption(0, static_cast<int>(g.options[0].size()) - 1, v));
     EXPECT_NE(g.board.position(0, 0), piece0);
-    g.type[0] = 'C';
-    g.type[2] = 'H';
+    g.type[0] = C;
+    g.type[2] = H;
     g.loadRequest = false;
     ASSERT_EQ(g.playTurns(v), LoopEnd::HumanTurn);
     EXPECT_GE(v.loads, 1) << "a load asked for during a computer pause runs at the next pass";

@@ -34,6 +34,10 @@ using namespace vora;
 
 namespace {
 
+// Seat kinds, as the settings file writes them.
+constexpr PlayerKind H = PlayerKind::Human;
+constexpr PlayerKind C = PlayerKind::Computer;
+
 // The shipped settings file, with the pause between computer moves set to
 // none: tests that want a pause set it themselves.
 void copyCfg()
@@ -140,10 +144,10 @@ TEST(VoraWindow, HumanMovesByClicksAndTypingAndAutoMove)
     EXPECT_LE(std::abs(off.x()), 2) << "centred on the screen";
     EXPECT_LE(std::abs(off.y()), 2) << "centred on the screen";
     Game& g = w.game();
-    g.type = {'H', 'C', 'H', 'C'};
+    g.type = {H, C, H, C};
     Dice6 dice{{6, 3}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     EXPECT_EQ(g.currentPlayer, 0);
     EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
@@ -179,7 +183,7 @@ TEST(VoraWindow, TypedMoveDuringAComputerPauseIsRefused)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'C', 'H', 'C', 'C'};
+    g.type = {C, H, C, C};
     g.speed = 29; // half a second between computer moves
     Dice6 dice{{6, 3}};
     g.drawDie = [&] { return dice(); };
@@ -195,7 +199,7 @@ TEST(VoraWindow, TypedMoveDuringAComputerPauseIsRefused)
         EXPECT_EQ(g.savedGameBytes(), seen);
         EXPECT_TRUE(g.running());
     });
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     EXPECT_EQ(tries, 1);
     ASSERT_TRUE(g.humanCanAct());
     EXPECT_EQ(g.currentPlayer, 1);
@@ -211,13 +215,13 @@ TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     Dice6 dice{{6, 3, 5, 2, 4, 6, 1, 3, 2, 6, 5}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     dialogs.answerMessage(platform::MsgResult::Ok); // "Game will be saved ..."
-    w.runCommand("SAVEGAME");
+    w.runCommand(VoraWindow::Command::SaveGame);
     EXPECT_TRUE(g.saveRequest);
     const QString path = QDir::current().filePath("game");
     dialogs.answerFile(path);
@@ -233,14 +237,14 @@ TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
     const std::string before = g.savedGameBytes();
     dialogs.answerFile(bad);
     dialogs.answerMessage(platform::MsgResult::Ok);
-    w.runCommand("LOADGAME");
+    w.runCommand(VoraWindow::Command::LoadGame);
     EXPECT_EQ(g.savedGameBytes(), before);
     EXPECT_TRUE(dialogs.messageTexts().last().contains("cannot be loaded"));
 
     // The good one loads and the game goes on.
     dialogs.answerFile(path + ".lud");
     dialogs.answerMessage(platform::MsgResult::Ok); // "Start loaded game ?"
-    w.runCommand("LOADGAME");
+    w.runCommand(VoraWindow::Command::LoadGame);
     EXPECT_EQ(g.board.position(0, 0), 4);
     EXPECT_TRUE(dialogs.messageTexts().last().contains("Start loaded game"));
 }
@@ -340,7 +344,7 @@ TEST(VoraWindow, HumanCaptureByClicksSendsThePieceHomeToItsYard)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     // Seat 0's piece 1 twenty steps out, seat 1's piece 1 three squares ahead of it.
     g.board.movePiece(0, 0, 20);
     const int from = squareOfPosition(0, 20), onto = squareOfPosition(0, 23);
@@ -404,10 +408,10 @@ TEST(VoraWindow, ATypedStepCountBeyondAnIntIsRefusedWithTheErrorSound)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'H', 'C'};
+    g.type = {H, C, H, C};
     Dice6 dice{{6, 3}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     ASSERT_EQ(g.currentPlayer, 0);
     const std::string before = g.savedGameBytes();
@@ -436,12 +440,12 @@ TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     g.board.movePiece(0, 0, 20);
     g.board.movePiece(0, 1, 17);
     SeatDice dice{&g, {{{3, 2}, {1}, {1}, {1}}}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     const int block = squareOfPosition(0, 20);
     EXPECT_EQ(w.square(block)->Caption(), " 1");
@@ -462,7 +466,7 @@ TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    ASSERT_EQ(g.type, (std::array<char, kSeats>{'H', 'C', 'C', 'C'}));
+    ASSERT_EQ(g.type, (std::array<PlayerKind, kSeats>{H, C, C, C}));
 
     MenuSeen human;
     answerNextMenu(QString(), &human);
@@ -491,11 +495,11 @@ TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
 
     answerNextMenu(QStringLiteral("Computer"));
     testsupport::click(w.optionsBox(1));
-    EXPECT_EQ(g.type[1], 'H');
+    EXPECT_EQ(g.type[1], H);
     EXPECT_EQ(logLines(w).last(), "set to HUMAN");
     answerNextMenu(QStringLiteral("Human"));
     testsupport::click(w.optionsBox(1));
-    EXPECT_EQ(g.type[1], 'C');
+    EXPECT_EQ(g.type[1], C);
     EXPECT_EQ(logLines(w).last(), "set to COMPUTER");
 
     // Cancel, and Escape, change nothing.
@@ -533,15 +537,15 @@ TEST(VoraWindow, SwitchingTheHumanWhoseTurnItIsLetsTheComputerPlayTheThrow)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'H', 'C', 'C'};
+    g.type = {H, H, C, C};
     SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     ASSERT_EQ(g.currentPlayer, 0);
     answerNextMenu(QStringLiteral("Human"));
     testsupport::click(w.optionsBox(0));
-    EXPECT_EQ(g.type[0], 'C');
+    EXPECT_EQ(g.type[0], C);
     int out = 0;
     for (int k = 0; k < kPieces; ++k)
         out += g.board.position(0, k) == 4;
@@ -571,7 +575,7 @@ TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
     const int seat2Square = squareOfPosition(2, 20);
     SeatDice dice{&g, {{{6, 3, 2}, {1}, {1}, {1}}}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
 
     dialogs.answerMessage(platform::MsgResult::No);
@@ -633,7 +637,7 @@ TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'C', 'H', 'C', 'C'};
+    g.type = {C, H, C, C};
     w.speedBar()->setValue(1);
     EXPECT_EQ(g.autoPause(), 29);
     EXPECT_EQ(w.pauseLabel()->text(), " 14.5 secs");
@@ -668,7 +672,7 @@ TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
         clock.advance(1);
     });
     ticker.start(1);
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ticker.stop();
     // Seat 0 pauses before its move and after the move line, seat 1 (a
     // human) before its turn.
@@ -697,7 +701,7 @@ TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'C', 'H', 'C', 'C'};
+    g.type = {C, H, C, C};
     answerNextMenu(QStringLiteral("Not paused"));
     testsupport::click(w.optionsBox(0));
     ASSERT_EQ(g.paused[0], 1);
@@ -740,7 +744,7 @@ TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
         }
     });
     ticker.start(1);
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ticker.stop();
     EXPECT_EQ(stage, 3);
     EXPECT_FALSE(endedEarly) << "the paused seat's wait ended before its minute";
@@ -767,10 +771,10 @@ TEST(VoraWindow, RightClicksOnTheLogCycleItsFont)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     SeatDice dice{&g, {{{6, 3}, {1}, {1}, {1}}}};
     g.drawDie = [&] { return dice(); };
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_GT(w.movesLog()->ListCount(), 0);
     QWidget* rows = w.movesLog()->listArea();
     ASSERT_TRUE(rows->isVisible());
@@ -799,7 +803,7 @@ TEST(VoraWindow, SingleAutoPlaysAHumansOnlyMoveUntilSwitchedOff)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {'H', 'C', 'C', 'C'};
+    g.type = {H, C, C, C};
     SeatDice dice{&g, {{{6, 3, 2, 6, 1, 2}, {1}, {1}, {1}}}};
     g.drawDie = [&] { return dice(); };
     dialogs.answerMessage(platform::MsgResult::Ok);
@@ -807,7 +811,7 @@ TEST(VoraWindow, SingleAutoPlaysAHumansOnlyMoveUntilSwitchedOff)
     EXPECT_EQ(dialogs.messageTexts().last(), "Single moves will be automatic");
     EXPECT_TRUE(w.commandLine()->text().isEmpty());
 
-    w.runCommand("START");
+    w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     ASSERT_GT(g.candidates.size(), 1u);
     type(w.commandLine(), "1=9");
@@ -837,7 +841,7 @@ void loadNearlyFinishedGame(VoraWindow& w, platform::ScriptedDialogs& dialogs, p
                             int speed = 30)
 {
     Game finished = w.game();
-    finished.type = {'C', 'C', 'C', 'C'};
+    finished.type = {C, C, C, C};
     finished.speed = speed;
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < kPieces; ++k)
