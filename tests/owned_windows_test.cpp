@@ -124,8 +124,8 @@ const Program kPrograms[] = {
     {"Blankfill", make<BlankfillWindow>},
     {"Huntlet", make<HuntletWindow>, {}, {},
      [](QWidget& w) {
-         for (const char* name : {"Help", "About"})
-             static_cast<HuntletWindow&>(w).runCommand(QLatin1String(name));
+         for (auto command : {HuntletWindow::Command::Help, HuntletWindow::Command::About})
+             static_cast<HuntletWindow&>(w).runCommand(command);
      }},
     {"Lettrix", make<LettrixWindow>},
     {"Topic", make<TopicWindow>},

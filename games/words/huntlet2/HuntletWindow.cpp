@@ -121,8 +121,9 @@ QHBoxLayout* HuntletWindow::buildCommandBar(QWidget* central)
     setSize->setFixedSize(72, 22);
     setSize->setToolTip(QString::fromLatin1(kCommandNames[7]));
     comBut_[7] = setSize;
-    for (auto* b : comBut_)
-        connect(b, &Cellpane::MouseUp, this, [this, b](const BoxMouseEvent&) { runCommand(b->toolTip()); });
+    for (int member = 0; member < kCommands; ++member)
+        connect(comBut_[static_cast<std::size_t>(member)], &Cellpane::MouseUp, this,
+                [this, member](const BoxMouseEvent&) { runCommand(static_cast<Command>(member)); });
     return bar;
 }
 
@@ -284,56 +285,56 @@ bool HuntletWindow::gridBuilt() const
     return !grid1_->ReadCell(0, 0).trimmed().isEmpty();
 }
 
-void HuntletWindow::runCommand(const QString& name)
+void HuntletWindow::runCommand(Command command)
 {
-    if (name == QLatin1String("Show words in grid")) {
+    if (command == Command::ShowWordsInGrid) {
         MakeGrid();
-    } else if (name == QLatin1String("Make a new Puzzle")) {
+    } else if (command == Command::NewPuzzle) {
         for (auto* e : words_)
             e->clear();
         puzConfig_->setTitle(QStringLiteral("New Puzzle"));
         topicList_->setEditText(QStringLiteral("New Title"));
         gridShown_ = false;
-    } else if (name == QLatin1String("Add Puzzle to file")) {
+    } else if (command == Command::AddPuzzle) {
         addPuzzle();
-    } else if (name == QLatin1String("Remove Puzzle from file")) {
+    } else if (command == Command::RemovePuzzle) {
         removePuzzle();
-    } else if (name == QLatin1String("Increase Grid size")) {
+    } else if (command == Command::IncreaseGridSize) {
         if (gridSize_ + 1 == huntlet::kMaxRows)
             message(QStringLiteral("Already maximum size"));
         else
             ChangeGridSize(gridSize_ + 1);
-    } else if (name == QLatin1String("Decrease Grid size")) {
+    } else if (command == Command::DecreaseGridSize) {
         if (gridSize_ < huntlet::kMinRows)
             message(QStringLiteral("Already minimum size"));
         else
             ChangeGridSize(gridSize_ - 1);
-    } else if (name == QLatin1String("Set Grid size")) {
+    } else if (command == Command::SetGridSize) {
         const int n = typedGridSize();
         if (n != gridSize_)
             ChangeGridSize(n);
-    } else if (name == QLatin1String("Print Puzzle")) {
+    } else if (command == Command::PrintPuzzle) {
         if (puzzleTitle_.trimmed().isEmpty())
             message(QStringLiteral("Enter Puzzle title first"));
         else
             printPuzzle();
-    } else if (name == QLatin1String("Help")) {
+    } else if (command == Command::Help) {
         if (!help_)
             help_ = new HelpForm(QStringLiteral("Huntlet Help"), HelpForm::Variant::Standard, this);
         help_->SetTag(qs(platform::findFile(folder_, "huntlet.htm").string()));
         platform::bringForward(*help_);
-    } else if (name == QLatin1String("About")) {
+    } else if (command == Command::About) {
         AboutForm form(kTitle, QStringLiteral("Huntlet makes word search puzzles: type up to thirty words, lay them out in the grid, "
                                               "keep them in the puzzle file and print them with their solution."),
                        QImage(), AboutForm::Closing::OkOnly, this);
         form.exec();
-    } else if (name == QLatin1String("Exit")) {
+    } else if (command == Command::Exit) {
         close();
-    } else if (name == QLatin1String("Next Puzzle")) {
+    } else if (command == Command::NextPuzzle) {
         stepPuzzle(1);
-    } else if (name == QLatin1String("Previous Puzzle")) {
+    } else if (command == Command::PreviousPuzzle) {
         stepPuzzle(-1);
-    } else if (name == QLatin1String("Save Puzzle")) {
+    } else if (command == Command::SavePuzzle) {
         if (ask(QStringLiteral("Save Puzzle and Solution to a text file ?\r\n\r\nFile ") +
                     qs((folder_ / "HTPuzzle.txt").string()) +
                     QStringLiteral(" will be created\r\nOpen this file in a word processor and set font to Courier to view"),

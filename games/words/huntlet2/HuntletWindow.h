@@ -28,7 +28,12 @@ public:
     ~HuntletWindow() override;
 
     static constexpr int kCommands = 14;
-    // The command names, by member number.
+    // The command bar's commands, by member number.
+    enum class Command {
+        ShowWordsInGrid, NewPuzzle, AddPuzzle, RemovePuzzle, IncreaseGridSize, DecreaseGridSize, PrintPuzzle,
+        SetGridSize, Help, About, Exit, SavePuzzle, PreviousPuzzle, NextPuzzle
+    };
+    // Their names (the buttons' tips), by member number.
     static const std::array<const char*, kCommands> kCommandNames;
 
     Gridx* grid() const { return grid1_; }
@@ -48,7 +53,7 @@ public:
     std::filesystem::path puzzlePath() const;
     void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
 
-    void runCommand(const QString& name);
+    void runCommand(Command command);
     void ChangeGridSize(int i);
     void ShowSelected(int m);
 
