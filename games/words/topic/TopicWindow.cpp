@@ -380,7 +380,7 @@ void TopicWindow::StopContinuousShow()
 
 void TopicWindow::toggleContinuous()
 {
-    if (continuousButton_->Caption() != QStringLiteral("Stop showing Topics")) {
+    if (!showTicker_->running()) {
         showTicker_->start();
         ComposeTopic();
         gamewindow::setCaption(continuousButton_, QStringLiteral("Stop showing Topics"));

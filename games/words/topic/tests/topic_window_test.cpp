@@ -290,6 +290,25 @@ TEST_F(TopicWindowTest, ExitAfterSavingAsksNothing)
     EXPECT_EQ(d().messageTexts().size(), 1);
 }
 
+TEST_F(TopicWindowTest, TheContinuousButtonStopsWhatItStartedAndStartsAgainAfterAShownTopic)
+{
+    open();
+    click(w().continuousButton());
+    click(w().continuousButton());
+    EXPECT_EQ(w().continuousButton()->Caption(), "Show Topics continuously");
+    const int shown = w().topicList()->count();
+    clock_.advance(10000);
+    EXPECT_EQ(w().topicList()->count(), shown) << "stopped";
+    click(w().continuousButton());
+    click(w().showTopicButton()); // stops the run, under a caption of its own
+    ASSERT_EQ(w().continuousButton()->Caption(), "Show Topics");
+    click(w().continuousButton());
+    EXPECT_EQ(w().continuousButton()->Caption(), "Stop showing Topics");
+    const int before = w().topicList()->count();
+    clock_.advance(5000);
+    EXPECT_EQ(w().topicList()->count(), before + 1);
+}
+
 TEST_F(TopicWindowTest, ContinuousShowAndShowATopic)
 {
     open();
