@@ -243,8 +243,8 @@ void FaceGame::ResetFaceGame()
     questionCounter_ = 0;
     askedAttribute_ = 0;
     playerAttribute_ = 0;
-    reply_.clear();
-    removeTag_.clear();
+    reply_ = Reply::None;
+    asked_ = {};
     candidates_.clear();
     for (int f = 0; f < faceCount(); ++f)
         candidates_.push_back(f);
@@ -281,25 +281,35 @@ bool FaceGame::SomeNameStartsWith(char letter) const
     return false;
 }
 
-std::string FaceGame::AnswerLetter(char letter)
+FaceGame::Reply FaceGame::AnswerLetter(char letter)
 {
     const std::string& name = computerFaceName();
-    reply_ = !name.empty() && upperChar(name[0]) == upperChar(letter) ? "YES" : "NO";
-    removeTag_ = std::string(1, upperChar(letter));
+    reply_ = !name.empty() && upperChar(name[0]) == upperChar(letter) ? Reply::Yes : Reply::No;
+    asked_ = {Asked::Kind::Letter, upperChar(letter)};
     return reply_;
 }
 
-std::string FaceGame::AnswerPlayerQuestion(const std::string& text)
+FaceGame::Reply FaceGame::AnswerPlayerQuestion(const std::string& text)
 {
     playerAttribute_ = FindQuestion(text);
     if (playerAttribute_ < 1 || playerAttribute_ > attributeCount()) {
-        reply_.clear();
-        removeTag_.clear();
+        reply_ = Reply::None;
+        asked_ = {};
         return reply_;
     }
-    reply_ = platform::trim(value(computerFace_, playerAttribute_)) == "1" ? "YES" : "NO";
-    removeTag_ = "?";
+    reply_ = platform::trim(value(computerFace_, playerAttribute_)) == "1" ? Reply::Yes : Reply::No;
+    asked_ = {Asked::Kind::Attribute};
     return reply_;
+}
+
+std::string FaceGame::replyText() const
+{
+    switch (reply_) {
+    case Reply::Yes: return "YES";
+    case Reply::No: return "NO";
+    case Reply::None: break;
+    }
+    return {};
 }
 
 FaceGame::Guess FaceGame::CheckNameGuess(const std::string& text) const
@@ -327,18 +337,18 @@ FaceGame::Guess FaceGame::CheckNameGuess(const std::string& text) const
 std::vector<int> FaceGame::RemoveNonMatching()
 {
     std::vector<int> covered;
-    const bool yes = reply_ == "YES";
-    const bool no = reply_ == "NO";
+    const bool yes = reply_ == Reply::Yes;
+    const bool no = reply_ == Reply::No;
     for (int f = 0; f < faceCount(); ++f) {
         bool cover = false;
-        if (removeTag_ == "?") {
+        if (asked_.kind == Asked::Kind::Attribute) {
             if (playerAttribute_ < 1 || playerAttribute_ > attributeCount())
                 break;
             const double v = platform::leadingNumber(value(f, playerAttribute_));
             cover = (yes && v == 0) || (no && v == 1);
-        } else if (removeTag_.size() == 1) {
+        } else if (asked_.kind == Asked::Kind::Letter) {
             const std::string& name = faceName(f);
-            const bool starts = !name.empty() && upperChar(name[0]) == removeTag_[0];
+            const bool starts = !name.empty() && upperChar(name[0]) == asked_.letter;
             cover = (starts && no) || (!starts && yes);
         }
         if (cover) {

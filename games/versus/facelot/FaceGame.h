@@ -103,10 +103,20 @@ public:
     int FindQuestion(const std::string& text) const;
     // Whether a face still in play has a name starting with `letter`.
     bool SomeNameStartsWith(char letter) const;
-    // "YES" or "NO" to a name question or an attribute question; remembers
+    // The computer's answer to the player's last question; none to a
+    // question it did not understand.
+    enum class Reply { None, Yes, No };
+    // What the player last asked: whether the face has an attribute, or
+    // whether its name starts with a letter.
+    struct Asked {
+        enum class Kind { Nothing, Attribute, Letter };
+        Kind kind = Kind::Nothing;
+        char letter = 0; // upper case
+    };
+    // The answer to a name question or an attribute question; remembers
     // what was asked for RemoveNonMatching.
-    std::string AnswerLetter(char letter);
-    std::string AnswerPlayerQuestion(const std::string& text);
+    Reply AnswerLetter(char letter);
+    Reply AnswerPlayerQuestion(const std::string& text);
     struct Guess {
         int result = -99; // 1 right face, -1 wrong face, -99 no face
         std::string understood;
@@ -114,9 +124,10 @@ public:
     Guess CheckNameGuess(const std::string& text) const;
     // Covers the faces that do not match the last answer; returns them.
     std::vector<int> RemoveNonMatching();
-    const std::string& reply() const { return reply_; }
-    // "?" after an attribute question, else the asked letter.
-    const std::string& removeTag() const { return removeTag_; }
+    Reply reply() const { return reply_; }
+    // "YES", "NO" or nothing, as the reply box shows it.
+    std::string replyText() const;
+    const Asked& asked() const { return asked_; }
 
     // Draws a new shape board and writes each object's attributes.
     void DrawShapeBoard();
@@ -142,8 +153,8 @@ private:
     int questionCounter_ = 0;
     int askedAttribute_ = 0;
     int playerAttribute_ = 0;
-    std::string reply_;
-    std::string removeTag_;
+    Reply reply_ = Reply::None;
+    Asked asked_; // the Tag of the covering pass
     Mode mode_ = Mode::ComputerOnly;
 };
 

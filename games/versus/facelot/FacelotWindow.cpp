@@ -660,7 +660,7 @@ void FacelotWindow::questionEntered()
 
 void FacelotWindow::showReplyPanel()
 {
-    replyText_->setText(qs(game_.reply()));
+    replyText_->setText(qs(game_.replyText()));
     removeObjects_->show();
     replyText_->show();
     listFrame_->setEnabled(false);

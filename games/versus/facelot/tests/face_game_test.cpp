@@ -270,15 +270,35 @@ TEST(FaceQuestions, GuessesExactAndBySound)
     EXPECT_EQ(g.CheckNameGuess("").result, -99);
 }
 
+TEST(FaceQuestions, ALetterQuestionAfterAnAttributeQuestionCoversByTheLetterOnly)
+{
+    // Whichever face the computer holds: a letter no name starts with
+    // (the window sends '?' for one it cannot read) covers nothing, and the
+    // earlier attribute question is not asked again.
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SeededGame s;
+        FaceGame& g = s.game;
+        s.random = platform::Random(seed);
+        g.ResetFaceGame();
+        g.AnswerPlayerQuestion("Face has glasses");
+        g.RemoveNonMatching();
+        ASSERT_EQ(g.AnswerLetter('?'), FaceGame::Reply::No);
+        EXPECT_EQ(g.asked().kind, FaceGame::Asked::Kind::Letter);
+        EXPECT_TRUE(g.RemoveNonMatching().empty()) << "seed " << seed;
+        EXPECT_TRUE(g.inPlay(g.computerFace()));
+    }
+}
+
 TEST(FaceQuestions, AnswersAndEliminations)
 {
     SeededGame s;
     FaceGame& g = s.game;
     // Whatever face the computer holds, the answers follow its values.
     const int secret = g.computerFace();
-    EXPECT_EQ(g.AnswerPlayerQuestion("Face has glasses"), secret == 1 ? "NO" : "YES")
+    EXPECT_EQ(g.AnswerPlayerQuestion("Face has glasses"), secret == 1 ? FaceGame::Reply::No : FaceGame::Reply::Yes)
         << "only the trimmed text \"1\" is a yes";
-    EXPECT_EQ(g.removeTag(), "?");
+    EXPECT_EQ(g.replyText(), secret == 1 ? "NO" : "YES");
+    EXPECT_EQ(g.asked().kind, FaceGame::Asked::Kind::Attribute);
     auto covered = g.RemoveNonMatching();
     for (int f = 0; f < 3; ++f) {
         const bool hasGlasses = f != 1;
@@ -290,8 +310,10 @@ TEST(FaceQuestions, AnswersAndEliminations)
     g.ResetFaceGame();
     const char initial = g.computerFaceName()[0];
     const char other = initial == 'J' ? 'A' : 'J';
-    EXPECT_EQ(g.AnswerLetter(static_cast<char>(std::tolower(other))), "NO");
-    EXPECT_EQ(g.removeTag(), std::string(1, other));
+    EXPECT_EQ(g.AnswerLetter(static_cast<char>(std::tolower(other))), FaceGame::Reply::No);
+    EXPECT_EQ(g.replyText(), "NO");
+    EXPECT_EQ(g.asked().kind, FaceGame::Asked::Kind::Letter);
+    EXPECT_EQ(g.asked().letter, other);
     covered = g.RemoveNonMatching();
     for (int f = 0; f < 3; ++f)
         EXPECT_EQ(g.inPlay(f), g.faceName(f)[0] != other) << "a NO covers exactly that initial";
