@@ -223,9 +223,9 @@ bool listOrderLess(std::string_view a, std::string_view b)
 const char* kindPrefix(Move::Kind kind)
 {
     switch (kind) {
-    case Move::Kind::Ds: return "ds";
-    case Move::Kind::Is: return "is";
-    case Move::Kind::Pu: return "pu";
+    case Move::Kind::PushOff: return "ds";
+    case Move::Kind::PushToRing: return "is";
+    case Move::Kind::Push: return "pu";
     case Move::Kind::Row: return "rm";
     case Move::Kind::Step: return "pm";
     }
@@ -278,11 +278,11 @@ bool parseMoveText(std::string_view text, Move& out)
     if (text.size() > 3 && text[2] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {
         const std::string_view k = text.substr(0, 2);
         if (k == "ds")
-            m.kind = Move::Kind::Ds;
+            m.kind = Move::Kind::PushOff;
         else if (k == "is")
-            m.kind = Move::Kind::Is;
+            m.kind = Move::Kind::PushToRing;
         else if (k == "pu")
-            m.kind = Move::Kind::Pu;
+            m.kind = Move::Kind::Push;
         else if (k == "rm")
             m.kind = Move::Kind::Row;
         else if (k == "pm")
@@ -469,17 +469,17 @@ void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
         int dest = 2 * q - r;
         Move::Kind kind;
         if (isCorner(q)) {
-            kind = Move::Kind::Ds;
+            kind = Move::Kind::PushOff;
             dest = 0;
         } else if (inRing(1, q) && !inRing(1, r)) {
-            kind = Move::Kind::Ds;
+            kind = Move::Kind::PushOff;
             dest = 0;
         } else if (inRing(1, dest)) {
-            kind = Move::Kind::Is;
+            kind = Move::Kind::PushToRing;
         } else if (b.at(dest) != 0) {
             return;
         } else {
-            kind = Move::Kind::Pu;
+            kind = Move::Kind::Push;
         }
         Move m;
         m.kind = kind;
@@ -708,9 +708,9 @@ void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is)
 {
     ds = is = 0;
     forEachPush(b, a, side, [&](const Move& m) {
-        if (m.kind == Move::Kind::Ds)
+        if (m.kind == Move::Kind::PushOff)
             ++ds;
-        else if (m.kind == Move::Kind::Is)
+        else if (m.kind == Move::Kind::PushToRing)
             ++is;
     });
 }

@@ -79,12 +79,14 @@ extern const char* const kRingText[5]; // Ring1..Ring4, CentreCell
 // --- moves --------------------------------------------------------------------
 
 struct Move {
-    enum class Kind : std::uint8_t { Step, Row, Ds, Is, Pu };
+    // A step ("pm"), a row move ("rm"), or a push: one that ejects the front
+    // marble ("ds"), one that puts it on the outer ring ("is"), any other ("pu").
+    enum class Kind : std::uint8_t { Step, Row, PushOff, PushToRing, Push };
     Kind kind = Kind::Step;
     int n = 0; // marbles moved (pushes: rear pusher first, front pushed last)
     std::array<std::int8_t, 5> pieces{}, cells{}, dests{}; // dest 0: off the board
 
-    bool isPush() const { return kind == Kind::Ds || kind == Kind::Is || kind == Kind::Pu; }
+    bool isPush() const { return kind == Kind::PushOff || kind == Kind::PushToRing || kind == Kind::Push; }
     // "05,06,:12,13,:11,12," (no kind).
     std::string body() const;
     // The text the ranking table and the repeat rule read: "pm:05:12:13",

@@ -405,7 +405,7 @@ EntryResult Game::enterPush()
             continue;
         board.apply(m);
         const std::string from = posOf(m.cells.data(), m.n);
-        if (m.kind == Move::Kind::Ds) {
+        if (m.kind == Move::Kind::PushOff) {
             counts[static_cast<std::size_t>(pushed - 1)] -= 1;
             board.lastEjectSlot[static_cast<std::size_t>(pushed - 1)] += 1;
             r.moveText = "from " + from + " to " + posOf(m.dests.data(), 2) + " eject " +
@@ -522,14 +522,14 @@ std::optional<AutoPlan> Game::chooseAutomove(int side)
         const std::string from = posOf(m.cells.data(), m.n);
         std::string to = posOf(m.dests.data(), m.n);
         std::string tail;
-        if (m.kind == Move::Kind::Ds) {
+        if (m.kind == Move::Kind::PushOff) {
             to = posOf(m.cells.data() + m.n - 2, 2);
             tail = " eject " + posText(m.cells[static_cast<std::size_t>(m.n - 1)]);
         }
         plan.listText = prefix + m.piecesField() + " from " + from + " to " + to + tail;
         plan.logText = prefix + "from " + from + " to " + to + tail;
     }
-    if (m.kind == Move::Kind::Ds)
+    if (m.kind == Move::Kind::PushOff)
         sound("beep");
     return plan;
 }
@@ -543,7 +543,7 @@ void Game::playAutomove(const AutoPlan& plan)
         return;
     }
     sound("cnqmove");
-    if (m.kind == Move::Kind::Ds) {
+    if (m.kind == Move::Kind::PushOff) {
         const int opp = sideOfPiece(m.pieces[static_cast<std::size_t>(m.n - 1)]);
         counts[static_cast<std::size_t>(opp - 1)] -= 1;
         board.lastEjectSlot[static_cast<std::size_t>(opp - 1)] += 1;

@@ -130,7 +130,7 @@ int Ranker::rankOpponent(const Board& b, const Analysis& a, int, int o)
 int Ranker::checkEjectThreat(const Board& b, const Analysis& a, int s, const Move& move)
 {
     for (const Move& push : pushRows(b, a, s)) {
-        if (push.kind != Move::Kind::Ds)
+        if (push.kind != Move::Kind::PushOff)
             continue;
         const int ejected = push.pieces[static_cast<std::size_t>(push.n - 1)];
         for (int i = 0; i < move.n; ++i)
@@ -275,7 +275,7 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     rankAllMoves(board, o, s, counts, moveNumber);
     threatenedPiece = 0;
     if (!rows.empty() && rows.front().move &&
-        (rows.front().move->kind == Move::Kind::Ds || rows.front().move->kind == Move::Kind::Is)) {
+        (rows.front().move->kind == Move::Kind::PushOff || rows.front().move->kind == Move::Kind::PushToRing)) {
         const Move& m = *rows.front().move;
         threatenedPiece = m.pieces[static_cast<std::size_t>(m.n - 1)];
     }

@@ -55,7 +55,7 @@ std::set<hexmodel::Move> engineMoves(const Board& b, int side)
     for (const Move& m : rowMoves(b, a, side))
         add('r', m);
     for (const Move& m : pushRows(b, a, side))
-        add(m.kind == Move::Kind::Ds ? 'd' : m.kind == Move::Kind::Is ? 'i' : 'p', m);
+        add(m.kind == Move::Kind::PushOff ? 'd' : m.kind == Move::Kind::PushToRing ? 'i' : 'p', m);
     return out;
 }
 
@@ -299,7 +299,7 @@ TEST(MoveTexts, ParseAndFormatRoundTrip)
 {
     Move m;
     ASSERT_TRUE(parseMoveText("ds:17,16,03,:13,12,11,:12,11,00,", m));
-    EXPECT_EQ(m.kind, Move::Kind::Ds);
+    EXPECT_EQ(m.kind, Move::Kind::PushOff);
     EXPECT_EQ(m.entryText(), "ds:17,16,03,:13,12,11,:12,11,00,");
     ASSERT_TRUE(parseMoveText("05,06,:12,13,:11,12,", m));
     EXPECT_EQ(m.rankText(), "rm:05,06,:12,13,:11,12,");

@@ -542,7 +542,7 @@ TEST(Computer, PlayAndRecordAnEjection)
     Fixture f({{1, 23}, {2, 14}, {15, 5}, {16, 40}, {17, 41}});
     auto plan = f.g.chooseAutomove(kGreen);
     ASSERT_TRUE(plan);
-    ASSERT_EQ(plan->move.kind, Move::Kind::Ds) << plan->logText;
+    ASSERT_EQ(plan->move.kind, Move::Kind::PushOff) << plan->logText;
     EXPECT_EQ(plan->logText, "Green>from 16,09,03, to 09,03, eject 03,");
     EXPECT_EQ(plan->listText, "Green>01,02,15, from 16,09,03, to 09,03, eject 03,");
     const int red = f.g.counts[1];
