@@ -27,9 +27,9 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return qs(table_.cell(r, c));
     case Qt::BackgroundRole:
-        return (c >= 1 && table_.isSelected(r)) ? QVariant(selBack) : QVariant();
+        return (c >= 1 && table_.isSelected(r)) ? QVariant(selBack_) : QVariant();
     case Qt::ForegroundRole:
-        return (c >= 1 && table_.isSelected(r)) ? QVariant(selFore) : QVariant();
+        return (c >= 1 && table_.isSelected(r)) ? QVariant(selFore_) : QVariant();
     case Qt::TextAlignmentRole: {
         if (c < 1 || c > table_.columnCount())
             return {};

@@ -27,10 +27,18 @@ public:
         endResetModel();
     }
     void repaint();
-    QColor selBack = QColor(0, 0, 128), selFore = QColor(255, 255, 255);
+    // The colours of selected rows.
+    QColor selectionBack() const { return selBack_; }
+    QColor selectionFore() const { return selFore_; }
+    void setSelectionColours(const QColor& back, const QColor& fore)
+    {
+        selBack_ = back;
+        selFore_ = fore;
+    }
 
 private:
     FileTable& table_;
+    QColor selBack_ = QColor(0, 0, 128), selFore_ = QColor(255, 255, 255);
 };
 
 } // namespace catalyx

@@ -201,8 +201,7 @@ void FindOutForm::takeMainLook()
 {
     view_->setFont(main_.tableView()->font());
     view_->setShowGrid(main_.tableView()->showGrid());
-    model_->selBack = main_.tableModel()->selBack;
-    model_->selFore = main_.tableModel()->selFore;
+    model_->setSelectionColours(main_.tableModel()->selectionBack(), main_.tableModel()->selectionFore());
     model_->repaint();
 }
 

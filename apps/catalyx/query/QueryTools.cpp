@@ -17,7 +17,7 @@ FindOutForm& QueryTools::resultWindow()
     if (!result_) {
         result_ = new FindOutForm(main_);
         // Rows dragged from the result table onto a folder copy from it.
-        main_.tools().resultTable = &result_->table();
+        main_.tools().setResultTable(&result_->table());
     }
     return *result_;
 }

@@ -46,8 +46,8 @@ PrintTableForm* ToolCommands::printTableForm()
 {
     if (!print_)
         print_ = new PrintTableForm(w_);
-    if (!printPdfOutput.isEmpty())
-        print_->setPdfOutput(printPdfOutput);
+    if (!printPdfOutput_.isEmpty())
+        print_->setPdfOutput(printPdfOutput_);
     return print_;
 }
 
@@ -91,7 +91,7 @@ void ToolCommands::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
 {
     if (s_.guard.busy() || !target)
         return;
-    FileTable* source = from == RowsSource::ResultTable ? resultTable : &s_.table;
+    FileTable* source = from == RowsSource::ResultTable ? resultTable_ : &s_.table;
     if (!source)
         return;
     w_.activateNode(target);

@@ -53,9 +53,9 @@ public:
     PrintTableForm* printTableForm();
 
     // The result window's table, which rows dragged from it copy (set by it).
-    FileTable* resultTable = nullptr;
+    void setResultTable(FileTable* table) { resultTable_ = table; }
     // Prints to this PDF file instead of a printer (tests).
-    QString printPdfOutput;
+    void setPrintTarget(const QString& pdf) { printPdfOutput_ = pdf; }
 
 private:
     // Runs `build(progress)` over `source` as long work; the main table's
@@ -65,6 +65,8 @@ private:
 
     MainForm& w_;
     ListerState& s_;
+    FileTable* resultTable_ = nullptr;
+    QString printPdfOutput_;
     ZipForm* zip_ = nullptr;
     SizeSumForm* sizeSum_ = nullptr;
     DirChartForm* dirChart_ = nullptr;

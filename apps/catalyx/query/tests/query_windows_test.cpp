@@ -126,8 +126,7 @@ TEST(ResultWindow, EachActivationTakesTheMainTablesLook)
     font.setPointSizeF(font.pointSizeF() + 3);
     s.window.tableView()->setFont(font);
     s.window.tableView()->setShowGrid(!s.window.tableView()->showGrid());
-    s.window.tableModel()->selBack = QColor(10, 120, 30);
-    s.window.tableModel()->selFore = QColor(250, 240, 0);
+    s.window.tableModel()->setSelectionColours(QColor(10, 120, 30), QColor(250, 240, 0));
     EXPECT_NE(s.out->tableView()->font(), font) << "no activation yet";
 
     QApplication::setActiveWindow(&s.window);
@@ -137,8 +136,8 @@ TEST(ResultWindow, EachActivationTakesTheMainTablesLook)
     EXPECT_EQ(s.out->tableView()->showGrid(), s.window.tableView()->showGrid());
     auto* model = qobject_cast<FileTableModel*>(s.out->tableView()->model());
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->selBack, QColor(10, 120, 30));
-    EXPECT_EQ(model->selFore, QColor(250, 240, 0));
+    EXPECT_EQ(model->selectionBack(), QColor(10, 120, 30));
+    EXPECT_EQ(model->selectionFore(), QColor(250, 240, 0));
 }
 
 TEST(ResultWindow, F1ShowsTheFilePropertiesAndKeepsTheRow)

@@ -261,7 +261,7 @@ TEST(ToolsWindow, AFolderThatCannotBeReadIsReportedAndTheRowsStay)
 TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
 {
     Listed s;
-    s.window.tools().printPdfOutput = QString::fromStdString(s.root() + "table.pdf");
+    s.window.tools().setPrintTarget(QString::fromStdString(s.root() + "table.pdf"));
     PrintTableForm* print = s.window.tools().printTableForm();
     s.dialogs.answerMessage(MsgResult::Ok);
     s.whileShown(
@@ -297,7 +297,7 @@ TEST(ToolsWindow, PrintLaysOutGreekCjkAndLineEndNamesByMeasuredCharacters)
     }
     const std::string broken = "two\nlines.txt";
     ListedData s({{ascii, "1"}, {greek, "2"}, {cjk, "3"}, {broken, "4"}});
-    s.window.tools().printPdfOutput = QString::fromStdString(s.root() + "world.pdf");
+    s.window.tools().setPrintTarget(QString::fromStdString(s.root() + "world.pdf"));
     PrintTableForm* print = s.window.tools().printTableForm();
     s.dialogs.answerMessage(MsgResult::Ok);
     bool ran = false;
