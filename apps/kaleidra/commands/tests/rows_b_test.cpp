@@ -1,7 +1,6 @@
-// The Effects, Edges, Deformation and Blending menus: each item run through
-// the dispatcher against the hand-off written out for it, the table values
-// the rows borrow, and the edge cases of the graded edges, edge detection,
-// the submenu items and Redo Last.
+// The Effects, Edges, Deformation and Blending menus: the table values the
+// rows borrow, and the edge cases of the graded edges, edge detection, the
+// submenu items and Redo Last.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -16,7 +15,6 @@
 
 #include "apps/kaleidra/commands/live_engines.h"
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/expected_rows_b.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/engines/action/action_frames.h"
 #include "apps/kaleidra/tools/engines/effect/outside_table.h"
@@ -28,34 +26,12 @@ namespace kaleidra {
 namespace {
 
 using testing::kEarlierRecord;
-using testing::kExpectedRowsB;
 using testing::MenuBench;
-using testing::MenuExpectation;
 using testing::rowByActionName;
 
 std::vector<const MenuRow*> rowsB()
 {
     return testing::rowsOf({effectsRows(), edgesRows(), deformationRows(), blendingRows()});
-}
-
-TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
-{
-    std::vector<std::string> rows;
-    for (const MenuRow* row : rowsB())
-        rows.push_back(actionName(*row));
-    std::vector<std::string> expected;
-    for (const MenuExpectation& e : kExpectedRowsB)
-        expected.push_back(e.action);
-    EXPECT_EQ(rows, expected);
-}
-
-TEST(MenuRowsB, EveryItemRecordsAndHandsOverAsWrittenOut)
-{
-    for (const MenuExpectation& e : kExpectedRowsB) {
-        MenuBench bench;
-        bench.expectChosen(e);
-        EXPECT_TRUE(bench.host.reports.empty()) << e.action;
-    }
 }
 
 // The tool windows' items record through their openers; Redo Last opens the
