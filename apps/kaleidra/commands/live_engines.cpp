@@ -23,9 +23,10 @@ LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), image_(std
 
 LiveCommandEngines::~LiveCommandEngines() = default;
 
-void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum)
+void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                                           FilterAction fade)
 {
-    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum);
+    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum, fade);
 }
 
 void LiveCommandEngines::RunFilterAction(int operation) { kaleidra::RunFilterAction(host_, operation); }

@@ -113,7 +113,9 @@ const OutsideEffect* outsideEffectFor(const MenuRow& row);
 class CommandEngines {
 public:
     virtual ~CommandEngines() = default;
-    virtual void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) = 0;
+    // `fade`: the light effect of number 48, None for the others.
+    virtual void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                                   FilterAction fade) = 0;
     virtual void RunFilterAction(int operation) = 0;
     virtual void RunPictureOperation(int operation) = 0;
     // The host's colour option is set (or not) before the call.

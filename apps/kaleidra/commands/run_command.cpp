@@ -41,7 +41,7 @@ void runOptions(MainHost& host, CommandEngines& engines, const ActionEffect& eff
         host.Dummy().setPicture(host.Pic1().Image);
     if (effect.picxCaption != nullptr && effect.picxCaption[0] != '\0')
         host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    engines.ShowActionOptions(effect.title, effect.number, effect.maximum, effect.minimum);
+    engines.ShowActionOptions(effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
 }
 
 void runOutside(MainHost& host, CommandEngines& engines, const OutsideEffect& effect)

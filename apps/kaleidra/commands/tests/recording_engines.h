@@ -65,10 +65,13 @@ public:
         return all;
     }
 
-    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) override
+    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                           FilterAction fade) override
     {
         std::string line = "Options \"" + title + "\" " + std::to_string(number) + " " + std::to_string(maximum) +
                            " " + std::to_string(minimum);
+        if (fade != FilterAction::None)
+            line += " fade=" + std::to_string(kaleidra::number(fade));
         if (host_) {
             const std::string picx = host_->TriggerCaption(Trigger::Picx);
             if (picx != "TriggerPicx")

@@ -203,6 +203,35 @@ TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
     bench.host.Tools().echo = nullptr;
 }
 
+// The Light items open the options window on frame 48, each handing over
+// the fade or spotlight it runs, so the window need not read its caption.
+TEST(MenuRowsB, LightItemsHandOverTheirOwnFade)
+{
+    struct Case {
+        const char* action;
+        const char* handOff;
+    };
+    const Case kCases[] = {
+        {"mnuFadeRightDown", "Options \"Fade Right Down\" 48 50 1 fade=33 dummy"},
+        {"mnuFadeBottomLeft", "Options \"Fade Bottom Left\" 48 50 1 fade=34 dummy"},
+        {"mnuFadeBottomHalf", "Options \"Fade Bottom Half\" 48 50 1 fade=35 dummy"},
+        {"mnuFadeRightHalf", "Options \"Fade Right Half\" 48 50 1 fade=36 dummy"},
+        {"mnuFadeCentreOut", "Options \"Fade Centre Out\" 48 50 1 fade=37 dummy"},
+        {"mnuFadeCentreDown", "Options \"Fade Centre Down\" 48 50 1 fade=38 dummy"},
+        {"mnuSpotLightDown", "Options \"Spotlight Down\" 48 200 1 fade=39 dummy"},
+        {"mnuSpotLightCircle", "Options \"Spotlight Circle\" 48 200 1 fade=40 dummy"},
+        {"mnuFadeAll", "Options \"Fade Picture\" 72 200 -200 picx=9"}, // Intensity's Fade is no light
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.action);
+        MenuBench bench;
+        const MenuRow* row = rowByActionName(c.action);
+        ASSERT_NE(row, nullptr);
+        RunMenuCommand(bench.host, bench.engines, *row);
+        EXPECT_EQ(bench.engines.joined(), c.handOff);
+    }
+}
+
 // "Detect Normal" reads entry 3 of the saved kernel size and power.
 TEST(MenuRowsB, DetectNormalTakesTheSavedEdgeSettings)
 {

@@ -359,6 +359,10 @@ void FColor::Prepare(const ActionOptionsSetup& setup)
     result_ = ToolResult::None;
     if (setup.frame >= 0 && setup.frame < kFrameCount)
         frames_[at(setup.frame)]->setTitle(QString::fromStdString(setup.frameCaption));
+    // The fade frame keeps its effect, as it keeps its caption, until it is
+    // prepared again.
+    if (setup.frame == 48)
+        fade_ = setup.fade;
     // Maximum first, then minimum, then the value, as the opener sets them.
     auto set = [](ToolScrollBar* bar, const SliderSetting& s) {
         bar->setMax(s.max);
@@ -412,7 +416,7 @@ void FColor::Activate()
     }
     // 5. The crosshair shows for the spotlights only.
     host_.SetCrosshairVisible(false);
-    if (effectNumber_ == 48 && crosshairCaption(frames_[48]->title().toStdString()))
+    if (effectNumber_ == 48 && showsCrosshair(fade_))
         host_.SetCrosshairVisible(true);
     // 6. Opening values; the size pair from the picture, within the bar's range.
     for (const SliderSpec& s : kSliders)
@@ -573,9 +577,8 @@ void FColor::runShow()
         switch (number) {
         case 48: {
             syncFadeSettings();
-            const FilterAction fade = fadeActionForCaption(frames_[48]->title().toStdString());
-            if (fade != FilterAction::None) {
-                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade)));
+            if (fade_ != FilterAction::None) {
+                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade_)));
                 host_.PressTrigger(Trigger::AG);
                 host_.RefreshPic1();
             }
@@ -697,6 +700,7 @@ void FColor::remakeControls()
 {
     for (int f = 0; f < kFrameCount; ++f)
         frames_[at(f)]->setTitle(QString::fromLatin1(kFrameCaptions[f]));
+    fade_ = FilterAction::None;
     for (const SliderSpec& s : kSliders) {
         ToolScrollBar* bar = slider(s.bar, s.index);
         if (s.reset == Reset::PictureSize)
@@ -722,7 +726,7 @@ void RunActionCommand(MainHost& host, const ActionEffect& effect)
         host.Dummy().setPicture(host.Pic1().Image);
     if (effect.picxCaption[0] != '\0')
         host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum);
+    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
 }
 
 } // namespace kaleidra

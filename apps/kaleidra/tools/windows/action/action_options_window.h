@@ -133,6 +133,7 @@ private:
     std::string tag_;
     ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
+    FilterAction fade_ = FilterAction::None; // frame 48's effect, from its opening
     QImage saved_;
     float sizeRatio_ = 0;
     int sizeDepth_ = 0;
