@@ -72,17 +72,17 @@ public:
     // --- picture::EffectHost ---
     void StartProgress(double count, std::string_view caption) override;
     void EndProgress() override;
-    void RefreshPreview() override { preview_.refresh(pic1_.Image); }
+    void RefreshPreview() override { preview_.refresh(workingPicture_.Image); }
     void SetProgressValue(double value) override;
-    picture::PictureBox& Pic1() override { return pic1_; }
-    picture::PictureBox& TempMem() override { return tempMem_; }
-    picture::PictureBox& Tempmem2() override { return tempMem2_; }
-    picture::PictureBox& Picture4() override { return picture4_; }
+    picture::PictureBox& Pic1() override { return workingPicture_; }
+    picture::PictureBox& TempMem() override { return effectWork_; }
+    picture::PictureBox& Tempmem2() override { return openingPicture_; }
+    picture::PictureBox& Picture4() override { return hiddenPicture_; }
     QImage ClipboardPicture() const override { return handOff_; }
     void SetClipboardPicture(const QImage& image) override { handOff_ = image; }
     void EndSelection() override { selection_.end(); }
     void SetBusyPointer(bool busy) override;
-    void RefreshPic1() override { view_.refresh(pic1_.width(), pic1_.height()); }
+    void RefreshPic1() override { view_.refresh(workingPicture_.width(), workingPicture_.height()); }
     void SetProgressCaption(std::string_view caption) override;
     bool CrosshairVisible() const override { return view_.crosshairVisible(); }
     void SetCrosshairVisible(bool visible) override { view_.setCrosshairVisible(visible); }
@@ -90,7 +90,7 @@ public:
     void KeepWindowDrawing() override { pacing_.letWindowPaint(); }
 
     // --- MainHost ---
-    picture::PictureBox& Dummy() override { return dummy_; }
+    picture::PictureBox& Dummy() override { return backupPicture_; }
     bool PreviewVisible() const override { return preview_.visible(); }
     void SetPreviewPicture(const QImage& picture) override { preview_.setPicture(picture); }
     double CrossX() const override { return view_.crossX(); }
@@ -141,7 +141,11 @@ private:
     RecentFiles recent_;
     bool recentNotWrittenTold_ = false;
     ActionRecord record_;
-    picture::PictureBox pic1_, tempMem_, tempMem2_, picture4_, dummy_;
+    picture::PictureBox workingPicture_; // Pic1
+    picture::PictureBox effectWork_;     // TempMem: the effects' work picture
+    picture::PictureBox openingPicture_; // Tempmem2: the picture as a tool window opened, for Cancel
+    picture::PictureBox hiddenPicture_;  // Picture4: the selected area, rotations, sketch lines
+    picture::PictureBox backupPicture_;  // Dummy
     QImage handOff_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
