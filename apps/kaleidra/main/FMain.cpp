@@ -19,6 +19,7 @@
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
+#include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_window.h"
@@ -238,6 +239,20 @@ void FMain::BeginAction(std::string_view name, int number)
     changed_ = true;
 }
 
+void FMain::readFilterSettings()
+{
+    const std::filesystem::path folder = platform::programFolder();
+    if (filterSettingsLeftAlone_ || picture::LoadFilterSettings(folder, FilterFileSettings()))
+        return;
+    const std::filesystem::path file = platform::findFile(folder, "FltSet.dat");
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+        return; // missing and the defaults could not be written: they hold for now
+    const QString why = std::filesystem::is_directory(file, ec) ? QStringLiteral("a folder stands in its place")
+                                                                 : QStringLiteral("reading it failed");
+    filterSettingsLeftAlone_ = !platform::setDamagedFileAside(file, why, kProgramTitle, this);
+}
+
 void FMain::renewPicEx()
 {
     picEx_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
@@ -252,6 +267,7 @@ bool FMain::reloadPicture(std::string_view name)
         tell(this, QStringLiteral("The saved picture cannot be read; the picture stays as it is."));
         return false;
     }
+    readFilterSettings();
     renewPicEx();
     workingPicture_.setPicture(picture);
     SyncPictureObject(*this);
@@ -290,6 +306,7 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     }
     SetBusyPointer(true);
     BeginAction("?", -999);
+    readFilterSettings();
     renewPicEx();
     workingPicture_.setPicture(picture);
     SyncPictureObject(*this);

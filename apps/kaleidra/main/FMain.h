@@ -129,6 +129,11 @@ protected:
 private:
     void buildMenus();
     void renewPicEx();
+    // The saved filter settings (FltSet.dat in the program folder), read
+    // afresh for each new picture object; a missing file is written with the
+    // defaults. A file that cannot be read is set aside, once, with a
+    // message, and the settings stay as they were.
+    void readFilterSettings();
     // The common end of every load: false (with "Error loading file: ")
     // when there is no picture, and then nothing has changed.
     bool takeLoadedPicture(const std::string& path, const QImage& picture);
@@ -140,6 +145,7 @@ private:
     WorkFiles files_;
     RecentFiles recent_;
     bool recentNotWrittenTold_ = false;
+    bool filterSettingsLeftAlone_ = false; // an unreadable FltSet.dat that could not be moved aside
     ActionRecord record_;
     picture::PictureBox workingPicture_; // Pic1
     picture::PictureBox effectWork_;     // TempMem: the effects' work picture

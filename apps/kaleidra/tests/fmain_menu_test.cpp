@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <functional>
 #include <map>
 #include <set>
@@ -39,6 +43,7 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/skew_window.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "imaging/picture/filter.h"
 #include "tests/support/window_test_env.h"
 
 using kaleidra::FMain;
@@ -775,4 +780,138 @@ TEST_F(LiveMenuTest, ItemsOpenTheirWindowOnTheirOwnEffect)
         window->menus().action(c.item)->trigger();
         EXPECT_EQ(seen.toStdString(), c.frame);
     }
+}
+
+// --- The saved filter settings (FltSet.dat in the program folder) ---
+
+namespace {
+
+// The main window with the recording engines, so a test reads the kernel
+// sizes the Rank and Detect items take from the saved settings.
+class FilterSettingsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        record();
+    }
+    void record()
+    {
+        auto engines = std::make_unique<RecordingEngines>(window.get());
+        recording = engines.get();
+        window->setEngines(std::move(engines));
+    }
+    // Closes the program and starts it again in the same folder.
+    void restart()
+    {
+        window.reset();
+        window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+        record();
+    }
+    std::string handOff(const char* item)
+    {
+        recording->calls.clear();
+        window->menus().action(item)->trigger();
+        return recording->joined();
+    }
+    std::filesystem::path settingsFile() const { return std::filesystem::path(env.path().toStdString()) / "FltSet.dat"; }
+    std::string bytesOnDisk() const
+    {
+        std::ifstream in(settingsFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    RecordingEngines* recording = nullptr;
+};
+
+} // namespace
+
+// The first picture writes the default settings; settings saved in the file
+// are what the Rank and Detect items use after the program starts again.
+TEST_F(FilterSettingsTest, SavedSettingsSurviveARestart)
+{
+    EXPECT_FALSE(std::filesystem::exists(settingsFile())) << "nothing is written before a picture";
+    load(kaleidra::testing::patterned(8, 6));
+    ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+    EXPECT_EQ(std::filesystem::file_size(settingsFile()), 112u);
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 3 0 0");
+
+    picture::FilterSettings saved;
+    saved.RankSteps = {2, 0, 5};
+    saved.KernelSteps = {0, 0, 0, 1};
+    saved.FilterPowers = {1, 1, 1, 4};
+    ASSERT_TRUE(picture::SaveFilterSettings(settingsFile().parent_path(), saved));
+    restart();
+    load(kaleidra::testing::patterned(8, 6));
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 7 0 0");
+    EXPECT_EQ(handOff("mnuRank2"), "PictureFilter 6 13 0 0");
+    EXPECT_EQ(handOff("mnuDetectEdges"), "PictureFilter 3 5 4 0");
+    EXPECT_EQ(bytesOnDisk(), saved.bytes()) << "reading leaves the file as it is";
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// A damaged file is read for what it holds, quietly, and kept as it is: a
+// short one gives the defaults for the fields it lacks, and steps no filter
+// has are held to the filter's sizes.
+TEST_F(FilterSettingsTest, DamagedSettingsAreKeptAndDoNotStopThePicture)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* rankMedium; // the Rank > Medium hand-off
+        const char* rankMax;
+    };
+    picture::FilterSettings extreme;
+    extreme.RankSteps = {std::numeric_limits<std::int32_t>::max(), 0, -7};
+    const Case kCases[] = {
+        {"six stray bytes", std::string("\x01\x02\x03\xFF\xFE\x00", 6), "PictureFilter 4 3 0 0",
+         "PictureFilter 6 3 0 0"},
+        {"steps beyond any kernel", extreme.bytes(), "PictureFilter 4 101 0 0", "PictureFilter 6 3 0 0"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out(settingsFile(), std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        restart();
+        load(kaleidra::testing::patterned(8, 6));
+        EXPECT_EQ(handOff("mnuRank0"), c.rankMedium);
+        EXPECT_EQ(handOff("mnuRank2"), c.rankMax);
+        window->SetPictureChanged(false);
+        load(kaleidra::testing::patterned(8, 6));
+        EXPECT_EQ(bytesOnDisk(), c.bytes);
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
+
+    // The program's own filters run with those sizes on a real picture.
+    window.reset();
+    window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+    const QImage start = kaleidra::testing::patterned(8, 6);
+    load(start);
+    window->menus().action("mnuRank0")->trigger();
+    window->menus().action("mnuRank2")->trigger();
+    EXPECT_EQ(pic().size(), start.size());
+}
+
+// Something in the file's place that cannot be read (here a folder) is
+// told once and left alone; the defaults hold and the pictures still load.
+TEST_F(FilterSettingsTest, AnUnreadableFileIsToldOnceAndLeftAlone)
+{
+    std::filesystem::create_directory(settingsFile());
+    std::ofstream(settingsFile() / "inside.txt") << "kept";
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    load(kaleidra::testing::patterned(8, 6));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("FltSet.dat")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("a folder stands in its place")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("left as it is")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 3 0 0");
+    window->SetPictureChanged(false);
+    load(kaleidra::testing::patterned(8, 6));
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
+    EXPECT_TRUE(std::filesystem::exists(settingsFile() / "inside.txt"));
 }
