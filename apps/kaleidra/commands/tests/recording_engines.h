@@ -3,7 +3,8 @@
 // With a host it also notes what the command prepared there: the TriggerPicx
 // caption when it is not the button's own ("picx=9"), a Dummy
 // that holds a picture (" dummy"; the test clears Dummy first) and the
-// outside effects' colour option (" colour").
+// outside effects' colour option (" colour"). A light item's fade shows as
+// its operation number (" fade=33").
 #pragma once
 
 #include <cstdint>
