@@ -23,9 +23,10 @@ LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), image_(std
 
 LiveCommandEngines::~LiveCommandEngines() = default;
 
-void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum)
+void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                                           FilterAction fade)
 {
-    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum);
+    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum, fade);
 }
 
 void LiveCommandEngines::RunFilterAction(int operation) { kaleidra::RunFilterAction(host_, operation); }
@@ -155,7 +156,7 @@ void LiveCommandEngines::SoftenWithFilterSettings()
     const picture::FilterSettings& saved = host_.FilterFileSettings();
     host_.SetBusyPointer(true);
     SyncPictureObject(host_);
-    host_.PicEx().ApplyFilter(1, 2 * saved.KernelSteps[1] + 3, saved.FilterPowers[1], 0);
+    host_.PicEx().ApplyFilter(1, kernelSizeOfStep(saved.KernelSteps[1]), saved.FilterPowers[1], 0);
     host_.SetBusyPointer(false);
 }
 

@@ -20,7 +20,8 @@ public:
     LiveCommandEngines(const LiveCommandEngines&) = delete;
     LiveCommandEngines& operator=(const LiveCommandEngines&) = delete;
 
-    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) override;
+    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                           FilterAction fade) override;
     void RunFilterAction(int operation) override;
     void RunPictureOperation(int operation) override;
     void RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start) override;

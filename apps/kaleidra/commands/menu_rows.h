@@ -113,7 +113,9 @@ const OutsideEffect* outsideEffectFor(const MenuRow& row);
 class CommandEngines {
 public:
     virtual ~CommandEngines() = default;
-    virtual void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) = 0;
+    // `fade`: the light effect of number 48, None for the others.
+    virtual void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                                   FilterAction fade) = 0;
     virtual void RunFilterAction(int operation) = 0;
     virtual void RunPictureOperation(int operation) = 0;
     // The host's colour option is set (or not) before the call.
@@ -139,6 +141,10 @@ public:
     // custom filter settings.
     virtual void SoftenWithFilterSettings() = 0;
 };
+
+// The kernel size a saved step gives, 2 x step + 3, held to the filter's
+// sizes (3 to 101), so a damaged settings file asks for no kernel outside them.
+int kernelSizeOfStep(std::int32_t step);
 
 // Runs a row's command as the menu item's click does: BeginAction with the
 // recorded name (the index, or -999), then its hand-off. Submenu and

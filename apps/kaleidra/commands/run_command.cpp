@@ -2,6 +2,7 @@
 // handler per kind of hand-off.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ void runOptions(MainHost& host, CommandEngines& engines, const ActionEffect& eff
         host.Dummy().setPicture(host.Pic1().Image);
     if (effect.picxCaption != nullptr && effect.picxCaption[0] != '\0')
         host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    engines.ShowActionOptions(effect.title, effect.number, effect.maximum, effect.minimum);
+    engines.ShowActionOptions(effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
 }
 
 void runOutside(MainHost& host, CommandEngines& engines, const OutsideEffect& effect)
@@ -80,6 +81,15 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
         engines.RunMainFilter(filter, host.ClickedColor(), *chosen);
 }
 
+} // namespace
+
+int kernelSizeOfStep(std::int32_t step)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(2 * std::int64_t{step} + 3, 3, picture::cFilter::kMaxKernelSize));
+}
+
+namespace {
+
 // One of the three saved settings of an indexed item (0 outside 0..2).
 int setting(const std::array<std::int32_t, 3>& values, int index)
 {
@@ -91,7 +101,7 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
     const picture::FilterSettings& saved = host.FilterFileSettings();
     switch (row.op) {
     case Op::RankFilter:
-        engines.ApplyPictureFilter(row.value, 2 * setting(saved.RankSteps, row.index) + 3, 0, 0);
+        engines.ApplyPictureFilter(row.value, kernelSizeOfStep(setting(saved.RankSteps, row.index)), 0, 0);
         break;
     case Op::EnhanceFilter: {
         const int deviation = static_cast<int>(platform::roundHalfEven(row.index / 10.0 + 0.7));
@@ -99,7 +109,7 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
         break;
     }
     case Op::DetectEdges:
-        engines.ApplyPictureFilter(row.value, 2 * saved.KernelSteps[3] + 3, saved.FilterPowers[3], 0);
+        engines.ApplyPictureFilter(row.value, kernelSizeOfStep(saved.KernelSteps[3]), saved.FilterPowers[3], 0);
         break;
     default:
         break;

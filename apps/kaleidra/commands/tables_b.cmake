@@ -8,5 +8,4 @@ target_sources(kaleidra_commands PRIVATE
 
 suite_test(kaleidra_rows_b_tests QT SOURCES
   ${KB}/tests/rows_b_test.cpp
-  ${KB}/tests/expected_rows_b.h
   LIBS kaleidra_commands Qt6::Test)

@@ -136,7 +136,8 @@ void RunTrigger(MainHost& host, Trigger trigger)
     }
 }
 
-void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum)
+void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum,
+                       FilterAction fade)
 {
     ActionOptionsWindow* window = host.Tools().actionOptions;
     if (!window)
@@ -148,6 +149,7 @@ void ShowActionOptions(MainHost& host, const std::string& title, int number, int
     setup.tag = platform::numberText(number);
     setup.frame = number >= 51 ? 51 : number;
     setup.frameCaption = title + " Scale";
+    setup.fade = fade;
     const SliderSetting slider{minimum, maximum,
                                static_cast<int>(std::floor((maximum + minimum) / 2.0 + (maximum - minimum) * 0.1))};
     if (number >= 51)

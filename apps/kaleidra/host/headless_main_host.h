@@ -43,7 +43,7 @@ public:
     void SetProgressMax(double max) override { effect.SetProgressMax(max); }
 
     // --- MainHost ---
-    picture::PictureBox& Dummy() override { return dummy_; }
+    picture::PictureBox& Dummy() override { return backupPicture_; }
     bool PreviewVisible() const override { return effect.previewVisible; }
     void SetPreviewPicture(const QImage& picture) override { effect.preview = picture; }
     double CrossX() const override { return crossX_; }
@@ -101,7 +101,7 @@ private:
 
     WorkFiles files_;
     ActionRecord record_;
-    picture::PictureBox dummy_;
+    picture::PictureBox backupPicture_; // Dummy
     double crossX_ = 0, crossY_ = 0;
     bool changed_ = false;
     HostFlags flags_;

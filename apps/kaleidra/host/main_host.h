@@ -173,6 +173,8 @@ void RunTrigger(MainHost& host, Trigger trigger);
 // Opens the Action Options window for an operation: Tempmem2 takes Pic1's
 // image, the effects read the picture, the window is prepared and shown;
 // after a cancel with the preview showing, the preview takes Pic1's image.
-void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum);
+// `fade` is the light effect of number 48's frame (None for the others).
+void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum,
+                       FilterAction fade = FilterAction::None);
 
 } // namespace kaleidra

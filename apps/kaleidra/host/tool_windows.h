@@ -14,6 +14,8 @@
 
 #include <QImage>
 
+#include "apps/kaleidra/host/filter_actions.h"
+
 namespace kaleidra {
 
 // How the user left a tool window: None until a window has been left (or
@@ -61,6 +63,7 @@ struct ActionOptionsSetup {
     std::optional<SliderSetting> strength; // HScroll8(10), numbers 51 and up
     std::optional<SliderSetting> scope;    // HScroll13(0), number 48
     std::optional<int> intensity;          // HScroll13(1), number 48
+    FilterAction fade = FilterAction::None; // frame 48: the fade or spotlight Show runs
 };
 class ActionOptionsWindow : public ToolWindow {
 public:

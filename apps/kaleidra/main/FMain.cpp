@@ -19,6 +19,7 @@
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
+#include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_window.h"
@@ -30,8 +31,8 @@ using platform::qs;
 
 FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
     : tools_(tools), files_(workBase), recent_(platform::programFolder() / RecentFiles::kFileName),
-      client_(new QWidget(this)), pacing_(this), view_(client_, &pic1_.Image), preview_(client_),
-      selection_(*view_.pane(), pic1_, picture4_), saving_(*this, files_, pacing_, client_),
+      client_(new QWidget(this)), pacing_(this), view_(client_, &workingPicture_.Image), preview_(client_),
+      selection_(*view_.pane(), workingPicture_, hiddenPicture_), saving_(*this, files_, pacing_, client_),
       progress_(new ProgBar(client_)), menus_(menuBar(), pacing_)
 {
     setWindowTitle(kProgramTitle);
@@ -121,12 +122,12 @@ void FMain::buildMenus()
     for (const MenuRow& row : menuRows())
         menus_.addRow(row, rowOffered(row, tools_), run, open);
     image->addSeparator();
-    item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { preview_.toggle(pic1_.Image, view_.scrolls()); })
+    item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { preview_.toggle(workingPicture_.Image, view_.scrolls()); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     item(image, "mnuMakePat", QStringLiteral("Make Pattern"), [this] { MakePattern(); })
         ->setVisible(tools_.pattern != nullptr);
     image->addSeparator();
-    item(image, "printx", QStringLiteral("Print"), [this] { saving_.print(pic1_.Image); });
+    item(image, "printx", QStringLiteral("Print"), [this] { saving_.print(workingPicture_.Image); });
 
     QMenu* help = menus_.addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     item(help, "mnuHelp", QStringLiteral("Help"), [this] { Help(); });
@@ -174,7 +175,7 @@ std::string FMain::WorkFile(std::string_view name) const
 
 void FMain::PictureResized()
 {
-    view_.reset(pic1_.width(), pic1_.height());
+    view_.reset(workingPicture_.width(), workingPicture_.height());
     frame_.ResizePixelArrays();
     frame_.SetWorkRegionWhole();
 }
@@ -233,15 +234,29 @@ void FMain::BeginAction(std::string_view name, int number)
     EndSelection();
     // Kept in memory, sharing the picture until the command changes it; the
     // file is written only when a tool asks for it (WorkFile).
-    if (!pic1_.Image.isNull())
-        files_.keep(kUndoPicture, pic1_.Image);
+    if (!workingPicture_.Image.isNull())
+        files_.keep(kUndoPicture, workingPicture_.Image);
     changed_ = true;
+}
+
+void FMain::readFilterSettings()
+{
+    const std::filesystem::path folder = platform::programFolder();
+    if (filterSettingsLeftAlone_ || picture::LoadFilterSettings(folder, FilterFileSettings()))
+        return;
+    const std::filesystem::path file = platform::findFile(folder, "FltSet.dat");
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+        return; // missing and the defaults could not be written: they hold for now
+    const QString why = std::filesystem::is_directory(file, ec) ? QStringLiteral("a folder stands in its place")
+                                                                 : QStringLiteral("reading it failed");
+    filterSettingsLeftAlone_ = !platform::setDamagedFileAside(file, why, kProgramTitle, this);
 }
 
 void FMain::renewPicEx()
 {
     picEx_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
-    picEx_->BoundPictureBox(pic1_);
+    picEx_->BoundPictureBox(workingPicture_);
 }
 
 bool FMain::reloadPicture(std::string_view name)
@@ -252,8 +267,9 @@ bool FMain::reloadPicture(std::string_view name)
         tell(this, QStringLiteral("The saved picture cannot be read; the picture stays as it is."));
         return false;
     }
+    readFilterSettings();
     renewPicEx();
-    pic1_.setPicture(picture);
+    workingPicture_.setPicture(picture);
     SyncPictureObject(*this);
     PictureResized();
     selection_.clear();
@@ -290,14 +306,15 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     }
     SetBusyPointer(true);
     BeginAction("?", -999);
+    readFilterSettings();
     renewPicEx();
-    pic1_.setPicture(picture);
+    workingPicture_.setPicture(picture);
     SyncPictureObject(*this);
     RefreshPic1();
     PictureResized();
     selection_.clear();
-    files_.keep(kOriginalPicture, pic1_.Image);
-    files_.keep(kUndoPicture, pic1_.Image);
+    files_.keep(kOriginalPicture, workingPicture_.Image);
+    files_.keep(kUndoPicture, workingPicture_.Image);
     changed_ = false;
     // A picture just loaded has nothing to undo.
     menus_.setItemEnabled(QStringLiteral("mnuUndo"), false);
@@ -351,9 +368,9 @@ void FMain::LoadCroppedImage()
     if (changed_ && askSaveFirst(this))
         return;
     BeginAction("?", -999);
-    SetClipboardPicture(picture4_.Image);
-    pic1_.clearPicture();
-    pic1_.setPicture(ClipboardPicture());
+    SetClipboardPicture(hiddenPicture_.Image);
+    workingPicture_.clearPicture();
+    workingPicture_.setPicture(ClipboardPicture());
     RefreshPic1();
     picEx_->LoadFromFile(std::string());
     PictureResized();

@@ -72,17 +72,17 @@ public:
     // --- picture::EffectHost ---
     void StartProgress(double count, std::string_view caption) override;
     void EndProgress() override;
-    void RefreshPreview() override { preview_.refresh(pic1_.Image); }
+    void RefreshPreview() override { preview_.refresh(workingPicture_.Image); }
     void SetProgressValue(double value) override;
-    picture::PictureBox& Pic1() override { return pic1_; }
-    picture::PictureBox& TempMem() override { return tempMem_; }
-    picture::PictureBox& Tempmem2() override { return tempMem2_; }
-    picture::PictureBox& Picture4() override { return picture4_; }
+    picture::PictureBox& Pic1() override { return workingPicture_; }
+    picture::PictureBox& TempMem() override { return effectWork_; }
+    picture::PictureBox& Tempmem2() override { return openingPicture_; }
+    picture::PictureBox& Picture4() override { return hiddenPicture_; }
     QImage ClipboardPicture() const override { return handOff_; }
     void SetClipboardPicture(const QImage& image) override { handOff_ = image; }
     void EndSelection() override { selection_.end(); }
     void SetBusyPointer(bool busy) override;
-    void RefreshPic1() override { view_.refresh(pic1_.width(), pic1_.height()); }
+    void RefreshPic1() override { view_.refresh(workingPicture_.width(), workingPicture_.height()); }
     void SetProgressCaption(std::string_view caption) override;
     bool CrosshairVisible() const override { return view_.crosshairVisible(); }
     void SetCrosshairVisible(bool visible) override { view_.setCrosshairVisible(visible); }
@@ -90,7 +90,7 @@ public:
     void KeepWindowDrawing() override { pacing_.letWindowPaint(); }
 
     // --- MainHost ---
-    picture::PictureBox& Dummy() override { return dummy_; }
+    picture::PictureBox& Dummy() override { return backupPicture_; }
     bool PreviewVisible() const override { return preview_.visible(); }
     void SetPreviewPicture(const QImage& picture) override { preview_.setPicture(picture); }
     double CrossX() const override { return view_.crossX(); }
@@ -129,6 +129,11 @@ protected:
 private:
     void buildMenus();
     void renewPicEx();
+    // The saved filter settings (FltSet.dat in the program folder), read
+    // afresh for each new picture object; a missing file is written with the
+    // defaults. A file that cannot be read is set aside, once, with a
+    // message, and the settings stay as they were.
+    void readFilterSettings();
     // The common end of every load: false (with "Error loading file: ")
     // when there is no picture, and then nothing has changed.
     bool takeLoadedPicture(const std::string& path, const QImage& picture);
@@ -140,8 +145,13 @@ private:
     WorkFiles files_;
     RecentFiles recent_;
     bool recentNotWrittenTold_ = false;
+    bool filterSettingsLeftAlone_ = false; // an unreadable FltSet.dat that could not be moved aside
     ActionRecord record_;
-    picture::PictureBox pic1_, tempMem_, tempMem2_, picture4_, dummy_;
+    picture::PictureBox workingPicture_; // Pic1
+    picture::PictureBox effectWork_;     // TempMem: the effects' work picture
+    picture::PictureBox openingPicture_; // Tempmem2: the picture as a tool window opened, for Cancel
+    picture::PictureBox hiddenPicture_;  // Picture4: the selected area, rotations, sketch lines
+    picture::PictureBox backupPicture_;  // Dummy
     QImage handOff_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};

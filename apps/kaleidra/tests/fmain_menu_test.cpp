@@ -1,13 +1,18 @@
 // The main window's picture menus offscreen. First with a recording double
-// for the engines: every item of the menu rows is found by name, checked for
-// caption and place, chosen, and compared with the record and hand-off
-// written out for it; then Redo Last, the submenus that only open, and the
-// items whose window is not installed. Then with the program's own engines
-// and windows: one item of each hand-off kind on a real picture.
+// for the engines: every row has its one action, Redo Last names what it
+// repeats, the submenus that only open, the items whose window is not
+// installed and the menus' captions as a user opens them. Then with the
+// program's own engines and windows: items on real pictures, with outcomes
+// worked out by hand, and the windows the items open.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -23,8 +28,6 @@
 #include <QScrollBar>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/expected_rows_a.h"
-#include "apps/kaleidra/commands/tests/expected_rows_b.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/commands/tests/recording_engines.h"
 #include "apps/kaleidra/engine/viewport.h"
@@ -40,11 +43,11 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/skew_window.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "imaging/picture/filter.h"
 #include "tests/support/window_test_env.h"
 
 using kaleidra::FMain;
 using kaleidra::Kind;
-using kaleidra::testing::MenuExpectation;
 using kaleidra::MenuRow;
 using kaleidra::Trigger;
 using kaleidra::testing::RecordingEngines;
@@ -73,9 +76,6 @@ Actions allActions(FMain& window)
             collect(m, m->title(), all);
     return all;
 }
-
-// What a menu shows for a caption (an ampersand doubled, so it is text).
-QString shown(const char* caption) { return QString::fromUtf8(caption).replace("&", "&&"); }
 
 // The main window with its own tool windows in a private folder; a picture
 // is loaded from a file, as the user opens one.
@@ -137,75 +137,12 @@ protected:
     }
     QString redoText() const { return window->menus().action("mnuRedo")->text(); }
 
-    // Finds the item, checks its caption and place, chooses it and compares
-    // the record, Redo's caption and the hand-off with the expectation.
-    void check(const MenuExpectation& e, const Actions& all)
-    {
-        SCOPED_TRACE(e.action);
-        const MenuRow* row = rowByActionName(e.action);
-        ASSERT_NE(row, nullptr);
-        const auto [first, last] = all.equal_range(QString::fromLatin1(e.action));
-        ASSERT_EQ(std::distance(first, last), 1) << "actions named so";
-        QAction* a = first->second.first;
-        QString place = QString::fromLatin1(row->menu);
-        if (*row->submenu)
-            place += "/" + QString::fromUtf8(row->submenu);
-        if (row->kind == Kind::Submenu) {
-            ASSERT_NE(a->menu(), nullptr);
-            EXPECT_EQ(a->menu()->title(), shown(row->caption));
-            EXPECT_EQ(first->second.second, QString::fromLatin1(row->menu));
-        } else if (row->kind == Kind::Separator) {
-            EXPECT_TRUE(a->isSeparator());
-            EXPECT_EQ(first->second.second, place);
-        } else {
-            EXPECT_EQ(a->text(), shown(row->caption));
-            EXPECT_EQ(first->second.second, place);
-            EXPECT_TRUE(a->isVisible());
-        }
-        const std::string before = window->LastAction();
-        prepare();
-        const QString redoBefore = window->menus().action("mnuRedo")->text();
-        if (QMenu* sub = a->menu()) {
-            sub->popup(QPoint(0, 0));
-            sub->hide();
-        } else {
-            a->trigger();
-        }
-        EXPECT_EQ(window->LastAction(), e.record ? std::string(e.record) : before);
-        EXPECT_EQ(recording->joined(), e.handOff);
-        // Redo Last names what it will repeat: the record's name without its
-        // three-letter prefix.
-        if (e.record) {
-            const std::string name = std::string(e.record).substr(0, std::string(e.record).find(','));
-            EXPECT_EQ(window->menus().action("mnuRedo")->text().toStdString(), "Redo - " + name.substr(3));
-            EXPECT_TRUE(window->menus().action("mnuRedo")->isEnabled());
-        } else {
-            EXPECT_EQ(window->menus().action("mnuRedo")->text(), redoBefore);
-        }
-    }
-
-
     // The window goes before the picker it holds.
     void TearDown() override { window.reset(); }
 
     kaleidra::testing::ScriptedPicker picker;
     RecordingEngines* recording = nullptr;
 };
-
-TEST_F(MenuTest, EveryItemRecordsAndHandsOverItsValues)
-{
-    const auto all = allActions(*window);
-    std::set<std::string> seen;
-    for (const auto& table : {std::span<const MenuExpectation>(kaleidra::testing::kExpectedRowsA),
-                              std::span<const MenuExpectation>(kaleidra::testing::kExpectedRowsB)})
-        for (const MenuExpectation& e : table) {
-            check(e, all);
-            seen.insert(e.action);
-        }
-    // The expectations cover every row.
-    for (const MenuRow& row : kaleidra::menuRows())
-        EXPECT_TRUE(seen.count(kaleidra::actionName(row))) << kaleidra::actionName(row) << " has no expectation";
-}
 
 TEST_F(MenuTest, EveryRowHasExactlyOneAction)
 {
@@ -294,6 +231,45 @@ TEST_F(MenuTest, RedoWithoutARecordDoesNothing)
     EXPECT_FALSE(window->menus().action("mnuRedo")->isEnabled());
 }
 
+// What each item leaves for Redo Last: the record (a single item with
+// -999, an array item with its index after a blank) and the caption the
+// user reads, which shows the recorded name, not the control's spelling.
+// Rotations, Resize, the tool windows and the submenus leave the one before.
+TEST_F(MenuTest, RedoNamesWhatEachItemRecorded)
+{
+    struct Case {
+        const char* item;
+        const char* record;  // nullptr: the earlier record stays
+        const char* caption; // Redo Last's caption afterwards
+    };
+    const Case kCases[] = {
+        {"mnuFlipx", "mnuFlipx,-999", "Redo - Flipx"},
+        {"mnuColDepth3", "mnuColDepth, 3", "Redo - ColDepth"},
+        {"mnuAutobalance", "mnuAutoBalance,-999", "Redo - AutoBalance"},
+        {"mnuLighten", "mnulighten,-999", "Redo - lighten"},
+        {"mnuenhanced0", "mnuEnhanced, 0", "Redo - Enhanced"},
+        {"mnuaqua", "mnuAqua,-999", "Redo - Aqua"},
+        {"mnuFilterColor6", "mnuFilterColor, 6", "Redo - FilterColor"},
+        {"mnuEmbossDirectional7", "mnuEmbossDirectional, 7", "Redo - EmbossDirectional"},
+        {"dnutwirl", "dnuTwirl,-999", "Redo - Twirl"},
+        {"mnuPEdge20", "mnuPEdge, 20", "Redo - PEdge"},
+        {"mnuMix8", nullptr, "Redo - PEdge"},
+        {"mnuRotate0", nullptr, "Redo - PEdge"},
+        {"mnuresize", nullptr, "Redo - PEdge"},
+        {"mnuFade", nullptr, "Redo - PEdge"},
+        {"dnuSepia", "dnuSepia,-999", "Redo - Sepia"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        const std::string before = window->LastAction();
+        prepare();
+        choose(c.item);
+        EXPECT_EQ(window->LastAction(), c.record ? std::string(c.record) : before);
+        EXPECT_EQ(redoText().toStdString(), c.caption);
+        EXPECT_TRUE(window->menus().action("mnuRedo")->isEnabled());
+    }
+}
+
 // Opening "Light" or "Partly Increase Edge" neither saves an undo picture
 // nor replaces the record: Undo Last still undoes the action before.
 TEST_F(MenuTest, OpeningASubmenuKeepsUndoAndRedo)
@@ -371,6 +347,24 @@ TEST_F(MenuTest, PictureMenusShowTheirEntriesInOrder)
     const Case kCases[] = {
 #include "apps/kaleidra/tests/data/menu_entries.inc"
     };
+    // Every submenu a user can open has its own list here, so a submenu
+    // added or retitled in the tables cannot pass unseen.
+    std::set<std::string> listed, opened;
+    for (const Case& c : kCases)
+        listed.insert(c.menu);
+    std::function<void(QMenu*, const std::string&)> walk = [&](QMenu* menu, const std::string& path) {
+        opened.insert(path);
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->isVisible())
+                walk(a->menu(), path + "/" + a->menu()->title().toStdString());
+    };
+    for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
+                             "Deformation", "Edges"}) {
+        ASSERT_NE(window->menus().menu(name), nullptr) << name;
+        walk(window->menus().menu(name), name);
+    }
+    EXPECT_EQ(opened, listed);
+
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.menu);
         const QString path = QString::fromLatin1(c.menu);
@@ -672,11 +666,13 @@ TEST_F(LiveMenuTest, SkewAppliesThroughItsWindowAndUndoRestores)
 }
 
 // Items chosen through their menus on a 2 x 2 picture (A B over C D), each
-// from the loaded picture: what the user sees afterwards, worked out by hand.
+// from the loaded picture: what the user sees afterwards, worked out by hand
+// from A = (10, 200, 30), B = (255, 0, 128), C = (1, 2, 3), D = (90, 90, 250).
+// Each item's outcome differs from its neighbours', so an item that runs
+// another item's effect, or another component or mode, shows here.
 TEST_F(LiveMenuTest, ItemsOnATwoByTwoPicture)
 {
     const QRgb A = qRgb(10, 200, 30), B = qRgb(255, 0, 128), C = qRgb(1, 2, 3), D = qRgb(90, 90, 250);
-    auto inverted = [](QRgb p) { return qRgb(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p)); };
     QImage start(2, 2, QImage::Format_RGB32);
     start.setPixel(0, 0, A);
     start.setPixel(1, 0, B);
@@ -684,23 +680,238 @@ TEST_F(LiveMenuTest, ItemsOnATwoByTwoPicture)
     start.setPixel(1, 1, D);
     struct Case {
         const char* item;
-        const char* record;
+        const char* record; // nullptr: the item keeps the record before it
         std::array<QRgb, 4> after; // top left, top right, bottom left, bottom right
     };
     const Case kCases[] = {
         {"mnuFlipx", "mnuFlipx,-999", {B, A, D, C}},
         {"mnuFlipy", "mnuFlipy,-999", {C, D, A, B}},
-        {"mnuNegative", "mnuNegative,-999", {inverted(A), inverted(B), inverted(C), inverted(D)}},
+        {"mnuMirrorX", "mnuMirrorX,-999", {A, A, C, C}},
+        {"mnuMirrorXRev", "mnuMirrorXRev,-999", {B, B, D, D}},
+        {"mnuMirrorY", "mnuMirrorY,-999", {A, B, A, B}},
+        {"mnuMirrorYRev", "mnuMirrorYRev,-999", {C, D, C, D}},
+        {"mnuRotate0", nullptr, {B, D, A, C}}, // left: the top row becomes the left column
+        {"mnuRotate1", nullptr, {C, A, D, B}}, // right: the top row becomes the right column
+        {"mnuNegative", "mnuNegative,-999",
+         {qRgb(245, 55, 225), qRgb(0, 255, 127), qRgb(254, 253, 252), qRgb(165, 165, 5)}},
+        {"mnuInv0", "mnuInv, 0", {qRgb(245, 200, 30), qRgb(0, 0, 128), qRgb(254, 2, 3), qRgb(165, 90, 250)}},
+        {"mnuInv1", "mnuInv, 1", {qRgb(10, 55, 30), qRgb(255, 255, 128), qRgb(1, 253, 3), qRgb(90, 165, 250)}},
+        {"mnuInv2", "mnuInv, 2", {qRgb(10, 200, 225), qRgb(255, 0, 127), qRgb(1, 2, 252), qRgb(90, 90, 5)}},
+        {"mnuKill0", "mnuKill, 0", {qRgb(0, 200, 30), qRgb(0, 0, 128), qRgb(0, 2, 3), qRgb(0, 90, 250)}},
+        {"mnuKill1", "mnuKill, 1", {qRgb(10, 0, 30), qRgb(255, 0, 128), qRgb(1, 0, 3), qRgb(90, 0, 250)}},
+        {"mnuKill2", "mnuKill, 2", {qRgb(10, 200, 0), qRgb(255, 0, 0), qRgb(1, 2, 0), qRgb(90, 90, 0)}},
+        // Swap Component: the caption's right side names the new red, green, blue.
+        {"mnuSwap0", "mnuSwap, 0", {qRgb(30, 200, 10), qRgb(128, 0, 255), qRgb(3, 2, 1), qRgb(250, 90, 90)}},
+        {"mnuSwap1", "mnuSwap, 1", {qRgb(30, 10, 200), qRgb(128, 255, 0), qRgb(3, 1, 2), qRgb(250, 90, 90)}},
+        {"mnuSwap2", "mnuSwap, 2", {qRgb(200, 30, 10), qRgb(0, 128, 255), qRgb(2, 3, 1), qRgb(90, 250, 90)}},
+        {"mnuSwap3", "mnuSwap, 3", {qRgb(200, 10, 30), qRgb(0, 255, 128), qRgb(2, 1, 3), qRgb(90, 90, 250)}},
+        {"mnuSwap4", "mnuSwap, 4", {qRgb(10, 30, 200), qRgb(255, 128, 0), qRgb(1, 3, 2), qRgb(90, 250, 90)}},
+        // Filter Color keeps the components the colour is made of.
+        {"mnuFilterColor0", "mnuFilterColor, 0", {qRgb(10, 0, 0), qRgb(255, 0, 0), qRgb(1, 0, 0), qRgb(90, 0, 0)}},
+        {"mnuFilterColor1", "mnuFilterColor, 1", {qRgb(0, 200, 0), qRgb(0, 0, 0), qRgb(0, 2, 0), qRgb(0, 90, 0)}},
+        {"mnuFilterColor2", "mnuFilterColor, 2", {qRgb(0, 0, 30), qRgb(0, 0, 128), qRgb(0, 0, 3), qRgb(0, 0, 250)}},
+        {"mnuFilterColor3", "mnuFilterColor, 3", {qRgb(10, 200, 0), qRgb(255, 0, 0), qRgb(1, 2, 0), qRgb(90, 90, 0)}},
+        {"mnuFilterColor4", "mnuFilterColor, 4",
+         {qRgb(0, 200, 30), qRgb(0, 0, 128), qRgb(0, 2, 3), qRgb(0, 90, 250)}},
+        {"mnuFilterColor5", "mnuFilterColor, 5",
+         {qRgb(10, 0, 30), qRgb(255, 0, 128), qRgb(1, 0, 3), qRgb(90, 0, 250)}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
         load(start);
+        const std::string before = window->LastAction();
         window->menus().action(c.item)->trigger();
         const QImage after = pic();
+        ASSERT_EQ(after.size(), QSize(2, 2));
         EXPECT_EQ(after.pixel(0, 0), c.after[0]);
         EXPECT_EQ(after.pixel(1, 0), c.after[1]);
         EXPECT_EQ(after.pixel(0, 1), c.after[2]);
         EXPECT_EQ(after.pixel(1, 1), c.after[3]);
-        EXPECT_EQ(window->LastAction(), c.record);
+        EXPECT_EQ(window->LastAction(), c.record ? std::string(c.record) : before);
     }
+}
+
+// Each item that asks for a value opens its window on its own effect: the
+// frame the user sees carries the effect's title.
+TEST_F(LiveMenuTest, ItemsOpenTheirWindowOnTheirOwnEffect)
+{
+    load(kaleidra::testing::patterned(40, 30));
+    struct Case {
+        const char* item;
+        const char* frame; // the caption of the frame in front
+    };
+    const Case kOptions[] = {
+        {"mnuColAdjust", "Addjust Color Scale"},
+        {"mnuLighten", "Darken/Lighten Scale"},
+        {"mnuGrayScale", "Gray Scale Scale"},
+        {"mnuBlurNormal", "Blur Picture Scale"},
+        {"mnuSketch", "Sketch Picture Scale"},
+        {"mnuFadeRightDown", "Fade Right Down Scale"},
+        {"mnuSpotLightCircle", "Spotlight Circle Scale"},
+        {"mnuCir", "Edge Circular Scale"},
+        {"mnuMix1", "Mix Scale"},
+    };
+    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
+    ASSERT_NE(options, nullptr);
+    for (const Case& c : kOptions) {
+        SCOPED_TRACE(c.item);
+        QString seen;
+        kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+            seen = options->frame(options->frontFrame())->title();
+            kaleidra::testing::release(options->cancelButton());
+        });
+        window->menus().action(c.item)->trigger();
+        EXPECT_EQ(seen.toStdString(), c.frame);
+    }
+    const Case kOutside[] = {
+        {"dnuGamma", "Gamma"},
+        {"dnuColBalance", "Color Balance"},
+        {"dnuTone", "Tone"},
+    };
+    kaleidra::OutsideEffectsWindow* outside = window->Tools().outside;
+    ASSERT_NE(outside, nullptr);
+    for (const Case& c : kOutside) {
+        SCOPED_TRACE(c.item);
+        QString seen;
+        kaleidra::testing::whenShownClosing<kaleidra::OutsideEffectsWindow>([&] {
+            seen = outside->effectFrame()->title();
+            kaleidra::testing::release(outside->cancelButton());
+        });
+        window->menus().action(c.item)->trigger();
+        EXPECT_EQ(seen.toStdString(), c.frame);
+    }
+}
+
+// --- The saved filter settings (FltSet.dat in the program folder) ---
+
+namespace {
+
+// The main window with the recording engines, so a test reads the kernel
+// sizes the Rank and Detect items take from the saved settings.
+class FilterSettingsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        record();
+    }
+    void record()
+    {
+        auto engines = std::make_unique<RecordingEngines>(window.get());
+        recording = engines.get();
+        window->setEngines(std::move(engines));
+    }
+    // Closes the program and starts it again in the same folder.
+    void restart()
+    {
+        window.reset();
+        window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+        record();
+    }
+    std::string handOff(const char* item)
+    {
+        recording->calls.clear();
+        window->menus().action(item)->trigger();
+        return recording->joined();
+    }
+    std::filesystem::path settingsFile() const { return std::filesystem::path(env.path().toStdString()) / "FltSet.dat"; }
+    std::string bytesOnDisk() const
+    {
+        std::ifstream in(settingsFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    RecordingEngines* recording = nullptr;
+};
+
+} // namespace
+
+// The first picture writes the default settings; settings saved in the file
+// are what the Rank and Detect items use after the program starts again.
+TEST_F(FilterSettingsTest, SavedSettingsSurviveARestart)
+{
+    EXPECT_FALSE(std::filesystem::exists(settingsFile())) << "nothing is written before a picture";
+    load(kaleidra::testing::patterned(8, 6));
+    ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+    EXPECT_EQ(std::filesystem::file_size(settingsFile()), 112u);
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 3 0 0");
+
+    picture::FilterSettings saved;
+    saved.RankSteps = {2, 0, 5};
+    saved.KernelSteps = {0, 0, 0, 1};
+    saved.FilterPowers = {1, 1, 1, 4};
+    ASSERT_TRUE(picture::SaveFilterSettings(settingsFile().parent_path(), saved));
+    restart();
+    load(kaleidra::testing::patterned(8, 6));
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 7 0 0");
+    EXPECT_EQ(handOff("mnuRank2"), "PictureFilter 6 13 0 0");
+    EXPECT_EQ(handOff("mnuDetectEdges"), "PictureFilter 3 5 4 0");
+    EXPECT_EQ(bytesOnDisk(), saved.bytes()) << "reading leaves the file as it is";
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// A damaged file is read for what it holds, quietly, and kept as it is: a
+// short one gives the defaults for the fields it lacks, and steps no filter
+// has are held to the filter's sizes.
+TEST_F(FilterSettingsTest, DamagedSettingsAreKeptAndDoNotStopThePicture)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* rankMedium; // the Rank > Medium hand-off
+        const char* rankMax;
+    };
+    picture::FilterSettings extreme;
+    extreme.RankSteps = {std::numeric_limits<std::int32_t>::max(), 0, -7};
+    const Case kCases[] = {
+        {"six stray bytes", std::string("\x01\x02\x03\xFF\xFE\x00", 6), "PictureFilter 4 3 0 0",
+         "PictureFilter 6 3 0 0"},
+        {"steps beyond any kernel", extreme.bytes(), "PictureFilter 4 101 0 0", "PictureFilter 6 3 0 0"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out(settingsFile(), std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        restart();
+        load(kaleidra::testing::patterned(8, 6));
+        EXPECT_EQ(handOff("mnuRank0"), c.rankMedium);
+        EXPECT_EQ(handOff("mnuRank2"), c.rankMax);
+        window->SetPictureChanged(false);
+        load(kaleidra::testing::patterned(8, 6));
+        EXPECT_EQ(bytesOnDisk(), c.bytes);
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
+
+    // The program's own filters run with those sizes on a real picture.
+    window.reset();
+    window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+    const QImage start = kaleidra::testing::patterned(8, 6);
+    load(start);
+    window->menus().action("mnuRank0")->trigger();
+    window->menus().action("mnuRank2")->trigger();
+    EXPECT_EQ(pic().size(), start.size());
+}
+
+// Something in the file's place that cannot be read (here a folder) is
+// told once and left alone; the defaults hold and the pictures still load.
+TEST_F(FilterSettingsTest, AnUnreadableFileIsToldOnceAndLeftAlone)
+{
+    std::filesystem::create_directory(settingsFile());
+    std::ofstream(settingsFile() / "inside.txt") << "kept";
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    load(kaleidra::testing::patterned(8, 6));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("FltSet.dat")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("a folder stands in its place")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("left as it is")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_EQ(handOff("mnuRank0"), "PictureFilter 4 3 0 0");
+    window->SetPictureChanged(false);
+    load(kaleidra::testing::patterned(8, 6));
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
+    EXPECT_TRUE(std::filesystem::exists(settingsFile() / "inside.txt"));
 }

@@ -1,7 +1,5 @@
-// The headless main window for the command tests and, on it, the state
-// every written-out menu expectation starts from (see MenuExpectation); the
-// lookups of rows; the two checks the menu tests make of one expectation:
-// choosing the item, and choosing it then Redo Last.
+// The headless main window for the command tests and, on it, the state the
+// menu tests start from; the lookups of rows.
 #pragma once
 
 #include <filesystem>
@@ -66,7 +64,7 @@ struct HostBench {
     ScriptedPicker picker;
 };
 
-// The host as every written-out expectation finds it: a patterned working
+// The host as every menu test finds it: a patterned working
 // picture (40 x 30 unless asked otherwise), the earlier command recorded,
 // ClickedColor 0, Dummy empty, TriggerPicx with its own caption and the
 // default filter settings; the recording engines.
@@ -80,41 +78,6 @@ struct MenuBench : HostBench {
     }
 
     void run(const MenuRow& row) { RunMenuCommand(host, engines, row); }
-
-    // Chooses the item and compares its record (the earlier one where the
-    // item keeps it) and its hand-off with the written-out ones.
-    void expectChosen(const MenuExpectation& e)
-    {
-        SCOPED_TRACE(e.action);
-        const MenuRow* row = rowByActionName(e.action);
-        ASSERT_NE(row, nullptr) << "no menu item " << e.action;
-        dialogs.answerMessage(platform::MsgResult::Ok);
-        run(*row);
-        EXPECT_EQ(host.LastAction(), e.record != nullptr ? e.record : kEarlierRecord);
-        EXPECT_EQ(engines.joined(), e.handOff);
-    }
-
-    // Chooses a recording item, takes back what it prepared on the host
-    // (Dummy, TriggerPicx, the flags), then Redo Last: it must prepare and
-    // hand over the written-out values again and keep the record.
-    void expectRedoRepeats(const MenuExpectation& e)
-    {
-        SCOPED_TRACE(e.action);
-        ASSERT_NE(e.record, nullptr) << "the item records nothing";
-        const MenuRow* row = rowByActionName(e.action);
-        ASSERT_NE(row, nullptr) << "no menu item " << e.action;
-        dialogs.answerMessage(platform::MsgResult::Ok);
-        dialogs.answerMessage(platform::MsgResult::Ok);
-        run(*row);
-        ASSERT_EQ(host.LastAction(), e.record);
-        engines.calls.clear();
-        host.Dummy().setPicture(QImage());
-        host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
-        host.Flags() = HostFlags{};
-        ASSERT_TRUE(ReplayAction(host, engines, host.LastRecord().value()));
-        EXPECT_EQ(engines.joined(), e.handOff);
-        EXPECT_EQ(host.LastAction(), e.record);
-    }
 
     RecordingEngines engines{&host};
 };

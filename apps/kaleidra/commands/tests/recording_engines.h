@@ -1,9 +1,10 @@
 // A CommandEngines that records each hand-off as one line of text, so a
-// test can compare what a menu command passed with the values written out
-// for it. With a host it also notes what the command prepared there: the
-// TriggerPicx caption when it is not the button's own ("picx=9"), a Dummy
+// test can compare what a menu command passed with the values it expects.
+// With a host it also notes what the command prepared there: the TriggerPicx
+// caption when it is not the button's own ("picx=9"), a Dummy
 // that holds a picture (" dummy"; the test clears Dummy first) and the
-// outside effects' colour option (" colour").
+// outside effects' colour option (" colour"). A light item's fade shows as
+// its operation number (" fade=33").
 #pragma once
 
 #include <cstdint>
@@ -47,17 +48,6 @@ inline const char* edgeName(effects::KillEdge edge)
     return names[static_cast<int>(edge)];
 }
 
-// What choosing one menu item must do, on a 40 x 30 working picture with
-// ClickedColor 0, Dummy cleared and TriggerPicx's caption its own before the
-// item, a colour picker that answers "255" and message boxes answered OK.
-struct MenuExpectation {
-    const char* action;  // the item's action name: the control, with the index for an array item
-    const char* record;  // LastAction afterwards ("mnuSoft, 2"); nullptr: as it was before
-                         // (the "?" commands, submenus, separators, and the tool windows,
-                         // whose openers record for themselves and do not run here)
-    const char* handOff; // the recorder's lines joined by " | "; "" when nothing is handed over
-};
-
 class RecordingEngines : public CommandEngines {
 public:
     explicit RecordingEngines(MainHost* host = nullptr) : host_(host) {}
@@ -67,7 +57,7 @@ public:
     std::function<void()> beforeEach;
     // The last line, empty when nothing was handed over.
     std::string last() const { return calls.empty() ? std::string() : calls.back(); }
-    // All lines joined by " | ", as MenuExpectation::handOff writes them.
+    // All lines joined by " | ".
     std::string joined() const
     {
         std::string all;
@@ -76,10 +66,13 @@ public:
         return all;
     }
 
-    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) override
+    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
+                           FilterAction fade) override
     {
         std::string line = "Options \"" + title + "\" " + std::to_string(number) + " " + std::to_string(maximum) +
                            " " + std::to_string(minimum);
+        if (fade != FilterAction::None)
+            line += " fade=" + std::to_string(kaleidra::number(fade));
         if (host_) {
             const std::string picx = host_->TriggerCaption(Trigger::Picx);
             if (picx != "TriggerPicx")

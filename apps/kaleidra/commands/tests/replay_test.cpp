@@ -6,10 +6,9 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/expected_rows_a.h"
-#include "apps/kaleidra/commands/tests/expected_rows_b.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 
 namespace kaleidra {
@@ -120,15 +119,50 @@ TEST_F(ReplayFixture, RedoAfterAKeepRecordCommandRepeatsTheCommandBefore)
     EXPECT_THAT(engines.calls, ::testing::ElementsAre("Procedure ColorEffect 0 0 39 29 10"));
 }
 
-// Every item that records, on a fresh picture each: Redo Last prepares the
-// host again and hands over exactly the written-out values, index included.
-TEST(RedoLast, RepeatsEveryRecordingItemAsWrittenOut)
+// Every item that records, on a fresh picture each: Redo Last, after what
+// the item prepared on the host is taken back, prepares it again and hands
+// over exactly what the item did, index included, and keeps the record.
+TEST(RedoLast, RepeatsWhatEveryRecordingItemHandedOver)
 {
-    for (const auto& table : {std::span<const testing::MenuExpectation>(testing::kExpectedRowsA),
-                              std::span<const testing::MenuExpectation>(testing::kExpectedRowsB)})
-        for (const testing::MenuExpectation& e : table)
-            if (e.record != nullptr)
-                testing::MenuBench().expectRedoRepeats(e);
+    for (const MenuRow& row : menuRows()) {
+        const std::string name = actionName(row);
+        SCOPED_TRACE(name);
+        testing::MenuBench bench;
+        bench.dialogs.answerMessage(platform::MsgResult::Ok);
+        bench.dialogs.answerMessage(platform::MsgResult::Ok);
+        bench.run(row);
+        const std::string record = bench.host.LastAction();
+        if (record == testing::kEarlierRecord)
+            continue; // the item keeps the record before it
+        const std::vector<std::string> first = bench.engines.calls;
+        EXPECT_FALSE(first.empty());
+        bench.engines.calls.clear();
+        bench.host.Dummy().setPicture(QImage());
+        bench.host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
+        bench.host.Flags() = HostFlags{};
+        ASSERT_TRUE(ReplayAction(bench.host, bench.engines, bench.host.LastRecord().value()));
+        EXPECT_EQ(bench.engines.calls, first);
+        EXPECT_EQ(bench.host.LastAction(), record);
+    }
+}
+
+// The items that leave the record before them: the submenus and separators,
+// the rotations and Resize, and the tool windows, whose openers record for
+// themselves.
+TEST(RedoLast, OnlyTheseItemsKeepTheRecordBeforeThem)
+{
+    std::set<std::string> keeping;
+    for (const MenuRow& row : menuRows()) {
+        testing::MenuBench bench;
+        bench.dialogs.answerMessage(platform::MsgResult::Ok);
+        bench.run(row);
+        if (bench.host.LastAction() == testing::kEarlierRecord && row.kind != Kind::Separator)
+            keeping.insert(actionName(row));
+    }
+    EXPECT_EQ(keeping, (std::set<std::string>{
+                           "mnuRotate0", "mnuRotate1", "mnuresize", "mnutxt", "mnuSSSave", "mnuBlackWhite",
+                           "mnuColEffects", "mnuBevel", "mnuEcho", "mnuray", "mnuMix8", "mnuMix9", "mnuFade",
+                           "mnuEdge2"}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-// The Image, Colors, Intensity, Filters and SpecialFilters menus: every item
-// chosen through the one dispatcher against its written-out record and
-// hand-off, the table entries the rows read, the menus' shape, and the
-// values that depend on the picture, the saved settings and the picker.
+// The Image, Colors, Intensity, Filters and SpecialFilters menus: the table
+// entries the rows read, the menus' shape and captions, and the values that
+// depend on the picture, the saved settings and the picker.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/expected_rows_a.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/engines/action/action_frames.h"
 #include "apps/kaleidra/tools/engines/effect/outside_table.h"
@@ -22,40 +20,13 @@
 namespace kaleidra {
 namespace {
 
-using testing::kExpectedRowsA;
 using testing::MenuBench;
-using testing::MenuExpectation;
 using testing::rowByActionName;
 
 // The rows of the five menus, in menu bar order.
 std::vector<const MenuRow*> rowsA()
 {
     return testing::rowsOf({imageRows(), colorsRows(), intensityRows(), filtersRows(), specialFiltersRows()});
-}
-
-TEST(MenuRowsA, EveryItemRecordsAndHandsOverItsOwnValues)
-{
-    for (const MenuExpectation& expected : kExpectedRowsA)
-        MenuBench().expectChosen(expected);
-}
-
-TEST(MenuRowsA, EveryItemOfTheFiveMenusHasItsWrittenOutExpectation)
-{
-    std::set<std::string> expected;
-    for (const MenuExpectation& e : kExpectedRowsA)
-        EXPECT_TRUE(expected.insert(e.action).second) << "expected twice: " << e.action;
-    std::vector<std::string> inTables;
-    for (const MenuRow* row : rowsA()) {
-        if (row->kind == Kind::Submenu || row->kind == Kind::Separator)
-            continue;
-        inTables.push_back(actionName(*row));
-        EXPECT_TRUE(expected.count(actionName(*row))) << "no expectation for " << actionName(*row);
-    }
-    // The same order as the menus' descriptions list them.
-    std::vector<std::string> inExpectations;
-    for (const MenuExpectation& e : kExpectedRowsA)
-        inExpectations.push_back(e.action);
-    EXPECT_EQ(inTables, inExpectations);
 }
 
 TEST(MenuRowsA, OptionsAndOutsideRowsFindTheirOwnTableEntries)

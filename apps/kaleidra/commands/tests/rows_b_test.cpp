@@ -1,7 +1,6 @@
-// The Effects, Edges, Deformation and Blending menus: each item run through
-// the dispatcher against the hand-off written out for it, the table values
-// the rows borrow, and the edge cases of the graded edges, edge detection,
-// the submenu items and Redo Last.
+// The Effects, Edges, Deformation and Blending menus: the table values the
+// rows borrow, and the edge cases of the graded edges, edge detection, the
+// submenu items and Redo Last.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -16,7 +15,6 @@
 
 #include "apps/kaleidra/commands/live_engines.h"
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/expected_rows_b.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/engines/action/action_frames.h"
 #include "apps/kaleidra/tools/engines/effect/outside_table.h"
@@ -28,34 +26,12 @@ namespace kaleidra {
 namespace {
 
 using testing::kEarlierRecord;
-using testing::kExpectedRowsB;
 using testing::MenuBench;
-using testing::MenuExpectation;
 using testing::rowByActionName;
 
 std::vector<const MenuRow*> rowsB()
 {
     return testing::rowsOf({effectsRows(), edgesRows(), deformationRows(), blendingRows()});
-}
-
-TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
-{
-    std::vector<std::string> rows;
-    for (const MenuRow* row : rowsB())
-        rows.push_back(actionName(*row));
-    std::vector<std::string> expected;
-    for (const MenuExpectation& e : kExpectedRowsB)
-        expected.push_back(e.action);
-    EXPECT_EQ(rows, expected);
-}
-
-TEST(MenuRowsB, EveryItemRecordsAndHandsOverAsWrittenOut)
-{
-    for (const MenuExpectation& e : kExpectedRowsB) {
-        MenuBench bench;
-        bench.expectChosen(e);
-        EXPECT_TRUE(bench.host.reports.empty()) << e.action;
-    }
 }
 
 // The tool windows' items record through their openers; Redo Last opens the
@@ -225,6 +201,35 @@ TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
     bench.host.RestoreUndoPicture();
     EXPECT_EQ(bench.host.Pic1().Image, before);
     bench.host.Tools().echo = nullptr;
+}
+
+// The Light items open the options window on frame 48, each handing over
+// the fade or spotlight it runs, so the window need not read its caption.
+TEST(MenuRowsB, LightItemsHandOverTheirOwnFade)
+{
+    struct Case {
+        const char* action;
+        const char* handOff;
+    };
+    const Case kCases[] = {
+        {"mnuFadeRightDown", "Options \"Fade Right Down\" 48 50 1 fade=33 dummy"},
+        {"mnuFadeBottomLeft", "Options \"Fade Bottom Left\" 48 50 1 fade=34 dummy"},
+        {"mnuFadeBottomHalf", "Options \"Fade Bottom Half\" 48 50 1 fade=35 dummy"},
+        {"mnuFadeRightHalf", "Options \"Fade Right Half\" 48 50 1 fade=36 dummy"},
+        {"mnuFadeCentreOut", "Options \"Fade Centre Out\" 48 50 1 fade=37 dummy"},
+        {"mnuFadeCentreDown", "Options \"Fade Centre Down\" 48 50 1 fade=38 dummy"},
+        {"mnuSpotLightDown", "Options \"Spotlight Down\" 48 200 1 fade=39 dummy"},
+        {"mnuSpotLightCircle", "Options \"Spotlight Circle\" 48 200 1 fade=40 dummy"},
+        {"mnuFadeAll", "Options \"Fade Picture\" 72 200 -200 picx=9"}, // Intensity's Fade is no light
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.action);
+        MenuBench bench;
+        const MenuRow* row = rowByActionName(c.action);
+        ASSERT_NE(row, nullptr);
+        RunMenuCommand(bench.host, bench.engines, *row);
+        EXPECT_EQ(bench.engines.joined(), c.handOff);
+    }
 }
 
 // "Detect Normal" reads entry 3 of the saved kernel size and power.

@@ -67,12 +67,4 @@ const ActionEffect* findActionEffect(int number)
     return nullptr;
 }
 
-FilterAction fadeActionForCaption(std::string_view caption)
-{
-    for (const FadeCaption& fade : kFadeCaptions)
-        if (caption == fade.caption)
-            return fade.action;
-    return FilterAction::None;
-}
-
 } // namespace kaleidra

@@ -115,16 +115,17 @@ struct ActionEffect {
     int maximum, minimum;
     bool copiesToDummy;     // Pic1's image into Dummy before opening
     const char* picxCaption; // TriggerPicx's caption set before opening, empty for none
+    FilterAction fade = FilterAction::None; // number 48: the fade or spotlight TriggerAG runs
 };
 // The first menu row of a number; nullptr for a number no menu asks for.
 const ActionEffect* findActionEffect(int number);
 
-// The fade and spotlight frame: its caption (title " Scale") selects the
-// TriggerAG filter action, Fade Right Down to Spotlight Circle; None for a
-// caption no menu command makes.
-FilterAction fadeActionForCaption(std::string_view caption);
-// Whether the crosshair shows for frame 48 with this caption.
-inline bool crosshairCaption(std::string_view caption) { return caption.find("Spotlight") != std::string_view::npos; }
+// Whether the crosshair shows for the fade frame running this action: the
+// spotlights only.
+constexpr bool showsCrosshair(FilterAction fade)
+{
+    return fade == FilterAction::SpotlightDown || fade == FilterAction::SpotlightCircle;
+}
 
 // --- The tables ---
 
@@ -313,14 +314,14 @@ inline constexpr ActionEffect kActionEffects[] = {
     {45, "mnuAbsWaveX", -1, "Abs Wave X", 0, 0, false, ""},
     {46, "mnuWaveY", -1, "Wave Y", 0, 0, false, ""},
     {47, "mnuAbsWaveY", -1, "Abs Wave Y", 0, 0, false, ""},
-    {48, "mnuFadeRightDown", -1, "Fade Right Down", 50, 1, true, ""},
-    {48, "mnuFadeBottomLeft", -1, "Fade Bottom Left", 50, 1, true, ""},
-    {48, "mnuFadeBottomHalf", -1, "Fade Bottom Half", 50, 1, true, ""},
-    {48, "mnuFadeRightHalf", -1, "Fade Right Half", 50, 1, true, ""},
-    {48, "mnuFadeCentreOut", -1, "Fade Centre Out", 50, 1, true, ""},
-    {48, "mnuFadeCentreDown", -1, "Fade Centre Down", 50, 1, true, ""},
-    {48, "mnuSpotLightDown", -1, "Spotlight Down", 200, 1, true, ""},
-    {48, "mnuSpotLightCircle", -1, "Spotlight Circle", 200, 1, true, ""},
+    {48, "mnuFadeRightDown", -1, "Fade Right Down", 50, 1, true, "", FilterAction::FadeRightDown},
+    {48, "mnuFadeBottomLeft", -1, "Fade Bottom Left", 50, 1, true, "", FilterAction::FadeBottomLeft},
+    {48, "mnuFadeBottomHalf", -1, "Fade Bottom Half", 50, 1, true, "", FilterAction::FadeBottomHalf},
+    {48, "mnuFadeRightHalf", -1, "Fade Right Half", 50, 1, true, "", FilterAction::FadeRightHalf},
+    {48, "mnuFadeCentreOut", -1, "Fade Centre Out", 50, 1, true, "", FilterAction::FadeCentreOut},
+    {48, "mnuFadeCentreDown", -1, "Fade Centre Down", 50, 1, true, "", FilterAction::FadeCentreDown},
+    {48, "mnuSpotLightDown", -1, "Spotlight Down", 200, 1, true, "", FilterAction::SpotlightDown},
+    {48, "mnuSpotLightCircle", -1, "Spotlight Circle", 200, 1, true, "", FilterAction::SpotlightCircle},
     {49, "mnuTile", -1, "Tile", 0, 0, false, ""},
     {50, "mnu3DBorder", -1, "3D Border", 0, 0, false, ""},
     {51, "mnuFilterEmboss", -1, "Emboss", 255, 1, false, ""},
@@ -364,18 +365,6 @@ inline constexpr ActionEffect kActionEffects[] = {
     {91, "mnuSketch", -1, "Sketch Picture", 100, 1, true, ""},
     {92, "mnuEdgeEnh", -1, "Enhance Edge", 100, 1, false, ""},
     {93, "mnuBlurNormal", -1, "Blur Picture", 10, 1, false, ""},
-};
-
-// The fade and spotlight captions in the order of their operations, 33 on.
-struct FadeCaption {
-    const char* caption;
-    FilterAction action;
-};
-inline constexpr FadeCaption kFadeCaptions[] = {
-    {"Fade Right Down Scale", FilterAction::FadeRightDown},   {"Fade Bottom Left Scale", FilterAction::FadeBottomLeft},
-    {"Fade Bottom Half Scale", FilterAction::FadeBottomHalf}, {"Fade Right Half Scale", FilterAction::FadeRightHalf},
-    {"Fade Centre Out Scale", FilterAction::FadeCentreOut},   {"Fade Centre Down Scale", FilterAction::FadeCentreDown},
-    {"Spotlight Down Scale", FilterAction::SpotlightDown},    {"Spotlight Circle Scale", FilterAction::SpotlightCircle},
 };
 
 } // namespace kaleidra

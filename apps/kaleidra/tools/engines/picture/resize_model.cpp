@@ -57,13 +57,13 @@ void ResizeModel::place(int width, int height)
     left_ = top_ = 0;
     origW_ = width;
     origH_ = height;
-    label6_ = platform::numberText(width) + " x" + platform::numberText(height);
+    originalSizeLabel_ = platform::numberText(width) + " x" + platform::numberText(height);
 }
 
 void ResizeModel::activate(int width, int height)
 {
     place(width, height);
-    text3_ = "100";
+    percentText_ = "100";
     widthPercent_ = heightPercent_ = 100;
     updateSizeFields();
 }
@@ -71,12 +71,12 @@ void ResizeModel::activate(int width, int height)
 void ResizeModel::reset(int width, int height)
 {
     place(width, height);
-    text1_ = plain(origW_);
-    text2_ = plain(origH_);
-    text3_ = "100";
-    setBar(hbar_, platform::leadingNumber(text1_));
-    setBar(vbar_, platform::leadingNumber(text2_));
-    label3_[0] = label3_[1] = "100%";
+    widthText_ = plain(origW_);
+    heightText_ = plain(origH_);
+    percentText_ = "100";
+    setBar(hbar_, platform::leadingNumber(widthText_));
+    setBar(vbar_, platform::leadingNumber(heightText_));
+    percentLabels_[0] = percentLabels_[1] = "100%";
     widthPercent_ = heightPercent_ = 100;
 }
 
@@ -92,16 +92,16 @@ void ResizeModel::setPreviewSize(double width, double height)
 
 void ResizeModel::updateSizeFields()
 {
-    text1_ = plain(w_);
-    text2_ = plain(h_);
+    widthText_ = plain(w_);
+    heightText_ = plain(h_);
     if (origW_ != 0)
-        widthPercent_ = percentOf(text1_, origW_).value_or(widthPercent_);
+        widthPercent_ = percentOf(widthText_, origW_).value_or(widthPercent_);
     if (origH_ != 0)
-        heightPercent_ = percentOf(text2_, origH_).value_or(heightPercent_);
-    label3_[0] = plain(widthPercent_) + "%";
-    label3_[1] = plain(heightPercent_) + "%";
-    setBar(hbar_, platform::leadingNumber(text1_));
-    setBar(vbar_, platform::leadingNumber(text2_));
+        heightPercent_ = percentOf(heightText_, origH_).value_or(heightPercent_);
+    percentLabels_[0] = plain(widthPercent_) + "%";
+    percentLabels_[1] = plain(heightPercent_) + "%";
+    setBar(hbar_, platform::leadingNumber(widthText_));
+    setBar(vbar_, platform::leadingNumber(heightText_));
 }
 
 void ResizeModel::widthBarChanged()
@@ -114,7 +114,7 @@ void ResizeModel::widthBarChanged()
         setPreviewSize(w_, h_ * ratio + h_);
         setBar(vbar_, h_);
     }
-    text3_.clear();
+    percentText_.clear();
     updateSizeFields();
 }
 
@@ -128,7 +128,7 @@ void ResizeModel::heightBarChanged()
         setPreviewSize(w_ * ratio + w_, h_);
         setBar(hbar_, w_);
     }
-    text3_.clear();
+    percentText_.clear();
     updateSizeFields();
 }
 
@@ -150,7 +150,7 @@ void ResizeModel::typeWidth(const std::string& text)
     int v = 0;
     if (barValue(platform::leadingNumber(text), v))
         userWidthBar(v);
-    text1_ = text;
+    widthText_ = text;
 }
 
 void ResizeModel::typeHeight(const std::string& text)
@@ -159,7 +159,7 @@ void ResizeModel::typeHeight(const std::string& text)
     int v = 0;
     if (barValue(platform::leadingNumber(text), v))
         userHeightBar(v);
-    text2_ = text;
+    heightText_ = text;
 }
 
 void ResizeModel::typePercent(const std::string& text)
@@ -171,7 +171,7 @@ void ResizeModel::typePercent(const std::string& text)
         userWidthBar(v);
     if (barValue(p * origH_ / 100, v))
         userHeightBar(v);
-    text3_ = text;
+    percentText_ = text;
 }
 
 void ResizeModel::half()
@@ -179,7 +179,7 @@ void ResizeModel::half()
     setPreviewSize(w_ / 2.0, h_);
     setPreviewSize(w_, h_ / 2.0);
     left_ = top_ = 0;
-    text3_ = "50";
+    percentText_ = "50";
     updateSizeFields();
 }
 
@@ -188,7 +188,7 @@ void ResizeModel::twice()
     setPreviewSize(w_ * 2.0, h_);
     setPreviewSize(w_, h_ * 2.0);
     left_ = top_ = 0;
-    text3_ = "100";
+    percentText_ = "100";
     updateSizeFields();
 }
 
@@ -196,7 +196,7 @@ void ResizeModel::fixedSize(int width, int height)
 {
     left_ = top_ = 0;
     setPreviewSize(width, height);
-    text3_.clear();
+    percentText_.clear();
     updateSizeFields();
 }
 
@@ -232,7 +232,7 @@ void ResizeModel::mouseMove(int x, int y, bool leftButtonAlone)
 
 bool ResizeModel::applySize(int& width, int& height, std::string& message) const
 {
-    const auto w = sizeOf(text1_), h = sizeOf(text2_);
+    const auto w = sizeOf(widthText_), h = sizeOf(heightText_);
     if (!w || !h) {
         message = "The width and the height must each be from 1 to 32767 pixels";
         return false;

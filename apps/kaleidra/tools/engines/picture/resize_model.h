@@ -52,12 +52,12 @@ public:
     int previewHeight() const { return h_; }
     int previewLeft() const { return left_; }
     int previewTop() const { return top_; }
-    const std::string& widthText() const { return text1_; }
-    const std::string& heightText() const { return text2_; }
-    const std::string& percentText() const { return text3_; }
-    const std::string& widthPercentLabel() const { return label3_[0]; }
-    const std::string& heightPercentLabel() const { return label3_[1]; }
-    const std::string& originalSizeLabel() const { return label6_; }
+    const std::string& widthText() const { return widthText_; }
+    const std::string& heightText() const { return heightText_; }
+    const std::string& percentText() const { return percentText_; }
+    const std::string& widthPercentLabel() const { return percentLabels_[0]; }
+    const std::string& heightPercentLabel() const { return percentLabels_[1]; }
+    const std::string& originalSizeLabel() const { return originalSizeLabel_; }
     bool aspect() const { return aspect_; }
     const ScrollRange& widthBar() const { return hbar_; }
     const ScrollRange& heightBar() const { return vbar_; }
@@ -71,9 +71,11 @@ private:
 
     int origW_ = 0, origH_ = 0;
     int w_ = 0, h_ = 0, left_ = 0, top_ = 0;
-    std::string text1_ = "Text1", text2_ = "Text2", text3_ = "100";
-    std::string label3_[2] = {"x%", "y%"};
-    std::string label6_ = "Label6";
+    std::string widthText_ = "Text1";   // Text1
+    std::string heightText_ = "Text2";  // Text2
+    std::string percentText_ = "100";   // Text3
+    std::string percentLabels_[2] = {"x%", "y%"}; // Label3
+    std::string originalSizeLabel_ = "Label6";   // Label6
     int widthPercent_ = 0, heightPercent_ = 0;
     bool aspect_ = false;
     bool dragging_ = false;

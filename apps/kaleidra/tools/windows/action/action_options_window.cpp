@@ -150,8 +150,8 @@ void FColor::buildFrame(int f)
         grid->addWidget(checks_[c], row++, 0, 1, 3);
     }
     if (f == 48) {
-        labelCross_ = new ImageCanvas(box);
-        labelCross_->setFixedSize(kCrossPadSize, kCrossPadSize);
+        crossPad_ = new ImageCanvas(box);
+        crossPad_->setFixedSize(kCrossPadSize, kCrossPadSize);
         QImage pad(kCrossPadSize, kCrossPadSize, QImage::Format_RGB32);
         pad.fill(Qt::lightGray);
         {
@@ -161,11 +161,11 @@ void FColor::buildFrame(int f)
             p.drawLine(kCrossPadSize / 2, 4, kCrossPadSize / 2, kCrossPadSize - 5);
             p.drawLine(4, kCrossPadSize / 2, kCrossPadSize - 5, kCrossPadSize / 2);
         }
-        labelCross_->setImage(pad);
-        labelCross_->setToolTip(QStringLiteral("Drag to move the centre"));
-        grid->addWidget(labelCross_, 0, 3, row > 0 ? row : 1, 1);
-        connect(labelCross_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint p) { crossPressed(p); });
-        connect(labelCross_, &ImageCanvas::moved, this, [this](Qt::MouseButtons b, QPoint p) { crossMoved(b, p); });
+        crossPad_->setImage(pad);
+        crossPad_->setToolTip(QStringLiteral("Drag to move the centre"));
+        grid->addWidget(crossPad_, 0, 3, row > 0 ? row : 1, 1);
+        connect(crossPad_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint p) { crossPressed(p); });
+        connect(crossPad_, &ImageCanvas::moved, this, [this](Qt::MouseButtons b, QPoint p) { crossMoved(b, p); });
     }
     grid->setRowStretch(row, 1);
     stack_->addWidget(box);
@@ -187,46 +187,46 @@ void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const Swa
     };
     switch (s.kind) {
     case SwatchKind::Label9: {
-        label8_[at(s.index)] = makeCaption(s.caption);
-        label9_[at(s.index)] = makeSwatch(kLabel9Colour);
-        grid->addWidget(label8_[at(s.index)], row, 0);
-        grid->addWidget(label9_[at(s.index)], row, 1, Qt::AlignLeft);
-        clickable_.push_back({ActionControl::Label9, s.index, label9_[at(s.index)]});
-        clickable_.push_back({ActionControl::Label9, s.index, label8_[at(s.index)]});
+        effectColourCaptions_[at(s.index)] = makeCaption(s.caption);
+        effectColours_[at(s.index)] = makeSwatch(kLabel9Colour);
+        grid->addWidget(effectColourCaptions_[at(s.index)], row, 0);
+        grid->addWidget(effectColours_[at(s.index)], row, 1, Qt::AlignLeft);
+        clickable_.push_back({ActionControl::Label9, s.index, effectColours_[at(s.index)]});
+        clickable_.push_back({ActionControl::Label9, s.index, effectColourCaptions_[at(s.index)]});
         ++row;
         break;
     }
     case SwatchKind::Gradient: {
         const int i = s.index;
-        colLabel1_[at(i)] = makeCaption("First Color");
-        ficolor_[at(i)] = makeSwatch(kFirstColour);
-        colLabel2_[at(i)] = makeCaption("Second Color");
-        scolor_[at(i)] = makeSwatch(kSecondColour);
-        grid->addWidget(colLabel1_[at(i)], row, 0);
-        grid->addWidget(ficolor_[at(i)], row, 1, Qt::AlignLeft);
+        firstColourCaptions_[at(i)] = makeCaption("First Color");
+        firstColours_[at(i)] = makeSwatch(kFirstColour);
+        secondColourCaptions_[at(i)] = makeCaption("Second Color");
+        secondColours_[at(i)] = makeSwatch(kSecondColour);
+        grid->addWidget(firstColourCaptions_[at(i)], row, 0);
+        grid->addWidget(firstColours_[at(i)], row, 1, Qt::AlignLeft);
         ++row;
-        grid->addWidget(colLabel2_[at(i)], row, 0);
-        grid->addWidget(scolor_[at(i)], row, 1, Qt::AlignLeft);
+        grid->addWidget(secondColourCaptions_[at(i)], row, 0);
+        grid->addWidget(secondColours_[at(i)], row, 1, Qt::AlignLeft);
         ++row;
         grid->addWidget(new QLabel(QStringLiteral("Gradient"), box), row, 0);
-        grad1_[at(i)] = new ImageCanvas(box);
-        grad1_[at(i)]->setFixedSize(kStripWidth, kStripHeight);
-        grid->addWidget(grad1_[at(i)], row, 1, Qt::AlignLeft);
+        gradientStrips_[at(i)] = new ImageCanvas(box);
+        gradientStrips_[at(i)]->setFixedSize(kStripWidth, kStripHeight);
+        grid->addWidget(gradientStrips_[at(i)], row, 1, Qt::AlignLeft);
         swapButtons_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
         grid->addWidget(swapButtons_[at(i)], row, 2);
         ++row;
-        clickable_.push_back({ActionControl::Ficolor, i, ficolor_[at(i)]});
-        clickable_.push_back({ActionControl::Ficolor, i, colLabel1_[at(i)]});
-        clickable_.push_back({ActionControl::SColor, i, scolor_[at(i)]});
-        clickable_.push_back({ActionControl::SColor, i, colLabel2_[at(i)]});
+        clickable_.push_back({ActionControl::Ficolor, i, firstColours_[at(i)]});
+        clickable_.push_back({ActionControl::Ficolor, i, firstColourCaptions_[at(i)]});
+        clickable_.push_back({ActionControl::SColor, i, secondColours_[at(i)]});
+        clickable_.push_back({ActionControl::SColor, i, secondColourCaptions_[at(i)]});
         connect(swapButtons_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
         break;
     }
     case SwatchKind::Lab3: {
         grid->addWidget(new QLabel(QString::fromLatin1(s.caption), box), row, 0);
-        lab3_ = makeSwatch(kFadeColour);
-        grid->addWidget(lab3_, row, 1, Qt::AlignLeft);
-        clickable_.push_back({ActionControl::Lab, 3, lab3_});
+        fadeColour_ = makeSwatch(kFadeColour);
+        grid->addWidget(fadeColour_, row, 1, Qt::AlignLeft);
+        clickable_.push_back({ActionControl::Lab, 3, fadeColour_});
         ++row;
         break;
     }
@@ -256,10 +256,10 @@ QLabel* FColor::sliderCaption(Bar bar, int index) const
 QLabel* FColor::swatch(ActionControl kind, int index) const
 {
     switch (kind) {
-    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? ficolor_[at(index)] : nullptr;
-    case ActionControl::SColor: return index >= 0 && index < kGradients ? scolor_[at(index)] : nullptr;
-    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? label9_[at(index)] : nullptr;
-    case ActionControl::Lab: return index == 3 ? lab3_ : nullptr;
+    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? firstColours_[at(index)] : nullptr;
+    case ActionControl::SColor: return index >= 0 && index < kGradients ? secondColours_[at(index)] : nullptr;
+    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? effectColours_[at(index)] : nullptr;
+    case ActionControl::Lab: return index == 3 ? fadeColour_ : nullptr;
     default: return nullptr;
     }
 }
@@ -267,10 +267,10 @@ QLabel* FColor::swatch(ActionControl kind, int index) const
 QLabel* FColor::swatchCaption(ActionControl kind, int index) const
 {
     switch (kind) {
-    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? colLabel1_[at(index)] : nullptr;
-    case ActionControl::SColor: return index >= 0 && index < kGradients ? colLabel2_[at(index)] : nullptr;
-    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? label8_[at(index)] : nullptr;
-    case ActionControl::Lab: return index == 3 ? lab3_ : nullptr;
+    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? firstColourCaptions_[at(index)] : nullptr;
+    case ActionControl::SColor: return index >= 0 && index < kGradients ? secondColourCaptions_[at(index)] : nullptr;
+    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? effectColourCaptions_[at(index)] : nullptr;
+    case ActionControl::Lab: return index == 3 ? fadeColour_ : nullptr;
     default: return nullptr;
     }
 }
@@ -345,7 +345,7 @@ void FColor::syncFadeSettings()
     }
     if (const ToolScrollBar* intensity = slider(Bar::HScroll13, 1))
         s.intensity = intensity->Value();
-    if (lab3_)
+    if (fadeColour_)
         s.fadeColour = SwatchColour(ActionControl::Lab, 3);
 }
 
@@ -359,6 +359,10 @@ void FColor::Prepare(const ActionOptionsSetup& setup)
     result_ = ToolResult::None;
     if (setup.frame >= 0 && setup.frame < kFrameCount)
         frames_[at(setup.frame)]->setTitle(QString::fromStdString(setup.frameCaption));
+    // The fade frame keeps its effect, as it keeps its caption, until it is
+    // prepared again.
+    if (setup.frame == 48)
+        fade_ = setup.fade;
     // Maximum first, then minimum, then the value, as the opener sets them.
     auto set = [](ToolScrollBar* bar, const SliderSetting& s) {
         bar->setMax(s.max);
@@ -401,10 +405,10 @@ void FColor::Activate()
     // 4. The background colour row of the shared slider frame.
     ToolScrollBar* strength = slider(Bar::HScroll8, 10);
     const bool background = backgroundRowShown(effectNumber_);
-    label8_[19]->setVisible(background);
-    label9_[19]->setVisible(background);
-    label8_[19]->setEnabled(true);
-    label9_[19]->setEnabled(true);
+    effectColourCaptions_[19]->setVisible(background);
+    effectColours_[19]->setVisible(background);
+    effectColourCaptions_[19]->setEnabled(true);
+    effectColours_[19]->setEnabled(true);
     strength->setEnabled(!strengthLocked(effectNumber_));
     if (effectNumber_ == 91) {
         strength->setValue(kSketchStrength);
@@ -412,7 +416,7 @@ void FColor::Activate()
     }
     // 5. The crosshair shows for the spotlights only.
     host_.SetCrosshairVisible(false);
-    if (effectNumber_ == 48 && crosshairCaption(frames_[48]->title().toStdString()))
+    if (effectNumber_ == 48 && showsCrosshair(fade_))
         host_.SetCrosshairVisible(true);
     // 6. Opening values; the size pair from the picture, within the bar's range.
     for (const SliderSpec& s : kSliders)
@@ -573,9 +577,8 @@ void FColor::runShow()
         switch (number) {
         case 48: {
             syncFadeSettings();
-            const FilterAction fade = fadeActionForCaption(frames_[48]->title().toStdString());
-            if (fade != FilterAction::None) {
-                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade)));
+            if (fade_ != FilterAction::None) {
+                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade_)));
                 host_.PressTrigger(Trigger::AG);
                 host_.RefreshPic1();
             }
@@ -697,6 +700,7 @@ void FColor::remakeControls()
 {
     for (int f = 0; f < kFrameCount; ++f)
         frames_[at(f)]->setTitle(QString::fromLatin1(kFrameCaptions[f]));
+    fade_ = FilterAction::None;
     for (const SliderSpec& s : kSliders) {
         ToolScrollBar* bar = slider(s.bar, s.index);
         if (s.reset == Reset::PictureSize)
@@ -722,7 +726,7 @@ void RunActionCommand(MainHost& host, const ActionEffect& effect)
         host.Dummy().setPicture(host.Pic1().Image);
     if (effect.picxCaption[0] != '\0')
         host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum);
+    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
 }
 
 } // namespace kaleidra

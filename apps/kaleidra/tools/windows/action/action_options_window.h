@@ -78,12 +78,12 @@ public:
     // (ColLabel1, ColLabel2, Label8; Lab(3) is its own).
     QLabel* swatch(ActionControl kind, int index) const;
     QLabel* swatchCaption(ActionControl kind, int index) const;
-    ImageCanvas* strip(int i) const { return grad1_[static_cast<std::size_t>(i)]; }
+    ImageCanvas* strip(int i) const { return gradientStrips_[static_cast<std::size_t>(i)]; }
     QPushButton* swapButton(int i) const { return swapButtons_[static_cast<std::size_t>(i)]; }
     QCheckBox* check(ActionControl kind, int index) const;
     QGroupBox* frame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
     int frontFrame() const;
-    ImageCanvas* crossPad() const { return labelCross_; }
+    ImageCanvas* crossPad() const { return crossPad_; }
     QPushButton* showButton() const { return showButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -133,6 +133,7 @@ private:
     std::string tag_;
     ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
+    FilterAction fade_ = FilterAction::None; // frame 48's effect, from its opening
     QImage saved_;
     float sizeRatio_ = 0;
     int sizeDepth_ = 0;
@@ -141,15 +142,19 @@ private:
     int dragStartX_ = 0, dragStartY_ = 0, dragCrossX_ = 0, dragCrossY_ = 0;
 
     std::array<std::vector<SliderCell>, kBarArrays> sliders_;
-    std::array<QLabel*, kGradients> ficolor_{}, scolor_{}, colLabel1_{}, colLabel2_{};
-    std::array<QLabel*, kLabel9Count> label9_{}, label8_{};
-    std::array<ImageCanvas*, kGradients> grad1_{};
+    std::array<QLabel*, kGradients> firstColours_{};         // Ficolor
+    std::array<QLabel*, kGradients> secondColours_{};        // SColor
+    std::array<QLabel*, kGradients> firstColourCaptions_{};  // ColLabel1
+    std::array<QLabel*, kGradients> secondColourCaptions_{}; // ColLabel2
+    std::array<QLabel*, kLabel9Count> effectColours_{};        // Label9: line, border, mix or background colour
+    std::array<QLabel*, kLabel9Count> effectColourCaptions_{}; // Label8
+    std::array<ImageCanvas*, kGradients> gradientStrips_{};    // Grad1
     std::array<QPushButton*, kGradients> swapButtons_{};
-    QLabel* lab3_ = nullptr;
+    QLabel* fadeColour_ = nullptr; // Lab(3)
     std::array<QCheckBox*, 4> checks_{}; // Check1, Check2, Check3(0), Check3(1)
     std::array<QGroupBox*, kFrameCount> frames_{};
     std::vector<SwatchCell> clickable_;
-    ImageCanvas* labelCross_ = nullptr;
+    ImageCanvas* crossPad_ = nullptr; // LabelCross
     QStackedWidget* stack_ = nullptr;
     QPushButton* showButton_;
     QPushButton* applyButton_;

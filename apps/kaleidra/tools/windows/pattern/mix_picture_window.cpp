@@ -34,10 +34,10 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     setModal(true);
     setFixedSize(269, 317);
 
-    gf1_ = new FNDialog(this);
-    gf1_->SetCaption(QStringLiteral("Select Picture"));
-    gf1_->setToolTip(QStringLiteral("Select a stored image to mix"));
-    gf1_->setGeometry(94, 4, 90, 23);
+    pictureFileButton_ = new FNDialog(this);
+    pictureFileButton_->SetCaption(QStringLiteral("Select Picture"));
+    pictureFileButton_->setToolTip(QStringLiteral("Select a stored image to mix"));
+    pictureFileButton_->setGeometry(94, 4, 90, 23);
 
     pathLabel_ = new QLabel(this);
     pathLabel_->setGeometry(4, 32, 261, 16);
@@ -84,7 +84,7 @@ FPicture::FPicture(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     applyButton_->setGeometry(96, 291, 64, 23);
     cancelButton_->setGeometry(168, 291, 64, 23);
 
-    connect(gf1_, &FNDialog::Click, this, [this] { choosePicture(); });
+    connect(pictureFileButton_, &FNDialog::Click, this, [this] { choosePicture(); });
     connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
     connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });

@@ -47,7 +47,7 @@ public:
     bool busy() const { return guard_.busy(); }
 
     // The controls, for tests.
-    FNDialog* fileButton() const { return gf1_; }
+    FNDialog* fileButton() const { return pictureFileButton_; }
     QLabel* pathLabel() const { return pathLabel_; }
     QLabel* sizeLabel() const { return captions_[0]; }
     ImageCanvas* thumbnail() const { return thumbnail_; }
@@ -82,7 +82,7 @@ private:
     QImage saved_;
     QImage previewed_;
 
-    FNDialog* gf1_;
+    FNDialog* pictureFileButton_; // gf1
     QLabel* pathLabel_;
     ImageCanvas* thumbnail_;
     std::array<QLabel*, 3> captions_;

@@ -225,15 +225,15 @@ void PictureBrowserDialog::singleView()
         return;
     const std::string path = folder() + entry;
     LoadedPicture details;
-    if (!LoadAnyPicture(path, picture4_, &details)) {
+    if (!LoadAnyPicture(path, previewPicture_, &details)) {
         tell(details.readerMessage.empty() ? QStringLiteral("Error loading file: ") + qs(path) : qs(details.readerMessage),
              this);
         return;
     }
     if (!details.infoLine.empty())
         setWindowTitle(qs(details.infoLine));
-    previewCanvas_->setImage(picture4_.Image);
-    previewCanvas_->resize(picture4_.Image.size());
+    previewCanvas_->setImage(previewPicture_.Image);
+    previewCanvas_->resize(previewPicture_.Image.size());
     fitSingleView();
 }
 
@@ -375,11 +375,11 @@ void PictureBrowserDialog::choose(const std::string& path)
 void PictureBrowserDialog::LoadChosenPicture(const std::string& path)
 {
     LoadedPicture details;
-    const bool ok = LoadAnyPicture(path, picture4_, &details);
+    const bool ok = LoadAnyPicture(path, previewPicture_, &details);
     if (!details.infoLine.empty())
         setWindowTitle(qs(details.infoLine));
     // A failed file hands over no picture, so the caller reports it.
-    host_.SetClipboardPicture(ok ? picture4_.Image : QImage());
+    host_.SetClipboardPicture(ok ? previewPicture_.Image : QImage());
     failure_ = ok ? std::string() : details.reason;
     tag_ = path;
 }

@@ -56,7 +56,7 @@ public:
     int currentPage() const { return currentPage_; }
     int pageCount() const { return pageCount_; }
     bool thumbnailMode() const { return viewMode_ == 1; }
-    const picture::PictureBox& Picture4() const { return picture4_; }
+    const picture::PictureBox& Picture4() const { return previewPicture_; }
 
 public slots:
     void reject() override;   // Escape and the close box: no choice
@@ -96,7 +96,7 @@ private:
     std::vector<std::string> entries_;
     int viewMode_ = 0, fileCount_ = 0, pageCount_ = 0, currentPage_ = 0;
     bool vs1Busy_ = false;
-    picture::PictureBox picture4_;
+    picture::PictureBox previewPicture_; // Picture4
     platform::BusyGuard busy_;
 
     QLineEdit* folderBox_;

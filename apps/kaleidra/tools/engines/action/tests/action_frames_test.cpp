@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "apps/kaleidra/tools/engines/action/action_frames.h"
 
@@ -176,26 +177,26 @@ TEST(ActionFrames, ValueLabels)
     }
 }
 
-TEST(ActionFrames, FadeCaptionsSelectOperations)
+// The light items each name the operation TriggerAG runs for them; no other
+// row names one, and only the spotlights show the crosshair.
+TEST(ActionFrames, LightRowsNameTheirTriggerOperation)
 {
-    struct Case { const char* caption; int operation; };
+    struct Case { const char* menu; int operation; bool crosshair; };
     constexpr Case kCases[] = {
-        {"Fade Right Down Scale", 33}, {"Fade Bottom Left Scale", 34}, {"Fade Bottom Half Scale", 35},
-        {"Fade Right Half Scale", 36}, {"Fade Centre Out Scale", 37}, {"Fade Centre Down Scale", 38},
-        {"Spotlight Down Scale", 39},  {"Spotlight Circle Scale", 40}, {"spotlight circle scale", 0},
-        {"Adjust selection", 0},       {"", 0},
+        {"mnuFadeRightDown", 33, false}, {"mnuFadeBottomLeft", 34, false}, {"mnuFadeBottomHalf", 35, false},
+        {"mnuFadeRightHalf", 36, false}, {"mnuFadeCentreOut", 37, false},  {"mnuFadeCentreDown", 38, false},
+        {"mnuSpotLightDown", 39, true},  {"mnuSpotLightCircle", 40, true},
     };
-    for (const auto& c : kCases) {
-        EXPECT_EQ(number(fadeActionForCaption(c.caption)), c.operation) << c.caption;
+    for (const auto& e : kActionEffects) {
+        SCOPED_TRACE(e.menu);
+        const Case* found = nullptr;
+        for (const auto& c : kCases)
+            if (std::string_view(c.menu) == e.menu)
+                found = &c;
+        EXPECT_EQ(number(e.fade), found ? found->operation : 0);
+        EXPECT_EQ(showsCrosshair(e.fade), found && found->crosshair);
+        EXPECT_EQ(e.number == 48, found != nullptr);
     }
-    // Every fade and spotlight menu title makes one of those captions.
-    for (const auto& e : kActionEffects)
-        if (e.number == 48) {
-            EXPECT_NE(fadeActionForCaption(std::string(e.title) + " Scale"), FilterAction::None) << e.title;
-        }
-    EXPECT_TRUE(crosshairCaption("Spotlight Down Scale"));
-    EXPECT_FALSE(crosshairCaption("Fade Right Down Scale"));
-    EXPECT_FALSE(crosshairCaption("spotlight"));
 }
 
 TEST(ActionFrames, SwatchesAndGradientPairs)

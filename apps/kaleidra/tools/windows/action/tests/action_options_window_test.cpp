@@ -69,6 +69,12 @@ struct FColorFixture : ::testing::Test {
     // and the window is cancelled afterwards if `act` left it open.
     void open(const std::string& title, int number, int maximum, int minimum, std::function<void()> act)
     {
+        open(title, number, maximum, minimum, FilterAction::None, std::move(act));
+    }
+    // Number 48's frame, opened for one of its fades or spotlights.
+    void open(const std::string& title, int number, int maximum, int minimum, FilterAction fade,
+              std::function<void()> act)
+    {
         if (!window)
             make();
         whenShown([this, act] {
@@ -76,7 +82,7 @@ struct FColorFixture : ::testing::Test {
             if (window->isVisible())
                 window->cancelButton()->click();
         });
-        ShowActionOptions(host, title, number, maximum, minimum);
+        ShowActionOptions(host, title, number, maximum, minimum, fade);
     }
     ToolScrollBar* bar(Bar b, int i) { return window->slider(b, i); }
     std::string label(Bar b, int i) { return window->valueLabel(b, i)->text().toStdString(); }
@@ -243,7 +249,7 @@ TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
 
 TEST_F(FColorFixture, FadeColourAnswersAnyButtonAndReachesTheFilters)
 {
-    open("Fade Right Down", 48, 50, 1, [&] {
+    open("Fade Right Down", 48, 50, 1, FilterAction::FadeRightDown, [&] {
         picker.answer = "65280";
         QTest::mouseClick(window->swatch(ActionControl::Lab, 3), Qt::RightButton);
         EXPECT_EQ(window->SwatchColour(ActionControl::Lab, 3), 0x00FF00);
@@ -295,7 +301,7 @@ TEST_F(FColorFixture, ApplyKeepsTheLastPreviewAndEachShowStartsAfresh)
 
 TEST_F(FColorFixture, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
 {
-    open("Spotlight Circle", 48, 200, 1, [&] {
+    open("Spotlight Circle", 48, 200, 1, FilterAction::SpotlightCircle, [&] {
         EXPECT_TRUE(host.CrosshairVisible());
         picker.answer = "255";
         QTest::mouseClick(window->swatch(ActionControl::Lab, 3), Qt::LeftButton);
@@ -307,7 +313,7 @@ TEST_F(FColorFixture, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
     EXPECT_EQ(window->Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_TRUE(host.CrosshairVisible());
-    open("Fade Right Down", 48, 50, 1, [&] {
+    open("Fade Right Down", 48, 50, 1, FilterAction::FadeRightDown, [&] {
         EXPECT_FALSE(host.CrosshairVisible());
         EXPECT_EQ(window->SwatchColour(ActionControl::Lab, 3), kFadeColour);
         EXPECT_EQ(bar(Bar::HScroll9, 16)->Value(), 1);
@@ -351,27 +357,57 @@ TEST_F(FColorFixture, TagsTheOpenerMightWrite)
 
 // --- Early rows ---
 
-TEST_F(FColorFixture, FadeAndSpotlightCaptionsPickTheTriggerOperation)
+// Each fade and spotlight item runs its own operation through TriggerAG on
+// Show; only the spotlights show the crosshair.
+TEST_F(FColorFixture, LightItemsRunTheirOwnTriggerOperation)
+{
+    make();
+    std::vector<std::string> captions;
+    host.onPress = [&](Trigger t) {
+        if (t == Trigger::AG)
+            captions.push_back(host.TriggerCaption(Trigger::AG));
+    };
+    struct Case { const char* menu; bool spot; };
+    const Case kCases[] = {{"mnuFadeRightDown", false},  {"mnuFadeBottomLeft", false}, {"mnuFadeBottomHalf", false},
+                           {"mnuFadeRightHalf", false},  {"mnuFadeCentreOut", false},  {"mnuFadeCentreDown", false},
+                           {"mnuSpotLightDown", true},   {"mnuSpotLightCircle", true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.menu);
+        const ActionEffect* e = nullptr;
+        for (const auto& r : kActionEffects)
+            if (std::string(r.menu) == c.menu)
+                e = &r;
+        ASSERT_NE(e, nullptr);
+        whenShown([&] {
+            EXPECT_EQ(host.CrosshairVisible(), c.spot);
+            EXPECT_EQ(bar(Bar::HScroll13, 0)->Value(), c.spot ? 120 : 30);
+            window->showButton()->click();
+            EXPECT_TRUE(window->applyButton()->isEnabled());
+            window->cancelButton()->click();
+        });
+        RunActionCommand(host, *e);
+        EXPECT_FALSE(host.CrosshairVisible());
+    }
+    const std::vector<std::string> expected{" 33", " 34", " 35", " 36", " 37", " 38", " 39", " 40"};
+    EXPECT_EQ(captions, expected);
+}
+
+// The frame's caption does not choose the operation: the effect the window
+// was opened for does, whatever the title reads.
+TEST_F(FColorFixture, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
 {
     std::vector<std::string> captions;
     host.onPress = [&](Trigger t) {
         if (t == Trigger::AG)
             captions.push_back(host.TriggerCaption(Trigger::AG));
     };
-    const char* const kTitles[] = {"Fade Right Down", "Fade Bottom Left", "Fade Bottom Half", "Fade Right Half",
-                                   "Fade Centre Out", "Fade Centre Down", "Spotlight Down", "Spotlight Circle"};
-    for (const char* title : kTitles) {
-        const bool spot = std::string(title).starts_with("Spotlight");
-        open(title, 48, spot ? 200 : 50, 1, [&] {
-            EXPECT_EQ(host.CrosshairVisible(), spot) << title;
-            EXPECT_EQ(bar(Bar::HScroll13, 0)->Value(), spot ? 120 : 30);
-            window->showButton()->click();
-            EXPECT_TRUE(window->applyButton()->isEnabled());
-        });
+    open("Spotlight Down", 48, 200, 1, FilterAction::FadeCentreOut, [&] {
         EXPECT_FALSE(host.CrosshairVisible());
-    }
-    const std::vector<std::string> expected{" 33", " 34", " 35", " 36", " 37", " 38", " 39", " 40"};
-    EXPECT_EQ(captions, expected);
+        window->showButton()->click();
+    });
+    // Opened without an effect, Show runs no operation at all.
+    open("Fade Right Down", 48, 50, 1, [&] { window->showButton()->click(); });
+    EXPECT_EQ(captions, std::vector<std::string>{" 37"});
 }
 
 TEST_F(FColorFixture, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
@@ -426,7 +462,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
 TEST_F(FColorFixture, DragPadMovesTheCrosshairByScreenPixels)
 {
     host.SetCross(20.4, 15.6);
-    open("Spotlight Circle", 48, 200, 1, [&] {
+    open("Spotlight Circle", 48, 200, 1, FilterAction::SpotlightCircle, [&] {
         ImageCanvas* pad = window->crossPad();
         mouse(pad, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
         mouse(pad, QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::LeftButton);
