@@ -35,13 +35,8 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 QColor colourOf(platform::Colour c) { return platform::toQColor(c); }
 
-platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
-{
-    return static_cast<platform::Colour>(bag.read(key, static_cast<qint32>(fallback)).toLongLong());
-}
+} // namespace
 
-// A value that must become number text: a number, or a text that reads
-// entirely as a number; anything else is the type-mismatch error.
 double numberValue(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -64,6 +59,8 @@ double numberValue(const QVariant& v)
     }
     throw ComboListError(13, "Type mismatch");
 }
+
+namespace {
 
 // The drop button's picture: a 32 x 32 icon with a black arrow pointing
 // down in its top-left corner on a transparent ground.
@@ -123,15 +120,14 @@ private:
 
 ComboList::ComboList(QWidget* parent) : ComboList(parent, Behaviour{}) {}
 
-ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(parent), behaviour_(behaviour)
+ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
+    : QWidget(parent), behaviour_(behaviour), listArea_(new ComboListArea(this, items_, view_, style_)),
+      look_(*listArea_, view_, style_, [this](ComboListLook::Effect effect, const char* key) { lookChanged(effect, key); })
 {
-    backColour_ = platform::sys::ButtonFace;
     style_.ground = platform::sys::WindowBackground;
-    listForeColour_ = platform::sys::WindowText;
     style_.lineBack = platform::sys::WindowBackground;
     style_.defaultFore = platform::sys::ButtonText;
 
-    listArea_ = new ComboListArea(this, items_, view_, style_);
     listArea_->setInput({
         .released = [this](int button, int shift, double x, double y) { listAreaReleased(button, shift, x, y); },
         .moved = [this](double y) { listAreaMoved(y); },
@@ -156,7 +152,7 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(pare
 
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(backColour_));
+    pal.setColor(QPalette::Window, colourOf(look_.BackColor()));
     setPalette(pal);
     resize(px(4800), px(3600));
     laidOutSize_ = size();
@@ -192,13 +188,39 @@ void ComboList::changed(const char* key)
     emit propertyChanged(QString::fromLatin1(key));
 }
 
+void ComboList::lookChanged(ComboListLook::Effect effect, const char* key)
+{
+    switch (effect) {
+    case ComboListLook::Effect::None:
+        break;
+    case ComboListLook::Effect::Replace:
+        place();
+        update();
+        break;
+    case ComboListLook::Effect::Recolour: {
+        const QColor ground = colourOf(look_.BackColor());
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, ground);
+        setPalette(pal);
+        QPalette editPal = editBox_->palette();
+        editPal.setColor(QPalette::Base, ground);
+        editBox_->setPalette(editPal);
+        listArea_->clear(); // a picture box's new back colour erases its drawing
+        view_.topItem = -1;
+        update();
+        break;
+    }
+    }
+    changed(key);
+}
+
 // ---------------------------------------------------------------- layout
 
 int ComboList::controlWidthTwips() const { return width() * kTwipsPerPixel; }
 
 void ComboList::place()
 {
-    const int o = borderStyle_ == 1 ? 2 : 0;
+    const int o = look_.BorderStyle() == 1 ? 2 : 0;
     auto apply = [o](QWidget* w, const ComboPlace& p) {
         w->setGeometry(o + px(p.left), o + px(p.top), std::max(0, px(p.width)), std::max(0, px(p.height)));
     };
@@ -241,7 +263,7 @@ void ComboList::resizeLayout()
     const int dropWidth = kTwipsPerPixel * 200 / 12;
     dropPlace_.width = dropWidth;
     int b = kTwipsPerPixel * 48 / 12;
-    if (borderStyle_ == 0) {
+    if (look_.BorderStyle() == 0) {
         editBox_->setFrame(false);
         b = 0;
     }
@@ -273,7 +295,7 @@ void ComboList::setMode(int m)
     view_.topItem = -1;
     dropPlace_.width = kTwipsPerPixel * 200 / 12;
     scrollPlace_.width = dropPlace_.width;
-    const int b = borderStyle_ == 0 ? 0 : kTwipsPerPixel * 48 / 12;
+    const int b = look_.BorderStyle() == 0 ? 0 : kTwipsPerPixel * 48 / 12;
     if (m == 0) {
         dropButton_->hide();
         editBox_->hide();
@@ -287,7 +309,7 @@ void ComboList::setMode(int m)
         place();
         showListArea(true);
         scrollBar_->show();
-        setControlHeight(borderStyle_ * 48 + view_.dropHeight);
+        setControlHeight(look_.BorderStyle() * 48 + view_.dropHeight);
         view_.listPlace.height = view_.dropHeight;
         scrollPlace_.height = view_.dropHeight;
         scrollPlace_.left = view_.listPlace.width;
@@ -332,74 +354,6 @@ void ComboList::setPictureList(ImageList* list)
     changed("PictureList");
 }
 
-QString ComboList::Fontname() const { return listArea_->font().family(); }
-
-void ComboList::setFontname(const QString& name)
-{
-    QFont f = listArea_->font();
-    f.setFamily(platform::fontFamily(name));
-    listArea_->setFont(f);
-    changed("Fontname");
-}
-
-double ComboList::FontSize() const { return platform::fontPoints(listArea_->font()); }
-
-void ComboList::setFontSize(double points)
-{
-    QFont f = listArea_->font();
-    if (points > 0)
-        f.setPointSizeF(points);
-    listArea_->setFont(f);
-    changed("FontSize");
-}
-
-void ComboList::setForecolor(platform::Colour c)
-{
-    listForeColour_ = c;
-    changed("ForeColor");
-}
-
-void ComboList::setGridLines(bool on)
-{
-    gridLines_ = on;
-    view_.gridOn = on ? 1 : 0;
-    changed("GridLines");
-}
-
-void ComboList::setBorderStyle(int style)
-{
-    borderStyle_ = style;
-    place();
-    update();
-    changed("BorderStyle");
-}
-
-void ComboList::setDropDownHeight(int twips)
-{
-    dropDownHeight_ = twips;
-    view_.dropHeight = twips;
-    changed("DropDownHeight");
-}
-
-void ComboList::setRowHeight(const QVariant& twips)
-{
-    rowHeight_ = twips;
-    const auto pitch = platform::numberInRange<int>(numberValue(twips), std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
-    if (!pitch)
-        throw ComboListError(6, "Overflow");
-    view_.rowPitch = *pitch;
-    if (view_.rowPitch == 0)
-        throw ComboListError(11, "Division by zero");
-    const int rows = static_cast<int>(std::floor(static_cast<double>(view_.dropHeight) / view_.rowPitch));
-    int h = rows * view_.rowPitch + kTwipsPerPixel * 24 / 12;
-    if (borderStyle_ == 0)
-        h -= kTwipsPerPixel * 48 / 12;
-    view_.visibleRows = rows;
-    view_.dropHeight = h;
-    changed("RowHeight");
-}
-
 QString ComboList::List(int it) const
 {
     return items_.inRange(it + 1) ? QString::fromStdString(items_.field(it + 1, ItemText)) : QString();
@@ -425,41 +379,6 @@ void ComboList::setListIndex(const QVariant& value)
 {
     listIndex_ = value;
     changed("ListIndex");
-}
-
-void ComboList::setDrawStyle(int style)
-{
-    style_.drawStyle = style;
-    changed("DrawStyle");
-}
-
-void ComboList::setBackColor(platform::Colour c)
-{
-    backColour_ = c;
-    style_.ground = c;
-    style_.lineBack = c;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(c));
-    setPalette(pal);
-    QPalette editPal = editBox_->palette();
-    editPal.setColor(QPalette::Base, colourOf(c));
-    editBox_->setPalette(editPal);
-    listArea_->clear(); // a picture box's new back colour erases its drawing
-    view_.topItem = -1;
-    update();
-    changed("BackColor");
-}
-
-void ComboList::setGridColor(platform::Colour c)
-{
-    style_.gridColour = c;
-    changed("GridColor");
-}
-
-void ComboList::setToolTipFlag(bool on)
-{
-    toolTip_ = on;
-    changed("ToolTip");
 }
 
 void ComboList::setTopIndex(const QVariant& value)
@@ -632,7 +551,7 @@ void ComboList::ShowItem(int itemNumber)
     if (view_.highlightedRow != -1)
         listArea_->invertRowBand(view_.highlightedRow);
     if (!listAreaShown() && view_.activeMode == 1) {
-        setControlHeight(view_.dropHeight + editPlace_.height + 48 * borderStyle_);
+        setControlHeight(view_.dropHeight + editPlace_.height + 48 * look_.BorderStyle());
         view_.listPlace.height = view_.dropHeight;
         scrollPlace_.height = view_.listPlace.height;
         place();
@@ -774,7 +693,7 @@ void ComboList::establishRowMetrics()
         view_.rowPitch = view_.lineBoxHeight;
         const int rows = static_cast<int>(std::floor(static_cast<double>(view_.dropHeight) / view_.rowPitch));
         int h = whole(rows * view_.rowPitch + kTwipsPerPixel * 24 / 12.0);
-        if (borderStyle_ == 0)
+        if (look_.BorderStyle() == 0)
             h -= kTwipsPerPixel * 48 / 12;
         view_.dropHeight = h;
         view_.visibleRows = rows;
@@ -809,7 +728,7 @@ void ComboList::scrolled(int v)
 
 void ComboList::OpenDropDown()
 {
-    setControlHeight(view_.dropHeight + editPlace_.height + borderStyle_ * 48);
+    setControlHeight(view_.dropHeight + editPlace_.height + look_.BorderStyle() * 48);
     view_.listPlace.height = view_.dropHeight;
     scrollPlace_.height = view_.listPlace.height;
     place();
@@ -928,7 +847,7 @@ void ComboList::runRightClickMenu(const QPoint& at)
 
 void ComboList::listAreaMoved(double y)
 {
-    if (!toolTip_)
+    if (!look_.ToolTip())
         return;
     if (items_.count() == 0 || view_.rowPitch <= 0) {
         listArea_->setToolTip(QString());
@@ -1019,8 +938,8 @@ void ComboList::mouseMoveEvent(QMouseEvent* event)
 void ComboList::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), colourOf(backColour_));
-    if (borderStyle_ == 1) {
+    p.fillRect(rect(), colourOf(look_.BackColor()));
+    if (look_.BorderStyle() == 1) {
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(palette().color(QPalette::Shadow));
@@ -1036,34 +955,19 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
     applyListGate();
     // "PictureList" holds an object reference: image lists are assigned at run time.
     listCountSlot_ = bag.read(QStringLiteral("ListCount"), 0).toInt();
-    gridLines_ = bag.read(QStringLiteral("GridLines"), false).toBool();
-    borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
+    look_.read(bag);
     mode_ = bag.read(QStringLiteral("Mode"), 0).toInt();
     view_.highlightedRow = -1;
     view_.paintY = 0;
     showListArea(false);
     scrollBar_->hide();
-    listForeColour_ = bagColour(bag, "ForeColor", platform::sys::WindowText);
-    view_.gridOn = gridLines_ ? 1 : 0;
-    dropDownHeight_ = bag.read(QStringLiteral("DropDownHeight"), 0).toInt();
-    rowHeight_ = bag.read(QStringLiteral("RowHeight"), 0);
     list_ = bag.read(QStringLiteral("List"), 0);
     text_ = bag.read(QStringLiteral("Text"), 0);
     listIndex_ = bag.read(QStringLiteral("ListIndex"), 0);
-    style_.drawStyle = bag.read(QStringLiteral("DrawStyle"), 0).toInt();
-    backColour_ = bagColour(bag, "BackColor", platform::sys::ButtonFace);
-    style_.gridColour = bagColour(bag, "GridColor", 0);
-    toolTip_ = bag.read(QStringLiteral("ToolTip"), false).toBool();
     if (hasTopIndex())
         topIndex_ = bag.read(QStringLiteral("TopIndex"), 0);
     if (hasRightClickMenuProperty())
         rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
-    QFont f = listArea_->font();
-    if (bag.contains(QStringLiteral("Fontname")))
-        f.setFamily(platform::fontFamily(bag.read(QStringLiteral("Fontname")).toString()));
-    if (bag.contains(QStringLiteral("FontSize")) && bag.read(QStringLiteral("FontSize")).toDouble() > 0)
-        f.setPointSizeF(bag.read(QStringLiteral("FontSize")).toDouble());
-    listArea_->setFont(f);
     place();
     update();
 }
@@ -1072,20 +976,8 @@ void ComboList::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.write(QStringLiteral("Enabled"), enabled_, false);
     bag.write(QStringLiteral("ListCount"), 0, 0);
-    bag.write(QStringLiteral("Fontname"), Fontname(), QStringLiteral("0"));
-    bag.write(QStringLiteral("FontSize"), FontSize(), 0.0);
-    bag.write(QStringLiteral("ForeColor"), static_cast<qint32>(listForeColour_),
-              static_cast<qint32>(platform::sys::WindowText));
-    bag.write(QStringLiteral("GridLines"), gridLines_, false);
-    bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
-    bag.write(QStringLiteral("DropDownHeight"), dropDownHeight_, 0);
+    look_.write(bag);
     bag.write(QStringLiteral("Mode"), mode_, 0);
-    bag.write(QStringLiteral("RowHeight"), rowHeight_, 0);
-    bag.write(QStringLiteral("DrawStyle"), style_.drawStyle, 0);
-    bag.write(QStringLiteral("BackColor"), static_cast<qint32>(backColour_),
-              static_cast<qint32>(platform::sys::ButtonFace));
-    bag.write(QStringLiteral("GridColor"), static_cast<qint32>(style_.gridColour), 0);
-    bag.write(QStringLiteral("ToolTip"), toolTip_, false);
     if (hasTopIndex())
         bag.write(QStringLiteral("TopIndex"), topIndex_, 0);
     if (hasRightClickMenuProperty())

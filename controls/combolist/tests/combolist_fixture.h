@@ -61,10 +61,10 @@ protected:
         combo = new ComboList(&host, behaviour);
         combo->setGeometry(10, 10, 200, 300);
         combo->show();
-        combo->setDropDownHeight(4300); // before the mode, which lays the list area out
+        combo->look().setDropDownHeight(4300); // before the mode, which lays the list area out
         combo->setMode(mode);
         if (fixedRows)
-            combo->setRowHeight(300);
+            combo->look().setRowHeight(300);
         return combo;
     }
 

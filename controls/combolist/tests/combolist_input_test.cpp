@@ -213,7 +213,7 @@ TEST_F(ComboInput, OtherEventsReachTheHost)
 TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)
 {
     make(0);
-    combo->setToolTipFlag(true);
+    combo->look().setToolTipFlag(true);
     combo->Additem("short");
     combo->Additem(QString(80, 'W'));
     QTest::mouseMove(combo->listArea(), QPoint(20, 10));
@@ -225,7 +225,7 @@ TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)
 
     // With ToolTip off the tooltip is left as it was.
     QTest::mouseMove(combo->listArea(), QPoint(20, kRowPixels + 10));
-    combo->setToolTipFlag(false);
+    combo->look().setToolTipFlag(false);
     QTest::mouseMove(combo->listArea(), QPoint(20, 10));
     EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
 }

@@ -327,7 +327,7 @@ TEST_F(ComboItemsTest, WritingTextListAndListIndexChangesNothingVisible)
 TEST_F(ComboItemsTest, DrawStyleOneNeedsAPictureBeforeAdding)
 {
     make(0);
-    combo->setDrawStyle(1);
+    combo->look().setDrawStyle(1);
     EXPECT_EQ(errorOf([&] { combo->Additem("no list"); }), 91);
     EXPECT_EQ(combo->ListCount(), 0);
     controls::ImageList pictures;

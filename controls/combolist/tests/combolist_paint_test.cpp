@@ -78,14 +78,14 @@ protected:
             auto* c = new ComboList(&host, log);
             c->setGeometry(10 + 250 * k, 10, 230, 300);
             c->show();
-            c->setDropDownHeight(4300);
+            c->look().setDropDownHeight(4300);
             c->setMode(0);
             if (look.rowTwips)
-                c->setRowHeight(look.rowTwips);
-            c->setGridLines(look.grid);
+                c->look().setRowHeight(look.rowTwips);
+            c->look().setGridLines(look.grid);
             if (look.pictures) {
                 c->setPictureList(&pictures());
-                c->setDrawStyle(1);
+                c->look().setDrawStyle(1);
             }
             twins[k] = c;
         }

@@ -38,15 +38,15 @@ TEST_F(ComboView, RowHeightSnapsTheDropHeightToWholeRows)
     const Case cases[] = {{1, 14, 4230, 14, 4230}, {0, 14, 4170, 13, 3870}};
     for (const Case& c : cases) {
         combo = new ComboList(&host);
-        combo->setBorderStyle(c.border);
-        combo->setDropDownHeight(4300);
-        combo->setRowHeight(300);
+        combo->look().setBorderStyle(c.border);
+        combo->look().setDropDownHeight(4300);
+        combo->look().setRowHeight(300);
         EXPECT_EQ(combo->viewState().visibleRows, c.rowsFirst) << c.border;
         EXPECT_EQ(combo->viewState().dropHeight, c.heightFirst) << c.border;
-        combo->setRowHeight(300);
+        combo->look().setRowHeight(300);
         EXPECT_EQ(combo->viewState().visibleRows, c.rowsSecond) << c.border;
         EXPECT_EQ(combo->viewState().dropHeight, c.heightSecond) << c.border;
-        EXPECT_EQ(combo->RowHeight().toInt(), 300);
+        EXPECT_EQ(combo->look().RowHeight().toInt(), 300);
         delete combo;
     }
 }
@@ -54,25 +54,25 @@ TEST_F(ComboView, RowHeightSnapsTheDropHeightToWholeRows)
 TEST_F(ComboView, RowHeightRefusesZeroAndText)
 {
     combo = new ComboList(&host);
-    EXPECT_EQ(combo->RowHeight().toInt(), 0); // never assigned
+    EXPECT_EQ(combo->look().RowHeight().toInt(), 0); // never assigned
     try {
-        combo->setRowHeight(0);
+        combo->look().setRowHeight(0);
         ADD_FAILURE() << "RowHeight 0 accepted";
     } catch (const ComboListError& e) {
         EXPECT_EQ(e.code, 11);
     }
     try {
-        combo->setRowHeight(QString("tall"));
+        combo->look().setRowHeight(QString("tall"));
         ADD_FAILURE() << "RowHeight text accepted";
     } catch (const ComboListError& e) {
         EXPECT_EQ(e.code, 13);
     }
     // Past the integer range: the runtime's overflow error, the rows as they were.
-    combo->setRowHeight(300);
+    combo->look().setRowHeight(300);
     const int rows = combo->viewState().visibleRows;
     for (const QVariant& tall : {QVariant(1e300), QVariant(QString("2147483648")), QVariant(-2147483649.0)}) {
         try {
-            combo->setRowHeight(tall);
+            combo->look().setRowHeight(tall);
             ADD_FAILURE() << "RowHeight " << tall.toString().toStdString() << " accepted";
         } catch (const ComboListError& e) {
             EXPECT_EQ(e.code, 6) << tall.toString().toStdString();
@@ -85,13 +85,13 @@ TEST_F(ComboView, ListModeWithoutDropHeightIsOnlyTheBorderHigh)
 {
     combo = new ComboList(&host);
     combo->setGeometry(0, 0, 200, 300);
-    combo->setBorderStyle(1);
+    combo->look().setBorderStyle(1);
     combo->setMode(0);
     EXPECT_EQ(combo->height(), 3); // 48 twips
     EXPECT_EQ(combo->listArea()->height(), 0);
     EXPECT_TRUE(combo->editBox()->isHidden());
     EXPECT_TRUE(combo->dropButton()->isHidden());
-    combo->setDropDownHeight(4300); // nothing on screen yet
+    combo->look().setDropDownHeight(4300); // nothing on screen yet
     EXPECT_EQ(combo->listArea()->height(), 0);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ComboView, LoadedModeIsOnlyStoredUntilAssigned)
 TEST_F(ComboView, AutomaticRowHeightComesFromTheFont)
 {
     make(0, kFull, false);
-    combo->setFontSize(8);
+    combo->look().setFontSize(8);
     addTexts({"first"});
     const auto v = combo->viewState();
     const int expected = static_cast<int>(
@@ -146,7 +146,7 @@ TEST_F(ComboView, AutomaticRowHeightComesFromTheFont)
     EXPECT_EQ(combo->height() * 15, std::lround(v.rowPitch * v.visibleRows / 15.0) * 15);
     // Assigning RowHeight is what changes a row height of 24 twips or more.
     combo->Clear();
-    combo->setFontSize(20);
+    combo->look().setFontSize(20);
     addTexts({"again"});
     EXPECT_EQ(combo->viewState().rowPitch, v.rowPitch);
 }
@@ -182,7 +182,7 @@ TEST_F(ComboView, PaintedWidthFeedsTheRecord)
     const QString width = combo->record(1).section('\t', 5, 5);
     const QFont f(combo->record(1).section('\t', 3, 3));
     QFont sized = f;
-    sized.setPointSizeF(combo->FontSize());
+    sized.setPointSizeF(combo->look().FontSize());
     EXPECT_EQ(width.toInt(), std::lround(QFontMetricsF(sized).horizontalAdvance("Wide text") * 15));
     EXPECT_TRUE(width.startsWith(' '));
 }
@@ -190,9 +190,9 @@ TEST_F(ComboView, PaintedWidthFeedsTheRecord)
 TEST_F(ComboView, GridLineLiesTwoPixelsAboveTheNextRow)
 {
     make(0);
-    combo->setBackColor(platform::rgb(255, 255, 255));
-    combo->setGridLines(true);
-    combo->setGridColor(platform::rgb(0, 0, 0));
+    combo->look().setBackColor(platform::rgb(255, 255, 255));
+    combo->look().setGridLines(true);
+    combo->look().setGridColor(platform::rgb(0, 0, 0));
     addTexts({"a", "b"});
     const QImage image = combo->listAreaImage();
     for (int x : {0, 60, image.width() - 1}) {
@@ -217,7 +217,7 @@ TEST_F(ComboView, PicturesAreAndedBesideTheText)
     tall.fill(Qt::black);
     pictures.add(QPixmap::fromImage(tall));
     combo->setPictureList(&pictures);
-    combo->setDrawStyle(1);
+    combo->look().setDrawStyle(1);
     combo->Additem("pic", 0, 1);
     combo->Additem("tall", 0, 2);
     const QImage image = combo->listAreaImage();
@@ -266,7 +266,7 @@ TEST_F(ComboView, BackColorBlanksTheListUntilTheNextPaint)
     make(0);
     for (int i = 0; i < 20; ++i)
         combo->Additem(QString("row %1").arg(i));
-    combo->setBackColor(platform::rgb(0, 0, 128));
+    combo->look().setBackColor(platform::rgb(0, 0, 128));
     const QImage blank = combo->listAreaImage();
     EXPECT_TRUE(inkOf(blank, 0, 0xFF000080u).isEmpty());
     EXPECT_EQ(combo->viewState().topItem, -1);
@@ -291,14 +291,14 @@ TEST_F(ComboView, SettingsSurviveSaveAndLoad)
 {
     make(0);
     combo->setEnabledFlag(true);
-    combo->setGridLines(true);
-    combo->setBorderStyle(1);
-    combo->setDrawStyle(1);
-    combo->setGridColor(platform::rgb(1, 2, 3));
-    combo->setToolTipFlag(true);
+    combo->look().setGridLines(true);
+    combo->look().setBorderStyle(1);
+    combo->look().setDrawStyle(1);
+    combo->look().setGridColor(platform::rgb(1, 2, 3));
+    combo->look().setToolTipFlag(true);
     combo->setRightClickMenu(true);
-    combo->setForecolor(platform::rgb(9, 9, 9));
-    combo->setFontSize(11);
+    combo->look().setForecolor(platform::rgb(9, 9, 9));
+    combo->look().setFontSize(11);
     combo->setTopIndex(2);
     combo->setText("not saved");
     platform::PropertyBag bag;
@@ -311,17 +311,17 @@ TEST_F(ComboView, SettingsSurviveSaveAndLoad)
     ComboList loaded(&host);
     loaded.ReadProperties(bag);
     EXPECT_TRUE(loaded.Enabled());
-    EXPECT_TRUE(loaded.GridLines());
-    EXPECT_EQ(loaded.BorderStyle(), 1);
+    EXPECT_TRUE(loaded.look().GridLines());
+    EXPECT_EQ(loaded.look().BorderStyle(), 1);
     EXPECT_EQ(loaded.Mode(), 0);
-    EXPECT_EQ(loaded.DropDownHeight(), 4300);
-    EXPECT_EQ(loaded.RowHeight().toInt(), 300);
-    EXPECT_EQ(loaded.DrawStyle(), 1);
-    EXPECT_EQ(loaded.GridColor(), platform::rgb(1, 2, 3));
-    EXPECT_TRUE(loaded.ToolTip());
+    EXPECT_EQ(loaded.look().DropDownHeight(), 4300);
+    EXPECT_EQ(loaded.look().RowHeight().toInt(), 300);
+    EXPECT_EQ(loaded.look().DrawStyle(), 1);
+    EXPECT_EQ(loaded.look().GridColor(), platform::rgb(1, 2, 3));
+    EXPECT_TRUE(loaded.look().ToolTip());
     EXPECT_TRUE(loaded.RightClickMenu());
-    EXPECT_EQ(loaded.forecolor(), platform::rgb(9, 9, 9));
-    EXPECT_DOUBLE_EQ(loaded.FontSize(), 11);
+    EXPECT_EQ(loaded.look().forecolor(), platform::rgb(9, 9, 9));
+    EXPECT_DOUBLE_EQ(loaded.look().FontSize(), 11);
     EXPECT_EQ(loaded.TopIndex().toInt(), 2);
     EXPECT_EQ(loaded.viewState().dropHeight, 0); // stored only: the host assigns it
     EXPECT_EQ(loaded.ListCount(), 0);
@@ -349,13 +349,13 @@ TEST_F(ComboView, OnlyTheBehavioursWithThemHaveTheMenuAndTopIndexKeys)
 TEST_F(ComboView, LineBufferKeepsTheFontSizeOfTheFirstItem)
 {
     make(0);
-    combo->setFontSize(8);
+    combo->look().setFontSize(8);
     combo->Additem("Measure");
     const int before = combo->record(1).section('\t', 5, 5).toInt();
-    combo->setFontSize(20); // the list area's font only
+    combo->look().setFontSize(20); // the list area's font only
     combo->Additem("Measure");
     EXPECT_EQ(combo->record(2).section('\t', 5, 5).toInt(), before);
-    EXPECT_DOUBLE_EQ(combo->FontSize(), 20);
+    EXPECT_DOUBLE_EQ(combo->look().FontSize(), 20);
     // Emptied and filled again, the line buffer takes the new size.
     combo->RemoveItem(0);
     combo->RemoveItem(0);
