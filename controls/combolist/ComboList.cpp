@@ -149,6 +149,13 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
 
     menu_ = std::make_unique<ComboListMenu>(this);
     menu_->fill(behaviour_.descendingFirstMenu);
+    parts_ = std::make_unique<const ComboListParts>(
+        items_, view_,
+        ComboListParts::Constituents{.listArea = listArea_,
+                                     .editBox = editBox_,
+                                     .dropButton = dropButton_,
+                                     .scrollBar = scrollBar_,
+                                     .menu = menu_.get()});
 
     setMouseTracking(true);
     QPalette pal = palette();
@@ -983,18 +990,5 @@ void ComboList::WriteProperties(platform::PropertyBag& bag) const
     if (hasRightClickMenuProperty())
         bag.write(QStringLiteral("RightClickMenu"), rightClickMenu_, false);
 }
-
-// ---------------------------------------------------------------- inspection
-
-
-QString ComboList::record(int number) const { return QString::fromStdString(items_.record(number)); }
-
-QLineEdit* ComboList::editBox() const { return editBox_; }
-
-QMenu* ComboList::rightClickMenu() const { return menu_->menu(); }
-
-const QImage& ComboList::listAreaImage() const { return listArea_->image(); }
-
-QWidget* ComboList::dropButton() const { return dropButton_; }
 
 } // namespace controls

@@ -25,6 +25,7 @@
 #include "controls/combolist/ComboListArea.h"
 #include "controls/combolist/ComboListError.h"
 #include "controls/combolist/ComboListLook.h"
+#include "controls/combolist/ComboListParts.h"
 #include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
@@ -167,15 +168,7 @@ public:
     void WriteProperties(platform::PropertyBag& bag) const;
 
     // Inspection, for hosts that draw around the control and for tests.
-    using ViewState = ComboViewState;
-    const ViewState& viewState() const { return view_; }
-    QString record(int number) const; // the ItemRecord of item `number` (from 1)
-    const QImage& listAreaImage() const;
-    ComboListArea* listArea() const { return listArea_; }
-    QLineEdit* editBox() const;
-    QWidget* dropButton() const;
-    QScrollBar* scrollBar() const { return scrollBar_; }
-    QMenu* rightClickMenu() const;
+    const ComboListParts& parts() const { return *parts_; }
 
 signals:
     // One value each; mouse positions in twips.
@@ -241,6 +234,7 @@ private:
     QScrollBar* scrollBar_ = nullptr;       // VScroll1
     std::unique_ptr<ComboListMenu> menu_;   // RightClickx
     ComboListLook look_;
+    std::unique_ptr<const ComboListParts> parts_;
     ComboPlace editPlace_{0, 0, 2145, 252};
     ComboPlace dropPlace_{2130, 0, 510, 510};
     ComboPlace scrollPlace_{2208, 240, 300, 2295};

@@ -57,11 +57,11 @@ TEST_F(ComboLookTest, BorderPlacesTheConstituentsInsideIt)
 {
     make(1);
     combo->look().setBorderStyle(0);
-    const QPoint flush = combo->editBox()->pos();
+    const QPoint flush = combo->parts().editBox()->pos();
     combo->look().setBorderStyle(1);
-    EXPECT_EQ(combo->editBox()->pos(), flush + QPoint(2, 2));
-    EXPECT_EQ(combo->listArea()->pos() - combo->editBox()->pos(),
-              QPoint(0, combo->editBox()->height()));
+    EXPECT_EQ(combo->parts().editBox()->pos(), flush + QPoint(2, 2));
+    EXPECT_EQ(combo->parts().listArea()->pos() - combo->parts().editBox()->pos(),
+              QPoint(0, combo->parts().editBox()->height()));
 }
 
 TEST_F(ComboLookTest, BackColourRecoloursTheEditBoxAndTheControl)
@@ -69,7 +69,7 @@ TEST_F(ComboLookTest, BackColourRecoloursTheEditBoxAndTheControl)
     make(1);
     const platform::Colour sand = platform::rgb(250, 240, 230);
     combo->look().setBackColor(sand);
-    EXPECT_EQ(combo->editBox()->palette().color(QPalette::Base), QColor(250, 240, 230));
+    EXPECT_EQ(combo->parts().editBox()->palette().color(QPalette::Base), QColor(250, 240, 230));
     EXPECT_EQ(combo->palette().color(QPalette::Window), QColor(250, 240, 230));
     EXPECT_EQ(combo->grab().toImage().pixelColor(combo->width() - 1, combo->height() - 1), QColor(250, 240, 230));
 }
@@ -104,8 +104,8 @@ TEST_F(ComboLookTest, SavedLookLoadsAndSavesTheSameText)
     EXPECT_TRUE(look.GridLines());
     EXPECT_EQ(look.RowHeight(), QVariant(QString("310")));
     EXPECT_TRUE(look.ToolTip());
-    EXPECT_EQ(combo->viewState().gridOn, 1);
-    EXPECT_EQ(combo->viewState().dropHeight, 0); // stored only until the host assigns it
+    EXPECT_EQ(combo->parts().viewState().gridOn, 1);
+    EXPECT_EQ(combo->parts().viewState().dropHeight, 0); // stored only until the host assigns it
 
     platform::PropertyBag saved;
     combo->WriteProperties(saved);
