@@ -156,14 +156,19 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
                                      .dropButton = dropButton_,
                                      .scrollBar = scrollBar_,
                                      .menu = menu_.get()});
+    layout_ = std::make_unique<ComboListLayout>(
+        *this, ComboListLayout::Constituents{listArea_, editBox_, dropButton_, scrollBar_}, items_, view_, style_,
+        look_, [this] {
+            if (items_.count() >= 1 && view_.activeMode == 0)
+                setScrollValue(1);
+        });
 
     setMouseTracking(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colourOf(look_.BackColor()));
     setPalette(pal);
     resize(px(4800), px(3600));
-    laidOutSize_ = size();
-    resizeLayout();
+    layout_->layOut();
 
     // A control on a window starts from its saved settings: a new one is
     // saved with its first values and loaded back, as a window does.
@@ -201,7 +206,7 @@ void ComboList::lookChanged(ComboListLook::Effect effect, const char* key)
     case ComboListLook::Effect::None:
         break;
     case ComboListLook::Effect::Replace:
-        place();
+        layout_->place();
         update();
         break;
     case ComboListLook::Effect::Recolour: {
@@ -223,127 +228,13 @@ void ComboList::lookChanged(ComboListLook::Effect effect, const char* key)
 
 // ---------------------------------------------------------------- layout
 
-int ComboList::controlWidthTwips() const { return width() * kTwipsPerPixel; }
-
-void ComboList::place()
-{
-    const int o = look_.BorderStyle() == 1 ? 2 : 0;
-    auto apply = [o](QWidget* w, const ComboPlace& p) {
-        w->setGeometry(o + px(p.left), o + px(p.top), std::max(0, px(p.width)), std::max(0, px(p.height)));
-    };
-    apply(listArea_, view_.listPlace);
-    apply(editBox_, editPlace_);
-    apply(dropButton_, dropPlace_);
-    apply(scrollBar_, scrollPlace_);
-    listArea_->fitImage(QSize(px(view_.listPlace.width), px(view_.listPlace.height)));
-}
-
-void ComboList::setControlHeight(int twips)
-{
-    resize(width(), std::max(0, px(twips)));
-    if (size() != laidOutSize_) { // hidden widgets get their resize event later
-        laidOutSize_ = size();
-        resizeLayout();
-    }
-}
-
-void ComboList::resizeEvent(QResizeEvent*)
-{
-    if (size() != laidOutSize_) {
-        laidOutSize_ = size();
-        resizeLayout();
-    }
-}
-
-void ComboList::showListArea(bool shown)
-{
-    listArea_->setVisible(shown);
-}
-
-bool ComboList::listAreaShown() const { return !listArea_->isHidden(); }
-
-void ComboList::resizeLayout()
-{
-    // Each step that cannot be applied is skipped and the next one runs.
-    view_.controlWidth = controlWidthTwips();
-    view_.topItem = -1;
-    const int dropWidth = kTwipsPerPixel * 200 / 12;
-    dropPlace_.width = dropWidth;
-    int b = kTwipsPerPixel * 48 / 12;
-    if (look_.BorderStyle() == 0) {
-        editBox_->setFrame(false);
-        b = 0;
-    }
-    const int listWidth = view_.controlWidth - scrollPlace_.width - b;
-    if (listWidth >= 0)
-        view_.listPlace.width = listWidth;
-    style_.lineWidth = view_.listPlace.width;
-    scrollPlace_.width = dropWidth - 4;
-    const int editWidth = view_.controlWidth - dropWidth - b;
-    if (editWidth >= 0)
-        editPlace_.width = editWidth;
-    dropPlace_.left = editPlace_.width - 20;
-    scrollPlace_.left = editPlace_.width;
-    place();
-    if (view_.activeMode == 1 && items_.count() == 0)
-        setControlHeight(editPlace_.height);
-    dropPlace_.height = editPlace_.height;
-    place();
-    if (items_.count() >= 1 && view_.activeMode == 0)
-        setScrollValue(1);
-}
+void ComboList::resizeEvent(QResizeEvent*) { layout_->fitToSize(); }
 
 void ComboList::setMode(int m)
 {
     mode_ = m;
     changed("Mode");
-    view_.activeMode = m;
-    view_.controlWidth = controlWidthTwips();
-    view_.topItem = -1;
-    dropPlace_.width = kTwipsPerPixel * 200 / 12;
-    scrollPlace_.width = dropPlace_.width;
-    const int b = look_.BorderStyle() == 0 ? 0 : kTwipsPerPixel * 48 / 12;
-    if (m == 0) {
-        dropButton_->hide();
-        editBox_->hide();
-        view_.listPlace.top = 0;
-        scrollPlace_.top = 0;
-        const int listWidth = view_.controlWidth - scrollPlace_.width - b;
-        if (listWidth < 0)
-            throw ComboListError(380, "Invalid property value");
-        view_.listPlace.width = listWidth;
-        style_.lineWidth = listWidth;
-        place();
-        showListArea(true);
-        scrollBar_->show();
-        setControlHeight(look_.BorderStyle() * 48 + view_.dropHeight);
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.dropHeight;
-        scrollPlace_.left = view_.listPlace.width;
-        place();
-        scrollBar_->setMaximum(0);
-    } else if (m == 1) {
-        dropPlace_.top = 0;
-        editPlace_.top = 0;
-        view_.listPlace.top = editPlace_.height;
-        dropPlace_.width = scrollPlace_.width;
-        const int editWidth = view_.controlWidth - dropPlace_.width - b;
-        if (editWidth < 0)
-            throw ComboListError(380, "Invalid property value");
-        editPlace_.width = editWidth;
-        view_.listPlace.width = editWidth;
-        style_.lineWidth = editWidth;
-        dropPlace_.left = editWidth - 20;
-        scrollPlace_.left = editWidth;
-        dropPlace_.width = scrollPlace_.width + 20;
-        dropPlace_.height = editPlace_.height;
-        scrollPlace_.top = view_.listPlace.top;
-        place();
-        editBox_->show();
-        dropButton_->show(); // a combo without its button could never open
-    } else {
-        place();
-    }
+    layout_->applyMode(m);
 }
 
 // ---------------------------------------------------------------- properties
@@ -487,7 +378,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (items_.count() == 1)
         establishRowMetrics();
     if (view_.activeMode == 0) {
-        setControlHeight(view_.rowPitch * view_.visibleRows);
+        layout_->setControlHeight(view_.rowPitch * view_.visibleRows);
         const int n = items_.count();
         if (n > view_.visibleRows && n >= view_.topItem) {
             if (view_.topItem < 0)
@@ -517,8 +408,7 @@ void ComboList::RemoveItem(int it)
         view_.topItem = -1;
         scrollBar_->setMaximum(0);
         view_.highlightedRow = -1;
-        showListArea(false);
-        scrollBar_->hide();
+        layout_->hideRows();
         if (selected == 1)
             editBox_->dropSelection();
         else {
@@ -557,13 +447,8 @@ void ComboList::ShowItem(int itemNumber)
     select(n);
     if (view_.highlightedRow != -1)
         listArea_->invertRowBand(view_.highlightedRow);
-    if (!listAreaShown() && view_.activeMode == 1) {
-        setControlHeight(view_.dropHeight + editPlace_.height + 48 * look_.BorderStyle());
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.listPlace.height;
-        place();
-        showListArea(true);
-        scrollBar_->show();
+    if (!layout_->rowsShown() && view_.activeMode == 1) {
+        layout_->dropRowsDown();
         listArea_->setFocus();
     }
     setScrollValue(n - 1);
@@ -704,9 +589,7 @@ void ComboList::establishRowMetrics()
             h -= kTwipsPerPixel * 48 / 12;
         view_.dropHeight = h;
         view_.visibleRows = rows;
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.dropHeight;
-        place();
+        layout_->fitRowsToDropHeight();
         if (view_.activeMode == 0)
             view_.topItem = 1;
     }
@@ -733,34 +616,6 @@ void ComboList::scrolled(int v)
     listArea_->setFocus();
 }
 
-void ComboList::OpenDropDown()
-{
-    setControlHeight(view_.dropHeight + editPlace_.height + look_.BorderStyle() * 48);
-    view_.listPlace.height = view_.dropHeight;
-    scrollPlace_.height = view_.listPlace.height;
-    place();
-    showListArea(true);
-    scrollBar_->show();
-    listArea_->raise();
-    scrollBar_->raise();
-    listArea_->setFocus();
-    if (view_.activeMode != 0 || view_.topItem == -1) {
-        view_.listPlace.top = editPlace_.height;
-        place();
-        scrollBar_->show();
-        listArea_->paintRange(1, view_.visibleRows);
-        listArea_->raise();
-        listArea_->setFocus();
-    }
-}
-
-void ComboList::CloseDropDown()
-{
-    showListArea(false);
-    scrollBar_->hide();
-    setControlHeight(editPlace_.height);
-}
-
 void ComboList::dropButtonReleased()
 {
     if (items_.count() == 0)
@@ -769,12 +624,12 @@ void ComboList::dropButtonReleased()
         listArea_->invertRowBand(view_.highlightedRow);
         view_.highlightedRow = -1;
     }
-    if (listAreaShown()) {
-        CloseDropDown();
+    if (layout_->rowsShown()) {
+        layout_->closeDropDown();
         return;
     }
     try {
-        OpenDropDown();
+        layout_->openDropDown();
     } catch (const ComboListError&) {
         // the rows above the failing item stay drawn and the list stays open
     }
@@ -782,8 +637,8 @@ void ComboList::dropButtonReleased()
 
 void ComboList::listAreaFocusLost()
 {
-    if (view_.activeMode == 1 && listAreaShown())
-        CloseDropDown();
+    if (view_.activeMode == 1 && layout_->rowsShown())
+        layout_->closeDropDown();
 }
 
 void ComboList::listAreaReleased(int button, int shift, double x, double y)
@@ -813,7 +668,7 @@ void ComboList::listAreaReleased(int button, int shift, double x, double y)
             view_.highlightedRow = row;
         }
         if (view_.activeMode == 1)
-            CloseDropDown();
+            layout_->closeDropDown();
     } catch (const ComboListError&) {
     }
     emit MouseUp(MouseEvent{button, shift, static_cast<float>(x), static_cast<float>(y)});
@@ -837,8 +692,7 @@ void ComboList::runRightClickMenu(const QPoint& at)
             if (answer == platform::MsgResult::Yes) {
                 Clear();
                 if (behaviour_.clearHidesList) {
-                    showListArea(false);
-                    scrollBar_->hide();
+                    layout_->hideRows();
                 } else {
                     listArea_->clear();
                 }
@@ -896,7 +750,7 @@ void ComboList::listAreaKey(int code, int shift)
                 return;
             select(number);
             if (view_.activeMode == 1)
-                CloseDropDown();
+                layout_->closeDropDown();
             emit KeyDown(KeyEvent{code, shift});
             return;
         }
@@ -905,7 +759,7 @@ void ComboList::listAreaKey(int code, int shift)
                 listArea_->invertRowBand(view_.highlightedRow);
             view_.highlightedRow = -1;
             if (view_.activeMode == 1)
-                CloseDropDown();
+                layout_->closeDropDown();
             return;
         case 35:
             if (items_.count() == 0 || !setScrollValue(items_.count() - 1))
@@ -966,8 +820,7 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
     mode_ = bag.read(QStringLiteral("Mode"), 0).toInt();
     view_.highlightedRow = -1;
     view_.paintY = 0;
-    showListArea(false);
-    scrollBar_->hide();
+    layout_->hideRows();
     list_ = bag.read(QStringLiteral("List"), 0);
     text_ = bag.read(QStringLiteral("Text"), 0);
     listIndex_ = bag.read(QStringLiteral("ListIndex"), 0);
@@ -975,7 +828,7 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
         topIndex_ = bag.read(QStringLiteral("TopIndex"), 0);
     if (hasRightClickMenuProperty())
         rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
-    place();
+    layout_->place();
     update();
 }
 

@@ -19,11 +19,17 @@
 // Where hosts need the list to behave differently (the right-click menu,
 // what TopIndex means, the first item's picture, data sorts, input gating),
 // each host sets its Behaviour; the control itself knows no host.
+//
+// The list owns its parts: the look (ComboListLook) keeps the font, colour,
+// grid, border and height properties; the layout (ComboListLayout) places
+// the constituents and drops the rows down; parts() is the read-only view of
+// them that hosts drawing around the list and tests use.
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
 #include "controls/combolist/ComboListArea.h"
 #include "controls/combolist/ComboListError.h"
+#include "controls/combolist/ComboListLayout.h"
 #include "controls/combolist/ComboListLook.h"
 #include "controls/combolist/ComboListParts.h"
 #include "controls/common/ControlEvents.h"
@@ -193,14 +199,6 @@ private:
     void changed(const char* key);
     void lookChanged(ComboListLook::Effect effect, const char* key);
 
-    // Layout.
-    int controlWidthTwips() const;
-    void setControlHeight(int twips);
-    void resizeLayout();
-    void place();
-    void showListArea(bool shown);
-    bool listAreaShown() const;
-
     // The row metrics the first item's font gives.
     void establishRowMetrics();
 
@@ -214,8 +212,6 @@ private:
     void step(int s, int keyCode, int shift);
     bool setScrollValue(int value);
     void runRightClickMenu(const QPoint& at);
-    void OpenDropDown();
-    void CloseDropDown();
     void select(int number);
 
     void sort(bool ascending, int sortWhat);
@@ -233,16 +229,13 @@ private:
     ComboDropButton* dropButton_ = nullptr; // command1
     QScrollBar* scrollBar_ = nullptr;       // VScroll1
     std::unique_ptr<ComboListMenu> menu_;   // RightClickx
-    ComboListLook look_;
-    std::unique_ptr<const ComboListParts> parts_;
-    ComboPlace editPlace_{0, 0, 2145, 252};
-    ComboPlace dropPlace_{2130, 0, 510, 510};
-    ComboPlace scrollPlace_{2208, 240, 300, 2295};
+    ComboListLook look_;                          // the look properties
+    std::unique_ptr<const ComboListParts> parts_; // what hosts and tests inspect
+    std::unique_ptr<ComboListLayout> layout_;     // where the constituents lie
 
     // Working state.
     std::string currentItemFont_;
     int lastAddedIndex_ = 0;
-    QSize laidOutSize_;
 
     // Stored properties.
     bool enabled_ = false;
