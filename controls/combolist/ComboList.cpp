@@ -149,19 +149,12 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
 
     menu_ = std::make_unique<ComboListMenu>(this);
     menu_->fill(behaviour_.descendingFirstMenu);
-    parts_ = std::make_unique<const ComboListParts>(
-        items_, view_,
-        ComboListParts::Constituents{.listArea = listArea_,
-                                     .editBox = editBox_,
-                                     .dropButton = dropButton_,
-                                     .scrollBar = scrollBar_,
-                                     .menu = menu_.get()});
-    layout_ = std::make_unique<ComboListLayout>(
-        *this, ComboListLayout::Constituents{listArea_, editBox_, dropButton_, scrollBar_}, items_, view_, style_,
-        look_, [this] {
-            if (items_.count() >= 1 && view_.activeMode == 0)
-                setScrollValue(1);
-        });
+    const ComboConstituents constituents{listArea_, editBox_, dropButton_, scrollBar_};
+    parts_ = std::make_unique<const ComboListParts>(items_, view_, constituents, *menu_);
+    layout_ = std::make_unique<ComboListLayout>(*this, constituents, items_, view_, style_, look_, [this] {
+        if (items_.count() >= 1 && view_.activeMode == 0)
+            setScrollValue(1); // a resized list shows item 2 at the top
+    });
 
     setMouseTracking(true);
     QPalette pal = palette();

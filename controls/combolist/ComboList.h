@@ -44,8 +44,6 @@
 #include <string>
 #include <vector>
 
-class QLineEdit;
-class QMenu;
 class QScrollBar;
 
 namespace platform {

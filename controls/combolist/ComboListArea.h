@@ -20,8 +20,12 @@
 #include <memory>
 #include <vector>
 
+class QScrollBar;
+
 namespace controls {
 
+class ComboEditBox;
+class ComboListArea;
 class ImageList;
 struct ComboLook;
 struct ComboRow;
@@ -30,6 +34,14 @@ struct ComboPage;
 // Where one constituent of the control lies, in twips.
 struct ComboPlace {
     int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The widgets the control is made of, which it owns.
+struct ComboConstituents {
+    ComboListArea* listArea = nullptr; // Picture1
+    ComboEditBox* editBox = nullptr;   // Text1
+    QWidget* dropButton = nullptr;     // command1
+    QScrollBar* scrollBar = nullptr;   // VScroll1
 };
 
 // The rows' metrics and which items the list area shows: laid out by the

@@ -19,7 +19,7 @@ using platform::px;
 
 } // namespace
 
-ComboListLayout::ComboListLayout(QWidget& control, const Constituents& parts, const ComboItems& items,
+ComboListLayout::ComboListLayout(QWidget& control, const ComboConstituents& parts, const ComboItems& items,
                                  ComboViewState& view, ComboRowStyle& style, const ComboListLook& look,
                                  std::function<void()> relaidOut)
     : control_(control), parts_(parts), items_(items), view_(view), style_(style), look_(look),

@@ -14,27 +14,18 @@
 #include <QSize>
 #include <functional>
 
-class QScrollBar;
 class QWidget;
 
 namespace controls {
 
-class ComboEditBox;
 class ComboItems;
 class ComboListLook;
 
 class ComboListLayout {
 public:
-    struct Constituents {
-        ComboListArea* listArea = nullptr;
-        ComboEditBox* editBox = nullptr;
-        QWidget* dropButton = nullptr;
-        QScrollBar* scrollBar = nullptr;
-    };
-
     // `control` is the widget the constituents lie on; `relaidOut` runs at
     // the end of each layout that a new size caused.
-    ComboListLayout(QWidget& control, const Constituents& parts, const ComboItems& items, ComboViewState& view,
+    ComboListLayout(QWidget& control, const ComboConstituents& parts, const ComboItems& items, ComboViewState& view,
                     ComboRowStyle& style, const ComboListLook& look, std::function<void()> relaidOut);
 
     // Lays everything out for the control's present size.
@@ -65,7 +56,7 @@ private:
     void resizeLayout();
 
     QWidget& control_;
-    Constituents parts_;
+    ComboConstituents parts_;
     const ComboItems& items_;
     ComboViewState& view_;
     ComboRowStyle& style_;

@@ -10,6 +10,6 @@ QString ComboListParts::record(int number) const { return QString::fromStdString
 
 QLineEdit* ComboListParts::editBox() const { return parts_.editBox; }
 
-QMenu* ComboListParts::rightClickMenu() const { return parts_.menu->menu(); }
+QMenu* ComboListParts::rightClickMenu() const { return menu_.menu(); }
 
 } // namespace controls

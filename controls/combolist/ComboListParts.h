@@ -15,22 +15,14 @@ class QWidget;
 
 namespace controls {
 
-class ComboEditBox;
 class ComboItems;
 class ComboListMenu;
 
 class ComboListParts {
 public:
-    struct Constituents {
-        ComboListArea* listArea = nullptr;     // Picture1
-        ComboEditBox* editBox = nullptr;       // Text1
-        QWidget* dropButton = nullptr;         // command1
-        QScrollBar* scrollBar = nullptr;       // VScroll1
-        const ComboListMenu* menu = nullptr;   // RightClickx
-    };
-
-    ComboListParts(const ComboItems& items, const ComboViewState& view, const Constituents& constituents)
-        : items_(items), view_(view), parts_(constituents)
+    ComboListParts(const ComboItems& items, const ComboViewState& view, const ComboConstituents& constituents,
+                   const ComboListMenu& menu)
+        : items_(items), view_(view), parts_(constituents), menu_(menu)
     {
     }
 
@@ -46,7 +38,8 @@ public:
 private:
     const ComboItems& items_;
     const ComboViewState& view_;
-    Constituents parts_;
+    ComboConstituents parts_;
+    const ComboListMenu& menu_;
 };
 
 } // namespace controls
