@@ -122,7 +122,8 @@ ComboList::ComboList(QWidget* parent) : ComboList(parent, Behaviour{}) {}
 
 ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
     : QWidget(parent), behaviour_(behaviour), listArea_(new ComboListArea(this, items_, view_, style_)),
-      look_(*listArea_, view_, style_, [this](ComboListLook::Effect effect, const char* key) { lookChanged(effect, key); })
+      look_(*listArea_, view_, style_,
+            [this](ComboListLook::Effect effect, const char* key) { lookChanged(effect, key); })
 {
     style_.ground = platform::sys::WindowBackground;
     style_.lineBack = platform::sys::WindowBackground;

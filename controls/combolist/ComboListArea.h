@@ -27,7 +27,7 @@ namespace controls {
 class ComboEditBox;
 class ComboListArea;
 class ImageList;
-struct ComboLook;
+struct ComboPageLook;
 struct ComboRow;
 struct ComboPage;
 
@@ -121,10 +121,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    ComboLook currentLook() const;
+    ComboPageLook currentLook() const;
     ComboRow rowOf(int number);
-    void drawRowText(ComboRow& row, const ComboLook& look) const;
-    void paintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly);
+    void drawRowText(ComboRow& row, const ComboPageLook& look) const;
+    void paintRow(int slot, const ComboRow& row, const ComboPageLook& look, const QRect& clip, bool textOnly);
     void showChangedLines(const std::vector<int>& source);
     void setPaintedWidth(int number, int width);
 

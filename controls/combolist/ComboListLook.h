@@ -59,6 +59,8 @@ public:
     void setRowHeight(const QVariant& twips);
     int DropDownHeight() const { return dropDownHeight_; }
     void setDropDownHeight(int twips);
+    // Whether a row too wide for the list shows its whole text as the list's
+    // tooltip (the tooltip text itself is the control's to set).
     bool ToolTip() const { return toolTip_; }
     void setToolTipFlag(bool on);
 

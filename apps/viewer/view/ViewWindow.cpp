@@ -106,8 +106,8 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     refreshBasket();
     files::LayoutViewWindow(session_.state, *this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->parts().editBox(), vgrid->viewport(), ViewName, pathPanel,
-                                                       notePanel})
+    for (QObject* o : std::initializer_list<QObject*>{Filehistory->parts().editBox(), vgrid->viewport(), ViewName,
+                                                       pathPanel, notePanel})
         o->installEventFilter(this);
 }
 

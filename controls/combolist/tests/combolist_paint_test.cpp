@@ -162,12 +162,15 @@ TEST_F(ComboTwins, KeptLinesAreWhatAFreshPaintGives)
             expectAlike("line " + std::to_string(i));
         }
         const std::pair<const char*, std::function<void(ComboList&)>> steps[] = {
-            {"scroll up three", [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 2); }},
-            {"scroll down one", [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 1); }},
+            {"scroll up three",
+             [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 2); }},
+            {"scroll down one",
+             [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 1); }},
             {"insert first", [](ComboList& c) { c.Additem("first", -1, 2); }},
             {"insert on the page", [&](ComboList& c) { c.Additem("inserted", c.parts().viewState().topItem + 2, 3); }},
             {"text of a shown row", [&](ComboList& c) { c.UpdateText(c.parts().viewState().topItem + 3, "changed"); }},
-            {"colour of a shown row", [&](ComboList& c) { c.UpdateForeColor(c.parts().viewState().topItem, 0x0000FF); }},
+            {"colour of a shown row",
+             [&](ComboList& c) { c.UpdateForeColor(c.parts().viewState().topItem, 0x0000FF); }},
             {"remove a shown row", [&](ComboList& c) { c.RemoveItem(c.parts().viewState().topItem + 1); }},
             {"band and a line after it",
              [&](ComboList& c) {
@@ -208,7 +211,8 @@ TEST_F(ComboTwins, TheWindowShowsTheKeptImage)
 // last pixel column, and repaints there with every new maximum).
 int ownLines(ComboList* combo, const PaintRecorder& recorder)
 {
-    const QRegion own = recorder.painted - combo->parts().scrollBar()->geometry().translated(-combo->parts().listArea()->pos());
+    const auto& parts = combo->parts();
+    const QRegion own = recorder.painted - parts.scrollBar()->geometry().translated(-parts.listArea()->pos());
     std::set<int> lines;
     for (const QRect& r : own)
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -138,8 +138,9 @@ TEST_F(ComboView, AutomaticRowHeightComesFromTheFont)
     combo->look().setFontSize(8);
     addTexts({"first"});
     const auto v = combo->parts().viewState();
-    const int expected = static_cast<int>(
-        platform::roundHalfEven(platform::roundHalfEven(QFontMetrics(combo->parts().listArea()->font()).height() * 15.0) * 1.2));
+    const QFontMetrics metrics(combo->parts().listArea()->font());
+    const int expected =
+        static_cast<int>(platform::roundHalfEven(platform::roundHalfEven(metrics.height() * 15.0) * 1.2));
     EXPECT_EQ(v.rowPitch, expected);
     EXPECT_EQ(v.lineBoxHeight, v.rowPitch);
     EXPECT_EQ(v.visibleRows, 4300 / v.rowPitch);
