@@ -43,12 +43,12 @@ void ComboListLog(benchmark::State& state)
                                                      .firstPictureIsOne = false,
                                                      .sortWhatSortsByData = false});
         log->setMode(0);
-        log->setGridLines(true);
-        log->setFontSize(8);
+        log->look().setGridLines(true);
+        log->look().setFontSize(8);
         log->setGeometry(QRect(QPoint(3, 18), kLogSize));
-        log->setDropDownHeight(kLogSize.height() * 15);
+        log->look().setDropDownHeight(kLogSize.height() * 15);
         const QFontMetrics metrics(log->font());
-        log->setRowHeight(static_cast<int>(std::lround(metrics.height() * 15 * 1.2)));
+        log->look().setRowHeight(static_cast<int>(std::lround(metrics.height() * 15 * 1.2)));
         host.show();
         QApplication::processEvents();
         state.ResumeTiming();

@@ -35,13 +35,8 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 QColor colourOf(platform::Colour c) { return platform::toQColor(c); }
 
-platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
-{
-    return static_cast<platform::Colour>(bag.read(key, static_cast<qint32>(fallback)).toLongLong());
-}
+} // namespace
 
-// A value that must become number text: a number, or a text that reads
-// entirely as a number; anything else is the type-mismatch error.
 double numberValue(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -64,6 +59,8 @@ double numberValue(const QVariant& v)
     }
     throw ComboListError(13, "Type mismatch");
 }
+
+namespace {
 
 // The drop button's picture: a 32 x 32 icon with a black arrow pointing
 // down in its top-left corner on a transparent ground.
@@ -123,15 +120,15 @@ private:
 
 ComboList::ComboList(QWidget* parent) : ComboList(parent, Behaviour{}) {}
 
-ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(parent), behaviour_(behaviour)
+ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
+    : QWidget(parent), behaviour_(behaviour), listArea_(new ComboListArea(this, items_, view_, style_)),
+      look_(*listArea_, view_, style_,
+            [this](ComboListLook::Effect effect, const char* key) { lookChanged(effect, key); })
 {
-    backColour_ = platform::sys::ButtonFace;
     style_.ground = platform::sys::WindowBackground;
-    listForeColour_ = platform::sys::WindowText;
     style_.lineBack = platform::sys::WindowBackground;
     style_.defaultFore = platform::sys::ButtonText;
 
-    listArea_ = new ComboListArea(this, items_, view_, style_);
     listArea_->setInput({
         .released = [this](int button, int shift, double x, double y) { listAreaReleased(button, shift, x, y); },
         .moved = [this](double y) { listAreaMoved(y); },
@@ -153,14 +150,19 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(pare
 
     menu_ = std::make_unique<ComboListMenu>(this);
     menu_->fill(behaviour_.descendingFirstMenu);
+    const ComboConstituents constituents{listArea_, editBox_, dropButton_, scrollBar_};
+    parts_ = std::make_unique<const ComboListParts>(items_, view_, constituents, *menu_);
+    layout_ = std::make_unique<ComboListLayout>(*this, constituents, items_, view_, style_, look_, [this] {
+        if (items_.count() >= 1 && view_.activeMode == 0)
+            setScrollValue(1); // a resized list shows item 2 at the top
+    });
 
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(backColour_));
+    pal.setColor(QPalette::Window, colourOf(look_.BackColor()));
     setPalette(pal);
     resize(px(4800), px(3600));
-    laidOutSize_ = size();
-    resizeLayout();
+    layout_->layOut();
 
     // A control on a window starts from its saved settings: a new one is
     // saved with its first values and loaded back, as a window does.
@@ -192,129 +194,41 @@ void ComboList::changed(const char* key)
     emit propertyChanged(QString::fromLatin1(key));
 }
 
+void ComboList::lookChanged(ComboListLook::Effect effect, const char* key)
+{
+    switch (effect) {
+    case ComboListLook::Effect::None:
+        break;
+    case ComboListLook::Effect::Replace:
+        layout_->place();
+        update();
+        break;
+    case ComboListLook::Effect::Recolour: {
+        const QColor ground = colourOf(look_.BackColor());
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, ground);
+        setPalette(pal);
+        QPalette editPal = editBox_->palette();
+        editPal.setColor(QPalette::Base, ground);
+        editBox_->setPalette(editPal);
+        listArea_->clear(); // a picture box's new back colour erases its drawing
+        view_.topItem = -1;
+        update();
+        break;
+    }
+    }
+    changed(key);
+}
+
 // ---------------------------------------------------------------- layout
 
-int ComboList::controlWidthTwips() const { return width() * kTwipsPerPixel; }
-
-void ComboList::place()
-{
-    const int o = borderStyle_ == 1 ? 2 : 0;
-    auto apply = [o](QWidget* w, const ComboPlace& p) {
-        w->setGeometry(o + px(p.left), o + px(p.top), std::max(0, px(p.width)), std::max(0, px(p.height)));
-    };
-    apply(listArea_, view_.listPlace);
-    apply(editBox_, editPlace_);
-    apply(dropButton_, dropPlace_);
-    apply(scrollBar_, scrollPlace_);
-    listArea_->fitImage(QSize(px(view_.listPlace.width), px(view_.listPlace.height)));
-}
-
-void ComboList::setControlHeight(int twips)
-{
-    resize(width(), std::max(0, px(twips)));
-    if (size() != laidOutSize_) { // hidden widgets get their resize event later
-        laidOutSize_ = size();
-        resizeLayout();
-    }
-}
-
-void ComboList::resizeEvent(QResizeEvent*)
-{
-    if (size() != laidOutSize_) {
-        laidOutSize_ = size();
-        resizeLayout();
-    }
-}
-
-void ComboList::showListArea(bool shown)
-{
-    listArea_->setVisible(shown);
-}
-
-bool ComboList::listAreaShown() const { return !listArea_->isHidden(); }
-
-void ComboList::resizeLayout()
-{
-    // Each step that cannot be applied is skipped and the next one runs.
-    view_.controlWidth = controlWidthTwips();
-    view_.topItem = -1;
-    const int dropWidth = kTwipsPerPixel * 200 / 12;
-    dropPlace_.width = dropWidth;
-    int b = kTwipsPerPixel * 48 / 12;
-    if (borderStyle_ == 0) {
-        editBox_->setFrame(false);
-        b = 0;
-    }
-    const int listWidth = view_.controlWidth - scrollPlace_.width - b;
-    if (listWidth >= 0)
-        view_.listPlace.width = listWidth;
-    style_.lineWidth = view_.listPlace.width;
-    scrollPlace_.width = dropWidth - 4;
-    const int editWidth = view_.controlWidth - dropWidth - b;
-    if (editWidth >= 0)
-        editPlace_.width = editWidth;
-    dropPlace_.left = editPlace_.width - 20;
-    scrollPlace_.left = editPlace_.width;
-    place();
-    if (view_.activeMode == 1 && items_.count() == 0)
-        setControlHeight(editPlace_.height);
-    dropPlace_.height = editPlace_.height;
-    place();
-    if (items_.count() >= 1 && view_.activeMode == 0)
-        setScrollValue(1);
-}
+void ComboList::resizeEvent(QResizeEvent*) { layout_->fitToSize(); }
 
 void ComboList::setMode(int m)
 {
     mode_ = m;
     changed("Mode");
-    view_.activeMode = m;
-    view_.controlWidth = controlWidthTwips();
-    view_.topItem = -1;
-    dropPlace_.width = kTwipsPerPixel * 200 / 12;
-    scrollPlace_.width = dropPlace_.width;
-    const int b = borderStyle_ == 0 ? 0 : kTwipsPerPixel * 48 / 12;
-    if (m == 0) {
-        dropButton_->hide();
-        editBox_->hide();
-        view_.listPlace.top = 0;
-        scrollPlace_.top = 0;
-        const int listWidth = view_.controlWidth - scrollPlace_.width - b;
-        if (listWidth < 0)
-            throw ComboListError(380, "Invalid property value");
-        view_.listPlace.width = listWidth;
-        style_.lineWidth = listWidth;
-        place();
-        showListArea(true);
-        scrollBar_->show();
-        setControlHeight(borderStyle_ * 48 + view_.dropHeight);
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.dropHeight;
-        scrollPlace_.left = view_.listPlace.width;
-        place();
-        scrollBar_->setMaximum(0);
-    } else if (m == 1) {
-        dropPlace_.top = 0;
-        editPlace_.top = 0;
-        view_.listPlace.top = editPlace_.height;
-        dropPlace_.width = scrollPlace_.width;
-        const int editWidth = view_.controlWidth - dropPlace_.width - b;
-        if (editWidth < 0)
-            throw ComboListError(380, "Invalid property value");
-        editPlace_.width = editWidth;
-        view_.listPlace.width = editWidth;
-        style_.lineWidth = editWidth;
-        dropPlace_.left = editWidth - 20;
-        scrollPlace_.left = editWidth;
-        dropPlace_.width = scrollPlace_.width + 20;
-        dropPlace_.height = editPlace_.height;
-        scrollPlace_.top = view_.listPlace.top;
-        place();
-        editBox_->show();
-        dropButton_->show(); // a combo without its button could never open
-    } else {
-        place();
-    }
+    layout_->applyMode(m);
 }
 
 // ---------------------------------------------------------------- properties
@@ -330,74 +244,6 @@ void ComboList::setPictureList(ImageList* list)
 {
     style_.pictures = list;
     changed("PictureList");
-}
-
-QString ComboList::Fontname() const { return listArea_->font().family(); }
-
-void ComboList::setFontname(const QString& name)
-{
-    QFont f = listArea_->font();
-    f.setFamily(platform::fontFamily(name));
-    listArea_->setFont(f);
-    changed("Fontname");
-}
-
-double ComboList::FontSize() const { return platform::fontPoints(listArea_->font()); }
-
-void ComboList::setFontSize(double points)
-{
-    QFont f = listArea_->font();
-    if (points > 0)
-        f.setPointSizeF(points);
-    listArea_->setFont(f);
-    changed("FontSize");
-}
-
-void ComboList::setForecolor(platform::Colour c)
-{
-    listForeColour_ = c;
-    changed("ForeColor");
-}
-
-void ComboList::setGridLines(bool on)
-{
-    gridLines_ = on;
-    view_.gridOn = on ? 1 : 0;
-    changed("GridLines");
-}
-
-void ComboList::setBorderStyle(int style)
-{
-    borderStyle_ = style;
-    place();
-    update();
-    changed("BorderStyle");
-}
-
-void ComboList::setDropDownHeight(int twips)
-{
-    dropDownHeight_ = twips;
-    view_.dropHeight = twips;
-    changed("DropDownHeight");
-}
-
-void ComboList::setRowHeight(const QVariant& twips)
-{
-    rowHeight_ = twips;
-    const auto pitch = platform::numberInRange<int>(numberValue(twips), std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
-    if (!pitch)
-        throw ComboListError(6, "Overflow");
-    view_.rowPitch = *pitch;
-    if (view_.rowPitch == 0)
-        throw ComboListError(11, "Division by zero");
-    const int rows = static_cast<int>(std::floor(static_cast<double>(view_.dropHeight) / view_.rowPitch));
-    int h = rows * view_.rowPitch + kTwipsPerPixel * 24 / 12;
-    if (borderStyle_ == 0)
-        h -= kTwipsPerPixel * 48 / 12;
-    view_.visibleRows = rows;
-    view_.dropHeight = h;
-    changed("RowHeight");
 }
 
 QString ComboList::List(int it) const
@@ -425,41 +271,6 @@ void ComboList::setListIndex(const QVariant& value)
 {
     listIndex_ = value;
     changed("ListIndex");
-}
-
-void ComboList::setDrawStyle(int style)
-{
-    style_.drawStyle = style;
-    changed("DrawStyle");
-}
-
-void ComboList::setBackColor(platform::Colour c)
-{
-    backColour_ = c;
-    style_.ground = c;
-    style_.lineBack = c;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(c));
-    setPalette(pal);
-    QPalette editPal = editBox_->palette();
-    editPal.setColor(QPalette::Base, colourOf(c));
-    editBox_->setPalette(editPal);
-    listArea_->clear(); // a picture box's new back colour erases its drawing
-    view_.topItem = -1;
-    update();
-    changed("BackColor");
-}
-
-void ComboList::setGridColor(platform::Colour c)
-{
-    style_.gridColour = c;
-    changed("GridColor");
-}
-
-void ComboList::setToolTipFlag(bool on)
-{
-    toolTip_ = on;
-    changed("ToolTip");
 }
 
 void ComboList::setTopIndex(const QVariant& value)
@@ -561,7 +372,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (items_.count() == 1)
         establishRowMetrics();
     if (view_.activeMode == 0) {
-        setControlHeight(view_.rowPitch * view_.visibleRows);
+        layout_->setControlHeight(view_.rowPitch * view_.visibleRows);
         const int n = items_.count();
         if (n > view_.visibleRows && n >= view_.topItem) {
             if (view_.topItem < 0)
@@ -591,8 +402,7 @@ void ComboList::RemoveItem(int it)
         view_.topItem = -1;
         scrollBar_->setMaximum(0);
         view_.highlightedRow = -1;
-        showListArea(false);
-        scrollBar_->hide();
+        layout_->hideRows();
         if (selected == 1)
             editBox_->dropSelection();
         else {
@@ -631,13 +441,8 @@ void ComboList::ShowItem(int itemNumber)
     select(n);
     if (view_.highlightedRow != -1)
         listArea_->invertRowBand(view_.highlightedRow);
-    if (!listAreaShown() && view_.activeMode == 1) {
-        setControlHeight(view_.dropHeight + editPlace_.height + 48 * borderStyle_);
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.listPlace.height;
-        place();
-        showListArea(true);
-        scrollBar_->show();
+    if (!layout_->rowsShown() && view_.activeMode == 1) {
+        layout_->dropRowsDown();
         listArea_->setFocus();
     }
     setScrollValue(n - 1);
@@ -774,13 +579,11 @@ void ComboList::establishRowMetrics()
         view_.rowPitch = view_.lineBoxHeight;
         const int rows = static_cast<int>(std::floor(static_cast<double>(view_.dropHeight) / view_.rowPitch));
         int h = whole(rows * view_.rowPitch + kTwipsPerPixel * 24 / 12.0);
-        if (borderStyle_ == 0)
+        if (look_.BorderStyle() == 0)
             h -= kTwipsPerPixel * 48 / 12;
         view_.dropHeight = h;
         view_.visibleRows = rows;
-        view_.listPlace.height = view_.dropHeight;
-        scrollPlace_.height = view_.dropHeight;
-        place();
+        layout_->fitRowsToDropHeight();
         if (view_.activeMode == 0)
             view_.topItem = 1;
     }
@@ -807,34 +610,6 @@ void ComboList::scrolled(int v)
     listArea_->setFocus();
 }
 
-void ComboList::OpenDropDown()
-{
-    setControlHeight(view_.dropHeight + editPlace_.height + borderStyle_ * 48);
-    view_.listPlace.height = view_.dropHeight;
-    scrollPlace_.height = view_.listPlace.height;
-    place();
-    showListArea(true);
-    scrollBar_->show();
-    listArea_->raise();
-    scrollBar_->raise();
-    listArea_->setFocus();
-    if (view_.activeMode != 0 || view_.topItem == -1) {
-        view_.listPlace.top = editPlace_.height;
-        place();
-        scrollBar_->show();
-        listArea_->paintRange(1, view_.visibleRows);
-        listArea_->raise();
-        listArea_->setFocus();
-    }
-}
-
-void ComboList::CloseDropDown()
-{
-    showListArea(false);
-    scrollBar_->hide();
-    setControlHeight(editPlace_.height);
-}
-
 void ComboList::dropButtonReleased()
 {
     if (items_.count() == 0)
@@ -843,12 +618,12 @@ void ComboList::dropButtonReleased()
         listArea_->invertRowBand(view_.highlightedRow);
         view_.highlightedRow = -1;
     }
-    if (listAreaShown()) {
-        CloseDropDown();
+    if (layout_->rowsShown()) {
+        layout_->closeDropDown();
         return;
     }
     try {
-        OpenDropDown();
+        layout_->openDropDown();
     } catch (const ComboListError&) {
         // the rows above the failing item stay drawn and the list stays open
     }
@@ -856,8 +631,8 @@ void ComboList::dropButtonReleased()
 
 void ComboList::listAreaFocusLost()
 {
-    if (view_.activeMode == 1 && listAreaShown())
-        CloseDropDown();
+    if (view_.activeMode == 1 && layout_->rowsShown())
+        layout_->closeDropDown();
 }
 
 void ComboList::listAreaReleased(int button, int shift, double x, double y)
@@ -887,7 +662,7 @@ void ComboList::listAreaReleased(int button, int shift, double x, double y)
             view_.highlightedRow = row;
         }
         if (view_.activeMode == 1)
-            CloseDropDown();
+            layout_->closeDropDown();
     } catch (const ComboListError&) {
     }
     emit MouseUp(MouseEvent{button, shift, static_cast<float>(x), static_cast<float>(y)});
@@ -911,8 +686,7 @@ void ComboList::runRightClickMenu(const QPoint& at)
             if (answer == platform::MsgResult::Yes) {
                 Clear();
                 if (behaviour_.clearHidesList) {
-                    showListArea(false);
-                    scrollBar_->hide();
+                    layout_->hideRows();
                 } else {
                     listArea_->clear();
                 }
@@ -928,7 +702,7 @@ void ComboList::runRightClickMenu(const QPoint& at)
 
 void ComboList::listAreaMoved(double y)
 {
-    if (!toolTip_)
+    if (!look_.ToolTip())
         return;
     if (items_.count() == 0 || view_.rowPitch <= 0) {
         listArea_->setToolTip(QString());
@@ -970,7 +744,7 @@ void ComboList::listAreaKey(int code, int shift)
                 return;
             select(number);
             if (view_.activeMode == 1)
-                CloseDropDown();
+                layout_->closeDropDown();
             emit KeyDown(KeyEvent{code, shift});
             return;
         }
@@ -979,7 +753,7 @@ void ComboList::listAreaKey(int code, int shift)
                 listArea_->invertRowBand(view_.highlightedRow);
             view_.highlightedRow = -1;
             if (view_.activeMode == 1)
-                CloseDropDown();
+                layout_->closeDropDown();
             return;
         case 35:
             if (items_.count() == 0 || !setScrollValue(items_.count() - 1))
@@ -1019,8 +793,8 @@ void ComboList::mouseMoveEvent(QMouseEvent* event)
 void ComboList::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), colourOf(backColour_));
-    if (borderStyle_ == 1) {
+    p.fillRect(rect(), colourOf(look_.BackColor()));
+    if (look_.BorderStyle() == 1) {
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(palette().color(QPalette::Shadow));
@@ -1036,35 +810,19 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
     applyListGate();
     // "PictureList" holds an object reference: image lists are assigned at run time.
     listCountSlot_ = bag.read(QStringLiteral("ListCount"), 0).toInt();
-    gridLines_ = bag.read(QStringLiteral("GridLines"), false).toBool();
-    borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
+    look_.read(bag);
     mode_ = bag.read(QStringLiteral("Mode"), 0).toInt();
     view_.highlightedRow = -1;
     view_.paintY = 0;
-    showListArea(false);
-    scrollBar_->hide();
-    listForeColour_ = bagColour(bag, "ForeColor", platform::sys::WindowText);
-    view_.gridOn = gridLines_ ? 1 : 0;
-    dropDownHeight_ = bag.read(QStringLiteral("DropDownHeight"), 0).toInt();
-    rowHeight_ = bag.read(QStringLiteral("RowHeight"), 0);
+    layout_->hideRows();
     list_ = bag.read(QStringLiteral("List"), 0);
     text_ = bag.read(QStringLiteral("Text"), 0);
     listIndex_ = bag.read(QStringLiteral("ListIndex"), 0);
-    style_.drawStyle = bag.read(QStringLiteral("DrawStyle"), 0).toInt();
-    backColour_ = bagColour(bag, "BackColor", platform::sys::ButtonFace);
-    style_.gridColour = bagColour(bag, "GridColor", 0);
-    toolTip_ = bag.read(QStringLiteral("ToolTip"), false).toBool();
     if (hasTopIndex())
         topIndex_ = bag.read(QStringLiteral("TopIndex"), 0);
     if (hasRightClickMenuProperty())
         rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
-    QFont f = listArea_->font();
-    if (bag.contains(QStringLiteral("Fontname")))
-        f.setFamily(platform::fontFamily(bag.read(QStringLiteral("Fontname")).toString()));
-    if (bag.contains(QStringLiteral("FontSize")) && bag.read(QStringLiteral("FontSize")).toDouble() > 0)
-        f.setPointSizeF(bag.read(QStringLiteral("FontSize")).toDouble());
-    listArea_->setFont(f);
-    place();
+    layout_->place();
     update();
 }
 
@@ -1072,37 +830,12 @@ void ComboList::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.write(QStringLiteral("Enabled"), enabled_, false);
     bag.write(QStringLiteral("ListCount"), 0, 0);
-    bag.write(QStringLiteral("Fontname"), Fontname(), QStringLiteral("0"));
-    bag.write(QStringLiteral("FontSize"), FontSize(), 0.0);
-    bag.write(QStringLiteral("ForeColor"), static_cast<qint32>(listForeColour_),
-              static_cast<qint32>(platform::sys::WindowText));
-    bag.write(QStringLiteral("GridLines"), gridLines_, false);
-    bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
-    bag.write(QStringLiteral("DropDownHeight"), dropDownHeight_, 0);
+    look_.write(bag);
     bag.write(QStringLiteral("Mode"), mode_, 0);
-    bag.write(QStringLiteral("RowHeight"), rowHeight_, 0);
-    bag.write(QStringLiteral("DrawStyle"), style_.drawStyle, 0);
-    bag.write(QStringLiteral("BackColor"), static_cast<qint32>(backColour_),
-              static_cast<qint32>(platform::sys::ButtonFace));
-    bag.write(QStringLiteral("GridColor"), static_cast<qint32>(style_.gridColour), 0);
-    bag.write(QStringLiteral("ToolTip"), toolTip_, false);
     if (hasTopIndex())
         bag.write(QStringLiteral("TopIndex"), topIndex_, 0);
     if (hasRightClickMenuProperty())
         bag.write(QStringLiteral("RightClickMenu"), rightClickMenu_, false);
 }
-
-// ---------------------------------------------------------------- inspection
-
-
-QString ComboList::record(int number) const { return QString::fromStdString(items_.record(number)); }
-
-QLineEdit* ComboList::editBox() const { return editBox_; }
-
-QMenu* ComboList::rightClickMenu() const { return menu_->menu(); }
-
-const QImage& ComboList::listAreaImage() const { return listArea_->image(); }
-
-QWidget* ComboList::dropButton() const { return dropButton_; }
 
 } // namespace controls

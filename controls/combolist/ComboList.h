@@ -19,11 +19,19 @@
 // Where hosts need the list to behave differently (the right-click menu,
 // what TopIndex means, the first item's picture, data sorts, input gating),
 // each host sets its Behaviour; the control itself knows no host.
+//
+// The list owns its parts: the look (ComboListLook) keeps the font, colour,
+// grid, border and height properties; the layout (ComboListLayout) places
+// the constituents and drops the rows down; parts() is the read-only view of
+// them that hosts drawing around the list and tests use.
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
 #include "controls/combolist/ComboListArea.h"
 #include "controls/combolist/ComboListError.h"
+#include "controls/combolist/ComboListLayout.h"
+#include "controls/combolist/ComboListLook.h"
+#include "controls/combolist/ComboListParts.h"
 #include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
@@ -36,8 +44,6 @@
 #include <string>
 #include <vector>
 
-class QLineEdit;
-class QMenu;
 class QScrollBar;
 
 namespace platform {
@@ -120,27 +126,15 @@ public:
     ImageList* PictureList() const { return style_.pictures; }
     void setPictureList(ImageList* list);
     int ListCount() const { return items_.count(); }
-    QString Fontname() const;
-    void setFontname(const QString& name);
-    double FontSize() const;
-    void setFontSize(double points);
-    platform::Colour forecolor() const { return listForeColour_; }
-    void setForecolor(platform::Colour c);
-    bool GridLines() const { return gridLines_; }
-    void setGridLines(bool on);
-    int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style);
-    int DropDownHeight() const { return dropDownHeight_; }
-    void setDropDownHeight(int twips);
+    // The font, colours, grid, border and heights (ComboListLook.h).
+    ComboListLook& look() { return look_; }
+    const ComboListLook& look() const { return look_; }
     int Mode() const { return mode_; }
     // Applies the presentation; throws 380 when the control is too narrow.
     void setMode(int mode);
     // SortWhat other than 0 sorts by the data fields, compared as text.
     void SortDescending(int SortWhat = 0);
     void SortAscending(int SortWhat = 0);
-    QVariant RowHeight() const { return rowHeight_; }
-    // Throws 13 for a value that is not a number and 11 for 0.
-    void setRowHeight(const QVariant& twips);
     // Host index of the first item whose text matches the Like pattern, -1
     // when none, nullopt when there is nothing to search. sdir 1 scans from
     // the last item down to index it; other sdir values from it upwards.
@@ -160,21 +154,11 @@ public:
     // selected item was removed. Assigning only stores the value.
     double ListIndex() const;
     void setListIndex(const QVariant& value);
-    int DrawStyle() const { return style_.drawStyle; }
-    void setDrawStyle(int style);
-    platform::Colour BackColor() const { return backColour_; }
-    void setBackColor(platform::Colour c);
-    platform::Colour GridColor() const { return style_.gridColour; }
-    void setGridColor(platform::Colour c);
     void UpdateText(int it, const QString& s);
     void UpdateFont(int it, const QString& font);
     void UpdateForeColor(int it, qint32 fc);
     void UpdateItemData(int it, const QVariant& itd);
     void Clear();
-    // Whether a row too wide for the list shows its whole text as the list's
-    // tooltip (the tooltip text itself is the control's to set).
-    bool ToolTip() const { return toolTip_; }
-    void setToolTipFlag(bool on);
     QVariant TopIndex() const { return topIndex_; }
     void setTopIndex(const QVariant& value);
     bool RightClickMenu() const { return rightClickMenu_; }
@@ -188,15 +172,7 @@ public:
     void WriteProperties(platform::PropertyBag& bag) const;
 
     // Inspection, for hosts that draw around the control and for tests.
-    using ViewState = ComboViewState;
-    const ViewState& viewState() const { return view_; }
-    QString record(int number) const; // the ItemRecord of item `number` (from 1)
-    const QImage& listAreaImage() const;
-    ComboListArea* listArea() const { return listArea_; }
-    QLineEdit* editBox() const;
-    QWidget* dropButton() const;
-    QScrollBar* scrollBar() const { return scrollBar_; }
-    QMenu* rightClickMenu() const;
+    const ComboListParts& parts() const { return *parts_; }
 
 signals:
     // One value each; mouse positions in twips.
@@ -219,14 +195,7 @@ private:
     bool hasRightClickMenuProperty() const { return behaviour_.menu == Behaviour::Menu::OnRightClickMenu; }
     void applyListGate();
     void changed(const char* key);
-
-    // Layout.
-    int controlWidthTwips() const;
-    void setControlHeight(int twips);
-    void resizeLayout();
-    void place();
-    void showListArea(bool shown);
-    bool listAreaShown() const;
+    void lookChanged(ComboListLook::Effect effect, const char* key);
 
     // The row metrics the first item's font gives.
     void establishRowMetrics();
@@ -241,8 +210,6 @@ private:
     void step(int s, int keyCode, int shift);
     bool setScrollValue(int value);
     void runRightClickMenu(const QPoint& at);
-    void OpenDropDown();
-    void CloseDropDown();
     void select(int number);
 
     void sort(bool ascending, int sortWhat);
@@ -260,26 +227,18 @@ private:
     ComboDropButton* dropButton_ = nullptr; // command1
     QScrollBar* scrollBar_ = nullptr;       // VScroll1
     std::unique_ptr<ComboListMenu> menu_;   // RightClickx
-    ComboPlace editPlace_{0, 0, 2145, 252};
-    ComboPlace dropPlace_{2130, 0, 510, 510};
-    ComboPlace scrollPlace_{2208, 240, 300, 2295};
+    ComboListLook look_;                          // the look properties
+    std::unique_ptr<const ComboListParts> parts_; // what hosts and tests inspect
+    std::unique_ptr<ComboListLayout> layout_;     // where the constituents lie
 
     // Working state.
     std::string currentItemFont_;
     int lastAddedIndex_ = 0;
-    QSize laidOutSize_;
 
     // Stored properties.
     bool enabled_ = false;
-    bool gridLines_ = false;
-    bool toolTip_ = false;
     bool rightClickMenu_ = false;
     int mode_ = 0;
-    int dropDownHeight_ = 0;
-    int borderStyle_ = 0;
-    platform::Colour backColour_;
-    platform::Colour listForeColour_;
-    QVariant rowHeight_ = 0;
     QVariant topIndex_ = 0;
     QVariant list_ = 0;
     QVariant text_ = 0;

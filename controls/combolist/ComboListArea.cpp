@@ -32,7 +32,7 @@ int rounded(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 } // namespace
 
 // Everything that places or draws every row alike.
-struct ComboLook {
+struct ComboPageLook {
     QSize image;
     platform::Colour ground = 0;
     int rowPitch = 0, lineBoxHeight = 0, ptx = 0, pty = 0, drawStyle = 0, gridOn = 0;
@@ -40,7 +40,7 @@ struct ComboLook {
     int listWidth = 0, lineWidth = 0;
     platform::Colour lineBack = 0;
     double fontSize = 0;
-    bool operator==(const ComboLook&) const = default;
+    bool operator==(const ComboPageLook&) const = default;
 };
 
 // One painted row: what it shows and its text as drawn on the line buffer.
@@ -56,7 +56,7 @@ struct ComboRow {
 // What the image holds when `known`: the ground, then `rows` from slot 0.
 struct ComboPage {
     bool known = false;
-    ComboLook look;
+    ComboPageLook look;
     std::vector<ComboRow> rows;
 };
 
@@ -147,7 +147,7 @@ struct Span {
 
 // The text, picture and grid line of the row in slot `slot`, in the order
 // they are painted.
-std::array<Span, 3> spansOf(const ComboLook& look, int slot, const ComboRow& row)
+std::array<Span, 3> spansOf(const ComboPageLook& look, int slot, const ComboRow& row)
 {
     std::array<Span, 3> s{};
     const int y = slot * look.rowPitch;
@@ -173,7 +173,7 @@ std::array<Span, 3> spansOf(const ComboLook& look, int slot, const ComboRow& row
 
 // Whether the recipes tell pixel lines apart: rows at least a pixel high, a
 // list at least a pixel wide, pictures at their own size.
-bool recipesHold(const ComboLook& look, const std::vector<ComboRow>& rows)
+bool recipesHold(const ComboPageLook& look, const std::vector<ComboRow>& rows)
 {
     if (px(look.rowPitch) < 1 || px(look.listWidth) < 1 || look.image.isEmpty() || look.ptx <= 0 || look.pty <= 0)
         return false;
@@ -200,7 +200,7 @@ std::size_t hashOf(const Recipe& recipe)
 
 // The recipe of each pixel line of an image `height` lines high holding
 // `rows`, whose contents are numbered by `contents`.
-std::vector<Recipe> recipesOf(const ComboLook& look, const std::vector<ComboRow>& rows,
+std::vector<Recipe> recipesOf(const ComboPageLook& look, const std::vector<ComboRow>& rows,
                               const std::vector<int>& contents, int height)
 {
     std::vector<Recipe> lines(static_cast<std::size_t>(height));
@@ -226,9 +226,9 @@ QRgb groundPixel(platform::Colour c)
 
 } // namespace
 
-ComboLook ComboListArea::currentLook() const
+ComboPageLook ComboListArea::currentLook() const
 {
-    ComboLook l;
+    ComboPageLook l;
     l.image = image_.size();
     l.ground = style_.ground;
     l.rowPitch = view_.rowPitch;
@@ -302,7 +302,7 @@ ComboRow ComboListArea::rowOf(int number)
 
 // Draws the row's text on the line buffer and measures its painted width,
 // unless the page already holds a row with the same content.
-void ComboListArea::drawRowText(ComboRow& row, const ComboLook& look) const
+void ComboListArea::drawRowText(ComboRow& row, const ComboPageLook& look) const
 {
     if (page_->known && page_->look == look) {
         for (const ComboRow& painted : page_->rows)
@@ -336,7 +336,7 @@ void ComboListArea::drawRowText(ComboRow& row, const ComboLook& look) const
 // Paints the row in slot `slot` (its text line, picture and grid line) on
 // the list area's image, only inside `clip` when that is valid; `textOnly`
 // stops after the text, as a row whose picture is missing does.
-void ComboListArea::paintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly)
+void ComboListArea::paintRow(int slot, const ComboRow& row, const ComboPageLook& look, const QRect& clip, bool textOnly)
 {
     QImage& target = image_;
     const int y = slot * look.rowPitch;
@@ -389,7 +389,7 @@ void ComboListArea::paintRange(int first, int last)
     last = std::min(last, items_.count());
     if (first < 0 || isHidden())
         return;
-    const ComboLook look = currentLook();
+    const ComboPageLook look = currentLook();
 
     // The rows in turn; one whose picture cannot be had ends the paint there,
     // its text drawn first when the holder is simply empty.
@@ -559,7 +559,7 @@ void ComboListArea::paintItem(int i)
         return;
     view_.paintY = (i - 1) * view_.rowPitch;
     ComboRow row = rowOf(i);
-    const ComboLook look = currentLook();
+    const ComboPageLook look = currentLook();
     drawRowText(row, look);
     const bool textOnly = style_.drawStyle != 0 && !holderHasPicture_;
     const int slot = i - 1;

@@ -20,16 +20,28 @@
 #include <memory>
 #include <vector>
 
+class QScrollBar;
+
 namespace controls {
 
+class ComboEditBox;
+class ComboListArea;
 class ImageList;
-struct ComboLook;
+struct ComboPageLook;
 struct ComboRow;
 struct ComboPage;
 
 // Where one constituent of the control lies, in twips.
 struct ComboPlace {
     int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The widgets the control is made of, which it owns.
+struct ComboConstituents {
+    ComboListArea* listArea = nullptr; // Picture1
+    ComboEditBox* editBox = nullptr;   // Text1
+    QWidget* dropButton = nullptr;     // command1
+    QScrollBar* scrollBar = nullptr;   // VScroll1
 };
 
 // The rows' metrics and which items the list area shows: laid out by the
@@ -109,10 +121,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    ComboLook currentLook() const;
+    ComboPageLook currentLook() const;
     ComboRow rowOf(int number);
-    void drawRowText(ComboRow& row, const ComboLook& look) const;
-    void paintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly);
+    void drawRowText(ComboRow& row, const ComboPageLook& look) const;
+    void paintRow(int slot, const ComboRow& row, const ComboPageLook& look, const QRect& clip, bool textOnly);
     void showChangedLines(const std::vector<int>& source);
     void setPaintedWidth(int number, int width);
 

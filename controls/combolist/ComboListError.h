@@ -4,11 +4,17 @@
 
 #include <stdexcept>
 
+class QVariant;
+
 namespace controls {
 
 struct ComboListError : std::runtime_error {
     ComboListError(int code, const char* what) : std::runtime_error(what), code(code) {}
     int code;
 };
+
+// A value that must become number text: a number, or a text that reads
+// entirely as a number; anything else throws 13 (type mismatch).
+double numberValue(const QVariant& v);
 
 } // namespace controls

@@ -624,13 +624,13 @@ void MarblixWindow::buildForms()
                                                              .firstPictureIsOne = false,
                                                              .sortWhatSortsByData = false});
     movesLog_->setGeometry(0, 0, px(7512), px(1428) + 40);
-    movesLog_->setDropDownHeight(2440);
+    movesLog_->look().setDropDownHeight(2440);
     movesLog_->setMode(0);
-    movesLog_->setBorderStyle(0);
-    movesLog_->setGridLines(true);
-    movesLog_->setToolTipFlag(true);
-    movesLog_->setFontname(QStringLiteral("Courier new"));
-    movesLog_->setFontSize(9);
+    movesLog_->look().setBorderStyle(0);
+    movesLog_->look().setGridLines(true);
+    movesLog_->look().setToolTipFlag(true);
+    movesLog_->look().setFontname(QStringLiteral("Courier new"));
+    movesLog_->look().setFontSize(9);
     movesLog_->setEnabledFlag(true);
 
     form4_ = new QWidget(this, Qt::Window);

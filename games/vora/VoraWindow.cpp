@@ -294,17 +294,17 @@ void VoraWindow::build()
                                                   .firstPictureIsOne = false,
                                                   .sortWhatSortsByData = false});
     log_->setMode(0);
-    log_->setGridLines(true);
-    log_->setFontSize(8); // the log's sizes cycle 8, 11, 14, 17 from here
+    log_->look().setGridLines(true);
+    log_->look().setFontSize(8); // the log's sizes cycle 8, 11, 14, 17 from here
     log_->setEnabledFlag(true);
     log_->hide();
     connect(log_, &controls::ComboList::MouseUp, this, [this](const controls::MouseEvent& e) {
         if (e.button != 2)
             return;
-        double size = log_->FontSize() + 3;
+        double size = log_->look().FontSize() + 3;
         if (size > 18)
             size = 8;
-        log_->setFontSize(size);
+        log_->look().setFontSize(size);
         redrawLog();
     });
 
@@ -362,7 +362,7 @@ void VoraWindow::build()
         counts_[r]->setGeometry(4, 22 + 18 * r, sideWidth - 8, 18);
     movesFrame_->setGeometry(sideLeft, 94, sideWidth, countsFrame_->y() - 94 - 4);
     log_->setGeometry(3, 18, movesFrame_->width() * 98 / 100, (movesFrame_->height() - 22));
-    log_->setDropDownHeight(static_cast<int>(platform::pixelsToTwips(movesFrame_->height() - 22)));
+    log_->look().setDropDownHeight(static_cast<int>(platform::pixelsToTwips(movesFrame_->height() - 22)));
     command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
     // The board and the side panel are placed by hand: the window may not
     // shrink below them, or the board and the right panel are cut.
@@ -567,8 +567,8 @@ void VoraWindow::startLog()
     log_->Clear();
     // The log takes its font size when its first line is added, but keeps its
     // row height: rows are made tall enough for the size chosen by right clicks.
-    const QFontMetrics metrics(platform::withPoints(log_->font(), log_->FontSize()));
-    log_->setRowHeight(static_cast<int>(std::lround(platform::pixelsToTwips(metrics.height()) * 1.2)));
+    const QFontMetrics metrics(platform::withPoints(log_->font(), log_->look().FontSize()));
+    log_->look().setRowHeight(static_cast<int>(std::lround(platform::pixelsToTwips(metrics.height()) * 1.2)));
 }
 
 void VoraWindow::redrawLog()

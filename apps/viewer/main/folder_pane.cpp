@@ -46,11 +46,11 @@ FolderPane::FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSo
     history->setObjectName("FolderHistory");
     try {
         history->setMode(1);
-        history->setBorderStyle(0);
+        history->look().setBorderStyle(0);
         history->setPictureList(images_.get());
-        history->setDropDownHeight(2000);
-        history->setGridLines(true);
-        history->setDrawStyle(1);
+        history->look().setDropDownHeight(2000);
+        history->look().setGridLines(true);
+        history->look().setDrawStyle(1);
     } catch (const controls::ComboListError&) {
     }
     // The box drops its list over the folder tree below it.

@@ -106,8 +106,8 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     refreshBasket();
     files::LayoutViewWindow(session_.state, *this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, pathPanel,
-                                                       notePanel})
+    for (QObject* o : std::initializer_list<QObject*>{Filehistory->parts().editBox(), vgrid->viewport(), ViewName,
+                                                       pathPanel, notePanel})
         o->installEventFilter(this);
 }
 
@@ -756,7 +756,7 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
             !property("noPopup").toBool())
             sound_.popupMenu();
     }
-    if (watched == Filehistory->editBox() && type == QEvent::KeyPress) {
+    if (watched == Filehistory->parts().editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             reshowHistoryEntry();

@@ -61,10 +61,10 @@ protected:
         combo = new ComboList(&host, behaviour);
         combo->setGeometry(10, 10, 200, 300);
         combo->show();
-        combo->setDropDownHeight(4300); // before the mode, which lays the list area out
+        combo->look().setDropDownHeight(4300); // before the mode, which lays the list area out
         combo->setMode(mode);
         if (fixedRows)
-            combo->setRowHeight(300);
+            combo->look().setRowHeight(300);
         return combo;
     }
 
@@ -75,16 +75,16 @@ protected:
     }
 
     QRgb ground() const { return platform::toQColor(platform::sys::WindowBackground).rgb() | 0xFF000000u; }
-    QRgb at(int x, int y) const { return combo->listAreaImage().pixel(x, y) | 0xFF000000u; }
+    QRgb at(int x, int y) const { return combo->parts().listAreaImage().pixel(x, y) | 0xFF000000u; }
     // The left edge of a row: always ground (text starts 3 pixels in), or
     // its inverse when the row's band is shown.
     bool banded(int row) const { return at(0, row * kRowPixels + 10) == (~ground() | 0xFF000000u); }
 
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(combo->listArea(), button, {}, QPoint(20, row * kRowPixels + 10));
+        QTest::mouseClick(combo->parts().listArea(), button, {}, QPoint(20, row * kRowPixels + 10));
     }
-    void key(Qt::Key k) { QTest::keyClick(combo->listArea(), k); }
+    void key(Qt::Key k) { QTest::keyClick(combo->parts().listArea(), k); }
 
     QWidget host;
     ComboList* combo = nullptr;

@@ -76,19 +76,19 @@ TEST_F(ComboInput, ClicksBelowTheItemsDoNothing)
     QSignalSpy up(combo, &ComboList::MouseUp);
     clickRow(0); // empty list
     addTexts({"a", "b"});
-    const QImage before = combo->listAreaImage();
+    const QImage before = combo->parts().listAreaImage();
     clickRow(2);
     clickRow(9);
     EXPECT_EQ(up.count(), 0);
     EXPECT_EQ(combo->Text(), "");
-    EXPECT_EQ(combo->listAreaImage(), before);
+    EXPECT_EQ(combo->parts().listAreaImage(), before);
 }
 
 TEST_F(ComboInput, UnsetTopItemMeansItemOneIsOnTop)
 {
     make(0);
     addTexts({"first", "second"});
-    ASSERT_EQ(combo->viewState().topItem, -1); // the resize while all items fit
+    ASSERT_EQ(combo->parts().viewState().topItem, -1); // the resize while all items fit
     clickRow(0);
     EXPECT_EQ(combo->ListIndex(), 0);
     EXPECT_EQ(combo->Text(), "first");
@@ -98,36 +98,36 @@ TEST_F(ComboInput, ComboSelectionClosesBeforeMouseUp)
 {
     make(1);
     addTexts({"one", "two", "three"});
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    ASSERT_FALSE(combo->listArea()->isHidden());
-    EXPECT_EQ(combo->height(), combo->editBox()->height() + combo->listArea()->height());
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    ASSERT_FALSE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(combo->height(), combo->parts().editBox()->height() + combo->parts().listArea()->height());
     int heightAtMouseUp = -1;
     QObject::connect(combo, &ComboList::MouseUp, combo, [&] { heightAtMouseUp = combo->height(); });
     clickRow(1);
     EXPECT_EQ(combo->Text(), "two");
     EXPECT_EQ(combo->ListIndex(), 1);
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_EQ(heightAtMouseUp, combo->editBox()->height());
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(heightAtMouseUp, combo->parts().editBox()->height());
 }
 
 TEST_F(ComboInput, DropButtonOpensOnItemOneAndTogglesClosed)
 {
     make(1);
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton); // empty: nothing
-    EXPECT_TRUE(combo->listArea()->isHidden());
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton); // empty: nothing
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
     for (int i = 1; i <= 30; ++i)
         combo->Additem(QString("entry %1").arg(i));
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    EXPECT_FALSE(combo->listArea()->isHidden());
-    EXPECT_EQ(combo->viewState().topItem, 1);
-    EXPECT_EQ(combo->viewState().lastPaintedItem, combo->viewState().visibleRows);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    EXPECT_FALSE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(combo->parts().viewState().topItem, 1);
+    EXPECT_EQ(combo->parts().viewState().lastPaintedItem, combo->parts().viewState().visibleRows);
     key(Qt::Key_Down); // shows the band on row 0
     EXPECT_TRUE(banded(0));
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton); // closes and removes the band
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_EQ(combo->viewState().highlightedRow, -1);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton); // closes and removes the band
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(combo->parts().viewState().highlightedRow, -1);
     EXPECT_FALSE(banded(0));
-    EXPECT_EQ(combo->height(), combo->editBox()->height());
+    EXPECT_EQ(combo->height(), combo->parts().editBox()->height());
 }
 
 TEST_F(ComboInput, KeysStepUnderAFixedBand)
@@ -139,19 +139,19 @@ TEST_F(ComboInput, KeysStepUnderAFixedBand)
     key(Qt::Key_Down); // first: only the band
     EXPECT_TRUE(banded(0));
     EXPECT_EQ(keyDown.count(), 0);
-    EXPECT_EQ(combo->scrollBar()->value(), 0);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 0);
     key(Qt::Key_Down); // second: scrolls one item under the band
-    EXPECT_EQ(combo->scrollBar()->value(), 1);
-    EXPECT_EQ(combo->viewState().topItem, 2);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 1);
+    EXPECT_EQ(combo->parts().viewState().topItem, 2);
     EXPECT_TRUE(banded(0));
     ASSERT_EQ(keyDown.count(), 1);
     EXPECT_EQ(keyDown.at(0).at(0).value<KeyEvent>().keyCode, 40);
     key(Qt::Key_Up);
-    EXPECT_EQ(combo->scrollBar()->value(), 0);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 0);
     key(Qt::Key_Up); // at 0: nothing, no event
     EXPECT_EQ(keyDown.count(), 2);
     key(Qt::Key_End); // the repaint removes the band, so the step only shows it again
-    EXPECT_EQ(combo->scrollBar()->value(), 19);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 19);
     EXPECT_TRUE(banded(0));
     key(Qt::Key_Down); // at the last position: nothing
     EXPECT_EQ(keyDown.count(), 2);
@@ -162,7 +162,7 @@ TEST_F(ComboInput, KeysStepUnderAFixedBand)
     EXPECT_EQ(keyDown.at(2).at(0).value<KeyEvent>().keyCode, 13);
     key(Qt::Key_Escape); // removes the band
     EXPECT_FALSE(banded(0));
-    EXPECT_EQ(combo->viewState().highlightedRow, -1);
+    EXPECT_EQ(combo->parts().viewState().highlightedRow, -1);
 }
 
 TEST_F(ComboInput, HomeTwiceAtTheTopShowsThenRemovesTheBand)
@@ -179,13 +179,13 @@ TEST_F(ComboInput, EscapeClosesTheComboAndEnterSelects)
 {
     make(1);
     addTexts({"x", "y"});
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
     key(Qt::Key_Escape);
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
     key(Qt::Key_Return);
     EXPECT_EQ(combo->Text(), "x");
-    EXPECT_TRUE(combo->listArea()->isHidden());
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
 }
 
 TEST_F(ComboInput, OtherEventsReachTheHost)
@@ -196,16 +196,16 @@ TEST_F(ComboInput, OtherEventsReachTheHost)
     QSignalSpy keyPress(combo, &ComboList::KeyPress);
     QSignalSpy keyUp(combo, &ComboList::KeyUp);
     QSignalSpy move(combo, &ComboList::MouseMove);
-    QTest::keyClicks(combo->editBox(), "ab");
+    QTest::keyClicks(combo->parts().editBox(), "ab");
     EXPECT_EQ(combo->Text(), "ab"); // typing changes only the edit box
     ASSERT_EQ(keyDown.count(), 2);
     EXPECT_EQ(keyDown.at(0).at(0).value<KeyEvent>().keyCode, 65);
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    QTest::keyClick(combo->listArea(), Qt::Key_Q);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    QTest::keyClick(combo->parts().listArea(), Qt::Key_Q);
     ASSERT_EQ(keyPress.count(), 1);
     EXPECT_EQ(keyPress.at(0).at(0).value<KeyPressEvent>().keyAscii, 'q');
     EXPECT_EQ(keyUp.count(), 1);
-    QTest::mouseMove(combo->dropButton(), QPoint(3, 4));
+    QTest::mouseMove(combo->parts().dropButton(), QPoint(3, 4));
     ASSERT_GE(move.count(), 1);
     EXPECT_FLOAT_EQ(move.last().at(0).value<MouseEvent>().x, 45.0f);
 }
@@ -213,21 +213,21 @@ TEST_F(ComboInput, OtherEventsReachTheHost)
 TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)
 {
     make(0);
-    combo->setToolTipFlag(true);
+    combo->look().setToolTipFlag(true);
     combo->Additem("short");
     combo->Additem(QString(80, 'W'));
-    QTest::mouseMove(combo->listArea(), QPoint(20, 10));
-    EXPECT_EQ(combo->listArea()->toolTip(), "");
-    QTest::mouseMove(combo->listArea(), QPoint(20, kRowPixels + 10));
-    EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
-    QTest::mouseMove(combo->listArea(), QPoint(20, 5 * kRowPixels + 10));
-    EXPECT_EQ(combo->listArea()->toolTip(), "");
+    QTest::mouseMove(combo->parts().listArea(), QPoint(20, 10));
+    EXPECT_EQ(combo->parts().listArea()->toolTip(), "");
+    QTest::mouseMove(combo->parts().listArea(), QPoint(20, kRowPixels + 10));
+    EXPECT_EQ(combo->parts().listArea()->toolTip(), QString(80, 'W'));
+    QTest::mouseMove(combo->parts().listArea(), QPoint(20, 5 * kRowPixels + 10));
+    EXPECT_EQ(combo->parts().listArea()->toolTip(), "");
 
     // With ToolTip off the tooltip is left as it was.
-    QTest::mouseMove(combo->listArea(), QPoint(20, kRowPixels + 10));
-    combo->setToolTipFlag(false);
-    QTest::mouseMove(combo->listArea(), QPoint(20, 10));
-    EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
+    QTest::mouseMove(combo->parts().listArea(), QPoint(20, kRowPixels + 10));
+    combo->look().setToolTipFlag(false);
+    QTest::mouseMove(combo->parts().listArea(), QPoint(20, 10));
+    EXPECT_EQ(combo->parts().listArea()->toolTip(), QString(80, 'W'));
 }
 
 TEST_F(ComboInput, MenuSortsAndCancelRunsNothing)
@@ -292,8 +292,8 @@ TEST_F(ComboInput, RightButtonOpensTheMenuOnlyWhereTheBehaviourSays)
         combo->setEnabledFlag(true);
         addTexts({"a", "b"});
         combo->setTopIndex(0); // where TopIndex exists, paints a range
-        combo->scrollBar()->setValue(1);
-        combo->scrollBar()->setValue(0);
+        combo->parts().scrollBar()->setValue(1);
+        combo->parts().scrollBar()->setValue(0);
         clickRow(1, Qt::RightButton);
         EXPECT_EQ(combo->Text(), "b") << static_cast<int>(b.menu);
         delete combo;
@@ -314,7 +314,7 @@ TEST_F(ComboInput, GatedBehavioursIgnoreReleases)
 {
     make(0, kPaintGatedLog);
     addTexts({"a", "b"});
-    ASSERT_EQ(combo->viewState().topItem, -1);
+    ASSERT_EQ(combo->parts().viewState().topItem, -1);
     clickRow(0); // no range painted yet: ignored
     EXPECT_EQ(combo->Text(), "");
     delete combo;
@@ -334,12 +334,12 @@ TEST_F(ComboInput, LosingTheFocusClosesTheDropDown)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     make(1);
     addTexts({"x", "y"});
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    ASSERT_FALSE(combo->listArea()->isHidden());
-    ASSERT_TRUE(combo->listArea()->hasFocus());
-    combo->editBox()->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_EQ(combo->height(), combo->editBox()->height());
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    ASSERT_FALSE(combo->parts().listArea()->isHidden());
+    ASSERT_TRUE(combo->parts().listArea()->hasFocus());
+    combo->parts().editBox()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(combo->height(), combo->parts().editBox()->height());
 }
 
 TEST_F(ComboInput, MenuClearHidesTheListWhereTheBehaviourSays)
@@ -352,8 +352,8 @@ TEST_F(ComboInput, MenuClearHidesTheListWhereTheBehaviourSays)
     whenMenuOpens([](QMenu* m) { clickEntry(m, "Clear"); });
     clickRow(0, Qt::RightButton);
     EXPECT_EQ(combo->ListCount(), 0);
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_TRUE(combo->scrollBar()->isHidden());
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_TRUE(combo->parts().scrollBar()->isHidden());
 }
 
 TEST_F(ComboInput, BehaviourSetAfterCreationTakesEffectAtOnce)

@@ -57,12 +57,12 @@ TEST_F(ComboItemsTest, PictureColourAndFontDefaultFromTheLastItem)
     const auto third = combo->Additem("third", -1); // inserted first: still takes the LAST item's values
     EXPECT_EQ(third.picture, 4);
     EXPECT_EQ(third.color, 255);
-    EXPECT_EQ(combo->record(1).section('\t', 0, 4), "third\t0\t 4\tCourier New\t 255");
+    EXPECT_EQ(combo->parts().record(1).section('\t', 0, 4), "third\t0\t 4\tCourier New\t 255");
 
     // Once a font was named, later items keep it, also after Clear.
     combo->Clear();
     combo->Additem("after clear");
-    EXPECT_TRUE(combo->record(1).startsWith("after clear\t0\t 1\tCourier New\t"));
+    EXPECT_TRUE(combo->parts().record(1).startsWith("after clear\t0\t 1\tCourier New\t"));
 }
 
 TEST_F(ComboItemsTest, LastItemsNumbersPastTheirRangesGiveHeldPicturesAndTheForeColour)
@@ -110,7 +110,7 @@ TEST_F(ComboItemsTest, ItemDataReadsAndWrites)
     addTexts({"a", "b"});
     EXPECT_EQ(combo->GetItemData(0), 0.0);
     combo->SetItemData(0, 5);
-    EXPECT_EQ(combo->record(1).section('\t', 1, 1), " 5");
+    EXPECT_EQ(combo->parts().record(1).section('\t', 1, 1), " 5");
     EXPECT_EQ(combo->GetItemData(0), 5.0);
     combo->SetItemData(1, QString("12"));
     EXPECT_EQ(combo->GetItemData(1), 12.0);
@@ -125,7 +125,7 @@ TEST_F(ComboItemsTest, ItemDataReadsAndWrites)
     combo->SetItemData(-1, 9); // -1: the item added last, now at index 0
     EXPECT_EQ(combo->GetItemData(0), 9.0);
     combo->UpdateItemData(2, 2.5);
-    EXPECT_EQ(combo->record(3).section('\t', 1, 1), " 2.5");
+    EXPECT_EQ(combo->parts().record(3).section('\t', 1, 1), " 2.5");
     EXPECT_EQ(errorOf([&] { combo->UpdateIcon(0, QString("x")); }), 13);
 }
 
@@ -134,13 +134,13 @@ TEST_F(ComboItemsTest, UpdatesReplaceOneFieldAndLeaveTheSelection)
     make(0);
     addTexts({"a", "b"});
     combo->ShowItem(1);
-    const QImage before = combo->listAreaImage();
+    const QImage before = combo->parts().listAreaImage();
     combo->UpdateText(1, "B");
-    EXPECT_NE(combo->listAreaImage(), before); // the shown row is repainted at once
+    EXPECT_NE(combo->parts().listAreaImage(), before); // the shown row is repainted at once
     combo->UpdateFont(1, "Liberation Mono");
     combo->UpdateForeColor(1, -2147483640);
     combo->UpdateIcon(1, 3);
-    EXPECT_EQ(combo->record(2).section('\t', 0, 4), "B\t0\t 3\tLiberation Mono\t-2147483640");
+    EXPECT_EQ(combo->parts().record(2).section('\t', 0, 4), "B\t0\t 3\tLiberation Mono\t-2147483640");
     EXPECT_EQ(combo->Text(), "b"); // the edit box keeps the old text
     combo->UpdateText(5, "nothing");
     EXPECT_EQ(textsOf(*combo), (QStringList{"a", "B"}));
@@ -151,15 +151,15 @@ TEST_F(ComboItemsTest, SwapTwiceRestoresEveryRecord)
     make(0);
     addTexts({"one", "two"});
     combo->SetItemData(1, 7);
-    const QString r1 = combo->record(1), r2 = combo->record(2);
+    const QString r1 = combo->parts().record(1), r2 = combo->parts().record(2);
     combo->SwapItemTextandData();
     EXPECT_EQ(combo->List(1), " 7");
     EXPECT_EQ(combo->GetItemData(0), 0.0); // "one" reads as 0
     combo->UpdateText(0, "mid");
     combo->UpdateText(0, "0");
     combo->SwapItemTextandData();
-    EXPECT_EQ(combo->record(1).section('\t', 0, 4), r1.section('\t', 0, 4));
-    EXPECT_EQ(combo->record(2).section('\t', 0, 4), r2.section('\t', 0, 4));
+    EXPECT_EQ(combo->parts().record(1).section('\t', 0, 4), r1.section('\t', 0, 4));
+    EXPECT_EQ(combo->parts().record(2).section('\t', 0, 4), r2.section('\t', 0, 4));
 }
 
 TEST_F(ComboItemsTest, RemoveKeepsTheSelectionOnItsItem)
@@ -190,8 +190,8 @@ TEST_F(ComboItemsTest, RemovingTheOnlyItemEmptiesTheView)
     EXPECT_EQ(combo->ListCount(), 0);
     EXPECT_EQ(combo->ListIndex(), 0);
     EXPECT_EQ(combo->Text(), "");
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_EQ(combo->viewState().topItem, -1);
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_EQ(combo->parts().viewState().topItem, -1);
 
     // Removing the only item while it is selected clears the selection too.
     addTexts({"again"});
@@ -283,10 +283,10 @@ TEST_F(ComboItemsTest, TopIndexScrollsAsTheBehaviourReadsIt)
         make(0, b);
         for (int i = 0; i < 40; ++i)
             combo->Additem(QString::number(i));
-        combo->scrollBar()->setValue(0);
+        combo->parts().scrollBar()->setValue(0);
         combo->setTopIndex(c.written);
-        const int expected = c.scroll == kLastPage ? 40 - combo->viewState().visibleRows : c.scroll;
-        EXPECT_EQ(combo->scrollBar()->value(), expected) << static_cast<int>(c.meaning) << " " << c.written;
+        const int expected = c.scroll == kLastPage ? 40 - combo->parts().viewState().visibleRows : c.scroll;
+        EXPECT_EQ(combo->parts().scrollBar()->value(), expected) << static_cast<int>(c.meaning) << " " << c.written;
         if (c.meaning == TopIndex::Index) {
             EXPECT_EQ(combo->TopIndex(), c.written);
         }
@@ -299,13 +299,13 @@ TEST_F(ComboItemsTest, ShowItemOpensTheClosedComboOnTheItem)
     make(1);
     for (int i = 0; i < 20; ++i)
         combo->Additem(QString("item %1").arg(i));
-    ASSERT_TRUE(combo->listArea()->isHidden());
+    ASSERT_TRUE(combo->parts().listArea()->isHidden());
     combo->ShowItem(5);
-    EXPECT_FALSE(combo->listArea()->isHidden());
+    EXPECT_FALSE(combo->parts().listArea()->isHidden());
     EXPECT_EQ(combo->ListIndex(), 5);
     EXPECT_EQ(combo->Text(), "item 5");
-    EXPECT_EQ(combo->viewState().topItem, 6);
-    EXPECT_EQ(combo->viewState().highlightedRow, 0);
+    EXPECT_EQ(combo->parts().viewState().topItem, 6);
+    EXPECT_EQ(combo->parts().viewState().highlightedRow, 0);
     EXPECT_TRUE(banded(0));
     combo->ShowItem(40); // outside: nothing
     EXPECT_EQ(combo->ListIndex(), 5);
@@ -327,7 +327,7 @@ TEST_F(ComboItemsTest, WritingTextListAndListIndexChangesNothingVisible)
 TEST_F(ComboItemsTest, DrawStyleOneNeedsAPictureBeforeAdding)
 {
     make(0);
-    combo->setDrawStyle(1);
+    combo->look().setDrawStyle(1);
     EXPECT_EQ(errorOf([&] { combo->Additem("no list"); }), 91);
     EXPECT_EQ(combo->ListCount(), 0);
     controls::ImageList pictures;
@@ -347,13 +347,13 @@ TEST_F(ComboItemsTest, HoldsMoreThan32767Items)
     for (int i = 0; i < 33000; ++i)
         combo->Additem(QString::number(i));
     EXPECT_EQ(combo->ListCount(), 33000);
-    EXPECT_EQ(combo->scrollBar()->maximum(), 32999);
+    EXPECT_EQ(combo->parts().scrollBar()->maximum(), 32999);
     EXPECT_EQ(combo->FindItemText(0, 32767, "3277#"), 32770);
     combo->SetItemData(32999, 1);
     EXPECT_EQ(combo->FindItemData(0, 32768, 1), 32999);
     combo->ShowItem(32900);
     EXPECT_EQ(combo->ListIndex(), 32900);
-    EXPECT_EQ(combo->viewState().topItem, 32901);
+    EXPECT_EQ(combo->parts().viewState().topItem, 32901);
 }
 
 TEST_F(ComboItemsTest, ShowItemInListModeSelectsAndScrolls)
@@ -362,13 +362,13 @@ TEST_F(ComboItemsTest, ShowItemInListModeSelectsAndScrolls)
     for (int i = 0; i < 30; ++i)
         combo->Additem(QString("item %1").arg(i));
     combo->ShowItem(5);
-    EXPECT_EQ(combo->scrollBar()->value(), 5);
-    EXPECT_EQ(combo->viewState().topItem, 6);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 5);
+    EXPECT_EQ(combo->parts().viewState().topItem, 6);
     EXPECT_EQ(combo->ListIndex(), 5);
     EXPECT_TRUE(banded(0));
     EXPECT_FALSE(banded(1));
     combo->ShowItem(7);
-    EXPECT_EQ(combo->viewState().topItem, 8);
+    EXPECT_EQ(combo->parts().viewState().topItem, 8);
     EXPECT_TRUE(banded(0)); // the old band went with the repaint; the new one is on top
 }
 
@@ -376,13 +376,13 @@ TEST_F(ComboItemsTest, SortInAClosedComboPaintsNothingUntilItOpens)
 {
     make(1);
     addTexts({"b", "c", "a"});
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    ASSERT_TRUE(combo->listArea()->isHidden());
-    const QImage painted = combo->listAreaImage();
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    ASSERT_TRUE(combo->parts().listArea()->isHidden());
+    const QImage painted = combo->parts().listAreaImage();
     combo->SortAscending();
     EXPECT_EQ(textsOf(*combo), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(combo->listAreaImage(), painted);
-    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
-    EXPECT_NE(combo->listAreaImage(), painted);
+    EXPECT_EQ(combo->parts().listAreaImage(), painted);
+    QTest::mouseClick(combo->parts().dropButton(), Qt::LeftButton);
+    EXPECT_NE(combo->parts().listAreaImage(), painted);
 }

@@ -78,18 +78,18 @@ protected:
             auto* c = new ComboList(&host, log);
             c->setGeometry(10 + 250 * k, 10, 230, 300);
             c->show();
-            c->setDropDownHeight(4300);
+            c->look().setDropDownHeight(4300);
             c->setMode(0);
             if (look.rowTwips)
-                c->setRowHeight(look.rowTwips);
-            c->setGridLines(look.grid);
+                c->look().setRowHeight(look.rowTwips);
+            c->look().setGridLines(look.grid);
             if (look.pictures) {
                 c->setPictureList(&pictures());
-                c->setDrawStyle(1);
+                c->look().setDrawStyle(1);
             }
             twins[k] = c;
         }
-        twins[1]->listArea()->setReusesPaintedLines(false);
+        twins[1]->parts().listArea()->setReusesPaintedLines(false);
     }
 
     void both(const std::function<void(ComboList&)>& step)
@@ -100,8 +100,8 @@ protected:
 
     void expectAlike(const std::string& when)
     {
-        const QImage kept = twins[0]->listAreaImage();
-        const QImage fresh = twins[1]->listAreaImage();
+        const QImage kept = twins[0]->parts().listAreaImage();
+        const QImage fresh = twins[1]->parts().listAreaImage();
         ASSERT_EQ(kept.size(), fresh.size()) << when;
         int y = 0;
         while (y < kept.height() && std::memcmp(kept.constScanLine(y), fresh.constScanLine(y),
@@ -109,9 +109,9 @@ protected:
             ++y;
         EXPECT_EQ(y, kept.height()) << when << ": first differing pixel line " << y;
         for (int i = 1; i <= twins[0]->ListCount(); ++i)
-            ASSERT_EQ(twins[0]->record(i), twins[1]->record(i)) << when << ": record " << i;
-        EXPECT_EQ(twins[0]->viewState().topItem, twins[1]->viewState().topItem) << when;
-        EXPECT_EQ(twins[0]->viewState().lastPaintedItem, twins[1]->viewState().lastPaintedItem) << when;
+            ASSERT_EQ(twins[0]->parts().record(i), twins[1]->parts().record(i)) << when << ": record " << i;
+        EXPECT_EQ(twins[0]->parts().viewState().topItem, twins[1]->parts().viewState().topItem) << when;
+        EXPECT_EQ(twins[0]->parts().viewState().lastPaintedItem, twins[1]->parts().viewState().lastPaintedItem) << when;
     }
 
     QWidget host;
@@ -123,15 +123,15 @@ protected:
 // it shows.
 void expectShown(ComboList* combo)
 {
-    QWidget* area = combo->listArea();
+    QWidget* area = combo->parts().listArea();
     auto* store = dynamic_cast<QImage*>(area->window()->backingStore()->paintDevice());
     ASSERT_NE(store, nullptr);
     QRect open = area->visibleRegion().boundingRect();
-    open.setRight(std::min(open.right(), combo->scrollBar()->x() - area->x() - 1));
+    open.setRight(std::min(open.right(), combo->parts().scrollBar()->x() - area->x() - 1));
     ASSERT_GT(open.height(), 100);
     const QImage shown =
         store->copy(open.translated(area->mapTo(area->window(), QPoint(0, 0)))).convertToFormat(QImage::Format_RGB32);
-    const QImage kept = combo->listAreaImage().copy(open);
+    const QImage kept = combo->parts().listAreaImage().copy(open);
     ASSERT_EQ(shown.size(), kept.size());
     for (int y = 0; y < kept.height(); ++y)
         ASSERT_EQ(std::memcmp(shown.constScanLine(y), kept.constScanLine(y), static_cast<std::size_t>(open.width()) * 4), 0)
@@ -162,16 +162,19 @@ TEST_F(ComboTwins, KeptLinesAreWhatAFreshPaintGives)
             expectAlike("line " + std::to_string(i));
         }
         const std::pair<const char*, std::function<void(ComboList&)>> steps[] = {
-            {"scroll up three", [](ComboList& c) { c.setTopIndex(c.ListCount() - c.viewState().visibleRows - 2); }},
-            {"scroll down one", [](ComboList& c) { c.setTopIndex(c.ListCount() - c.viewState().visibleRows - 1); }},
+            {"scroll up three",
+             [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 2); }},
+            {"scroll down one",
+             [](ComboList& c) { c.setTopIndex(c.ListCount() - c.parts().viewState().visibleRows - 1); }},
             {"insert first", [](ComboList& c) { c.Additem("first", -1, 2); }},
-            {"insert on the page", [&](ComboList& c) { c.Additem("inserted", c.viewState().topItem + 2, 3); }},
-            {"text of a shown row", [&](ComboList& c) { c.UpdateText(c.viewState().topItem + 3, "changed"); }},
-            {"colour of a shown row", [&](ComboList& c) { c.UpdateForeColor(c.viewState().topItem, 0x0000FF); }},
-            {"remove a shown row", [&](ComboList& c) { c.RemoveItem(c.viewState().topItem + 1); }},
+            {"insert on the page", [&](ComboList& c) { c.Additem("inserted", c.parts().viewState().topItem + 2, 3); }},
+            {"text of a shown row", [&](ComboList& c) { c.UpdateText(c.parts().viewState().topItem + 3, "changed"); }},
+            {"colour of a shown row",
+             [&](ComboList& c) { c.UpdateForeColor(c.parts().viewState().topItem, 0x0000FF); }},
+            {"remove a shown row", [&](ComboList& c) { c.RemoveItem(c.parts().viewState().topItem + 1); }},
             {"band and a line after it",
              [&](ComboList& c) {
-                 QTest::mouseClick(c.listArea(), Qt::LeftButton, {}, QPoint(20, 25));
+                 QTest::mouseClick(c.parts().listArea(), Qt::LeftButton, {}, QPoint(20, 25));
                  c.Additem("after the band", 0, 1);
                  c.setTopIndex(-1);
              }},
@@ -191,7 +194,7 @@ TEST_F(ComboTwins, KeptLinesAreWhatAFreshPaintGives)
 TEST_F(ComboTwins, TheWindowShowsTheKeptImage)
 {
     make(kLooks[2]); // rows of 15.6 pixels: lines move by 15 or 16
-    PaintRecorder painted(twins[0]->listArea());
+    PaintRecorder painted(twins[0]->parts().listArea());
     for (int i = 0; i < 60; ++i) {
         twins[0]->Additem(logLine(i));
         twins[0]->setTopIndex(-1);
@@ -208,7 +211,8 @@ TEST_F(ComboTwins, TheWindowShowsTheKeptImage)
 // last pixel column, and repaints there with every new maximum).
 int ownLines(ComboList* combo, const PaintRecorder& recorder)
 {
-    const QRegion own = recorder.painted - combo->scrollBar()->geometry().translated(-combo->listArea()->pos());
+    const auto& parts = combo->parts();
+    const QRegion own = recorder.painted - parts.scrollBar()->geometry().translated(-parts.listArea()->pos());
     std::set<int> lines;
     for (const QRect& r : own)
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -219,13 +223,13 @@ int ownLines(ComboList* combo, const PaintRecorder& recorder)
 TEST_F(ComboFixture, ALineAddedToAFullLogRedrawsOnlyTheLastLines)
 {
     make(0);
-    const int rows = combo->viewState().visibleRows;
+    const int rows = combo->parts().viewState().visibleRows;
     for (int i = 0; i < rows + 5; ++i)
         combo->Additem(QStringLiteral("line %1").arg(i));
     combo->setTopIndex(combo->ListCount() - rows);
     QApplication::processEvents();
 
-    PaintRecorder recorder(combo->listArea());
+    PaintRecorder recorder(combo->parts().listArea());
     combo->Additem(QStringLiteral("the new line"));
     combo->setTopIndex(combo->ListCount() - rows);
     QApplication::processEvents();
@@ -240,7 +244,7 @@ TEST_F(ComboFixture, ALineAddedToAFullLogRedrawsOnlyTheLastLines)
     make(0);
     combo->Additem(QStringLiteral("one"));
     QApplication::processEvents();
-    PaintRecorder first(combo->listArea());
+    PaintRecorder first(combo->parts().listArea());
     combo->Additem(QStringLiteral("two"));
     QApplication::processEvents();
     EXPECT_GT(ownLines(combo, first), 0);

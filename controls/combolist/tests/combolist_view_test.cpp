@@ -38,15 +38,15 @@ TEST_F(ComboView, RowHeightSnapsTheDropHeightToWholeRows)
     const Case cases[] = {{1, 14, 4230, 14, 4230}, {0, 14, 4170, 13, 3870}};
     for (const Case& c : cases) {
         combo = new ComboList(&host);
-        combo->setBorderStyle(c.border);
-        combo->setDropDownHeight(4300);
-        combo->setRowHeight(300);
-        EXPECT_EQ(combo->viewState().visibleRows, c.rowsFirst) << c.border;
-        EXPECT_EQ(combo->viewState().dropHeight, c.heightFirst) << c.border;
-        combo->setRowHeight(300);
-        EXPECT_EQ(combo->viewState().visibleRows, c.rowsSecond) << c.border;
-        EXPECT_EQ(combo->viewState().dropHeight, c.heightSecond) << c.border;
-        EXPECT_EQ(combo->RowHeight().toInt(), 300);
+        combo->look().setBorderStyle(c.border);
+        combo->look().setDropDownHeight(4300);
+        combo->look().setRowHeight(300);
+        EXPECT_EQ(combo->parts().viewState().visibleRows, c.rowsFirst) << c.border;
+        EXPECT_EQ(combo->parts().viewState().dropHeight, c.heightFirst) << c.border;
+        combo->look().setRowHeight(300);
+        EXPECT_EQ(combo->parts().viewState().visibleRows, c.rowsSecond) << c.border;
+        EXPECT_EQ(combo->parts().viewState().dropHeight, c.heightSecond) << c.border;
+        EXPECT_EQ(combo->look().RowHeight().toInt(), 300);
         delete combo;
     }
 }
@@ -54,30 +54,30 @@ TEST_F(ComboView, RowHeightSnapsTheDropHeightToWholeRows)
 TEST_F(ComboView, RowHeightRefusesZeroAndText)
 {
     combo = new ComboList(&host);
-    EXPECT_EQ(combo->RowHeight().toInt(), 0); // never assigned
+    EXPECT_EQ(combo->look().RowHeight().toInt(), 0); // never assigned
     try {
-        combo->setRowHeight(0);
+        combo->look().setRowHeight(0);
         ADD_FAILURE() << "RowHeight 0 accepted";
     } catch (const ComboListError& e) {
         EXPECT_EQ(e.code, 11);
     }
     try {
-        combo->setRowHeight(QString("tall"));
+        combo->look().setRowHeight(QString("tall"));
         ADD_FAILURE() << "RowHeight text accepted";
     } catch (const ComboListError& e) {
         EXPECT_EQ(e.code, 13);
     }
     // Past the integer range: the runtime's overflow error, the rows as they were.
-    combo->setRowHeight(300);
-    const int rows = combo->viewState().visibleRows;
+    combo->look().setRowHeight(300);
+    const int rows = combo->parts().viewState().visibleRows;
     for (const QVariant& tall : {QVariant(1e300), QVariant(QString("2147483648")), QVariant(-2147483649.0)}) {
         try {
-            combo->setRowHeight(tall);
+            combo->look().setRowHeight(tall);
             ADD_FAILURE() << "RowHeight " << tall.toString().toStdString() << " accepted";
         } catch (const ComboListError& e) {
             EXPECT_EQ(e.code, 6) << tall.toString().toStdString();
         }
-        EXPECT_EQ(combo->viewState().visibleRows, rows);
+        EXPECT_EQ(combo->parts().viewState().visibleRows, rows);
     }
 }
 
@@ -85,14 +85,14 @@ TEST_F(ComboView, ListModeWithoutDropHeightIsOnlyTheBorderHigh)
 {
     combo = new ComboList(&host);
     combo->setGeometry(0, 0, 200, 300);
-    combo->setBorderStyle(1);
+    combo->look().setBorderStyle(1);
     combo->setMode(0);
     EXPECT_EQ(combo->height(), 3); // 48 twips
-    EXPECT_EQ(combo->listArea()->height(), 0);
-    EXPECT_TRUE(combo->editBox()->isHidden());
-    EXPECT_TRUE(combo->dropButton()->isHidden());
-    combo->setDropDownHeight(4300); // nothing on screen yet
-    EXPECT_EQ(combo->listArea()->height(), 0);
+    EXPECT_EQ(combo->parts().listArea()->height(), 0);
+    EXPECT_TRUE(combo->parts().editBox()->isHidden());
+    EXPECT_TRUE(combo->parts().dropButton()->isHidden());
+    combo->look().setDropDownHeight(4300); // nothing on screen yet
+    EXPECT_EQ(combo->parts().listArea()->height(), 0);
 }
 
 TEST_F(ComboView, ModeTwoOnlyResetsWidthsAndTopItem)
@@ -101,10 +101,10 @@ TEST_F(ComboView, ModeTwoOnlyResetsWidthsAndTopItem)
     combo->setGeometry(0, 0, 200, 300);
     const int height = combo->height();
     combo->setMode(2);
-    EXPECT_EQ(combo->viewState().activeMode, 2);
-    EXPECT_EQ(combo->viewState().topItem, -1);
+    EXPECT_EQ(combo->parts().viewState().activeMode, 2);
+    EXPECT_EQ(combo->parts().viewState().topItem, -1);
     EXPECT_EQ(combo->height(), height);
-    EXPECT_EQ(combo->scrollBar()->width(), 17); // 250 twips
+    EXPECT_EQ(combo->parts().scrollBar()->width(), 17); // 250 twips
 }
 
 TEST_F(ComboView, TooNarrowForItsScrollBarFailsTheMode)
@@ -126,29 +126,30 @@ TEST_F(ComboView, LoadedModeIsOnlyStoredUntilAssigned)
     combo = new ComboList(&host);
     combo->ReadProperties(bag);
     EXPECT_EQ(combo->Mode(), 1);
-    EXPECT_EQ(combo->viewState().activeMode, 0);
-    EXPECT_TRUE(combo->listArea()->isHidden());
-    EXPECT_FALSE(combo->editBox()->isHidden());
-    EXPECT_FALSE(combo->dropButton()->isHidden());
+    EXPECT_EQ(combo->parts().viewState().activeMode, 0);
+    EXPECT_TRUE(combo->parts().listArea()->isHidden());
+    EXPECT_FALSE(combo->parts().editBox()->isHidden());
+    EXPECT_FALSE(combo->parts().dropButton()->isHidden());
 }
 
 TEST_F(ComboView, AutomaticRowHeightComesFromTheFont)
 {
     make(0, kFull, false);
-    combo->setFontSize(8);
+    combo->look().setFontSize(8);
     addTexts({"first"});
-    const auto v = combo->viewState();
-    const int expected = static_cast<int>(
-        platform::roundHalfEven(platform::roundHalfEven(QFontMetrics(combo->listArea()->font()).height() * 15.0) * 1.2));
+    const auto v = combo->parts().viewState();
+    const QFontMetrics metrics(combo->parts().listArea()->font());
+    const int expected =
+        static_cast<int>(platform::roundHalfEven(platform::roundHalfEven(metrics.height() * 15.0) * 1.2));
     EXPECT_EQ(v.rowPitch, expected);
     EXPECT_EQ(v.lineBoxHeight, v.rowPitch);
     EXPECT_EQ(v.visibleRows, 4300 / v.rowPitch);
     EXPECT_EQ(combo->height() * 15, std::lround(v.rowPitch * v.visibleRows / 15.0) * 15);
     // Assigning RowHeight is what changes a row height of 24 twips or more.
     combo->Clear();
-    combo->setFontSize(20);
+    combo->look().setFontSize(20);
     addTexts({"again"});
-    EXPECT_EQ(combo->viewState().rowPitch, v.rowPitch);
+    EXPECT_EQ(combo->parts().viewState().rowPitch, v.rowPitch);
 }
 
 TEST_F(ComboView, PaintsARowInItsOwnColourOnTheRenderedImage)
@@ -156,7 +157,7 @@ TEST_F(ComboView, PaintsARowInItsOwnColourOnTheRenderedImage)
     make(0);
     combo->Additem("Hello", 0, -1, {}, static_cast<qint32>(platform::rgb(255, 0, 0)));
     combo->Additem("World");
-    const QImage image = combo->listAreaImage();
+    const QImage image = combo->parts().listAreaImage();
     const QRect row0 = inkOf(image, 0, ground());
     ASSERT_FALSE(row0.isEmpty()) << "row 0 not painted";
     EXPECT_GE(row0.left(), 3);  // 48 twips in
@@ -171,7 +172,7 @@ TEST_F(ComboView, PaintsARowInItsOwnColourOnTheRenderedImage)
     EXPECT_TRUE(inkOf(image, 2, ground()).isEmpty());
 
     // What the window shows is the retained image.
-    const QImage shown = combo->listArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = combo->parts().listArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixel(row0.center()), image.pixel(row0.center()));
 }
 
@@ -179,10 +180,10 @@ TEST_F(ComboView, PaintedWidthFeedsTheRecord)
 {
     make(0);
     combo->Additem("Wide text");
-    const QString width = combo->record(1).section('\t', 5, 5);
-    const QFont f(combo->record(1).section('\t', 3, 3));
+    const QString width = combo->parts().record(1).section('\t', 5, 5);
+    const QFont f(combo->parts().record(1).section('\t', 3, 3));
     QFont sized = f;
-    sized.setPointSizeF(combo->FontSize());
+    sized.setPointSizeF(combo->look().FontSize());
     EXPECT_EQ(width.toInt(), std::lround(QFontMetricsF(sized).horizontalAdvance("Wide text") * 15));
     EXPECT_TRUE(width.startsWith(' '));
 }
@@ -190,11 +191,11 @@ TEST_F(ComboView, PaintedWidthFeedsTheRecord)
 TEST_F(ComboView, GridLineLiesTwoPixelsAboveTheNextRow)
 {
     make(0);
-    combo->setBackColor(platform::rgb(255, 255, 255));
-    combo->setGridLines(true);
-    combo->setGridColor(platform::rgb(0, 0, 0));
+    combo->look().setBackColor(platform::rgb(255, 255, 255));
+    combo->look().setGridLines(true);
+    combo->look().setGridColor(platform::rgb(0, 0, 0));
     addTexts({"a", "b"});
-    const QImage image = combo->listAreaImage();
+    const QImage image = combo->parts().listAreaImage();
     for (int x : {0, 60, image.width() - 1}) {
         // Merge-pen-not: black OR the inverse of white is black.
         EXPECT_EQ(image.pixel(x, kRowPixels - 2) | 0xFF000000u, 0xFF000000u) << x;
@@ -217,10 +218,10 @@ TEST_F(ComboView, PicturesAreAndedBesideTheText)
     tall.fill(Qt::black);
     pictures.add(QPixmap::fromImage(tall));
     combo->setPictureList(&pictures);
-    combo->setDrawStyle(1);
+    combo->look().setDrawStyle(1);
     combo->Additem("pic", 0, 1);
     combo->Additem("tall", 0, 2);
-    const QImage image = combo->listAreaImage();
+    const QImage image = combo->parts().listAreaImage();
     // Row 0: a 16-pixel picture centred in 20: 2 pixels down, 24 twips (2 px) in.
     EXPECT_EQ(image.pixel(2 + 3, 2 + 5) | 0xFF000000u, 0xFF000000u); // dark half darkens
     EXPECT_EQ(image.pixel(2 + 12, 2 + 5) | 0xFF000000u, ground());   // white half leaves the ground
@@ -228,7 +229,7 @@ TEST_F(ComboView, PicturesAreAndedBesideTheText)
     EXPECT_EQ(image.pixel(4, kRowPixels + 16) | 0xFF000000u, 0xFF000000u);
     EXPECT_EQ(image.pixel(4, kRowPixels + 18) | 0xFF000000u, ground());
     // The painted width counts the picture's room.
-    const int width = combo->record(1).section('\t', 5, 5).toInt();
+    const int width = combo->parts().record(1).section('\t', 5, 5).toInt();
     EXPECT_GT(width, 300 + 96);
 
     // A picture number that names no image ends the paint at that item: the
@@ -241,7 +242,7 @@ TEST_F(ComboView, PicturesAreAndedBesideTheText)
         EXPECT_EQ(e.code, 35600);
     }
     EXPECT_EQ(combo->ListCount(), 3); // an insert stores before it paints
-    const QImage stopped = combo->listAreaImage();
+    const QImage stopped = combo->parts().listAreaImage();
     EXPECT_FALSE(inkOf(stopped, 0, ground()).isEmpty());
     EXPECT_FALSE(inkOf(stopped, 1, ground()).isEmpty());
     EXPECT_TRUE(inkOf(stopped, 2, ground()).isEmpty());
@@ -251,14 +252,14 @@ TEST_F(ComboView, BandsInvertAndRestore)
 {
     make(0);
     addTexts({"a", "b", "c"});
-    const QImage before = combo->listAreaImage();
+    const QImage before = combo->parts().listAreaImage();
     clickRow(1);
     EXPECT_TRUE(banded(1));
     EXPECT_FALSE(banded(0));
     clickRow(1); // inverted back, then again: stays
     EXPECT_TRUE(banded(1));
     key(Qt::Key_Escape);
-    EXPECT_EQ(combo->listAreaImage(), before);
+    EXPECT_EQ(combo->parts().listAreaImage(), before);
 }
 
 TEST_F(ComboView, BackColorBlanksTheListUntilTheNextPaint)
@@ -266,13 +267,13 @@ TEST_F(ComboView, BackColorBlanksTheListUntilTheNextPaint)
     make(0);
     for (int i = 0; i < 20; ++i)
         combo->Additem(QString("row %1").arg(i));
-    combo->setBackColor(platform::rgb(0, 0, 128));
-    const QImage blank = combo->listAreaImage();
+    combo->look().setBackColor(platform::rgb(0, 0, 128));
+    const QImage blank = combo->parts().listAreaImage();
     EXPECT_TRUE(inkOf(blank, 0, 0xFF000080u).isEmpty());
-    EXPECT_EQ(combo->viewState().topItem, -1);
-    combo->scrollBar()->setValue(3);
-    EXPECT_FALSE(inkOf(combo->listAreaImage(), 0, 0xFF000080u).isEmpty());
-    EXPECT_EQ(combo->viewState().topItem, 4);
+    EXPECT_EQ(combo->parts().viewState().topItem, -1);
+    combo->parts().scrollBar()->setValue(3);
+    EXPECT_FALSE(inkOf(combo->parts().listAreaImage(), 0, 0xFF000080u).isEmpty());
+    EXPECT_EQ(combo->parts().viewState().topItem, 4);
 }
 
 TEST_F(ComboView, ResizingAFilledListScrollsToItemTwo)
@@ -281,24 +282,24 @@ TEST_F(ComboView, ResizingAFilledListScrollsToItemTwo)
     for (int i = 1; i <= 20; ++i)
         combo->Additem(QString("item %1").arg(i));
     combo->resize(180, combo->height());
-    EXPECT_EQ(combo->scrollBar()->value(), 1);
-    EXPECT_EQ(combo->viewState().topItem, 2);
+    EXPECT_EQ(combo->parts().scrollBar()->value(), 1);
+    EXPECT_EQ(combo->parts().viewState().topItem, 2);
     combo->resize(190, combo->height()); // already at 1: nothing repaints
-    EXPECT_EQ(combo->viewState().topItem, -1);
+    EXPECT_EQ(combo->parts().viewState().topItem, -1);
 }
 
 TEST_F(ComboView, SettingsSurviveSaveAndLoad)
 {
     make(0);
     combo->setEnabledFlag(true);
-    combo->setGridLines(true);
-    combo->setBorderStyle(1);
-    combo->setDrawStyle(1);
-    combo->setGridColor(platform::rgb(1, 2, 3));
-    combo->setToolTipFlag(true);
+    combo->look().setGridLines(true);
+    combo->look().setBorderStyle(1);
+    combo->look().setDrawStyle(1);
+    combo->look().setGridColor(platform::rgb(1, 2, 3));
+    combo->look().setToolTipFlag(true);
     combo->setRightClickMenu(true);
-    combo->setForecolor(platform::rgb(9, 9, 9));
-    combo->setFontSize(11);
+    combo->look().setForecolor(platform::rgb(9, 9, 9));
+    combo->look().setFontSize(11);
     combo->setTopIndex(2);
     combo->setText("not saved");
     platform::PropertyBag bag;
@@ -311,19 +312,19 @@ TEST_F(ComboView, SettingsSurviveSaveAndLoad)
     ComboList loaded(&host);
     loaded.ReadProperties(bag);
     EXPECT_TRUE(loaded.Enabled());
-    EXPECT_TRUE(loaded.GridLines());
-    EXPECT_EQ(loaded.BorderStyle(), 1);
+    EXPECT_TRUE(loaded.look().GridLines());
+    EXPECT_EQ(loaded.look().BorderStyle(), 1);
     EXPECT_EQ(loaded.Mode(), 0);
-    EXPECT_EQ(loaded.DropDownHeight(), 4300);
-    EXPECT_EQ(loaded.RowHeight().toInt(), 300);
-    EXPECT_EQ(loaded.DrawStyle(), 1);
-    EXPECT_EQ(loaded.GridColor(), platform::rgb(1, 2, 3));
-    EXPECT_TRUE(loaded.ToolTip());
+    EXPECT_EQ(loaded.look().DropDownHeight(), 4300);
+    EXPECT_EQ(loaded.look().RowHeight().toInt(), 300);
+    EXPECT_EQ(loaded.look().DrawStyle(), 1);
+    EXPECT_EQ(loaded.look().GridColor(), platform::rgb(1, 2, 3));
+    EXPECT_TRUE(loaded.look().ToolTip());
     EXPECT_TRUE(loaded.RightClickMenu());
-    EXPECT_EQ(loaded.forecolor(), platform::rgb(9, 9, 9));
-    EXPECT_DOUBLE_EQ(loaded.FontSize(), 11);
+    EXPECT_EQ(loaded.look().forecolor(), platform::rgb(9, 9, 9));
+    EXPECT_DOUBLE_EQ(loaded.look().FontSize(), 11);
     EXPECT_EQ(loaded.TopIndex().toInt(), 2);
-    EXPECT_EQ(loaded.viewState().dropHeight, 0); // stored only: the host assigns it
+    EXPECT_EQ(loaded.parts().viewState().dropHeight, 0); // stored only: the host assigns it
     EXPECT_EQ(loaded.ListCount(), 0);
 }
 
@@ -349,18 +350,18 @@ TEST_F(ComboView, OnlyTheBehavioursWithThemHaveTheMenuAndTopIndexKeys)
 TEST_F(ComboView, LineBufferKeepsTheFontSizeOfTheFirstItem)
 {
     make(0);
-    combo->setFontSize(8);
+    combo->look().setFontSize(8);
     combo->Additem("Measure");
-    const int before = combo->record(1).section('\t', 5, 5).toInt();
-    combo->setFontSize(20); // the list area's font only
+    const int before = combo->parts().record(1).section('\t', 5, 5).toInt();
+    combo->look().setFontSize(20); // the list area's font only
     combo->Additem("Measure");
-    EXPECT_EQ(combo->record(2).section('\t', 5, 5).toInt(), before);
-    EXPECT_DOUBLE_EQ(combo->FontSize(), 20);
+    EXPECT_EQ(combo->parts().record(2).section('\t', 5, 5).toInt(), before);
+    EXPECT_DOUBLE_EQ(combo->look().FontSize(), 20);
     // Emptied and filled again, the line buffer takes the new size.
     combo->RemoveItem(0);
     combo->RemoveItem(0);
     combo->Additem("Measure");
-    EXPECT_GT(combo->record(1).section('\t', 5, 5).toInt(), before);
+    EXPECT_GT(combo->parts().record(1).section('\t', 5, 5).toInt(), before);
 }
 
 TEST_F(ComboView, ComboLayoutPutsTheButtonOverTheEditBoxEnd)
@@ -370,9 +371,9 @@ TEST_F(ComboView, ComboLayoutPutsTheButtonOverTheEditBoxEnd)
     combo->setMode(1);
     // Edit box 3000 - 250 twips; the button starts 20 twips inside it and
     // ends where the scroll bar ends.
-    EXPECT_EQ(combo->editBox()->geometry(), QRect(0, 0, 183, 17));
-    EXPECT_EQ(combo->dropButton()->geometry(), QRect(182, 0, 18, 17));
-    EXPECT_EQ(combo->scrollBar()->x(), 183);
-    EXPECT_EQ(combo->listArea()->geometry().topLeft(), QPoint(0, 17));
-    EXPECT_EQ(combo->listArea()->width(), 183);
+    EXPECT_EQ(combo->parts().editBox()->geometry(), QRect(0, 0, 183, 17));
+    EXPECT_EQ(combo->parts().dropButton()->geometry(), QRect(182, 0, 18, 17));
+    EXPECT_EQ(combo->parts().scrollBar()->x(), 183);
+    EXPECT_EQ(combo->parts().listArea()->geometry().topLeft(), QPoint(0, 17));
+    EXPECT_EQ(combo->parts().listArea()->width(), 183);
 }

@@ -264,11 +264,11 @@ void AwariWindow::buildMoveLog()
                                                             .firstPictureIsOne = false,
                                                             .sortWhatSortsByData = false});
     movesList_->setGeometry(twipsRect(2145, 3180, 5685, 3750));
-    movesList_->setDropDownHeight(3750);
+    movesList_->look().setDropDownHeight(3750);
     movesList_->setMode(0);
-    movesList_->setBorderStyle(0);
-    movesList_->setGridLines(true);
-    movesList_->setToolTipFlag(true);
+    movesList_->look().setBorderStyle(0);
+    movesList_->look().setGridLines(true);
+    movesList_->look().setToolTipFlag(true);
 }
 
 void AwariWindow::buildCommands()

@@ -192,13 +192,13 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     // Load.
     dragSource_ = -1;
     game_.MoveCount = 0;
-    movesList_->setDropDownHeight(5360);
+    movesList_->look().setDropDownHeight(5360);
     movesList_->setMode(0);
-    movesList_->setBorderStyle(0);
-    movesList_->setGridLines(true);
-    movesList_->setToolTipFlag(true);
-    movesList_->setFontSize(9);
-    movesList_->setFontname(QStringLiteral("courier new"));
+    movesList_->look().setBorderStyle(0);
+    movesList_->look().setGridLines(true);
+    movesList_->look().setToolTipFlag(true);
+    movesList_->look().setFontSize(9);
+    movesList_->look().setFontname(QStringLiteral("courier new"));
     addLine(QStringLiteral("Computer is RED"), 4, QStringLiteral("courier new"));
     addLine(QStringLiteral("Human is GREEN"), 2);
     game_.ResetBoard();

@@ -110,8 +110,8 @@ SpanwrightWindow::SpanwrightWindow(QWidget* parent)
                                                           .sortWhatSortsByData = false});
     movesList_->setObjectName(QStringLiteral("list1"));
     movesList_->setGeometry(twipsRect(60 + 14 * kCellWidth + 64, 60, 2700, 4300));
-    movesList_->setFontSize(8);
-    movesList_->setDropDownHeight(4300);
+    movesList_->look().setFontSize(8);
+    movesList_->look().setDropDownHeight(4300);
     movesList_->setMode(0);
     movesList_->Additem(QStringLiteral("Spanwright"));
 
@@ -173,7 +173,7 @@ void SpanwrightWindow::addMoveLine(const spanwright::Link& link, bool computer)
 {
     ++moveCount_;
     const platform::Colour colour = computer ? kComputerColour : kPlayerColour;
-    movesList_->setForecolor(colour);
+    movesList_->look().setForecolor(colour);
     movesList_->Additem(QString::fromStdString(spanwright::MoveLine(moveCount_, link, computer)), -1, -1,
                     QStringLiteral("courier"), static_cast<qint32>(colour));
     auto& m = grid_->model();

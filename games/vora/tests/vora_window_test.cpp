@@ -776,20 +776,20 @@ TEST(VoraWindow, RightClicksOnTheLogCycleItsFont)
     g.drawDie = [&] { return dice(); };
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_GT(w.movesLog()->ListCount(), 0);
-    QWidget* rows = w.movesLog()->listArea();
+    QWidget* rows = w.movesLog()->parts().listArea();
     ASSERT_TRUE(rows->isVisible());
-    EXPECT_EQ(w.movesLog()->FontSize(), 8);
+    EXPECT_EQ(w.movesLog()->look().FontSize(), 8);
     QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(10, 3));
-    EXPECT_EQ(w.movesLog()->FontSize(), 8) << "a left click keeps the size";
+    EXPECT_EQ(w.movesLog()->look().FontSize(), 8) << "a left click keeps the size";
     const QStringList lines = logLines(w);
     for (double size : {11.0, 14.0, 17.0, 8.0}) {
-        const QImage before = w.movesLog()->listAreaImage();
+        const QImage before = w.movesLog()->parts().listAreaImage();
         QTest::mouseClick(rows, Qt::RightButton, {}, QPoint(10, 3));
-        EXPECT_EQ(w.movesLog()->FontSize(), size);
+        EXPECT_EQ(w.movesLog()->look().FontSize(), size);
         // The log is drawn again at once, in rows that fit the size, and keeps its lines.
-        EXPECT_NE(w.movesLog()->listAreaImage(), before) << size;
+        EXPECT_NE(w.movesLog()->parts().listAreaImage(), before) << size;
         const QFontMetrics metrics(platform::withPoints(w.movesLog()->font(), size));
-        EXPECT_GE(w.movesLog()->RowHeight().toInt(), metrics.height() * 15) << size;
+        EXPECT_GE(w.movesLog()->look().RowHeight().toInt(), metrics.height() * 15) << size;
         EXPECT_EQ(logLines(w), lines);
     }
 }
@@ -938,12 +938,12 @@ TEST(VoraWindow, ANewGamesLogHasRowsForTheChosenFontSize)
     testsupport::click(w.optionsBox(2));
     ASSERT_GT(w.movesLog()->ListCount(), 0);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(w.movesLog()->listArea(), Qt::RightButton, {}, QPoint(10, 3));
-    ASSERT_EQ(w.movesLog()->FontSize(), 17);
+        QTest::mouseClick(w.movesLog()->parts().listArea(), Qt::RightButton, {}, QPoint(10, 3));
+    ASSERT_EQ(w.movesLog()->look().FontSize(), 17);
     loadNearlyFinishedGame(w, dialogs, platform::MsgResult::Yes);
     ASSERT_EQ(logLines(w), QStringList{"NEW GAME"});
     const QFontMetrics big(platform::withPoints(w.movesLog()->font(), 17));
-    EXPECT_GE(w.movesLog()->RowHeight().toInt(), big.height() * 15) << "17-point rows fit";
+    EXPECT_GE(w.movesLog()->look().RowHeight().toInt(), big.height() * 15) << "17-point rows fit";
 }
 
 TEST(VoraWindow, AReadOnlySettingsFileIsLeftAsItIsAndTheUserTold)

@@ -678,13 +678,13 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
 TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
 {
     const auto e = file("empty.txt", "");
-    v->Filehistory->editBox()->setText(QString::fromStdString(e));
+    v->Filehistory->parts().editBox()->setText(QString::fromStdString(e));
     v->reshowHistoryEntry();
     ASSERT_EQ(texts(), (std::vector<std::string>{"file not found:\r\n" + e}));
     EXPECT_EQ(talk.asked[0].title, "Lookwise");
     const auto f = file("full.txt", "shown again");
-    v->Filehistory->editBox()->setText(QString::fromStdString(f));
-    QTest::keyClick(v->Filehistory->editBox(), Qt::Key_Return);
+    v->Filehistory->parts().editBox()->setText(QString::fromStdString(f));
+    QTest::keyClick(v->Filehistory->parts().editBox(), Qt::Key_Return);
     EXPECT_EQ(v->Rtb->toPlainText(), "shown again");
     EXPECT_EQ(v->statusText(1), f);
 }

@@ -50,7 +50,7 @@ protected:
     // The colour field of log line `index` (0 = top).
     long logColour(int index) const
     {
-        const auto record = window_->movesList()->record(index + 1).toStdString();
+        const auto record = window_->movesList()->parts().record(index + 1).toStdString();
         return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 

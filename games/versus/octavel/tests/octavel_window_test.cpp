@@ -65,7 +65,7 @@ protected:
 
     long logColour(int index) const
     {
-        const auto record = window_->movesList()->record(index + 1).toStdString();
+        const auto record = window_->movesList()->parts().record(index + 1).toStdString();
         return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 
@@ -312,7 +312,7 @@ TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
                 auto* list = window.movesList();
                 for (int i = 0; i < list->ListCount(); ++i) {
                     logDuringBox << list->List(i);
-                    const auto record = list->record(i + 1).toStdString();
+                    const auto record = list->parts().record(i + 1).toStdString();
                     coloursDuringBox.push_back(std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]));
                 }
             };

@@ -52,7 +52,7 @@ protected:
 
     long itemColour(int index) const
     {
-        const auto record = window_->movesList()->record(index + 1).toStdString();
+        const auto record = window_->movesList()->parts().record(index + 1).toStdString();
         return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 
