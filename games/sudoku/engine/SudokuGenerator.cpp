@@ -201,18 +201,15 @@ bool SudokuEngine::generatePuzzle()
     view_->setBusy(true);
     controls_.createNote.clear();
     grid_.clear();
-    for (int cell = 1; cell <= 81; ++cell) {
-        looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
-                        colours_.CandidateForeColour};
-    }
+    for (int cell = 1; cell <= 81; ++cell) looks_.showPlain(cell);
     setProgress(-1);
-    guessStack_.clear();
-    PlacementCount = 0;
-    GuessCount = 0;
+    guesses_.forgetSaved();
+    counts_.placements = 0;
+    counts_.guesses = 0;
     clearLogAndHints();
     if (!stopped_) view_->hideLogFrames();
-    CreateUsed = true;
-    StepState = StepLogOff;
+    createdPuzzle_ = true;
+    stepMode_ = StepLogOff;
     letEventsRun();
     view_->freezeGrid(true);
     auto finish = [this] {
@@ -221,7 +218,7 @@ bool SudokuEngine::generatePuzzle()
     };
     placeBaseDigits();
     solveWithGuessing();
-    if (stopped_ || PlacementCount > RetryLimit) {
+    if (stopped_ || counts_.placements > settings_.retryLimit) {
         finish();
         return false;
     }
@@ -248,7 +245,7 @@ bool SudokuEngine::generatePuzzle()
     }
     view_->freezeGrid(false);
     controls_.puzzleNumberText = "NEW";
-    NewPuzzle = true;
+    place_.isNew = true;
     controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
     setProgress(81);
     view_->setBusy(false);
@@ -281,9 +278,9 @@ bool SudokuEngine::createAndSavePuzzles()
     for (int cell = 1; cell <= 81; ++cell) blanksOnGrid += grid_.hasValue(cell) ? 0 : 1;
     // Only a puzzle that went into the file gets its number in the caption.
     if (added > 0) {
-        controls_.puzzleNumberText = std::to_string(PuzzleCount);
+        controls_.puzzleNumberText = std::to_string(place_.count);
         controls_.puzzleNumberCaption =
-            "Puzzle" + numberText(PuzzleCount) + " of" + numberText(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
+            "Puzzle" + numberText(place_.count) + " of" + numberText(place_.count) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
     message(numberText(added) + " puzzles added to file: " + controls_.puzzleFilePath);
     return true;

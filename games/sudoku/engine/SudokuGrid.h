@@ -75,6 +75,13 @@ inline constexpr std::array<std::uint8_t, 512> BitCounts = [] {
 }();
 constexpr int countOf(Mask m) { return BitCounts[m & AllDigits]; }
 constexpr int lowestDigit(Mask m) { return m ? __builtin_ctz(m) + 1 : 0; }
+// The k-th lowest digit of `m` (k from 1), 0 when `m` has fewer.
+constexpr int kthDigit(Mask m, int k)
+{
+    for (int d = 1; d <= 9; ++d)
+        if ((m & bit(d)) && --k == 0) return d;
+    return 0;
+}
 
 // Mask to ascending digit text ("" for 0) and back (characters that are not
 // digits 1 to 9 are ignored).

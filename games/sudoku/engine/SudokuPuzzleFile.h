@@ -31,6 +31,10 @@ struct SudokuPuzzleFile {
     // The nine lines the appender writes for an 81-character puzzle text,
     // after an empty line when the file is not empty, under "#" and `number`.
     static std::vector<std::string> appendedLines(const std::string& puzzle, int number, bool fileHasContent);
+    // Appends `puzzle` (81 characters) to the file at `path` (its name
+    // matched without regard to case), rewriting it through a temporary
+    // file; `number` receives its number. False when it could not be written.
+    static bool append(const std::string& path, const std::string& puzzle, int& number);
 };
 
 } // namespace sudoku

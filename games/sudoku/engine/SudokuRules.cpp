@@ -25,11 +25,18 @@ std::string eightDigits(Mask m)
 
 // ---- rule 1 -----------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule1()
+bool SudokuEngine::applyRule(int rule)
 {
     Command cmd(*this);
-    if (!cmd) return false;
-    rule1();
+    if (!cmd || rule < 1 || rule > 6) return false;
+    switch (rule) {
+    case 1: rule1(); break;
+    case 2: rule2(); break;
+    case 3: rule3(); break;
+    case 4: rule4(); break;
+    case 5: rule5(); break;
+    default: rule6(); break;
+    }
     return true;
 }
 
@@ -69,7 +76,7 @@ int SudokuEngine::removeDuplicates(int cell, int digit)
 
 void SudokuEngine::rule1()
 {
-    if (UnsolvedCount == 0) return;
+    if (counts_.unsolved == 0) return;
     LogLine(Blue, "Apply Rule 1");
     int total;
     do {
@@ -90,7 +97,7 @@ void SudokuEngine::rule1()
         LogLine(Blue, "No additional single values found");
         return;
     }
-    UnsolvedCount = empty - singles;
+    counts_.unsolved = empty - singles;
     SinglesPlaced report;
     report.count = singles;
     report.solved = singles == empty;
@@ -101,7 +108,7 @@ void SudokuEngine::rule1()
         if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
             const int digit = lowestDigit(grid_.candidates(cell));
             report.placed.push_back({cell, digit});
-            setCellValue(cell, digit, "");
+            setCellValue(cell, digit, 0);
         }
     }
     lastSingles_ = std::move(report);
@@ -112,8 +119,8 @@ void SudokuEngine::rule1()
 template <class Scan>
 void SudokuEngine::ruleFrame(int rule, Scan scan)
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[rule];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[rule];
     counters.last = 0;
     const std::string name = "Rule " + std::to_string(rule);
     if (logging()) LogLine(Blue, "Apply " + name);
@@ -152,19 +159,11 @@ void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reaso
     // target afresh after it.
     const Mask source = rule == 2 ? before : grid_.candidates(target);
     grid_.setCandidates(target, source & ~bit(digit));
-    RuleStatistics[rule].last += 1;
+    counts_.rules[rule].last += 1;
     RestoreStep(target);
 }
 
 // ---- rule 2 -------------------------------------------------------------------
-
-bool SudokuEngine::ApplyRule2()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule2();
-    return true;
-}
 
 void SudokuEngine::rule2()
 {
@@ -212,14 +211,6 @@ void SudokuEngine::rule2()
 
 // ---- rule 3 -------------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule3()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule3();
-    return true;
-}
-
 void SudokuEngine::rule3()
 {
     ruleFrame(3, [this] {
@@ -246,14 +237,6 @@ void SudokuEngine::rule3()
 }
 
 // ---- rule 4 -------------------------------------------------------------------
-
-bool SudokuEngine::ApplyRule4()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule4();
-    return true;
-}
 
 void SudokuEngine::rule4()
 {
@@ -296,18 +279,10 @@ void SudokuEngine::rule4()
 
 // ---- rule 5 -------------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule5()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule5();
-    return true;
-}
-
 void SudokuEngine::rule5()
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[5];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[5];
     counters.last = 0;
     LogLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
@@ -356,18 +331,10 @@ void SudokuEngine::rule5()
 
 // ---- rule 6 -------------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule6()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule6();
-    return true;
-}
-
 void SudokuEngine::rule6()
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[6];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[6];
     counters.last = 0;
     LogLine(Blue, "Apply Rule 6");
     enum Kind { Col, Row, Box };

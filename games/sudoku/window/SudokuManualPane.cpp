@@ -318,23 +318,13 @@ void SudokuManualPane::ruleHint(int k)
     auto hold = session_.guard().hold();
     board_.freezeGrid(true);
     snapshot_ = engine.grid();
-    engine.clearGuessStack();
-    engine.StepState = sudoku::StepRunOn;
-    engine.GuessCount = 0;
-    engine.PlacementCount = 0;
+    engine.beginFreshSolve(sudoku::StepRunOn);
     takeDigitsAsGiven();
     int result = 0;
     engine.ComputeCandidates(result, 1);
     engine.ClearLogAndHints();
     const std::string heading = "APPLY RULE " + std::to_string(k + 1);
-    switch (k) {
-    case 0: engine.ApplyRule1(); break;
-    case 1: engine.ApplyRule2(); break;
-    case 2: engine.ApplyRule3(); break;
-    case 3: engine.ApplyRule4(); break;
-    case 4: engine.ApplyRule5(); break;
-    default: engine.ApplyRule6(); break;
-    }
+    engine.applyRule(k >= 0 && k < 5 ? k + 1 : 6); // the last button, rule 6, takes any other row
     const int n = log_.lineCount();
     hints_->addItem(qs(heading));
     auto restoreSnapshot = [&] {
@@ -408,10 +398,7 @@ void SudokuManualPane::solveClicked()
     SudokuSession::showBusyPointer(true);
     log_.frame()->raise();
     board_.choicesFrame()->raise();
-    engine.clearGuessStack();
-    engine.PlacementCount = 0;
-    engine.GuessCount = 0;
-    engine.StepState = sudoku::StepRunOn;
+    engine.beginFreshSolve(sudoku::StepRunOn);
     const sudoku::SudokuGrid before = engine.grid();
     takeDigitsAsGiven();
     const int messagesBefore = session_.engineMessages();

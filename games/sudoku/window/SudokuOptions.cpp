@@ -25,14 +25,13 @@ void SudokuOptions::load()
     sudoku::SudokuEngine& engine = session_.engine();
     const std::string& appFolder = session_.appFolder();
     sudoku::SudokuSettings s;
-    s.RetryLimit = engine.RetryLimit;
-    s.RuleOrder = engine.RuleOrder;
+    s.RetryLimit = engine.settings().retryLimit;
+    s.RuleOrder = engine.settings().ruleOrder;
     const platform::OwnFile file(appFolder, "Quadrix.cfg");
     const platform::OwnFileRead read = file.read();
     std::string problem;
     const bool ok = read.whole() && sudoku::readSettings(read.bytes, s, &problem);
-    engine.RetryLimit = s.RetryLimit;
-    engine.RuleOrder = s.RuleOrder;
+    engine.setSettings({s.RuleOrder, s.RetryLimit});
     if (!ok) {
         // A damaged file is kept aside, then replaced by one with what was read.
         if (!read.missing()) {
@@ -67,8 +66,8 @@ void SudokuOptions::save()
 {
     const sudoku::SudokuEngine& engine = session_.engine();
     sudoku::SudokuSettings s;
-    s.RetryLimit = engine.RetryLimit;
-    s.RuleOrder = engine.RuleOrder;
+    s.RetryLimit = engine.settings().retryLimit;
+    s.RuleOrder = engine.settings().ruleOrder;
     s.SchemeFileName = schemeFileName_;
     s.PuzzleFileName = platform::nameOf(engine.controls().puzzleFilePath);
     if (!settingsLeftAlone_)
@@ -133,22 +132,26 @@ void SudokuOptions::askRuleOrder()
     if (session_.busyNow()) return;
     sudoku::SudokuEngine& engine = session_.engine();
     for (;;) {
-        const std::string current = engine.RuleOrder.empty() ? "RANDOM" : engine.RuleOrder;
+        const std::string& order = engine.settings().ruleOrder;
+        const std::string current = order.empty() ? "RANDOM" : order;
         const QString answer = platform::inputBox(
             qs("Specify the order in which to apply the rules, default=23456\r\nEnter 0 for a random sequence\r\n\r\n"
                "Current setting=" + current),
             QStringLiteral("How to apply Rules"), QString(), &session_.window());
         const std::string a = answer.toStdString();
         if (a.empty()) return;
+        sudoku::SolveSettings settings = engine.settings();
         if (a == "0") {
-            engine.RuleOrder.clear();
+            settings.ruleOrder.clear();
+            engine.setSettings(settings);
             return;
         }
         if (!sudoku::ruleOrderValid(a)) {
             session_.tell("Rules are 2 to 6 only");
             continue;
         }
-        engine.RuleOrder = a;
+        settings.ruleOrder = a;
+        engine.setSettings(settings);
         return;
     }
 }

@@ -133,10 +133,10 @@ void SudokuSolvePane::interactiveClicked()
         if (!session_.busyNow()) {
             engine.ClearLogAndHints();
             // The line shows even after a finished solve switched logging off.
-            const sudoku::StepMode before = engine.StepState;
-            if (before == sudoku::StepLogOff) engine.StepState = sudoku::StepRunOn;
+            const sudoku::StepMode before = engine.stepMode();
+            if (before == sudoku::StepLogOff) engine.setStepMode(sudoku::StepRunOn);
             engine.LogLine(sudoku::Black, "This is the log of interactive solution");
-            engine.StepState = before;
+            engine.setStepMode(before);
         }
     } else {
         emit logShown(false);
@@ -175,15 +175,13 @@ void SudokuSolvePane::startClicked()
         return;
     }
     auto hold = session_.guard().hold();
-    engine.clearGuessStack();
-    engine.PlacementCount = 0;
-    engine.GuessCount = 0;
+    engine.beginFreshSolve(engine.stepMode());
     engine.ClearLogAndHints();
     auto& c = engine.controls();
     c.editEnabled = false;
     if (!interactive_->isChecked()) {
         SudokuSession::showBusyPointer(true);
-        engine.StepState = sudoku::StepRunOn;
+        engine.setStepMode(sudoku::StepRunOn);
         session_.refresh();
         engine.SolveWithGuessing();
         c.clearEnabled = true;

@@ -274,7 +274,7 @@ void SudokuWindow::applyColourScheme(const std::string& name)
     sudoku::SudokuColours& c = engine_.colours();
     board_.setHighlight(c.AreaHighlightColour);
     board_.resetOverlays();
-    for (int cell = 1; cell <= 81; ++cell) engine_.SavedBackColours[static_cast<std::size_t>(cell)] = c.CandidateBackColour;
+    engine_.resetRestoreColours();
     c.PlacedValueColour = platform::rgb(255, 0, 0);
     c.CurrentCellBackColour = board_.markedBack();
     c.CurrentCellForeColour = board_.markedText();

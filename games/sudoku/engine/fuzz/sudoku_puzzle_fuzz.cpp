@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingView view;
     SudokuEngine engine(&view);
     engine.setProgramFolder(fuzzing::scratchFolder());
-    engine.setClockReseeding(false);
+    engine.draws().setClockReseeding(false);
     FUZZ_CHECK(engine.LoadPuzzle(file.string(), 1));
 
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, 1);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(!grid.hasValue(cell) && !grid.given(cell));
         return 0;
     }
-    FUZZ_CHECK(engine.PuzzleCount == read.count && engine.CurrentPuzzle == 1);
+    FUZZ_CHECK(engine.puzzlePlace().count == read.count && engine.puzzlePlace().current == 1);
     std::string givens(81, '0');
     for (int cell = 1; cell <= 81; ++cell) {
         const char want = read.cells[static_cast<std::size_t>(cell - 1)];
@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (valid) {
         const SudokuGrid loaded = grid;
-        engine.RetryLimit = 12;
-        engine.StepState = StepLogOff;
+        SolveSettings settings = engine.settings();
+        settings.retryLimit = 12;
+        engine.setSettings(settings);
+        engine.setStepMode(StepLogOff);
         FUZZ_CHECK(engine.SolveWithGuessing());
         const SolveOutcome outcome = engine.lastSolveOutcome();
         for (int cell = 1; cell <= 81; ++cell)
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(engine.SavePuzzleToFile(file.string()));
     const auto after = platform::readBytes(file);
     FUZZ_CHECK(after.has_value());
-    const int number = engine.CurrentPuzzle;
+    const int number = engine.puzzlePlace().current;
     if (number > SudokuPuzzleFile::MaxPuzzles) return 0;
     FUZZ_CHECK(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
     const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(*after, number);

@@ -25,7 +25,7 @@ struct BlankFixture : ::testing::Test {
     SudokuEngine engine{&view};
     void SetUp() override
     {
-        engine.setClockReseeding(false);
+        engine.draws().setClockReseeding(false);
         platform::rng().setState(0x2468AC);
         putPuzzle(engine, kSolution);
     }
@@ -216,7 +216,7 @@ struct GeneratorFixture : ::testing::Test {
     SudokuEngine engine{&view};
     void SetUp() override
     {
-        engine.setClockReseeding(false);
+        engine.draws().setClockReseeding(false);
         engine.setProgramFolder(dir.path);
         platform::rng().setState(0x13579B);
     }
@@ -248,13 +248,13 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
 {
     engine.controls().blanksWanted = "54";
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     ASSERT_TRUE(engine.createPuzzle());
-    EXPECT_TRUE(engine.CreateUsed);
-    EXPECT_EQ(engine.StepState, StepLogOff);
+    EXPECT_TRUE(engine.createdPuzzle());
+    EXPECT_EQ(engine.stepMode(), StepLogOff);
     EXPECT_EQ(engine.controls().puzzleNumberText, "NEW");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "New Puzzle (54 blanks)");
-    EXPECT_TRUE(engine.NewPuzzle);
+    EXPECT_TRUE(engine.puzzlePlace().isNew);
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.progress.back(), 81);
     EXPECT_TRUE(engine.grid().CheckGridValid());
@@ -292,7 +292,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
     // Every distribution, 40 seeds each, counts from easy to the most one
     // solution allows; each puzzle is checked by the test's own counter and
     // must be a blanking of the grid the engine solved.
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     using S = sudoku::BlankSpread;
     struct Case { S spread; const char* total; };
     const Case cases[] = {{S::Mirror, "54"}, {S::Mirror, "62"}, {S::ByBox, "54"}, {S::ByBox, "63"},
@@ -328,7 +328,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
 
 TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().blanksWanted = "72";
     ASSERT_TRUE(engine.createPuzzle());
@@ -354,21 +354,24 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
     engine.controls().blanksWanted = "72";
     ASSERT_TRUE(engine.createPuzzle());
     ASSERT_NE(engine.controls().createNote, "");
+    EXPECT_TRUE(engine.puzzlePlace().isNew);
     ASSERT_TRUE(engine.SavePuzzleToFile(dir.file("made.sud")));
+    EXPECT_FALSE(engine.puzzlePlace().isNew) << "the saved puzzle is one of the file";
+    EXPECT_EQ(engine.puzzlePlace().current, 1);
     ASSERT_TRUE(engine.LoadPuzzle(dir.file("made.sud"), 1));
     EXPECT_EQ(engine.controls().createNote, "");
 }
 
 TEST_F(GeneratorFixture, TheSameSeedMakesTheSamePuzzle)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.createPuzzle();
     const std::string first = engine.grid().snapshot();
     platform::rng().setState(0x13579B);
     SudokuEngine again;
-    again.setClockReseeding(false);
+    again.draws().setClockReseeding(false);
     again.setProgramFolder(dir.path);
-    again.RetryLimit = 100000;
+    setRetryLimit(again, 100000);
     again.createPuzzle();
     EXPECT_EQ(again.grid().snapshot(), first);
 }
@@ -388,9 +391,9 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
         EXPECT_EQ(view.messages[0], c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path / "PuzTemp.sud"));
-    EXPECT_FALSE(engine.CreateUsed);
+    EXPECT_FALSE(engine.createdPuzzle());
 
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     for (const char* total : {"9", "72"}) {
         view.messages.clear();
         engine.controls().blanksWanted = total;
@@ -402,7 +405,7 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
 
 TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.controls().blanksWanted = "30";
     engine.createPuzzle();
     const std::string before = TempDir::read(dir.file("PuzTemp.sud"));
@@ -417,7 +420,7 @@ TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)
 {
-    engine.RetryLimit = 5;
+    setRetryLimit(engine, 5);
     engine.controls().puzzleNumberText = "4";
     EXPECT_TRUE(engine.createPuzzle());
     ASSERT_EQ(view.messages.size(), 1u);
@@ -438,7 +441,7 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
     engine.controls().puzzleFilePath = file;
     engine.controls().createCount = "3";
     engine.controls().blanksWanted = "54";
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     std::vector<std::string> countdown;
     view.onEvents = [&] {
         if (countdown.empty() || countdown.back() != engine.controls().createCount)
@@ -447,7 +450,7 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
     ASSERT_TRUE(engine.createAndSavePuzzles());
     EXPECT_EQ(countdown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(engine.controls().createCount, "3");
-    EXPECT_EQ(engine.PuzzleCount, 13);
+    EXPECT_EQ(engine.puzzlePlace().count, 13);
     EXPECT_EQ(engine.controls().puzzleNumberText, "13");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 13 of 13 (54 blanks)");
     EXPECT_EQ(SudokuPuzzleFile::countHeaders(TempDir::read(file)), 13);
@@ -484,7 +487,7 @@ TEST_F(GeneratorFixture, AutoSaveSkipsTriesThatGaveUp)
     engine.controls().puzzleFilePath = file;
     engine.controls().createCount = "2";
     engine.controls().blanksWanted = "54";
-    engine.RetryLimit = 5;
+    setRetryLimit(engine, 5);
     engine.createAndSavePuzzles();
     const std::vector<std::string> expected = {"Tried 5 times, solution aborted", "Tried 5 times, solution aborted",
                                                " 0 puzzles added to file: " + file};

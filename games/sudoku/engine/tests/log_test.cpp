@@ -20,11 +20,11 @@ TEST(LogLine, StepStateDecidesWritingAndWaiting)
     for (const Case& c : cases) {
         TestView view;
         SudokuEngine engine(&view);
-        engine.StepState = c.state;
+        engine.setStepMode(c.state);
         engine.LogLine(Blue, "x", c.wait);
         EXPECT_EQ(view.log.size(), c.lines) << c.state;
         EXPECT_EQ(view.waits, c.waits) << c.state;
-        EXPECT_EQ(engine.StepState, c.stateAfter) << c.state;
+        EXPECT_EQ(engine.stepMode(), c.stateAfter) << c.state;
     }
 }
 
@@ -32,10 +32,10 @@ TEST(LogLine, WaitingLineReturnsOnlyAfterNextStep)
 {
     TestView view;
     SudokuEngine engine(&view);
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     int spurious = 0;
     view.onWait = [&] {
-        EXPECT_EQ(engine.StepState, StepWaiting);
+        EXPECT_EQ(engine.stepMode(), StepWaiting);
         EXPECT_TRUE(engine.waiting());
         if (spurious++ == 0) return true; // the nested loop woke without a click
         engine.advanceStep(1);
@@ -43,7 +43,7 @@ TEST(LogLine, WaitingLineReturnsOnlyAfterNextStep)
     };
     engine.LogLine(Red, "wait here", true);
     EXPECT_EQ(view.waits, 2);
-    EXPECT_EQ(engine.StepState, StepProceed);
+    EXPECT_EQ(engine.stepMode(), StepProceed);
     EXPECT_FALSE(engine.waiting());
     EXPECT_EQ(view.endWaits, 1);
     ASSERT_EQ(view.log.size(), 1u);
@@ -60,7 +60,7 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
         SudokuEngine engine(&view);
         engine.controls().pauseTicked = true;
         engine.controls().nextStepEnabled = true;
-        engine.StepState = StepProceed;
+        engine.setStepMode(StepProceed);
         view.onWait = [&] {
             if (how == 0) engine.advanceStep(2);
             else engine.setPause(false);
@@ -69,7 +69,7 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
         engine.LogLine(Black, "one", true);
         engine.LogLine(Black, "two", true);
         EXPECT_EQ(view.waits, 1) << how;
-        EXPECT_EQ(engine.StepState, StepRunOn) << how;
+        EXPECT_EQ(engine.stepMode(), StepRunOn) << how;
         EXPECT_FALSE(engine.controls().pauseTicked) << how;
         EXPECT_FALSE(engine.controls().nextStepEnabled) << how;
         EXPECT_EQ(view.log.size(), 2u) << how;
@@ -79,7 +79,7 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
 TEST(Highlight, PaintsAreasThenTheCellAndRestoresEveryBackColour)
 {
     SudokuEngine engine;
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     const auto& c = engine.colours();
     const Colour before = engine.look(50).labelBack;
     engine.HighlightStep(23, 3, -1, 1);
@@ -102,13 +102,17 @@ TEST(Highlight, PaintsAreasThenTheCellAndRestoresEveryBackColour)
 TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
 {
     SudokuEngine engine;
-    engine.StepState = StepRunOn;
-    engine.SavedBackColours[5] = 12345;
+    engine.setStepMode(StepRunOn);
+    // Saved backs that differ from every label, so that a save would show.
+    const Colour plain = engine.colours().CandidateBackColour;
+    engine.colours().CandidateBackColour = 12345;
+    engine.resetRestoreColours();
+    engine.colours().CandidateBackColour = plain;
     engine.HighlightStep(5, 1, -1, -1);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CandidateBackColour);
-    EXPECT_EQ(engine.SavedBackColours[5], 12345u);
+    EXPECT_EQ(engine.look(5).labelBack, plain);
+    EXPECT_EQ(engine.looks().savedBack(5), 12345u);
 
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     engine.HighlightStep(5, 1, -1, -1);
     EXPECT_EQ(engine.look(5).labelBack, engine.colours().CurrentCellBackColour);
     engine.RestoreStep(5);
@@ -123,7 +127,7 @@ struct StepSolve {
     StepSolve()
     {
         putPuzzle(engine, kEasy);
-        engine.StepState = StepProceed;
+        engine.setStepMode(StepProceed);
         engine.controls().pauseTicked = true;
     }
 };
@@ -142,7 +146,7 @@ TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
             EXPECT_FALSE(s.engine.LoadPuzzle("../data/Puzzles.sud", 2));
             EXPECT_FALSE(s.engine.createPuzzle());
             EXPECT_FALSE(s.engine.SolveWithGuessing());
-            EXPECT_FALSE(s.engine.ApplyRule5());
+            EXPECT_FALSE(s.engine.applyRule(5));
             EXPECT_FALSE(s.engine.ClearLogAndHints());
             EXPECT_EQ(gridValues(s.engine).substr(0, 9), before.substr(0, 9));
         }
@@ -159,7 +163,7 @@ TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
 TEST(StepMode, EventsDuringARunOnSolveAlsoSeeTheEngineBusy)
 {
     StepSolve s;
-    s.engine.StepState = StepRunOn;
+    s.engine.setStepMode(StepRunOn);
     int refused = 0;
     s.view.onEvents = [&] { refused += s.engine.LoadPuzzle("x.sud", 1) ? 0 : 1; };
     s.engine.SolveWithGuessing();
@@ -185,9 +189,9 @@ TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
 TEST(StepMode, ReleaseWhileIdleLeavesTheStepStateAlone)
 {
     SudokuEngine engine;
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     engine.releaseSteps();
-    EXPECT_EQ(engine.StepState, StepLogOff);
+    EXPECT_EQ(engine.stepMode(), StepLogOff);
 }
 
 TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
@@ -207,8 +211,8 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
         EXPECT_FALSE(s.engine.busy());
 
         // The next command runs normally.
-        s.engine.StepState = StepRunOn;
-        EXPECT_TRUE(s.engine.ApplyRule2());
+        s.engine.setStepMode(StepRunOn);
+        EXPECT_TRUE(s.engine.applyRule(2));
         EXPECT_GT(s.view.log.size(), lines);
     }
 }
@@ -216,7 +220,7 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
 TEST(StepMode, AYieldThatFindsTheWindowClosingStopsARunOnSolve)
 {
     StepSolve s;
-    s.engine.StepState = StepRunOn;
+    s.engine.setStepMode(StepRunOn);
     int yields = 0;
     s.view.onEvents = [&] {
         if (++yields == 3) s.view.windowOpen = false;
@@ -234,23 +238,23 @@ TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     const auto& c = engine.colours();
     int cell = 0;
     view.onWait = [&] {
-        cell = engine.StepCell;
+        cell = engine.looks().stepCell();
         EXPECT_EQ(engine.look(cell).labelBack, c.CurrentCellBackColour);
         EXPECT_EQ(engine.look(cell).boxBack, c.CurrentCellBackColour);
         EXPECT_EQ(engine.look(cell).boxFore, c.PlacedValueColour);
         engine.advanceStep(1);
         return true;
     };
-    ASSERT_TRUE(engine.SetCellValue(2, 7, ""));
+    ASSERT_TRUE(engine.SetCellValue(2, 7));
     EXPECT_EQ(cell, 2);
-    EXPECT_EQ(engine.StepGridIndex, 1);
+    EXPECT_EQ(engine.looks().placedIndex(), 1);
     EXPECT_EQ(engine.look(2).labelBack, c.CandidateBackColour);
     EXPECT_EQ(engine.look(2).labelFore, c.CandidateForeColour);
-    EXPECT_EQ(engine.look(2).boxBack, engine.SavedBackColours[2]);
+    EXPECT_EQ(engine.look(2).boxBack, engine.looks().savedBack(2));
 }
 
 TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
@@ -259,7 +263,7 @@ TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
     engine.controls().pauseTicked = true;
-    engine.StepState = StepLogOff; // as an earlier solve leaves it
+    engine.setStepMode(StepLogOff); // as an earlier solve leaves it
     std::vector<std::string> seenAtFirstWait;
     view.onWait = [&] {
         if (seenAtFirstWait.empty()) seenAtFirstWait = view.texts();
@@ -286,7 +290,7 @@ TEST(StepMode, InteractiveStartWithoutPauseRunsThroughWithoutWaiting)
     putPuzzle(engine, kEasy);
     engine.controls().pauseTicked = false;
     engine.controls().nextStepEnabled = true;
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     ASSERT_TRUE(engine.SolveInteractively());
     EXPECT_EQ(view.waits, 0);
     EXPECT_FALSE(engine.controls().nextStepEnabled);

@@ -109,23 +109,23 @@ TEST(PuzzleAppender, WritesExactLinesAndNumbersByHeaderCount)
     int number = -5;
 
     const std::string fresh = dir.file("new.sud");
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(fresh, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(fresh, puzzle, number));
     EXPECT_EQ(number, 1);
     EXPECT_EQ(TempDir::read(fresh), "#1\r\n" + rows(kEasy));
 
     const std::string empty = dir.write("empty.sud", "");
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(empty, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(empty, puzzle, number));
     EXPECT_EQ(TempDir::read(empty), "#1\r\n" + rows(kEasy));
 
     const std::string old = "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard);
     const std::string three = dir.write("three.sud", old);
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(three, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(three, puzzle, number));
     EXPECT_EQ(number, 4);
     EXPECT_EQ(TempDir::read(three), old + "\r\n#4\r\n" + rows(kEasy));
 
     // The empty line only ends a last line that had no line end.
     const std::string open = dir.write("open.sud", "#1\r\n" + rows(kHard).substr(0, 99));
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(open, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(open, puzzle, number));
     EXPECT_EQ(number, 2);
     EXPECT_EQ(TempDir::read(open), "#1\r\n" + rows(kHard).substr(0, 99) + "\r\n#2\r\n" + rows(kEasy));
 }
@@ -134,7 +134,7 @@ TEST(PuzzleAppender, ReportsAFileThatCannotBeWritten)
 {
     TempDir dir;
     int number = 0;
-    EXPECT_FALSE(SudokuEngine::AppendPuzzle(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
+    EXPECT_FALSE(SudokuPuzzleFile::append(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
 }
 
 TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
@@ -144,13 +144,13 @@ TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
     const std::string file = dir.write("p.sud", old);
     int number = 0;
     platform::failAtomicWritesAfter(old.size() + 20); // the disk fills inside the new puzzle
-    const bool ok = SudokuEngine::AppendPuzzle(file, std::string(kEasy), number);
+    const bool ok = SudokuPuzzleFile::append(file, std::string(kEasy), number);
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(ok);
     EXPECT_EQ(TempDir::read(file), old);
     EXPECT_EQ(SudokuPuzzleFile::read(TempDir::read(file), -1).status, Status::Ok);
 
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(file, std::string(kEasy), number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(file, std::string(kEasy), number));
     EXPECT_EQ(number, 2);
     EXPECT_EQ(TempDir::read(file), old + "\r\n#2\r\n" + rows(kEasy));
 }
@@ -170,15 +170,15 @@ struct LoadFixture : ::testing::Test {
 
 TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
 {
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     ASSERT_TRUE(engine.LoadPuzzle(path, 2));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(engine.PuzzleCount, 3);
-    EXPECT_EQ(engine.CurrentPuzzle, 2);
+    EXPECT_EQ(engine.puzzlePlace().count, 3);
+    EXPECT_EQ(engine.puzzlePlace().current, 2);
     EXPECT_EQ(engine.controls().puzzleNumberText, "2");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 2 of 3 (59 blanks)");
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
-    EXPECT_EQ(engine.GivenCount, 22);
+    EXPECT_EQ(engine.counts().givens, 22);
     EXPECT_TRUE(engine.grid().given(3));
     EXPECT_EQ(engine.grid().candidateText(3), "4") << "a given cell's candidate is its digit";
     EXPECT_EQ(engine.look(3).boxBack, engine.colours().GivenBackColour);
@@ -194,7 +194,7 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     };
     EXPECT_EQ(view.texts(), expected);
     EXPECT_EQ(view.waits, 0) << "a load never waits for Next Step";
-    EXPECT_EQ(engine.StepState, StepWaiting);
+    EXPECT_EQ(engine.stepMode(), StepWaiting);
     EXPECT_EQ(view.saves, 1);
     EXPECT_EQ(view.clears, 1);
     EXPECT_FALSE(engine.controls().nextStepEnabled);
@@ -205,13 +205,13 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
 
 TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
 {
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     const std::string other = dir.file("P.SUD");
     ASSERT_TRUE(engine.LoadPuzzle(other, 2));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
     int number = 0;
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(other, std::string(kEasy), number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(other, std::string(kEasy), number));
     EXPECT_EQ(number, 4);
     EXPECT_FALSE(std::filesystem::exists(other)) << "the existing spelling is kept";
 }
@@ -220,17 +220,17 @@ TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
 {
     view.manualTab = true;
     engine.LoadPuzzle(path, -1);
-    EXPECT_EQ(engine.CurrentPuzzle, 3);
+    EXPECT_EQ(engine.puzzlePlace().current, 3);
     EXPECT_EQ(engine.controls().puzzleNumberText, "3");
     EXPECT_EQ(view.manualChoices, 1);
 }
 
 TEST_F(LoadFixture, AfterAFinishedSolveTheLoadWritesNoLog)
 {
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     engine.LoadPuzzle(path, 1);
     EXPECT_TRUE(view.log.empty());
-    EXPECT_EQ(engine.StepState, StepWaiting);
+    EXPECT_EQ(engine.stepMode(), StepWaiting);
 }
 
 TEST_F(LoadFixture, FailuresShowTheirMessages)
@@ -276,7 +276,7 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
     dead.replace(0, 9, ".12345678");
     dead[27] = '9';
     const std::string file = dir.write("dead.sud", "#1\r\n" + rows(dead));
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     engine.LoadPuzzle(file, 1);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle appears unsolvable!! Please check fixed values");
@@ -287,25 +287,24 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
 
 TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
 {
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     engine.LoadPuzzle(path, 1);
-    engine.CreateUsed = true;
-    engine.StepState = StepRunOn;
+    engine.setCreatedPuzzle(true);
+    engine.setStepMode(StepRunOn);
     engine.SolveWithGuessing();
     ASSERT_EQ(engine.grid().snapshot().find('0'), std::string::npos);
     const std::string target = dir.file("out.sud");
-    engine.NewPuzzle = true;
-    engine.CurrentPuzzle = 7;
+    engine.choosePuzzle(7);
     ASSERT_TRUE(engine.SavePuzzleToFile(target));
-    EXPECT_FALSE(engine.NewPuzzle) << "the saved puzzle is one of the file";
+    EXPECT_FALSE(engine.puzzlePlace().isNew);
     EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
-    EXPECT_EQ(engine.PuzzleCount, 1);
+    EXPECT_EQ(engine.puzzlePlace().count, 1);
     EXPECT_EQ(engine.controls().puzzleNumberText, "1");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 1 of 1 (55 blanks)");
-    EXPECT_EQ(engine.CurrentPuzzle, 1);
+    EXPECT_EQ(engine.puzzlePlace().current, 1);
 
     engine.SavePuzzleToFile(path);
-    EXPECT_EQ(engine.PuzzleCount, 4);
+    EXPECT_EQ(engine.puzzlePlace().count, 4);
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 4 of 4 (55 blanks)");
 }
 
@@ -326,12 +325,12 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
     for (const StepMode state : {StepWaiting, StepProceed}) {
         TestView v;
         SudokuEngine e(&v);
-        e.StepState = state;
+        e.setStepMode(state);
         ASSERT_TRUE(e.LoadPuzzle(path, 1));
         EXPECT_EQ(v.waits, 0) << state;
         ASSERT_FALSE(v.log.empty()) << state;
         EXPECT_EQ(v.log.back(), std::make_pair(Black, std::string("Click Start to commence"))) << state;
-        EXPECT_EQ(e.StepState, StepWaiting) << state;
+        EXPECT_EQ(e.stepMode(), StepWaiting) << state;
         EXPECT_EQ(v.saves, 1) << state;
         EXPECT_FALSE(e.busy());
     }
@@ -339,7 +338,7 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
 
 TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
 {
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     engine.LoadPuzzle(path, 2);
     const std::string before = TempDir::read(path);
     const std::string caption = engine.controls().puzzleNumberCaption;
@@ -356,7 +355,7 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
         EXPECT_FALSE(ok) << c.target;
         ASSERT_EQ(view.messages.size(), 1u) << c.target;
         EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target);
-        EXPECT_EQ(engine.PuzzleCount, 3) << c.target;
+        EXPECT_EQ(engine.puzzlePlace().count, 3) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberCaption, caption) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberText, "2") << c.target;
     }
