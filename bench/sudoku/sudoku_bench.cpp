@@ -63,7 +63,7 @@ void engineSolve(SudokuEngine& engine, const std::string& cells)
         grid->setCandidates(cell, bit(d));
     }
     engine.beginFreshSolve(StepLogOff);
-    engine.SolveWithGuessing();
+    engine.solve();
 }
 
 void BM_EngineSolve(benchmark::State& state)

@@ -8,19 +8,19 @@ SudokuCellLooks::SudokuCellLooks(const SudokuColours& colours) : colours_(colour
 {
     for (int cell = 1; cell <= 81; ++cell) {
         showPlain(cell);
-        savedBacks_[cell] = colours_.CandidateBackColour;
+        savedBacks_[cell] = colours_.candidateBack;
     }
 }
 
 void SudokuCellLooks::showPlain(int cell)
 {
-    looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
-                    colours_.CandidateForeColour};
+    looks_[cell] = {colours_.candidateBack, colours_.candidateFore, colours_.candidateBack,
+                    colours_.candidateFore};
 }
 
 void SudokuCellLooks::showGiven(int cell)
 {
-    looks_[cell] = {colours_.GivenBackColour, colours_.GivenForeColour, colours_.GivenBackColour, colours_.GivenForeColour};
+    looks_[cell] = {colours_.givenBack, colours_.givenFore, colours_.givenBack, colours_.givenFore};
 }
 
 void SudokuCellLooks::saveBacks()
@@ -37,19 +37,19 @@ void SudokuCellLooks::highlight(int cell, int row, int col, int box)
 {
     highlightCell_ = cell;
     saveBacks();
-    const Colour hl = colours_.AreaHighlightColour;
-    if (col != -1) for (int c : Index.colCell[col]) looks_[c].labelBack = hl;
-    if (row != -1) for (int c : Index.rowCell[row]) looks_[c].labelBack = hl;
-    if (box != -1) for (int c : Index.boxCell[box]) looks_[c].labelBack = hl;
-    looks_[cell].labelBack = colours_.CurrentCellBackColour;
-    looks_[cell].labelFore = colours_.CurrentCellForeColour;
+    const Colour hl = colours_.areaHighlight;
+    if (col != -1) for (int c : kIndex.colCell[col]) looks_[c].labelBack = hl;
+    if (row != -1) for (int c : kIndex.rowCell[row]) looks_[c].labelBack = hl;
+    if (box != -1) for (int c : kIndex.boxCell[box]) looks_[c].labelBack = hl;
+    looks_[cell].labelBack = colours_.currentCellBack;
+    looks_[cell].labelFore = colours_.currentCellFore;
 }
 
 void SudokuCellLooks::restore(int cell)
 {
     highlightCell_ = 0;
     for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
-    if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.CandidateForeColour;
+    if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.candidateFore;
 }
 
 // Without this a step that waited when run-on began would keep its areas
@@ -58,26 +58,26 @@ void SudokuCellLooks::putHighlightAway()
 {
     if (highlightCell_ < 1 || highlightCell_ > 81) return;
     for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
-    looks_[highlightCell_].labelFore = colours_.CandidateForeColour;
+    looks_[highlightCell_].labelFore = colours_.candidateFore;
     highlightCell_ = 0;
 }
 
 void SudokuCellLooks::markPlaced(int cell, bool stepping)
 {
     placedIndex_ = cell - 1;
-    looks_[cell].boxFore = colours_.PlacedValueColour;
+    looks_[cell].boxFore = colours_.placedValue;
     if (!stepping) return;
     stepCell_ = cell;
-    looks_[cell].labelFore = colours_.CurrentCellForeColour;
-    looks_[cell].labelBack = colours_.CurrentCellBackColour;
-    looks_[cell].boxBack = colours_.CurrentCellBackColour;
+    looks_[cell].labelFore = colours_.currentCellFore;
+    looks_[cell].labelBack = colours_.currentCellBack;
+    looks_[cell].boxBack = colours_.currentCellBack;
 }
 
 void SudokuCellLooks::unmarkStep()
 {
     if (stepCell_ >= 1 && stepCell_ <= 81) {
-        looks_[stepCell_].labelBack = colours_.CandidateBackColour;
-        looks_[stepCell_].labelFore = colours_.CandidateForeColour;
+        looks_[stepCell_].labelBack = colours_.candidateBack;
+        looks_[stepCell_].labelFore = colours_.candidateFore;
     }
     const int boxCell = placedIndex_ + 1;
     if (boxCell >= 1 && boxCell <= 81) looks_[boxCell].boxBack = savedBacks_[boxCell];

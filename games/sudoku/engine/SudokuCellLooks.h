@@ -14,15 +14,15 @@ using platform::Colour;
 
 // The window's colour settings the engine paints with.
 struct SudokuColours {
-    Colour CandidateBackColour = platform::rgb(240, 240, 240);
-    Colour CandidateForeColour = platform::rgb(1, 1, 1);
-    Colour GivenBackColour = platform::rgb(180, 180, 180);
-    Colour GivenForeColour = platform::rgb(1, 1, 1);
-    Colour AreaHighlightColour = platform::rgb(20, 160, 20);
-    Colour DeadCellColour = platform::rgb(250, 1, 1);
-    Colour CurrentCellBackColour = platform::rgb(10, 10, 10);
-    Colour CurrentCellForeColour = platform::rgb(250, 250, 250);
-    Colour PlacedValueColour = platform::rgb(255, 0, 0);
+    Colour candidateBack = platform::rgb(240, 240, 240);
+    Colour candidateFore = platform::rgb(1, 1, 1);
+    Colour givenBack = platform::rgb(180, 180, 180);
+    Colour givenFore = platform::rgb(1, 1, 1);
+    Colour areaHighlight = platform::rgb(20, 160, 20);
+    Colour deadCell = platform::rgb(250, 1, 1);
+    Colour currentCellBack = platform::rgb(10, 10, 10);
+    Colour currentCellFore = platform::rgb(250, 250, 250);
+    Colour placedValue = platform::rgb(255, 0, 0);
 };
 
 // The colours of one cell: its candidate label and its cell box.

@@ -65,7 +65,7 @@ void SudokuEngine::setProgress(int value)
 
 // ---- log and step mode ------------------------------------------------------
 
-void SudokuEngine::LogLine(int colour, std::string_view text, bool wait)
+void SudokuEngine::logLine(int colour, std::string_view text, bool wait)
 {
     if (stepMode_ == StepLogOff || stopped_) return;
     view_->addLogLine(colour, text);
@@ -86,7 +86,7 @@ void SudokuEngine::advanceStep(int button)
     stepMode_ = StepProceed;
     if (button == 2) {
         looks_.putHighlightAway();
-        RestoreStep(looks_.stepCell());
+        restoreStep(looks_.stepCell());
         controls_.pauseTicked = false;
         stepMode_ = StepRunOn;
         controls_.nextStepEnabled = false;
@@ -119,7 +119,7 @@ void SudokuEngine::requestStop()
     if (waiting_) view_->endWait();
 }
 
-bool SudokuEngine::ShowSolvingIntroduction()
+bool SudokuEngine::showIntroduction()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -152,11 +152,11 @@ bool SudokuEngine::ShowSolvingIntroduction()
         "this program is meant to illustrate how one might go about solving the puzzle",
         "",
     };
-    for (std::string_view line : lines) LogLine(Black, line);
+    for (std::string_view line : lines) logLine(Black, line);
     return true;
 }
 
-bool SudokuEngine::ClearLogAndHints()
+bool SudokuEngine::clearLog()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -175,19 +175,19 @@ void SudokuEngine::clearLogAndHints()
 
 // ---- highlighting -------------------------------------------------------------
 
-void SudokuEngine::HighlightStep(int cell, int row, int col, int box)
+void SudokuEngine::highlightStep(int cell, int row, int col, int box)
 {
     if (stepMode_ != StepRunOn) looks_.highlight(cell, row, col, box);
 }
 
-void SudokuEngine::RestoreStep(int cell)
+void SudokuEngine::restoreStep(int cell)
 {
     if (stepMode_ != StepRunOn) looks_.restore(cell);
 }
 
 // ---- candidates and the guess list -------------------------------------------
 
-bool SudokuEngine::ComputeCandidates(int& result, int mode)
+bool SudokuEngine::findCandidates(int& result, int mode)
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -201,9 +201,9 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
     for (int cell = 1; cell <= 81; ++cell) {
         if (const int v = grid_.value(cell)) {
-            rowHas[Index.RowOfCell[cell]] |= bit(v);
-            colHas[Index.ColOfCell[cell]] |= bit(v);
-            boxHas[Index.BoxOfCell[cell]] |= bit(v);
+            rowHas[kIndex.rowOfCell[cell]] |= bit(v);
+            colHas[kIndex.colOfCell[cell]] |= bit(v);
+            boxHas[kIndex.boxOfCell[cell]] |= bit(v);
         }
     }
     for (int cell = 1; cell <= 81; ++cell) {
@@ -211,9 +211,9 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (grid_.hasValue(cell)) {
             grid_.setCandidates(cell, 0);
         } else {
-            const Mask taken = rowHas[Index.RowOfCell[cell]] | colHas[Index.ColOfCell[cell]] |
-                               boxHas[Index.BoxOfCell[cell]];
-            grid_.setCandidates(cell, AllDigits & ~taken);
+            const Mask taken = rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] |
+                               boxHas[kIndex.boxOfCell[cell]];
+            grid_.setCandidates(cell, kAllDigits & ~taken);
         }
     }
     for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas[box]);
@@ -237,12 +237,12 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     }
     if (filled == 81) {
         guesses_.settle();
-        LogLine(Black, "The puzzle is solved");
+        logLine(Black, "The puzzle is solved");
         return;
     }
     if (filled + singles == 81) {
         if (logging())
-            LogLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
+            logLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
     } else {
         ruleSequence();
         if (stopped_) return;
@@ -263,13 +263,13 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (openSingles == empty) {
             counts_.unsolved = 0;
             if (logging())
-                LogLine(Black, "All rules applied, the puzzle is solved, will place remaining" + numberText(empty) +
+                logLine(Black, "All rules applied, the puzzle is solved, will place remaining" + numberText(empty) +
                                    " known values in grid");
         } else {
             if (singleTexts == givens)
-                LogLine(Red, "All rules applied, no new singular choices were found, must resort to guesswork now");
+                logLine(Red, "All rules applied, no new singular choices were found, must resort to guesswork now");
             else if (logging())
-                LogLine(Black, "All rules applied," + numberText(singleTexts - givens) + " new singular choices found");
+                logLine(Black, "All rules applied," + numberText(singleTexts - givens) + " new singular choices found");
             setProgress(81 - empty);
         }
     }
@@ -278,7 +278,7 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     for (int cell = 1; cell <= 81; ++cell) {
         if (grid_.candidateCount(cell) < 2) ++counted;
         if (grid_.candidates(cell) != 0 && !grid_.given(cell))
-            guesses_.listCell(grid_, cell, counts_.missingInBox[Index.BoxOfCell[cell]]);
+            guesses_.listCell(grid_, cell, counts_.missingInBox[kIndex.boxOfCell[cell]]);
     }
     guesses_.finishList();
     if (counted == 81) result = 999;
@@ -286,12 +286,12 @@ void SudokuEngine::computeCandidates(int& result, int mode)
 
 // ---- placement ----------------------------------------------------------------
 
-bool SudokuEngine::SetCellValue(int cell, int value, Mask untried)
+bool SudokuEngine::placeDigit(int cell, int value, Mask untried)
 {
     Command cmd(*this);
     if (!cmd) return false;
     if (cell < 1 || cell > 81 || value < 1 || value > 9) return false;
-    setCellValue(cell, value, untried & AllDigits);
+    setCellValue(cell, value, untried & kAllDigits);
     return true;
 }
 
@@ -306,18 +306,18 @@ void SudokuEngine::setCellValue(int cell, int value, Mask untried)
     grid_.setValue(cell, value);
     ++counts_.placements;
     if (logging()) {
-        std::string line = "Set row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
+        std::string line = "Set row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
                            ", cell" + numberText(cell) + " to value" + numberText(value);
         // The digit placed, then the ones left to try.
         if (guess) line += ", multiple choice=" + std::string(1, static_cast<char>('0' + value)) + maskText(untried);
-        LogLine(guess ? Red : Green, line, true);
-        if (guess) LogLine(Red, "Current solution saved in case we revert back to other choices");
+        logLine(guess ? Red : Green, line, true);
+        if (guess) logLine(Red, "Current solution saved in case we revert back to other choices");
     }
 }
 
 // ---- guessing and backtracking -------------------------------------------------
 
-bool SudokuEngine::GuessAndBacktrack()
+bool SudokuEngine::guessAndRetract()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -353,7 +353,7 @@ void SudokuEngine::guessAndBacktrack()
             int digit = lowestDigit(key.choices);
             if (countOf(key.choices) > 1 && counts_.placements == 0 && !createdPuzzle_) {
                 counts_.placements = 2;
-                LogLine(Red, "This puzzle might have multiple solutions", true);
+                logLine(Red, "This puzzle might have multiple solutions", true);
                 message("This puzzle might have multiple solutions");
                 const int n = countOf(key.choices);
                 const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
@@ -361,11 +361,11 @@ void SudokuEngine::guessAndBacktrack()
             }
             setCellValue(cell, digit, key.choices & ~bit(digit));
             lastPlaced = cell;
-            if (!grid_.CheckGridValid()) {
-                LogLine(Red, notValid);
+            if (!grid_.noClashes()) {
+                logLine(Red, notValid);
                 resetCell = lastPlaced;
                 if (guesses_.saved().empty()) {
-                    LogLine(Red, noSolution);
+                    logLine(Red, noSolution);
                     guesses_.clearList();
                     return;
                 }
@@ -386,19 +386,19 @@ void SudokuEngine::guessAndBacktrack()
             int result = -1;
             computeCandidates(result, 0);
             if (stopped_) return;
-            if (guesses_.list().empty() && !grid_.CheckGridValid()) {
-                LogLine(Red, notValid);
+            if (guesses_.list().empty() && !grid_.noClashes()) {
+                logLine(Red, notValid);
                 resetCell = lastPlaced;
                 phase = Phase::Retract;
                 break;
             }
             if (result == 999 || result == -1) return;
             const int dead = result;
-            looks_.at(dead).boxBack = colours_.DeadCellColour;
-            looks_.at(dead).labelBack = colours_.DeadCellColour;
+            looks_.at(dead).boxBack = colours_.deadCell;
+            looks_.at(dead).labelBack = colours_.deadCell;
             if (logging())
-                LogLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
-                                 numberText(Index.BoxOfCell[dead]) + " with no valid options, must retract",
+                logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
+                                 numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
                         true);
             resetCell = dead;
             phase = Phase::Retract;
@@ -416,13 +416,13 @@ void SudokuEngine::guessAndBacktrack()
             const int next = lowestDigit(latest.retry.choices);
             guesses_.retry(latest.retry);
             if (logging() && cell >= 1 && cell <= 81)
-                LogLine(Red, "Retry row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
+                logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
                                  ", cell" + numberText(cell) + " with value" + numberText(next) +
                                  " instead",
                         true);
             if (resetCell >= 1 && resetCell <= 81) {
-                looks_.at(resetCell).boxBack = colours_.CandidateBackColour;
-                looks_.at(resetCell).labelBack = colours_.CandidateBackColour;
+                looks_.at(resetCell).boxBack = colours_.candidateBack;
+                looks_.at(resetCell).labelBack = colours_.candidateBack;
             }
             phase = Phase::Place;
             break;
@@ -433,7 +433,7 @@ void SudokuEngine::guessAndBacktrack()
 
 // ---- the solving loop ------------------------------------------------------------
 
-bool SudokuEngine::ApplyRuleSequence()
+bool SudokuEngine::applyRuleSequence()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -463,7 +463,7 @@ void SudokuEngine::ruleSequence()
     }
 }
 
-bool SudokuEngine::SolveWithGuessing()
+bool SudokuEngine::solve()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -483,8 +483,8 @@ void SudokuEngine::solveWithGuessing()
     if (guessing) {
         for (int cell = 1; cell <= 81; ++cell) {
             const bool given = grid_.given(cell);
-            looks_.at(cell).labelBack = given ? colours_.GivenBackColour : colours_.CandidateBackColour;
-            looks_.at(cell).labelFore = given ? colours_.GivenForeColour : colours_.CandidateForeColour;
+            looks_.at(cell).labelBack = given ? colours_.givenBack : colours_.candidateBack;
+            looks_.at(cell).labelFore = given ? colours_.givenFore : colours_.candidateFore;
         }
         do {
             guessAndBacktrack();
@@ -501,12 +501,12 @@ void SudokuEngine::solveWithGuessing()
     }
     bool full = true;
     for (int cell = 1; cell <= 81; ++cell) full = full && grid_.hasValue(cell);
-    solveOutcome_ = full && grid_.CheckGridValid() ? SolveOutcome::Solved : SolveOutcome::NoSolution;
+    solveOutcome_ = full && grid_.noClashes() ? SolveOutcome::Solved : SolveOutcome::NoSolution;
     if (guessing && stepMode_ == StepLogOff) return;
     // Checked also when the rules alone filled the grid: givens that repeat a
     // digit can still leave every other cell a single, and such a grid is no
     // solution.
-    if (!grid_.CheckGridValid()) {
+    if (!grid_.noClashes()) {
         bool manual;
         {
             InView in(inView_);
@@ -520,16 +520,16 @@ void SudokuEngine::solveWithGuessing()
         if (!grid_.hasValue(cell)) return;
     }
     stepMode_ = StepProceed;
-    LogLine(Black, "");
+    logLine(Black, "");
     const std::string resultLine =
         counts_.guesses <= 0 ? std::string("Solved with no re-tries") : "Solved with" + numberText(counts_.guesses) + " retries";
-    LogLine(Black, resultLine);
+    logLine(Black, resultLine);
     controls_.solveMessage = resultLine;
-    LogLine(Black, "");
-    LogLine(Black, " Rules statistics");
-    LogLine(Black, "   Rule    No of Times Applied   Total Reductions");
+    logLine(Black, "");
+    logLine(Black, " Rules statistics");
+    logLine(Black, "   Rule    No of Times Applied   Total Reductions");
     for (int rule = 2; rule <= 6; ++rule) {
-        LogLine(Black, "   Rule " + std::to_string(rule) + " " + threeDigits(counts_.rules[rule].applications) +
+        logLine(Black, "   Rule " + std::to_string(rule) + " " + threeDigits(counts_.rules[rule].applications) +
                            std::string(29, ' ') + threeDigits(counts_.rules[rule].total));
     }
     letEventsRun();
@@ -541,11 +541,11 @@ void SudokuEngine::solveWithGuessing()
     setProgress(81);
     for (int cell = 1; cell <= 81; ++cell) {
         grid_.setCandidates(cell, 0);
-        looks_.at(cell).labelBack = colours_.CandidateBackColour;
+        looks_.at(cell).labelBack = colours_.candidateBack;
     }
 }
 
-bool SudokuEngine::SolveInteractively()
+bool SudokuEngine::solveStepByStep()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -555,14 +555,14 @@ bool SudokuEngine::SolveInteractively()
     // was left off by an earlier solve.
     stepMode_ = pause ? StepWaiting : StepRunOn;
     controls_.nextStepEnabled = pause;
-    ShowSolvingIntroduction();
+    showIntroduction();
     const std::string sequence = "Sequence of Rules: 1" + settings_.ruleOrder;
-    LogLine(Green, sequence);
-    LogLine(Green, "Ready to start the solution, click Next", true);
+    logLine(Green, sequence);
+    logLine(Green, "Ready to start the solution, click Next", true);
     if (stopped_) return true;
     clearLogAndHints();
-    LogLine(Green, "Commence solution");
-    LogLine(Green, sequence);
+    logLine(Green, "Commence solution");
+    logLine(Green, sequence);
     stepMode_ = controls_.pauseTicked ? StepProceed : StepRunOn;
     solveWithGuessing();
     return true;

@@ -154,7 +154,7 @@ public:
     const SudokuGuesses& guesses() const { return guesses_; }
     const SudokuCellLooks& looks() const { return looks_; }
     // New colours: a restore after a highlight puts back the plain candidate back.
-    void resetRestoreColours() { looks_.resetSavedBacks(colours_.CandidateBackColour); }
+    void resetRestoreColours() { looks_.resetSavedBacks(colours_.candidateBack); }
 
     // The folder that receives "PuzTemp.sud" (the program folder by default).
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
@@ -172,31 +172,35 @@ public:
     bool waiting() const { return waiting_; }
 
     // --- commands (false when refused because the engine is busy) ----------
-    bool LoadPuzzle(const std::string& path, double number);
+    bool loadPuzzle(const std::string& path, double number); // LoadPuzzle
     // Also false when the file could not be written; the engine has then
     // shown its own message and changed no counter or caption.
-    bool SavePuzzleToFile(const std::string& path);
-    bool ComputeCandidates(int& result, int mode);
-    bool SolveWithGuessing();
+    bool savePuzzle(const std::string& path); // SavePuzzleToFile
+    // Mode 1: the candidates of every open cell only. Otherwise also rule 1
+    // and the rule sequence; `result` then gives a dead cell, 999 when only
+    // singles are left, -1 else.
+    bool findCandidates(int& result, int mode); // ComputeCandidates
+    bool solve(); // SolveWithGuessing: the rules, then guesses until solved or given up
     // Start in interactive mode: the introduction, a wait before the start
     // when Pause is ticked, then the solve with waits at every step.
-    bool SolveInteractively();
+    bool solveStepByStep(); // SolveInteractively
     // Applies rule 1 to 6 once (ApplyRule1 to ApplyRule6); false also for
     // a number that names no rule.
     bool applyRule(int rule);
-    bool ApplyRuleSequence();
-    bool GuessAndBacktrack();
+    bool applyRuleSequence();
+    bool guessAndRetract(); // GuessAndBacktrack
     // A guess when `untried` holds the cell's other choices: it is saved
     // with the grid before it, to be retried with them.
-    bool SetCellValue(int cell, int value, Mask untried = 0);
-    bool RemoveDuplicates(int cell, int digit, int& count);
-    bool ColourGivenCells();
-    bool ShowSolvingIntroduction();
-    bool ClearLogAndHints();
+    bool placeDigit(int cell, int value, Mask untried = 0); // SetCellValue
+    // Takes `digit` from the candidates of the cell's row, column and box.
+    bool removePeerCandidates(int cell, int digit, int& count); // RemoveDuplicates
+    bool colourGivens(); // ColourGivenCells
+    bool showIntroduction(); // ShowSolvingIntroduction
+    bool clearLog(); // ClearLogAndHints: the log, the hints and the rule totals
     // Blanks the solved grid by the chosen distribution, a cell (a mirror
     // pair) only while the puzzle keeps exactly one solution.
-    bool PlaceBlanks();
-    bool PlaceBaseDigits();
+    bool blankSolvedGrid(); // PlaceBlanks
+    bool placeSeedDigits(); // PlaceBaseDigits: digit d in a random cell of box d
     // Makes one puzzle on the grid (the Create button).
     bool createPuzzle();
     // Makes createCount puzzles, each appended to the puzzle file (Auto Save).
@@ -204,9 +208,10 @@ public:
 
     // Writes one log line; with `wait` in step mode it returns only after
     // Next Step (or when the steps are released or the solve is stopped).
-    void LogLine(int colour, std::string_view text, bool wait = false);
-    void HighlightStep(int cell, int row, int col, int box);
-    void RestoreStep(int cell);
+    void logLine(int colour, std::string_view text, bool wait = false); // LogLine
+    // Both do nothing at run-on.
+    void highlightStep(int cell, int row, int col, int box); // HighlightStep
+    void restoreStep(int cell);                             // RestoreStep
 
     // --- always allowed -----------------------------------------------------
     // Next Step: 1 (left click) goes on to the next wait, 2 (right) runs on.
@@ -241,7 +246,7 @@ private:
     void placeBaseDigits();
     bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();
-    void loadPuzzle(const std::string& path, double number);
+    void readPuzzle(const std::string& path, double number);
     bool savePuzzleToFile(const std::string& path);
 
     // The frame and the removal step shared by rules 2, 3 and 4.

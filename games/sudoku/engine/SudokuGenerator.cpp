@@ -25,7 +25,7 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
 }
 } // namespace
 
-bool SudokuEngine::PlaceBlanks()
+bool SudokuEngine::blankSolvedGrid()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -47,7 +47,7 @@ void SudokuEngine::placeBlanks()
             grid_.setValue(cell, 0);
             grid_.setGiven(cell, false);
         }
-        if (CountSolutions(grid_, 2) == 1) return true;
+        if (countSolutions(grid_, 2) == 1) return true;
         k = 0;
         for (int cell : cells) {
             grid_.setValue(cell, kept[k++]);
@@ -112,8 +112,8 @@ void SudokuEngine::placeBlanks()
         while (blankCount() < t && pairsLeft()) {
             const int a = draws_.digit();
             const int b = draws_.digit();
-            const int one = Index.CellAtKey[10 * b + a];
-            const int other = Index.CellAtKey[10 * (10 - b) + (10 - a)];
+            const int one = kIndex.cellAtKey[10 * b + a];
+            const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
             if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
             // The centre is its own mirror.
             const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
@@ -137,7 +137,7 @@ void SudokuEngine::placeBlanks()
             for (int box = 1; box <= 9; ++box) {
                 while (made[box] < round && next[box] <= 9) {
                     const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
-                    if (blankKeepingOneSolution({Index.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
+                    if (blankKeepingOneSolution({kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
                 }
             }
         }
@@ -161,7 +161,7 @@ void SudokuEngine::placeBlanks()
     clearLogAndHints();
 }
 
-bool SudokuEngine::PlaceBaseDigits()
+bool SudokuEngine::placeSeedDigits()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -173,7 +173,7 @@ void SudokuEngine::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
         const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
-        const int cell = Index.boxCell[d][k - 1];
+        const int cell = kIndex.boxCell[d][k - 1];
         grid_.setValue(cell, d);
         grid_.setGiven(cell, true);
     }
@@ -231,7 +231,7 @@ bool SudokuEngine::generatePuzzle()
     int blanks = 0;
     for (int r = 1; r <= 9; ++r) {
         std::string row;
-        for (int cell : Index.rowCell[r]) {
+        for (int cell : kIndex.rowCell[r]) {
             const int v = grid_.value(cell);
             row += v ? static_cast<char>('0' + v) : '.';
             blanks += v ? 0 : 1;

@@ -12,7 +12,7 @@ void SudokuGuesses::settle()
 
 void SudokuGuesses::listCell(const SudokuGrid& grid, int cell, int missingInBox)
 {
-    list_.push_back({grid.candidateCount(cell), missingInBox, cell, Index.BoxOfCell[cell], grid.candidates(cell)});
+    list_.push_back({grid.candidateCount(cell), missingInBox, cell, kIndex.boxOfCell[cell], grid.candidates(cell)});
 }
 
 void SudokuGuesses::finishList()
@@ -34,7 +34,7 @@ void SudokuGuesses::retry(const GuessKey& key)
 
 void SudokuGuesses::save(int cell, Mask untried, const SudokuGrid& before)
 {
-    saved_.push_front({{0, 0, cell, Index.BoxOfCell[cell], untried}, before});
+    saved_.push_front({{0, 0, cell, kIndex.boxOfCell[cell], untried}, before});
 }
 
 SavedGuess SudokuGuesses::takeLatest()

@@ -1,5 +1,5 @@
-// Puzzle file reading and appending, and the engine's LoadPuzzle,
-// SavePuzzleToFile and ColourGivenCells.
+// Puzzle file reading and appending, and the engine's loadPuzzle,
+// savePuzzle and colourGivens.
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 
 #include "games/sudoku/engine/SudokuEngine.h"
@@ -50,7 +50,7 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
     Read result;
     const std::vector<std::string_view> all = lines(bytes);
     for (std::string_view line : all) result.count += isHeader(line) ? 1 : 0;
-    if (result.count > MaxPuzzles) {
+    if (result.count > kMaxPuzzles) {
         result.status = Status::ReadError;
         return result;
     }
@@ -120,15 +120,15 @@ std::string puzzleCaption(double number, int count, int blanks)
 }
 } // namespace
 
-bool SudokuEngine::LoadPuzzle(const std::string& path, double number)
+bool SudokuEngine::loadPuzzle(const std::string& path, double number)
 {
     Command cmd(*this);
     if (!cmd) return false;
-    loadPuzzle(path, number);
+    readPuzzle(path, number);
     return true;
 }
 
-void SudokuEngine::loadPuzzle(const std::string& path, double number)
+void SudokuEngine::readPuzzle(const std::string& path, double number)
 {
     view_->setBusy(true);
     auto fail = [&](const std::string& text) {
@@ -139,7 +139,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     if (!bytes) return fail("Error reading Puzzle File: " + path);
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(*bytes, number);
     if (read.status == SudokuPuzzleFile::Status::ReadError) {
-        if (read.count <= SudokuPuzzleFile::MaxPuzzles) place_.count = read.count;
+        if (read.count <= SudokuPuzzleFile::kMaxPuzzles) place_.count = read.count;
         return fail("Error reading Puzzle File: " + path);
     }
     place_.count = read.count;
@@ -176,7 +176,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     // The note speaks of a made puzzle, not of one from a file.
     controls_.createNote.clear();
     clearLogAndHints();
-    if (!grid_.CheckGridValid())
+    if (!grid_.noClashes())
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
     int unused = 0;
     computeCandidates(unused, 1);
@@ -187,20 +187,20 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     if (dead) message("This Puzzle appears unsolvable!! Please check fixed values");
     setProgress(-1);
     view_->setBusy(false);
-    LogLine(Black, "Puzzle has been read and analysed");
-    LogLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
-    LogLine(Black, "");
-    LogLine(Black, "There are" + numberText(81 - counts_.givens) + " blank cells in the puzzle");
-    LogLine(Black, "");
+    logLine(Black, "Puzzle has been read and analysed");
+    logLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
+    logLine(Black, "");
+    logLine(Black, "There are" + numberText(81 - counts_.givens) + " blank cells in the puzzle");
+    logLine(Black, "");
     // The closing line does not wait: Next Step is disabled after a load and
     // Start, not Next Step, is what the user is asked to click.
-    if (dead) LogLine(Red, "This puzzle does not appear to have a solution!");
-    else LogLine(Black, "Click Start to commence");
+    if (dead) logLine(Red, "This puzzle does not appear to have a solution!");
+    else logLine(Black, "Click Start to commence");
     stepMode_ = StepWaiting;
     if (!stopped_) view_->saveSettings();
 }
 
-bool SudokuEngine::SavePuzzleToFile(const std::string& path)
+bool SudokuEngine::savePuzzle(const std::string& path)
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -229,7 +229,7 @@ bool SudokuEngine::savePuzzleToFile(const std::string& path)
     return true;
 }
 
-bool SudokuEngine::ColourGivenCells()
+bool SudokuEngine::colourGivens()
 {
     Command cmd(*this);
     if (!cmd) return false;

@@ -96,12 +96,12 @@ bool SudokuOptions::loadScheme(const std::string& name)
         if (read.whole() && sudoku::readScheme(read.bytes, colourTable_, &problem)) {
             schemeFileName_ = name;
             const platform::Colour back = colourTable_[2], highlight = colourTable_[5], black = colourTable_[13];
-            c.CandidateBackColour = back;
-            c.CandidateForeColour = black;
-            c.GivenBackColour = colourTable_[4];
-            c.GivenForeColour = black;
-            c.AreaHighlightColour = highlight;
-            c.DeadCellColour = colourTable_[3];
+            c.candidateBack = back;
+            c.candidateFore = black;
+            c.givenBack = colourTable_[4];
+            c.givenFore = black;
+            c.areaHighlight = highlight;
+            c.deadCell = colourTable_[3];
             return true;
         }
         const std::string shown = platform::printableText(name);
@@ -118,12 +118,12 @@ bool SudokuOptions::loadScheme(const std::string& name)
     }
     schemeFileName_.clear();
     const sudoku::SudokuColours defaults;
-    c.CandidateBackColour = defaults.CandidateBackColour;
-    c.CandidateForeColour = defaults.CandidateForeColour;
-    c.GivenBackColour = defaults.GivenBackColour;
-    c.GivenForeColour = defaults.GivenForeColour;
-    c.AreaHighlightColour = defaults.AreaHighlightColour;
-    c.DeadCellColour = defaults.DeadCellColour;
+    c.candidateBack = defaults.candidateBack;
+    c.candidateFore = defaults.candidateFore;
+    c.givenBack = defaults.givenBack;
+    c.givenFore = defaults.givenFore;
+    c.areaHighlight = defaults.areaHighlight;
+    c.deadCell = defaults.deadCell;
     return false;
 }
 

@@ -117,7 +117,7 @@ void SudokuPuzzlePicker::loadFromFile(double number)
     auto hold = session_.guard().hold();
     const sudoku::SudokuGrid before = engine.grid();
     board_.resetOverlays();
-    engine.LoadPuzzle(engine.controls().puzzleFilePath, number);
+    engine.loadPuzzle(engine.controls().puzzleFilePath, number);
     // Moves belong to the puzzle they were made on.
     if (!sameCells(before, engine.grid())) emit movesVoided();
     lastNumberShown_ = "\x01"; // the number box shows what the engine holds
@@ -196,7 +196,7 @@ void SudokuPuzzlePicker::saveIntoFile(bool fromCreate)
                          &session_.window()) != platform::MsgResult::Yes)
         return;
     const std::string path = engine.controls().puzzleFilePath;
-    const bool saved = engine.SavePuzzleToFile(path);
+    const bool saved = engine.savePuzzle(path);
     session_.refresh();
     // A failed append: the engine has reported it.
     if (!saved) return;

@@ -9,12 +9,12 @@
 using namespace sudoku;
 using namespace sudoku::test;
 
-TEST(ComputeCandidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingElse)
+TEST(Candidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingElse)
 {
     TestView view;
     SudokuEngine engine(&view);
     int result = 42;
-    ASSERT_TRUE(engine.ComputeCandidates(result, 1));
+    ASSERT_TRUE(engine.findCandidates(result, 1));
     EXPECT_EQ(result, 42);
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidateText(cell), "123456789");
     for (int box = 1; box <= 9; ++box) EXPECT_EQ(engine.counts().missingInBox[box], 9);
@@ -24,14 +24,14 @@ TEST(ComputeCandidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingEls
     EXPECT_TRUE(engine.guesses().list().empty());
 }
 
-TEST(ComputeCandidates, ModeOneKeepsGivenTextsAndEmptiesPlacedCells)
+TEST(Candidates, ModeOneKeepsGivenTextsAndEmptiesPlacedCells)
 {
     SudokuEngine engine;
     putPuzzle(engine, kEasy);
     engine.editGrid()->setValue(2, 7); // placed, not given
     engine.editGrid()->setCandidateText(2, "7");
     int result = -1;
-    engine.ComputeCandidates(result, 1);
+    engine.findCandidates(result, 1);
     EXPECT_EQ(engine.grid().candidateText(1), "8");
     EXPECT_EQ(engine.grid().candidateText(2), "");
     // Cell 4 (row 1, column 4, box 2): row 1 holds 8 9 7, column 4 holds 5 9, box 2 holds 8 3 1.
@@ -40,20 +40,20 @@ TEST(ComputeCandidates, ModeOneKeepsGivenTextsAndEmptiesPlacedCells)
     EXPECT_EQ(engine.counts().missingInBox[1], 9 - 4) << "8, 9, 1 given and 7 placed";
 }
 
-TEST(ComputeCandidates, AFullGridIsReportedSolved)
+TEST(Candidates, AFullGridIsReportedSolved)
 {
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kSolution);
     engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(engine.guesses().list().empty());
     EXPECT_TRUE(view.logged("The puzzle is solved"));
 }
 
-TEST(ComputeCandidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
+TEST(Candidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
 {
     TestView view;
     SudokuEngine engine(&view);
@@ -65,20 +65,20 @@ TEST(ComputeCandidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
     putPuzzle(engine, cells);
     engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(engine.grid().candidateText(1), "");
     for (const auto& [colour, text] : view.log) EXPECT_EQ(text.rfind("All rules", 0), std::string::npos) << text;
 }
 
-TEST(ComputeCandidates, GuessListPutsFewestCandidatesThenFullestBoxThenLowestCellFirst)
+TEST(Candidates, GuessListPutsFewestCandidatesThenFullestBoxThenLowestCellFirst)
 {
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kHard);
     engine.setStepMode(StepLogOff);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, -1);
     const auto& list = engine.guesses().list();
     ASSERT_FALSE(list.empty());
@@ -95,12 +95,12 @@ TEST(ComputeCandidates, GuessListPutsFewestCandidatesThenFullestBoxThenLowestCel
         EXPECT_FALSE(engine.grid().given(cell)) << cell;
         EXPECT_EQ(maskText(key.choices), engine.grid().candidateText(cell)) << cell;
         EXPECT_EQ(key.choiceCount, engine.grid().candidateCount(cell)) << cell;
-        EXPECT_EQ(key.missingInBox, engine.counts().missingInBox[Index.BoxOfCell[cell]]) << cell;
-        EXPECT_EQ(key.box, Index.BoxOfCell[cell]) << cell;
+        EXPECT_EQ(key.missingInBox, engine.counts().missingInBox[kIndex.boxOfCell[cell]]) << cell;
+        EXPECT_EQ(key.box, kIndex.boxOfCell[cell]) << cell;
     }
 }
 
-TEST(ComputeCandidates, GuessKeyLayout)
+TEST(Candidates, GuessKeyLayout)
 {
     // Cell 5 (box 2) with the candidates 4 and 8 in a box lacking three digits.
     SudokuEngine engine;
@@ -117,13 +117,13 @@ TEST(ComputeCandidates, GuessKeyLayout)
     putPuzzle(engine, cells);
     engine.setStepMode(StepLogOff);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(engine.counts().missingInBox[2], 2);
     const auto& list = engine.guesses().list();
     EXPECT_NE(std::find(list.begin(), list.end(), GuessKey{2, 2, 5, 2, Mask(bit(4) | bit(8))}), list.end());
 }
 
-TEST(ComputeCandidates, OnlySinglesLeftGives999)
+TEST(Candidates, OnlySinglesLeftGives999)
 {
     TestView view;
     SudokuEngine engine(&view);
@@ -133,7 +133,7 @@ TEST(ComputeCandidates, OnlySinglesLeftGives999)
     putPuzzle(engine, cells);
     engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, 999);
     EXPECT_TRUE(view.logged("The puzzle is solved, will place remaining 2 known values in grid"));
     // Rule 1 placed both singles; the list names them with keys of one candidate.

@@ -62,7 +62,7 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::Mirror;
         engine.controls().blanksWanted = c.total;
-        ASSERT_TRUE(engine.PlaceBlanks());
+        ASSERT_TRUE(engine.blankSolvedGrid());
         EXPECT_EQ(engine.controls().blanksWanted, c.written);
         EXPECT_GE(blanks(), c.low) << c.total;
         EXPECT_LE(blanks(), c.low + 1) << c.total;
@@ -95,7 +95,7 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = c.spread;
         engine.controls().blanksWanted = c.total;
-        ASSERT_TRUE(engine.PlaceBlanks());
+        ASSERT_TRUE(engine.blankSolvedGrid());
         const std::string what = std::to_string(static_cast<int>(c.spread)) + " " + c.total;
         EXPECT_EQ(engine.controls().blanksWanted, c.written) << what;
         EXPECT_LT(blanks(), 64) << what;
@@ -121,9 +121,9 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
             } else if (c.spread == S::ByBox) {
                 // One blank per box per round: a box that ends short of its
                 // share ran out of digits it could give.
-                const int box = Index.BoxOfCell[cell];
+                const int box = kIndex.boxOfCell[cell];
                 int inBox = 0;
-                for (int k : Index.boxCell[box]) inBox += engine.grid().hasValue(k) ? 0 : 1;
+                for (int k : kIndex.boxCell[box]) inBox += engine.grid().hasValue(k) ? 0 : 1;
                 if (inBox < c.asked / 9) {
                     EXPECT_TRUE(needed({cell})) << what << " cell " << cell;
                 }
@@ -141,11 +141,11 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::ByBox;
         engine.controls().blanksWanted = c.total;
-        engine.PlaceBlanks();
+        engine.blankSolvedGrid();
         EXPECT_EQ(engine.controls().blanksWanted, c.written);
         for (int box = 1; box <= 9; ++box) {
             int n = 0;
-            for (int cell : Index.boxCell[box]) n += engine.grid().hasValue(cell) ? 0 : 1;
+            for (int cell : kIndex.boxCell[box]) n += engine.grid().hasValue(cell) ? 0 : 1;
             EXPECT_EQ(n, c.perBox) << c.total << " box " << box;
         }
         expectPuzzleOfSolution();
@@ -158,7 +158,7 @@ TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
 {
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().blanksWanted = "54";
-    engine.PlaceBlanks();
+    engine.blankSolvedGrid();
     EXPECT_EQ(blanks(), 54);
     EXPECT_EQ(engine.controls().blanksWanted, "54");
     expectPuzzleOfSolution();
@@ -174,7 +174,7 @@ TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
     engine.controls().blankSpread = sudoku::BlankSpread::Manual;
     engine.controls().blanksWanted = "54";
     view.pattern = "." + std::string(79, 'X') + ".";
-    engine.PlaceBlanks();
+    engine.blankSolvedGrid();
     ASSERT_EQ(view.patternsOffered.size(), 1u);
     std::string offered;
     for (int r = 0; r < 9; ++r) offered += "XXXXXXXXX\r\n";
@@ -201,7 +201,7 @@ TEST_F(BlankFixture, ManualPatternFallsBackToRandom)
         engine.controls().blankSpread = sudoku::BlankSpread::Manual;
         engine.controls().blanksWanted = "30";
         view.pattern = c.pattern;
-        engine.PlaceBlanks();
+        engine.blankSolvedGrid();
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0], c.message);
         EXPECT_EQ(engine.controls().blankSpread, sudoku::BlankSpread::Random);
@@ -231,10 +231,10 @@ struct GeneratorFixture : ::testing::Test {
 
 TEST_F(GeneratorFixture, BaseDigitsPutDigitDInBoxD)
 {
-    engine.PlaceBaseDigits();
+    engine.placeSeedDigits();
     for (int box = 1; box <= 9; ++box) {
         int values = 0;
-        for (int cell : Index.boxCell[box]) {
+        for (int cell : kIndex.boxCell[box]) {
             if (!engine.grid().hasValue(cell)) continue;
             ++values;
             EXPECT_EQ(engine.grid().value(cell), box);
@@ -257,7 +257,7 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
     EXPECT_TRUE(engine.puzzlePlace().isNew);
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.progress.back(), 81);
-    EXPECT_TRUE(engine.grid().CheckGridValid());
+    EXPECT_TRUE(engine.grid().noClashes());
     int givens = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         givens += engine.grid().given(cell) ? 1 : 0;
@@ -355,10 +355,10 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
     ASSERT_TRUE(engine.createPuzzle());
     ASSERT_NE(engine.controls().createNote, "");
     EXPECT_TRUE(engine.puzzlePlace().isNew);
-    ASSERT_TRUE(engine.SavePuzzleToFile(dir.file("made.sud")));
+    ASSERT_TRUE(engine.savePuzzle(dir.file("made.sud")));
     EXPECT_FALSE(engine.puzzlePlace().isNew) << "the saved puzzle is one of the file";
     EXPECT_EQ(engine.puzzlePlace().current, 1);
-    ASSERT_TRUE(engine.LoadPuzzle(dir.file("made.sud"), 1));
+    ASSERT_TRUE(engine.loadPuzzle(dir.file("made.sud"), 1));
     EXPECT_EQ(engine.controls().createNote, "");
 }
 

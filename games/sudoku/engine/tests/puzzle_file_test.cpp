@@ -98,7 +98,7 @@ TEST(PuzzleReader, FailuresAndLineEnds)
     }
 
     std::string many;
-    for (int i = 0; i < SudokuPuzzleFile::MaxPuzzles + 1; ++i) many += "#\n";
+    for (int i = 0; i < SudokuPuzzleFile::kMaxPuzzles + 1; ++i) many += "#\n";
     EXPECT_EQ(SudokuPuzzleFile::read(many, 1).status, Status::ReadError);
 }
 
@@ -171,7 +171,7 @@ struct LoadFixture : ::testing::Test {
 TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
 {
     engine.setStepMode(StepRunOn);
-    ASSERT_TRUE(engine.LoadPuzzle(path, 2));
+    ASSERT_TRUE(engine.loadPuzzle(path, 2));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(engine.puzzlePlace().count, 3);
     EXPECT_EQ(engine.puzzlePlace().current, 2);
@@ -181,8 +181,8 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     EXPECT_EQ(engine.counts().givens, 22);
     EXPECT_TRUE(engine.grid().given(3));
     EXPECT_EQ(engine.grid().candidateText(3), "4") << "a given cell's candidate is its digit";
-    EXPECT_EQ(engine.look(3).boxBack, engine.colours().GivenBackColour);
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().CandidateBackColour);
+    EXPECT_EQ(engine.look(3).boxBack, engine.colours().givenBack);
+    EXPECT_EQ(engine.look(1).boxBack, engine.colours().candidateBack);
     EXPECT_FALSE(engine.grid().candidateText(1).empty()) << "candidates were computed";
     const std::vector<std::string> expected = {
         "Puzzle has been read and analysed",
@@ -207,7 +207,7 @@ TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
 {
     engine.setStepMode(StepRunOn);
     const std::string other = dir.file("P.SUD");
-    ASSERT_TRUE(engine.LoadPuzzle(other, 2));
+    ASSERT_TRUE(engine.loadPuzzle(other, 2));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
     int number = 0;
@@ -219,7 +219,7 @@ TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
 TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
 {
     view.manualTab = true;
-    engine.LoadPuzzle(path, -1);
+    engine.loadPuzzle(path, -1);
     EXPECT_EQ(engine.puzzlePlace().current, 3);
     EXPECT_EQ(engine.controls().puzzleNumberText, "3");
     EXPECT_EQ(view.manualChoices, 1);
@@ -228,7 +228,7 @@ TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
 TEST_F(LoadFixture, AfterAFinishedSolveTheLoadWritesNoLog)
 {
     engine.setStepMode(StepLogOff);
-    engine.LoadPuzzle(path, 1);
+    engine.loadPuzzle(path, 1);
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(engine.stepMode(), StepWaiting);
 }
@@ -247,7 +247,7 @@ TEST_F(LoadFixture, FailuresShowTheirMessages)
     for (const Case& c : cases) {
         view.messages.clear();
         const std::string before = engine.grid().snapshot();
-        engine.LoadPuzzle(c.file, c.number);
+        engine.loadPuzzle(c.file, c.number);
         ASSERT_EQ(view.messages.size(), 1u) << c.message;
         EXPECT_EQ(view.messages[0], c.message);
         EXPECT_EQ(engine.grid().snapshot(), before) << c.message;
@@ -260,11 +260,11 @@ TEST_F(LoadFixture, DuplicateGivensStayOnTheGridWithoutCandidates)
     std::string bad(kEasy);
     bad[1] = '8';
     const std::string file = dir.write("bad.sud", "#1\r\n" + rows(bad));
-    engine.LoadPuzzle(file, 1);
+    engine.loadPuzzle(file, 1);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle does not appear to be valid, please check fixed values for duplicates");
     EXPECT_EQ(engine.grid().value(2), 8);
-    EXPECT_EQ(engine.look(2).boxBack, engine.colours().GivenBackColour);
+    EXPECT_EQ(engine.look(2).boxBack, engine.colours().givenBack);
     EXPECT_EQ(engine.grid().candidateText(4), "") << "candidates were not computed";
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(view.saves, 0);
@@ -277,7 +277,7 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
     dead[27] = '9';
     const std::string file = dir.write("dead.sud", "#1\r\n" + rows(dead));
     engine.setStepMode(StepRunOn);
-    engine.LoadPuzzle(file, 1);
+    engine.loadPuzzle(file, 1);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle appears unsolvable!! Please check fixed values");
     ASSERT_FALSE(view.log.empty());
@@ -288,14 +288,14 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
 TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
 {
     engine.setStepMode(StepRunOn);
-    engine.LoadPuzzle(path, 1);
+    engine.loadPuzzle(path, 1);
     engine.setCreatedPuzzle(true);
     engine.setStepMode(StepRunOn);
-    engine.SolveWithGuessing();
+    engine.solve();
     ASSERT_EQ(engine.grid().snapshot().find('0'), std::string::npos);
     const std::string target = dir.file("out.sud");
     engine.choosePuzzle(7);
-    ASSERT_TRUE(engine.SavePuzzleToFile(target));
+    ASSERT_TRUE(engine.savePuzzle(target));
     EXPECT_FALSE(engine.puzzlePlace().isNew);
     EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
     EXPECT_EQ(engine.puzzlePlace().count, 1);
@@ -303,17 +303,17 @@ TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 1 of 1 (55 blanks)");
     EXPECT_EQ(engine.puzzlePlace().current, 1);
 
-    engine.SavePuzzleToFile(path);
+    engine.savePuzzle(path);
     EXPECT_EQ(engine.puzzlePlace().count, 4);
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 4 of 4 (55 blanks)");
 }
 
-TEST(ColourGivenCells, WithoutGivensEveryCandidateTextIsEmptied)
+TEST(ColourGivens, WithoutGivensEveryCandidateTextIsEmptied)
 {
     SudokuEngine engine;
     putCandidates(engine, {{1, "12"}, {80, "9"}});
     engine.controls().solveMessage = "x";
-    engine.ColourGivenCells();
+    engine.colourGivens();
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0);
     EXPECT_EQ(engine.controls().solveMessage, "");
 }
@@ -326,7 +326,7 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
         TestView v;
         SudokuEngine e(&v);
         e.setStepMode(state);
-        ASSERT_TRUE(e.LoadPuzzle(path, 1));
+        ASSERT_TRUE(e.loadPuzzle(path, 1));
         EXPECT_EQ(v.waits, 0) << state;
         ASSERT_FALSE(v.log.empty()) << state;
         EXPECT_EQ(v.log.back(), std::make_pair(Black, std::string("Click Start to commence"))) << state;
@@ -339,7 +339,7 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
 TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
 {
     engine.setStepMode(StepRunOn);
-    engine.LoadPuzzle(path, 2);
+    engine.loadPuzzle(path, 2);
     const std::string before = TempDir::read(path);
     const std::string caption = engine.controls().puzzleNumberCaption;
     struct Case { std::string target; bool failWrite; };
@@ -350,7 +350,7 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
     for (const Case& c : cases) {
         view.messages.clear();
         if (c.failWrite) platform::failAtomicWritesAfter(5);
-        const bool ok = engine.SavePuzzleToFile(c.target);
+        const bool ok = engine.savePuzzle(c.target);
         platform::failAtomicWritesAfter(std::nullopt);
         EXPECT_FALSE(ok) << c.target;
         ASSERT_EQ(view.messages.size(), 1u) << c.target;

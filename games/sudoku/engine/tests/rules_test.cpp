@@ -127,7 +127,7 @@ TEST_F(RuleFixture, RulesDoNothingWhileNothingIsUnsolved)
     // rule something to do.
     putPuzzle(engine, kSolution);
     int result = 0;
-    engine.ComputeCandidates(result, 1);
+    engine.findCandidates(result, 1);
     ASSERT_EQ(engine.counts().unsolved, 0);
     engine.editGrid()->setCandidateText(20, "35");
     engine.editGrid()->setCandidateText(23, "2589");
@@ -137,11 +137,11 @@ TEST_F(RuleFixture, RulesDoNothingWhileNothingIsUnsolved)
     EXPECT_EQ(cand(23), "2589");
 }
 
-TEST_F(RuleFixture, RemoveDuplicatesSkipsSinglesAndCountsASharedPeerOnce)
+TEST_F(RuleFixture, RemovingPeerCandidatesSkipsSinglesAndCountsASharedPeerOnce)
 {
     putCandidates(engine, {{1, "5"}, {2, "5"}, {3, "56"}, {10, "57"}, {11, "8"}});
     int count = -1;
-    engine.RemoveDuplicates(1, 5, count);
+    engine.removePeerCandidates(1, 5, count);
     EXPECT_EQ(count, 2) << "cell 3 (row and box) and cell 10 (column and box)";
     EXPECT_EQ(cand(2), "5");
     EXPECT_EQ(cand(3), "6");
@@ -253,7 +253,7 @@ TEST_F(RuleFixture, Rule4HighlightsTheLineNotTheBox)
     std::vector<Colour> column2, box1;
     view.onWait = [&] {
         if (column2.empty()) {
-            for (int cell : Index.colCell[2]) column2.push_back(engine.look(cell).labelBack);
+            for (int cell : kIndex.colCell[2]) column2.push_back(engine.look(cell).labelBack);
             box1.push_back(engine.look(1).labelBack);
         }
         engine.advanceStep(2);
@@ -261,8 +261,8 @@ TEST_F(RuleFixture, Rule4HighlightsTheLineNotTheBox)
     };
     engine.applyRule(4);
     ASSERT_FALSE(column2.empty());
-    for (Colour c : column2) EXPECT_EQ(c, engine.colours().AreaHighlightColour);
-    EXPECT_EQ(box1[0], engine.colours().CandidateBackColour);
+    for (Colour c : column2) EXPECT_EQ(c, engine.colours().areaHighlight);
+    EXPECT_EQ(box1[0], engine.colours().candidateBack);
 }
 
 TEST_F(RuleFixture, Rule4LeavesDigitsSpreadOverTwoBoxesAndSingles)
@@ -372,7 +372,7 @@ TEST_F(RuleFixture, RuleSequenceFollowsTheOrderAndPassesOverOtherCharacters)
         view.log.clear();
         putCandidates(engine, {}); // nothing for any rule to do
         setRuleOrder(c.order);
-        engine.ApplyRuleSequence();
+        engine.applyRuleSequence();
         Lines applied;
         for (const std::string& t : view.texts())
             if (t.rfind("Apply Rule", 0) == 0) applied.push_back(t);
@@ -385,7 +385,7 @@ TEST_F(RuleFixture, EmptyRuleOrderAppliesEachRuleOnceInAShuffledOrder)
     engine.draws().setClockReseeding(false);
     putCandidates(engine, {});
     setRuleOrder("");
-    engine.ApplyRuleSequence();
+    engine.applyRuleSequence();
     Lines applied;
     for (const std::string& t : view.texts())
         if (t.rfind("Apply Rule", 0) == 0) applied.push_back(t);
@@ -407,28 +407,28 @@ TEST_F(RuleFixture, StepModeStopsAfterEachRemovalWithTheOldCandidatesShowing)
         ++waits;
         EXPECT_EQ(view.log.back().second, "Remove 5 from choice 2589 in row  3, col  5, cell 23");
         EXPECT_EQ(cand(23), "2589");
-        EXPECT_EQ(engine.look(23).labelBack, c.CurrentCellBackColour);
-        EXPECT_EQ(engine.look(23).labelFore, c.CurrentCellForeColour);
-        EXPECT_EQ(engine.look(27).labelBack, c.AreaHighlightColour) << "row 3";
-        EXPECT_EQ(engine.look(1).labelBack, c.AreaHighlightColour) << "box 1";
-        EXPECT_EQ(engine.look(32).labelBack, c.CandidateBackColour) << "column 5 is not part of it";
+        EXPECT_EQ(engine.look(23).labelBack, c.currentCellBack);
+        EXPECT_EQ(engine.look(23).labelFore, c.currentCellFore);
+        EXPECT_EQ(engine.look(27).labelBack, c.areaHighlight) << "row 3";
+        EXPECT_EQ(engine.look(1).labelBack, c.areaHighlight) << "box 1";
+        EXPECT_EQ(engine.look(32).labelBack, c.candidateBack) << "column 5 is not part of it";
         engine.advanceStep(1);
         return true;
     };
     engine.applyRule(2);
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(cand(23), "289");
-    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.CandidateBackColour) << cell;
-    EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour);
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.candidateBack) << cell;
+    EXPECT_EQ(engine.look(23).labelFore, c.candidateFore);
 }
 
-TEST_F(RuleFixture, ClearLogAndHintsResetsTheTotalsOfRules2To6)
+TEST_F(RuleFixture, ClearingTheLogResetsTheTotalsOfRules2To6)
 {
     putCandidates(engine, {{20, "35"}, {23, "2589"}});
     engine.applyRule(2);
     engine.applyRule(5);
     ASSERT_EQ(engine.counts().rules[2].total, 1);
-    engine.ClearLogAndHints();
+    engine.clearLog();
     for (int rule = 2; rule <= 6; ++rule) {
         EXPECT_EQ(engine.counts().rules[rule].applications, 0) << rule;
         EXPECT_EQ(engine.counts().rules[rule].total, 0) << rule;
@@ -438,13 +438,13 @@ TEST_F(RuleFixture, ClearLogAndHintsResetsTheTotalsOfRules2To6)
     EXPECT_EQ(view.clears, 1);
 }
 
-TEST_F(RuleFixture, RemoveDuplicatesNamesEachAreaAndHighlightsOnlyIt)
+TEST_F(RuleFixture, RemovingPeerCandidatesNamesEachAreaAndHighlightsOnlyIt)
 {
     // A single 5 in cell 41 (row 5, column 5, box 5) and one peer holding 5 in
     // each of its areas.
     putCandidates(engine, {{41, "5"}, {38, "58"}, {14, "25"}, {31, "57"}});
     engine.setStepMode(StepProceed);
-    const Colour hl = engine.colours().AreaHighlightColour;
+    const Colour hl = engine.colours().areaHighlight;
     struct Seen { bool row5, col5, box5; };
     std::vector<Seen> seen;
     view.onWait = [&] {
@@ -455,7 +455,7 @@ TEST_F(RuleFixture, RemoveDuplicatesNamesEachAreaAndHighlightsOnlyIt)
         return true;
     };
     int count = 0;
-    ASSERT_TRUE(engine.RemoveDuplicates(41, 5, count));
+    ASSERT_TRUE(engine.removePeerCandidates(41, 5, count));
     EXPECT_EQ(count, 3);
     const std::vector<std::pair<int, std::string>> expected = {
         {Black, "Remove row duplicate 5 from choice 58 in row 5, col 2, cell 38"},
@@ -495,7 +495,7 @@ TEST_F(RuleFixture, Rule4RowPassRemovesFromTheBoxOutsideTheRowWithTheRowHighligh
     // and the first row spread their digits over two boxes.
     putCandidates(engine, {{11, "47"}, {12, "49"}, {3, "148"}, {4, "48"}, {38, "47"}, {39, "48"}});
     engine.setStepMode(StepProceed);
-    const Colour hl = engine.colours().AreaHighlightColour;
+    const Colour hl = engine.colours().areaHighlight;
     bool row2 = false, box1 = true;
     view.onWait = [&] {
         row2 = engine.look(18).labelBack == hl; // row 2, box 3
@@ -570,7 +570,7 @@ TEST_F(RuleFixture, RunningOnFromARemovalStepGivesTheTargetItsNormalColoursBack)
         engine.applyRule(2);
         const auto& c = engine.colours();
         EXPECT_EQ(cand(23), "289") << how;
-        EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour) << how;
-        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.CandidateBackColour) << how << " " << cell;
+        EXPECT_EQ(engine.look(23).labelFore, c.candidateFore) << how;
+        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.candidateBack) << how << " " << cell;
     }
 }

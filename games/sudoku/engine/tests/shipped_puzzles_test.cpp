@@ -99,7 +99,7 @@ TEST(ShippedPuzzles, TheEngineSolvesEachToItsOneSolution)
         ASSERT_EQ(counter.count(1), 1);
         test::putPuzzle(engine, read.cells);
         engine.beginFreshSolve(StepLogOff);
-        engine.SolveWithGuessing();
+        engine.solve();
         EXPECT_LE(engine.counts().placements, engine.settings().retryLimit) << "puzzle " << n << " given up";
         EXPECT_EQ(engine.grid().snapshot(), counter.solution()) << "puzzle " << n;
     }

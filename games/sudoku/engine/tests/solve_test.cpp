@@ -28,12 +28,12 @@ struct SolveFixture : ::testing::Test {
     void solve(std::string_view puzzle)
     {
         putPuzzle(engine, puzzle);
-        ASSERT_TRUE(engine.SolveWithGuessing());
+        ASSERT_TRUE(engine.solve());
     }
     bool solvedFrom(std::string_view puzzle) const
     {
         const std::string values = engine.grid().snapshot();
-        if (values.find('0') != std::string::npos || !engine.grid().CheckGridValid()) return false;
+        if (values.find('0') != std::string::npos || !engine.grid().noClashes()) return false;
         for (std::size_t i = 0; i < 81; ++i)
             if (puzzle[i] >= '1' && puzzle[i] <= '9' && puzzle[i] != values[i]) return false;
         return true;
@@ -48,11 +48,11 @@ struct SolveFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(SolveFixture, SetCellValueRecordsAGuessWithItsSnapshot)
+TEST_F(SolveFixture, AGuessIsSavedWithTheGridBeforeIt)
 {
     putPuzzle(engine, kEasy);
     const std::string before = engine.grid().snapshot();
-    ASSERT_TRUE(engine.SetCellValue(5, 4, bit(8)));
+    ASSERT_TRUE(engine.placeDigit(5, 4, bit(8)));
     const auto& saved = engine.guesses().saved();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].retry, (GuessKey{0, 0, 5, 2, bit(8)}));
@@ -64,7 +64,7 @@ TEST_F(SolveFixture, SetCellValueRecordsAGuessWithItsSnapshot)
     EXPECT_EQ(engine.counts().placements, 1);
 
     // A newer guess goes on top of the older pair.
-    engine.SetCellValue(23, 3, bit(5) | bit(7));
+    engine.placeDigit(23, 3, bit(5) | bit(7));
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].retry, (GuessKey{0, 0, 23, 2, bit(5) | bit(7)}));
     EXPECT_EQ(saved[0].before.value(5), 4) << "the newer guess saved the grid with the older one placed";
@@ -76,13 +76,13 @@ TEST_F(SolveFixture, CertainPlacementIsGreenAndPushesNothing)
     // No other choice, or only the placed digit itself.
     for (Mask untried : {Mask(0), bit(7)}) {
         view.log.clear();
-        engine.SetCellValue(2, 7, untried & ~bit(7));
+        engine.placeDigit(2, 7, untried & ~bit(7));
         EXPECT_EQ(view.log.size(), 1u);
         EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Set row 1, col 2, cell 2 to value 7")));
     }
     EXPECT_TRUE(engine.guesses().saved().empty());
     EXPECT_EQ(engine.counts().guesses, 0);
-    EXPECT_EQ(engine.look(2).labelBack, engine.colours().CandidateBackColour) << "no step-mode colours at run-on";
+    EXPECT_EQ(engine.look(2).labelBack, engine.colours().candidateBack) << "no step-mode colours at run-on";
 }
 
 TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
@@ -118,7 +118,7 @@ TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
 
     // The log stays silent afterwards until a command sets the step state.
     view.log.clear();
-    engine.LogLine(Black, "after");
+    engine.logLine(Black, "after");
     EXPECT_TRUE(view.log.empty());
 }
 
@@ -149,9 +149,9 @@ TEST_F(SolveFixture, RetractionsTryEachRemainingCandidateInTurn)
     std::string cells = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
     cells[22] = '.';
     putPuzzle(engine, cells);
-    engine.SetCellValue(23, 3, bit(5) | bit(7));
+    engine.placeDigit(23, 3, bit(5) | bit(7));
     ASSERT_EQ(engine.guesses().saved().size(), 1u);
-    ASSERT_TRUE(engine.GuessAndBacktrack());
+    ASSERT_TRUE(engine.guessAndRetract());
     const std::vector<std::pair<int, std::string>> expected = {
         {Red, "Set row 3, col 5, cell 23 to value 3, multiple choice=357"},
         {Red, "Current solution saved in case we revert back to other choices"},
@@ -241,7 +241,7 @@ TEST_F(SolveFixture, DuplicateGivensEndWithTheProblemMessageAndNoResult)
     SudokuEngine manual(&manualView);
     manual.setStepMode(StepRunOn);
     putPuzzle(manual, bad);
-    manual.SolveWithGuessing();
+    manual.solve();
     for (const std::string& m : manualView.messages) EXPECT_EQ(m.find("appears to have a problem"), std::string::npos);
 }
 
@@ -254,7 +254,7 @@ TEST_F(SolveFixture, DeadCellWithNothingToRetractReportsNoSolutionAndPlacesNothi
     putPuzzle(engine, kHard);
     engine.setStepMode(StepLogOff);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     const auto& list = engine.guesses().list();
     const auto open = std::find_if(list.begin(), list.end(), [&](const GuessKey& k) {
         return k.cell != 1 && dead[static_cast<std::size_t>(k.cell - 1)] == '.';
@@ -270,7 +270,7 @@ TEST_F(SolveFixture, DeadCellWithNothingToRetractReportsNoSolutionAndPlacesNothi
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.");
     EXPECT_TRUE(engine.guesses().list().empty());
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().DeadCellColour);
+    EXPECT_EQ(engine.look(1).boxBack, engine.colours().deadCell);
     EXPECT_EQ(count("Solved with"), 0u);
 }
 
@@ -304,10 +304,10 @@ TEST_F(SolveFixture, TheOutcomeSaysHowTheSolveEnded)
         setRetryLimit(e, c.retryLimit);
         EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::NotRun);
         putPuzzle(e, c.puzzle);
-        ASSERT_TRUE(e.SolveWithGuessing());
+        ASSERT_TRUE(e.solve());
         EXPECT_EQ(e.lastSolveOutcome(), c.outcome) << c.puzzle << " " << c.retryLimit;
         const bool full = e.grid().snapshot().find('0') == std::string::npos;
-        EXPECT_EQ(full && e.grid().CheckGridValid(), c.outcome == SolveOutcome::Solved) << c.puzzle;
+        EXPECT_EQ(full && e.grid().noClashes(), c.outcome == SolveOutcome::Solved) << c.puzzle;
     }
 
     // A solve that the window stops.
@@ -317,7 +317,7 @@ TEST_F(SolveFixture, TheOutcomeSaysHowTheSolveEnded)
         putPuzzle(e, kEasy);
         e.setStepMode(StepProceed);
         v.onWait = [] { return false; }; // the window closes at the first wait
-        ASSERT_TRUE(e.SolveWithGuessing());
+        ASSERT_TRUE(e.solve());
         EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::Stopped);
     }
 }

@@ -324,8 +324,8 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "marine.sch\r");
     EXPECT_EQ(s.w.tabStrip()->TabColor(), platform::rgb(70, 130, 200));
     EXPECT_EQ(s.w.progressBar()->BarFore(), platform::rgb(70, 130, 200));
-    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(222, 236, 250));
-    EXPECT_EQ(s.w.engine().colours().CandidateForeColour, 0u) << "cell text is black";
+    EXPECT_EQ(s.w.engine().colours().candidateBack, platform::rgb(222, 236, 250));
+    EXPECT_EQ(s.w.engine().colours().candidateFore, 0u) << "cell text is black";
     EXPECT_EQ(s.w.solving().messageLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     loadNumber(s.w, 1);
     EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(170, 200, 235)) << "givens take slot 4";
@@ -341,7 +341,7 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
         << "it is there: not \"not found\"";
     EXPECT_EQ(s.w.options().schemeFileName(), "");
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "\r");
-    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(240, 240, 240));
+    EXPECT_EQ(s.w.engine().colours().candidateBack, platform::rgb(240, 240, 240));
     EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(180, 180, 180));
 }
 
