@@ -21,11 +21,14 @@ struct TabSides {
     bool left, top, right, bottom;
 };
 
-struct TabLayout {
-    int width = 0, height = 0;        // the strip
-    int tabWidth = 0, tabHeight = 0;  // one tab
-    int count = 0;                    // tabs
-    int style = 0;                    // 0..7, as above
+class TabLayout {
+public:
+    // A strip of width x height holding `count` tabs of tabWidth x
+    // tabHeight in `style` (0..7, as above).
+    constexpr TabLayout(int width, int height, int tabWidth, int tabHeight, int count, int style)
+        : width(width), height(height), tabWidth(tabWidth), tabHeight(tabHeight), count(count), style(style)
+    {
+    }
 
     // Tab `i` (from 1).
     constexpr TabRect tab(int i) const
@@ -61,6 +64,9 @@ struct TabLayout {
             {true, true, false, true}, {false, true, true, true}, {true, true, false, true}, {false, true, true, true}};
         return sides[style < 0 ? 0 : style > 7 ? 7 : style];
     }
+
+private:
+    int width, height, tabWidth, tabHeight, count, style;
 };
 
 } // namespace controls
