@@ -291,7 +291,7 @@ bool SudokuEngine::placeDigit(int cell, int value, Mask untried)
     Command cmd(*this);
     if (!cmd) return false;
     if (cell < 1 || cell > 81 || value < 1 || value > 9) return false;
-    setCellValue(cell, value, untried & kAllDigits);
+    setCellValue(cell, value, untried & kAllDigits & ~bit(value)); // the digit placed is no alternative
     return true;
 }
 

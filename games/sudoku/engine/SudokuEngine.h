@@ -189,8 +189,8 @@ public:
     bool applyRule(int rule);
     bool applyRuleSequence();
     bool guessAndRetract(); // GuessAndBacktrack
-    // A guess when `untried` holds the cell's other choices: it is saved
-    // with the grid before it, to be retried with them.
+    // A guess when `untried` holds other choices for the cell than `value`:
+    // it is saved with the grid before it, to be retried with them.
     bool placeDigit(int cell, int value, Mask untried = 0); // SetCellValue
     // Takes `digit` from the candidates of the cell's row, column and box.
     bool removePeerCandidates(int cell, int digit, int& count); // RemoveDuplicates

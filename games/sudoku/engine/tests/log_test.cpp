@@ -7,7 +7,7 @@
 using namespace sudoku;
 using namespace sudoku::test;
 
-TEST(Log, StepStateDecidesWritingAndWaiting)
+TEST(Log, StepModeDecidesWritingAndWaiting)
 {
     struct Case { StepMode state; bool wait; std::size_t lines; int waits; StepMode stateAfter; };
     const Case cases[] = {
@@ -186,7 +186,7 @@ TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
     EXPECT_EQ(s.engine.grid().snapshot().find('0'), std::string::npos);
 }
 
-TEST(StepMode, ReleaseWhileIdleLeavesTheStepStateAlone)
+TEST(StepMode, ReleaseWhileIdleLeavesTheStepModeAlone)
 {
     SudokuEngine engine;
     engine.setStepMode(StepLogOff);

@@ -76,7 +76,7 @@ TEST_F(SolveFixture, CertainPlacementIsGreenAndPushesNothing)
     // No other choice, or only the placed digit itself.
     for (Mask untried : {Mask(0), bit(7)}) {
         view.log.clear();
-        engine.placeDigit(2, 7, untried & ~bit(7));
+        engine.placeDigit(2, 7, untried);
         EXPECT_EQ(view.log.size(), 1u);
         EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Set row 1, col 2, cell 2 to value 7")));
     }
