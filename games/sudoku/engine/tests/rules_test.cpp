@@ -121,6 +121,14 @@ TEST_F(RuleFixture, Rule1SaysWhenTheSinglesFinishThePuzzle)
     EXPECT_EQ(engine.lastSinglesPlaced()->placed, (std::vector<Placement>{{1, 5}, {41, 5}}));
 }
 
+TEST_F(RuleFixture, ANumberThatNamesNoRuleIsRefused)
+{
+    putCandidates(engine, {{20, "35"}, {23, "2589"}});
+    for (int rule : {0, 7, -1}) EXPECT_FALSE(engine.applyRule(rule)) << rule;
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(cand(23), "2589");
+}
+
 TEST_F(RuleFixture, RulesDoNothingWhileNothingIsUnsolved)
 {
     // A full grid leaves nothing unsolved; the texts below would give every
