@@ -130,7 +130,6 @@ public:
     const SudokuGrid& grid() const { return grid_; }
     // The grid for editing, or nullptr while the engine is busy.
     SudokuGrid* editGrid() { return busy() ? nullptr : &grid_; }
-    const CellLook& look(int cell) const { return looks_.at(cell); }
     SudokuColours& colours() { return colours_; }
     SudokuControls& controls() { return controls_; }
     const SudokuControls& controls() const { return controls_; }
@@ -152,6 +151,7 @@ public:
     // The user chose puzzle `number`; loading it follows.
     void choosePuzzle(int number) { place_.current = number; }
     const SudokuGuesses& guesses() const { return guesses_; }
+    // The colours each cell shows, with the step marks over them.
     const SudokuCellLooks& looks() const { return looks_; }
     // New colours: a restore after a highlight puts back the plain candidate back.
     void resetRestoreColours() { looks_.resetSavedBacks(colours_.candidateBack); }

@@ -40,22 +40,22 @@ void SudokuBoardPane::buildPanel(QWidget* parent)
 Colour SudokuBoardPane::gridBack(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.boxBack ? *o.boxBack : session_.engine().look(cell).boxBack;
+    return o.boxBack ? *o.boxBack : session_.engine().looks().at(cell).boxBack;
 }
 Colour SudokuBoardPane::gridFore(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.boxFore ? *o.boxFore : session_.engine().look(cell).boxFore;
+    return o.boxFore ? *o.boxFore : session_.engine().looks().at(cell).boxFore;
 }
 Colour SudokuBoardPane::labelBack(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.labelBack ? *o.labelBack : session_.engine().look(cell).labelBack;
+    return o.labelBack ? *o.labelBack : session_.engine().looks().at(cell).labelBack;
 }
 Colour SudokuBoardPane::labelFore(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.labelFore ? *o.labelFore : session_.engine().look(cell).labelFore;
+    return o.labelFore ? *o.labelFore : session_.engine().looks().at(cell).labelFore;
 }
 bool SudokuBoardPane::gridFlat(int cell) const { return overlay(cell).flat; }
 

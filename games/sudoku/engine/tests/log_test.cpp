@@ -81,22 +81,22 @@ TEST(Highlight, PaintsAreasThenTheCellAndRestoresEveryBackColour)
     SudokuEngine engine;
     engine.setStepMode(StepProceed);
     const auto& c = engine.colours();
-    const Colour before = engine.look(50).labelBack;
+    const Colour before = engine.looks().at(50).labelBack;
     engine.highlightStep(23, 3, -1, 1);
     for (int cell : kIndex.rowCell[3]) {
         if (cell != 23) {
-            EXPECT_EQ(engine.look(cell).labelBack, c.areaHighlight) << cell;
+            EXPECT_EQ(engine.looks().at(cell).labelBack, c.areaHighlight) << cell;
         }
     }
-    for (int cell : kIndex.boxCell[1]) EXPECT_EQ(engine.look(cell).labelBack, c.areaHighlight) << cell;
-    EXPECT_EQ(engine.look(23).labelBack, c.currentCellBack);
-    EXPECT_EQ(engine.look(23).labelFore, c.currentCellFore);
-    EXPECT_EQ(engine.look(50).labelBack, before);
-    EXPECT_EQ(engine.look(14).labelBack, before) << "column 5 is not highlighted";
+    for (int cell : kIndex.boxCell[1]) EXPECT_EQ(engine.looks().at(cell).labelBack, c.areaHighlight) << cell;
+    EXPECT_EQ(engine.looks().at(23).labelBack, c.currentCellBack);
+    EXPECT_EQ(engine.looks().at(23).labelFore, c.currentCellFore);
+    EXPECT_EQ(engine.looks().at(50).labelBack, before);
+    EXPECT_EQ(engine.looks().at(14).labelBack, before) << "column 5 is not highlighted";
 
     engine.restoreStep(23);
-    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, before) << cell;
-    EXPECT_EQ(engine.look(23).labelFore, c.candidateFore);
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.looks().at(cell).labelBack, before) << cell;
+    EXPECT_EQ(engine.looks().at(23).labelFore, c.candidateFore);
 }
 
 TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
@@ -109,14 +109,14 @@ TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
     engine.resetRestoreColours();
     engine.colours().candidateBack = plain;
     engine.highlightStep(5, 1, -1, -1);
-    EXPECT_EQ(engine.look(5).labelBack, plain);
+    EXPECT_EQ(engine.looks().at(5).labelBack, plain);
     EXPECT_EQ(engine.looks().savedBack(5), 12345u);
 
     engine.setStepMode(StepLogOff);
     engine.highlightStep(5, 1, -1, -1);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().currentCellBack);
+    EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().currentCellBack);
     engine.restoreStep(5);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().candidateBack);
+    EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().candidateBack);
 }
 
 namespace {
@@ -243,18 +243,18 @@ TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
     int cell = 0;
     view.onWait = [&] {
         cell = engine.looks().stepCell();
-        EXPECT_EQ(engine.look(cell).labelBack, c.currentCellBack);
-        EXPECT_EQ(engine.look(cell).boxBack, c.currentCellBack);
-        EXPECT_EQ(engine.look(cell).boxFore, c.placedValue);
+        EXPECT_EQ(engine.looks().at(cell).labelBack, c.currentCellBack);
+        EXPECT_EQ(engine.looks().at(cell).boxBack, c.currentCellBack);
+        EXPECT_EQ(engine.looks().at(cell).boxFore, c.placedValue);
         engine.advanceStep(1);
         return true;
     };
     ASSERT_TRUE(engine.placeDigit(2, 7));
     EXPECT_EQ(cell, 2);
     EXPECT_EQ(engine.looks().placedIndex(), 1);
-    EXPECT_EQ(engine.look(2).labelBack, c.candidateBack);
-    EXPECT_EQ(engine.look(2).labelFore, c.candidateFore);
-    EXPECT_EQ(engine.look(2).boxBack, engine.looks().savedBack(2));
+    EXPECT_EQ(engine.looks().at(2).labelBack, c.candidateBack);
+    EXPECT_EQ(engine.looks().at(2).labelFore, c.candidateFore);
+    EXPECT_EQ(engine.looks().at(2).boxBack, engine.looks().savedBack(2));
 }
 
 TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)

@@ -181,8 +181,8 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     EXPECT_EQ(engine.counts().givens, 22);
     EXPECT_TRUE(engine.grid().given(3));
     EXPECT_EQ(engine.grid().candidateText(3), "4") << "a given cell's candidate is its digit";
-    EXPECT_EQ(engine.look(3).boxBack, engine.colours().givenBack);
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().candidateBack);
+    EXPECT_EQ(engine.looks().at(3).boxBack, engine.colours().givenBack);
+    EXPECT_EQ(engine.looks().at(1).boxBack, engine.colours().candidateBack);
     EXPECT_FALSE(engine.grid().candidateText(1).empty()) << "candidates were computed";
     const std::vector<std::string> expected = {
         "Puzzle has been read and analysed",
@@ -264,7 +264,7 @@ TEST_F(LoadFixture, DuplicateGivensStayOnTheGridWithoutCandidates)
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle does not appear to be valid, please check fixed values for duplicates");
     EXPECT_EQ(engine.grid().value(2), 8);
-    EXPECT_EQ(engine.look(2).boxBack, engine.colours().givenBack);
+    EXPECT_EQ(engine.looks().at(2).boxBack, engine.colours().givenBack);
     EXPECT_EQ(engine.grid().candidateText(4), "") << "candidates were not computed";
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(view.saves, 0);

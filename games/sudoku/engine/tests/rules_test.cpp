@@ -261,8 +261,8 @@ TEST_F(RuleFixture, Rule4HighlightsTheLineNotTheBox)
     std::vector<Colour> column2, box1;
     view.onWait = [&] {
         if (column2.empty()) {
-            for (int cell : kIndex.colCell[2]) column2.push_back(engine.look(cell).labelBack);
-            box1.push_back(engine.look(1).labelBack);
+            for (int cell : kIndex.colCell[2]) column2.push_back(engine.looks().at(cell).labelBack);
+            box1.push_back(engine.looks().at(1).labelBack);
         }
         engine.advanceStep(2);
         return true;
@@ -415,19 +415,19 @@ TEST_F(RuleFixture, StepModeStopsAfterEachRemovalWithTheOldCandidatesShowing)
         ++waits;
         EXPECT_EQ(view.log.back().second, "Remove 5 from choice 2589 in row  3, col  5, cell 23");
         EXPECT_EQ(cand(23), "2589");
-        EXPECT_EQ(engine.look(23).labelBack, c.currentCellBack);
-        EXPECT_EQ(engine.look(23).labelFore, c.currentCellFore);
-        EXPECT_EQ(engine.look(27).labelBack, c.areaHighlight) << "row 3";
-        EXPECT_EQ(engine.look(1).labelBack, c.areaHighlight) << "box 1";
-        EXPECT_EQ(engine.look(32).labelBack, c.candidateBack) << "column 5 is not part of it";
+        EXPECT_EQ(engine.looks().at(23).labelBack, c.currentCellBack);
+        EXPECT_EQ(engine.looks().at(23).labelFore, c.currentCellFore);
+        EXPECT_EQ(engine.looks().at(27).labelBack, c.areaHighlight) << "row 3";
+        EXPECT_EQ(engine.looks().at(1).labelBack, c.areaHighlight) << "box 1";
+        EXPECT_EQ(engine.looks().at(32).labelBack, c.candidateBack) << "column 5 is not part of it";
         engine.advanceStep(1);
         return true;
     };
     engine.applyRule(2);
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(cand(23), "289");
-    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.candidateBack) << cell;
-    EXPECT_EQ(engine.look(23).labelFore, c.candidateFore);
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.looks().at(cell).labelBack, c.candidateBack) << cell;
+    EXPECT_EQ(engine.looks().at(23).labelFore, c.candidateFore);
 }
 
 TEST_F(RuleFixture, ClearingTheLogResetsTheTotalsOfRules2To6)
@@ -457,8 +457,8 @@ TEST_F(RuleFixture, RemovingPeerCandidatesNamesEachAreaAndHighlightsOnlyIt)
     std::vector<Seen> seen;
     view.onWait = [&] {
         // Cell 45 lies in row 5 only, cell 5 in column 5 only, cell 49 in box 5 only.
-        seen.push_back({engine.look(45).labelBack == hl, engine.look(5).labelBack == hl,
-                        engine.look(49).labelBack == hl});
+        seen.push_back({engine.looks().at(45).labelBack == hl, engine.looks().at(5).labelBack == hl,
+                        engine.looks().at(49).labelBack == hl});
         engine.advanceStep(1);
         return true;
     };
@@ -506,8 +506,8 @@ TEST_F(RuleFixture, Rule4RowPassRemovesFromTheBoxOutsideTheRowWithTheRowHighligh
     const Colour hl = engine.colours().areaHighlight;
     bool row2 = false, box1 = true;
     view.onWait = [&] {
-        row2 = engine.look(18).labelBack == hl; // row 2, box 3
-        box1 = engine.look(1).labelBack == hl;  // box 1, row 1
+        row2 = engine.looks().at(18).labelBack == hl; // row 2, box 3
+        box1 = engine.looks().at(1).labelBack == hl;  // box 1, row 1
         engine.advanceStep(2);
         return true;
     };
@@ -578,7 +578,7 @@ TEST_F(RuleFixture, RunningOnFromARemovalStepGivesTheTargetItsNormalColoursBack)
         engine.applyRule(2);
         const auto& c = engine.colours();
         EXPECT_EQ(cand(23), "289") << how;
-        EXPECT_EQ(engine.look(23).labelFore, c.candidateFore) << how;
-        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.candidateBack) << how << " " << cell;
+        EXPECT_EQ(engine.looks().at(23).labelFore, c.candidateFore) << how;
+        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.looks().at(cell).labelBack, c.candidateBack) << how << " " << cell;
     }
 }

@@ -82,7 +82,7 @@ TEST_F(SolveFixture, CertainPlacementIsGreenAndPushesNothing)
     }
     EXPECT_TRUE(engine.guesses().saved().empty());
     EXPECT_EQ(engine.counts().guesses, 0);
-    EXPECT_EQ(engine.look(2).labelBack, engine.colours().candidateBack) << "no step-mode colours at run-on";
+    EXPECT_EQ(engine.looks().at(2).labelBack, engine.colours().candidateBack) << "no step-mode colours at run-on";
 }
 
 TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
@@ -270,7 +270,7 @@ TEST_F(SolveFixture, DeadCellWithNothingToRetractReportsNoSolutionAndPlacesNothi
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.");
     EXPECT_TRUE(engine.guesses().list().empty());
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().deadCell);
+    EXPECT_EQ(engine.looks().at(1).boxBack, engine.colours().deadCell);
     EXPECT_EQ(count("Solved with"), 0u);
 }
 
