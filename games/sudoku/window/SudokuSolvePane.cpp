@@ -175,7 +175,7 @@ void SudokuSolvePane::startClicked()
         return;
     }
     auto hold = session_.guard().hold();
-    engine.beginFreshSolve(engine.stepMode());
+    engine.beginFreshSolve(engine.stepMode()); // each branch below sets its own step mode
     engine.clearLog();
     auto& c = engine.controls();
     c.editEnabled = false;
