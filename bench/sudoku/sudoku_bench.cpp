@@ -32,7 +32,7 @@ const std::vector<std::string>& puzzles()
             for (int n = 1; n <= count; ++n) out.push_back(SudokuPuzzleFile::read(*bytes, n).cells);
         }
         SudokuEngine maker;
-        maker.setClockReseeding(false);
+        maker.draws().setClockReseeding(false);
         const auto scratch = std::filesystem::temp_directory_path() / "sudoku-bench";
         std::filesystem::create_directories(scratch);
         maker.setProgramFolder(scratch);
@@ -62,23 +62,20 @@ void engineSolve(SudokuEngine& engine, const std::string& cells)
         grid->setGiven(cell, true);
         grid->setCandidates(cell, bit(d));
     }
-    engine.clearGuessStack();
-    engine.PlacementCount = 0;
-    engine.GuessCount = 0;
-    engine.StepState = StepLogOff;
-    engine.SolveWithGuessing();
+    engine.beginFreshSolve(StepLogOff);
+    engine.solve();
 }
 
 void BM_EngineSolve(benchmark::State& state)
 {
     const auto& all = puzzles();
     SudokuEngine engine;
-    engine.setClockReseeding(false);
+    engine.draws().setClockReseeding(false);
     std::int64_t solved = 0, givenUp = 0;
     for (auto _ : state) {
         for (const std::string& p : all) {
             engineSolve(engine, p);
-            if (engine.PlacementCount > engine.RetryLimit) ++givenUp;
+            if (engine.counts().placements > engine.settings().retryLimit) ++givenUp;
             else ++solved;
         }
     }

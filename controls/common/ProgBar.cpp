@@ -45,37 +45,37 @@ Qt::Alignment textAlignment(int alignment)
 
 ProgBar::ProgBar(QWidget* parent, Build build) : QFrame(parent), build_(build)
 {
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAutoFillBackground(true);
-    label1_->setAlignment(textAlignment(alignment_));
+    textLabel_ = new QLabel(this);
+    textLabel_->setObjectName(QStringLiteral("Label1"));
+    textLabel_->setAutoFillBackground(true);
+    textLabel_->setAlignment(textAlignment(alignment_));
     if (build_ == Build::Labels) {
-        label2_ = new QLabel(this);
-        label2_->setObjectName(QStringLiteral("Label2"));
-        label2_->setFont(designFont());
-        label2_->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette pal = label2_->palette();
+        overlayCaption_ = new QLabel(this);
+        overlayCaption_->setObjectName(QStringLiteral("Label2"));
+        overlayCaption_->setFont(designFont());
+        overlayCaption_->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette pal = overlayCaption_->palette();
         pal.setColor(QPalette::WindowText, platform::toQColor(platform::sys::WindowText));
-        label2_->setPalette(pal);
-        label2_->move(0, 0);
-        label2_->raise();
-        label1_->resize(0, 0);
+        overlayCaption_->setPalette(pal);
+        overlayCaption_->move(0, 0);
+        overlayCaption_->raise();
+        textLabel_->resize(0, 0);
     } else {
         labelBack_ = platform::sys::ButtonFace;
-        shape1_ = new QWidget(this);
-        shape1_->setObjectName(QStringLiteral("Shape1"));
-        shape1_->setAutoFillBackground(true);
-        shape1_->resize(0, 0);
-        shape1_->raise();
+        drawnBar_ = new QWidget(this);
+        drawnBar_->setObjectName(QStringLiteral("Shape1"));
+        drawnBar_->setAutoFillBackground(true);
+        drawnBar_->resize(0, 0);
+        drawnBar_->raise();
         applyShapeColour();
     }
     // Mouse events reach the control through its parts.
-    label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (label2_)
-        label2_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (shape1_)
-        shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(designFont()); // Label1 takes it on
+    textLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (overlayCaption_)
+        overlayCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (drawnBar_)
+        drawnBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(designFont()); // the text label takes it on
     applyLabelColours();
     applyFrame();
     layoutParts();
@@ -106,7 +106,7 @@ QStringList ProgBar::takeChangedKeys()
 
 QWidget* ProgBar::bar() const
 {
-    return build_ == Build::Labels ? static_cast<QWidget*>(label1_) : shape1_;
+    return build_ == Build::Labels ? static_cast<QWidget*>(textLabel_) : drawnBar_;
 }
 
 void ProgBar::applyFrame()
@@ -120,27 +120,27 @@ void ProgBar::applyFrame()
 
 void ProgBar::applyLabelColours()
 {
-    QPalette pal = label1_->palette();
+    QPalette pal = textLabel_->palette();
     pal.setColor(QPalette::Window, platform::toQColor(labelBack_));
     pal.setColor(QPalette::WindowText, platform::toQColor(labelFore_));
-    label1_->setPalette(pal);
+    textLabel_->setPalette(pal);
 }
 
 void ProgBar::applyShapeColour()
 {
-    QPalette pal = shape1_->palette();
+    QPalette pal = drawnBar_->palette();
     pal.setColor(QPalette::Window, platform::toQColor(barColor_));
-    shape1_->setPalette(pal);
+    drawnBar_->setPalette(pal);
 }
 
 void ProgBar::layoutParts()
 {
     const int extra = platform::twipsToPixelsRounded(32);
     if (build_ == Build::Labels) {
-        label1_->resize(label1_->width(), height() + extra);
+        textLabel_->resize(textLabel_->width(), height() + extra);
     } else {
-        label1_->setGeometry(0, 0, width() + extra, height() + extra);
-        shape1_->resize(0, height() + extra);
+        textLabel_->setGeometry(0, 0, width() + extra, height() + extra);
+        drawnBar_->resize(0, height() + extra);
     }
     computeBar();
 }
@@ -212,17 +212,17 @@ void ProgBar::Setmax(const QVariant& value)
 
 QString ProgBar::Caption() const
 {
-    return label1_->text();
+    return textLabel_->text();
 }
 
 void ProgBar::SetCaption(const QString& caption)
 {
     if (build_ == Build::Labels) {
-        label1_->setText(caption + QLatin1Char(' '));
-        label2_->setText(caption + QLatin1Char(' '));
-        label2_->adjustSize();
+        textLabel_->setText(caption + QLatin1Char(' '));
+        overlayCaption_->setText(caption + QLatin1Char(' '));
+        overlayCaption_->adjustSize();
     } else {
-        label1_->setText(caption);
+        textLabel_->setText(caption);
     }
     markChanged(QStringLiteral("Caption"));
 }
@@ -249,7 +249,7 @@ void ProgBar::SetBarColor(platform::Colour colour)
 void ProgBar::SetAlignment(int alignment)
 {
     alignment_ = alignment;
-    label1_->setAlignment(textAlignment(alignment));
+    textLabel_->setAlignment(textAlignment(alignment));
     markChanged(QStringLiteral("Alignment"));
 }
 
@@ -265,13 +265,13 @@ void ProgBar::LoadProperties(const platform::PropertyBag& bag)
     applyFrame();
     max_ = bag.read(QStringLiteral("Max"), 100);
     // The caption label shows the text only after the next Caption set.
-    label1_->setText(bag.read(QStringLiteral("Caption"), QString()).toString());
+    textLabel_->setText(bag.read(QStringLiteral("Caption"), QString()).toString());
     value_ = bag.read(QStringLiteral("Value"), 0);
     barColor_ = bag.read(QStringLiteral("BarColor"), 0u).toUInt();
     if (build_ == Build::DrawnBar)
         applyShapeColour();
     alignment_ = bag.read(QStringLiteral("Alignment"), 0).toInt();
-    label1_->setAlignment(textAlignment(alignment_));
+    textLabel_->setAlignment(textAlignment(alignment_));
     changed_.clear();
     // Stands in for the resize that follows loading.
     layoutParts();
@@ -286,7 +286,7 @@ void ProgBar::SaveProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
     bag.write(QStringLiteral("Appearance"), appearance_, 1);
     bag.write(QStringLiteral("Max"), max_, 100);
-    bag.write(QStringLiteral("Caption"), label1_->text(), QString());
+    bag.write(QStringLiteral("Caption"), textLabel_->text(), QString());
     bag.write(QStringLiteral("Value"), value_, 0);
     bag.write(QStringLiteral("BarColor"), barColor_, 0u);
     bag.write(QStringLiteral("Alignment"), alignment_, 0);

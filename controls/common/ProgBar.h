@@ -4,14 +4,15 @@
 // when Value exceeds max. A bar length that cannot be computed (max 0, a
 // negative result, a value that is no number) leaves the bar as it was.
 //
-// Labels build: Label1 is the bar (its back colour the bar colour, the
-// caption and a blank as its text) under Label2, a transparent caption
-// label. DrawnBar build: a filled rectangle Shape1 is the
-// bar, in front of Label1, an opaque caption label over the whole control.
+// Labels build: the text label (object name Label1) is the bar, its back
+// colour the bar colour and the caption and a blank its text, under the
+// overlay caption (Label2), a transparent label. DrawnBar build: the drawn
+// bar (Shape1), a filled rectangle, lies in front of the text label, an
+// opaque caption label over the whole control.
 //
 // Members are declared in the order hosts bind them; `max` keeps its lower
-// case. Font is QWidget's font/setFont: Label1 shows it (the Labels build's
-// caption label keeps its design font); a font set on the bar marks "Font".
+// case. Font is QWidget's font/setFont: the text label shows it (the
+// overlay caption keeps its design font); a font set on the bar marks "Font".
 // Widths are twips (15 per pixel).
 #pragma once
 
@@ -65,10 +66,10 @@ public:
     void SaveProperties(platform::PropertyBag& bag) const;
     QStringList takeChangedKeys();
 
-    // Constituents, for tests.
-    QLabel* label1() const { return label1_; }
-    QLabel* label2() const { return label2_; }  // null in the DrawnBar build
-    QWidget* shape1() const { return shape1_; } // null in the Labels build
+    // The parts, for tests and for hosts that restyle the caption.
+    QLabel* textLabel() const { return textLabel_; }           // Label1
+    QLabel* overlayCaption() const { return overlayCaption_; } // Label2; null in the DrawnBar build
+    QWidget* drawnBar() const { return drawnBar_; }            // Shape1; null in the Labels build
     // The bar as last computed, in twips.
     double barWidthTwips() const { return barTwips_; }
 
@@ -90,9 +91,9 @@ private:
     QWidget* bar() const;
 
     Build build_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QWidget* shape1_ = nullptr;
+    QLabel* textLabel_ = nullptr;
+    QLabel* overlayCaption_ = nullptr;
+    QWidget* drawnBar_ = nullptr;
     platform::Colour labelBack_ = platform::sys::Highlight;
     platform::Colour labelFore_ = platform::sys::WindowText;
     platform::Colour barColor_ = 0;

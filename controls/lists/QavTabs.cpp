@@ -213,21 +213,9 @@ int QavTabs::TabBackColor(int tabNum, platform::Colour tabcol)
     return 0;
 }
 
-QavTabs::TabRect QavTabs::plainRect(int i) const
+TabLayout QavTabs::layout() const
 {
-    const int W = width(), H = height(), TW = tabWidth_, TH = tabHeight_, n = tabCount_;
-    int x = 0, y = 0;
-    switch (style_) {
-    case 0: x = (i - 1) * TW; y = 0; break;
-    case 1: x = W - (n - i + 1) * TW - 1; y = 0; break;
-    case 2: x = (i - 1) * TW; y = H - TH - 1; break;
-    case 3: x = W - (n - i + 1) * TW - 1; y = H - TH - 1; break;
-    case 4: x = 0; y = (i - 1) * TH; break;
-    case 5: x = W - TW - 1; y = (i - 1) * TH; break;
-    case 6: x = 0; y = H - (n - i + 1) * TH - 1; break;
-    default: x = W - TW - 1; y = H - (n - i + 1) * TH - 1; break;
-    }
-    return {x, y, x + TW + 1, y + TH + 1};
+    return {width(), height(), tabWidth_, tabHeight_, tabCount_, style_};
 }
 
 int QavTabs::TabBackColor_Old(int tabNum, platform::Colour tabcol)
@@ -238,7 +226,7 @@ int QavTabs::TabBackColor_Old(int tabNum, platform::Colour tabcol)
     backColours_[static_cast<std::size_t>(tabNum - 1)] = tabcol;
     drawPending(); // this fill lies over the whole strip's drawing
     QPainter painter(&surface_);
-    painter.fillRect(area(plainRect(tabNum)), platform::toQColor(tabcol, palette()));
+    painter.fillRect(area(layout().tab(tabNum)), platform::toQColor(tabcol, palette()));
     painter.end();
     update();
     return 0;
@@ -306,26 +294,15 @@ void QavTabs::drawNow()
     surface_.fill(ambient);
 
     QPainter painter(&surface_);
-    TabRect body{0, 0, W, H};
-    switch (style_) {
-    case 0: case 1: body = {0, TH, W, H}; break;
-    case 2: case 3: body = {0, 0, W, H - TH}; break;
-    case 4: case 6: body = {TW, 0, W, H}; break;
-    default: body = {0, 0, W - TW, H}; break;
-    }
+    const TabLayout tabs = layout();
+    const TabRect body = tabs.body();
     backColours_.resize(static_cast<std::size_t>(n), 0);
     painter.fillRect(area(body), platform::toQColor(tabBackColour(s), pal));
-
-    // Sides of the selected tab's raised edge, by style.
-    struct Sides { bool left, top, right, bottom; };
-    static constexpr Sides kSides[8] = {
-        {true, true, true, false}, {true, true, true, false}, {true, false, true, true}, {true, false, true, true},
-        {true, true, false, true}, {false, true, true, true}, {true, true, false, true}, {false, true, true, true}};
 
     const bool vertical = verticalTabs_;
     rects_.assign(static_cast<std::size_t>(n), TabRect{});
     for (int i = 1; i <= n; ++i) {
-        TabRect rc = plainRect(i);
+        TabRect rc = tabs.tab(i);
         QFont drawFont;
         if (i == s) {
             if (!vertical)
@@ -333,7 +310,7 @@ void QavTabs::drawNow()
             else
                 rc.right = TW + 3;
             painter.fillRect(area(rc), platform::toQColor(tabBackColour(s), pal));
-            const Sides sides = kSides[std::clamp(style_, 0, 7)];
+            const TabSides sides = tabs.selectedSides();
             if (rc.right > rc.left && rc.bottom > rc.top) {
                 const QColor light = platform::toQColor(platform::sys::ButtonHighlight, pal);
                 const QColor dark = platform::toQColor(platform::sys::ButtonShadow, pal);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "controls/common/ControlEvents.h"
+#include "controls/lists/TabLayout.h"
 
 #include "platform/colour.h"
 #include "platform/units.h"
@@ -35,11 +36,7 @@ class QavTabs : public QWidget {
 
 public:
     // A tab's rectangle in pixels: left, top, right, bottom.
-    struct TabRect {
-        int left = 0, top = 0, right = 0, bottom = 0;
-        bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
-        bool operator==(const TabRect&) const = default;
-    };
+    using TabRect = controls::TabRect;
 
     explicit QavTabs(QWidget* parent = nullptr);
 
@@ -128,7 +125,7 @@ private:
     void drawPending();
     void drawNow();
     static void CopyTabFont(QFont& target, const QFont& source);
-    TabRect plainRect(int tab) const; // step-one rectangle of a tab (1-based)
+    TabLayout layout() const;
     void drawTurned(class QPainter& painter, QPoint at, double fontSize, const QString& s) const;
     void resizeCaptions();
     void changed(const QString& key);

@@ -178,8 +178,8 @@ void CrosswordWindow::buildProgressBars(QWidget* central)
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
         // on top, on a clear background, instead of behind the bar.
-        bar->label1()->setAutoFillBackground(false);
-        bar->label1()->raise();
+        bar->textLabel()->setAutoFillBackground(false);
+        bar->textLabel()->raise();
     }
 }
 

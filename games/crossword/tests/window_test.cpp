@@ -331,7 +331,7 @@ TEST(CrosswordWindow, ProgressCaptionsStayReadableOverTheirBars)
         QImage shot = bar->grab().toImage();
         const QColor barColour = platform::toQColor(platform::rgb(120, 170, 230));
         // Where the caption's letters stand, dark text pixels show on the bar.
-        const QRect text = bar->label1()->geometry() & bar->shape1()->geometry();
+        const QRect text = bar->textLabel()->geometry() & bar->drawnBar()->geometry();
         ASSERT_FALSE(text.isEmpty());
         int dark = 0, barPixels = 0;
         for (int y = text.top(); y <= text.bottom() && y < shot.height(); ++y)

@@ -39,12 +39,15 @@ private:
 using platform::numberText;
 
 // Marks the time the window's code runs on behalf of the engine.
-struct InView {
-    explicit InView(int& counter) : c(counter) { ++c; }
-    ~InView() { --c; }
+class InView {
+public:
+    explicit InView(int& counter) : counter_(counter) { ++counter_; }
+    ~InView() { --counter_; }
     InView(const InView&) = delete;
     InView& operator=(const InView&) = delete;
-    int& c;
+
+private:
+    int& counter_;
 };
 
 } // namespace sudoku

@@ -20,7 +20,7 @@ double SudokuDraws::draw()
     return platform::rng().next();
 }
 
-int SudokuDraws::digit() { return std::min(GridSize, static_cast<int>(GridSize * draw()) + 1); }
+int SudokuDraws::digit() { return std::min(kGridSize, static_cast<int>(kGridSize * draw()) + 1); }
 
 void SudokuDraws::shuffleCells()
 {

@@ -16,11 +16,6 @@ namespace sudoku {
 namespace {
 
 
-std::string twoDigits(int n)
-{
-    return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-}
-
 std::string threeDigits(int n)
 {
     char buf[16];
@@ -28,31 +23,10 @@ std::string threeDigits(int n)
     return buf;
 }
 
-// The two-digit number after `tag` in a guess key, or 0 when there is none.
-int keyNumber(const std::string& key, std::string_view tag)
-{
-    const auto at = key.find(tag);
-    if (at == std::string::npos || at + 4 > key.size()) return 0;
-    const char a = key[at + 2], b = key[at + 3];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
-    return (a - '0') * 10 + (b - '0');
-}
-
-std::string keyChoices(const std::string& key)
-{
-    const auto at = key.find("VL");
-    return at == std::string::npos ? std::string() : key.substr(at + 2);
-}
-
 } // namespace
 
 SudokuEngine::SudokuEngine(SudokuView* view) : view_(view ? view : &defaultView_)
 {
-    for (int cell = 1; cell <= 81; ++cell) {
-        looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour,
-                        colours_.CandidateBackColour, colours_.CandidateForeColour};
-        SavedBackColours[cell] = colours_.CandidateBackColour;
-    }
     programFolder_ = platform::programFolder();
 }
 
@@ -61,10 +35,12 @@ void SudokuEngine::setView(SudokuView* view)
     view_ = view ? view : &defaultView_;
 }
 
-std::vector<std::string>& SudokuEngine::guessListForHints()
+void SudokuEngine::beginFreshSolve(StepMode mode)
 {
-    guessListCurrent_ = false;
-    return guessList_;
+    guesses_.forgetSaved();
+    counts_.placements = 0;
+    counts_.guesses = 0;
+    stepMode_ = mode;
 }
 
 void SudokuEngine::letEventsRun()
@@ -89,15 +65,15 @@ void SudokuEngine::setProgress(int value)
 
 // ---- log and step mode ------------------------------------------------------
 
-void SudokuEngine::LogLine(int colour, std::string_view text, bool wait)
+void SudokuEngine::logLine(int colour, std::string_view text, bool wait)
 {
-    if (StepState == StepLogOff || stopped_) return;
+    if (stepMode_ == StepLogOff || stopped_) return;
     view_->addLogLine(colour, text);
     letEventsRun();
-    if (StepState >= StepRunOn || !wait || stopped_) return;
-    StepState = StepWaiting;
+    if (stepMode_ >= StepRunOn || !wait || stopped_) return;
+    stepMode_ = StepWaiting;
     waiting_ = true;
-    while (StepState != StepProceed && StepState != StepRunOn && !stopped_) {
+    while (stepMode_ != StepProceed && stepMode_ != StepRunOn && !stopped_) {
         InView in(inView_);
         if (!view_->waitForNextStep()) stopped_ = true;
     }
@@ -106,18 +82,13 @@ void SudokuEngine::LogLine(int colour, std::string_view text, bool wait)
 
 void SudokuEngine::advanceStep(int button)
 {
-    if (StepCell >= 1 && StepCell <= 81) {
-        looks_[StepCell].labelBack = colours_.CandidateBackColour;
-        looks_[StepCell].labelFore = colours_.CandidateForeColour;
-    }
-    const int boxCell = StepGridIndex + 1;
-    if (boxCell >= 1 && boxCell <= 81) looks_[boxCell].boxBack = SavedBackColours[boxCell];
-    StepState = StepProceed;
+    looks_.unmarkStep();
+    stepMode_ = StepProceed;
     if (button == 2) {
-        putHighlightAway();
-        RestoreStep(StepCell);
+        looks_.putHighlightAway();
+        restoreStep(looks_.stepCell());
         controls_.pauseTicked = false;
-        StepState = StepRunOn;
+        stepMode_ = StepRunOn;
         controls_.nextStepEnabled = false;
     }
     if (waiting_) view_->endWait();
@@ -127,8 +98,8 @@ void SudokuEngine::setPause(bool ticked)
 {
     controls_.pauseTicked = ticked;
     controls_.nextStepEnabled = ticked;
-    if (!ticked) putHighlightAway();
-    StepState = ticked ? StepProceed : StepRunOn;
+    if (!ticked) looks_.putHighlightAway();
+    stepMode_ = ticked ? StepProceed : StepRunOn;
     if (waiting_) view_->endWait();
 }
 
@@ -137,8 +108,8 @@ void SudokuEngine::releaseSteps()
     controls_.pauseTicked = false;
     controls_.nextStepEnabled = false;
     if (!busy()) return;
-    putHighlightAway();
-    StepState = StepRunOn;
+    looks_.putHighlightAway();
+    stepMode_ = StepRunOn;
     if (waiting_) view_->endWait();
 }
 
@@ -148,7 +119,7 @@ void SudokuEngine::requestStop()
     if (waiting_) view_->endWait();
 }
 
-bool SudokuEngine::ShowSolvingIntroduction()
+bool SudokuEngine::showIntroduction()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -181,11 +152,11 @@ bool SudokuEngine::ShowSolvingIntroduction()
         "this program is meant to illustrate how one might go about solving the puzzle",
         "",
     };
-    for (std::string_view line : lines) LogLine(Black, line);
+    for (std::string_view line : lines) logLine(Black, line);
     return true;
 }
 
-bool SudokuEngine::ClearLogAndHints()
+bool SudokuEngine::clearLog()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -196,49 +167,27 @@ bool SudokuEngine::ClearLogAndHints()
 void SudokuEngine::clearLogAndHints()
 {
     for (int rule = 2; rule <= 6; ++rule) {
-        RuleStatistics[rule].applications = 0;
-        RuleStatistics[rule].total = 0;
+        counts_.rules[rule].applications = 0;
+        counts_.rules[rule].total = 0;
     }
     if (!stopped_) view_->clearLogAndHints();
 }
 
 // ---- highlighting -------------------------------------------------------------
 
-void SudokuEngine::HighlightStep(int cell, int row, int col, int box)
+void SudokuEngine::highlightStep(int cell, int row, int col, int box)
 {
-    if (StepState == StepRunOn) return;
-    highlightCell_ = cell;
-    for (int c = 1; c <= 81; ++c) SavedBackColours[c] = looks_[c].labelBack;
-    const Colour hl = colours_.AreaHighlightColour;
-    if (col != -1) for (int c : Index.colCell[col]) looks_[c].labelBack = hl;
-    if (row != -1) for (int c : Index.rowCell[row]) looks_[c].labelBack = hl;
-    if (box != -1) for (int c : Index.boxCell[box]) looks_[c].labelBack = hl;
-    looks_[cell].labelBack = colours_.CurrentCellBackColour;
-    looks_[cell].labelFore = colours_.CurrentCellForeColour;
+    if (stepMode_ != StepRunOn) looks_.highlight(cell, row, col, box);
 }
 
-void SudokuEngine::RestoreStep(int cell)
+void SudokuEngine::restoreStep(int cell)
 {
-    if (StepState == StepRunOn) return;
-    highlightCell_ = 0;
-    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = SavedBackColours[c];
-    if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.CandidateForeColour;
-}
-
-// Switching to run-on while a rule step waits turns that step's own
-// RestoreStep into a no-op; without this its areas would stay painted and its
-// cell's digits near-white on a light label.
-void SudokuEngine::putHighlightAway()
-{
-    if (highlightCell_ < 1 || highlightCell_ > 81) return;
-    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = SavedBackColours[c];
-    looks_[highlightCell_].labelFore = colours_.CandidateForeColour;
-    highlightCell_ = 0;
+    if (stepMode_ != StepRunOn) looks_.restore(cell);
 }
 
 // ---- candidates and the guess list -------------------------------------------
 
-bool SudokuEngine::ComputeCandidates(int& result, int mode)
+bool SudokuEngine::findCandidates(int& result, int mode)
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -246,31 +195,15 @@ bool SudokuEngine::ComputeCandidates(int& result, int mode)
     return true;
 }
 
-// Appends the cell's key; the caller sorts the list once it is complete.
-void SudokuEngine::addGuessKey(int cell)
-{
-    const int box = Index.BoxOfCell[cell];
-    std::string key = twoDigits(grid_.candidateCount(cell));
-    key.reserve(24);
-    key += twoDigits(MissingInBox[box]);
-    key += "SQ";
-    key += twoDigits(cell);
-    key += "BX";
-    key += twoDigits(box);
-    key += "VL";
-    key += grid_.candidateText(cell);
-    guessList_.push_back(std::move(key));
-}
-
 void SudokuEngine::computeCandidates(int& result, int mode)
 {
-    UnsolvedCount = 81;
+    counts_.unsolved = 81;
     std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
     for (int cell = 1; cell <= 81; ++cell) {
         if (const int v = grid_.value(cell)) {
-            rowHas[Index.RowOfCell[cell]] |= bit(v);
-            colHas[Index.ColOfCell[cell]] |= bit(v);
-            boxHas[Index.BoxOfCell[cell]] |= bit(v);
+            rowHas[kIndex.rowOfCell[cell]] |= bit(v);
+            colHas[kIndex.colOfCell[cell]] |= bit(v);
+            boxHas[kIndex.boxOfCell[cell]] |= bit(v);
         }
     }
     for (int cell = 1; cell <= 81; ++cell) {
@@ -278,18 +211,18 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (grid_.hasValue(cell)) {
             grid_.setCandidates(cell, 0);
         } else {
-            const Mask taken = rowHas[Index.RowOfCell[cell]] | colHas[Index.ColOfCell[cell]] |
-                               boxHas[Index.BoxOfCell[cell]];
-            grid_.setCandidates(cell, AllDigits & ~taken);
+            const Mask taken = rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] |
+                               boxHas[kIndex.boxOfCell[cell]];
+            grid_.setCandidates(cell, kAllDigits & ~taken);
         }
     }
-    for (int box = 1; box <= 9; ++box) MissingInBox[box] = 9 - countOf(boxHas[box]);
+    for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas[box]);
     int singles = 0, filled = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         if (grid_.hasValue(cell)) ++filled;
         else if (grid_.candidateCount(cell) == 1) ++singles;
     }
-    UnsolvedCount = 81 - filled;
+    counts_.unsolved = 81 - filled;
     if (mode == 1) return;
 
     rule1();
@@ -298,19 +231,18 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     for (int cell = 1; cell <= 81; ++cell) {
         if (!grid_.hasValue(cell) && grid_.candidates(cell) == 0) {
             result = cell;
-            guessListCurrent_ = false;
+            guesses_.markStale();
             return;
         }
     }
     if (filled == 81) {
-        guessList_.clear();
-        guessListCurrent_ = true;
-        LogLine(Black, "The puzzle is solved");
+        guesses_.settle();
+        logLine(Black, "The puzzle is solved");
         return;
     }
     if (filled + singles == 81) {
         if (logging())
-            LogLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
+            logLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
     } else {
         ruleSequence();
         if (stopped_) return;
@@ -325,77 +257,67 @@ void SudokuEngine::computeCandidates(int& result, int mode)
             if (grid_.given(cell)) ++givens;
         }
         if (empty == 0) {
-            guessList_.clear();
-            guessListCurrent_ = true;
+            guesses_.settle();
             return;
         }
         if (openSingles == empty) {
-            UnsolvedCount = 0;
+            counts_.unsolved = 0;
             if (logging())
-                LogLine(Black, "All rules applied, the puzzle is solved, will place remaining" + numberText(empty) +
+                logLine(Black, "All rules applied, the puzzle is solved, will place remaining" + numberText(empty) +
                                    " known values in grid");
         } else {
             if (singleTexts == givens)
-                LogLine(Red, "All rules applied, no new singular choices were found, must resort to guesswork now");
+                logLine(Red, "All rules applied, no new singular choices were found, must resort to guesswork now");
             else if (logging())
-                LogLine(Black, "All rules applied," + numberText(singleTexts - givens) + " new singular choices found");
+                logLine(Black, "All rules applied," + numberText(singleTexts - givens) + " new singular choices found");
             setProgress(81 - empty);
         }
     }
-    guessList_.clear();
+    guesses_.clearList();
     int counted = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         if (grid_.candidateCount(cell) < 2) ++counted;
-        if (grid_.candidates(cell) != 0 && !grid_.given(cell)) addGuessKey(cell);
+        if (grid_.candidates(cell) != 0 && !grid_.given(cell))
+            guesses_.listCell(grid_, cell, counts_.missingInBox[kIndex.boxOfCell[cell]]);
     }
-    std::sort(guessList_.begin(), guessList_.end()); // keys differ in their cell numbers
-    guessListCurrent_ = true;
+    guesses_.finishList();
     if (counted == 81) result = 999;
 }
 
 // ---- placement ----------------------------------------------------------------
 
-bool SudokuEngine::SetCellValue(int cell, int value, const std::string& choices)
+bool SudokuEngine::placeDigit(int cell, int value, Mask untried)
 {
     Command cmd(*this);
     if (!cmd) return false;
     if (cell < 1 || cell > 81 || value < 1 || value > 9) return false;
-    setCellValue(cell, value, choices);
+    setCellValue(cell, value, untried & kAllDigits & ~bit(value)); // the digit placed is no alternative
     return true;
 }
 
-void SudokuEngine::setCellValue(int cell, int value, const std::string& choices)
+void SudokuEngine::setCellValue(int cell, int value, Mask untried)
 {
-    StepGridIndex = cell - 1;
-    looks_[cell].boxFore = colours_.PlacedValueColour;
-    if (StepState < StepRunOn) {
-        StepCell = cell;
-        looks_[cell].labelFore = colours_.CurrentCellForeColour;
-        looks_[cell].labelBack = colours_.CurrentCellBackColour;
-        looks_[cell].boxBack = colours_.CurrentCellBackColour;
-    }
-    const bool guess = choices.size() > 1;
+    looks_.markPlaced(cell, stepMode_ < StepRunOn);
+    const bool guess = untried != 0;
     if (guess) {
-        std::string snapshot = grid_.snapshot();
-        guessStack_.push_front(std::move(snapshot));
-        guessStack_.push_front("0000SQ" + twoDigits(cell) + "BX" + twoDigits(Index.BoxOfCell[cell]) + "VL" +
-                               choices.substr(1));
-        ++GuessCount;
+        guesses_.save(cell, untried, grid_);
+        ++counts_.guesses;
     }
     grid_.setValue(cell, value);
-    ++PlacementCount;
+    ++counts_.placements;
     if (logging()) {
-        std::string line = "Set row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
+        std::string line = "Set row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
                            ", cell" + numberText(cell) + " to value" + numberText(value);
-        if (guess) line += ", multiple choice=" + choices;
-        LogLine(guess ? Red : Green, line, true);
-        if (guess) LogLine(Red, "Current solution saved in case we revert back to other choices");
+        // The digit placed, then the ones left to try.
+        if (guess) line += ", multiple choice=" + std::string(1, static_cast<char>('0' + value)) + maskText(untried);
+        logLine(guess ? Red : Green, line, true);
+        if (guess) logLine(Red, "Current solution saved in case we revert back to other choices");
     }
 }
 
 // ---- guessing and backtracking -------------------------------------------------
 
-bool SudokuEngine::GuessAndBacktrack()
+bool SudokuEngine::guessAndRetract()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -420,43 +342,40 @@ void SudokuEngine::guessAndBacktrack()
             // Only a key that describes the grid as it stands may be placed: a
             // list left from an earlier solve, a hint or a dead end is dropped
             // and the recomputation finds what to do.
-            const std::string key = guessList_.empty() ? std::string() : guessList_.front();
-            const int cell = keyNumber(key, "SQ");
-            std::string choices = keyChoices(key);
-            const bool usable = guessListCurrent_ && cell >= 1 && cell <= 81 && !choices.empty() &&
-                                choices.find_first_not_of("123456789") == std::string::npos;
+            const GuessKey key = guesses_.list().empty() ? GuessKey{} : guesses_.list().front();
+            const int cell = key.cell;
+            const bool usable = guesses_.current() && cell >= 1 && cell <= 81 && key.choices != 0;
             if (!usable) {
-                guessList_.clear();
+                guesses_.clearList();
                 phase = Phase::Recompute;
                 break;
             }
-            if (choices.size() > 1 && PlacementCount == 0 && !CreateUsed) {
-                PlacementCount = 2;
-                LogLine(Red, "This puzzle might have multiple solutions", true);
+            int digit = lowestDigit(key.choices);
+            if (countOf(key.choices) > 1 && counts_.placements == 0 && !createdPuzzle_) {
+                counts_.placements = 2;
+                logLine(Red, "This puzzle might have multiple solutions", true);
                 message("This puzzle might have multiple solutions");
-                const int n = static_cast<int>(choices.size());
+                const int n = countOf(key.choices);
                 const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
-                const char picked = choices[k - 1];
-                choices.erase(k - 1, 1);
-                choices.insert(choices.begin(), picked);
+                digit = kthDigit(key.choices, k);
             }
-            setCellValue(cell, choices[0] - '0', choices);
+            setCellValue(cell, digit, key.choices & ~bit(digit));
             lastPlaced = cell;
-            if (!grid_.CheckGridValid()) {
-                LogLine(Red, notValid);
+            if (!grid_.noClashes()) {
+                logLine(Red, notValid);
                 resetCell = lastPlaced;
-                if (guessStack_.empty()) {
-                    LogLine(Red, noSolution);
-                    guessList_.clear();
+                if (guesses_.saved().empty()) {
+                    logLine(Red, noSolution);
+                    guesses_.clearList();
                     return;
                 }
                 phase = Phase::Retract;
                 break;
             }
-            if (guessList_.size() >= 2) {
-                const std::string& second = guessList_[1];
-                if (platform::leadingNumber(second.substr(0, 2)) == 1 && second.size() >= 15) {
-                    guessList_.erase(guessList_.begin());
+            if (guesses_.list().size() >= 2) {
+                const GuessKey& second = guesses_.list()[1];
+                if (second.choiceCount == 1 && second.choices != 0) {
+                    guesses_.dropFirst();
                     break; // place the next single at once
                 }
             }
@@ -467,50 +386,43 @@ void SudokuEngine::guessAndBacktrack()
             int result = -1;
             computeCandidates(result, 0);
             if (stopped_) return;
-            if (guessList_.empty() && !grid_.CheckGridValid()) {
-                LogLine(Red, notValid);
+            if (guesses_.list().empty() && !grid_.noClashes()) {
+                logLine(Red, notValid);
                 resetCell = lastPlaced;
                 phase = Phase::Retract;
                 break;
             }
             if (result == 999 || result == -1) return;
             const int dead = result;
-            looks_[dead].boxBack = colours_.DeadCellColour;
-            looks_[dead].labelBack = colours_.DeadCellColour;
+            looks_.at(dead).boxBack = colours_.deadCell;
+            looks_.at(dead).labelBack = colours_.deadCell;
             if (logging())
-                LogLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
-                                 numberText(Index.BoxOfCell[dead]) + " with no valid options, must retract",
+                logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
+                                 numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
                         true);
             resetCell = dead;
             phase = Phase::Retract;
             break;
         }
         case Phase::Retract: {
-            if (guessStack_.empty()) {
+            if (guesses_.saved().empty()) {
                 message(noSolution);
-                guessList_.clear();
+                guesses_.clearList();
                 return;
             }
-            const std::string snapshot = guessStack_.size() > 1 ? guessStack_[1] : std::string();
-            for (int cell = 1; cell <= 81; ++cell) {
-                const char c = cell <= static_cast<int>(snapshot.size()) ? snapshot[cell - 1] : '0';
-                grid_.setValue(cell, c >= '1' && c <= '9' ? c - '0' : 0);
-            }
-            const std::string record = guessStack_.front();
-            const int cell = keyNumber(record, "SQ");
-            const std::string next = keyChoices(record);
-            guessList_.assign(1, record);
-            guessListCurrent_ = true;
-            guessStack_.pop_front();
-            if (!guessStack_.empty()) guessStack_.pop_front();
+            const SavedGuess latest = guesses_.takeLatest();
+            for (int c = 1; c <= 81; ++c) grid_.setValue(c, latest.before.value(c));
+            const int cell = latest.retry.cell;
+            const int next = lowestDigit(latest.retry.choices);
+            guesses_.retry(latest.retry);
             if (logging() && cell >= 1 && cell <= 81)
-                LogLine(Red, "Retry row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
-                                 ", cell" + numberText(cell) + " with value" + numberText(next.empty() ? 0 : next[0] - '0') +
+                logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
+                                 ", cell" + numberText(cell) + " with value" + numberText(next) +
                                  " instead",
                         true);
             if (resetCell >= 1 && resetCell <= 81) {
-                looks_[resetCell].boxBack = colours_.CandidateBackColour;
-                looks_[resetCell].labelBack = colours_.CandidateBackColour;
+                looks_.at(resetCell).boxBack = colours_.candidateBack;
+                looks_.at(resetCell).labelBack = colours_.candidateBack;
             }
             phase = Phase::Place;
             break;
@@ -521,7 +433,7 @@ void SudokuEngine::guessAndBacktrack()
 
 // ---- the solving loop ------------------------------------------------------------
 
-bool SudokuEngine::ApplyRuleSequence()
+bool SudokuEngine::applyRuleSequence()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -531,15 +443,15 @@ bool SudokuEngine::ApplyRuleSequence()
 
 void SudokuEngine::ruleSequence()
 {
-    if (UnsolvedCount == 0) return;
-    std::string order = RuleOrder;
+    if (counts_.unsolved == 0) return;
+    std::string order = settings_.ruleOrder;
     if (order.empty()) {
         draws_.shuffleRules();
         for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + draws_.ruleOrder()[static_cast<std::size_t>(k)]);
     }
     letEventsRun();
     for (char c : order) {
-        if (UnsolvedCount == 0 || stopped_) return;
+        if (counts_.unsolved == 0 || stopped_) return;
         switch (c) {
         case '2': rule2(); break;
         case '3': rule3(); break;
@@ -551,7 +463,7 @@ void SudokuEngine::ruleSequence()
     }
 }
 
-bool SudokuEngine::SolveWithGuessing()
+bool SudokuEngine::solve()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -562,39 +474,39 @@ bool SudokuEngine::SolveWithGuessing()
 void SudokuEngine::solveWithGuessing()
 {
     solveOutcome_ = SolveOutcome::Stopped;
-    guessListCurrent_ = false; // whatever the list holds predates this solve
+    guesses_.markStale(); // whatever the list holds predates this solve
     rule1();
     int result = -1;
     if (!stopped_) computeCandidates(result, 0);
     if (stopped_) return;
-    const bool guessing = UnsolvedCount != 0;
+    const bool guessing = counts_.unsolved != 0;
     if (guessing) {
         for (int cell = 1; cell <= 81; ++cell) {
             const bool given = grid_.given(cell);
-            looks_[cell].labelBack = given ? colours_.GivenBackColour : colours_.CandidateBackColour;
-            looks_[cell].labelFore = given ? colours_.GivenForeColour : colours_.CandidateForeColour;
+            looks_.at(cell).labelBack = given ? colours_.givenBack : colours_.candidateBack;
+            looks_.at(cell).labelFore = given ? colours_.givenFore : colours_.candidateFore;
         }
         do {
             guessAndBacktrack();
             if (stopped_) return;
-            if (PlacementCount > RetryLimit) {
+            if (counts_.placements > settings_.retryLimit) {
                 solveOutcome_ = SolveOutcome::GaveUp;
-                const std::string text = "Tried" + numberText(RetryLimit) + " times, solution aborted";
+                const std::string text = "Tried" + numberText(settings_.retryLimit) + " times, solution aborted";
                 message(text);
                 controls_.solveMessage = text;
-                StepState = StepProceed;
+                stepMode_ = StepProceed;
                 return;
             }
-        } while (!guessList_.empty());
+        } while (!guesses_.list().empty());
     }
     bool full = true;
     for (int cell = 1; cell <= 81; ++cell) full = full && grid_.hasValue(cell);
-    solveOutcome_ = full && grid_.CheckGridValid() ? SolveOutcome::Solved : SolveOutcome::NoSolution;
-    if (guessing && StepState == StepLogOff) return;
+    solveOutcome_ = full && grid_.noClashes() ? SolveOutcome::Solved : SolveOutcome::NoSolution;
+    if (guessing && stepMode_ == StepLogOff) return;
     // Checked also when the rules alone filled the grid: givens that repeat a
     // digit can still leave every other cell a single, and such a grid is no
     // solution.
-    if (!grid_.CheckGridValid()) {
+    if (!grid_.noClashes()) {
         bool manual;
         {
             InView in(inView_);
@@ -607,21 +519,21 @@ void SudokuEngine::solveWithGuessing()
     for (int cell = 1; cell <= 81; ++cell) {
         if (!grid_.hasValue(cell)) return;
     }
-    StepState = StepProceed;
-    LogLine(Black, "");
+    stepMode_ = StepProceed;
+    logLine(Black, "");
     const std::string resultLine =
-        GuessCount <= 0 ? std::string("Solved with no re-tries") : "Solved with" + numberText(GuessCount) + " retries";
-    LogLine(Black, resultLine);
+        counts_.guesses <= 0 ? std::string("Solved with no re-tries") : "Solved with" + numberText(counts_.guesses) + " retries";
+    logLine(Black, resultLine);
     controls_.solveMessage = resultLine;
-    LogLine(Black, "");
-    LogLine(Black, " Rules statistics");
-    LogLine(Black, "   Rule    No of Times Applied   Total Reductions");
+    logLine(Black, "");
+    logLine(Black, " Rules statistics");
+    logLine(Black, "   Rule    No of Times Applied   Total Reductions");
     for (int rule = 2; rule <= 6; ++rule) {
-        LogLine(Black, "   Rule " + std::to_string(rule) + " " + threeDigits(RuleStatistics[rule].applications) +
-                           std::string(29, ' ') + threeDigits(RuleStatistics[rule].total));
+        logLine(Black, "   Rule " + std::to_string(rule) + " " + threeDigits(counts_.rules[rule].applications) +
+                           std::string(29, ' ') + threeDigits(counts_.rules[rule].total));
     }
     letEventsRun();
-    StepState = StepLogOff;
+    stepMode_ = StepLogOff;
     controls_.nextStepEnabled = false;
     controls_.startEnabled = false;
     controls_.clearEnabled = true;
@@ -629,29 +541,29 @@ void SudokuEngine::solveWithGuessing()
     setProgress(81);
     for (int cell = 1; cell <= 81; ++cell) {
         grid_.setCandidates(cell, 0);
-        looks_[cell].labelBack = colours_.CandidateBackColour;
+        looks_.at(cell).labelBack = colours_.candidateBack;
     }
 }
 
-bool SudokuEngine::SolveInteractively()
+bool SudokuEngine::solveStepByStep()
 {
     Command cmd(*this);
     if (!cmd) return false;
     const bool pause = controls_.pauseTicked;
-    for (int cell = 1; cell <= 81; ++cell) SavedBackColours[cell] = looks_[cell].labelBack;
+    looks_.saveBacks();
     // Set before the introduction so that it is written even when the log
     // was left off by an earlier solve.
-    StepState = pause ? StepWaiting : StepRunOn;
+    stepMode_ = pause ? StepWaiting : StepRunOn;
     controls_.nextStepEnabled = pause;
-    ShowSolvingIntroduction();
-    const std::string sequence = "Sequence of Rules: 1" + RuleOrder;
-    LogLine(Green, sequence);
-    LogLine(Green, "Ready to start the solution, click Next", true);
+    showIntroduction();
+    const std::string sequence = "Sequence of Rules: 1" + settings_.ruleOrder;
+    logLine(Green, sequence);
+    logLine(Green, "Ready to start the solution, click Next", true);
     if (stopped_) return true;
     clearLogAndHints();
-    LogLine(Green, "Commence solution");
-    LogLine(Green, sequence);
-    StepState = controls_.pauseTicked ? StepProceed : StepRunOn;
+    logLine(Green, "Commence solution");
+    logLine(Green, sequence);
+    stepMode_ = controls_.pauseTicked ? StepProceed : StepRunOn;
     solveWithGuessing();
     return true;
 }

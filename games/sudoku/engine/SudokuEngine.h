@@ -15,13 +15,14 @@
 // command unwinds at once without further log lines, waits or messages.
 #pragma once
 
+#include "games/sudoku/engine/SudokuCellLooks.h"
 #include "games/sudoku/engine/SudokuDraws.h"
+#include "games/sudoku/engine/SudokuGuesses.h"
 #include "games/sudoku/engine/SudokuGrid.h"
 #include "games/sudoku/engine/SudokuView.h"
 #include "platform/colour.h"
 
 #include <array>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,24 +39,6 @@ inline constexpr int Black = 0, Blue = 1, Green = 2, Red = 4;
 // next wait, running on to the end, or running without a log. Ordered: from
 // StepRunOn on, no step waits.
 enum StepMode : int { StepWaiting = 0, StepProceed = 1, StepRunOn = 99, StepLogOff = 100 };
-
-// The window's colour settings the engine paints with.
-struct SudokuColours {
-    Colour CandidateBackColour = platform::rgb(240, 240, 240);
-    Colour CandidateForeColour = platform::rgb(1, 1, 1);
-    Colour GivenBackColour = platform::rgb(180, 180, 180);
-    Colour GivenForeColour = platform::rgb(1, 1, 1);
-    Colour AreaHighlightColour = platform::rgb(20, 160, 20);
-    Colour DeadCellColour = platform::rgb(250, 1, 1);
-    Colour CurrentCellBackColour = platform::rgb(10, 10, 10);
-    Colour CurrentCellForeColour = platform::rgb(250, 250, 250);
-    Colour PlacedValueColour = platform::rgb(255, 0, 0);
-};
-
-// The colours of one cell: its candidate label and its cell box.
-struct CellLook {
-    Colour labelBack = 0, labelFore = 0, boxBack = 0, boxFore = 0;
-};
 
 // How the generator spreads the blanks of a new puzzle.
 enum class BlankSpread { Mirror, ByBox, Random, Manual };
@@ -112,6 +95,30 @@ struct RuleCounters {
     int last = 0, applications = 0, total = 0;
 };
 
+// What the solves so far have counted.
+struct SolveCounts {
+    int unsolved = 81;   // UnsolvedCount: open cells the last computation left
+    int givens = 0;      // GivenCount: givens of the loaded puzzle
+    int placements = 0;  // PlacementCount
+    int guesses = 0;     // GuessCount
+    std::array<RuleCounters, 7> rules{}; // RuleStatistics, entries 2 to 6
+    std::array<int, 10> missingInBox{};  // MissingInBox: digits each box lacks
+};
+
+// How solves go: the order of rules 2 to 6 (digits; empty for a fresh
+// random order each pass) and the placements after which a solve gives up.
+struct SolveSettings {
+    std::string ruleOrder = "23456"; // RuleOrder, as the settings file keeps it
+    int retryLimit = 250;            // RetryLimit
+};
+
+// Where the grid stands in the puzzle file.
+struct PuzzlePlace {
+    int count = 0;      // PuzzleCount: puzzles in the file
+    int current = 0;    // CurrentPuzzle: the puzzle last chosen or loaded
+    bool isNew = false; // NewPuzzle: the grid holds a generated puzzle not in the file
+};
+
 class SudokuEngine {
 public:
     explicit SudokuEngine(SudokuView* view = nullptr);
@@ -123,43 +130,36 @@ public:
     const SudokuGrid& grid() const { return grid_; }
     // The grid for editing, or nullptr while the engine is busy.
     SudokuGrid* editGrid() { return busy() ? nullptr : &grid_; }
-    const CellLook& look(int cell) const { return looks_[cell]; }
     SudokuColours& colours() { return colours_; }
     SudokuControls& controls() { return controls_; }
     const SudokuControls& controls() const { return controls_; }
 
-    StepMode StepState = StepWaiting;
-    std::string RuleOrder = "23456";
-    int RetryLimit = 250;
-    int PuzzleCount = 0;
-    int CurrentPuzzle = 0;
-    int UnsolvedCount = 81;
-    int GivenCount = 0;
-    int PlacementCount = 0;
-    int GuessCount = 0;
-    bool CreateUsed = false;
-    // True while the grid holds a generated puzzle that is not in the puzzle
-    // file (puzzleNumberText "NEW"); loading or saving a puzzle clears it.
-    bool NewPuzzle = false;
-    std::array<RuleCounters, 7> RuleStatistics{}; // entries 2 to 6
-    std::array<int, 10> MissingInBox{};
-    std::array<Colour, 82> SavedBackColours{};
-    int StepCell = 0;
-    int StepGridIndex = 0;
-
-    // GuessList keys in ascending order; GuessStack with position 0 on top.
-    const std::vector<std::string>& GuessList() const { return guessList_; }
-    const std::deque<std::string>& GuessStack() const { return guessStack_; }
-    void clearGuessStack() { guessStack_.clear(); }
-    // The window's cell hint fills the same list with keys of its own; the
-    // engine then no longer trusts it as a description of the grid.
-    std::vector<std::string>& guessListForHints();
+    StepMode stepMode() const { return stepMode_; }     // StepState
+    void setStepMode(StepMode mode) { stepMode_ = mode; }
+    const SolveSettings& settings() const { return settings_; }
+    void setSettings(SolveSettings settings) { settings_ = std::move(settings); }
+    const SolveCounts& counts() const { return counts_; }
+    // A fresh solve: no guesses kept from an earlier one, nothing counted yet.
+    void beginFreshSolve(StepMode mode);
+    // True once a puzzle was generated (CreateUsed): from then on a guess
+    // takes its first candidate instead of warning and drawing one.
+    bool createdPuzzle() const { return createdPuzzle_; }
+    void setCreatedPuzzle(bool created) { createdPuzzle_ = created; }
+    const PuzzlePlace& puzzlePlace() const { return place_; }
+    // The default file was counted: `count` puzzles, none chosen yet.
+    void countPuzzles(int count) { place_ = {count, 0, place_.isNew}; }
+    // The user chose puzzle `number`; loading it follows.
+    void choosePuzzle(int number) { place_.current = number; }
+    const SudokuGuesses& guesses() const { return guesses_; }
+    // The colours each cell shows, with the step marks over them.
+    const SudokuCellLooks& looks() const { return looks_; }
+    // New colours: a restore after a highlight puts back the plain candidate back.
+    void resetRestoreColours() { looks_.resetSavedBacks(colours_.candidateBack); }
 
     // The folder that receives "PuzTemp.sud" (the program folder by default).
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     // The random draws and orders of the generator, the guesses and the rules.
     SudokuDraws& draws() { return draws_; }
-    void setClockReseeding(bool on) { draws_.setClockReseeding(on); }
 
     // The singles the last rule 1 that placed any placed during the latest
     // command (a rule's own rule 1 included); nothing when none was placed.
@@ -172,45 +172,46 @@ public:
     bool waiting() const { return waiting_; }
 
     // --- commands (false when refused because the engine is busy) ----------
-    bool LoadPuzzle(const std::string& path, double number);
+    bool loadPuzzle(const std::string& path, double number); // LoadPuzzle
     // Also false when the file could not be written; the engine has then
     // shown its own message and changed no counter or caption.
-    bool SavePuzzleToFile(const std::string& path);
-    bool ComputeCandidates(int& result, int mode);
-    bool SolveWithGuessing();
+    bool savePuzzle(const std::string& path); // SavePuzzleToFile
+    // Mode 1: the candidates of every open cell only. Otherwise also rule 1
+    // and the rule sequence; `result` then gives a dead cell, 999 when only
+    // singles are left, -1 else.
+    bool findCandidates(int& result, int mode); // ComputeCandidates
+    bool solve(); // SolveWithGuessing: the rules, then guesses until solved or given up
     // Start in interactive mode: the introduction, a wait before the start
     // when Pause is ticked, then the solve with waits at every step.
-    bool SolveInteractively();
-    bool ApplyRule1();
-    bool ApplyRule2();
-    bool ApplyRule3();
-    bool ApplyRule4();
-    bool ApplyRule5();
-    bool ApplyRule6();
-    bool ApplyRuleSequence();
-    bool GuessAndBacktrack();
-    bool SetCellValue(int cell, int value, const std::string& choices);
-    bool RemoveDuplicates(int cell, int digit, int& count);
-    bool ColourGivenCells();
-    bool ShowSolvingIntroduction();
-    bool ClearLogAndHints();
+    bool solveStepByStep(); // SolveInteractively
+    // Applies rule 1 to 6 once (ApplyRule1 to ApplyRule6); false also for
+    // a number that names no rule.
+    bool applyRule(int rule);
+    bool applyRuleSequence();
+    bool guessAndRetract(); // GuessAndBacktrack
+    // A guess when `untried` holds other choices for the cell than `value`:
+    // it is saved with the grid before it, to be retried with them.
+    bool placeDigit(int cell, int value, Mask untried = 0); // SetCellValue
+    // Takes `digit` from the candidates of the cell's row, column and box.
+    bool removePeerCandidates(int cell, int digit, int& count); // RemoveDuplicates
+    bool colourGivens(); // ColourGivenCells
+    bool showIntroduction(); // ShowSolvingIntroduction
+    bool clearLog(); // ClearLogAndHints: the log, the hints and the rule totals
     // Blanks the solved grid by the chosen distribution, a cell (a mirror
     // pair) only while the puzzle keeps exactly one solution.
-    bool PlaceBlanks();
-    bool PlaceBaseDigits();
+    bool blankSolvedGrid(); // PlaceBlanks
+    bool placeSeedDigits(); // PlaceBaseDigits: digit d in a random cell of box d
     // Makes one puzzle on the grid (the Create button).
     bool createPuzzle();
     // Makes createCount puzzles, each appended to the puzzle file (Auto Save).
     bool createAndSavePuzzles();
-    // Appends `puzzle` (81 characters) to the file; `number` receives its
-    // number. False when the file could not be written.
-    static bool AppendPuzzle(const std::string& path, const std::string& puzzle, int& number);
 
     // Writes one log line; with `wait` in step mode it returns only after
     // Next Step (or when the steps are released or the solve is stopped).
-    void LogLine(int colour, std::string_view text, bool wait = false);
-    void HighlightStep(int cell, int row, int col, int box);
-    void RestoreStep(int cell);
+    void logLine(int colour, std::string_view text, bool wait = false); // LogLine
+    // Both do nothing at run-on.
+    void highlightStep(int cell, int row, int col, int box); // HighlightStep
+    void restoreStep(int cell);                             // RestoreStep
 
     // --- always allowed -----------------------------------------------------
     // Next Step: 1 (left click) goes on to the next wait, 2 (right) runs on.
@@ -223,9 +224,8 @@ private:
     class Command;
     friend class Command;
 
-    bool logging() const { return StepState != StepLogOff && !stopped_; }
+    bool logging() const { return stepMode_ != StepLogOff && !stopped_; }
     void letEventsRun();
-    void putHighlightAway();
     void message(std::string_view text);
     void setProgress(int value);
 
@@ -238,7 +238,7 @@ private:
     void rule6();
     void ruleSequence();
     void guessAndBacktrack();
-    void setCellValue(int cell, int value, const std::string& choices);
+    void setCellValue(int cell, int value, Mask untried);
     int removeDuplicates(int cell, int digit);
     void colourGivenCells();
     void clearLogAndHints();
@@ -246,7 +246,7 @@ private:
     void placeBaseDigits();
     bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();
-    void loadPuzzle(const std::string& path, double number);
+    void readPuzzle(const std::string& path, double number);
     bool savePuzzleToFile(const std::string& path);
 
     // The frame and the removal step shared by rules 2, 3 and 4.
@@ -254,26 +254,26 @@ private:
     struct Area { int row = -1, col = -1, box = -1; };
     template <class Reason>
     void removalStep(int rule, int target, int digit, Area area, Reason reason);
-    void addGuessKey(int cell);
-    void setPuzzleCaption(double number, int count, int blanks);
 
     SudokuView defaultView_;
     SudokuView* view_;
     SudokuGrid grid_;
-    std::array<CellLook, 82> looks_{};
     SudokuColours colours_;
+    SudokuCellLooks looks_{colours_};
     SudokuControls controls_;
     SudokuDraws draws_;
-    std::vector<std::string> guessList_;
-    bool guessListCurrent_ = false;
-    std::deque<std::string> guessStack_;
+    SudokuGuesses guesses_;
+    StepMode stepMode_ = StepWaiting;
+    SolveSettings settings_;
+    SolveCounts counts_;
+    bool createdPuzzle_ = false;
+    PuzzlePlace place_;
     std::filesystem::path programFolder_;
     bool scratchNotWrittenTold_ = false;
     int inView_ = 0;
     int depth_ = 0;
     bool waiting_ = false;
     bool stopped_ = false;
-    int highlightCell_ = 0; // the cell of a highlight not yet restored
     std::optional<SinglesPlaced> lastSingles_;
     SolveOutcome solveOutcome_ = SolveOutcome::NotRun;
 };

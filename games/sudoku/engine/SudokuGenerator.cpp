@@ -25,7 +25,7 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
 }
 } // namespace
 
-bool SudokuEngine::PlaceBlanks()
+bool SudokuEngine::blankSolvedGrid()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -47,7 +47,7 @@ void SudokuEngine::placeBlanks()
             grid_.setValue(cell, 0);
             grid_.setGiven(cell, false);
         }
-        if (CountSolutions(grid_, 2) == 1) return true;
+        if (countSolutions(grid_, 2) == 1) return true;
         k = 0;
         for (int cell : cells) {
             grid_.setValue(cell, kept[k++]);
@@ -112,8 +112,8 @@ void SudokuEngine::placeBlanks()
         while (blankCount() < t && pairsLeft()) {
             const int a = draws_.digit();
             const int b = draws_.digit();
-            const int one = Index.CellAtKey[10 * b + a];
-            const int other = Index.CellAtKey[10 * (10 - b) + (10 - a)];
+            const int one = kIndex.cellAtKey[10 * b + a];
+            const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
             if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
             // The centre is its own mirror.
             const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
@@ -137,7 +137,7 @@ void SudokuEngine::placeBlanks()
             for (int box = 1; box <= 9; ++box) {
                 while (made[box] < round && next[box] <= 9) {
                     const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
-                    if (blankKeepingOneSolution({Index.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
+                    if (blankKeepingOneSolution({kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
                 }
             }
         }
@@ -161,7 +161,7 @@ void SudokuEngine::placeBlanks()
     clearLogAndHints();
 }
 
-bool SudokuEngine::PlaceBaseDigits()
+bool SudokuEngine::placeSeedDigits()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -173,7 +173,7 @@ void SudokuEngine::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
         const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
-        const int cell = Index.boxCell[d][k - 1];
+        const int cell = kIndex.boxCell[d][k - 1];
         grid_.setValue(cell, d);
         grid_.setGiven(cell, true);
     }
@@ -201,18 +201,15 @@ bool SudokuEngine::generatePuzzle()
     view_->setBusy(true);
     controls_.createNote.clear();
     grid_.clear();
-    for (int cell = 1; cell <= 81; ++cell) {
-        looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
-                        colours_.CandidateForeColour};
-    }
+    for (int cell = 1; cell <= 81; ++cell) looks_.showPlain(cell);
     setProgress(-1);
-    guessStack_.clear();
-    PlacementCount = 0;
-    GuessCount = 0;
+    guesses_.forgetSaved();
+    counts_.placements = 0;
+    counts_.guesses = 0;
     clearLogAndHints();
     if (!stopped_) view_->hideLogFrames();
-    CreateUsed = true;
-    StepState = StepLogOff;
+    createdPuzzle_ = true;
+    stepMode_ = StepLogOff;
     letEventsRun();
     view_->freezeGrid(true);
     auto finish = [this] {
@@ -221,7 +218,7 @@ bool SudokuEngine::generatePuzzle()
     };
     placeBaseDigits();
     solveWithGuessing();
-    if (stopped_ || PlacementCount > RetryLimit) {
+    if (stopped_ || counts_.placements > settings_.retryLimit) {
         finish();
         return false;
     }
@@ -234,7 +231,7 @@ bool SudokuEngine::generatePuzzle()
     int blanks = 0;
     for (int r = 1; r <= 9; ++r) {
         std::string row;
-        for (int cell : Index.rowCell[r]) {
+        for (int cell : kIndex.rowCell[r]) {
             const int v = grid_.value(cell);
             row += v ? static_cast<char>('0' + v) : '.';
             blanks += v ? 0 : 1;
@@ -248,7 +245,7 @@ bool SudokuEngine::generatePuzzle()
     }
     view_->freezeGrid(false);
     controls_.puzzleNumberText = "NEW";
-    NewPuzzle = true;
+    place_.isNew = true;
     controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
     setProgress(81);
     view_->setBusy(false);
@@ -281,9 +278,9 @@ bool SudokuEngine::createAndSavePuzzles()
     for (int cell = 1; cell <= 81; ++cell) blanksOnGrid += grid_.hasValue(cell) ? 0 : 1;
     // Only a puzzle that went into the file gets its number in the caption.
     if (added > 0) {
-        controls_.puzzleNumberText = std::to_string(PuzzleCount);
+        controls_.puzzleNumberText = std::to_string(place_.count);
         controls_.puzzleNumberCaption =
-            "Puzzle" + numberText(PuzzleCount) + " of" + numberText(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
+            "Puzzle" + numberText(place_.count) + " of" + numberText(place_.count) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
     message(numberText(added) + " puzzles added to file: " + controls_.puzzleFilePath);
     return true;

@@ -22,7 +22,7 @@ Mask textMask(std::string_view text)
     return m;
 }
 
-std::string RemoveDigit(std::string_view text, int digit)
+std::string withoutDigit(std::string_view text, int digit)
 {
     const char c = static_cast<char>('0' + digit);
     std::string out;
@@ -32,7 +32,7 @@ std::string RemoveDigit(std::string_view text, int digit)
     return out;
 }
 
-std::string StripDigits(std::string_view text, std::string_view digits)
+std::string withoutDigits(std::string_view text, std::string_view digits)
 {
     std::string out;
     for (char t : text) {
@@ -41,7 +41,7 @@ std::string StripDigits(std::string_view text, std::string_view digits)
     return out;
 }
 
-int HasDuplicateDigit(std::string_view text)
+int hasRepeatedDigit(std::string_view text)
 {
     std::array<int, 10> seen{};
     for (char c : text) {
@@ -73,7 +73,7 @@ std::string SudokuGrid::snapshot() const
     return text;
 }
 
-int SudokuGrid::CheckGridValid() const
+int SudokuGrid::noClashes() const
 {
     auto areaRepeats = [this](const std::array<int, 9>& area) {
         Mask seen = 0;
@@ -86,13 +86,13 @@ int SudokuGrid::CheckGridValid() const
         return false;
     };
     for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(Index.rowCell[i])) return 0;
+        if (areaRepeats(kIndex.rowCell[i])) return 0;
     }
     for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(Index.colCell[i])) return 0;
+        if (areaRepeats(kIndex.colCell[i])) return 0;
     }
     for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(Index.boxCell[i])) return 0;
+        if (areaRepeats(kIndex.boxCell[i])) return 0;
     }
     return 1;
 }
@@ -107,14 +107,14 @@ struct CountState {
 
     Mask allowed(int cell) const
     {
-        return static_cast<Mask>(AllDigits & ~(row[Index.RowOfCell[cell]] | col[Index.ColOfCell[cell]] |
-                                               box[Index.BoxOfCell[cell]]));
+        return static_cast<Mask>(kAllDigits & ~(row[kIndex.rowOfCell[cell]] | col[kIndex.colOfCell[cell]] |
+                                               box[kIndex.boxOfCell[cell]]));
     }
     void toggle(int cell, Mask b)
     {
-        row[Index.RowOfCell[cell]] ^= b;
-        col[Index.ColOfCell[cell]] ^= b;
-        box[Index.BoxOfCell[cell]] ^= b;
+        row[kIndex.rowOfCell[cell]] ^= b;
+        col[kIndex.colOfCell[cell]] ^= b;
+        box[kIndex.boxOfCell[cell]] ^= b;
     }
 };
 
@@ -147,7 +147,7 @@ void countFrom(CountState& s, int depth, int limit, int& found)
 
 } // namespace
 
-int CountSolutions(const SudokuGrid& grid, int limit)
+int countSolutions(const SudokuGrid& grid, int limit)
 {
     CountState s;
     for (int cell = 1; cell <= 81; ++cell) {

@@ -12,69 +12,76 @@
 
 namespace sudoku {
 
-inline constexpr int GridSize = 9;
+inline constexpr int kGridSize = 9;
 
 // The nine cells of each box as two-digit cell numbers in row order.
-inline constexpr std::array<std::string_view, 10> BoxCells = {
+inline constexpr std::array<std::string_view, 10> kBoxCells = {
     "",
     "010203101112192021", "040506131415222324", "070809161718252627",
     "282930373839464748", "313233404142495051", "343536434445525354",
     "555657646566737475", "585960676869767778", "616263707172798081"};
 
 struct IndexTables {
-    std::array<int, 100> CellAtKey{}; // key = 10 x column + row
-    std::array<int, 82> RowOfCell{};
-    std::array<int, 82> ColOfCell{};
-    std::array<int, 82> BoxOfCell{};
-    std::array<std::array<int, 9>, 10> boxCell{};  // box 1-9, k-th cell in BoxCells order
+    std::array<int, 100> cellAtKey{}; // key = 10 x column + row
+    std::array<int, 82> rowOfCell{};
+    std::array<int, 82> colOfCell{};
+    std::array<int, 82> boxOfCell{};
+    std::array<std::array<int, 9>, 10> boxCell{};  // box 1-9, k-th cell in kBoxCells order
     std::array<std::array<int, 9>, 10> rowCell{};  // row 1-9, left to right
     std::array<std::array<int, 9>, 10> colCell{};  // column 1-9, top to bottom
 };
 
-constexpr IndexTables BuildIndexTables()
+constexpr IndexTables buildIndexTables()
 {
     IndexTables t;
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
             const int cell = (row - 1) * 9 + col;
-            t.CellAtKey[10 * col + row] = cell;
-            t.RowOfCell[cell] = row;
-            t.ColOfCell[cell] = col;
-            t.BoxOfCell[cell] = ((row - 1) / 3) * 3 + (col - 1) / 3 + 1;
+            t.cellAtKey[10 * col + row] = cell;
+            t.rowOfCell[cell] = row;
+            t.colOfCell[cell] = col;
+            t.boxOfCell[cell] = ((row - 1) / 3) * 3 + (col - 1) / 3 + 1;
             t.rowCell[row][col - 1] = cell;
             t.colCell[col][row - 1] = cell;
         }
     }
     for (int box = 1; box <= 9; ++box) {
         for (int k = 0; k < 9; ++k) {
-            const std::string_view text = BoxCells[box];
+            const std::string_view text = kBoxCells[box];
             t.boxCell[box][k] = (text[2 * k] - '0') * 10 + (text[2 * k + 1] - '0');
         }
     }
     return t;
 }
 
-inline constexpr IndexTables Index = BuildIndexTables();
+inline constexpr IndexTables kIndex = buildIndexTables();
 
-// The window's four public index functions.
-constexpr int getindex(int irow, int icol) { return (irow - 1) * GridSize + icol; }
-constexpr int getrow(int iIndex) { return (iIndex - 1) / GridSize + 1; }
-constexpr int getcol(int iIndex) { return (iIndex - 1) % GridSize + 1; }
-constexpr int getbox(int iIndex)
+// Cell, row, column and box numbers (getindex, getrow, getcol, getbox).
+constexpr int cellOf(int irow, int icol) { return (irow - 1) * kGridSize + icol; }
+constexpr int rowOf(int iIndex) { return (iIndex - 1) / kGridSize + 1; }
+constexpr int colOf(int iIndex) { return (iIndex - 1) % kGridSize + 1; }
+constexpr int boxOf(int iIndex)
 {
-    return ((getrow(iIndex) - 1) / 3) * 3 + (getcol(iIndex) - 1) / 3 + 1;
+    return ((rowOf(iIndex) - 1) / 3) * 3 + (colOf(iIndex) - 1) / 3 + 1;
 }
 
 using Mask = std::uint16_t;
-inline constexpr Mask AllDigits = 0x1FF;
+inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
-inline constexpr std::array<std::uint8_t, 512> BitCounts = [] {
+inline constexpr std::array<std::uint8_t, 512> kBitCounts = [] {
     std::array<std::uint8_t, 512> t{};
     for (int m = 1; m < 512; ++m) t[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(m >> 1)] + (m & 1));
     return t;
 }();
-constexpr int countOf(Mask m) { return BitCounts[m & AllDigits]; }
+constexpr int countOf(Mask m) { return kBitCounts[m & kAllDigits]; }
 constexpr int lowestDigit(Mask m) { return m ? __builtin_ctz(m) + 1 : 0; }
+// The k-th lowest digit of `m` (k from 1), 0 when `m` has fewer.
+constexpr int kthDigit(Mask m, int k)
+{
+    for (int d = 1; d <= 9; ++d)
+        if ((m & bit(d)) && --k == 0) return d;
+    return 0;
+}
 
 // Mask to ascending digit text ("" for 0) and back (characters that are not
 // digits 1 to 9 are ignored).
@@ -82,18 +89,18 @@ std::string maskText(Mask m);
 Mask textMask(std::string_view text);
 
 // RemoveDigit: `text` without any occurrence of the digit's character.
-std::string RemoveDigit(std::string_view text, int digit);
+std::string withoutDigit(std::string_view text, int digit);
 // StripDigits: `text` without any character that occurs in `digits`.
-std::string StripDigits(std::string_view text, std::string_view digits);
+std::string withoutDigits(std::string_view text, std::string_view digits);
 // HasDuplicateDigit: 1 when a digit 1 to 9 occurs twice in `text`, else 0.
-int HasDuplicateDigit(std::string_view text);
+int hasRepeatedDigit(std::string_view text);
 
 // Number of ways to complete the values of `grid` (empty cells 0), counted
-// up to `limit` and no further: CountSolutions(g, 2) == 1 means exactly one
+// up to `limit` and no further: countSolutions(g, 2) == 1 means exactly one
 // solution. Givens that clash count 0. Depth-first over the open cell with
 // the fewest digits left; a few milliseconds even on sparse grids.
 class SudokuGrid;
-int CountSolutions(const SudokuGrid& grid, int limit);
+int countSolutions(const SudokuGrid& grid, int limit);
 
 class SudokuGrid {
 public:
@@ -116,7 +123,7 @@ public:
     // Cell-order text of 81 characters: the value digit or "0" (GridSnapshot).
     std::string snapshot() const;
     // CheckGridValid: 1 when no row, column or box holds a digit twice, else 0.
-    int CheckGridValid() const;
+    int noClashes() const;
 
 private:
     struct Cell {

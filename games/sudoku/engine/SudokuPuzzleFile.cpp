@@ -1,5 +1,5 @@
-// Puzzle file reading and appending, and the engine's LoadPuzzle,
-// SavePuzzleToFile and ColourGivenCells.
+// Puzzle file reading and appending, and the engine's loadPuzzle,
+// savePuzzle and colourGivens.
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 
 #include "games/sudoku/engine/SudokuEngine.h"
@@ -50,7 +50,7 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
     Read result;
     const std::vector<std::string_view> all = lines(bytes);
     for (std::string_view line : all) result.count += isHeader(line) ? 1 : 0;
-    if (result.count > MaxPuzzles) {
+    if (result.count > kMaxPuzzles) {
         result.status = Status::ReadError;
         return result;
     }
@@ -92,7 +92,7 @@ std::vector<std::string> SudokuPuzzleFile::appendedLines(const std::string& puzz
 
 // ---- the engine's file commands --------------------------------------------------
 
-bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzzle, int& number)
+bool SudokuPuzzleFile::append(const std::string& path, const std::string& puzzle, int& number)
 {
     // The whole file is written anew through a temporary file, so a write
     // that fails half-way (a full disk) leaves the old puzzles as they were
@@ -112,20 +112,23 @@ bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzz
     return platform::writeAtomic(file, bytes);
 }
 
-void SudokuEngine::setPuzzleCaption(double number, int count, int blanks)
+namespace {
+// The frame caption of puzzle `number` of `count`.
+std::string puzzleCaption(double number, int count, int blanks)
 {
-    controls_.puzzleNumberCaption = "Puzzle" + numberText(number) + " of" + numberText(count) + " (" + std::to_string(blanks) + " blanks)";
+    return "Puzzle" + numberText(number) + " of" + numberText(count) + " (" + std::to_string(blanks) + " blanks)";
 }
+} // namespace
 
-bool SudokuEngine::LoadPuzzle(const std::string& path, double number)
+bool SudokuEngine::loadPuzzle(const std::string& path, double number)
 {
     Command cmd(*this);
     if (!cmd) return false;
-    loadPuzzle(path, number);
+    readPuzzle(path, number);
     return true;
 }
 
-void SudokuEngine::loadPuzzle(const std::string& path, double number)
+void SudokuEngine::readPuzzle(const std::string& path, double number)
 {
     view_->setBusy(true);
     auto fail = [&](const std::string& text) {
@@ -136,19 +139,19 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     if (!bytes) return fail("Error reading Puzzle File: " + path);
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(*bytes, number);
     if (read.status == SudokuPuzzleFile::Status::ReadError) {
-        if (read.count <= SudokuPuzzleFile::MaxPuzzles) PuzzleCount = read.count;
+        if (read.count <= SudokuPuzzleFile::kMaxPuzzles) place_.count = read.count;
         return fail("Error reading Puzzle File: " + path);
     }
-    PuzzleCount = read.count;
+    place_.count = read.count;
     if (read.status == SudokuPuzzleFile::Status::NoPuzzles)
         return fail(path + " does not appear to have any puzzles");
-    if (number == -1) number = PuzzleCount;
+    if (number == -1) number = place_.count;
     if (read.status == SudokuPuzzleFile::Status::NotFound)
         return fail("Puzzle number" + numberText(number) + " not found in file: " + path);
 
     controls_.puzzleNumberText = platform::plainNumberText(number);
-    CurrentPuzzle = static_cast<int>(number);
-    NewPuzzle = false;
+    place_.current = static_cast<int>(number);
+    place_.isNew = false;
     int blanks = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         const char ch = read.cells[static_cast<std::size_t>(cell - 1)];
@@ -157,7 +160,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
         grid_.setGiven(cell, given);
         blanks += given ? 0 : 1;
     }
-    setPuzzleCaption(number, PuzzleCount, blanks);
+    controls_.puzzleNumberCaption = puzzleCaption(number, place_.count, blanks);
     colourGivenCells();
     bool manual;
     {
@@ -173,31 +176,31 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     // The note speaks of a made puzzle, not of one from a file.
     controls_.createNote.clear();
     clearLogAndHints();
-    if (!grid_.CheckGridValid())
+    if (!grid_.noClashes())
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
     int unused = 0;
     computeCandidates(unused, 1);
-    GivenCount = 0;
-    for (int cell = 1; cell <= 81; ++cell) GivenCount += grid_.given(cell) ? 1 : 0;
+    counts_.givens = 0;
+    for (int cell = 1; cell <= 81; ++cell) counts_.givens += grid_.given(cell) ? 1 : 0;
     bool dead = false;
     for (int cell = 1; cell <= 81 && !dead; ++cell) dead = !grid_.hasValue(cell) && grid_.candidates(cell) == 0;
     if (dead) message("This Puzzle appears unsolvable!! Please check fixed values");
     setProgress(-1);
     view_->setBusy(false);
-    LogLine(Black, "Puzzle has been read and analysed");
-    LogLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
-    LogLine(Black, "");
-    LogLine(Black, "There are" + numberText(81 - GivenCount) + " blank cells in the puzzle");
-    LogLine(Black, "");
+    logLine(Black, "Puzzle has been read and analysed");
+    logLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
+    logLine(Black, "");
+    logLine(Black, "There are" + numberText(81 - counts_.givens) + " blank cells in the puzzle");
+    logLine(Black, "");
     // The closing line does not wait: Next Step is disabled after a load and
     // Start, not Next Step, is what the user is asked to click.
-    if (dead) LogLine(Red, "This puzzle does not appear to have a solution!");
-    else LogLine(Black, "Click Start to commence");
-    StepState = StepWaiting;
+    if (dead) logLine(Red, "This puzzle does not appear to have a solution!");
+    else logLine(Black, "Click Start to commence");
+    stepMode_ = StepWaiting;
     if (!stopped_) view_->saveSettings();
 }
 
-bool SudokuEngine::SavePuzzleToFile(const std::string& path)
+bool SudokuEngine::savePuzzle(const std::string& path)
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -213,20 +216,20 @@ bool SudokuEngine::savePuzzleToFile(const std::string& path)
         else ++blanks;
     }
     int number = 0;
-    if (!AppendPuzzle(path, puzzle, number)) {
+    if (!SudokuPuzzleFile::append(path, puzzle, number)) {
         message("Error writing Puzzle File: " + path);
         return false;
     }
-    PuzzleCount = number;
-    setPuzzleCaption(number, number, blanks);
+    place_.count = number;
+    controls_.puzzleNumberCaption = puzzleCaption(number, number, blanks);
     controls_.puzzleNumberText = std::to_string(number);
     // The grid now holds puzzle `number` of the file.
-    CurrentPuzzle = number;
-    NewPuzzle = false;
+    place_.current = number;
+    place_.isNew = false;
     return true;
 }
 
-bool SudokuEngine::ColourGivenCells()
+bool SudokuEngine::colourGivens()
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -237,14 +240,11 @@ bool SudokuEngine::ColourGivenCells()
 void SudokuEngine::colourGivenCells()
 {
     for (int cell = 1; cell <= 81; ++cell) {
-        CellLook& look = looks_[cell];
         if (!grid_.given(cell)) {
             grid_.setCandidates(cell, 0);
-            look = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
-                    colours_.CandidateForeColour};
+            looks_.showPlain(cell);
         } else {
-            look = {colours_.GivenBackColour, colours_.GivenForeColour, colours_.GivenBackColour,
-                    colours_.GivenForeColour};
+            looks_.showGiven(cell);
             grid_.setCandidates(cell, grid_.hasValue(cell) ? bit(grid_.value(cell)) : 0);
         }
     }

@@ -19,18 +19,22 @@ struct SudokuPuzzleFile {
         std::string cells; // Ok: 81 characters, "1"-"9" or "0" for a blank
     };
 
-    static constexpr int MaxPuzzles = 32767;
+    static constexpr int kMaxPuzzles = 32767;
 
     // The file's lines as raw bytes, split at CR LF, LF or CR.
     static std::vector<std::string_view> lines(std::string_view bytes);
     static int countHeaders(std::string_view bytes);
     // Puzzle `number` (1 to count; -1 the last). A number that no header
     // reaches (0, too big, a fraction) gives NotFound; fewer than nine lines
-    // after the header or more than MaxPuzzles headers give ReadError.
+    // after the header or more than kMaxPuzzles headers give ReadError.
     static Read read(std::string_view bytes, double number);
     // The nine lines the appender writes for an 81-character puzzle text,
     // after an empty line when the file is not empty, under "#" and `number`.
     static std::vector<std::string> appendedLines(const std::string& puzzle, int number, bool fileHasContent);
+    // Appends `puzzle` (81 characters) to the file at `path` (its name
+    // matched without regard to case), rewriting it through a temporary
+    // file; `number` receives its number. False when it could not be written.
+    static bool append(const std::string& path, const std::string& puzzle, int& number);
 };
 
 } // namespace sudoku

@@ -25,15 +25,22 @@ std::string eightDigits(Mask m)
 
 // ---- rule 1 -----------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule1()
+bool SudokuEngine::applyRule(int rule)
 {
     Command cmd(*this);
-    if (!cmd) return false;
-    rule1();
+    if (!cmd || rule < 1 || rule > 6) return false;
+    switch (rule) {
+    case 1: rule1(); break;
+    case 2: rule2(); break;
+    case 3: rule3(); break;
+    case 4: rule4(); break;
+    case 5: rule5(); break;
+    default: rule6(); break;
+    }
     return true;
 }
 
-bool SudokuEngine::RemoveDuplicates(int cell, int digit, int& count)
+bool SudokuEngine::removePeerCandidates(int cell, int digit, int& count)
 {
     Command cmd(*this);
     if (!cmd) return false;
@@ -45,32 +52,32 @@ int SudokuEngine::removeDuplicates(int cell, int digit)
 {
     int count = 0;
     if (digit < 1 || digit > 9) return 0; // "0" is in no candidate text
-    const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell], box = Index.BoxOfCell[cell];
+    const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell], box = kIndex.boxOfCell[cell];
     auto sweep = [&](const std::array<int, 9>& area, const char* what, Area hl) {
         for (int c : area) {
             if (stopped_) return;
             if (c == cell || grid_.candidateCount(c) <= 1 || !(grid_.candidates(c) & bit(digit))) continue;
             const Mask after = grid_.candidates(c) & ~bit(digit);
-            HighlightStep(c, hl.row, hl.col, hl.box);
+            highlightStep(c, hl.row, hl.col, hl.box);
             if (logging())
-                LogLine(Black, std::string(what) + numberText(digit) + " from choice " + grid_.candidateText(c) + " in row" +
-                                   numberText(Index.RowOfCell[c]) + ", col" + numberText(Index.ColOfCell[c]) + ", cell" + numberText(c),
+                logLine(Black, std::string(what) + numberText(digit) + " from choice " + grid_.candidateText(c) + " in row" +
+                                   numberText(kIndex.rowOfCell[c]) + ", col" + numberText(kIndex.colOfCell[c]) + ", cell" + numberText(c),
                         true);
             grid_.setCandidates(c, after);
-            RestoreStep(c);
+            restoreStep(c);
             ++count;
         }
     };
-    sweep(Index.rowCell[row], "Remove row duplicate", {row, -1, -1});
-    sweep(Index.colCell[col], "Remove col duplicate", {-1, col, -1});
-    sweep(Index.boxCell[box], "Remove box duplicate", {-1, -1, box});
+    sweep(kIndex.rowCell[row], "Remove row duplicate", {row, -1, -1});
+    sweep(kIndex.colCell[col], "Remove col duplicate", {-1, col, -1});
+    sweep(kIndex.boxCell[box], "Remove box duplicate", {-1, -1, box});
     return count;
 }
 
 void SudokuEngine::rule1()
 {
-    if (UnsolvedCount == 0) return;
-    LogLine(Blue, "Apply Rule 1");
+    if (counts_.unsolved == 0) return;
+    logLine(Blue, "Apply Rule 1");
     int total;
     do {
         letEventsRun();
@@ -87,21 +94,21 @@ void SudokuEngine::rule1()
         if (grid_.candidateCount(cell) == 1) ++singles;
     }
     if (singles == 0) {
-        LogLine(Blue, "No additional single values found");
+        logLine(Blue, "No additional single values found");
         return;
     }
-    UnsolvedCount = empty - singles;
+    counts_.unsolved = empty - singles;
     SinglesPlaced report;
     report.count = singles;
     report.solved = singles == empty;
     if (logging())
-        LogLine(Black, "Place additional" + numberText(singles) + " single values generated" +
+        logLine(Black, "Place additional" + numberText(singles) + " single values generated" +
                            (report.solved ? ", the puzzle appears to have been solved" : ""));
     for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
         if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
             const int digit = lowestDigit(grid_.candidates(cell));
             report.placed.push_back({cell, digit});
-            setCellValue(cell, digit, "");
+            setCellValue(cell, digit, 0);
         }
     }
     lastSingles_ = std::move(report);
@@ -112,20 +119,20 @@ void SudokuEngine::rule1()
 template <class Scan>
 void SudokuEngine::ruleFrame(int rule, Scan scan)
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[rule];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[rule];
     counters.last = 0;
     const std::string name = "Rule " + std::to_string(rule);
-    if (logging()) LogLine(Blue, "Apply " + name);
+    if (logging()) logLine(Blue, "Apply " + name);
     scan();
     counters.total += counters.last;
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End " + name + ": made" + numberText(counters.last) + " reductions");
+        if (logging()) logLine(Blue, "End " + name + ": made" + numberText(counters.last) + " reductions");
         rule1();
     } else if (logging()) {
-        LogLine(Blue, "End " + name + ": no reductions");
+        logLine(Blue, "End " + name + ": no reductions");
     }
 }
 
@@ -137,34 +144,26 @@ void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reaso
 {
     const Mask before = grid_.candidates(target);
     if (!(before & bit(digit)) || stopped_) return;
-    HighlightStep(target, area.row, area.col, area.box);
+    highlightStep(target, area.row, area.col, area.box);
     if (logging()) {
         std::string tail;
         if (rule == 2)
-            tail = " in row " + numberText(Index.RowOfCell[target]) + ", col " + numberText(Index.ColOfCell[target]) + ", cell" +
+            tail = " in row " + numberText(kIndex.rowOfCell[target]) + ", col " + numberText(kIndex.colOfCell[target]) + ", cell" +
                    numberText(target);
         else
             tail = " in cell" + numberText(target);
-        LogLine(Blue, reason());
-        LogLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
+        logLine(Blue, reason());
+        logLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
     }
     // Rule 2 stores the text computed before the wait; rules 3 and 4 read the
     // target afresh after it.
     const Mask source = rule == 2 ? before : grid_.candidates(target);
     grid_.setCandidates(target, source & ~bit(digit));
-    RuleStatistics[rule].last += 1;
-    RestoreStep(target);
+    counts_.rules[rule].last += 1;
+    restoreStep(target);
 }
 
 // ---- rule 2 -------------------------------------------------------------------
-
-bool SudokuEngine::ApplyRule2()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule2();
-    return true;
-}
 
 void SudokuEngine::rule2()
 {
@@ -173,22 +172,22 @@ void SudokuEngine::rule2()
             // Each open cell holding d adds its row and column to d's lists,
             // so a count of one means a single cell of the box holds d.
             std::array<int, 10> rowCount{}, rowOf{}, colCount{}, colOf{};
-            for (int cell : Index.boxCell[b]) {
+            for (int cell : kIndex.boxCell[b]) {
                 if (grid_.given(cell)) continue;
                 const Mask m = grid_.candidates(cell);
                 for (int d = 1; d <= 9; ++d) {
                     if (!(m & bit(d))) continue;
                     ++rowCount[d];
-                    rowOf[d] = Index.RowOfCell[cell];
+                    rowOf[d] = kIndex.rowOfCell[cell];
                     ++colCount[d];
-                    colOf[d] = Index.ColOfCell[cell];
+                    colOf[d] = kIndex.colOfCell[cell];
                 }
             }
             for (int d = 1; d <= 9; ++d) {
                 if (rowCount[d] == 1) {
                     const int r = rowOf[d];
-                    for (int t : Index.rowCell[r]) {
-                        if (Index.BoxOfCell[t] == b) continue;
+                    for (int t : kIndex.rowCell[r]) {
+                        if (kIndex.boxOfCell[t] == b) continue;
                         removalStep(2, t, d, {r, -1, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in row " +
                                    std::to_string(r);
@@ -197,8 +196,8 @@ void SudokuEngine::rule2()
                 }
                 if (colCount[d] == 1) {
                     const int c = colOf[d];
-                    for (int t : Index.colCell[c]) {
-                        if (Index.BoxOfCell[t] == b) continue;
+                    for (int t : kIndex.colCell[c]) {
+                        if (kIndex.boxOfCell[t] == b) continue;
                         removalStep(2, t, d, {-1, c, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in col " +
                                    std::to_string(c);
@@ -211,14 +210,6 @@ void SudokuEngine::rule2()
 }
 
 // ---- rule 3 -------------------------------------------------------------------
-
-bool SudokuEngine::ApplyRule3()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule3();
-    return true;
-}
 
 void SudokuEngine::rule3()
 {
@@ -239,35 +230,27 @@ void SudokuEngine::rule3()
                 }
             }
         };
-        for (int b = 1; b <= 9; ++b) pass(Index.boxCell[b], "Rule 3: box", b, {-1, -1, b});
-        for (int r = 1; r <= 9; ++r) pass(Index.rowCell[r], "Rule 3: row", r, {r, -1, -1});
-        for (int c = 1; c <= 9; ++c) pass(Index.colCell[c], "Rule 3: col", c, {-1, c, -1});
+        for (int b = 1; b <= 9; ++b) pass(kIndex.boxCell[b], "Rule 3: box", b, {-1, -1, b});
+        for (int r = 1; r <= 9; ++r) pass(kIndex.rowCell[r], "Rule 3: row", r, {r, -1, -1});
+        for (int c = 1; c <= 9; ++c) pass(kIndex.colCell[c], "Rule 3: col", c, {-1, c, -1});
     });
 }
 
 // ---- rule 4 -------------------------------------------------------------------
-
-bool SudokuEngine::ApplyRule4()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule4();
-    return true;
-}
 
 void SudokuEngine::rule4()
 {
     ruleFrame(4, [this] {
         auto pass = [this](bool columns) {
             for (int line = 1; line <= 9; ++line) {
-                const auto& cells = columns ? Index.colCell[line] : Index.rowCell[line];
+                const auto& cells = columns ? kIndex.colCell[line] : kIndex.rowCell[line];
                 // Per digit, the boxes of the line's cells holding it, in the
                 // order first met; a line crosses three boxes at most.
                 std::array<std::array<int, 3>, 10> boxes{};
                 std::array<int, 10> boxCount{};
                 for (int cell : cells) {
                     const Mask m = grid_.candidates(cell);
-                    const int box = Index.BoxOfCell[cell];
+                    const int box = kIndex.boxOfCell[cell];
                     for (int d = 1; d <= 9; ++d) {
                         if (!(m & bit(d))) continue;
                         const auto end = boxes[d].begin() + boxCount[d];
@@ -277,9 +260,9 @@ void SudokuEngine::rule4()
                 for (int d = 1; d <= 9; ++d) {
                     if (boxCount[d] != 1) continue;
                     const int b = boxes[d][0];
-                    for (int t : Index.boxCell[b]) {
+                    for (int t : kIndex.boxCell[b]) {
                         if (grid_.candidateCount(t) <= 1) continue;
-                        if ((columns ? Index.ColOfCell[t] : Index.RowOfCell[t]) == line) continue;
+                        if ((columns ? kIndex.colOfCell[t] : kIndex.rowOfCell[t]) == line) continue;
                         const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
                         removalStep(4, t, d, hl, [&] {
                             return "Rule 4: box " + std::to_string(b) + ", choice" + numberText(d) +
@@ -296,20 +279,12 @@ void SudokuEngine::rule4()
 
 // ---- rule 5 -------------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule5()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule5();
-    return true;
-}
-
 void SudokuEngine::rule5()
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[5];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[5];
     counters.last = 0;
-    LogLine(Blue, "Apply Rule 5");
+    logLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
     auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
         std::array<int, 10> tally{};
@@ -322,54 +297,46 @@ void SudokuEngine::rule5()
             for (int cell : area) {
                 if (stopped_) return;
                 if (grid_.candidateCount(cell) <= 1 || !(grid_.candidates(cell) & bit(d))) continue;
-                const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell];
-                if (kind == Box) HighlightStep(cell, -1, -1, n);
-                else if (kind == Row) HighlightStep(cell, row, -1, -1);
-                else HighlightStep(cell, -1, col, -1);
+                const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
+                if (kind == Box) highlightStep(cell, -1, -1, n);
+                else if (kind == Row) highlightStep(cell, row, -1, -1);
+                else highlightStep(cell, -1, col, -1);
                 if (logging()) {
                     const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
-                    LogLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) + ", col" +
+                    logLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) + ", col" +
                                       numberText(col) + (kind == Box ? ",cell" : ", cell") + numberText(cell) + " (" +
                                       grid_.candidateText(cell) + ")");
-                    LogLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" + numberText(d),
+                    logLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" + numberText(d),
                             true);
                 }
                 grid_.setCandidates(cell, bit(d));
                 counters.last += 1;
-                RestoreStep(cell);
+                restoreStep(cell);
             }
         }
     };
-    for (int b = 1; b <= 9; ++b) pass(Box, b, Index.boxCell[b]);
-    for (int r = 1; r <= 9; ++r) pass(Row, r, Index.rowCell[r]);
-    for (int c = 1; c <= 9; ++c) pass(Col, c, Index.colCell[c]);
+    for (int b = 1; b <= 9; ++b) pass(Box, b, kIndex.boxCell[b]);
+    for (int r = 1; r <= 9; ++r) pass(Row, r, kIndex.rowCell[r]);
+    for (int c = 1; c <= 9; ++c) pass(Col, c, kIndex.colCell[c]);
     counters.total += counters.last;
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End Rule 5: made" + numberText(counters.last) + " reductions");
+        if (logging()) logLine(Blue, "End Rule 5: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
-        LogLine(Blue, "End Rule 5: no reductions");
+        logLine(Blue, "End Rule 5: no reductions");
     }
 }
 
 // ---- rule 6 -------------------------------------------------------------------
 
-bool SudokuEngine::ApplyRule6()
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    rule6();
-    return true;
-}
-
 void SudokuEngine::rule6()
 {
-    if (UnsolvedCount == 0) return;
-    RuleCounters& counters = RuleStatistics[6];
+    if (counts_.unsolved == 0) return;
+    RuleCounters& counters = counts_.rules[6];
     counters.last = 0;
-    LogLine(Blue, "Apply Rule 6");
+    logLine(Blue, "Apply Rule 6");
     enum Kind { Col, Row, Box };
     auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
         // Same-length lists: list k holds the candidate sets of the cells
@@ -393,32 +360,32 @@ void SudokuEngine::rule6()
                 const Mask u = t & ~group;
                 if (u == t) continue;
                 counters.last += 1;
-                if (kind == Col) HighlightStep(cell, -1, n, -1);
-                else if (kind == Row) HighlightStep(cell, n, -1, -1);
-                else HighlightStep(cell, -1, -1, n);
+                if (kind == Col) highlightStep(cell, -1, n, -1);
+                else if (kind == Row) highlightStep(cell, n, -1, -1);
+                else highlightStep(cell, -1, -1, n);
                 if (logging()) {
                     const std::string v = numberText(platform::leadingNumber(eightDigits(group)));
                     const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
-                    LogLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
+                    logLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
                                       numberText(static_cast<double>(size)) + where + numberText(n));
-                    LogLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
+                    logLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
                 }
                 grid_.setCandidates(cell, u);
-                RestoreStep(cell);
+                restoreStep(cell);
             }
         }
     };
-    for (int c = 1; c <= 9; ++c) pass(Col, c, Index.colCell[c]);
-    for (int r = 1; r <= 9; ++r) pass(Row, r, Index.rowCell[r]);
-    for (int b = 1; b <= 9; ++b) pass(Box, b, Index.boxCell[b]);
+    for (int c = 1; c <= 9; ++c) pass(Col, c, kIndex.colCell[c]);
+    for (int r = 1; r <= 9; ++r) pass(Row, r, kIndex.rowCell[r]);
+    for (int b = 1; b <= 9; ++b) pass(Box, b, kIndex.boxCell[b]);
     counters.total += counters.last;
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End Rule 6: made" + numberText(counters.last) + " reductions");
+        if (logging()) logLine(Blue, "End Rule 6: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
-        LogLine(Blue, "End Rule 6: no reductions");
+        logLine(Blue, "End Rule 6: no reductions");
     }
 }
 

@@ -110,7 +110,7 @@ double textSqueeze(const QFont& font, const QPaintDevice* device, const QString&
 
 QRectF cellRect(const GridLayout& layout, int cell)
 {
-    const int r = sudoku::getrow(cell) - 1, c = sudoku::getcol(cell) - 1;
+    const int r = sudoku::rowOf(cell) - 1, c = sudoku::colOf(cell) - 1;
     return {layout.origin.x() + c * layout.cell.width() + (c / 3) * layout.blockGap,
             layout.origin.y() + r * layout.cell.height() + (r / 3) * layout.blockGap, layout.cell.width(),
             layout.cell.height()};
@@ -120,7 +120,7 @@ int cellAt(const GridLayout& layout, QPointF point)
 {
     const int col = axisIndex(point.x() - layout.origin.x(), layout.cell.width(), layout.blockGap);
     const int row = axisIndex(point.y() - layout.origin.y(), layout.cell.height(), layout.blockGap);
-    return col && row ? sudoku::getindex(row, col) : 0;
+    return col && row ? sudoku::cellOf(row, col) : 0;
 }
 
 void paintGrid(QPainter& p, const GridLayout& layout, const std::function<CellPaint(int cell)>& look,
@@ -138,8 +138,8 @@ void paintGrid(QPainter& p, const GridLayout& layout, const std::function<CellPa
         p.setBrush(Qt::NoBrush);
         for (int br = 0; br < 3; ++br)
             for (int bc = 0; bc < 3; ++bc) {
-                const QRectF first = cellRect(layout, sudoku::getindex(3 * br + 1, 3 * bc + 1));
-                const QRectF last = cellRect(layout, sudoku::getindex(3 * br + 3, 3 * bc + 3));
+                const QRectF first = cellRect(layout, sudoku::cellOf(3 * br + 1, 3 * bc + 1));
+                const QRectF last = cellRect(layout, sudoku::cellOf(3 * br + 3, 3 * bc + 3));
                 p.drawRect(toDevice(QRectF(first.topLeft(), last.bottomRight()), layout.scale));
             }
     }
@@ -259,7 +259,7 @@ int slotAt(int x, const std::array<int, 3>& starts, int size)
 }
 
 // The k-th cell of a box (0 to 8, row by row) and back.
-int placeInBox(int cell) { return 3 * ((sudoku::getrow(cell) - 1) % 3) + (sudoku::getcol(cell) - 1) % 3; }
+int placeInBox(int cell) { return 3 * ((sudoku::rowOf(cell) - 1) % 3) + (sudoku::colOf(cell) - 1) % 3; }
 
 } // namespace
 
@@ -287,7 +287,7 @@ QRect CandidatePanel::cellRect(int cell) const
     const int k = placeInBox(cell);
     const QRect label = platform::twipsRect(kLabelCols[static_cast<std::size_t>(k % 3)],
                                             kLabelRows[static_cast<std::size_t>(k / 3)], kLabelWidth, kLabelHeight);
-    return label.translated(boxRect(sudoku::getbox(cell)).topLeft());
+    return label.translated(boxRect(sudoku::boxOf(cell)).topLeft());
 }
 
 int CandidatePanel::boxAt(QPoint point) const
@@ -303,7 +303,7 @@ int CandidatePanel::cellAt(QPoint point) const
     const QPoint local = point - boxRect(box).topLeft();
     const int col = slotAt(local.x(), kLabelCols, kLabelWidth), row = slotAt(local.y(), kLabelRows, kLabelHeight);
     if (col < 0 || row < 0) return 0;
-    return sudoku::Index.boxCell[static_cast<std::size_t>(box)][static_cast<std::size_t>(3 * row + col)];
+    return sudoku::kIndex.boxCell[static_cast<std::size_t>(box)][static_cast<std::size_t>(3 * row + col)];
 }
 
 QString CandidatePanel::cellText(int cell) const { return look_ ? look_(cell).text : QString(); }

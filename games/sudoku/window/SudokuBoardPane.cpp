@@ -9,7 +9,7 @@
 #include <QGroupBox>
 
 using platform::Colour;
-using sudoku::Index;
+using sudoku::kIndex;
 using namespace sudokuwin;
 
 SudokuBoardPane::SudokuBoardPane(SudokuSession& session) : QObject(&session.window()), session_(session) {}
@@ -40,22 +40,22 @@ void SudokuBoardPane::buildPanel(QWidget* parent)
 Colour SudokuBoardPane::gridBack(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.boxBack ? *o.boxBack : session_.engine().look(cell).boxBack;
+    return o.boxBack ? *o.boxBack : session_.engine().looks().at(cell).boxBack;
 }
 Colour SudokuBoardPane::gridFore(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.boxFore ? *o.boxFore : session_.engine().look(cell).boxFore;
+    return o.boxFore ? *o.boxFore : session_.engine().looks().at(cell).boxFore;
 }
 Colour SudokuBoardPane::labelBack(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.labelBack ? *o.labelBack : session_.engine().look(cell).labelBack;
+    return o.labelBack ? *o.labelBack : session_.engine().looks().at(cell).labelBack;
 }
 Colour SudokuBoardPane::labelFore(int cell) const
 {
     const Overlay& o = overlay(cell);
-    return o.labelFore ? *o.labelFore : session_.engine().look(cell).labelFore;
+    return o.labelFore ? *o.labelFore : session_.engine().looks().at(cell).labelFore;
 }
 bool SudokuBoardPane::gridFlat(int cell) const { return overlay(cell).flat; }
 
@@ -155,7 +155,7 @@ void SudokuBoardPane::restoreCellBacks()
 
 void SudokuBoardPane::highlightBox(int box)
 {
-    for (int cell : Index.boxCell[static_cast<std::size_t>(box)]) {
+    for (int cell : kIndex.boxCell[static_cast<std::size_t>(box)]) {
         overlay(cell).boxBack = highlightBack_;
         overlay(cell).flat = true;
     }
@@ -163,7 +163,7 @@ void SudokuBoardPane::highlightBox(int box)
 
 void SudokuBoardPane::unhighlightBox(int box)
 {
-    for (int cell : Index.boxCell[static_cast<std::size_t>(box)]) {
+    for (int cell : kIndex.boxCell[static_cast<std::size_t>(box)]) {
         Overlay& o = overlay(cell);
         o.flat = false;
         o.boxBack.reset(); // the engine's look: normal or given
@@ -185,10 +185,10 @@ void SudokuBoardPane::highlightCellAreas(int cell, std::string& rowDigits, std::
             if (digits.find(d) == std::string::npos) digits += d;
         }
     };
-    collect(Index.colCell[static_cast<std::size_t>(sudoku::getcol(cell))], colDigits, true);
-    collect(Index.rowCell[static_cast<std::size_t>(sudoku::getrow(cell))], rowDigits, true);
-    collect(Index.boxCell[static_cast<std::size_t>(sudoku::getbox(cell))], boxDigits, false);
-    highlightBox(sudoku::getbox(cell));
+    collect(kIndex.colCell[static_cast<std::size_t>(sudoku::colOf(cell))], colDigits, true);
+    collect(kIndex.rowCell[static_cast<std::size_t>(sudoku::rowOf(cell))], rowDigits, true);
+    collect(kIndex.boxCell[static_cast<std::size_t>(sudoku::boxOf(cell))], boxDigits, false);
+    highlightBox(sudoku::boxOf(cell));
     markForExplanation(cell);
 }
 
@@ -207,7 +207,7 @@ void SudokuBoardPane::explainLabel(int cell)
     }
     if (platform::leadingNumber(caption) == 0) return;
     std::string rowDigits, colDigits, boxDigits;
-    const int r = sudoku::getrow(cell), c = sudoku::getcol(cell), b = sudoku::getbox(cell);
+    const int r = sudoku::rowOf(cell), c = sudoku::colOf(cell), b = sudoku::boxOf(cell);
     highlightCellAreas(cell, rowDigits, colDigits, boxDigits);
     session_.refresh();
     session_.tell(sudoku::explanationText(r, c, b, caption, rowDigits, colDigits, boxDigits));

@@ -60,7 +60,7 @@ bool SudokuPrintout::writeWorksheet(const std::string& path)
     check(x.WriteValue(XlsWorksheet::xlsText, XlsWorksheet::xlsFont1, XlsWorksheet::xlsLeftAlign, 0, 1, 2, std::string("PUZZLE")));
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c) {
-            const int cell = sudoku::getindex(r, c);
+            const int cell = sudoku::cellOf(r, c);
             if (g.given(cell))
                 check(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, r + 2,
                                    c + 1, static_cast<double>(g.value(cell))));
@@ -69,7 +69,7 @@ bool SudokuPrintout::writeWorksheet(const std::string& path)
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
             check(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, r + 14, c + 1,
-                               static_cast<double>(g.value(sudoku::getindex(r, c)))));
+                               static_cast<double>(g.value(sudoku::cellOf(r, c)))));
     check(x.CloseFile());
     return ok;
 }

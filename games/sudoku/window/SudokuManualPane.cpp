@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <utility>
 
-using sudoku::Index;
+using sudoku::kIndex;
 using namespace sudokuwin;
 
 namespace {
@@ -215,7 +215,7 @@ void SudokuManualPane::placeValue(int cell, int value)
     const bool only = engine.grid().candidateCount(cell) == 1;
     g->setValue(cell, value);
     int result = 0;
-    engine.ComputeCandidates(result, 1);
+    engine.findCandidates(result, 1);
     int dead = 0;
     for (int n = 1; n <= 81 && !dead; ++n)
         if (!engine.grid().hasValue(n) && engine.grid().candidates(n) == 0) dead = n;
@@ -246,17 +246,17 @@ void SudokuManualPane::showChoices()
 {
     sudoku::SudokuEngine& engine = session_.engine();
     int result = 0;
-    engine.ComputeCandidates(result, 1);
+    engine.findCandidates(result, 1);
     const sudoku::SudokuGrid& g = engine.grid();
     for (int r = 1; r <= 9; ++r) {
         std::string joined;
-        for (int c : Index.rowCell[static_cast<std::size_t>(r)])
+        for (int c : kIndex.rowCell[static_cast<std::size_t>(r)])
             if (g.candidateCount(c) >= 2) joined += g.candidateText(c);
         rowChoices_[static_cast<std::size_t>(r - 1)]->setText(qs(sudoku::DigitsPresent(joined)));
     }
     for (int col = 1; col <= 9; ++col) {
         std::string joined;
-        for (int c : Index.colCell[static_cast<std::size_t>(col)])
+        for (int c : kIndex.colCell[static_cast<std::size_t>(col)])
             if (g.candidateCount(c) >= 2) joined += g.candidateText(c);
         columnChoices_[static_cast<std::size_t>(col - 1)]->setText(
             qs(sudoku::columnChoicesText(sudoku::DigitsPresent(joined))));
@@ -318,23 +318,13 @@ void SudokuManualPane::ruleHint(int k)
     auto hold = session_.guard().hold();
     board_.freezeGrid(true);
     snapshot_ = engine.grid();
-    engine.clearGuessStack();
-    engine.StepState = sudoku::StepRunOn;
-    engine.GuessCount = 0;
-    engine.PlacementCount = 0;
+    engine.beginFreshSolve(sudoku::StepRunOn);
     takeDigitsAsGiven();
     int result = 0;
-    engine.ComputeCandidates(result, 1);
-    engine.ClearLogAndHints();
+    engine.findCandidates(result, 1);
+    engine.clearLog();
     const std::string heading = "APPLY RULE " + std::to_string(k + 1);
-    switch (k) {
-    case 0: engine.ApplyRule1(); break;
-    case 1: engine.ApplyRule2(); break;
-    case 2: engine.ApplyRule3(); break;
-    case 3: engine.ApplyRule4(); break;
-    case 4: engine.ApplyRule5(); break;
-    default: engine.ApplyRule6(); break;
-    }
+    engine.applyRule(k >= 0 && k < 5 ? k + 1 : 6); // the last button, rule 6, takes any other row
     const int n = log_.lineCount();
     hints_->addItem(qs(heading));
     auto restoreSnapshot = [&] {
@@ -351,7 +341,7 @@ void SudokuManualPane::ruleHint(int k)
         if (singles->solved) hints_->addItem(QStringLiteral("THE PUZZLE IS SOLVED"));
         for (const sudoku::Placement& placed : singles->placed) {
             auto* item = new QListWidgetItem(qs(sudoku::hintValueLine(
-                sudoku::getrow(placed.cell), sudoku::getcol(placed.cell), placed.cell, placed.digit)));
+                sudoku::rowOf(placed.cell), sudoku::colOf(placed.cell), placed.cell, placed.digit)));
             item->setData(kHintCellRole, placed.cell);
             item->setData(kHintDigitRole, placed.digit);
             hints_->addItem(item);
@@ -408,16 +398,13 @@ void SudokuManualPane::solveClicked()
     SudokuSession::showBusyPointer(true);
     log_.frame()->raise();
     board_.choicesFrame()->raise();
-    engine.clearGuessStack();
-    engine.PlacementCount = 0;
-    engine.GuessCount = 0;
-    engine.StepState = sudoku::StepRunOn;
+    engine.beginFreshSolve(sudoku::StepRunOn);
     const sudoku::SudokuGrid before = engine.grid();
     takeDigitsAsGiven();
     const int messagesBefore = session_.engineMessages();
     int result = 0;
-    engine.ComputeCandidates(result, 1);
-    engine.SolveWithGuessing();
+    engine.findCandidates(result, 1);
+    engine.solve();
     const std::filesystem::path logFile = platform::findFile(platform::currentFolder(), "Eventlog.txt");
     const platform::WriteResult logged = platform::writeFileAtomic(logFile, platform::joinLines(log_.shownLines()));
     if (!logged && !std::exchange(eventLogNotWrittenTold_, true)) // a read-only log is told of once
@@ -431,7 +418,7 @@ void SudokuManualPane::solveClicked()
             // No half-filled grid: the position goes back to where the user left it.
             *g = before;
             board_.resetOverlays();
-            engine.ColourGivenCells();
+            engine.colourGivens();
             showChoices();
         }
     }

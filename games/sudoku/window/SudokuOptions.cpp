@@ -25,14 +25,13 @@ void SudokuOptions::load()
     sudoku::SudokuEngine& engine = session_.engine();
     const std::string& appFolder = session_.appFolder();
     sudoku::SudokuSettings s;
-    s.RetryLimit = engine.RetryLimit;
-    s.RuleOrder = engine.RuleOrder;
+    s.RetryLimit = engine.settings().retryLimit;
+    s.RuleOrder = engine.settings().ruleOrder;
     const platform::OwnFile file(appFolder, "Quadrix.cfg");
     const platform::OwnFileRead read = file.read();
     std::string problem;
     const bool ok = read.whole() && sudoku::readSettings(read.bytes, s, &problem);
-    engine.RetryLimit = s.RetryLimit;
-    engine.RuleOrder = s.RuleOrder;
+    engine.setSettings({s.RuleOrder, s.RetryLimit});
     if (!ok) {
         // A damaged file is kept aside, then replaced by one with what was read.
         if (!read.missing()) {
@@ -67,8 +66,8 @@ void SudokuOptions::save()
 {
     const sudoku::SudokuEngine& engine = session_.engine();
     sudoku::SudokuSettings s;
-    s.RetryLimit = engine.RetryLimit;
-    s.RuleOrder = engine.RuleOrder;
+    s.RetryLimit = engine.settings().retryLimit;
+    s.RuleOrder = engine.settings().ruleOrder;
     s.SchemeFileName = schemeFileName_;
     s.PuzzleFileName = platform::nameOf(engine.controls().puzzleFilePath);
     if (!settingsLeftAlone_)
@@ -97,12 +96,12 @@ bool SudokuOptions::loadScheme(const std::string& name)
         if (read.whole() && sudoku::readScheme(read.bytes, colourTable_, &problem)) {
             schemeFileName_ = name;
             const platform::Colour back = colourTable_[2], highlight = colourTable_[5], black = colourTable_[13];
-            c.CandidateBackColour = back;
-            c.CandidateForeColour = black;
-            c.GivenBackColour = colourTable_[4];
-            c.GivenForeColour = black;
-            c.AreaHighlightColour = highlight;
-            c.DeadCellColour = colourTable_[3];
+            c.candidateBack = back;
+            c.candidateFore = black;
+            c.givenBack = colourTable_[4];
+            c.givenFore = black;
+            c.areaHighlight = highlight;
+            c.deadCell = colourTable_[3];
             return true;
         }
         const std::string shown = platform::printableText(name);
@@ -119,12 +118,12 @@ bool SudokuOptions::loadScheme(const std::string& name)
     }
     schemeFileName_.clear();
     const sudoku::SudokuColours defaults;
-    c.CandidateBackColour = defaults.CandidateBackColour;
-    c.CandidateForeColour = defaults.CandidateForeColour;
-    c.GivenBackColour = defaults.GivenBackColour;
-    c.GivenForeColour = defaults.GivenForeColour;
-    c.AreaHighlightColour = defaults.AreaHighlightColour;
-    c.DeadCellColour = defaults.DeadCellColour;
+    c.candidateBack = defaults.candidateBack;
+    c.candidateFore = defaults.candidateFore;
+    c.givenBack = defaults.givenBack;
+    c.givenFore = defaults.givenFore;
+    c.areaHighlight = defaults.areaHighlight;
+    c.deadCell = defaults.deadCell;
     return false;
 }
 
@@ -133,22 +132,26 @@ void SudokuOptions::askRuleOrder()
     if (session_.busyNow()) return;
     sudoku::SudokuEngine& engine = session_.engine();
     for (;;) {
-        const std::string current = engine.RuleOrder.empty() ? "RANDOM" : engine.RuleOrder;
+        const std::string& order = engine.settings().ruleOrder;
+        const std::string current = order.empty() ? "RANDOM" : order;
         const QString answer = platform::inputBox(
             qs("Specify the order in which to apply the rules, default=23456\r\nEnter 0 for a random sequence\r\n\r\n"
                "Current setting=" + current),
             QStringLiteral("How to apply Rules"), QString(), &session_.window());
         const std::string a = answer.toStdString();
         if (a.empty()) return;
+        sudoku::SolveSettings settings = engine.settings();
         if (a == "0") {
-            engine.RuleOrder.clear();
+            settings.ruleOrder.clear();
+            engine.setSettings(settings);
             return;
         }
         if (!sudoku::ruleOrderValid(a)) {
             session_.tell("Rules are 2 to 6 only");
             continue;
         }
-        engine.RuleOrder = a;
+        settings.ruleOrder = a;
+        engine.setSettings(settings);
         return;
     }
 }

@@ -136,7 +136,7 @@ void SudokuPrintout::printToTextFile(Content content)
     const QTime now = QTime::currentTime();
     // A generated puzzle is not the last one loaded: it goes by "NEW", as its number box says.
     const sudoku::SudokuEngine& engine = session_.engine();
-    const std::string puzzle = engine.NewPuzzle ? std::string("NEW") : std::to_string(engine.CurrentPuzzle);
+    const std::string puzzle = engine.puzzlePlace().isNew ? std::string("NEW") : std::to_string(engine.puzzlePlace().current);
     const std::string name = sudoku::printoutFileName(puzzle, now.hour(), now.minute(), now.second());
     const std::vector<std::string> log = log_.storedLines();
     const std::vector<std::string> lines =

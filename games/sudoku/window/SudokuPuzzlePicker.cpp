@@ -106,9 +106,8 @@ void SudokuPuzzlePicker::countStartFile()
                                                      : std::string("it holds no puzzles");
         session_.tell("Default puzzle file cannot be used: " + platform::printableText(path, 200) + "\r\n" + why);
     } else {
-        engine.PuzzleCount = count;
+        engine.countPuzzles(count);
         c.puzzleNumberCaption = "Total Puzzles" + platform::numberText(count);
-        engine.CurrentPuzzle = 0;
     }
 }
 
@@ -118,7 +117,7 @@ void SudokuPuzzlePicker::loadFromFile(double number)
     auto hold = session_.guard().hold();
     const sudoku::SudokuGrid before = engine.grid();
     board_.resetOverlays();
-    engine.LoadPuzzle(engine.controls().puzzleFilePath, number);
+    engine.loadPuzzle(engine.controls().puzzleFilePath, number);
     // Moves belong to the puzzle they were made on.
     if (!sameCells(before, engine.grid())) emit movesVoided();
     lastNumberShown_ = "\x01"; // the number box shows what the engine holds
@@ -128,7 +127,7 @@ void SudokuPuzzlePicker::loadFromFile(double number)
 void SudokuPuzzlePicker::loadNumber(int number)
 {
     if (session_.busyNow()) return;
-    session_.engine().CurrentPuzzle = number;
+    session_.engine().choosePuzzle(number);
     numberBox_->setText(QString::number(number));
     loadFromFile(number);
 }
@@ -151,9 +150,9 @@ void SudokuPuzzlePicker::loadTypedNumber()
     if (session_.busyNow()) return;
     sudoku::SudokuEngine& engine = session_.engine();
     const double typed = platform::leadingNumber(numberBox_->text().toStdString());
-    const platform::CheckedNumber<int> n = platform::numberInRange<int>(typed, 1, engine.PuzzleCount);
+    const platform::CheckedNumber<int> n = platform::numberInRange<int>(typed, 1, engine.puzzlePlace().count);
     if (!n || typed != std::floor(typed)) return;
-    engine.CurrentPuzzle = *n;
+    engine.choosePuzzle(*n);
     loadFromFile(*n);
 }
 
@@ -161,7 +160,7 @@ void SudokuPuzzlePicker::step(Step step, int button)
 {
     if (session_.busyNow()) return;
     sudoku::SudokuEngine& engine = session_.engine();
-    const int count = engine.PuzzleCount;
+    const int count = engine.puzzlePlace().count;
     if (count <= 0) return;
     // A number far beyond the file steps as one just beyond it does, and
     // stepping from it cannot overflow.
@@ -179,7 +178,7 @@ void SudokuPuzzlePicker::step(Step step, int button)
         break;
     }
     if (chosen < -1 || chosen == 0 || chosen > count) chosen = count; // a number beyond the file: its last puzzle
-    engine.CurrentPuzzle = chosen;
+    engine.choosePuzzle(chosen);
     numberBox_->setText(QString::number(chosen));
     loadFromFile(chosen);
 }
@@ -197,11 +196,11 @@ void SudokuPuzzlePicker::saveIntoFile(bool fromCreate)
                          &session_.window()) != platform::MsgResult::Yes)
         return;
     const std::string path = engine.controls().puzzleFilePath;
-    const bool saved = engine.SavePuzzleToFile(path);
+    const bool saved = engine.savePuzzle(path);
     session_.refresh();
     // A failed append: the engine has reported it.
     if (!saved) return;
-    session_.tell("Puzzle#" + platform::numberText(engine.PuzzleCount) + " added to file: " + path);
+    session_.tell("Puzzle#" + platform::numberText(engine.puzzlePlace().count) + " added to file: " + path);
     if (!fromCreate) engine.controls().solveMessage.clear();
     session_.refresh();
 }

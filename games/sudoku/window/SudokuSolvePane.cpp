@@ -112,7 +112,7 @@ void SudokuSolvePane::clearSolutionCells()
             g->setCandidates(cell, g->hasValue(cell) ? sudoku::bit(g->value(cell)) : 0);
         }
     }
-    engine.ColourGivenCells();
+    engine.colourGivens();
     auto& c = engine.controls();
     c.startEnabled = true;
     c.editEnabled = true;
@@ -131,12 +131,12 @@ void SudokuSolvePane::interactiveClicked()
         c.pauseTicked = true;
         pause_->setEnabled(true);
         if (!session_.busyNow()) {
-            engine.ClearLogAndHints();
+            engine.clearLog();
             // The line shows even after a finished solve switched logging off.
-            const sudoku::StepMode before = engine.StepState;
-            if (before == sudoku::StepLogOff) engine.StepState = sudoku::StepRunOn;
-            engine.LogLine(sudoku::Black, "This is the log of interactive solution");
-            engine.StepState = before;
+            const sudoku::StepMode before = engine.stepMode();
+            if (before == sudoku::StepLogOff) engine.setStepMode(sudoku::StepRunOn);
+            engine.logLine(sudoku::Black, "This is the log of interactive solution");
+            engine.setStepMode(before);
         }
     } else {
         emit logShown(false);
@@ -175,17 +175,15 @@ void SudokuSolvePane::startClicked()
         return;
     }
     auto hold = session_.guard().hold();
-    engine.clearGuessStack();
-    engine.PlacementCount = 0;
-    engine.GuessCount = 0;
-    engine.ClearLogAndHints();
+    engine.beginFreshSolve(engine.stepMode()); // each branch below sets its own step mode
+    engine.clearLog();
     auto& c = engine.controls();
     c.editEnabled = false;
     if (!interactive_->isChecked()) {
         SudokuSession::showBusyPointer(true);
-        engine.StepState = sudoku::StepRunOn;
+        engine.setStepMode(sudoku::StepRunOn);
         session_.refresh();
-        engine.SolveWithGuessing();
+        engine.solve();
         c.clearEnabled = true;
         c.editEnabled = true;
         SudokuSession::showBusyPointer(false);
@@ -193,7 +191,7 @@ void SudokuSolvePane::startClicked()
         c.clearEnabled = false;
         c.startEnabled = false;
         c.pauseTicked = pause_->isChecked();
-        engine.SolveInteractively();
+        engine.solveStepByStep();
         c.editEnabled = true;
     }
     session_.refresh();
@@ -204,7 +202,7 @@ void SudokuSolvePane::clearClicked()
     if (session_.busyNow()) return;
     clearSolutionCells();
     sudoku::SudokuEngine& engine = session_.engine();
-    engine.ClearLogAndHints();
+    engine.clearLog();
     auto& c = engine.controls();
     c.progress = -1;
     c.clearEnabled = false;
@@ -234,7 +232,7 @@ void SudokuSolvePane::editClicked()
     f->exec();
     if (f->answer() == SudokuEntryForm::Answer::Accepted) {
         emit movesVoided();
-        engine.ClearLogAndHints();
+        engine.clearLog();
         auto& c = engine.controls();
         c.progress = -1;
         c.nextStepEnabled = false;
@@ -242,6 +240,6 @@ void SudokuSolvePane::editClicked()
         c.startEnabled = true;
     }
     board_.resetOverlays();
-    engine.ColourGivenCells();
+    engine.colourGivens();
     session_.refresh();
 }

@@ -1,5 +1,6 @@
 #include "games/sudoku/window/SudokuTabStrip.h"
 
+#include "controls/lists/TabLayout.h"
 #include "platform/property_bag.h"
 
 #include <QFontMetrics>
@@ -29,6 +30,9 @@ void raisedEdge(QPainter& p, QRect r, bool left, bool top, bool right, bool bott
     if (right) p.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
     if (bottom) p.drawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
 }
+
+// A rectangle with right and bottom outside as a QRect.
+QRect area(const controls::TabRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 QFont boldInverted(const QFont& f)
 {
@@ -165,23 +169,6 @@ void SudokuTabStrip::WriteProperties(platform::PropertyBag& bag) const
     bag.writeAlways(QStringLiteral("TEXTCOLORACTIVE"), textColorActive_);
 }
 
-QRect SudokuTabStrip::tabRect(int t) const
-{
-    const int W = width(), H = height(), w = tabWidth_, h = tabHeight_, n = tabCount_;
-    int left = 0, top = 0;
-    switch (style_) {
-    case 0: left = (t - 1) * w; break;
-    case 1: left = W - (w * (n - t + 1) + 1); break;
-    case 2: left = (t - 1) * w; top = H - h - 1; break;
-    case 3: left = W - (w * (n - t + 1) + 1); top = H - h - 1; break;
-    case 4: top = (t - 1) * h; break;
-    case 5: left = W - w - 1; top = (t - 1) * h; break;
-    case 6: top = H - h * (n - t + 1) - 1; break;
-    default: left = W - w - 1; top = H - h * (n - t + 1) - 1; break;
-    }
-    // (left, top) to (left + w + 1, top + h + 1), the far edges exclusive.
-    return QRect(left, top, w + 1, h + 1);
-}
 
 int SudokuTabStrip::tabAt(QPoint p) const
 {
@@ -196,27 +183,20 @@ int SudokuTabStrip::tabAt(QPoint p) const
 void SudokuTabStrip::DrawTabs(QPainter& p)
 {
     const QColor inactive = toQColor(tabColor_), active = toQColor(tabColorActive_);
-    const int W = width(), H = height();
     QWidget* container = parentWidget();
     p.fillRect(rect(), container ? container->palette().color(container->backgroundRole()) : palette().window().color());
-    QRect body(0, 0, W, H);
-    switch (style_) {
-    case 0: case 1: body.setTop(tabHeight_); break;
-    case 2: case 3: body.setBottom(H - tabHeight_ - 1); break;
-    case 4: case 6: body.setLeft(tabWidth_); break;
-    default: body.setRight(W - tabWidth_ - 1); break;
-    }
+    const controls::TabLayout layout{width(), height(), tabWidth_, tabHeight_, tabCount_, style_};
+    const QRect body = area(layout.body());
     p.fillRect(body, active);
     raisedEdge(p, body, true, true, true, true);
     hit_.assign(static_cast<std::size_t>(tabCount_), QRect());
     for (int t = 1; t <= tabCount_; ++t) {
-        const QRect r = tabRect(t);
+        const QRect r = area(layout.tab(t));
         const bool sel = t == selected_;
         if (sel) {
             p.fillRect(r, active);
-            const bool top = style_ != 2 && style_ != 3, bottom = style_ >= 2 && style_ != 0 && style_ != 1;
-            const bool left = style_ != 5 && style_ != 7, right = style_ != 4 && style_ != 6;
-            raisedEdge(p, r, left, top, right, bottom);
+            const controls::TabSides sides = layout.selectedSides();
+            raisedEdge(p, r, sides.left, sides.top, sides.right, sides.bottom);
             hit_[static_cast<std::size_t>(t - 1)] = r;
             if (useFocusRect_ && hasFocus_) {
                 QStyleOptionFocusRect opt;

@@ -2,7 +2,10 @@
 // controls. It never shows or hides the host's frames: it raises TabClick
 // (OldTab, NewTab) on every write of SelectedTab (also an unchanged one) and
 // on a write of Tabs that moves the selection; the host does the rest.
-// Sizes of tabs are in pixels; colours may be system colours.
+// Sizes of tabs are in pixels; colours may be system colours. Tabs and body
+// are placed by the shared TabLayout; the painting stays its own, as the
+// sudoku window shows it (a framed body in the active tab colour, a
+// three-tone edge, whole-pixel caption positions).
 #pragma once
 
 #include "platform/colour.h"
@@ -81,7 +84,6 @@ protected:
 
 private:
     void changed(const QString& key);
-    QRect tabRect(int t) const;
     void DrawTabs(QPainter& p);
 
     int tabWidth_ = 70, tabHeight_ = 20, tabCount_ = 2, selected_ = 1, style_ = 0, captionAlignment_ = 4;

@@ -81,13 +81,13 @@ std::vector<std::string> exportTextLines(const SudokuGrid& grid)
     std::vector<std::string> out{"PUZZLE"};
     for (int r = 1; r <= 9; ++r) {
         std::string line;
-        for (int c = 1; c <= 9; ++c) line += digitOr(grid, getindex(r, c), true, '0');
+        for (int c = 1; c <= 9; ++c) line += digitOr(grid, cellOf(r, c), true, '0');
         out.push_back(line);
     }
     out.push_back("SOLUTION");
     for (int r = 1; r <= 9; ++r) {
         std::string line;
-        for (int c = 1; c <= 9; ++c) line += digitOr(grid, getindex(r, c), false, '0');
+        for (int c = 1; c <= 9; ++c) line += digitOr(grid, cellOf(r, c), false, '0');
         out.push_back(line);
     }
     return out;
@@ -98,7 +98,7 @@ std::vector<std::string> exportCsvLines(const SudokuGrid& grid)
     auto row = [&](int r, bool givenOnly) {
         std::string line;
         for (int c = 1; c <= 9; ++c) {
-            const int cell = getindex(r, c);
+            const int cell = cellOf(r, c);
             if (c > 1) line += ",";
             line += "\"";
             if (grid.hasValue(cell) && (!givenOnly || grid.given(cell))) line += static_cast<char>('0' + grid.value(cell));
@@ -122,7 +122,7 @@ std::vector<std::string> printoutLines(const SudokuGrid& grid, const std::string
     auto add = [&](const std::string& text) { out.push_back(text.empty() ? text : pad + text); };
     auto cells = [&](int r, bool givenOnly) {
         std::string line = "| ";
-        for (int c = 1; c <= 9; ++c) line += digitOr(grid, getindex(r, c), givenOnly, ' ') + " | ";
+        for (int c = 1; c <= 9; ++c) line += digitOr(grid, cellOf(r, c), givenOnly, ' ') + " | ";
         return line;
     };
     add("Puzzle Number " + puzzle);
@@ -193,7 +193,7 @@ PuzzleEntry parsePuzzleEntry(std::string_view text)
         return false;
     };
     struct Unit { const char* word; const std::array<std::array<int, 9>, 10>* cells; };
-    const Unit units[] = {{"row", &Index.rowCell}, {"col", &Index.colCell}, {"box", &Index.boxCell}};
+    const Unit units[] = {{"row", &kIndex.rowCell}, {"col", &kIndex.colCell}, {"box", &kIndex.boxCell}};
     for (const Unit& u : units) {
         for (int n = 1; n <= 9; ++n) {
             if (duplicate((*u.cells)[static_cast<std::size_t>(n)])) {
@@ -228,7 +228,7 @@ std::string editText(const SudokuGrid& grid)
 {
     std::string out;
     for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) out += digitOr(grid, getindex(r, c), false, '.');
+        for (int c = 1; c <= 9; ++c) out += digitOr(grid, cellOf(r, c), false, '.');
         out += "\r\n";
     }
     return out + "\r\n";

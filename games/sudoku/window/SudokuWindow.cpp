@@ -238,7 +238,7 @@ void SudokuWindow::startUp()
     options_.load();
     applyColourScheme(options_.schemeFileName());
 
-    engine_.ClearLogAndHints();
+    engine_.clearLog();
     progress_->Setmax(81);
     auto& c = engine_.controls();
     c.nextStepEnabled = false;
@@ -272,13 +272,13 @@ void SudokuWindow::applyColourScheme(const std::string& name)
         progress_->SetBarFore(buttons);
     }
     sudoku::SudokuColours& c = engine_.colours();
-    board_.setHighlight(c.AreaHighlightColour);
+    board_.setHighlight(c.areaHighlight);
     board_.resetOverlays();
-    for (int cell = 1; cell <= 81; ++cell) engine_.SavedBackColours[static_cast<std::size_t>(cell)] = c.CandidateBackColour;
-    c.PlacedValueColour = platform::rgb(255, 0, 0);
-    c.CurrentCellBackColour = board_.markedBack();
-    c.CurrentCellForeColour = board_.markedText();
-    engine_.ColourGivenCells();
+    engine_.resetRestoreColours();
+    c.placedValue = platform::rgb(255, 0, 0);
+    c.currentCellBack = board_.markedBack();
+    c.currentCellFore = board_.markedText();
+    engine_.colourGivens();
     sync();
 }
 
@@ -423,7 +423,7 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
         if (sudoku::SudokuGrid* g = engine_.editGrid()) g->clear();
         manual_.clearMoves();
         board_.resetOverlays();
-        engine_.ColourGivenCells();
+        engine_.colourGivens();
         break;
     case 3:
         if (manual_.tabFramesShown()) break;
@@ -439,7 +439,7 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
         puzzles_.numberFrame()->setEnabled(true);
         progress_->hide();
         solving_.clearSolutionCells();
-        engine_.ClearLogAndHints();
+        engine_.clearLog();
         manual_.showChoices();
         manual_.clearMoves();
         manual_.showIntroduction();

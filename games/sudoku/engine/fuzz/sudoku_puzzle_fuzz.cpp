@@ -32,10 +32,10 @@ void checkCandidates(const SudokuGrid& grid)
         FUZZ_CHECK(grid.value(cell) >= 0 && grid.value(cell) <= 9);
         if (grid.hasValue(cell)) continue;
         const Mask m = grid.candidates(cell);
-        FUZZ_CHECK((m & ~AllDigits) == 0);
-        const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell], box = Index.BoxOfCell[cell];
+        FUZZ_CHECK((m & ~kAllDigits) == 0);
+        const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell], box = kIndex.boxOfCell[cell];
         for (int k = 0; k < 9; ++k) {
-            for (int other : {Index.rowCell[row][k], Index.colCell[col][k], Index.boxCell[box][k]})
+            for (int other : {kIndex.rowCell[row][k], kIndex.colCell[col][k], kIndex.boxCell[box][k]})
                 if (grid.hasValue(other)) FUZZ_CHECK((m & bit(grid.value(other))) == 0);
         }
     }
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingView view;
     SudokuEngine engine(&view);
     engine.setProgramFolder(fuzzing::scratchFolder());
-    engine.setClockReseeding(false);
-    FUZZ_CHECK(engine.LoadPuzzle(file.string(), 1));
+    engine.draws().setClockReseeding(false);
+    FUZZ_CHECK(engine.loadPuzzle(file.string(), 1));
 
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, 1);
     const SudokuGrid& grid = engine.grid();
@@ -63,40 +63,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(!grid.hasValue(cell) && !grid.given(cell));
         return 0;
     }
-    FUZZ_CHECK(engine.PuzzleCount == read.count && engine.CurrentPuzzle == 1);
+    FUZZ_CHECK(engine.puzzlePlace().count == read.count && engine.puzzlePlace().current == 1);
     std::string givens(81, '0');
     for (int cell = 1; cell <= 81; ++cell) {
         const char want = read.cells[static_cast<std::size_t>(cell - 1)];
         FUZZ_CHECK(grid.given(cell) == (want != '0') && grid.value(cell) == want - '0');
         if (grid.given(cell)) givens[static_cast<std::size_t>(cell - 1)] = want;
     }
-    const bool valid = grid.CheckGridValid() == 1;
+    const bool valid = grid.noClashes() == 1;
     if (valid) checkCandidates(grid);
 
     if (valid) {
         const SudokuGrid loaded = grid;
-        engine.RetryLimit = 12;
-        engine.StepState = StepLogOff;
-        FUZZ_CHECK(engine.SolveWithGuessing());
+        SolveSettings settings = engine.settings();
+        settings.retryLimit = 12;
+        engine.setSettings(settings);
+        engine.setStepMode(StepLogOff);
+        FUZZ_CHECK(engine.solve());
         const SolveOutcome outcome = engine.lastSolveOutcome();
         for (int cell = 1; cell <= 81; ++cell)
             if (grid.given(cell)) FUZZ_CHECK(grid.value(cell) == givens[static_cast<std::size_t>(cell - 1)] - '0');
         if (outcome == SolveOutcome::Solved) {
-            FUZZ_CHECK(grid.CheckGridValid() == 1);
+            FUZZ_CHECK(grid.noClashes() == 1);
             for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(grid.hasValue(cell));
         } else {
             FUZZ_CHECK(outcome == SolveOutcome::GaveUp || outcome == SolveOutcome::NoSolution);
             // Backtracking tries every choice: no solution found means there is none.
-            if (outcome == SolveOutcome::NoSolution) FUZZ_CHECK(CountSolutions(loaded, 1) == 0);
+            if (outcome == SolveOutcome::NoSolution) FUZZ_CHECK(countSolutions(loaded, 1) == 0);
         }
     }
 
     // Saved to the same file as the next puzzle, it reads back as it was.
-    FUZZ_CHECK(engine.SavePuzzleToFile(file.string()));
+    FUZZ_CHECK(engine.savePuzzle(file.string()));
     const auto after = platform::readBytes(file);
     FUZZ_CHECK(after.has_value());
-    const int number = engine.CurrentPuzzle;
-    if (number > SudokuPuzzleFile::MaxPuzzles) return 0;
+    const int number = engine.puzzlePlace().current;
+    if (number > SudokuPuzzleFile::kMaxPuzzles) return 0;
     FUZZ_CHECK(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
     const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(*after, number);
     FUZZ_CHECK(back.status == SudokuPuzzleFile::Status::Ok && back.count == number && back.cells == givens);

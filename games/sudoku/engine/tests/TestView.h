@@ -98,6 +98,14 @@ inline void putCandidates(SudokuEngine& engine, const std::vector<std::pair<int,
     for (const auto& [cell, text] : cells) grid->setCandidateText(cell, text);
 }
 
+// The placements after which solves give up; the rule order stays.
+inline void setRetryLimit(SudokuEngine& engine, int limit)
+{
+    SolveSettings s = engine.settings();
+    s.retryLimit = limit;
+    engine.setSettings(s);
+}
+
 inline std::string gridValues(const SudokuEngine& engine)
 {
     return engine.grid().snapshot();

@@ -9,51 +9,51 @@
 using namespace sudoku;
 using namespace sudoku::test;
 
-TEST(ComputeCandidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingElse)
+TEST(Candidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingElse)
 {
     TestView view;
     SudokuEngine engine(&view);
     int result = 42;
-    ASSERT_TRUE(engine.ComputeCandidates(result, 1));
+    ASSERT_TRUE(engine.findCandidates(result, 1));
     EXPECT_EQ(result, 42);
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidateText(cell), "123456789");
-    for (int box = 1; box <= 9; ++box) EXPECT_EQ(engine.MissingInBox[box], 9);
-    EXPECT_EQ(engine.UnsolvedCount, 81);
+    for (int box = 1; box <= 9; ++box) EXPECT_EQ(engine.counts().missingInBox[box], 9);
+    EXPECT_EQ(engine.counts().unsolved, 81);
     EXPECT_TRUE(view.log.empty());
     EXPECT_TRUE(view.progress.empty());
-    EXPECT_TRUE(engine.GuessList().empty());
+    EXPECT_TRUE(engine.guesses().list().empty());
 }
 
-TEST(ComputeCandidates, ModeOneKeepsGivenTextsAndEmptiesPlacedCells)
+TEST(Candidates, ModeOneKeepsGivenTextsAndEmptiesPlacedCells)
 {
     SudokuEngine engine;
     putPuzzle(engine, kEasy);
     engine.editGrid()->setValue(2, 7); // placed, not given
     engine.editGrid()->setCandidateText(2, "7");
     int result = -1;
-    engine.ComputeCandidates(result, 1);
+    engine.findCandidates(result, 1);
     EXPECT_EQ(engine.grid().candidateText(1), "8");
     EXPECT_EQ(engine.grid().candidateText(2), "");
     // Cell 4 (row 1, column 4, box 2): row 1 holds 8 9 7, column 4 holds 5 9, box 2 holds 8 3 1.
     EXPECT_EQ(engine.grid().candidateText(4), "246");
-    EXPECT_EQ(engine.UnsolvedCount, 81 - 27);
-    EXPECT_EQ(engine.MissingInBox[1], 9 - 4) << "8, 9, 1 given and 7 placed";
+    EXPECT_EQ(engine.counts().unsolved, 81 - 27);
+    EXPECT_EQ(engine.counts().missingInBox[1], 9 - 4) << "8, 9, 1 given and 7 placed";
 }
 
-TEST(ComputeCandidates, AFullGridIsReportedSolved)
+TEST(Candidates, AFullGridIsReportedSolved)
 {
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kSolution);
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, -1);
-    EXPECT_TRUE(engine.GuessList().empty());
+    EXPECT_TRUE(engine.guesses().list().empty());
     EXPECT_TRUE(view.logged("The puzzle is solved"));
 }
 
-TEST(ComputeCandidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
+TEST(Candidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
 {
     TestView view;
     SudokuEngine engine(&view);
@@ -63,41 +63,44 @@ TEST(ComputeCandidates, ADeadCellEndsTheFullPassWithItsNumberAndNoLog)
     cells.replace(0, 9, row);
     cells[27] = '9';
     putPuzzle(engine, cells);
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(engine.grid().candidateText(1), "");
     for (const auto& [colour, text] : view.log) EXPECT_EQ(text.rfind("All rules", 0), std::string::npos) << text;
 }
 
-TEST(ComputeCandidates, GuessListPutsFewestCandidatesThenFullestBoxThenLowestCellFirst)
+TEST(Candidates, GuessListPutsFewestCandidatesThenFullestBoxThenLowestCellFirst)
 {
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kHard);
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, -1);
-    const auto& list = engine.GuessList();
+    const auto& list = engine.guesses().list();
     ASSERT_FALSE(list.empty());
-    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
-    for (const std::string& key : list) {
-        ASSERT_GE(key.size(), 15u) << key;
-        EXPECT_EQ(key.substr(4, 2), "SQ");
-        EXPECT_EQ(key.substr(8, 2), "BX");
-        EXPECT_EQ(key.substr(12, 2), "VL");
-        const int cell = std::stoi(key.substr(6, 2));
-        EXPECT_FALSE(engine.grid().given(cell)) << key;
-        EXPECT_EQ(key.substr(14), engine.grid().candidateText(cell)) << key;
-        EXPECT_EQ(std::stoi(key.substr(0, 2)), engine.grid().candidateCount(cell)) << key;
-        EXPECT_EQ(std::stoi(key.substr(2, 2)), engine.MissingInBox[Index.BoxOfCell[cell]]) << key;
-        EXPECT_EQ(std::stoi(key.substr(10, 2)), Index.BoxOfCell[cell]) << key;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const GuessKey& a = list[i - 1];
+        const GuessKey& b = list[i];
+        const bool before = a.choiceCount != b.choiceCount    ? a.choiceCount < b.choiceCount
+                            : a.missingInBox != b.missingInBox ? a.missingInBox < b.missingInBox
+                                                               : a.cell < b.cell;
+        EXPECT_TRUE(before) << "cells " << a.cell << " and " << b.cell;
+    }
+    for (const GuessKey& key : list) {
+        const int cell = key.cell;
+        EXPECT_FALSE(engine.grid().given(cell)) << cell;
+        EXPECT_EQ(maskText(key.choices), engine.grid().candidateText(cell)) << cell;
+        EXPECT_EQ(key.choiceCount, engine.grid().candidateCount(cell)) << cell;
+        EXPECT_EQ(key.missingInBox, engine.counts().missingInBox[kIndex.boxOfCell[cell]]) << cell;
+        EXPECT_EQ(key.box, kIndex.boxOfCell[cell]) << cell;
     }
 }
 
-TEST(ComputeCandidates, GuessKeyLayout)
+TEST(Candidates, GuessKeyLayout)
 {
     // Cell 5 (box 2) with the candidates 4 and 8 in a box lacking three digits.
     SudokuEngine engine;
@@ -112,15 +115,15 @@ TEST(ComputeCandidates, GuessKeyLayout)
     cells[21] = '7'; // cell 22
     cells[22] = '9'; // cell 23 (column 5, box 2)
     putPuzzle(engine, cells);
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
-    EXPECT_EQ(engine.MissingInBox[2], 2);
-    const auto& list = engine.GuessList();
-    EXPECT_NE(std::find(list.begin(), list.end(), "0202SQ05BX02VL48"), list.end());
+    engine.findCandidates(result, 0);
+    EXPECT_EQ(engine.counts().missingInBox[2], 2);
+    const auto& list = engine.guesses().list();
+    EXPECT_NE(std::find(list.begin(), list.end(), GuessKey{2, 2, 5, 2, Mask(bit(4) | bit(8))}), list.end());
 }
 
-TEST(ComputeCandidates, OnlySinglesLeftGives999)
+TEST(Candidates, OnlySinglesLeftGives999)
 {
     TestView view;
     SudokuEngine engine(&view);
@@ -128,12 +131,50 @@ TEST(ComputeCandidates, OnlySinglesLeftGives999)
     cells[0] = '.';
     cells[80] = '.';
     putPuzzle(engine, cells);
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     int result = 0;
-    engine.ComputeCandidates(result, 0);
+    engine.findCandidates(result, 0);
     EXPECT_EQ(result, 999);
     EXPECT_TRUE(view.logged("The puzzle is solved, will place remaining 2 known values in grid"));
     // Rule 1 placed both singles; the list names them with keys of one candidate.
-    ASSERT_EQ(engine.GuessList().size(), 2u);
-    EXPECT_EQ(engine.GuessList()[0].substr(0, 2), "01");
+    ASSERT_EQ(engine.guesses().list().size(), 2u);
+    EXPECT_EQ(engine.guesses().list()[0].choiceCount, 1);
+}
+
+TEST(GuessKeys, OrderByFewestChoicesThenFullestBoxThenLowestCell)
+{
+    // Each key differs from the next in one field only.
+    const std::vector<GuessKey> ordered = {
+        {1, 9, 80, 9, bit(3)},          {2, 1, 81, 9, Mask(bit(1) | bit(2))}, {2, 3, 4, 2, Mask(bit(5) | bit(6))},
+        {2, 3, 7, 3, Mask(bit(5) | bit(6))}, {3, 0, 1, 1, Mask(bit(1) | bit(2) | bit(3))},
+    };
+    SudokuGrid grid;
+    SudokuGuesses guesses;
+    // Listed in reverse, the finished list comes out in order.
+    for (auto k = ordered.rbegin(); k != ordered.rend(); ++k) {
+        grid.setCandidates(k->cell, k->choices);
+        guesses.listCell(grid, k->cell, k->missingInBox);
+    }
+    EXPECT_FALSE(guesses.current());
+    guesses.finishList();
+    EXPECT_TRUE(guesses.current());
+    EXPECT_EQ(guesses.list(), ordered);
+}
+
+TEST(GuessKeys, TheLatestGuessComesBackFirstWithItsGrid)
+{
+    SudokuGuesses guesses;
+    SudokuGrid first, second;
+    first.setValue(1, 5);
+    second.setValue(1, 5);
+    second.setValue(2, 6);
+    guesses.save(12, bit(3), first);
+    guesses.save(40, Mask(bit(7) | bit(9)), second);
+    SavedGuess latest = guesses.takeLatest();
+    EXPECT_EQ(latest.retry, (GuessKey{0, 0, 40, 5, Mask(bit(7) | bit(9))}));
+    EXPECT_EQ(latest.before.snapshot(), second.snapshot());
+    guesses.retry(latest.retry);
+    EXPECT_EQ(guesses.list(), std::vector<GuessKey>{latest.retry});
+    EXPECT_EQ(guesses.takeLatest().retry.cell, 12);
+    EXPECT_TRUE(guesses.saved().empty());
 }

@@ -25,7 +25,7 @@ struct BlankFixture : ::testing::Test {
     SudokuEngine engine{&view};
     void SetUp() override
     {
-        engine.setClockReseeding(false);
+        engine.draws().setClockReseeding(false);
         platform::rng().setState(0x2468AC);
         putPuzzle(engine, kSolution);
     }
@@ -62,7 +62,7 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::Mirror;
         engine.controls().blanksWanted = c.total;
-        ASSERT_TRUE(engine.PlaceBlanks());
+        ASSERT_TRUE(engine.blankSolvedGrid());
         EXPECT_EQ(engine.controls().blanksWanted, c.written);
         EXPECT_GE(blanks(), c.low) << c.total;
         EXPECT_LE(blanks(), c.low + 1) << c.total;
@@ -95,7 +95,7 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = c.spread;
         engine.controls().blanksWanted = c.total;
-        ASSERT_TRUE(engine.PlaceBlanks());
+        ASSERT_TRUE(engine.blankSolvedGrid());
         const std::string what = std::to_string(static_cast<int>(c.spread)) + " " + c.total;
         EXPECT_EQ(engine.controls().blanksWanted, c.written) << what;
         EXPECT_LT(blanks(), 64) << what;
@@ -121,9 +121,9 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
             } else if (c.spread == S::ByBox) {
                 // One blank per box per round: a box that ends short of its
                 // share ran out of digits it could give.
-                const int box = Index.BoxOfCell[cell];
+                const int box = kIndex.boxOfCell[cell];
                 int inBox = 0;
-                for (int k : Index.boxCell[box]) inBox += engine.grid().hasValue(k) ? 0 : 1;
+                for (int k : kIndex.boxCell[box]) inBox += engine.grid().hasValue(k) ? 0 : 1;
                 if (inBox < c.asked / 9) {
                     EXPECT_TRUE(needed({cell})) << what << " cell " << cell;
                 }
@@ -141,11 +141,11 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
         putPuzzle(engine, kSolution);
         engine.controls().blankSpread = sudoku::BlankSpread::ByBox;
         engine.controls().blanksWanted = c.total;
-        engine.PlaceBlanks();
+        engine.blankSolvedGrid();
         EXPECT_EQ(engine.controls().blanksWanted, c.written);
         for (int box = 1; box <= 9; ++box) {
             int n = 0;
-            for (int cell : Index.boxCell[box]) n += engine.grid().hasValue(cell) ? 0 : 1;
+            for (int cell : kIndex.boxCell[box]) n += engine.grid().hasValue(cell) ? 0 : 1;
             EXPECT_EQ(n, c.perBox) << c.total << " box " << box;
         }
         expectPuzzleOfSolution();
@@ -158,7 +158,7 @@ TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
 {
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().blanksWanted = "54";
-    engine.PlaceBlanks();
+    engine.blankSolvedGrid();
     EXPECT_EQ(blanks(), 54);
     EXPECT_EQ(engine.controls().blanksWanted, "54");
     expectPuzzleOfSolution();
@@ -174,7 +174,7 @@ TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
     engine.controls().blankSpread = sudoku::BlankSpread::Manual;
     engine.controls().blanksWanted = "54";
     view.pattern = "." + std::string(79, 'X') + ".";
-    engine.PlaceBlanks();
+    engine.blankSolvedGrid();
     ASSERT_EQ(view.patternsOffered.size(), 1u);
     std::string offered;
     for (int r = 0; r < 9; ++r) offered += "XXXXXXXXX\r\n";
@@ -201,7 +201,7 @@ TEST_F(BlankFixture, ManualPatternFallsBackToRandom)
         engine.controls().blankSpread = sudoku::BlankSpread::Manual;
         engine.controls().blanksWanted = "30";
         view.pattern = c.pattern;
-        engine.PlaceBlanks();
+        engine.blankSolvedGrid();
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0], c.message);
         EXPECT_EQ(engine.controls().blankSpread, sudoku::BlankSpread::Random);
@@ -216,7 +216,7 @@ struct GeneratorFixture : ::testing::Test {
     SudokuEngine engine{&view};
     void SetUp() override
     {
-        engine.setClockReseeding(false);
+        engine.draws().setClockReseeding(false);
         engine.setProgramFolder(dir.path);
         platform::rng().setState(0x13579B);
     }
@@ -231,10 +231,10 @@ struct GeneratorFixture : ::testing::Test {
 
 TEST_F(GeneratorFixture, BaseDigitsPutDigitDInBoxD)
 {
-    engine.PlaceBaseDigits();
+    engine.placeSeedDigits();
     for (int box = 1; box <= 9; ++box) {
         int values = 0;
-        for (int cell : Index.boxCell[box]) {
+        for (int cell : kIndex.boxCell[box]) {
             if (!engine.grid().hasValue(cell)) continue;
             ++values;
             EXPECT_EQ(engine.grid().value(cell), box);
@@ -248,16 +248,16 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
 {
     engine.controls().blanksWanted = "54";
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     ASSERT_TRUE(engine.createPuzzle());
-    EXPECT_TRUE(engine.CreateUsed);
-    EXPECT_EQ(engine.StepState, StepLogOff);
+    EXPECT_TRUE(engine.createdPuzzle());
+    EXPECT_EQ(engine.stepMode(), StepLogOff);
     EXPECT_EQ(engine.controls().puzzleNumberText, "NEW");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "New Puzzle (54 blanks)");
-    EXPECT_TRUE(engine.NewPuzzle);
+    EXPECT_TRUE(engine.puzzlePlace().isNew);
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.progress.back(), 81);
-    EXPECT_TRUE(engine.grid().CheckGridValid());
+    EXPECT_TRUE(engine.grid().noClashes());
     int givens = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         givens += engine.grid().given(cell) ? 1 : 0;
@@ -292,7 +292,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
     // Every distribution, 40 seeds each, counts from easy to the most one
     // solution allows; each puzzle is checked by the test's own counter and
     // must be a blanking of the grid the engine solved.
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     using S = sudoku::BlankSpread;
     struct Case { S spread; const char* total; };
     const Case cases[] = {{S::Mirror, "54"}, {S::Mirror, "62"}, {S::ByBox, "54"}, {S::ByBox, "63"},
@@ -328,7 +328,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
 
 TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().blanksWanted = "72";
     ASSERT_TRUE(engine.createPuzzle());
@@ -354,21 +354,24 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
     engine.controls().blanksWanted = "72";
     ASSERT_TRUE(engine.createPuzzle());
     ASSERT_NE(engine.controls().createNote, "");
-    ASSERT_TRUE(engine.SavePuzzleToFile(dir.file("made.sud")));
-    ASSERT_TRUE(engine.LoadPuzzle(dir.file("made.sud"), 1));
+    EXPECT_TRUE(engine.puzzlePlace().isNew);
+    ASSERT_TRUE(engine.savePuzzle(dir.file("made.sud")));
+    EXPECT_FALSE(engine.puzzlePlace().isNew) << "the saved puzzle is one of the file";
+    EXPECT_EQ(engine.puzzlePlace().current, 1);
+    ASSERT_TRUE(engine.loadPuzzle(dir.file("made.sud"), 1));
     EXPECT_EQ(engine.controls().createNote, "");
 }
 
 TEST_F(GeneratorFixture, TheSameSeedMakesTheSamePuzzle)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.createPuzzle();
     const std::string first = engine.grid().snapshot();
     platform::rng().setState(0x13579B);
     SudokuEngine again;
-    again.setClockReseeding(false);
+    again.draws().setClockReseeding(false);
     again.setProgramFolder(dir.path);
-    again.RetryLimit = 100000;
+    setRetryLimit(again, 100000);
     again.createPuzzle();
     EXPECT_EQ(again.grid().snapshot(), first);
 }
@@ -388,9 +391,9 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
         EXPECT_EQ(view.messages[0], c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path / "PuzTemp.sud"));
-    EXPECT_FALSE(engine.CreateUsed);
+    EXPECT_FALSE(engine.createdPuzzle());
 
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     for (const char* total : {"9", "72"}) {
         view.messages.clear();
         engine.controls().blanksWanted = total;
@@ -402,7 +405,7 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
 
 TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 {
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     engine.controls().blanksWanted = "30";
     engine.createPuzzle();
     const std::string before = TempDir::read(dir.file("PuzTemp.sud"));
@@ -417,7 +420,7 @@ TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
 
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)
 {
-    engine.RetryLimit = 5;
+    setRetryLimit(engine, 5);
     engine.controls().puzzleNumberText = "4";
     EXPECT_TRUE(engine.createPuzzle());
     ASSERT_EQ(view.messages.size(), 1u);
@@ -438,7 +441,7 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
     engine.controls().puzzleFilePath = file;
     engine.controls().createCount = "3";
     engine.controls().blanksWanted = "54";
-    engine.RetryLimit = 100000;
+    setRetryLimit(engine, 100000);
     std::vector<std::string> countdown;
     view.onEvents = [&] {
         if (countdown.empty() || countdown.back() != engine.controls().createCount)
@@ -447,7 +450,7 @@ TEST_F(GeneratorFixture, AutoSaveAppendsTheCountAndCountsDown)
     ASSERT_TRUE(engine.createAndSavePuzzles());
     EXPECT_EQ(countdown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(engine.controls().createCount, "3");
-    EXPECT_EQ(engine.PuzzleCount, 13);
+    EXPECT_EQ(engine.puzzlePlace().count, 13);
     EXPECT_EQ(engine.controls().puzzleNumberText, "13");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 13 of 13 (54 blanks)");
     EXPECT_EQ(SudokuPuzzleFile::countHeaders(TempDir::read(file)), 13);
@@ -484,7 +487,7 @@ TEST_F(GeneratorFixture, AutoSaveSkipsTriesThatGaveUp)
     engine.controls().puzzleFilePath = file;
     engine.controls().createCount = "2";
     engine.controls().blanksWanted = "54";
-    engine.RetryLimit = 5;
+    setRetryLimit(engine, 5);
     engine.createAndSavePuzzles();
     const std::vector<std::string> expected = {"Tried 5 times, solution aborted", "Tried 5 times, solution aborted",
                                                " 0 puzzles added to file: " + file};

@@ -27,18 +27,18 @@ TEST(IndexTables, MapKeysAndCellsToRowsColumnsAndBoxes)
 {
     struct KeyCase { int key, cell; };
     for (const KeyCase c : {KeyCase{11, 1}, {19, 73}, {91, 9}, {99, 81}, {21, 2}, {12, 10}})
-        EXPECT_EQ(Index.CellAtKey[c.key], c.cell) << c.key;
+        EXPECT_EQ(kIndex.cellAtKey[c.key], c.cell) << c.key;
 
     struct BoxCase { int cell, box; };
     for (const BoxCase c : {BoxCase{1, 1}, {4, 2}, {7, 3}, {28, 4}, {41, 5}, {81, 9}})
-        EXPECT_EQ(Index.BoxOfCell[c.cell], c.box) << c.cell;
+        EXPECT_EQ(kIndex.boxOfCell[c.cell], c.box) << c.cell;
 
-    EXPECT_EQ(getbox(41), 5);
-    EXPECT_EQ(getindex(5, 5), 41);
+    EXPECT_EQ(boxOf(41), 5);
+    EXPECT_EQ(cellOf(5, 5), 41);
     for (int cell = 1; cell <= 81; ++cell) {
-        EXPECT_EQ(Index.RowOfCell[cell], getrow(cell));
-        EXPECT_EQ(Index.ColOfCell[cell], getcol(cell));
-        EXPECT_EQ(Index.BoxOfCell[cell], getbox(cell));
+        EXPECT_EQ(kIndex.rowOfCell[cell], rowOf(cell));
+        EXPECT_EQ(kIndex.colOfCell[cell], colOf(cell));
+        EXPECT_EQ(kIndex.boxOfCell[cell], boxOf(cell));
     }
 }
 
@@ -47,28 +47,28 @@ TEST(IndexTables, BoxCellsListEachBoxInRowOrderAndCoverTheGrid)
     std::set<int> seen;
     for (int box = 1; box <= 9; ++box) {
         int previous = 0;
-        for (int cell : Index.boxCell[box]) {
-            EXPECT_EQ(Index.BoxOfCell[cell], box);
+        for (int cell : kIndex.boxCell[box]) {
+            EXPECT_EQ(kIndex.boxOfCell[cell], box);
             EXPECT_GT(cell, previous);
             previous = cell;
             seen.insert(cell);
         }
     }
     EXPECT_EQ(seen.size(), 81u);
-    EXPECT_EQ(Index.boxCell[5][0], 31);
-    EXPECT_EQ(Index.boxCell[9][8], 81);
+    EXPECT_EQ(kIndex.boxCell[5][0], 31);
+    EXPECT_EQ(kIndex.boxCell[9][8], 81);
 }
 
 TEST(TextHelpers, RemoveStripAndDuplicates)
 {
-    EXPECT_EQ(RemoveDigit("1579", 5), "179");
-    EXPECT_EQ(RemoveDigit("179", 5), "179");
-    EXPECT_EQ(StripDigits("1378", "00000037"), "18");
-    EXPECT_EQ(StripDigits("13", "137"), "");
+    EXPECT_EQ(withoutDigit("1579", 5), "179");
+    EXPECT_EQ(withoutDigit("179", 5), "179");
+    EXPECT_EQ(withoutDigits("1378", "00000037"), "18");
+    EXPECT_EQ(withoutDigits("13", "137"), "");
 
     struct Case { const char* text; int result; };
     for (const Case c : {Case{"1234", 0}, {"1231", 1}, {"", 0}, {"..00.0", 0}, {"5.x5", 1}})
-        EXPECT_EQ(HasDuplicateDigit(c.text), c.result) << c.text;
+        EXPECT_EQ(hasRepeatedDigit(c.text), c.result) << c.text;
 
     EXPECT_EQ(maskText(textMask("9371")), "1379");
     EXPECT_EQ(textMask(""), 0);
@@ -77,9 +77,9 @@ TEST(TextHelpers, RemoveStripAndDuplicates)
 TEST(GridValidity, FindsARepeatedDigitInEachKindOfArea)
 {
     SudokuGrid grid;
-    EXPECT_EQ(grid.CheckGridValid(), 1) << "empty grid";
+    EXPECT_EQ(grid.noClashes(), 1) << "empty grid";
     fill(grid, kSolution);
-    EXPECT_EQ(grid.CheckGridValid(), 1) << "a solution";
+    EXPECT_EQ(grid.noClashes(), 1) << "a solution";
 
     struct Case { const char* what; int a, b, expected; };
     const Case cases[] = {
@@ -92,7 +92,7 @@ TEST(GridValidity, FindsARepeatedDigitInEachKindOfArea)
         grid.clear();
         grid.setValue(c.a, 5);
         grid.setValue(c.b, 5);
-        EXPECT_EQ(grid.CheckGridValid(), c.expected) << c.what;
+        EXPECT_EQ(grid.noClashes(), c.expected) << c.what;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Grid, CountSolutionsStopsAtItsLimit)
     };
     for (const Case& c : cases) {
         fill(grid, c.cells);
-        EXPECT_EQ(CountSolutions(grid, c.limit), c.expected) << c.what;
+        EXPECT_EQ(countSolutions(grid, c.limit), c.expected) << c.what;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(Grid, CountSolutionsAgreesWithTheTestCounter)
         for (int k = 0; k < open; ++k) cells[static_cast<std::size_t>(random.below(81))] = '0';
         fill(grid, cells);
         const int expected = test::SolutionCounter(cells).count(3);
-        EXPECT_EQ(CountSolutions(grid, 3), expected) << cells;
+        EXPECT_EQ(countSolutions(grid, 3), expected) << cells;
         (expected == 1 ? unique : several) += 1;
     }
     EXPECT_GT(unique, 10);

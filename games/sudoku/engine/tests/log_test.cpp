@@ -7,7 +7,7 @@
 using namespace sudoku;
 using namespace sudoku::test;
 
-TEST(LogLine, StepStateDecidesWritingAndWaiting)
+TEST(Log, StepModeDecidesWritingAndWaiting)
 {
     struct Case { StepMode state; bool wait; std::size_t lines; int waits; StepMode stateAfter; };
     const Case cases[] = {
@@ -20,56 +20,56 @@ TEST(LogLine, StepStateDecidesWritingAndWaiting)
     for (const Case& c : cases) {
         TestView view;
         SudokuEngine engine(&view);
-        engine.StepState = c.state;
-        engine.LogLine(Blue, "x", c.wait);
+        engine.setStepMode(c.state);
+        engine.logLine(Blue, "x", c.wait);
         EXPECT_EQ(view.log.size(), c.lines) << c.state;
         EXPECT_EQ(view.waits, c.waits) << c.state;
-        EXPECT_EQ(engine.StepState, c.stateAfter) << c.state;
+        EXPECT_EQ(engine.stepMode(), c.stateAfter) << c.state;
     }
 }
 
-TEST(LogLine, WaitingLineReturnsOnlyAfterNextStep)
+TEST(Log, WaitingLineReturnsOnlyAfterNextStep)
 {
     TestView view;
     SudokuEngine engine(&view);
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     int spurious = 0;
     view.onWait = [&] {
-        EXPECT_EQ(engine.StepState, StepWaiting);
+        EXPECT_EQ(engine.stepMode(), StepWaiting);
         EXPECT_TRUE(engine.waiting());
         if (spurious++ == 0) return true; // the nested loop woke without a click
         engine.advanceStep(1);
         return true;
     };
-    engine.LogLine(Red, "wait here", true);
+    engine.logLine(Red, "wait here", true);
     EXPECT_EQ(view.waits, 2);
-    EXPECT_EQ(engine.StepState, StepProceed);
+    EXPECT_EQ(engine.stepMode(), StepProceed);
     EXPECT_FALSE(engine.waiting());
     EXPECT_EQ(view.endWaits, 1);
     ASSERT_EQ(view.log.size(), 1u);
     EXPECT_EQ(view.log[0], std::make_pair(Red, std::string("wait here")));
 
-    engine.LogLine(Black, "and again", true); // a left click leaves the next line waiting too
+    engine.logLine(Black, "and again", true); // a left click leaves the next line waiting too
     EXPECT_EQ(view.waits, 3);
 }
 
-TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
+TEST(Log, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
 {
     for (int how = 0; how < 2; ++how) {
         TestView view;
         SudokuEngine engine(&view);
         engine.controls().pauseTicked = true;
         engine.controls().nextStepEnabled = true;
-        engine.StepState = StepProceed;
+        engine.setStepMode(StepProceed);
         view.onWait = [&] {
             if (how == 0) engine.advanceStep(2);
             else engine.setPause(false);
             return true;
         };
-        engine.LogLine(Black, "one", true);
-        engine.LogLine(Black, "two", true);
+        engine.logLine(Black, "one", true);
+        engine.logLine(Black, "two", true);
         EXPECT_EQ(view.waits, 1) << how;
-        EXPECT_EQ(engine.StepState, StepRunOn) << how;
+        EXPECT_EQ(engine.stepMode(), StepRunOn) << how;
         EXPECT_FALSE(engine.controls().pauseTicked) << how;
         EXPECT_FALSE(engine.controls().nextStepEnabled) << how;
         EXPECT_EQ(view.log.size(), 2u) << how;
@@ -79,40 +79,44 @@ TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
 TEST(Highlight, PaintsAreasThenTheCellAndRestoresEveryBackColour)
 {
     SudokuEngine engine;
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     const auto& c = engine.colours();
-    const Colour before = engine.look(50).labelBack;
-    engine.HighlightStep(23, 3, -1, 1);
-    for (int cell : Index.rowCell[3]) {
+    const Colour before = engine.looks().at(50).labelBack;
+    engine.highlightStep(23, 3, -1, 1);
+    for (int cell : kIndex.rowCell[3]) {
         if (cell != 23) {
-            EXPECT_EQ(engine.look(cell).labelBack, c.AreaHighlightColour) << cell;
+            EXPECT_EQ(engine.looks().at(cell).labelBack, c.areaHighlight) << cell;
         }
     }
-    for (int cell : Index.boxCell[1]) EXPECT_EQ(engine.look(cell).labelBack, c.AreaHighlightColour) << cell;
-    EXPECT_EQ(engine.look(23).labelBack, c.CurrentCellBackColour);
-    EXPECT_EQ(engine.look(23).labelFore, c.CurrentCellForeColour);
-    EXPECT_EQ(engine.look(50).labelBack, before);
-    EXPECT_EQ(engine.look(14).labelBack, before) << "column 5 is not highlighted";
+    for (int cell : kIndex.boxCell[1]) EXPECT_EQ(engine.looks().at(cell).labelBack, c.areaHighlight) << cell;
+    EXPECT_EQ(engine.looks().at(23).labelBack, c.currentCellBack);
+    EXPECT_EQ(engine.looks().at(23).labelFore, c.currentCellFore);
+    EXPECT_EQ(engine.looks().at(50).labelBack, before);
+    EXPECT_EQ(engine.looks().at(14).labelBack, before) << "column 5 is not highlighted";
 
-    engine.RestoreStep(23);
-    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, before) << cell;
-    EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour);
+    engine.restoreStep(23);
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.looks().at(cell).labelBack, before) << cell;
+    EXPECT_EQ(engine.looks().at(23).labelFore, c.candidateFore);
 }
 
 TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
 {
     SudokuEngine engine;
-    engine.StepState = StepRunOn;
-    engine.SavedBackColours[5] = 12345;
-    engine.HighlightStep(5, 1, -1, -1);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CandidateBackColour);
-    EXPECT_EQ(engine.SavedBackColours[5], 12345u);
+    engine.setStepMode(StepRunOn);
+    // Saved backs that differ from every label, so that a save would show.
+    const Colour plain = engine.colours().candidateBack;
+    engine.colours().candidateBack = 12345;
+    engine.resetRestoreColours();
+    engine.colours().candidateBack = plain;
+    engine.highlightStep(5, 1, -1, -1);
+    EXPECT_EQ(engine.looks().at(5).labelBack, plain);
+    EXPECT_EQ(engine.looks().savedBack(5), 12345u);
 
-    engine.StepState = StepLogOff;
-    engine.HighlightStep(5, 1, -1, -1);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CurrentCellBackColour);
-    engine.RestoreStep(5);
-    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CandidateBackColour);
+    engine.setStepMode(StepLogOff);
+    engine.highlightStep(5, 1, -1, -1);
+    EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().currentCellBack);
+    engine.restoreStep(5);
+    EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().candidateBack);
 }
 
 namespace {
@@ -123,7 +127,7 @@ struct StepSolve {
     StepSolve()
     {
         putPuzzle(engine, kEasy);
-        engine.StepState = StepProceed;
+        engine.setStepMode(StepProceed);
         engine.controls().pauseTicked = true;
     }
 };
@@ -139,17 +143,17 @@ TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
             checked = true;
             EXPECT_TRUE(s.engine.busy());
             EXPECT_EQ(s.engine.editGrid(), nullptr);
-            EXPECT_FALSE(s.engine.LoadPuzzle("../data/Puzzles.sud", 2));
+            EXPECT_FALSE(s.engine.loadPuzzle("../data/Puzzles.sud", 2));
             EXPECT_FALSE(s.engine.createPuzzle());
-            EXPECT_FALSE(s.engine.SolveWithGuessing());
-            EXPECT_FALSE(s.engine.ApplyRule5());
-            EXPECT_FALSE(s.engine.ClearLogAndHints());
+            EXPECT_FALSE(s.engine.solve());
+            EXPECT_FALSE(s.engine.applyRule(5));
+            EXPECT_FALSE(s.engine.clearLog());
             EXPECT_EQ(gridValues(s.engine).substr(0, 9), before.substr(0, 9));
         }
         s.engine.advanceStep(2); // run on to the end
         return true;
     };
-    ASSERT_TRUE(s.engine.SolveWithGuessing());
+    ASSERT_TRUE(s.engine.solve());
     EXPECT_TRUE(checked);
     EXPECT_EQ(s.engine.controls().solveMessage, "Solved with no re-tries");
     EXPECT_FALSE(s.engine.busy());
@@ -159,10 +163,10 @@ TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
 TEST(StepMode, EventsDuringARunOnSolveAlsoSeeTheEngineBusy)
 {
     StepSolve s;
-    s.engine.StepState = StepRunOn;
+    s.engine.setStepMode(StepRunOn);
     int refused = 0;
-    s.view.onEvents = [&] { refused += s.engine.LoadPuzzle("x.sud", 1) ? 0 : 1; };
-    s.engine.SolveWithGuessing();
+    s.view.onEvents = [&] { refused += s.engine.loadPuzzle("x.sud", 1) ? 0 : 1; };
+    s.engine.solve();
     EXPECT_GT(refused, 0);
     EXPECT_TRUE(s.view.messages.empty()) << "the refused load showed nothing";
 }
@@ -174,7 +178,7 @@ TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
         s.engine.releaseSteps();
         return true;
     };
-    s.engine.SolveWithGuessing();
+    s.engine.solve();
     EXPECT_EQ(s.view.waits, 1);
     EXPECT_EQ(s.view.endWaits, 1) << "the nested loop is told to end";
     EXPECT_EQ(s.engine.controls().solveMessage, "Solved with no re-tries");
@@ -182,12 +186,12 @@ TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
     EXPECT_EQ(s.engine.grid().snapshot().find('0'), std::string::npos);
 }
 
-TEST(StepMode, ReleaseWhileIdleLeavesTheStepStateAlone)
+TEST(StepMode, ReleaseWhileIdleLeavesTheStepModeAlone)
 {
     SudokuEngine engine;
-    engine.StepState = StepLogOff;
+    engine.setStepMode(StepLogOff);
     engine.releaseSteps();
-    EXPECT_EQ(engine.StepState, StepLogOff);
+    EXPECT_EQ(engine.stepMode(), StepLogOff);
 }
 
 TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
@@ -198,7 +202,7 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
             if (how == 0) s.engine.requestStop();
             return false; // the nested loop ended because the window closes
         };
-        ASSERT_TRUE(s.engine.SolveWithGuessing());
+        ASSERT_TRUE(s.engine.solve());
         EXPECT_EQ(s.view.waits, 1) << how;
         const std::size_t lines = s.view.log.size();
         EXPECT_FALSE(s.view.logged("Solved with no re-tries")) << how;
@@ -207,8 +211,8 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
         EXPECT_FALSE(s.engine.busy());
 
         // The next command runs normally.
-        s.engine.StepState = StepRunOn;
-        EXPECT_TRUE(s.engine.ApplyRule2());
+        s.engine.setStepMode(StepRunOn);
+        EXPECT_TRUE(s.engine.applyRule(2));
         EXPECT_GT(s.view.log.size(), lines);
     }
 }
@@ -216,12 +220,12 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
 TEST(StepMode, AYieldThatFindsTheWindowClosingStopsARunOnSolve)
 {
     StepSolve s;
-    s.engine.StepState = StepRunOn;
+    s.engine.setStepMode(StepRunOn);
     int yields = 0;
     s.view.onEvents = [&] {
         if (++yields == 3) s.view.windowOpen = false;
     };
-    ASSERT_TRUE(s.engine.SolveWithGuessing());
+    ASSERT_TRUE(s.engine.solve());
     EXPECT_EQ(yields, 3) << "no yield after the one that found the window closing";
     EXPECT_FALSE(s.view.logged("Solved with no re-tries"));
     EXPECT_TRUE(s.view.messages.empty());
@@ -234,23 +238,23 @@ TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
     TestView view;
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
-    engine.StepState = StepProceed;
+    engine.setStepMode(StepProceed);
     const auto& c = engine.colours();
     int cell = 0;
     view.onWait = [&] {
-        cell = engine.StepCell;
-        EXPECT_EQ(engine.look(cell).labelBack, c.CurrentCellBackColour);
-        EXPECT_EQ(engine.look(cell).boxBack, c.CurrentCellBackColour);
-        EXPECT_EQ(engine.look(cell).boxFore, c.PlacedValueColour);
+        cell = engine.looks().stepCell();
+        EXPECT_EQ(engine.looks().at(cell).labelBack, c.currentCellBack);
+        EXPECT_EQ(engine.looks().at(cell).boxBack, c.currentCellBack);
+        EXPECT_EQ(engine.looks().at(cell).boxFore, c.placedValue);
         engine.advanceStep(1);
         return true;
     };
-    ASSERT_TRUE(engine.SetCellValue(2, 7, ""));
+    ASSERT_TRUE(engine.placeDigit(2, 7));
     EXPECT_EQ(cell, 2);
-    EXPECT_EQ(engine.StepGridIndex, 1);
-    EXPECT_EQ(engine.look(2).labelBack, c.CandidateBackColour);
-    EXPECT_EQ(engine.look(2).labelFore, c.CandidateForeColour);
-    EXPECT_EQ(engine.look(2).boxBack, engine.SavedBackColours[2]);
+    EXPECT_EQ(engine.looks().placedIndex(), 1);
+    EXPECT_EQ(engine.looks().at(2).labelBack, c.candidateBack);
+    EXPECT_EQ(engine.looks().at(2).labelFore, c.candidateFore);
+    EXPECT_EQ(engine.looks().at(2).boxBack, engine.looks().savedBack(2));
 }
 
 TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
@@ -259,14 +263,14 @@ TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
     SudokuEngine engine(&view);
     putPuzzle(engine, kEasy);
     engine.controls().pauseTicked = true;
-    engine.StepState = StepLogOff; // as an earlier solve leaves it
+    engine.setStepMode(StepLogOff); // as an earlier solve leaves it
     std::vector<std::string> seenAtFirstWait;
     view.onWait = [&] {
         if (seenAtFirstWait.empty()) seenAtFirstWait = view.texts();
         engine.advanceStep(2);
         return true;
     };
-    ASSERT_TRUE(engine.SolveInteractively());
+    ASSERT_TRUE(engine.solveStepByStep());
     ASSERT_FALSE(seenAtFirstWait.empty());
     EXPECT_EQ(seenAtFirstWait.back(), "Ready to start the solution, click Next");
     EXPECT_EQ(seenAtFirstWait[seenAtFirstWait.size() - 2], "Sequence of Rules: 123456");
@@ -286,8 +290,8 @@ TEST(StepMode, InteractiveStartWithoutPauseRunsThroughWithoutWaiting)
     putPuzzle(engine, kEasy);
     engine.controls().pauseTicked = false;
     engine.controls().nextStepEnabled = true;
-    engine.StepState = StepLogOff;
-    ASSERT_TRUE(engine.SolveInteractively());
+    engine.setStepMode(StepLogOff);
+    ASSERT_TRUE(engine.solveStepByStep());
     EXPECT_EQ(view.waits, 0);
     EXPECT_FALSE(engine.controls().nextStepEnabled);
     ASSERT_GE(view.log.size(), 2u);

@@ -98,7 +98,7 @@ TEST(PuzzleReader, FailuresAndLineEnds)
     }
 
     std::string many;
-    for (int i = 0; i < SudokuPuzzleFile::MaxPuzzles + 1; ++i) many += "#\n";
+    for (int i = 0; i < SudokuPuzzleFile::kMaxPuzzles + 1; ++i) many += "#\n";
     EXPECT_EQ(SudokuPuzzleFile::read(many, 1).status, Status::ReadError);
 }
 
@@ -109,23 +109,23 @@ TEST(PuzzleAppender, WritesExactLinesAndNumbersByHeaderCount)
     int number = -5;
 
     const std::string fresh = dir.file("new.sud");
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(fresh, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(fresh, puzzle, number));
     EXPECT_EQ(number, 1);
     EXPECT_EQ(TempDir::read(fresh), "#1\r\n" + rows(kEasy));
 
     const std::string empty = dir.write("empty.sud", "");
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(empty, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(empty, puzzle, number));
     EXPECT_EQ(TempDir::read(empty), "#1\r\n" + rows(kEasy));
 
     const std::string old = "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard);
     const std::string three = dir.write("three.sud", old);
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(three, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(three, puzzle, number));
     EXPECT_EQ(number, 4);
     EXPECT_EQ(TempDir::read(three), old + "\r\n#4\r\n" + rows(kEasy));
 
     // The empty line only ends a last line that had no line end.
     const std::string open = dir.write("open.sud", "#1\r\n" + rows(kHard).substr(0, 99));
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(open, puzzle, number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(open, puzzle, number));
     EXPECT_EQ(number, 2);
     EXPECT_EQ(TempDir::read(open), "#1\r\n" + rows(kHard).substr(0, 99) + "\r\n#2\r\n" + rows(kEasy));
 }
@@ -134,7 +134,7 @@ TEST(PuzzleAppender, ReportsAFileThatCannotBeWritten)
 {
     TempDir dir;
     int number = 0;
-    EXPECT_FALSE(SudokuEngine::AppendPuzzle(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
+    EXPECT_FALSE(SudokuPuzzleFile::append(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
 }
 
 TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
@@ -144,13 +144,13 @@ TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
     const std::string file = dir.write("p.sud", old);
     int number = 0;
     platform::failAtomicWritesAfter(old.size() + 20); // the disk fills inside the new puzzle
-    const bool ok = SudokuEngine::AppendPuzzle(file, std::string(kEasy), number);
+    const bool ok = SudokuPuzzleFile::append(file, std::string(kEasy), number);
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(ok);
     EXPECT_EQ(TempDir::read(file), old);
     EXPECT_EQ(SudokuPuzzleFile::read(TempDir::read(file), -1).status, Status::Ok);
 
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(file, std::string(kEasy), number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(file, std::string(kEasy), number));
     EXPECT_EQ(number, 2);
     EXPECT_EQ(TempDir::read(file), old + "\r\n#2\r\n" + rows(kEasy));
 }
@@ -170,19 +170,19 @@ struct LoadFixture : ::testing::Test {
 
 TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
 {
-    engine.StepState = StepRunOn;
-    ASSERT_TRUE(engine.LoadPuzzle(path, 2));
+    engine.setStepMode(StepRunOn);
+    ASSERT_TRUE(engine.loadPuzzle(path, 2));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(engine.PuzzleCount, 3);
-    EXPECT_EQ(engine.CurrentPuzzle, 2);
+    EXPECT_EQ(engine.puzzlePlace().count, 3);
+    EXPECT_EQ(engine.puzzlePlace().current, 2);
     EXPECT_EQ(engine.controls().puzzleNumberText, "2");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 2 of 3 (59 blanks)");
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
-    EXPECT_EQ(engine.GivenCount, 22);
+    EXPECT_EQ(engine.counts().givens, 22);
     EXPECT_TRUE(engine.grid().given(3));
     EXPECT_EQ(engine.grid().candidateText(3), "4") << "a given cell's candidate is its digit";
-    EXPECT_EQ(engine.look(3).boxBack, engine.colours().GivenBackColour);
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().CandidateBackColour);
+    EXPECT_EQ(engine.looks().at(3).boxBack, engine.colours().givenBack);
+    EXPECT_EQ(engine.looks().at(1).boxBack, engine.colours().candidateBack);
     EXPECT_FALSE(engine.grid().candidateText(1).empty()) << "candidates were computed";
     const std::vector<std::string> expected = {
         "Puzzle has been read and analysed",
@@ -194,7 +194,7 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
     };
     EXPECT_EQ(view.texts(), expected);
     EXPECT_EQ(view.waits, 0) << "a load never waits for Next Step";
-    EXPECT_EQ(engine.StepState, StepWaiting);
+    EXPECT_EQ(engine.stepMode(), StepWaiting);
     EXPECT_EQ(view.saves, 1);
     EXPECT_EQ(view.clears, 1);
     EXPECT_FALSE(engine.controls().nextStepEnabled);
@@ -205,13 +205,13 @@ TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
 
 TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
 {
-    engine.StepState = StepRunOn;
+    engine.setStepMode(StepRunOn);
     const std::string other = dir.file("P.SUD");
-    ASSERT_TRUE(engine.LoadPuzzle(other, 2));
+    ASSERT_TRUE(engine.loadPuzzle(other, 2));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
     int number = 0;
-    ASSERT_TRUE(SudokuEngine::AppendPuzzle(other, std::string(kEasy), number));
+    ASSERT_TRUE(SudokuPuzzleFile::append(other, std::string(kEasy), number));
     EXPECT_EQ(number, 4);
     EXPECT_FALSE(std::filesystem::exists(other)) << "the existing spelling is kept";
 }
@@ -219,18 +219,18 @@ TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
 TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
 {
     view.manualTab = true;
-    engine.LoadPuzzle(path, -1);
-    EXPECT_EQ(engine.CurrentPuzzle, 3);
+    engine.loadPuzzle(path, -1);
+    EXPECT_EQ(engine.puzzlePlace().current, 3);
     EXPECT_EQ(engine.controls().puzzleNumberText, "3");
     EXPECT_EQ(view.manualChoices, 1);
 }
 
 TEST_F(LoadFixture, AfterAFinishedSolveTheLoadWritesNoLog)
 {
-    engine.StepState = StepLogOff;
-    engine.LoadPuzzle(path, 1);
+    engine.setStepMode(StepLogOff);
+    engine.loadPuzzle(path, 1);
     EXPECT_TRUE(view.log.empty());
-    EXPECT_EQ(engine.StepState, StepWaiting);
+    EXPECT_EQ(engine.stepMode(), StepWaiting);
 }
 
 TEST_F(LoadFixture, FailuresShowTheirMessages)
@@ -247,7 +247,7 @@ TEST_F(LoadFixture, FailuresShowTheirMessages)
     for (const Case& c : cases) {
         view.messages.clear();
         const std::string before = engine.grid().snapshot();
-        engine.LoadPuzzle(c.file, c.number);
+        engine.loadPuzzle(c.file, c.number);
         ASSERT_EQ(view.messages.size(), 1u) << c.message;
         EXPECT_EQ(view.messages[0], c.message);
         EXPECT_EQ(engine.grid().snapshot(), before) << c.message;
@@ -260,11 +260,11 @@ TEST_F(LoadFixture, DuplicateGivensStayOnTheGridWithoutCandidates)
     std::string bad(kEasy);
     bad[1] = '8';
     const std::string file = dir.write("bad.sud", "#1\r\n" + rows(bad));
-    engine.LoadPuzzle(file, 1);
+    engine.loadPuzzle(file, 1);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle does not appear to be valid, please check fixed values for duplicates");
     EXPECT_EQ(engine.grid().value(2), 8);
-    EXPECT_EQ(engine.look(2).boxBack, engine.colours().GivenBackColour);
+    EXPECT_EQ(engine.looks().at(2).boxBack, engine.colours().givenBack);
     EXPECT_EQ(engine.grid().candidateText(4), "") << "candidates were not computed";
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(view.saves, 0);
@@ -276,8 +276,8 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
     dead.replace(0, 9, ".12345678");
     dead[27] = '9';
     const std::string file = dir.write("dead.sud", "#1\r\n" + rows(dead));
-    engine.StepState = StepRunOn;
-    engine.LoadPuzzle(file, 1);
+    engine.setStepMode(StepRunOn);
+    engine.loadPuzzle(file, 1);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "This Puzzle appears unsolvable!! Please check fixed values");
     ASSERT_FALSE(view.log.empty());
@@ -287,34 +287,33 @@ TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
 
 TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
 {
-    engine.StepState = StepRunOn;
-    engine.LoadPuzzle(path, 1);
-    engine.CreateUsed = true;
-    engine.StepState = StepRunOn;
-    engine.SolveWithGuessing();
+    engine.setStepMode(StepRunOn);
+    engine.loadPuzzle(path, 1);
+    engine.setCreatedPuzzle(true);
+    engine.setStepMode(StepRunOn);
+    engine.solve();
     ASSERT_EQ(engine.grid().snapshot().find('0'), std::string::npos);
     const std::string target = dir.file("out.sud");
-    engine.NewPuzzle = true;
-    engine.CurrentPuzzle = 7;
-    ASSERT_TRUE(engine.SavePuzzleToFile(target));
-    EXPECT_FALSE(engine.NewPuzzle) << "the saved puzzle is one of the file";
+    engine.choosePuzzle(7);
+    ASSERT_TRUE(engine.savePuzzle(target));
+    EXPECT_FALSE(engine.puzzlePlace().isNew);
     EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
-    EXPECT_EQ(engine.PuzzleCount, 1);
+    EXPECT_EQ(engine.puzzlePlace().count, 1);
     EXPECT_EQ(engine.controls().puzzleNumberText, "1");
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 1 of 1 (55 blanks)");
-    EXPECT_EQ(engine.CurrentPuzzle, 1);
+    EXPECT_EQ(engine.puzzlePlace().current, 1);
 
-    engine.SavePuzzleToFile(path);
-    EXPECT_EQ(engine.PuzzleCount, 4);
+    engine.savePuzzle(path);
+    EXPECT_EQ(engine.puzzlePlace().count, 4);
     EXPECT_EQ(engine.controls().puzzleNumberCaption, "Puzzle 4 of 4 (55 blanks)");
 }
 
-TEST(ColourGivenCells, WithoutGivensEveryCandidateTextIsEmptied)
+TEST(ColourGivens, WithoutGivensEveryCandidateTextIsEmptied)
 {
     SudokuEngine engine;
     putCandidates(engine, {{1, "12"}, {80, "9"}});
     engine.controls().solveMessage = "x";
-    engine.ColourGivenCells();
+    engine.colourGivens();
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0);
     EXPECT_EQ(engine.controls().solveMessage, "");
 }
@@ -326,12 +325,12 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
     for (const StepMode state : {StepWaiting, StepProceed}) {
         TestView v;
         SudokuEngine e(&v);
-        e.StepState = state;
-        ASSERT_TRUE(e.LoadPuzzle(path, 1));
+        e.setStepMode(state);
+        ASSERT_TRUE(e.loadPuzzle(path, 1));
         EXPECT_EQ(v.waits, 0) << state;
         ASSERT_FALSE(v.log.empty()) << state;
         EXPECT_EQ(v.log.back(), std::make_pair(Black, std::string("Click Start to commence"))) << state;
-        EXPECT_EQ(e.StepState, StepWaiting) << state;
+        EXPECT_EQ(e.stepMode(), StepWaiting) << state;
         EXPECT_EQ(v.saves, 1) << state;
         EXPECT_FALSE(e.busy());
     }
@@ -339,8 +338,8 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
 
 TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
 {
-    engine.StepState = StepRunOn;
-    engine.LoadPuzzle(path, 2);
+    engine.setStepMode(StepRunOn);
+    engine.loadPuzzle(path, 2);
     const std::string before = TempDir::read(path);
     const std::string caption = engine.controls().puzzleNumberCaption;
     struct Case { std::string target; bool failWrite; };
@@ -351,12 +350,12 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
     for (const Case& c : cases) {
         view.messages.clear();
         if (c.failWrite) platform::failAtomicWritesAfter(5);
-        const bool ok = engine.SavePuzzleToFile(c.target);
+        const bool ok = engine.savePuzzle(c.target);
         platform::failAtomicWritesAfter(std::nullopt);
         EXPECT_FALSE(ok) << c.target;
         ASSERT_EQ(view.messages.size(), 1u) << c.target;
         EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target);
-        EXPECT_EQ(engine.PuzzleCount, 3) << c.target;
+        EXPECT_EQ(engine.puzzlePlace().count, 3) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberCaption, caption) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberText, "2") << c.target;
     }

@@ -91,19 +91,16 @@ TEST(ShippedPuzzles, TheEngineSolvesEachToItsOneSolution)
     const int count = SudokuPuzzleFile::countHeaders(file);
     ASSERT_GT(count, 0);
     SudokuEngine engine;
-    engine.setClockReseeding(false);
+    engine.draws().setClockReseeding(false);
     platform::rng().setState(0x0BEEF1);
     for (int n = 1; n <= count; ++n) {
         const auto read = SudokuPuzzleFile::read(file, n);
         SolutionCounter counter(read.cells);
         ASSERT_EQ(counter.count(1), 1);
         test::putPuzzle(engine, read.cells);
-        engine.clearGuessStack();
-        engine.PlacementCount = 0;
-        engine.GuessCount = 0;
-        engine.StepState = StepLogOff;
-        engine.SolveWithGuessing();
-        EXPECT_LE(engine.PlacementCount, engine.RetryLimit) << "puzzle " << n << " given up";
+        engine.beginFreshSolve(StepLogOff);
+        engine.solve();
+        EXPECT_LE(engine.counts().placements, engine.settings().retryLimit) << "puzzle " << n << " given up";
         EXPECT_EQ(engine.grid().snapshot(), counter.solution()) << "puzzle " << n;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
@@ -20,19 +21,19 @@ struct SolveFixture : ::testing::Test {
     SudokuEngine engine{&view};
     void SetUp() override
     {
-        engine.setClockReseeding(false);
+        engine.draws().setClockReseeding(false);
         platform::rng().setState(0x123456);
-        engine.StepState = StepRunOn;
+        engine.setStepMode(StepRunOn);
     }
     void solve(std::string_view puzzle)
     {
         putPuzzle(engine, puzzle);
-        ASSERT_TRUE(engine.SolveWithGuessing());
+        ASSERT_TRUE(engine.solve());
     }
     bool solvedFrom(std::string_view puzzle) const
     {
         const std::string values = engine.grid().snapshot();
-        if (values.find('0') != std::string::npos || !engine.grid().CheckGridValid()) return false;
+        if (values.find('0') != std::string::npos || !engine.grid().noClashes()) return false;
         for (std::size_t i = 0; i < 81; ++i)
             if (puzzle[i] >= '1' && puzzle[i] <= '9' && puzzle[i] != values[i]) return false;
         return true;
@@ -47,44 +48,48 @@ struct SolveFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(SolveFixture, SetCellValueRecordsAGuessWithItsSnapshot)
+TEST_F(SolveFixture, AGuessIsSavedWithTheGridBeforeIt)
 {
     putPuzzle(engine, kEasy);
     const std::string before = engine.grid().snapshot();
-    ASSERT_TRUE(engine.SetCellValue(5, 4, "48"));
-    ASSERT_EQ(engine.GuessStack().size(), 2u);
-    EXPECT_EQ(engine.GuessStack()[0], "0000SQ05BX02VL8");
-    EXPECT_EQ(engine.GuessStack()[1], before);
+    ASSERT_TRUE(engine.placeDigit(5, 4, bit(8)));
+    const auto& saved = engine.guesses().saved();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].retry, (GuessKey{0, 0, 5, 2, bit(8)}));
+    EXPECT_EQ(saved[0].before.snapshot(), before);
     EXPECT_EQ(engine.grid().value(5), 4);
     EXPECT_EQ(view.log.at(0), std::make_pair(Red, std::string("Set row 1, col 5, cell 5 to value 4, multiple choice=48")));
     EXPECT_EQ(view.log.at(1), std::make_pair(Red, std::string("Current solution saved in case we revert back to other choices")));
-    EXPECT_EQ(engine.GuessCount, 1);
-    EXPECT_EQ(engine.PlacementCount, 1);
+    EXPECT_EQ(engine.counts().guesses, 1);
+    EXPECT_EQ(engine.counts().placements, 1);
 
     // A newer guess goes on top of the older pair.
-    engine.SetCellValue(23, 3, "357");
-    EXPECT_EQ(engine.GuessStack()[0], "0000SQ23BX02VL57");
-    EXPECT_EQ(engine.GuessStack()[2], "0000SQ05BX02VL8");
+    engine.placeDigit(23, 3, bit(5) | bit(7));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].retry, (GuessKey{0, 0, 23, 2, bit(5) | bit(7)}));
+    EXPECT_EQ(saved[0].before.value(5), 4) << "the newer guess saved the grid with the older one placed";
+    EXPECT_EQ(saved[1].retry, (GuessKey{0, 0, 5, 2, bit(8)}));
 }
 
 TEST_F(SolveFixture, CertainPlacementIsGreenAndPushesNothing)
 {
-    for (const char* choices : {"", "7"}) {
+    // No other choice, or only the placed digit itself.
+    for (Mask untried : {Mask(0), bit(7)}) {
         view.log.clear();
-        engine.SetCellValue(2, 7, choices);
+        engine.placeDigit(2, 7, untried);
         EXPECT_EQ(view.log.size(), 1u);
         EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Set row 1, col 2, cell 2 to value 7")));
     }
-    EXPECT_TRUE(engine.GuessStack().empty());
-    EXPECT_EQ(engine.GuessCount, 0);
-    EXPECT_EQ(engine.look(2).labelBack, engine.colours().CandidateBackColour) << "no step-mode colours at run-on";
+    EXPECT_TRUE(engine.guesses().saved().empty());
+    EXPECT_EQ(engine.counts().guesses, 0);
+    EXPECT_EQ(engine.looks().at(2).labelBack, engine.colours().candidateBack) << "no step-mode colours at run-on";
 }
 
 TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
 {
     solve(kEasy);
     EXPECT_TRUE(solvedFrom(kEasy));
-    EXPECT_EQ(engine.GuessCount, 0);
+    EXPECT_EQ(engine.counts().guesses, 0);
     EXPECT_EQ(engine.controls().solveMessage, "Solved with no re-tries");
     const auto texts = view.texts();
     ASSERT_GE(texts.size(), 10u);
@@ -103,7 +108,7 @@ TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
         "   Rule 6 000" + stats + "000",
     };
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(engine.StepState, StepLogOff);
+    EXPECT_EQ(engine.stepMode(), StepLogOff);
     EXPECT_FALSE(engine.controls().startEnabled);
     EXPECT_FALSE(engine.controls().nextStepEnabled);
     EXPECT_TRUE(engine.controls().clearEnabled);
@@ -113,29 +118,29 @@ TEST_F(SolveFixture, EasyPuzzleIsSolvedByTheRulesWithStatistics)
 
     // The log stays silent afterwards until a command sets the step state.
     view.log.clear();
-    engine.LogLine(Black, "after");
+    engine.logLine(Black, "after");
     EXPECT_TRUE(view.log.empty());
 }
 
 TEST_F(SolveFixture, HardPuzzleNeedsGuessesAndRetractsFromInvalidPlacements)
 {
-    engine.CreateUsed = true; // guesses take the first candidate
+    engine.setCreatedPuzzle(true); // guesses take the first candidate
     solve(kHard);
     EXPECT_TRUE(solvedFrom(kHard));
-    EXPECT_EQ(engine.GuessCount, 1);
+    EXPECT_EQ(engine.counts().guesses, 1);
     EXPECT_EQ(engine.controls().solveMessage, "Solved with 1 retries");
     EXPECT_EQ(count("Solution not valid, must retract and redo the last guess with a different choice"), 1u);
     EXPECT_EQ(count("Retry row"), 1u);
-    EXPECT_TRUE(engine.GuessStack().empty()) << "the retried guess had no alternative left";
+    EXPECT_TRUE(engine.guesses().saved().empty()) << "the retried guess had no alternative left";
     const std::regex statsLine(R"(   Rule [2-6] \d{3} {29}\d{3})");
     int statsLines = 0;
     for (const std::string& t : view.texts()) statsLines += std::regex_match(t, statsLine) ? 1 : 0;
     EXPECT_EQ(statsLines, 5);
     char rule2[64];
-    std::snprintf(rule2, sizeof rule2, "   Rule 2 %03d%29s%03d", engine.RuleStatistics[2].applications, "",
-                  engine.RuleStatistics[2].total);
+    std::snprintf(rule2, sizeof rule2, "   Rule 2 %03d%29s%03d", engine.counts().rules[2].applications, "",
+                  engine.counts().rules[2].total);
     EXPECT_TRUE(view.logged(rule2)) << rule2;
-    EXPECT_GT(engine.RuleStatistics[2].applications, 0);
+    EXPECT_GT(engine.counts().rules[2].applications, 0);
 }
 
 TEST_F(SolveFixture, RetractionsTryEachRemainingCandidateInTurn)
@@ -144,9 +149,9 @@ TEST_F(SolveFixture, RetractionsTryEachRemainingCandidateInTurn)
     std::string cells = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
     cells[22] = '.';
     putPuzzle(engine, cells);
-    engine.SetCellValue(23, 3, "357");
-    ASSERT_EQ(engine.GuessStack()[0], "0000SQ23BX02VL57");
-    ASSERT_TRUE(engine.GuessAndBacktrack());
+    engine.placeDigit(23, 3, bit(5) | bit(7));
+    ASSERT_EQ(engine.guesses().saved().size(), 1u);
+    ASSERT_TRUE(engine.guessAndRetract());
     const std::vector<std::pair<int, std::string>> expected = {
         {Red, "Set row 3, col 5, cell 23 to value 3, multiple choice=357"},
         {Red, "Current solution saved in case we revert back to other choices"},
@@ -162,26 +167,26 @@ TEST_F(SolveFixture, RetractionsTryEachRemainingCandidateInTurn)
         {Red, "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements."},
     };
     EXPECT_EQ(view.log, expected);
-    EXPECT_TRUE(engine.GuessStack().empty());
-    EXPECT_TRUE(engine.GuessList().empty());
-    EXPECT_EQ(engine.GuessCount, 2);
-    EXPECT_EQ(engine.PlacementCount, 3);
+    EXPECT_TRUE(engine.guesses().saved().empty());
+    EXPECT_TRUE(engine.guesses().list().empty());
+    EXPECT_EQ(engine.counts().guesses, 2);
+    EXPECT_EQ(engine.counts().placements, 3);
     EXPECT_EQ(engine.grid().value(23), 7) << "the grid keeps the values of the dead end";
     EXPECT_TRUE(view.messages.empty()) << "the no-solution report after a placement is a log line";
 }
 
 TEST_F(SolveFixture, BacktracksFromADeadCell)
 {
-    engine.CreateUsed = true;
-    engine.RetryLimit = 100000;
+    engine.setCreatedPuzzle(true);
+    setRetryLimit(engine, 100000);
     solve(kDeadEnd);
     EXPECT_TRUE(solvedFrom(kDeadEnd));
-    EXPECT_GT(engine.GuessCount, 0);
-    EXPECT_EQ(engine.controls().solveMessage, "Solved with" + platform::numberText(engine.GuessCount) + " retries");
+    EXPECT_GT(engine.counts().guesses, 0);
+    EXPECT_EQ(engine.controls().solveMessage, "Solved with" + platform::numberText(engine.counts().guesses) + " retries");
     EXPECT_TRUE(view.logged(engine.controls().solveMessage));
     EXPECT_GT(count("OOPs, this placement will leave cell"), 0u) << "a dead cell was met";
     EXPECT_GT(count("All rules applied, no new singular choices were found, must resort to guesswork now"), 0u);
-    EXPECT_GT(engine.RuleStatistics[2].applications, 0);
+    EXPECT_GT(engine.counts().rules[2].applications, 0);
 
     // Every retry is followed by the placement it announces.
     const std::regex retry(R"(Retry row (\d), col (\d), cell (\d+) with value (\d) instead)");
@@ -208,14 +213,14 @@ TEST_F(SolveFixture, BacktracksFromADeadCell)
 
 TEST_F(SolveFixture, GivesUpAfterTheRetryLimit)
 {
-    engine.CreateUsed = true;
-    engine.RetryLimit = 5;
+    engine.setCreatedPuzzle(true);
+    setRetryLimit(engine, 5);
     solve(kHard);
-    EXPECT_GT(engine.PlacementCount, 5);
+    EXPECT_GT(engine.counts().placements, 5);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "Tried 5 times, solution aborted");
     EXPECT_EQ(engine.controls().solveMessage, "Tried 5 times, solution aborted");
-    EXPECT_EQ(engine.StepState, StepProceed);
+    EXPECT_EQ(engine.stepMode(), StepProceed);
     EXPECT_EQ(count("Solved with"), 0u);
 }
 
@@ -234,9 +239,9 @@ TEST_F(SolveFixture, DuplicateGivensEndWithTheProblemMessageAndNoResult)
     TestView manualView;
     manualView.manualTab = true;
     SudokuEngine manual(&manualView);
-    manual.StepState = StepRunOn;
+    manual.setStepMode(StepRunOn);
     putPuzzle(manual, bad);
-    manual.SolveWithGuessing();
+    manual.solve();
     for (const std::string& m : manualView.messages) EXPECT_EQ(m.find("appears to have a problem"), std::string::npos);
 }
 
@@ -245,17 +250,27 @@ TEST_F(SolveFixture, DeadCellWithNothingToRetractReportsNoSolutionAndPlacesNothi
     std::string dead(81, '.');
     dead.replace(0, 9, ".12345678");
     dead[27] = '9';
-    // A key left over from an earlier cell hint names open cell 10.
-    engine.guessListForHints() = {"0109SQ10BX01VL7"};
+    // A list left over from another grid names a cell that is open here.
+    putPuzzle(engine, kHard);
+    engine.setStepMode(StepLogOff);
+    int result = 0;
+    engine.findCandidates(result, 0);
+    const auto& list = engine.guesses().list();
+    const auto open = std::find_if(list.begin(), list.end(), [&](const GuessKey& k) {
+        return k.cell != 1 && dead[static_cast<std::size_t>(k.cell - 1)] == '.';
+    });
+    ASSERT_NE(open, list.end());
+    const GuessKey stale = *open;
+    engine.beginFreshSolve(StepRunOn);
     solve(dead);
-    EXPECT_FALSE(engine.grid().hasValue(10)) << "the stale key was not placed";
+    EXPECT_FALSE(engine.grid().hasValue(stale.cell)) << "the stale key was not placed";
     EXPECT_FALSE(engine.grid().hasValue(1));
-    EXPECT_EQ(engine.PlacementCount, 0);
+    EXPECT_EQ(engine.counts().placements, 0);
     EXPECT_TRUE(view.logged("OOPs, this placement will leave cell 1 in box 1 with no valid options, must retract"));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.");
-    EXPECT_TRUE(engine.GuessList().empty());
-    EXPECT_EQ(engine.look(1).boxBack, engine.colours().DeadCellColour);
+    EXPECT_TRUE(engine.guesses().list().empty());
+    EXPECT_EQ(engine.looks().at(1).boxBack, engine.colours().deadCell);
     EXPECT_EQ(count("Solved with"), 0u);
 }
 
@@ -283,16 +298,16 @@ TEST_F(SolveFixture, TheOutcomeSaysHowTheSolveEnded)
         TestView v;
         v.manualTab = true;
         SudokuEngine e(&v);
-        e.setClockReseeding(false);
-        e.CreateUsed = true;
-        e.StepState = StepRunOn;
-        e.RetryLimit = c.retryLimit;
+        e.draws().setClockReseeding(false);
+        e.setCreatedPuzzle(true);
+        e.setStepMode(StepRunOn);
+        setRetryLimit(e, c.retryLimit);
         EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::NotRun);
         putPuzzle(e, c.puzzle);
-        ASSERT_TRUE(e.SolveWithGuessing());
+        ASSERT_TRUE(e.solve());
         EXPECT_EQ(e.lastSolveOutcome(), c.outcome) << c.puzzle << " " << c.retryLimit;
         const bool full = e.grid().snapshot().find('0') == std::string::npos;
-        EXPECT_EQ(full && e.grid().CheckGridValid(), c.outcome == SolveOutcome::Solved) << c.puzzle;
+        EXPECT_EQ(full && e.grid().noClashes(), c.outcome == SolveOutcome::Solved) << c.puzzle;
     }
 
     // A solve that the window stops.
@@ -300,9 +315,9 @@ TEST_F(SolveFixture, TheOutcomeSaysHowTheSolveEnded)
         TestView v;
         SudokuEngine e(&v);
         putPuzzle(e, kEasy);
-        e.StepState = StepProceed;
+        e.setStepMode(StepProceed);
         v.onWait = [] { return false; }; // the window closes at the first wait
-        ASSERT_TRUE(e.SolveWithGuessing());
+        ASSERT_TRUE(e.solve());
         EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::Stopped);
     }
 }
@@ -313,20 +328,20 @@ TEST_F(SolveFixture, FreshEngineWithEmptyGuessListNeverPlacesCellZero)
     dead.replace(0, 9, ".12345678");
     dead[27] = '9';
     solve(dead); // the list is empty: nothing to read a cell from
-    EXPECT_EQ(engine.PlacementCount, 0);
-    EXPECT_EQ(engine.StepGridIndex, 0);
+    EXPECT_EQ(engine.counts().placements, 0);
+    EXPECT_EQ(engine.looks().placedIndex(), 0);
     EXPECT_EQ(view.messages.size(), 1u);
 }
 
 TEST_F(SolveFixture, FirstGuessBeforeAnyPlacementIsAnnouncedOnceAndRandom)
 {
     // An empty grid: no rule helps, so the first placement is a guess.
-    engine.StepState = StepProceed;
-    engine.RetryLimit = 3;
+    engine.setStepMode(StepProceed);
+    setRetryLimit(engine, 3);
     int placementsAtFirstSet = -1;
     view.onWait = [&] {
         if (placementsAtFirstSet < 0 && view.log.back().second.rfind("Set row 1, col 1, cell 1", 0) == 0)
-            placementsAtFirstSet = engine.PlacementCount;
+            placementsAtFirstSet = engine.counts().placements;
         engine.advanceStep(1);
         return true;
     };
@@ -352,8 +367,8 @@ TEST_F(SolveFixture, FirstGuessBeforeAnyPlacementIsAnnouncedOnceAndRandom)
 
 TEST_F(SolveFixture, NoAnnouncementOnceAPuzzleWasGenerated)
 {
-    engine.CreateUsed = true;
-    engine.RetryLimit = 3;
+    engine.setCreatedPuzzle(true);
+    setRetryLimit(engine, 3);
     solve(std::string(81, '.'));
     EXPECT_EQ(count("This puzzle might have multiple solutions"), 0u);
     EXPECT_TRUE(view.logged("Set row 1, col 1, cell 1 to value 1, multiple choice=123456789"));

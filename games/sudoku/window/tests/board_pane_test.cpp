@@ -29,7 +29,7 @@ struct Board {
         sudoku::SudokuGrid* g = engine.editGrid();
         g->setValue(1, 5);
         g->setGiven(1, true);
-        engine.ColourGivenCells();
+        engine.colourGivens();
     }
 };
 
@@ -117,7 +117,7 @@ TEST(SudokuBoard, CellsAreFoundByArithmeticOnScreenAndOnPaper)
     for (int cell = 1; cell <= 81; ++cell) {
         const QRect r = panel.cellRect(cell);
         EXPECT_EQ(panel.cellAt(r.center()), cell);
-        EXPECT_EQ(panel.boxAt(r.center()), sudoku::getbox(cell));
+        EXPECT_EQ(panel.boxAt(r.center()), sudoku::boxOf(cell));
     }
     for (int box = 1; box <= 9; ++box) {
         const QRect r = panel.boxRect(box);

@@ -120,7 +120,7 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
 {
     Env env;
     Shown s;
-    s.w.engine().RetryLimit = 100000; // no try gives up
+    sudoku::test::setRetryLimit(s.w.engine(), 100000); // no try gives up
     chooseTab(s.w, 2);
     s.w.generator().countBox()->clear();
     QTest::keyClicks(s.w.generator().countBox(), "2");
@@ -128,7 +128,7 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     QTest::keyClicks(s.w.generator().blankTotalBox(), "40");
     QTest::mouseClick(s.w.generator().autoSaveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{" 2 puzzles added to file: " + env.path("Puzzles.sud")});
-    EXPECT_EQ(s.w.engine().PuzzleCount, 5);
+    EXPECT_EQ(s.w.engine().puzzlePlace().count, 5);
     EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "Puzzle 5 of 5 (40 blanks)");
     EXPECT_EQ(s.w.puzzles().numberBox()->text(), "5");
     EXPECT_EQ(s.w.generator().countBox()->text(), "2") << "the count comes back after the countdown";
@@ -149,14 +149,14 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     EXPECT_EQ(env.messages(), (QStringList{"Error writing Puzzle File: " + nowhere, " 0 puzzles added to file: " + nowhere}));
     EXPECT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
     EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "New Puzzle (40 blanks)");
-    EXPECT_EQ(s.w.engine().PuzzleCount, 5);
+    EXPECT_EQ(s.w.engine().puzzlePlace().count, 5);
 }
 
 TEST(SudokuCreate, ANoteUnderTheButtonsSaysWhenOneSolutionAllowsFewerBlanks)
 {
     Env env;
     Shown s;
-    s.w.engine().RetryLimit = 100000;
+    sudoku::test::setRetryLimit(s.w.engine(), 100000);
     chooseTab(s.w, 2);
     EXPECT_EQ(s.w.generator().noteLabel()->text(), "");
     s.w.generator().blankTotalBox()->clear();

@@ -80,8 +80,8 @@ std::pair<int, int> deadlyPair(const sudoku::SudokuGrid& g)
         if (g.hasValue(y) || g.candidateCount(y) != 1) continue;
         for (int x = 1; x <= 81; ++x) {
             if (x == y || g.hasValue(x) || g.candidateCount(x) < 2 || !(g.candidates(x) & g.candidates(y))) continue;
-            if (sudoku::getrow(x) == sudoku::getrow(y) || sudoku::getcol(x) == sudoku::getcol(y) ||
-                sudoku::getbox(x) == sudoku::getbox(y))
+            if (sudoku::rowOf(x) == sudoku::rowOf(y) || sudoku::colOf(x) == sudoku::colOf(y) ||
+                sudoku::boxOf(x) == sudoku::boxOf(y))
                 return {y, x};
         }
     }

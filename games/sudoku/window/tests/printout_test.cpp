@@ -116,7 +116,7 @@ TEST(SudokuPrint, ACreatedPuzzlePrintsAsNewAndAsItsNumberOnceSaved)
     Shown s;
     loadNumber(s.w, 3);
     chooseTab(s.w, 2);
-    s.w.engine().RetryLimit = 100000;
+    sudoku::test::setRetryLimit(s.w.engine(), 100000);
     QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
     ASSERT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
     env.dialogs.clear();

@@ -22,7 +22,7 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
     for (const char* bad : {"0", "4", "two", "1.5", "1e12", "-1e12", "2147483648"}) {
         s.w.puzzles().numberBox()->setText(bad);
         QTest::keyClick(s.w.puzzles().numberBox(), Qt::Key_Return);
-        EXPECT_EQ(s.w.engine().CurrentPuzzle, 2) << bad;
+        EXPECT_EQ(s.w.engine().puzzlePlace().current, 2) << bad;
     }
     s.w.puzzles().numberBox()->setText("2");
     using B = SudokuPuzzlePicker::Step;
@@ -31,7 +31,7 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
                           {B::Previous, Qt::RightButton, 1}, {B::Next, Qt::RightButton, 3}};
     for (const Step& st : steps) {
         QTest::mouseClick(s.w.puzzles().stepButton(st.button), st.mouse);
-        EXPECT_EQ(s.w.engine().CurrentPuzzle, st.expected);
+        EXPECT_EQ(s.w.engine().puzzlePlace().current, st.expected);
         EXPECT_EQ(s.w.puzzles().numberBox()->text(), QString::number(st.expected));
     }
 }
@@ -50,7 +50,7 @@ TEST(SudokuSolve, StepsFromNumbersFarBeyondTheFileGoWhereTheNextOneBeyondGoes)
     for (const Case& c : cases) {
         s.w.puzzles().numberBox()->setText(c.typed);
         QTest::mouseClick(s.w.puzzles().stepButton(c.button), Qt::LeftButton);
-        EXPECT_EQ(s.w.engine().CurrentPuzzle, c.expected) << c.typed << " " << static_cast<int>(c.button);
+        EXPECT_EQ(s.w.engine().puzzlePlace().current, c.expected) << c.typed << " " << static_cast<int>(c.button);
         EXPECT_EQ(s.w.puzzles().numberBox()->text(), QString::number(c.expected)) << c.typed;
     }
 }
@@ -60,12 +60,12 @@ TEST(SudokuSolve, PreviousWithNoPuzzleShownLoadsTheLast)
     Env env;
     Shown s;
     QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Previous), Qt::LeftButton);
-    EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
+    EXPECT_EQ(s.w.engine().puzzlePlace().current, 3);
     EXPECT_EQ(s.w.puzzles().numberBox()->text(), "3");
     // From puzzle 1 the previous one is the last again, and the box says so.
     s.w.puzzles().numberBox()->setText("1");
     QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Previous), Qt::LeftButton);
-    EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
+    EXPECT_EQ(s.w.engine().puzzlePlace().current, 3);
     EXPECT_EQ(s.w.puzzles().numberBox()->text(), "3");
 }
 
@@ -76,7 +76,7 @@ TEST(SudokuSolve, RandomButtonOnAOnePuzzleFileLoadsIt)
     Shown s;
     for (int i = 0; i < 5; ++i) {
         QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Random), Qt::LeftButton);
-        EXPECT_EQ(s.w.engine().CurrentPuzzle, 1);
+        EXPECT_EQ(s.w.engine().puzzlePlace().current, 1);
     }
 }
 
@@ -265,17 +265,17 @@ TEST(SudokuSolve, RulesMenuLoopsUntilAValidAnswer)
     env.dialogs.answerInput(QString("27"));
     env.dialogs.answerInput(QString("22"));
     s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
-    EXPECT_EQ(s.w.engine().RuleOrder, "22");
+    EXPECT_EQ(s.w.engine().settings().ruleOrder, "22");
     EXPECT_EQ(env.messages(), QStringList{"Rules are 2 to 6 only"});
     env.dialogs.answerInput(QString("0"));
     s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
-    EXPECT_EQ(s.w.engine().RuleOrder, "");
+    EXPECT_EQ(s.w.engine().settings().ruleOrder, "");
     env.dialogs.answerInput(std::nullopt);
     s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
     const auto& asked = env.dialogs.asked();
     EXPECT_EQ(asked.back().title, "How to apply Rules");
     EXPECT_TRUE(asked.back().text.endsWith("Current setting=RANDOM"));
-    EXPECT_EQ(s.w.engine().RuleOrder, "");
+    EXPECT_EQ(s.w.engine().settings().ruleOrder, "");
 }
 
 TEST(SudokuSolve, SaveIntoPuzzleFileNeedsASolvedGridAndAppends)
@@ -291,7 +291,7 @@ TEST(SudokuSolve, SaveIntoPuzzleFileNeedsASolvedGridAndAppends)
     s.w.menuAction(SudokuMenuCommand::SaveIntoPuzzleFile)->trigger();
     ASSERT_EQ(env.messages().size(), 2);
     EXPECT_EQ(env.messages()[1], "Puzzle# 4 added to file: " + env.path("Puzzles.sud"));
-    EXPECT_EQ(s.w.engine().PuzzleCount, 4);
+    EXPECT_EQ(s.w.engine().puzzlePlace().count, 4);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "controls/common/FNDialog.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "games/sudoku/engine/tests/SolutionCounter.h"
+#include "games/sudoku/engine/tests/TestView.h"
 #include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuEntryForm.h"
 #include "games/sudoku/window/SudokuTexts.h"

@@ -171,7 +171,7 @@ TEST(SudokuStartUp, APuzzleFileThatIsThereButUnusableSaysWhatIsWrong)
         ASSERT_EQ(env.messages().size(), 1);
         EXPECT_EQ(env.messages()[0],
                   "Default puzzle file cannot be used: " + env.path("Puzzles.sud") + "\r\n" + QString::fromLatin1(c.reason));
-        EXPECT_EQ(s.w.engine().PuzzleCount, 0);
+        EXPECT_EQ(s.w.engine().puzzlePlace().count, 0);
     }
 }
 
@@ -225,9 +225,9 @@ TEST(SudokuStartUp, NoPuzzleFileIsReported)
     Shown s;
     ASSERT_EQ(env.messages().size(), 1);
     EXPECT_EQ(env.messages()[0], "Default puzzle file not found: " + env.path("Puzzles.sud"));
-    EXPECT_EQ(s.w.engine().PuzzleCount, 0);
+    EXPECT_EQ(s.w.engine().puzzlePlace().count, 0);
     QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Next), Qt::LeftButton);
-    EXPECT_EQ(s.w.engine().CurrentPuzzle, 0) << "navigation with no puzzles does nothing";
+    EXPECT_EQ(s.w.engine().puzzlePlace().current, 0) << "navigation with no puzzles does nothing";
 }
 
 // ---- texts shown whole ----------------------------------------------------------------------------
@@ -262,9 +262,9 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     loadNumber(s.w, 2);
-    s.w.engine().RetryLimit = 2;
+    sudoku::test::setRetryLimit(s.w.engine(), 2);
     QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
-    s.w.engine().RetryLimit = 250;
+    sudoku::test::setRetryLimit(s.w.engine(), 250);
     ASSERT_EQ(s.w.solving().messageLabel()->text(), "Tried 2 times, solution aborted");
     s.w.engine().controls().solveMessage = "Tried 250 times, solution aborted";
     s.w.sync();
@@ -324,8 +324,8 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "marine.sch\r");
     EXPECT_EQ(s.w.tabStrip()->TabColor(), platform::rgb(70, 130, 200));
     EXPECT_EQ(s.w.progressBar()->BarFore(), platform::rgb(70, 130, 200));
-    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(222, 236, 250));
-    EXPECT_EQ(s.w.engine().colours().CandidateForeColour, 0u) << "cell text is black";
+    EXPECT_EQ(s.w.engine().colours().candidateBack, platform::rgb(222, 236, 250));
+    EXPECT_EQ(s.w.engine().colours().candidateFore, 0u) << "cell text is black";
     EXPECT_EQ(s.w.solving().messageLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     loadNumber(s.w, 1);
     EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(170, 200, 235)) << "givens take slot 4";
@@ -341,7 +341,7 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
         << "it is there: not \"not found\"";
     EXPECT_EQ(s.w.options().schemeFileName(), "");
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "\r");
-    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(240, 240, 240));
+    EXPECT_EQ(s.w.engine().colours().candidateBack, platform::rgb(240, 240, 240));
     EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(180, 180, 180));
 }
 

@@ -1,0 +1,86 @@
+#include "games/sudoku/engine/SudokuCellLooks.h"
+
+#include "games/sudoku/engine/SudokuGrid.h"
+
+namespace sudoku {
+
+SudokuCellLooks::SudokuCellLooks(const SudokuColours& colours) : colours_(colours)
+{
+    for (int cell = 1; cell <= 81; ++cell) {
+        showPlain(cell);
+        savedBacks_[cell] = colours_.candidateBack;
+    }
+}
+
+void SudokuCellLooks::showPlain(int cell)
+{
+    looks_[cell] = {colours_.candidateBack, colours_.candidateFore, colours_.candidateBack,
+                    colours_.candidateFore};
+}
+
+void SudokuCellLooks::showGiven(int cell)
+{
+    looks_[cell] = {colours_.givenBack, colours_.givenFore, colours_.givenBack, colours_.givenFore};
+}
+
+void SudokuCellLooks::saveBacks()
+{
+    for (int c = 1; c <= 81; ++c) savedBacks_[c] = looks_[c].labelBack;
+}
+
+void SudokuCellLooks::resetSavedBacks(Colour colour)
+{
+    for (int c = 1; c <= 81; ++c) savedBacks_[c] = colour;
+}
+
+void SudokuCellLooks::highlight(int cell, int row, int col, int box)
+{
+    highlightCell_ = cell;
+    saveBacks();
+    const Colour hl = colours_.areaHighlight;
+    if (col != -1) for (int c : kIndex.colCell[col]) looks_[c].labelBack = hl;
+    if (row != -1) for (int c : kIndex.rowCell[row]) looks_[c].labelBack = hl;
+    if (box != -1) for (int c : kIndex.boxCell[box]) looks_[c].labelBack = hl;
+    looks_[cell].labelBack = colours_.currentCellBack;
+    looks_[cell].labelFore = colours_.currentCellFore;
+}
+
+void SudokuCellLooks::restore(int cell)
+{
+    highlightCell_ = 0;
+    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
+    if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.candidateFore;
+}
+
+// Without this a step that waited when run-on began would keep its areas
+// painted and its cell's digits near-white on a light label.
+void SudokuCellLooks::putHighlightAway()
+{
+    if (highlightCell_ < 1 || highlightCell_ > 81) return;
+    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
+    looks_[highlightCell_].labelFore = colours_.candidateFore;
+    highlightCell_ = 0;
+}
+
+void SudokuCellLooks::markPlaced(int cell, bool stepping)
+{
+    placedIndex_ = cell - 1;
+    looks_[cell].boxFore = colours_.placedValue;
+    if (!stepping) return;
+    stepCell_ = cell;
+    looks_[cell].labelFore = colours_.currentCellFore;
+    looks_[cell].labelBack = colours_.currentCellBack;
+    looks_[cell].boxBack = colours_.currentCellBack;
+}
+
+void SudokuCellLooks::unmarkStep()
+{
+    if (stepCell_ >= 1 && stepCell_ <= 81) {
+        looks_[stepCell_].labelBack = colours_.candidateBack;
+        looks_[stepCell_].labelFore = colours_.candidateFore;
+    }
+    const int boxCell = placedIndex_ + 1;
+    if (boxCell >= 1 && boxCell <= 81) looks_[boxCell].boxBack = savedBacks_[boxCell];
+}
+
+} // namespace sudoku
