@@ -46,8 +46,8 @@ TEST(SetArmies, KindValuePlusTheValueOfTheSetNumber)
 {
     Fixture f;
     f.load(smallMap(), testProfile({"H", "H"}));
-    f.s().cardArmies = {0, 4, 6, 8, 10};
-    f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+    f.s().settings.cardArmies = {0, 4, 6, 8, 10};
+    f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
     struct Case {
         int k1, k2, k3, setNumber, expected;
     };
@@ -360,8 +360,8 @@ TEST(TurnOrder, SkipsANeutralAndAPlayerWhoIsOut)
             f.game.endTurnPress();
         }
         EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1}));
-        EXPECT_EQ(f.s().playerNames[2], "NEUTRAL");
-        EXPECT_EQ(f.s().playerKinds[2], PlayerKind::Neutral);
+        EXPECT_EQ(f.s().settings.playerNames[2], "NEUTRAL");
+        EXPECT_EQ(f.s().settings.playerKinds[2], PlayerKind::Neutral);
     }
     {
         Fixture f;
@@ -440,8 +440,8 @@ TEST(HumanTrade, TradesThreeMarkedCardsAndRefusesWrongOnes)
     f.load(smallMap(), testProfile({"H", "H"}));
     f.board({0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
-    f.s().cardArmies = {0, 4, 6, 8, 10};
-    f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+    f.s().settings.cardArmies = {0, 4, 6, 8, 10};
+    f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
     // Cards 1 gun, 2 horse, 3 soldier (own areas), 4 gun, 7 wild.
     for (int c : {1, 2, 3, 4, 7})
         f.game.addCardToHand(c, 0);
