@@ -651,7 +651,7 @@ void Game::dealAreasEqually(int armies)
         const int k = static_cast<int>(platform::roundHalfEven(n / 3.0));
         dice_.shuffleAreas(1, n);
         for (int i = 1; i <= n; ++i) {
-            const int a = s_.shuffledAreas[static_cast<std::size_t>(i)];
+            const int a = dice_.shuffled(i);
             s_.areaOwner[static_cast<std::size_t>(a)] = i <= k ? 0 : (i <= 2 * k ? 1 : 2);
         }
     } else if (s_.settings.playerCount == 2) {
@@ -660,7 +660,7 @@ void Game::dealAreasEqually(int armies)
         dice_.shuffleAreas(1, n);
         const int half = static_cast<int>(platform::roundHalfEven(n / 2.0));
         for (int i = 1; i <= half; ++i)
-            s_.areaOwner[static_cast<std::size_t>(s_.shuffledAreas[static_cast<std::size_t>(i)])] = 1;
+            s_.areaOwner[static_cast<std::size_t>(dice_.shuffled(i))] = 1;
     } else {
         return;
     }
@@ -1606,10 +1606,10 @@ Game::BattleLosses Game::rollBattle(int from, int to)
     std::array<int, 4> att{}, def{};
     dice_.roll(out.attackDice);
     for (int i = 1; i <= out.attackDice; ++i)
-        att[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+        att[static_cast<std::size_t>(i)] = dice_.highest(i);
     dice_.roll(out.defendDice);
     for (int i = 1; i <= out.defendDice; ++i)
-        def[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+        def[static_cast<std::size_t>(i)] = dice_.highest(i);
     for (int i = 1; i <= std::min(out.attackDice, out.defendDice); ++i)
         (att[static_cast<std::size_t>(i)] > def[static_cast<std::size_t>(i)] ? out.defender : out.attacker) += 1;
     return out;

@@ -182,7 +182,7 @@ private:
     platform::Random& random_;
     GameState s_;
     Territories board_{s_};
-    Dice dice_{s_, random_};
+    Dice dice_{random_};
     GameSetup setup_{s_};
     ComputerPlayer computer_{*this, s_, board_};
     std::vector<std::string> log_;

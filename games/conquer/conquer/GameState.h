@@ -137,8 +137,6 @@ struct GameState {
     PerPlayer<int> attackCount{}, attacksLost{};
     PerPlayer<int> conqueredThisTurn{};
     PerPlayer<int> typeChangePending{};
-    std::array<int, 4> dice{}, diceRolled{};  // 1..3 used
-    Table<int> shuffledAreas{};
 
     // Settings and files in play, and how this game sets up.
     GameSettings settings;
