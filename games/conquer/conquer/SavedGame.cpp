@@ -272,20 +272,17 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
 void applySavedGameHead(Game& game, const SavedGameHead& h, double factorX, double factorY)
 {
     game.loadMapLayout(h.map, factorX, factorY);
+    // The saved game's players part overrides its profile.
+    Profile profile = h.profile;
+    profile.playerCount = h.playerCount;
+    profile.types = h.types;
+    profile.names = h.names;
+    profile.logEvents = h.logEvents;
+    profile.levels = h.levels;
+    profile.pauses = h.pauses;
+    profile.sound = h.sound;
     GameSetup& setup = game.setup();
-    setup.chooseProfile(h.profile);
-    GameSettings settings = setup.settings();
-    settings.playerCount = h.playerCount;
-    settings.playerKinds = h.types;
-    settings.playerNames = h.names;
-    settings.logEvents = h.logEvents;
-    settings.playerLevel = h.levels;
-    settings.pausePlace = h.pauses[0];
-    settings.pauseTrade = h.pauses[1];
-    settings.pauseAttack = h.pauses[2];
-    settings.pauseMove = h.pauses[3];
-    settings.soundEnabled = h.sound;
-    setup.adjustSettings(settings);
+    setup.chooseProfile(profile);
     GameFiles files = setup.files();
     files.profileLines = h.profileLines;
     files.mapLines = h.mapLines;
