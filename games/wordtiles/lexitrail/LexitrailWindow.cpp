@@ -227,7 +227,7 @@ void LexitrailWindow::clockFromSettings(const StoredSettings& s)
     clockFace_->SetDigitWidth(s.digitWidth);
     clockFace_->SetClockColor(QString::fromStdString(s.clockColor));
     if (s.clockColor == "DEFAULT") {
-        clockFace_->SetClockBackground(platform::fromQColor(centre()->palette().color(QPalette::Window)));
+        clockFace_->SetClockBackground(platform::fromQColor(centreBackground()));
         clockFace_->SetDigitHighlight(platform::rgb(255, 255, 255));
     }
 }

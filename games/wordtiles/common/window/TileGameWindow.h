@@ -143,12 +143,12 @@ protected:
     virtual void resumeClock() {}
     // Before the next game after an end: the options window when in use.
     bool optionsForNextGame();
-    void applyDictionaryLevel();
 
     void setCaptionText(const QString& caption);
     void setBoardEnabled(bool enabled);
     QGroupBox* clockFrame() const { return clockFrame_; }
-    QWidget* centre() const { return centre_; }
+    // The back colour of the board area, which a clock in its default look takes.
+    QColor centreBackground() const { return centre_->palette().color(QPalette::Window); }
 
     // GameView
     void playsound(const std::string& name) override;
@@ -167,6 +167,7 @@ protected:
 
 private:
     void buildWindow();
+    void applyDictionaryLevel();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
     void keyReleased(int key);
