@@ -36,9 +36,9 @@ void ComputerPlayer::recountRegions()
 
 int ComputerPlayer::attackLimit(int player) const
 {
-    const double hi = s_.levelLimits[1], lo = s_.levelLimits[0];
+    const double hi = s_.settings.levelLimits[1], lo = s_.settings.levelLimits[0];
     return static_cast<int>(
-        platform::roundHalfEven(hi - (hi - lo) * s_.playerLevel[static_cast<std::size_t>(player)] / 4.0));
+        platform::roundHalfEven(hi - (hi - lo) * s_.settings.playerLevel[static_cast<std::size_t>(player)] / 4.0));
 }
 
 void ComputerPlayer::placeArmies(int player)
@@ -72,7 +72,7 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     std::vector<std::vector<int>> tokens(static_cast<std::size_t>(n) + 1);
     auto add = [&](int a, int token) { tokens[static_cast<std::size_t>(a)].push_back(token); };
-    const bool attacking = s_.playerLevel[pi] > 2;
+    const bool attacking = s_.settings.playerLevel[pi] > 2;
 
     // 1: occupy a region that lacks one or two areas.
     int token = 90;
@@ -170,7 +170,7 @@ void ComputerPlayer::placeArmiesByScore(int player, const std::vector<int>& scor
         const std::string& name = s_.areaNames[static_cast<std::size_t>(a)];
         game_.logEvent(player, "placed" + num(k) + w + name);
         s_.areaArmies[static_cast<std::size_t>(a)] += k;
-        game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + w + name, a, -1);
+        game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + w + name, a, -1);
     };
     int placed = 0;
     for (int a = 1; a <= n && !game_.halted(); ++a) {
@@ -283,7 +283,7 @@ void ComputerPlayer::breakStep(int player)
             const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
             game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
                                  num(s_.areaArmies[static_cast<std::size_t>(n)]));
-            game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
+            game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
         }
         s_.turnName[1] = "BREAK-ATTACK";
         game_.refresh();
@@ -327,7 +327,7 @@ void ComputerPlayer::blitzStep(int player)
         const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
         if (k > 0) {
             s_.turnName[1] = "BLITZ-PLACE";
-            game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
+            game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
             game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
                                  num(s_.areaArmies[static_cast<std::size_t>(i)]));
         }
@@ -444,7 +444,7 @@ void ComputerPlayer::moveArmies(int player)
     const std::string& from = s_.areaNames[static_cast<std::size_t>(source)];
     const std::string& to = s_.areaNames[static_cast<std::size_t>(target)];
     game_.logEvent(player, "moved" + num(k) + " armies from " + from + " to " + to + " : total=" + num(armies(target)));
-    game_.promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
+    game_.promptAndWait(player, s_.settings.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
     game_.clearHighlights();
     game_.refresh();
 }
@@ -516,7 +516,7 @@ void ComputerPlayer::gatherArmies(int player, std::vector<std::vector<int>>& gro
         armies(borderArea) += k;
         const std::string& name = s_.areaNames[static_cast<std::size_t>(borderArea)];
         game_.logEvent(player, "moved" + num(k) + " armies towards " + name + " : total=" + num(armies(borderArea)));
-        game_.promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army towards " + name);
+        game_.promptAndWait(player, s_.settings.pauseMove, " moved" + num(k) + " army towards " + name);
         game_.clearHighlights();
         game_.refresh();
     }
@@ -530,7 +530,7 @@ void ComputerPlayer::chooseClaim(int player)
     auto free = [&](int a) { return s_.areaOwner[static_cast<std::size_t>(a)] == -1; };
     auto claim = [&](int a) {
         game_.claimArea(s_.playerOnMove, a);
-        game_.promptAndWait(player, s_.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
+        game_.promptAndWait(player, s_.settings.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
                             -1);
         game_.refresh();
     };
@@ -547,7 +547,7 @@ void ComputerPlayer::chooseClaim(int player)
                 others += regionPlayerAreas_[static_cast<std::size_t>(q)][r];
         if (s_.regionSize[r] - others != 1)
             continue;
-        for (int q = 0; q < s_.playerCount; ++q)
+        for (int q = 0; q < s_.settings.playerCount; ++q)
             if (s_.regionSize[r] - regionPlayerAreas_[static_cast<std::size_t>(q)][r] == 1) {
                 claim(a);
                 return;

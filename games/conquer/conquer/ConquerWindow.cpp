@@ -327,11 +327,12 @@ QLayout* ConquerWindow::buildSidePanel()
         auto* box = new QCheckBox(QString::fromLatin1(pauseNames[i]), types);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
-            GameState& s = game_->state();
-            if (s.soundEnabled == 1)
+            GameSettings settings = game_->setup().settings();
+            if (settings.soundEnabled == 1)
                 playSound("Cnqmenu.wav");
-            int* flags[] = {&s.pausePlace, &s.pauseTrade, &s.pauseAttack, &s.pauseMove};
+            int* flags[] = {&settings.pausePlace, &settings.pauseTrade, &settings.pauseAttack, &settings.pauseMove};
             *flags[i] = on ? 1 : 0;
+            game_->setup().adjustSettings(settings);
         });
         pauses_[static_cast<std::size_t>(i)] = box;
         typeLay->addWidget(box, 1 + i / 2, (i % 2) * 2, 1, 2);
@@ -361,7 +362,7 @@ QLayout* ConquerWindow::buildSidePanel()
     speed_->setSingleStep(100);
     speed_->setPageStep(500);
     speed_->setValue(500);
-    connect(speed_, &QScrollBar::valueChanged, this, [this](int v) { game_->state().pauseLimit = 10L * v; });
+    connect(speed_, &QScrollBar::valueChanged, this, [this](int v) { game_->setup().setComputerPause(10L * v); });
     right->addWidget(speed_);
     return right;
 }
@@ -420,7 +421,7 @@ template <typename F>
 void ConquerWindow::command(F&& f)
 {
     if (busy_.busy()) {
-        if (game_->state().soundEnabled == 1)
+        if (game_->state().settings.soundEnabled == 1)
             playSound("Cnqerr2.wav");
         return;
     }
@@ -443,7 +444,6 @@ bool ConquerWindow::loadFiles()
 {
     namespace fs = std::filesystem;
     const fs::path cur = platform::currentFolder();
-    GameState& s = game_->state();
     std::string profileName = kDefaultProfile, mapName = kDefaultMap;
     const platform::OwnFile startFile(cur, kStartFileName);
     const platform::OwnFileRead start = startFile.read();
@@ -513,11 +513,14 @@ bool ConquerWindow::loadFiles()
                                                       ? QStringLiteral("it is a folder")
                                                       : QStringLiteral("the file cannot be read")));
     }
-    applyProfile(profile, s);
-    s.profileLines = profileLines;
-    s.profileFile = profileName;
-    s.mapFile = mapName;
-    s.manualSetUp = 0;
+    GameSetup& setup = game_->setup();
+    setup.chooseProfile(profile);
+    GameFiles files = setup.files();
+    files.profileLines = profileLines;
+    files.profileFile = profileName;
+    files.mapFile = mapName;
+    setup.setFiles(std::move(files));
+    setup.setManualSetUp(false);
     return true;
 }
 
@@ -538,7 +541,9 @@ bool ConquerWindow::loadMap(const std::string& mapName)
     painted_ = picture_;
     game_->loadMapLayout(*read.layout, platform::twipsToPixels(read.layout->twipsX),
                          platform::twipsToPixels(read.layout->twipsY));
-    game_->state().mapLines = read.lines;
+    GameFiles files = game_->setup().files();
+    files.mapLines = read.lines;
+    game_->setup().setFiles(std::move(files));
     return true;
 }
 
@@ -577,7 +582,7 @@ void ConquerWindow::runOptions()
     };
     host.help = [this](int context) { showHelp(context); };
     host.sound = [this](const std::string& file) {
-        if (game_->state().soundEnabled == 1)
+        if (game_->state().settings.soundEnabled == 1)
             playSound(file);
     };
     OptionsWindow options(*game_, std::move(host), this);
@@ -588,7 +593,7 @@ void ConquerWindow::runOptions()
     options_ = &options;
     options.exec();
     options_ = nullptr;
-    GameState& s = game_->state();
+    const GameState& s = game_->state();
     switch (options.outcome()) {
     case OptionsWindow::Begin:
     case OptionsWindow::BeginManually:
@@ -596,7 +601,7 @@ void ConquerWindow::runOptions()
         game_->startGame();
         break;
     case OptionsWindow::LoadSaved:
-        loadSavedGameFile(s.savedGameFile);
+        loadSavedGameFile(s.files.savedGameFile);
         break;
     case OptionsWindow::Exit:
         close();
@@ -608,11 +613,11 @@ void ConquerWindow::runOptions()
 
 bool ConquerWindow::loadSavedGameFile(const std::string& path)
 {
-    GameState& s = game_->state();
+    const GameState& s = game_->state();
     const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
-    const auto status = lines ? readGameStatus(*lines, s.areaCount, s.playerCount) : Checked<GameStatus>{};
+    const auto status = lines ? readGameStatus(*lines, s.areaCount, s.settings.playerCount) : Checked<GameStatus>{};
     if (!status) {
-        if (s.soundEnabled == 1)
+        if (s.settings.soundEnabled == 1)
             playSound("Cnqerr2.wav");
         tell(qs(" Error reading Game File " + path + "\n(" +
                            (lines ? status.error : std::string("the file cannot be read")) + ")"));
@@ -625,8 +630,8 @@ bool ConquerWindow::loadSavedGameFile(const std::string& path)
 
 void ConquerWindow::saveGame()
 {
-    GameState& s = game_->state();
-    if (s.soundEnabled == 1)
+    const GameState& s = game_->state();
+    if (s.settings.soundEnabled == 1)
         playSound("Cnqsave.wav");
     if (s.areaCount == 0 || s.unplayable) {
         tell(QStringLiteral("There is no game to save"));
@@ -640,7 +645,7 @@ void ConquerWindow::saveGame()
     if (path.empty())
         return;
     if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
-        if (s.soundEnabled == 1)
+        if (s.settings.soundEnabled == 1)
             playSound("Cnqerr2.wav");
         tell(qs("The game could not be saved to " + path + "; the game goes on"));
     }
@@ -694,7 +699,7 @@ void ConquerWindow::showState()
         const auto i = static_cast<std::size_t>(p);
         QGroupBox* frame = cardFrames_[i];
         const QString caption = qs(s.panelCaption[i]);
-        const QString name = qs(s.playerNames[i]);
+        const QString name = qs(s.settings.playerNames[i]);
         frame->setTitle(QStringLiteral("%1: %2").arg(name.isEmpty() ? QStringLiteral("Player#%1").arg(p + 1) : name, caption));
         frame->setEnabled(s.panelEnabled[i]);
         frame->setStyleSheet(QStringLiteral("QGroupBox { color: %1; font-weight: bold; }")
@@ -719,9 +724,9 @@ void ConquerWindow::showState()
     for (int k = 1; k <= 15; ++k) {
         counts_[static_cast<std::size_t>(k)]->setText(qs(s.countText[static_cast<std::size_t>(k)]));
         setBack(counts_[static_cast<std::size_t>(k)], qcolour(s.playerPanelColour[static_cast<std::size_t>((k - 1) % 3)]));
-        counts_[static_cast<std::size_t>(k)]->setVisible((k - 1) % 3 != 2 || s.playerCount == 3);
+        counts_[static_cast<std::size_t>(k)]->setVisible((k - 1) % 3 != 2 || s.settings.playerCount == 3);
     }
-    const int flags[] = {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove};
+    const int flags[] = {s.settings.pausePlace, s.settings.pauseTrade, s.settings.pauseAttack, s.settings.pauseMove};
     for (int i = 0; i < 4; ++i)
         pauses_[static_cast<std::size_t>(i)]->setChecked(flags[i] == 1);
     board_->update();
@@ -770,36 +775,37 @@ void ConquerWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    GameState& s = game_->state();
+    const GameState& s = game_->state();
+    GameSetup& setup = game_->setup();
     const int key = event->key();
     auto fromCount = [&] {
         if (s.pauseLimit >= kPauseForever)
-            s.pauseLimit = pacer_.waiting() ? static_cast<long>(platform::clock().nowMs() - waitStart_) * 10 : 0;
+            setup.setComputerPause(pacer_.waiting() ? static_cast<long>(platform::clock().nowMs() - waitStart_) * 10 : 0);
     };
     switch (key) {
     case Qt::Key_Escape:
         if (s.pauseEveryMove == 1) {
             tell(QStringLiteral("Pause after a Computer Turn is now removed"));
-            s.pauseEveryMove = 0;
+            setup.setPauseEveryMove(false);
         } else {
             tell(QStringLiteral(
                 "Computer will pause after every Computer Turn. Hit Up/Down Arrow to increase/decrease pause "
                 "interval. Press Space-Bar to continue after a pause"));
-            s.pauseEveryMove = 1;
+            setup.setPauseEveryMove(true);
         }
         return;
     case Qt::Key_Up:
         fromCount();
-        s.pauseLimit += 8000;
+        setup.setComputerPause(s.pauseLimit + 8000);
         pacer_.finish();
         return;
     case Qt::Key_Down:
         fromCount();
-        s.pauseLimit = std::max(0L, s.pauseLimit - 8000);
+        setup.setComputerPause(std::max(0L, s.pauseLimit - 8000));
         pacer_.finish();
         return;
     case Qt::Key_Home:
-        s.pauseLimit = kPauseForever;
+        setup.setComputerPause(kPauseForever);
         return;
     default:
         break;
@@ -825,7 +831,7 @@ void ConquerWindow::closeEvent(QCloseEvent* event)
 void ConquerWindow::showHelp(int topic)
 {
     const std::string stem = [&] {
-        std::string base = safeBaseName(game_->state().helpFile);
+        std::string base = safeBaseName(game_->state().files.helpFile);
         const auto dot = base.rfind('.');
         return dot == std::string::npos ? base : base.substr(0, dot);
     }();
@@ -861,7 +867,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
         showHelp(helpTopic(pressed));
         return;
     }
-    GameState& s = game_->state();
+    const GameState& s = game_->state();
     if (pressed == BoardCommand::Trade) {
         const int p = s.playerOnMove;
         const std::vector<int> marked = p >= 0 ? cards_[static_cast<std::size_t>(p)]->marked() : std::vector<int>{};
@@ -875,7 +881,9 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
     } else if (pressed == BoardCommand::Log) {
         toggleLog();
     } else if (pressed == BoardCommand::Sound) {
-        s.soundEnabled = s.soundEnabled == 1 ? 0 : 1;
+        GameSettings settings = s.settings;
+        settings.soundEnabled = settings.soundEnabled == 1 ? 0 : 1;
+        game_->setup().adjustSettings(settings);
         showState();
     } else if (pressed == BoardCommand::Save) {
         saveGame();
@@ -884,7 +892,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
             if (!game_->askYesNo("Restart the game (Y/N) ?") || picture_.width() <= 0)
                 return;
             // A loaded game starts again from its file.
-            const std::string saved = game_->state().savedGameFile;
+            const std::string saved = game_->state().files.savedGameFile;
             if (saved.empty())
                 game_->restartGame();
             else
@@ -920,7 +928,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
     } else if (pressed == BoardCommand::Exit) {
         command([this] {
             if (game_->askYesNo("Do you want to quit (Y/N) ?")) {
-                if (game_->state().soundEnabled == 1)
+                if (game_->state().settings.soundEnabled == 1)
                     playSound("Cnqexit.wav");
                 close();
             }

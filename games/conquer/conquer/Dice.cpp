@@ -18,18 +18,18 @@ void Dice::roll(int count)
 {
     count = std::clamp(count, 1, 3);
     for (int i = 1; i <= count; ++i)
-        s_.diceRolled[static_cast<std::size_t>(i)] = draw(6);
+        thrown_[static_cast<std::size_t>(i)] = draw(6);
     if (count == 1) {
-        s_.dice[1] = s_.diceRolled[1];
+        highest_[1] = thrown_[1];
         return;
     }
     for (int i = 1; i <= count; ++i) {
         int best = 1;
         for (int j = 2; j <= count; ++j)
-            if (s_.diceRolled[static_cast<std::size_t>(j)] > s_.diceRolled[static_cast<std::size_t>(best)])
+            if (thrown_[static_cast<std::size_t>(j)] > thrown_[static_cast<std::size_t>(best)])
                 best = j;
-        s_.dice[static_cast<std::size_t>(i)] = s_.diceRolled[static_cast<std::size_t>(best)];
-        s_.diceRolled[static_cast<std::size_t>(best)] = -1;
+        highest_[static_cast<std::size_t>(i)] = thrown_[static_cast<std::size_t>(best)];
+        thrown_[static_cast<std::size_t>(best)] = -1;
     }
 }
 
@@ -39,10 +39,10 @@ void Dice::shuffleAreas(int first, int last)
         return;
     const int k = last - first + 1;
     for (int i = 1; i <= k; ++i)
-        s_.shuffledAreas[static_cast<std::size_t>(i)] = first + i - 1;
+        shuffled_[static_cast<std::size_t>(i)] = first + i - 1;
     // Every order equally likely: each place takes a random one of those left.
     for (int i = k; i > 1; --i)
-        std::swap(s_.shuffledAreas[static_cast<std::size_t>(i)], s_.shuffledAreas[static_cast<std::size_t>(draw(i))]);
+        std::swap(shuffled_[static_cast<std::size_t>(i)], shuffled_[static_cast<std::size_t>(draw(i))]);
 }
 
 } // namespace conquer

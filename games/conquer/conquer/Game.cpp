@@ -163,7 +163,7 @@ bool Game::isSet(CardKind k1, CardKind k2, CardKind k3)
 
 void Game::sound(const char* file)
 {
-    if (s_.soundEnabled == 1)
+    if (s_.settings.soundEnabled == 1)
         view_.playSound(file);
 }
 
@@ -188,8 +188,8 @@ void Game::logEvent(int player, const std::string& text)
     std::string line;
     if (player < 0)
         line = " " + text;
-    else if (s_.logEvents == 1)
-        line = " " + s_.playerNames[static_cast<std::size_t>(player)] + ": " + text;
+    else if (s_.settings.logEvents == 1)
+        line = " " + s_.settings.playerNames[static_cast<std::size_t>(player)] + ": " + text;
     else
         return;
     log_.push_back(line);
@@ -202,7 +202,7 @@ void Game::showTurnName(int player)
         return;
     const auto i = static_cast<std::size_t>(player);
     s_.turnColour = s_.playerPanelColour[i];
-    s_.turnName[0] = s_.playerNames[i] + "'s turn";
+    s_.turnName[0] = s_.settings.playerNames[i] + "'s turn";
 }
 
 void Game::setPhase(int mode, const std::string& caption)
@@ -270,7 +270,7 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
         return;
     }
     const auto i = static_cast<std::size_t>(player);
-    if (s_.playerKinds[i] == PlayerKind::Human) {
+    if (s_.settings.playerKinds[i] == PlayerKind::Human) {
         // A human's own battle or placement: shown, never waited on.
         showMessage(" " + text);
         refresh();
@@ -281,7 +281,7 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
         highlightArea(area1);
     if (area2 > 0)
         highlightArea(area2);
-    showMessage(s_.playerNames[i] + ": " + text);
+    showMessage(s_.settings.playerNames[i] + ": " + text);
     s_.resumeFlag = 0;
     sound("Cnqpau.wav");
     s_.endTurnEnabled = false;
@@ -351,9 +351,9 @@ void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
     const int wild = (k1 == CardKind::Wild) + (k2 == CardKind::Wild) + (k3 == CardKind::Wild);
     auto kindValue = [&](CardKind k) {
         const int i = static_cast<int>(k);
-        return i >= 1 && i <= 3 ? s_.cardArmies[static_cast<std::size_t>(i)] : 0;
+        return i >= 1 && i <= 3 ? s_.settings.cardArmies[static_cast<std::size_t>(i)] : 0;
     };
-    int v = s_.cardArmies[4];
+    int v = s_.settings.cardArmies[4];
     if (wild == 0) {
         if (k1 == k2)
             v = kindValue(k1);
@@ -368,9 +368,9 @@ void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
     const int s = s_.setsTraded;
     int setValue = 0;
     if (s >= 1 && s <= 8)
-        setValue = s_.setValues[static_cast<std::size_t>(s)];
+        setValue = s_.settings.setValues[static_cast<std::size_t>(s)];
     else if (s > 8)
-        setValue = s_.setValues[8] + (s - 8) * s_.setValues[9];
+        setValue = s_.settings.setValues[8] + (s - 8) * s_.settings.setValues[9];
     s_.armiesToAdd[static_cast<std::size_t>(player)] += v + setValue;
     tradeText_ += " : armies received =" + str(v + setValue);
 }
@@ -409,7 +409,7 @@ void Game::tradePress(const std::vector<int>& marked)
     const auto pi = static_cast<std::size_t>(p);
     tradeText_.clear();
     if (s_.cardCount[pi] <= 2) {
-        showMessage(s_.playerNames[pi] + " has nothing to trade");
+        showMessage(s_.settings.playerNames[pi] + " has nothing to trade");
         sound("Cnqerr2.wav");
         refresh();
         return;
@@ -471,7 +471,7 @@ void Game::computerTrade(int player)
         cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(pick - 1)]);
     addTradeArmies(player, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
     logEvent(player, tradeText_);
-    promptAndWait(player, s_.pauseTrade, tradeText_);
+    promptAndWait(player, s_.settings.pauseTrade, tradeText_);
     tradeBonus(player, cards, false);
     updateCounts();
     returnTradedCards(player, cards);
@@ -482,7 +482,7 @@ void Game::computerTrade(int player)
 
 void Game::updateCounts()
 {
-    const int c = s_.playerCount;
+    const int c = s_.settings.playerCount;
     s_.gameOver = 0;
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
@@ -511,7 +511,7 @@ void Game::updateCounts()
                 s_.panelEnabled[i] = false;
             }
             ++out;
-        } else if (s_.playerKinds[i] == PlayerKind::Neutral && c == 3) {
+        } else if (s_.settings.playerKinds[i] == PlayerKind::Neutral && c == 3) {
             ++out;
         }
     }
@@ -522,21 +522,21 @@ void Game::updateCounts()
     int winner = -1;
     for (int p = 0; p < c; ++p)
         if (s_.playerLost[static_cast<std::size_t>(p)] == 0 &&
-            s_.playerKinds[static_cast<std::size_t>(p)] != PlayerKind::Neutral)
+            s_.settings.playerKinds[static_cast<std::size_t>(p)] != PlayerKind::Neutral)
             winner = p;
     if (winner < 0) {
         refresh();
         return;
     }
     const auto w = static_cast<std::size_t>(winner);
-    const std::string text = s_.playerNames[w] + " has won: END OF GAME";
+    const std::string text = s_.settings.playerNames[w] + " has won: END OF GAME";
     showHelpBar("");
     logEvent(-1, text);
     s_.turnColour = s_.playerPanelColour[w];
-    s_.turnName[0] = s_.playerNames[w];
+    s_.turnName[0] = s_.settings.playerNames[w];
     s_.turnName[1] = "WON";
     s_.pauseLimit = kPauseForever;
-    if (s_.playerKinds[w] != PlayerKind::Computer)
+    if (s_.settings.playerKinds[w] != PlayerKind::Computer)
         sound("Cnqwon.wav");
     endingGame_ = true;
     skipNextGame_ = false;
@@ -583,13 +583,13 @@ void Game::resetGameState()
         s_.panelEnabled[i] = true;
         s_.typeItalic[i] = false;
     }
-    if (s_.thirdNeutral == 1)
+    if (s_.settings.thirdNeutral == 1)
         s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
     s_.turnOrder = {0, 0, 2, 1, 2};
     s_.turnStep = 1;
     clearBoard(s_);
     s_.turnName = {};
-    s_.savedGameFile.clear();
+    s_.files.savedGameFile.clear();
     s_.lastConqueredArea = -1;
     s_.moveFrom = s_.moveTo = -1;
     s_.movesMade = 0;
@@ -599,68 +599,68 @@ void Game::resetGameState()
 void Game::showPlayerPanels()
 {
     auto typeName = [&](int p) {
-        return s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer ? "Computer" : "Human";
+        return s_.settings.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer ? "Computer" : "Human";
     };
     s_.typeCaption[0] = typeName(0);
     s_.typeCaption[1] = typeName(1);
     s_.typeEnabled = {true, true, false};
     s_.typeCaption[2].clear();
-    if (s_.playerCount == 3) {
+    if (s_.settings.playerCount == 3) {
         s_.typeCaption[2] = typeName(2);
         s_.typeEnabled[2] = true;
-        if (s_.thirdNeutral == 1 || s_.playerKinds[2] == PlayerKind::Neutral) {
+        if (s_.settings.thirdNeutral == 1 || s_.settings.playerKinds[2] == PlayerKind::Neutral) {
             s_.typeEnabled[2] = false;
             s_.typeCaption[2] = "Neutral";
         }
     }
     for (int i = 10; i <= 15; ++i)
         s_.countText[static_cast<std::size_t>(i)].clear();
-    if (s_.thirdNeutral == 1 && s_.playerCount == 3)
+    if (s_.settings.thirdNeutral == 1 && s_.settings.playerCount == 3)
         s_.panelEnabled[2] = false;
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
         s_.panelCaption[i] = str(s_.armiesToAdd[i]) + " armies," + str(s_.cardCount[i]) + " cards";
     }
-    if (s_.playerCount == 2)
+    if (s_.settings.playerCount == 2)
         s_.panelCaption[2] = "NO PLAYER";
 }
 
 void Game::writeLogHeader()
 {
     logEvent(-1, "EVENT LOG @ " + dateLineNow());
-    logEvent(-1, "Profile File = " + s_.profileFile);
+    logEvent(-1, "Profile File = " + s_.files.profileFile);
     logEvent(-1, "Map Layout File = " + s_.mapPicturePath);
-    logEvent(-1, "Total Players = " + str(s_.playerCount));
-    for (int i = 1; i <= s_.playerCount; ++i)
-        logEvent(-1, "Player" + str(i) + " = " + s_.playerNames[static_cast<std::size_t>(i - 1)]);
-    logEvent(-1, "First Deal =" + str(s_.initialArmies));
-    logEvent(-1, "Additional Army Placement per turn =" + str(s_.extraArmies));
-    if (s_.extraTurns > 0)
-        logEvent(-1, "Number of turns =" + str(s_.extraTurns));
-    logEvent(-1, "Neutral Army (Y=1/N=0) =" + str(s_.thirdNeutral));
-    logEvent(-1, "Initial Deal Random (Y=1/N=0) =" + str(s_.dealRandomly));
-    logEvent(-1, "Many Moves Per Turn (Y=1/N=0) =" + str(s_.multiMoves));
-    for (int i = 0; i < s_.playerCount; ++i)
-        logEvent(-1, "Play Level for player" + str(i + 1) + " = " + str(s_.playerLevel[static_cast<std::size_t>(i)]));
+    logEvent(-1, "Total Players = " + str(s_.settings.playerCount));
+    for (int i = 1; i <= s_.settings.playerCount; ++i)
+        logEvent(-1, "Player" + str(i) + " = " + s_.settings.playerNames[static_cast<std::size_t>(i - 1)]);
+    logEvent(-1, "First Deal =" + str(s_.settings.initialArmies));
+    logEvent(-1, "Additional Army Placement per turn =" + str(s_.settings.extraArmies));
+    if (s_.settings.extraTurns > 0)
+        logEvent(-1, "Number of turns =" + str(s_.settings.extraTurns));
+    logEvent(-1, "Neutral Army (Y=1/N=0) =" + str(s_.settings.thirdNeutral));
+    logEvent(-1, "Initial Deal Random (Y=1/N=0) =" + str(s_.settings.dealRandomly));
+    logEvent(-1, "Many Moves Per Turn (Y=1/N=0) =" + str(s_.settings.multiMoves));
+    for (int i = 0; i < s_.settings.playerCount; ++i)
+        logEvent(-1, "Play Level for player" + str(i + 1) + " = " + str(s_.settings.playerLevel[static_cast<std::size_t>(i)]));
 }
 
 void Game::dealAreasEqually(int armies)
 {
     const int n = s_.areaCount;
-    if (s_.playerCount == 3) {
+    if (s_.settings.playerCount == 3) {
         const int k = static_cast<int>(platform::roundHalfEven(n / 3.0));
         dice_.shuffleAreas(1, n);
         for (int i = 1; i <= n; ++i) {
-            const int a = s_.shuffledAreas[static_cast<std::size_t>(i)];
+            const int a = dice_.shuffled(i);
             s_.areaOwner[static_cast<std::size_t>(a)] = i <= k ? 0 : (i <= 2 * k ? 1 : 2);
         }
-    } else if (s_.playerCount == 2) {
+    } else if (s_.settings.playerCount == 2) {
         for (int a = 1; a <= n; ++a)
             s_.areaOwner[static_cast<std::size_t>(a)] = 0;
         dice_.shuffleAreas(1, n);
         const int half = static_cast<int>(platform::roundHalfEven(n / 2.0));
         for (int i = 1; i <= half; ++i)
-            s_.areaOwner[static_cast<std::size_t>(s_.shuffledAreas[static_cast<std::size_t>(i)])] = 1;
+            s_.areaOwner[static_cast<std::size_t>(dice_.shuffled(i))] = 1;
     } else {
         return;
     }
@@ -682,7 +682,7 @@ void Game::startGame()
     s_.unplayable = 0;
     s_.playerOnMove = -1;
     writeLogHeader();
-    s_.setupMode = s_.manualSetUp == 1 ? 1 : (s_.dealRandomly == 1 ? -1 : 0);
+    s_.setupMode = s_.manualSetUp == 1 ? 1 : (s_.settings.dealRandomly == 1 ? -1 : 0);
     showPlayerPanels();
     view_.reloadMap();
     setPhase(-1, "");
@@ -690,7 +690,7 @@ void Game::startGame()
 
     if (s_.manualSetUp == 1) {
         resetSelection();
-        dealAreasEqually(s_.initialArmies);
+        dealAreasEqually(s_.settings.initialArmies);
         showHelpBar("left/right-click to add/remove army, shift-click to occupy, click End-Turn to start play");
         showMessage("");
         showTurnName(0);
@@ -698,17 +698,17 @@ void Game::startGame()
         refresh();
         return;
     }
-    if (s_.dealRandomly == 1) {
-        if (s_.thirdNeutral == 1) {
-            s_.playerCount = 3;
-            s_.playerKinds[2] = PlayerKind::Neutral;
-            s_.playerNames[2] = "NEUTRAL";
+    if (s_.settings.dealRandomly == 1) {
+        if (s_.settings.thirdNeutral == 1) {
+            s_.settings.playerCount = 3;
+            s_.settings.playerKinds[2] = PlayerKind::Neutral;
+            s_.settings.playerNames[2] = "NEUTRAL";
             s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
             showPlayerPanels();
         }
-        dealAreasEqually(s_.initialArmies);
+        dealAreasEqually(s_.settings.initialArmies);
         updateCounts();
-        if (s_.extraTurns > 0)
+        if (s_.settings.extraTurns > 0)
             beginExtraPlacement();
         else
             startPlay();
@@ -765,7 +765,7 @@ void Game::loadSavedGame(const GameStatus& status, const std::string& pathRef)
         for (int c : status.hands[static_cast<std::size_t>(p)])
             addCardToHand(c, p);
     showPlayerPanels();
-    s_.savedGameFile = path;
+    s_.files.savedGameFile = path;
     updateCounts();
     resetSelection();
     s_.playerOnMove = status.playerOnMove - 1;
@@ -788,11 +788,11 @@ void Game::startPlay()
     resetSelection();
     int computers = 0;
     bool neutral = false;
-    for (int p = 0; p < s_.playerCount; ++p) {
-        computers += s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer;
-        neutral = neutral || s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Neutral;
+    for (int p = 0; p < s_.settings.playerCount; ++p) {
+        computers += s_.settings.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer;
+        neutral = neutral || s_.settings.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Neutral;
     }
-    const bool allComputers = !neutral && computers == s_.playerCount;
+    const bool allComputers = !neutral && computers == s_.settings.playerCount;
     const std::string prompt =
         allComputers ? "ALL COMPUTER PLAY - CLICK HERE TO START PLAY" : "CLICK HERE TO START PLAY";
     s_.playerOnMove = 0;
@@ -820,7 +820,7 @@ void Game::continueOccupation()
         s_.setupMode = p;
         s_.conqueredThisTurn[i] = 0;
         refresh();
-        if (s_.playerKinds[i] != PlayerKind::Computer)
+        if (s_.settings.playerKinds[i] != PlayerKind::Computer)
             return;
         computer_.chooseClaim(p);
         ++s_.areasOccupied;
@@ -828,7 +828,7 @@ void Game::continueOccupation()
             occupationComplete();
             return;
         }
-        s_.playerOnMove = (p + 1) % s_.playerCount;
+        s_.playerOnMove = (p + 1) % s_.settings.playerCount;
     }
 }
 
@@ -843,14 +843,14 @@ void Game::occupyArea(int area)
         occupationComplete();
         return;
     }
-    s_.playerOnMove = (p + 1) % s_.playerCount;
+    s_.playerOnMove = (p + 1) % s_.settings.playerCount;
     continueOccupation();
 }
 
 void Game::claimArea(int player, int area)
 {
     const auto a = static_cast<std::size_t>(area);
-    s_.areaArmies[a] = s_.initialArmies;
+    s_.areaArmies[a] = s_.settings.initialArmies;
     logEvent(player, "Initialised army at " + s_.areaNames[a]);
     s_.areaOwner[a] = player;
     paint(player, area);
@@ -867,7 +867,7 @@ void Game::occupationComplete()
     showMessage("initialisation complete");
     s_.playerOnMove = 0;
     showTurnName(0);
-    if (s_.extraTurns >= 1) {
+    if (s_.settings.extraTurns >= 1) {
         beginExtraPlacement();
         return;
     }
@@ -883,7 +883,7 @@ void Game::beginExtraPlacement()
 {
     s_.playerOnMove = 0;
     for (auto& n : s_.armiesToAdd)
-        n = s_.extraArmies;
+        n = s_.settings.extraArmies;
     setPhase(-1, "");
     s_.turnCounter = 1;
     s_.turnStep = 1;
@@ -896,20 +896,20 @@ void Game::continueExtraPlacement()
     while (!halted_ && !s_.unplayable) {
         const int p = s_.playerOnMove;
         const auto pi = static_cast<std::size_t>(p);
-        const bool neutralStep = s_.thirdNeutral == 1 && s_.playerCount == 3 && p == 2;
+        const bool neutralStep = s_.settings.thirdNeutral == 1 && s_.settings.playerCount == 3 && p == 2;
         int placer = p;
-        if (s_.thirdNeutral == 1 && s_.playerCount == 3)
+        if (s_.settings.thirdNeutral == 1 && s_.settings.playerCount == 3)
             placer = s_.turnStep == 2 ? 0 : (s_.turnStep == 4 ? 1 : p);
         s_.extraPlacePlayer = p;
         const int n = s_.armiesToAdd[pi];
-        s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.extraTurns);
-        if (s_.playerKinds[static_cast<std::size_t>(placer)] != PlayerKind::Computer) {
+        s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.settings.extraTurns);
+        if (s_.settings.playerKinds[static_cast<std::size_t>(placer)] != PlayerKind::Computer) {
             showTurnName(placer);
             if (neutralStep) {
                 s_.turnColour = s_.neutralColour;
-                showMessage(s_.playerNames[static_cast<std::size_t>(placer)] + " to place" + str(n) + " Neutral armies");
+                showMessage(s_.settings.playerNames[static_cast<std::size_t>(placer)] + " to place" + str(n) + " Neutral armies");
             } else {
-                showMessage(s_.playerNames[pi] + " to place" + str(n) + " armies");
+                showMessage(s_.settings.playerNames[pi] + " to place" + str(n) + " armies");
                 logEvent(p, "to place" + str(n) + " initial armies");
             }
             showHelpBar("left-click on the area where you want to place army");
@@ -932,9 +932,9 @@ bool Game::nextExtraPlacement()
     if (s_.gameOver)
         return false;
     bool over = false;
-    if (s_.thirdNeutral == 1 && s_.playerCount == 3) {
+    if (s_.settings.thirdNeutral == 1 && s_.settings.playerCount == 3) {
         if (++s_.turnStep == 5) {
-            if (s_.turnCounter >= s_.extraTurns)
+            if (s_.turnCounter >= s_.settings.extraTurns)
                 over = true;
             else {
                 s_.turnStep = 1;
@@ -944,17 +944,17 @@ bool Game::nextExtraPlacement()
         if (!over) {
             s_.playerOnMove = s_.turnOrder[static_cast<std::size_t>(s_.turnStep)];
             s_.armiesToAdd[static_cast<std::size_t>(s_.playerOnMove)] =
-                s_.playerOnMove == 2 ? static_cast<int>(platform::roundHalfEven(s_.extraArmies / 2.0)) : s_.extraArmies;
+                s_.playerOnMove == 2 ? static_cast<int>(platform::roundHalfEven(s_.settings.extraArmies / 2.0)) : s_.settings.extraArmies;
         }
     } else {
-        if (s_.playerOnMove == s_.playerCount - 1 && s_.turnCounter >= s_.extraTurns) {
+        if (s_.playerOnMove == s_.settings.playerCount - 1 && s_.turnCounter >= s_.settings.extraTurns) {
             over = true;
         } else {
-            if (++s_.playerOnMove >= s_.playerCount) {
+            if (++s_.playerOnMove >= s_.settings.playerCount) {
                 s_.playerOnMove = 0;
                 ++s_.turnCounter;
             }
-            s_.armiesToAdd[static_cast<std::size_t>(s_.playerOnMove)] = s_.extraArmies;
+            s_.armiesToAdd[static_cast<std::size_t>(s_.playerOnMove)] = s_.settings.extraArmies;
         }
     }
     if (!over)
@@ -992,7 +992,7 @@ void Game::manualSetUpClick(int button, int shift, int area)
     const auto a = static_cast<std::size_t>(area);
     if (shift == 1) {
         int owner = s_.areaOwner[a] + 1;
-        if (owner > s_.playerCount - 1)
+        if (owner > s_.settings.playerCount - 1)
             owner = 0;
         paint(owner, area);
         s_.areaOwner[a] = owner;
@@ -1033,17 +1033,17 @@ void Game::endTurnPress()
 
 void Game::applyTypeChanges()
 {
-    for (int p = 0; p < s_.playerCount; ++p) {
+    for (int p = 0; p < s_.settings.playerCount; ++p) {
         const auto i = static_cast<std::size_t>(p);
         if (s_.typeChangePending[i] != 1)
             continue;
         s_.typeItalic[i] = false;
-        if (s_.playerKinds[i] == PlayerKind::Computer) {
-            s_.playerKinds[i] = PlayerKind::Human;
+        if (s_.settings.playerKinds[i] == PlayerKind::Computer) {
+            s_.settings.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(p, "SET TO HUMAN PLAYER");
         } else {
-            s_.playerKinds[i] = PlayerKind::Computer;
+            s_.settings.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(p, "SET TO COMPUTER PLAYER");
         }
@@ -1076,7 +1076,7 @@ void Game::endTurn()
             return;
         resetSelection();
         const int previous = s_.playerOnMove;
-        if (previous >= 0 && s_.playerKinds[static_cast<std::size_t>(previous)] == PlayerKind::Computer &&
+        if (previous >= 0 && s_.settings.playerKinds[static_cast<std::size_t>(previous)] == PlayerKind::Computer &&
             s_.pauseEveryMove == 1) {
             promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
             if (halted_)
@@ -1084,9 +1084,9 @@ void Game::endTurn()
         }
         int p = s_.playerOnMove;
         for (int tries = 0; tries < kPlayers; ++tries) {
-            p = p + 1 > s_.playerCount - 1 ? 0 : p + 1;
+            p = p + 1 > s_.settings.playerCount - 1 ? 0 : p + 1;
             const auto i = static_cast<std::size_t>(p);
-            if (s_.playerKinds[i] != PlayerKind::Neutral && s_.playerLost[i] != 1)
+            if (s_.settings.playerKinds[i] != PlayerKind::Neutral && s_.playerLost[i] != 1)
                 break;
         }
         s_.playerOnMove = p;
@@ -1111,7 +1111,7 @@ void Game::endTurn()
             if (s_.cardCount[pi] > 2)
                 s_.tradeEnabled = true;
         }
-        if (s_.playerKinds[pi] != PlayerKind::Computer) {
+        if (s_.settings.playerKinds[pi] != PlayerKind::Computer) {
             humanTurn(p);
             return;
         }
@@ -1183,9 +1183,9 @@ bool Game::computerTurn(int p)
         if (stop())
             return false;
     }
-    s_.turnName[1] = s_.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
+    s_.turnName[1] = s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
     refresh();
-    if (s_.multiMoves == 1)
+    if (s_.settings.multiMoves == 1)
         computer_.buildMoveGroups(p);
     for (int moves = 0; moves < 10000; ++moves) {
         updateCounts();
@@ -1194,7 +1194,7 @@ bool Game::computerTurn(int p)
         computer_.moveArmies(p);
         if (halted_)
             return false;
-        if (s_.movesMade == 0 || s_.multiMoves != 1)
+        if (s_.movesMade == 0 || s_.settings.multiMoves != 1)
             break;
     }
     return true;
@@ -1288,7 +1288,7 @@ void Game::attackPress()
         logEvent(p, "in ATTACK MODE");
         s_.tradeEnabled = false;
     } else {
-        showMessage(s_.playerNames[pi] + " trade you Cards first");
+        showMessage(s_.settings.playerNames[pi] + " trade you Cards first");
         sound("Cnqerr2.wav");
     }
     refresh();
@@ -1411,7 +1411,7 @@ void Game::fortifyPress()
         return;
     resetSelection();
     s_.movingPlayer = p;
-    if (s_.moveFrom != -1 && s_.moveTo != -1 && s_.multiMoves == 0) {
+    if (s_.moveFrom != -1 && s_.moveTo != -1 && s_.settings.multiMoves == 0) {
         showMessage("Only one move allowed");
         sound("Cnqerr2.wav");
         refresh();
@@ -1426,7 +1426,7 @@ void Game::fortifyPress()
         refresh();
         return;
     }
-    setPhase(3, s_.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES");
+    setPhase(3, s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES");
     s_.moveCandidates.fill(0);
     s_.moveFrom = s_.moveTo = -1;
     s_.movesMade = 0;
@@ -1478,7 +1478,7 @@ void Game::moveClick(int button, int shift, int area)
                 return;
             }
             std::vector<int> partners;
-            if (s_.multiMoves == 1) {
+            if (s_.settings.multiMoves == 1) {
                 for (int c : board_.connectedAreas(p, area))
                     if (c != area)
                         partners.push_back(c);
@@ -1525,7 +1525,7 @@ void Game::moveClick(int button, int shift, int area)
             transfer(area);
             return;
         }
-        if (!own || s_.multiMoves != 1) {
+        if (!own || s_.settings.multiMoves != 1) {
             sound("Cnqerr2.wav");
             return;
         }
@@ -1537,7 +1537,7 @@ void Game::moveClick(int button, int shift, int area)
 void Game::typeLabelClick(int player)
 {
     CommandScope scope(*this);
-    if (player < 0 || player >= s_.playerCount || !s_.typeEnabled[static_cast<std::size_t>(player)])
+    if (player < 0 || player >= s_.settings.playerCount || !s_.typeEnabled[static_cast<std::size_t>(player)])
         return;
     if (s_.selectionReset != -1 || (s_.placingFlag == -1 && s_.placePlayer != -1))
         return;
@@ -1551,19 +1551,19 @@ void Game::typeLabelClick(int player)
         } else {
             s_.typeItalic[i] = true;
             s_.typeChangePending[i] = 1;
-            const bool computer = s_.playerKinds[i] == PlayerKind::Computer;
-            showHelpBar("Player type of " + s_.playerNames[i] + " will change from " +
+            const bool computer = s_.settings.playerKinds[i] == PlayerKind::Computer;
+            showHelpBar("Player type of " + s_.settings.playerNames[i] + " will change from " +
                         (computer ? "COMPUTER" : "HUMAN") + " to " + (computer ? "HUMAN" : "COMPUTER") +
                         "  at the end of turn");
         }
     } else {
         clearHighlights();
-        if (s_.playerKinds[i] != PlayerKind::Computer) {
-            s_.playerKinds[i] = PlayerKind::Computer;
+        if (s_.settings.playerKinds[i] != PlayerKind::Computer) {
+            s_.settings.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(player, "SET TO COMPUTER PLAYER");
         } else {
-            s_.playerKinds[i] = PlayerKind::Human;
+            s_.settings.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(player, "SET TO HUMAN PLAYER");
         }
@@ -1581,10 +1581,10 @@ void Game::regionSummary(int region)
         if (s_.areaRegion[static_cast<std::size_t>(a)] == region && o >= 0 && o < kPlayers)
             armies[static_cast<std::size_t>(o)] += s_.areaArmies[static_cast<std::size_t>(a)];
     }
-    std::string text = "In " + s_.regionNames[static_cast<std::size_t>(region)] + ": " + s_.playerNames[0] + " =" +
-                       plain(armies[0]) + " armies, " + s_.playerNames[1] + " =" + plain(armies[1]) + " armies";
-    if (s_.playerCount == 3)
-        text += ", " + s_.playerNames[2] + " =" + plain(armies[2]) + " armies";
+    std::string text = "In " + s_.regionNames[static_cast<std::size_t>(region)] + ": " + s_.settings.playerNames[0] + " =" +
+                       plain(armies[0]) + " armies, " + s_.settings.playerNames[1] + " =" + plain(armies[1]) + " armies";
+    if (s_.settings.playerCount == 3)
+        text += ", " + s_.settings.playerNames[2] + " =" + plain(armies[2]) + " armies";
     showMessage(text);
     refresh();
 }
@@ -1595,9 +1595,9 @@ Game::BattleLosses Game::rollBattle(int from, int to)
 {
     const auto pi = static_cast<std::size_t>(s_.playerOnMove);
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    if (s_.playerKinds[pi] == PlayerKind::Computer) {
+    if (s_.settings.playerKinds[pi] == PlayerKind::Computer) {
         s_.attackDice = std::min(3, s_.areaArmies[f] - 1);
-        if (s_.playerLevel[pi] == 0)
+        if (s_.settings.playerLevel[pi] == 0)
             s_.attackDice = 1;
     }
     BattleLosses out;
@@ -1606,10 +1606,10 @@ Game::BattleLosses Game::rollBattle(int from, int to)
     std::array<int, 4> att{}, def{};
     dice_.roll(out.attackDice);
     for (int i = 1; i <= out.attackDice; ++i)
-        att[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+        att[static_cast<std::size_t>(i)] = dice_.highest(i);
     dice_.roll(out.defendDice);
     for (int i = 1; i <= out.defendDice; ++i)
-        def[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+        def[static_cast<std::size_t>(i)] = dice_.highest(i);
     for (int i = 1; i <= std::min(out.attackDice, out.defendDice); ++i)
         (att[static_cast<std::size_t>(i)] > def[static_cast<std::size_t>(i)] ? out.defender : out.attacker) += 1;
     return out;
@@ -1647,7 +1647,7 @@ void Game::resolveBattle(int from, int to)
     else if (defender == 0)
         moved = occupyConquered(from, to, lost.attackDice);
     logEvent(p, workText_);
-    promptAndWait(p, s_.pauseAttack, " " + workText_, from, to);
+    promptAndWait(p, s_.settings.pauseAttack, " " + workText_, from, to);
     if (moved > 0)
         logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
                         " : total=" + str(s_.areaArmies[t]));
@@ -1659,7 +1659,7 @@ void Game::attackerOverrun(int from, int to, int defendDice)
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
     sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
     int owner = s_.areaOwner[t];
-    if (owner >= 0 && s_.playerKinds[static_cast<std::size_t>(owner)] == PlayerKind::Neutral)
+    if (owner >= 0 && s_.settings.playerKinds[static_cast<std::size_t>(owner)] == PlayerKind::Neutral)
         owner = 2;
     paint(owner, from);
     s_.areaOwner[f] = owner;
@@ -1680,7 +1680,7 @@ int Game::occupyConquered(int from, int to, int attackDice)
     moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
     workText_ += ", " + s_.areaNames[t] + " occupied";
-    const PlayerKind kind = s_.playerKinds[static_cast<std::size_t>(owner)];
+    const PlayerKind kind = s_.settings.playerKinds[static_cast<std::size_t>(owner)];
     if (kind == PlayerKind::Human && s_.areaArmies[f] > 1) {
         resetSelection();
         s_.occupyingPlayer = owner;

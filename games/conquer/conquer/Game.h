@@ -1,7 +1,7 @@
 // The conquest game's engine: the rules, the turn flow, battles and cards
 // over one GameState, with the parts it owns: the computer player
-// (ComputerPlayer), the board queries (Territories) and the random numbers
-// (Dice). It knows no widgets; it reaches the board through GameView (log
+// (ComputerPlayer), the board queries (Territories), the random numbers
+// (Dice) and what the windows change outside the rules (GameSetup). It knows no widgets; it reaches the board through GameView (log
 // lines, sounds, painting, waits, messages), so a game of computers runs
 // headless in tests. The window turns clicks and keys
 // into the calls below and mirrors the state after each.
@@ -14,6 +14,7 @@
 
 #include "games/conquer/conquer/ComputerPlayer.h"
 #include "games/conquer/conquer/Dice.h"
+#include "games/conquer/conquer/GameSetup.h"
 #include "games/conquer/conquer/GameState.h"
 #include "games/conquer/conquer/Territories.h"
 
@@ -65,6 +66,8 @@ public:
     const Territories& board() const { return board_; }
     ComputerPlayer& computer() { return computer_; }
     Dice& dice() { return dice_; }
+    // The settings, files and switches the windows change.
+    GameSetup& setup() { return setup_; }
 
     // Fills the map part of the state from a read layout file (label
     // positions multiplied by the factors) and adds the two wild cards.
@@ -179,7 +182,8 @@ private:
     platform::Random& random_;
     GameState s_;
     Territories board_{s_};
-    Dice dice_{s_, random_};
+    Dice dice_{random_};
+    GameSetup setup_{s_};
     ComputerPlayer computer_{*this, s_, board_};
     std::vector<std::string> log_;
     bool halted_ = false;

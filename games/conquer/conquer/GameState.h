@@ -2,7 +2,8 @@
 // board, the players, the settings and file names, the turn and selection
 // markers, and what the board shows (captions, buttons, marks, counts). It is
 // a plain value: the window mirrors it and a saved game can write and read it
-// whole. Std-only.
+// whole. The rules change it; the windows read it, and change only the
+// settings, the files and the switches of play, through GameSetup. Std-only.
 //
 // Areas run 1..areaCount and regions 1..regionCount, in tables 0..99 (entry
 // 0 unused); cards 1..cardTotal (the areas, then two wild cards); players
@@ -63,6 +64,38 @@ inline std::optional<PlayerKind> playerKindFromCode(std::string_view code, int p
 // How an area's label looks.
 enum class Mark { None, White, Grey };
 
+// The settings a game is played with: the players, the armies and card
+// values, the log, the sound and the pauses. A profile, the options window
+// or a saved game chooses them (through GameSetup); the board's switches
+// change the sound and the pauses during play.
+struct GameSettings {
+    int playerCount = 2;
+    PerPlayer<std::string> playerNames;
+    PerPlayer<PlayerKind> playerKinds{};
+    PerPlayer<int> playerLevel{};      // 0 defensive .. 4 attacking
+    int thirdNeutral = 0;
+    int initialArmies = 3;
+    int extraArmies = 0, extraTurns = 0;
+    std::array<int, 5> cardArmies{};   // 1..4
+    std::array<int, 10> setValues{};   // 1..9
+    // The profile's "deal initial army randomly", kept apart from the set-up
+    // state so that a restart or the next game deals as the profile says.
+    int dealRandomly = 1;
+    int multiMoves = 0;
+    int logEvents = 1;
+    int soundEnabled = 1;
+    int pausePlace = 0, pauseTrade = 0, pauseAttack = 0, pauseMove = 0;
+    std::array<int, 2> levelLimits{};  // attack limits at level 4 and at level 0
+};
+
+// The files in play.
+struct GameFiles {
+    std::string profileFile, mapFile, helpFile, savedGameFile;
+    // The lines of the profile and of the map layout in play, as read; a
+    // saved game copies them, so saving never reads a file it may replace.
+    std::vector<std::string> profileLines, mapLines;
+};
+
 struct GameState {
     // Map (filled from the map layout file).
     int areaCount = 0;
@@ -95,45 +128,22 @@ struct GameState {
     // Board and players.
     Table<int> areaOwner{};            // -1: no owner
     Table<int> areaArmies{};
-    PerPlayer<std::string> playerNames;
-    PerPlayer<PlayerKind> playerKinds{};
-    PerPlayer<int> playerLevel{};       // 0 defensive .. 4 attacking
     PerPlayer<platform::Colour> playerColour{}, playerPanelColour{};
     platform::Colour neutralColour = 0;
     PerPlayer<int> armiesToAdd{};
     int playerOnMove = -1;
-    int playerCount = 2;
-    int thirdNeutral = 0;
     PerPlayer<int> playerLost{};
     int gameOver = 0;
     PerPlayer<int> attackCount{}, attacksLost{};
     PerPlayer<int> conqueredThisTurn{};
     PerPlayer<int> typeChangePending{};
-    std::array<int, 4> dice{}, diceRolled{};  // 1..3 used
-    Table<int> shuffledAreas{};
 
-    // Settings (the player profile).
-    int initialArmies = 3;
-    int extraArmies = 0, extraTurns = 0;
-    std::array<int, 5> cardArmies{};   // 1..4
-    std::array<int, 10> setValues{};   // 1..9
+    // Settings and files in play, and how this game sets up.
+    GameSettings settings;
+    GameFiles files;
     int manualSetUp = 0;
-    // The profile's "deal initial army randomly", kept apart from setupMode
-    // so that a restart or the next game deals as the profile says.
-    int dealRandomly = 1;
     int setupMode = 1;                 // set-up state: -1 dealt, 1 manual, 0..2 next selector
-    int multiMoves = 0;
-    int logEvents = 1;
-    int soundEnabled = 1;
-    int pausePlace = 0, pauseTrade = 0, pauseAttack = 0, pauseMove = 0;
     int pauseEveryMove = 0;
-    std::array<int, 2> levelLimits{};  // attack limits at level 4 and at level 0
-
-    // Files.
-    std::string profileFile, mapFile, helpFile, savedGameFile;
-    // The lines of the profile and of the map layout in play, as read; a
-    // saved game copies them, so saving never reads a file it may replace.
-    std::vector<std::string> profileLines, mapLines;
 
     // Turn and selection markers.
     int placingFlag = 0;               // -1 when no player places

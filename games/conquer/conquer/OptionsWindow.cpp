@@ -186,7 +186,7 @@ std::string chooseFile(const std::string& pattern, const std::string& mode, QWid
 }
 
 OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
-    : QDialog(parent), game_(game), s_(game.state()), host_(std::move(host))
+    : QDialog(parent), setup_(game.setup()), host_(std::move(host))
 {
     setWindowTitle(QStringLiteral("Zodivud Play Options - shift-click on option for more help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -198,15 +198,15 @@ OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
     loadHelpTexts();
     pauseEveryMoveCheck_->setChecked(true);
     pages_->setCurrentIndex(0);
-    profileFrame_->setTitle(qs("Profile: " + platform::printableText(fileNamePart(s_.profileFile))));
-    const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), s_.profileFile));
-    const auto shipped = lines ? lines : platform::readLines(platform::findFile(platform::programFolder(), s_.profileFile));
+    profileFrame_->setTitle(qs("Profile: " + platform::printableText(fileNamePart(setup_.files().profileFile))));
+    const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), setup_.files().profileFile));
+    const auto shipped = lines ? lines : platform::readLines(platform::findFile(platform::programFolder(), setup_.files().profileFile));
     const ProfileRead read = shipped ? readProfile(*shipped) : ProfileRead{};
     if (read.profile) {
         showProfile(*read.profile, *shipped);
     } else {
         // What the game holds stays in force; the boxes show it.
-        Profile p = profileInPlay(s_);
+        Profile p = profileInPlay(game.state());
         showProfile(p, writeProfile(p));
     }
     showMapSummary();
@@ -650,7 +650,9 @@ void OptionsWindow::updatePlayerControls()
 void OptionsWindow::player3Toggled(bool on)
 {
     updatePlayerControls();
-    s_.playerCount = on ? 3 : 2;
+    GameSettings settings = setup_.settings();
+    settings.playerCount = on ? 3 : 2;
+    setup_.adjustSettings(settings);
 }
 
 void OptionsWindow::typeChosen(int player, int choice)
@@ -673,30 +675,23 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
 {
     reading_ = true;
     profileLines_.assign(lines.begin(), lines.begin() + static_cast<long>(std::min<std::size_t>(lines.size(), kProfileLines)));
-    s_.profileLines = profileLines_;
     std::vector<QWidget*> tabs;
     box(18)->setText(qs(p.title()).left(79));
     tabs.push_back(box(18));
-    s_.helpFile = p.helpFile();
     takesPart_[0]->setEnabled(false);
     takesPart_[1]->setEnabled(false);
     takesPart_[2]->setChecked(false);
     takesPart_[2]->setChecked(p.playerCount > 2);
-    s_.playerCount = p.playerCount;
     const int nameBox[] = {0, 1, 24};
     for (int i = 0; i < 3; ++i) {
         box(nameBox[i])->setText(qs(p.names[static_cast<std::size_t>(i)]).left(16));
         tabs.push_back(box(nameBox[i]));
     }
-    s_.playerNames = p.names;
     box(2)->setText(boxText(p.initialArmies));
     box(3)->setText(boxText(p.extraArmies));
     box(4)->setText(boxText(p.extraTurns));
     for (int i = 2; i <= 4; ++i)
         tabs.push_back(box(i));
-    s_.initialArmies = p.initialArmies;
-    s_.extraArmies = p.extraArmies;
-    s_.extraTurns = p.extraTurns;
     savedExtraArmies_ = box(3)->text();
     savedExtraTurns_ = box(4)->text();
     {
@@ -707,13 +702,10 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
         if (p.thirdNeutral == 1)
             types_[2][2]->setChecked(true);
     }
-    s_.thirdNeutral = p.thirdNeutral;
     dealRandomlyCheck_->setChecked(p.dealRandomly == 1);
     multiMovesCheck_->setChecked(p.multiMoves == 1);
     tabs.push_back(dealRandomlyCheck_);
     tabs.push_back(multiMovesCheck_);
-    s_.dealRandomly = s_.setupMode = p.dealRandomly;
-    s_.multiMoves = p.multiMoves;
     if (neutral()) {
         const int v = wholeHeld(boxValue(box(3)) + 1);
         box(3)->setText(boxText(v / 2 * 2));
@@ -726,18 +718,13 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
         box(8 + k)->setText(boxText(p.setValues[static_cast<std::size_t>(k)], true));
         tabs.push_back(box(8 + k));
     }
-    s_.cardArmies = p.cardArmies;
-    s_.setValues = p.setValues;
     for (int i = 0; i < 3; ++i) {
         // The buttons of a player run Human, Computer, then Neutral for the third.
         const PlayerKind kind = p.types[static_cast<std::size_t>(i)];
         const int choice = kind == PlayerKind::Human ? 0 : kind == PlayerKind::Neutral && i == 2 ? 2 : 1;
         type(i, choice)->setChecked(true);
     }
-    s_.playerKinds = p.types;
     logEventsCheck_->setChecked(p.logEvents == 1);
-    s_.logEvents = p.logEvents;
-    s_.playerLevel = p.levels;
     for (int i = 0; i < 6; ++i) {
         level_[static_cast<std::size_t>(i)]->setChecked(i % 2 == 0);
         level_[static_cast<std::size_t>(i)]->setEnabled(false);
@@ -746,13 +733,11 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
         pauseChecks_[static_cast<std::size_t>(i)]->setChecked(p.pauses[static_cast<std::size_t>(i)] == 1);
         tabs.push_back(pauseChecks_[static_cast<std::size_t>(i)]);
     }
-    s_.pausePlace = p.pauses[0];
-    s_.pauseTrade = p.pauses[1];
-    s_.pauseAttack = p.pauses[2];
-    s_.pauseMove = p.pauses[3];
     soundCheck_->setChecked(p.sound == 1);
-    s_.soundEnabled = p.sound;
-    s_.levelLimits = p.levelLimits;
+    GameFiles files = setup_.files();
+    files.profileLines = profileLines_;
+    setup_.setFiles(std::move(files));
+    setup_.chooseProfile(p);
     if (!takesPart_[2]->isChecked()) {
         types_[2][0]->setEnabled(false);
         types_[2][1]->setEnabled(false);
@@ -772,44 +757,46 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
 
 void OptionsWindow::applyOptions()
 {
-    s_.playerCount = takesPart_[2]->isChecked() ? 3 : 2;
-    s_.playerNames = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
-    s_.initialArmies = boxWhole(box(2));
-    s_.extraArmies = boxWhole(box(3));
-    s_.extraTurns = boxWhole(box(4));
-    s_.thirdNeutral = neutral() ? 1 : 0;
-    s_.dealRandomly = s_.setupMode = dealRandomlyCheck_->isChecked() ? 1 : 0;
-    s_.multiMoves = multiMovesCheck_->isChecked() ? 1 : 0;
+    GameSettings settings = setup_.settings();
+    settings.playerCount = takesPart_[2]->isChecked() ? 3 : 2;
+    settings.playerNames = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
+    settings.initialArmies = boxWhole(box(2));
+    settings.extraArmies = boxWhole(box(3));
+    settings.extraTurns = boxWhole(box(4));
+    settings.thirdNeutral = neutral() ? 1 : 0;
+    settings.dealRandomly = dealRandomlyCheck_->isChecked() ? 1 : 0;
+    settings.multiMoves = multiMovesCheck_->isChecked() ? 1 : 0;
     for (int k = 1; k <= 4; ++k)
-        s_.cardArmies[static_cast<std::size_t>(k)] = boxWhole(box(4 + k));
+        settings.cardArmies[static_cast<std::size_t>(k)] = boxWhole(box(4 + k));
     for (int k = 1; k <= 9; ++k)
-        s_.setValues[static_cast<std::size_t>(k)] = boxWhole(box(8 + k));
-    s_.playerKinds = chosenKinds();
-    s_.logEvents = logEventsCheck_->isChecked() ? 1 : 0;
+        settings.setValues[static_cast<std::size_t>(k)] = boxWhole(box(8 + k));
+    settings.playerKinds = chosenKinds();
+    settings.logEvents = logEventsCheck_->isChecked() ? 1 : 0;
     for (int p = 0; p < 3; ++p)
-        s_.playerLevel[static_cast<std::size_t>(p)] = level_[static_cast<std::size_t>(2 * p)]->isChecked() ? 4 : 0;
-    s_.pausePlace = pauseChecks_[0]->isChecked() ? 1 : 0;
-    s_.pauseTrade = pauseChecks_[1]->isChecked() ? 1 : 0;
-    s_.pauseAttack = pauseChecks_[2]->isChecked() ? 1 : 0;
-    s_.pauseMove = pauseChecks_[3]->isChecked() ? 1 : 0;
-    s_.soundEnabled = soundCheck_->isChecked() ? 1 : 0;
+        settings.playerLevel[static_cast<std::size_t>(p)] = level_[static_cast<std::size_t>(2 * p)]->isChecked() ? 4 : 0;
+    settings.pausePlace = pauseChecks_[0]->isChecked() ? 1 : 0;
+    settings.pauseTrade = pauseChecks_[1]->isChecked() ? 1 : 0;
+    settings.pauseAttack = pauseChecks_[2]->isChecked() ? 1 : 0;
+    settings.pauseMove = pauseChecks_[3]->isChecked() ? 1 : 0;
+    settings.soundEnabled = soundCheck_->isChecked() ? 1 : 0;
+    setup_.chooseSettings(settings);
 }
 
 // ---- map summary ----------------------------------------------------------------------
 
 void OptionsWindow::showMapSummary()
 {
-    const std::string name = fileNamePart(s_.mapFile);
+    const std::string name = fileNamePart(setup_.files().mapFile);
     // A name read from a file is shown as printable text of a sensible length.
     mapFrame_->setTitle(qs("Map: " + platform::printableText(name)));
     mapFileName_->setText(qs("Map: " + platform::printableText(name)));
     namespace fs = std::filesystem;
-    fs::path path = platform::findFile(platform::currentFolder(), s_.mapFile);
+    fs::path path = platform::findFile(platform::currentFolder(), setup_.files().mapFile);
     if (!platform::fileExists(path))
         path = platform::findFile(platform::programFolder(), name);
     // The whole file is read, so one cut short shows as unreadable here and
     // not first at Begin Game.
-    const MapRead read = readWholeMap(path, s_.mapFile);
+    const MapRead read = readWholeMap(path, setup_.files().mapFile);
     // Where no picture can be shown, the preview says why.
     if (read.picture.isNull() || !read.problem.isEmpty()) {
         // Long paths and names may wrap: at each '/', and inside any run of
@@ -859,19 +846,21 @@ void OptionsWindow::errorMessage(const QString& text)
 
 void OptionsWindow::beginGame(bool manually)
 {
-    s_.manualSetUp = 0;
+    setup_.setManualSetUp(false);
     applyOptions();
-    if (!host_.loadMap(s_.mapFile))
+    if (!host_.loadMap(setup_.files().mapFile))
         return; // the message is shown; the window stays
-    s_.manualSetUp = manually ? 1 : 0;
-    s_.savedGameFile.clear();
+    setup_.setManualSetUp(manually);
+    GameFiles files = setup_.files();
+    files.savedGameFile.clear();
+    setup_.setFiles(std::move(files));
     outcome_ = manually ? BeginManually : Begin;
     accept();
 }
 
 void OptionsWindow::loadSavedGame()
 {
-    s_.manualSetUp = 0;
+    setup_.setManualSetUp(false);
     const std::string path = chooseFile("*.gam", "open", this);
     if (path.empty())
         return;
@@ -898,8 +887,10 @@ void OptionsWindow::loadSavedGame()
     }
     if (!host_.loadSavedHead(*head))
         return;
-    s_.savedGameFile = path;
-    s_.profileFile = path;
+    GameFiles files = setup_.files();
+    files.savedGameFile = path;
+    files.profileFile = path;
+    setup_.setFiles(std::move(files));
     writeStartFile();
     outcome_ = LoadSaved;
     accept();
@@ -909,13 +900,13 @@ void OptionsWindow::writeStartFile()
 {
     const std::filesystem::path path = platform::findFile(platform::currentFolder(), kStartFileName);
     const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(startFileLines(dateLineNow(), s_.profileFile, s_.mapFile)));
+        platform::writeFileAtomic(path, platform::joinLines(startFileLines(dateLineNow(), setup_.files().profileFile, setup_.files().mapFile)));
     platform::tellNotWritten(path, written, {}, this);
 }
 
 void OptionsWindow::loadNewProfile()
 {
-    s_.manualSetUp = 0;
+    setup_.setManualSetUp(false);
     const std::string path = chooseFile("*.cpr", "open", this);
     if (path.empty())
         return;
@@ -925,7 +916,9 @@ void OptionsWindow::loadNewProfile()
         errorMessage(qs("Profile file " + path + " cannot be used (" + read.error + ")"));
         return;
     }
-    s_.profileFile = path;
+    GameFiles files = setup_.files();
+    files.profileFile = path;
+    setup_.setFiles(std::move(files));
     showProfile(*read.profile, *lines);
     profileFrame_->setTitle(qs("Profile: " + fileNamePart(path)));
     writeStartFile();
@@ -955,13 +948,13 @@ std::vector<std::string> OptionsWindow::profileLinesFromBoxes() const
     for (int i = 0; i < 4; ++i)
         p.pauses[static_cast<std::size_t>(i)] = pauseChecks_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
     p.sound = soundCheck_->isChecked() ? 1 : 0;
-    p.levelLimits = s_.levelLimits;
+    p.levelLimits = setup_.settings().levelLimits;
     return writeProfile(p);
 }
 
 void OptionsWindow::updateProfile()
 {
-    s_.manualSetUp = 0;
+    setup_.setManualSetUp(false);
     const std::string path = chooseFile("*.cpr", "save", this);
     if (path.empty())
         return;
@@ -970,16 +963,18 @@ void OptionsWindow::updateProfile()
         errorMessage(qs("The profile could not be written to " + path));
         return;
     }
-    s_.profileFile = path;
     profileLines_ = lines;
-    s_.profileLines = lines;
+    GameFiles files = setup_.files();
+    files.profileFile = path;
+    files.profileLines = lines;
+    setup_.setFiles(std::move(files));
     profileFrame_->setTitle(qs("Profile: " + fileNamePart(path)));
     writeStartFile();
 }
 
 void OptionsWindow::loadNewMap()
 {
-    s_.manualSetUp = 0;
+    setup_.setManualSetUp(false);
     const std::string path = chooseFile("*.cma", "open", this);
     if (path.empty())
         return;
@@ -989,7 +984,9 @@ void OptionsWindow::loadNewMap()
         errorMessage(read.problem);
         return;
     }
-    s_.mapFile = path;
+    GameFiles files = setup_.files();
+    files.mapFile = path;
+    setup_.setFiles(std::move(files));
     writeStartFile();
     showMapSummary();
 }

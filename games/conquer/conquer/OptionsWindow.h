@@ -8,7 +8,7 @@
 // window open and usable with a message.
 #pragma once
 
-#include "games/conquer/conquer/GameState.h"
+#include "games/conquer/conquer/GameSetup.h"
 #include "games/conquer/conquer/Profile.h"
 #include "games/conquer/map/MapLayoutFile.h"
 
@@ -106,8 +106,7 @@ private:
     bool neutral() const;
     PerPlayer<PlayerKind> chosenKinds() const;
 
-    Game& game_;
-    GameState& s_;
+    GameSetup& setup_;
     Host host_;
     Outcome outcome_ = None;
     std::array<QLineEdit*, 25> text_{};

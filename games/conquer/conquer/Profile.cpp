@@ -181,9 +181,9 @@ std::vector<std::string> writeProfile(const Profile& p)
     return out;
 }
 
-void applyProfile(const Profile& p, GameState& s)
+GameSettings profileSettings(const Profile& p)
 {
-    s.helpFile = p.helpFile();
+    GameSettings s;
     s.playerCount = p.playerCount;
     s.playerNames = p.names;
     s.initialArmies = p.initialArmies;
@@ -191,7 +191,6 @@ void applyProfile(const Profile& p, GameState& s)
     s.extraTurns = p.extraTurns;
     s.thirdNeutral = p.thirdNeutral;
     s.dealRandomly = p.dealRandomly;
-    s.setupMode = p.dealRandomly;
     s.multiMoves = p.multiMoves;
     s.cardArmies = p.cardArmies;
     s.setValues = p.setValues;
@@ -204,6 +203,7 @@ void applyProfile(const Profile& p, GameState& s)
     s.pauseMove = p.pauses[3];
     s.soundEnabled = p.sound;
     s.levelLimits = p.levelLimits;
+    return s;
 }
 
 std::string fileNamePart(std::string_view path)

@@ -52,8 +52,9 @@ struct ProfileRead {
 ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first = 0);
 std::vector<std::string> writeProfile(const Profile& profile);
 
-// Copies the profile's settings and names into the game state.
-void applyProfile(const Profile& profile, GameState& state);
+// The settings and names the profile gives a game (its help page is a file
+// name, kept apart).
+GameSettings profileSettings(const Profile& profile);
 
 // The part of a path after its last "\" (or "/"): "C:\maps\europe.cma" gives
 // "europe.cma", "C:\maps\" gives "".

@@ -92,30 +92,30 @@ std::string itemOr(const std::vector<std::string>& items, std::size_t k)
 
 Profile profileInPlay(const GameState& s)
 {
-    const ProfileRead read = readProfile(s.profileLines);
+    const ProfileRead read = readProfile(s.files.profileLines);
     Profile p = read.profile ? *read.profile : defaultProfile();
-    if (!s.helpFile.empty())
-        p.lines[3] = s.helpFile;
-    p.playerCount = std::clamp(s.playerCount, 2, 3);
-    p.names = s.playerNames;
-    p.initialArmies = std::clamp(s.initialArmies, 1, 99);
-    p.extraArmies = std::clamp(s.extraArmies, 0, 99);
-    p.extraTurns = std::clamp(s.extraTurns, 0, 99);
-    p.thirdNeutral = s.thirdNeutral == 1 ? 1 : 0;
-    p.dealRandomly = s.dealRandomly == 1 ? 1 : 0;
-    p.multiMoves = s.multiMoves == 1 ? 1 : 0;
-    p.cardArmies = s.cardArmies;
-    p.setValues = s.setValues;
+    if (!s.files.helpFile.empty())
+        p.lines[3] = s.files.helpFile;
+    p.playerCount = std::clamp(s.settings.playerCount, 2, 3);
+    p.names = s.settings.playerNames;
+    p.initialArmies = std::clamp(s.settings.initialArmies, 1, 99);
+    p.extraArmies = std::clamp(s.settings.extraArmies, 0, 99);
+    p.extraTurns = std::clamp(s.settings.extraTurns, 0, 99);
+    p.thirdNeutral = s.settings.thirdNeutral == 1 ? 1 : 0;
+    p.dealRandomly = s.settings.dealRandomly == 1 ? 1 : 0;
+    p.multiMoves = s.settings.multiMoves == 1 ? 1 : 0;
+    p.cardArmies = s.settings.cardArmies;
+    p.setValues = s.settings.setValues;
     for (int i = 0; i < kPlayers; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const PlayerKind kind = s.playerKinds[k];
+        const PlayerKind kind = s.settings.playerKinds[k];
         p.types[k] = kind == PlayerKind::Neutral && i != 2 ? PlayerKind::Computer : kind;
-        p.levels[k] = std::clamp(s.playerLevel[k], 0, 4);
+        p.levels[k] = std::clamp(s.settings.playerLevel[k], 0, 4);
     }
-    p.logEvents = s.logEvents == 1 ? 1 : 0;
-    p.pauses = {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove};
-    p.sound = s.soundEnabled == 1 ? 1 : 0;
-    p.levelLimits = s.levelLimits;
+    p.logEvents = s.settings.logEvents == 1 ? 1 : 0;
+    p.pauses = {s.settings.pausePlace, s.settings.pauseTrade, s.settings.pauseAttack, s.settings.pauseMove};
+    p.sound = s.settings.soundEnabled == 1 ? 1 : 0;
+    p.levelLimits = s.settings.levelLimits;
     return p;
 }
 
@@ -129,9 +129,9 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
     using platform::Item;
     std::vector<std::string> out = writeProfile(profileInPlay(s));
     bool ended = false;
-    for (std::size_t k = 0; k < s.mapLines.size() && !ended; ++k) {
-        out.push_back(s.mapLines[k]);
-        ended = k >= kMapHeadLines && s.mapLines[k] == kEndOfMap;
+    for (std::size_t k = 0; k < s.files.mapLines.size() && !ended; ++k) {
+        out.push_back(s.files.mapLines[k]);
+        ended = k >= kMapHeadLines && s.files.mapLines[k] == kEndOfMap;
     }
     if (!ended)
         out.push_back(kEndOfMap);
@@ -139,18 +139,18 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
     out.push_back(dateLine);
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        out.push_back(platform::writeItems({Item::string(playerKindCode(s.playerKinds[i])), Item::string(s.playerNames[i]),
+        out.push_back(platform::writeItems({Item::string(playerKindCode(s.settings.playerKinds[i])), Item::string(s.settings.playerNames[i]),
                                             Item::string(platform::numberText(s.playerColour[i]))}));
     }
     auto valueLine = [&](int n, const char* label) {
         out.push_back(platform::writeItems({Item::number(n), Item::string(label)}));
     };
-    valueLine(s.logEvents, "Keep event log (Y=1/N=0)");
+    valueLine(s.settings.logEvents, "Keep event log (Y=1/N=0)");
     for (int p = 0; p < kPlayers; ++p)
-        valueLine(s.playerLevel[static_cast<std::size_t>(p)], "Computer plays defensive (0=def,4=att)");
-    for (int v : {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove})
+        valueLine(s.settings.playerLevel[static_cast<std::size_t>(p)], "Computer plays defensive (0=def,4=att)");
+    for (int v : {s.settings.pausePlace, s.settings.pauseTrade, s.settings.pauseAttack, s.settings.pauseMove})
         valueLine(v, "Pause at places armies (Y=1/N=0)");
-    valueLine(s.soundEnabled, "Sound On (Y=1/N=0)");
+    valueLine(s.settings.soundEnabled, "Sound On (Y=1/N=0)");
     out.push_back(kGameStatus);
     out.push_back("PLAYER ON MOVE");
     out.push_back(platform::writeItems({Item::number(inSetUp(s) ? -1 : s.playerOnMove)}));
@@ -272,24 +272,23 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
 void applySavedGameHead(Game& game, const SavedGameHead& h, double factorX, double factorY)
 {
     game.loadMapLayout(h.map, factorX, factorY);
-    GameState& s = game.state();
-    applyProfile(h.profile, s);
-    s.profileLines = h.profileLines;
-    s.mapLines = h.mapLines;
-    s.playerCount = h.playerCount;
-    s.playerKinds = h.types;
-    s.playerNames = h.names;
-    s.playerColour = h.colours;
-    s.playerPanelColour = h.colours;
-    s.neutralColour = s.mapNeutralColour;
-    s.logEvents = h.logEvents;
-    s.playerLevel = h.levels;
-    s.pausePlace = h.pauses[0];
-    s.pauseTrade = h.pauses[1];
-    s.pauseAttack = h.pauses[2];
-    s.pauseMove = h.pauses[3];
-    s.soundEnabled = h.sound;
-    s.manualSetUp = 0;
+    // The saved game's players part overrides its profile.
+    Profile profile = h.profile;
+    profile.playerCount = h.playerCount;
+    profile.types = h.types;
+    profile.names = h.names;
+    profile.logEvents = h.logEvents;
+    profile.levels = h.levels;
+    profile.pauses = h.pauses;
+    profile.sound = h.sound;
+    GameSetup& setup = game.setup();
+    setup.chooseProfile(profile);
+    GameFiles files = setup.files();
+    files.profileLines = h.profileLines;
+    files.mapLines = h.mapLines;
+    setup.setFiles(std::move(files));
+    setup.useSavedColours(h.colours);
+    setup.setManualSetUp(false);
 }
 
 Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int areaCount, int playerCount)

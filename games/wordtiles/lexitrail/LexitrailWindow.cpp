@@ -24,7 +24,7 @@ LexitrailWindow::LexitrailWindow(QWidget* parent) : TileGameWindow(Rules::Lexitr
     clockFace_->installEventFilter(this);
     connect(clockFace_, &ClockFace::ClockExpired, this, [this] {
         // The computer's turn has stopped the clock; an expiry waits for it.
-        if (!guard_.busy())
+        if (!guard().busy())
             clockExpired();
     });
     clockFace_->SetClockColor(QStringLiteral("BLUE"));
@@ -60,10 +60,10 @@ QString LexitrailWindow::levelCaption() const
 
 void LexitrailWindow::gameStarted()
 {
-    game_.redTileThreshold = redTileThresholdFor(options_.level);
-    if (game_.computerGame) {
-        choice_ = {options_.strategy == Strategy::HighestScore, options_.strategy == Strategy::LongestWord,
-                   options_.strategy == Strategy::Any};
+    game().redTileThreshold = redTileThresholdFor(options().level);
+    if (game().computerGame) {
+        choice_ = {options().strategy == Strategy::HighestScore, options().strategy == Strategy::LongestWord,
+                   options().strategy == Strategy::Any};
         clockFace_->SetClockStartValue(kComputerGameSeconds);
         clockFace_->SetShowTimeOnly(false);
         clockFace_->StartCountdown();
@@ -79,16 +79,16 @@ void LexitrailWindow::gameStarted()
 
 void LexitrailWindow::playerMoved()
 {
-    if (game_.computerGame)
+    if (game().computerGame)
         computerTurn();
 }
 
 void LexitrailWindow::computerTurn()
 {
-    if (guard_.busy() || game_.computerMoving)
+    if (guard().busy() || game().computerMoving)
         return;
-    auto hold = guard_.hold();
-    computerMove(game_, choice_, *this);
+    auto hold = guard().hold();
+    computerMove(game(), choice_, *this);
     refresh();
 }
 
@@ -132,21 +132,21 @@ void LexitrailWindow::turnEnds()
 
 void LexitrailWindow::redTick()
 {
-    if (guard_.busy() || game_.redTimersHeld || game_.computerGame)
+    if (guard().busy() || game().redTimersHeld || game().computerGame)
         return;
-    auto hold = guard_.hold();
-    redTileTick(game_);
+    auto hold = guard().hold();
+    redTileTick(game());
     refresh();
 }
 
 void LexitrailWindow::columnTimerTick()
 {
-    if (guard_.busy())
+    if (guard().busy())
         return;
     ColumnTick result;
     {
-        auto hold = guard_.hold();
-        result = columnTick(game_);
+        auto hold = guard().hold();
+        result = columnTick(game());
     }
     refresh();
     if (result == ColumnTick::GameOver)
@@ -156,25 +156,25 @@ void LexitrailWindow::columnTimerTick()
 void LexitrailWindow::redTileGameOver()
 {
     playsound("cnqmenu.wav");
-    const bool offered = game_.presetLetters.empty();
+    const bool offered = game().presetLetters.empty();
     const QString reply = offerTopTen();
     if (reply == QLatin1String("NOMORE")) {
-        game_.presetLetters = "x";
+        game().presetLetters = "x";
         exitGame();
         return;
     }
     if (!offered || reply.isEmpty()) {
         if (platform::msgBox(QStringLiteral("Another game?"), platform::MsgButtons::YesNo, programName(),
                              platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes) {
-            game_.presetLetters = "x";
+            game().presetLetters = "x";
             exitGame();
             return;
         }
     }
-    game_.redTimersHeld = true;
-    game_.presetLetters.clear();
-    game_.board.clear();
-    game_.resetGameCounters();
+    game().redTimersHeld = true;
+    game().presetLetters.clear();
+    game().board.clear();
+    game().resetGameCounters();
     enterWord().setEnabled(false);
     refresh();
     if (optionsForNextGame())
@@ -195,25 +195,25 @@ void LexitrailWindow::clockExpired()
         return platform::msgBox(QStringLiteral("Do you want another game?"), platform::MsgButtons::YesNo,
                                 programName(), platform::MsgIcon::Question, 1, this) == platform::MsgResult::Yes;
     };
-    if (!game_.presetLetters.empty()) {
+    if (!game().presetLetters.empty()) {
         if (!another()) {
-            game_.presetLetters = "x";
+            game().presetLetters = "x";
             exitGame();
             return;
         }
     } else {
         const QString reply = offerTopTen();
         if (reply == QLatin1String("NOMORE") || (reply.isEmpty() && !another())) {
-            game_.presetLetters = "x";
+            game().presetLetters = "x";
             exitGame();
             return;
         }
     }
-    game_.presetLetters.clear();
+    game().presetLetters.clear();
     if (!optionsForNextGame())
         return;
     startGame();
-    game_.presetLetters = "x";
+    game().presetLetters = "x";
 }
 
 void LexitrailWindow::clockToSettings(StoredSettings& s) const
@@ -227,7 +227,7 @@ void LexitrailWindow::clockFromSettings(const StoredSettings& s)
     clockFace_->SetDigitWidth(s.digitWidth);
     clockFace_->SetClockColor(QString::fromStdString(s.clockColor));
     if (s.clockColor == "DEFAULT") {
-        clockFace_->SetClockBackground(platform::fromQColor(centre()->palette().color(QPalette::Window)));
+        clockFace_->SetClockBackground(platform::fromQColor(centreBackground()));
         clockFace_->SetDigitHighlight(platform::rgb(255, 255, 255));
     }
 }

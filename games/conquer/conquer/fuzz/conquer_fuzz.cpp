@@ -81,8 +81,8 @@ void checkSaveReadsBack(const GameState& s, const MapModel& map)
 {
     const std::vector<std::string> lines = savedGameLines(s, "01-02-2030 03:04:05");
     const auto head = readSavedGameHead(lines);
-    if (!head || !sameContent(head.value->map.map, map) || head.value->types != s.playerKinds ||
-        head.value->names != s.playerNames || head.value->colours != s.playerColour)
+    if (!head || !sameContent(head.value->map.map, map) || head.value->types != s.settings.playerKinds ||
+        head.value->names != s.settings.playerNames || head.value->colours != s.playerColour)
         __builtin_trap();
     if (inSetUp(s))
         return;
@@ -114,13 +114,15 @@ void tryMap(std::string_view bytes)
     platform::Random random(1234);
     Game game(view, random);
     game.loadMapLayout(*read.value);
-    GameState& s = game.state();
-    s.mapLines = platform::splitLines(bytes);
+    const GameState& s = game.state();
+    GameFiles files = game.setup().files();
+    files.mapLines = platform::splitLines(bytes);
+    game.setup().setFiles(std::move(files));
     Profile p = defaultProfile();
     p.playerCount = 3;
     p.types = {PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     p.pauses = {1, 1, 1, 1};
-    applyProfile(p, s);
+    game.setup().chooseProfile(p);
     game.startGame();
     checkBoard(s);
     checkSaveReadsBack(s, read.value->map);

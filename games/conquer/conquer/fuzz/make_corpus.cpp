@@ -71,14 +71,16 @@ int main()
     platform::Random random(1234);
     Game game(view, random);
     game.loadMapLayout(*readMapLayout(*bytes).value);
-    GameState& s = game.state();
-    s.mapLines = map;
+    const GameState& s = game.state();
     Profile p = defaultProfile();
     p.playerCount = 3;
     p.types = {PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     p.pauses = {1, 1, 1, 1};
-    applyProfile(p, s);
-    s.profileLines = writeProfile(p);
+    game.setup().chooseProfile(p);
+    GameFiles files = game.setup().files();
+    files.mapLines = map;
+    files.profileLines = writeProfile(p);
+    game.setup().setFiles(std::move(files));
     game.startGame();
     const std::vector<std::string> saved = savedGameLines(s, "01-02-2030 03:04:05");
     if (!readSavedGameHead(saved) || !readGameStatus(saved, s.areaCount, 3)) {

@@ -28,10 +28,10 @@ TEST(ChooseAttack, TheLimitFollowsThePlayLevel)
 {
     Fixture f;
     f.load(smallMap(), testProfile({"C", "C"}));
-    f.s().levelLimits = {20, 60};
+    f.s().settings.levelLimits = {20, 60};
     const int expected[] = {60, 50, 40, 30, 20};
     for (int level = 0; level <= 4; ++level) {
-        f.s().playerLevel[0] = level;
+        f.s().settings.playerLevel[0] = level;
         EXPECT_EQ(f.game.computer().attackLimit(0), expected[level]);
     }
 }
@@ -57,7 +57,7 @@ TEST(ChooseClaim, BlocksThenCompletesThenScores)
         f.s().playerOnMove = 0;
         f.game.computer().chooseClaim(0);
         EXPECT_EQ(f.s().areaOwner[static_cast<std::size_t>(c.claimed)], 0) << c.claimed;
-        EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.claimed)], f.s().initialArmies);
+        EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.claimed)], f.s().settings.initialArmies);
         EXPECT_TRUE(f.view.logged("Initialised army at Area" + std::to_string(c.claimed)));
     }
 }
@@ -198,8 +198,8 @@ TEST(ComputerTrade, PicksASetByItsRules)
         Fixture f;
         loadTradeBoard(f, c.ownArea);
         f.s().playerOnMove = 0;
-        f.s().cardArmies = {0, 4, 6, 8, 10};
-        f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+        f.s().settings.cardArmies = {0, 4, 6, 8, 10};
+        f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
         for (int card : c.hand)
             f.game.addCardToHand(card, 0);
         f.game.computerTrade(0);

@@ -280,7 +280,7 @@ TEST_F(ConquerWindowTest, AStartFileNamingAMissingProfileCopiesTheDefaultUnderTh
                 ::testing::ElementsAre("Profile file mine.cpr not found - using DEFAULT.cpr"));
     EXPECT_TRUE(fs::exists(dir / "mine.cpr"));                 // in the current folder
     EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "mine.cpr"));
-    EXPECT_EQ(s().playerKinds[1], PlayerKind::Computer);                        // "default.cpr" found as DEFAULT.cpr
+    EXPECT_EQ(s().settings.playerKinds[1], PlayerKind::Computer);                        // "default.cpr" found as DEFAULT.cpr
     EXPECT_EQ(s().playerOnMove, 0);
 }
 
@@ -428,7 +428,7 @@ TEST_F(ConquerWindowTest, ATruncatedMapIsRefusedWhenChosen)
         env_.dialogs().clear();
         env_.dialogs().answerFile(QString::fromStdString((dir / "CUT.cma").string()));
         testsupport::click(options->button(QStringLiteral("LoadNewMap")));
-        mapAfter = s().mapFile;
+        mapAfter = s().files.mapFile;
         summary = options->mapLabel(8)->text();
         options->action(QStringLiteral("Exit"))->trigger();
     });
@@ -482,7 +482,7 @@ TEST_F(ConquerWindowTest, AMapNamingItsPictureByAFullPathOpens)
         env_.dialogs().clear();
         env_.dialogs().answerFile(QString::fromStdString(map.string()));
         testsupport::click(options->button(QStringLiteral("LoadNewMap")));
-        chosen = s().mapFile;
+        chosen = s().files.mapFile;
         shown = !options->findChild<QLabel*>(QStringLiteral("Picture2"))->pixmap().isNull();
         fs::remove(picture);
         env_.dialogs().answerFile(QString::fromStdString(map.string()));
@@ -788,7 +788,7 @@ TEST_F(ConquerWindowTest, TheValueBoxesKeepTheirRules)
 {
     writeProfile({"H", "C", "C"});
     start();
-    window_->game().state().profileFile = "DEFAULT.cpr";
+    window_->game().state().files.profileFile = "DEFAULT.cpr";
     OptionsWindow::Host host;
     host.help = [](int) {};
     host.sound = [](const std::string&) {};
@@ -847,10 +847,10 @@ TEST_F(ConquerWindowTest, TheValueBoxesKeepTheirRules)
     o.box(1)->setText("Zed");
     o.applyOptions();
     const GameState& g = window_->game().state();
-    EXPECT_EQ(g.playerNames[1], "Zed");
-    EXPECT_EQ(g.playerKinds[0], PlayerKind::Computer);
-    EXPECT_EQ(g.playerCount, 3);
-    EXPECT_EQ(g.setValues[1], 4);
+    EXPECT_EQ(g.settings.playerNames[1], "Zed");
+    EXPECT_EQ(g.settings.playerKinds[0], PlayerKind::Computer);
+    EXPECT_EQ(g.settings.playerCount, 3);
+    EXPECT_EQ(g.settings.setValues[1], 4);
 }
 
 TEST_F(ConquerWindowTest, HelpTextsComeFromTheirFileAndAMissingOneLeavesThemEmpty)
@@ -906,6 +906,35 @@ TEST_F(ConquerWindowTest, SaveGivesATypedNameItsGamEnding)
     EXPECT_EQ(platform::readLines(dir / "typed.gam"), std::optional<std::vector<std::string>>({"kept"}));
 }
 
+// The sound and pause switches of the board change the game in play, and
+// the game stays in play: it can still be saved, and the file keeps them.
+TEST_F(ConquerWindowTest, TheBoardsSwitchesChangeTheGameInPlayWhichStaysSaveable)
+{
+    writeProfile();
+    start();
+    const fs::path dir = env_.path().toStdString();
+    press("End Turn");
+    ASSERT_EQ(s().playerOnMove, 0);
+    ASSERT_EQ(s().settings.soundEnabled, 1);
+    press("Sound");
+    auto* attackPause = window_->findChild<QCheckBox*>(QStringLiteral("Check1_2"));
+    ASSERT_NE(attackPause, nullptr);
+    ASSERT_FALSE(attackPause->isChecked());
+    QTest::mouseClick(attackPause, Qt::LeftButton);
+    EXPECT_EQ(s().settings.soundEnabled, 0);
+    EXPECT_EQ(s().settings.pauseAttack, 1);
+    env_.dialogs().clear();
+    env_.dialogs().answerFile(QString::fromStdString((dir / "switched.gam").string()));
+    press("Save");
+    EXPECT_TRUE(env_.dialogs().messageTexts().isEmpty());
+    const auto lines = platform::readLines(dir / "switched.gam");
+    ASSERT_TRUE(lines);
+    const auto head = readSavedGameHead(*lines);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head.value->sound, 0);
+    EXPECT_EQ(head.value->pauses, (std::array<int, 4>{0, 0, 1, 0}));
+}
+
 TEST_F(ConquerWindowTest, ASavedGameIsLoadedByNewAndAgainByRestart)
 {
     writeProfile();
@@ -934,8 +963,8 @@ TEST_F(ConquerWindowTest, ASavedGameIsLoadedByNewAndAgainByRestart)
         QTest::keyClick(window_.get(), Qt::Key_Y);
     });
     press("New");
-    EXPECT_EQ(s().savedGameFile, path);
-    EXPECT_EQ(s().profileFile, path);
+    EXPECT_EQ(s().files.savedGameFile, path);
+    EXPECT_EQ(s().files.profileFile, path);
     for (int a = 1; a <= s().areaCount; ++a)
         EXPECT_EQ(s().areaOwner[static_cast<std::size_t>(a)], saved.areaOwner[static_cast<std::size_t>(a)]) << a;
     EXPECT_EQ(s().playerCards, saved.playerCards);

@@ -157,8 +157,10 @@ struct Fixture {
     void load(const LayoutFile& file, const Profile& profile)
     {
         game.loadMapLayout(file);
-        applyProfile(profile, game.state());
-        game.state().profileFile = "TEST.cpr";
+        game.setup().chooseProfile(profile);
+        GameFiles files = game.setup().files();
+        files.profileFile = "TEST.cpr";
+        game.setup().setFiles(std::move(files));
     }
 
     // Owners and armies by area (1..N), no game flow run.

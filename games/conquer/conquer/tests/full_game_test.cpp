@@ -76,11 +76,11 @@ TEST_P(ComputerGame, PlaysToAWinnerKeepingArmiesAndCardsWhole)
         // The winner holds every area but the neutral's.
         int held = 0, neutral = 0, winnerIndex = -1;
         for (int q = 0; q < 3; ++q)
-            if (f.s().playerNames[static_cast<std::size_t>(q)] == winner)
+            if (f.s().settings.playerNames[static_cast<std::size_t>(q)] == winner)
                 winnerIndex = q;
         for (int a = 1; a <= f.s().areaCount; ++a) {
             held += f.s().areaOwner[static_cast<std::size_t>(a)] == winnerIndex;
-            neutral += f.s().playerKinds[2] == PlayerKind::Neutral && f.s().areaOwner[static_cast<std::size_t>(a)] == 2;
+            neutral += f.s().settings.playerKinds[2] == PlayerKind::Neutral && f.s().areaOwner[static_cast<std::size_t>(a)] == 2;
         }
         EXPECT_EQ(held + neutral, f.s().areaCount) << setting.name;
     }

@@ -46,8 +46,8 @@ TEST(SetArmies, KindValuePlusTheValueOfTheSetNumber)
 {
     Fixture f;
     f.load(smallMap(), testProfile({"H", "H"}));
-    f.s().cardArmies = {0, 4, 6, 8, 10};
-    f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+    f.s().settings.cardArmies = {0, 4, 6, 8, 10};
+    f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
     struct Case {
         int k1, k2, k3, setNumber, expected;
     };
@@ -265,16 +265,16 @@ TEST(Dice, RollDiceSortsHighToLowAndSpendsTheThrow)
     std::size_t next = 0;
     f.game.dice().setSource([&](int) { return faces[next++]; });
     f.game.dice().roll(3);
-    EXPECT_EQ(f.s().dice[1], 6);
-    EXPECT_EQ(f.s().dice[2], 4);
-    EXPECT_EQ(f.s().dice[3], 2);
-    EXPECT_EQ(f.s().diceRolled[1], -1);
-    EXPECT_EQ(f.s().diceRolled[2], -1);
-    EXPECT_EQ(f.s().diceRolled[3], -1);
+    EXPECT_EQ(f.game.dice().highest(1), 6);
+    EXPECT_EQ(f.game.dice().highest(2), 4);
+    EXPECT_EQ(f.game.dice().highest(3), 2);
+    EXPECT_EQ(f.game.dice().thrown(1), -1);
+    EXPECT_EQ(f.game.dice().thrown(2), -1);
+    EXPECT_EQ(f.game.dice().thrown(3), -1);
     next = 0;
     f.game.dice().roll(1);
-    EXPECT_EQ(f.s().diceRolled[1], 2); // one die stays as thrown
-    EXPECT_EQ(f.s().dice[1], 2);
+    EXPECT_EQ(f.game.dice().thrown(1), 2); // one die stays as thrown
+    EXPECT_EQ(f.game.dice().highest(1), 2);
 }
 
 TEST(Dice, EveryFaceIsEquallyLikely)
@@ -284,9 +284,9 @@ TEST(Dice, EveryFaceIsEquallyLikely)
     constexpr int kRolls = 60000;
     for (int i = 0; i < kRolls; ++i) {
         f.game.dice().roll(1);
-        ASSERT_GE(f.s().dice[1], 1);
-        ASSERT_LE(f.s().dice[1], 6);
-        ++counts[static_cast<std::size_t>(f.s().dice[1])];
+        ASSERT_GE(f.game.dice().highest(1), 1);
+        ASSERT_LE(f.game.dice().highest(1), 6);
+        ++counts[static_cast<std::size_t>(f.game.dice().highest(1))];
     }
     double chi = 0;
     for (int face = 1; face <= 6; ++face) {
@@ -302,14 +302,18 @@ TEST(Dice, ShuffleIsAPermutationAndEveryOrderAppears)
 {
     Fixture f;
     f.game.dice().shuffleAreas(5, 5);
-    EXPECT_EQ(f.s().shuffledAreas[1], 5);
-    f.s().shuffledAreas[1] = 42;
-    f.game.dice().shuffleAreas(3, 2); // empty range leaves it
-    EXPECT_EQ(f.s().shuffledAreas[1], 42);
+    EXPECT_EQ(f.game.dice().shuffled(1), 5);
+    EXPECT_EQ(f.game.dice().shuffled(2), 0);
+    // An empty range, or one longer than the table, leaves it.
+    f.game.dice().shuffleAreas(3, 2);
+    EXPECT_EQ(f.game.dice().shuffled(1), 5);
+    f.game.dice().shuffleAreas(1, kTable);
+    EXPECT_EQ(f.game.dice().shuffled(1), 5);
+    EXPECT_EQ(f.game.dice().shuffled(2), 0);
     std::map<std::vector<int>, int> seen;
     for (int i = 0; i < 6000; ++i) {
         f.game.dice().shuffleAreas(1, 3);
-        std::vector<int> order{f.s().shuffledAreas[1], f.s().shuffledAreas[2], f.s().shuffledAreas[3]};
+        std::vector<int> order{f.game.dice().shuffled(1), f.game.dice().shuffled(2), f.game.dice().shuffled(3)};
         std::vector<int> sorted = order;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted, (std::vector<int>{1, 2, 3}));
@@ -360,8 +364,8 @@ TEST(TurnOrder, SkipsANeutralAndAPlayerWhoIsOut)
             f.game.endTurnPress();
         }
         EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1}));
-        EXPECT_EQ(f.s().playerNames[2], "NEUTRAL");
-        EXPECT_EQ(f.s().playerKinds[2], PlayerKind::Neutral);
+        EXPECT_EQ(f.s().settings.playerNames[2], "NEUTRAL");
+        EXPECT_EQ(f.s().settings.playerKinds[2], PlayerKind::Neutral);
     }
     {
         Fixture f;
@@ -440,8 +444,8 @@ TEST(HumanTrade, TradesThreeMarkedCardsAndRefusesWrongOnes)
     f.load(smallMap(), testProfile({"H", "H"}));
     f.board({0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
-    f.s().cardArmies = {0, 4, 6, 8, 10};
-    f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+    f.s().settings.cardArmies = {0, 4, 6, 8, 10};
+    f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
     // Cards 1 gun, 2 horse, 3 soldier (own areas), 4 gun, 7 wild.
     for (int c : {1, 2, 3, 4, 7})
         f.game.addCardToHand(c, 0);

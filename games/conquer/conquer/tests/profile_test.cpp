@@ -1,5 +1,7 @@
 // The player profile and the start file: round trip, refusals, base names.
+#include "games/conquer/conquer/GameSetup.h"
 #include "games/conquer/conquer/Profile.h"
+#include "games/conquer/conquer/SavedGame.h"
 
 #include "platform/files.h"
 
@@ -130,19 +132,43 @@ TEST(Profile, ReadsFromAGivenLineAsASavedGameHoldsIt)
     EXPECT_TRUE(readProfile(lines, 1).profile);
 }
 
-TEST(Profile, ApplyFillsTheGameState)
+TEST(Profile, ChosenProfileFillsTheSettingsAndHelpPage)
 {
     Profile p = defaultProfile();
     p.dealRandomly = 0;
     p.levels = {1, 2, 3};
     GameState s;
-    applyProfile(p, s);
-    EXPECT_EQ(s.helpFile, "CONQUER.HLP");
-    EXPECT_EQ(s.playerCount, 3);
-    EXPECT_EQ(s.dealRandomly, 0);
-    EXPECT_EQ(s.playerLevel, (PerPlayer<int>{1, 2, 3}));
-    EXPECT_EQ(s.playerKinds[0], PlayerKind::Human);
-    EXPECT_EQ(s.levelLimits[1], 60);
+    GameSetup(s).chooseProfile(p);
+    EXPECT_EQ(s.files.helpFile, "CONQUER.HLP");
+    EXPECT_EQ(s.settings.playerCount, 3);
+    EXPECT_EQ(s.settings.dealRandomly, 0);
+    EXPECT_EQ(s.settings.playerLevel, (PerPlayer<int>{1, 2, 3}));
+    EXPECT_EQ(s.settings.playerKinds[0], PlayerKind::Human);
+    EXPECT_EQ(s.settings.levelLimits[1], 60);
+    EXPECT_EQ(s.setupMode, 0); // player 1 selects first, as the profile deals by hand
+}
+
+// Settings chosen for a game put it back into set-up; a switch flipped in
+// play (sound, pauses) leaves the game in play, so it can still be saved.
+TEST(GameSetup, OnlyChosenSettingsRestartTheSetUp)
+{
+    GameState s;
+    s.setupMode = -1;
+    s.playerOnMove = 0;
+    GameSetup setup(s);
+    GameSettings quiet = setup.settings();
+    quiet.soundEnabled = 0;
+    quiet.pauseAttack = 1;
+    setup.adjustSettings(quiet);
+    EXPECT_EQ(s.settings.soundEnabled, 0);
+    EXPECT_EQ(s.settings.pauseAttack, 1);
+    EXPECT_FALSE(inSetUp(s));
+
+    GameSettings dealt = setup.settings();
+    dealt.dealRandomly = 1;
+    setup.chooseSettings(dealt);
+    EXPECT_EQ(s.setupMode, 1);
+    EXPECT_TRUE(inSetUp(s));
 }
 
 TEST(StartFile, NamesAreBaseNamesThatStayInTheFolder)

@@ -38,8 +38,8 @@ struct SavedFixture : Fixture {
         p.levels = {4, 0, 4};
         p.pauses = {1, 0, 1, 0};
         load(*map.value, p);
-        s().profileLines = writeProfile(test::testProfile({"H", "C"}));
-        s().mapLines = *lines;
+        s().files.profileLines = writeProfile(test::testProfile({"H", "C"}));
+        s().files.mapLines = *lines;
         s().playerColour = s().playerPanelColour = {0x0000FF, 0x00FF00, 0x808080};
         clearBoard(s());
         for (int a = 1; a <= s().areaCount; ++a) {
@@ -68,11 +68,11 @@ TEST(SavedGame, TheFileIsWrittenLineForLine)
 {
     SavedFixture f;
     const auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
-    const std::size_t mapSize = f.s().mapLines.size();
+    const std::size_t mapSize = f.s().files.mapLines.size();
     ASSERT_EQ(lines.size(), 42 + mapSize + 14 + 4 + f.s().areaCount + 6 + 3 * 2 + 4 + 1);
     EXPECT_EQ(lines[41], "END OF PROFILE");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 42, lines.begin() + 42 + static_cast<long>(mapSize)),
-              f.s().mapLines);
+              f.s().files.mapLines);
     // The profile part holds the settings in play.
     const auto read = readProfile(lines);
     ASSERT_TRUE(read.profile) << read.error;
@@ -126,7 +126,7 @@ void loadInto(Fixture& g, const std::vector<std::string>& lines, const std::stri
     const auto head = readSavedGameHead(lines);
     ASSERT_TRUE(head) << head.error;
     applySavedGameHead(g.game, *head.value);
-    const auto status = readGameStatus(lines, g.s().areaCount, g.s().playerCount);
+    const auto status = readGameStatus(lines, g.s().areaCount, g.s().settings.playerCount);
     ASSERT_TRUE(status) << status.error;
     g.game.loadSavedGame(*status.value, path);
 }
@@ -158,19 +158,19 @@ TEST(SavedGame, ASaveLoadsBackAsTheSameGame)
     for (int c = 1; c <= a.cardTotal; ++c)
         EXPECT_EQ(b.cardHolder[static_cast<std::size_t>(c)], a.cardHolder[static_cast<std::size_t>(c)]) << c;
     EXPECT_EQ(b.setsTraded, 2);
-    EXPECT_EQ(b.playerNames, a.playerNames);
-    EXPECT_EQ(b.playerKinds, a.playerKinds);
+    EXPECT_EQ(b.settings.playerNames, a.settings.playerNames);
+    EXPECT_EQ(b.settings.playerKinds, a.settings.playerKinds);
     EXPECT_EQ(b.playerColour, a.playerColour);
-    EXPECT_EQ(b.playerLevel, a.playerLevel);
-    EXPECT_EQ(b.playerCount, 3);
-    EXPECT_EQ(b.thirdNeutral, 1);
-    EXPECT_EQ(b.extraArmies, 4);
-    EXPECT_EQ(b.initialArmies, 2);
-    EXPECT_EQ(b.pausePlace, 1);
-    EXPECT_EQ(b.pauseTrade, 0);
+    EXPECT_EQ(b.settings.playerLevel, a.settings.playerLevel);
+    EXPECT_EQ(b.settings.playerCount, 3);
+    EXPECT_EQ(b.settings.thirdNeutral, 1);
+    EXPECT_EQ(b.settings.extraArmies, 4);
+    EXPECT_EQ(b.settings.initialArmies, 2);
+    EXPECT_EQ(b.settings.pausePlace, 1);
+    EXPECT_EQ(b.settings.pauseTrade, 0);
     EXPECT_EQ(b.armiesToAdd, a.armiesToAdd);
     EXPECT_EQ(b.panelCaption[0], " 3 armies, 3 cards");
-    EXPECT_EQ(g.s().savedGameFile, "/games/one.gam");
+    EXPECT_EQ(g.s().files.savedGameFile, "/games/one.gam");
     EXPECT_TRUE(g.view.logged("Loaded Saved Game from /games/one.gam"));
     // Player#2 (a computer) was on move: it played its turn, the neutral
     // player was skipped, and the human Player#1 now places its 3 armies to
@@ -195,7 +195,7 @@ TEST(SavedGame, MapLinesLikeTheSavedGamesHeadingsLoadBackWhole)
                                {3, "GAME STATUS"},           {kFree, "GAME STATUS"}};
     for (const Case& c : kCases) {
         SavedFixture f;
-        auto mapLines = f.s().mapLines;
+        auto mapLines = f.s().files.mapLines;
         const std::size_t headLine = c.line;
         if (c.line == kFree)
             mapLines.insert(std::find(mapLines.begin() + 4, mapLines.end(), std::string("END OF MAP DEFINITION")),
@@ -204,7 +204,7 @@ TEST(SavedGame, MapLinesLikeTheSavedGamesHeadingsLoadBackWhole)
             mapLines[headLine] = c.text;
         const auto map = readMapLayout(platform::joinLines(mapLines));
         ASSERT_TRUE(map) << headLine << ": " << map.error;
-        f.s().mapLines = mapLines;
+        f.s().files.mapLines = mapLines;
         const auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
         const auto head = readSavedGameHead(lines);
         ASSERT_TRUE(head) << headLine << ": " << head.error;

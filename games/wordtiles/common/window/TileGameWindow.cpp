@@ -232,7 +232,7 @@ QString TileGameWindow::offerTopTen()
         return {};
     const int final = addEndBonus(game_);
     refresh();
-    return topTenOffer ? topTenOffer(final) : QString();
+    return topTenOffer_ ? topTenOffer_(final) : QString();
 }
 
 void TileGameWindow::newGame()
@@ -575,8 +575,8 @@ void TileGameWindow::loadSettings()
     // options show: a first run stays silent and the file records "On".
     options_.soundOn = sound_->on();
     cycle_ = true;
-    if (!topTenOffer)
-        topTenOffer = [this](int final) -> QString {
+    if (!topTenOffer_)
+        topTenOffer_ = [this](int final) -> QString {
             if (final < lowestTopTenScore(name_, topTenPath(), this))
                 return {};
             return sideWindows_.topTen()->run(QStringLiteral(" %1").arg(final));

@@ -66,9 +66,6 @@ public:
 
     // The options each start reads (the options window's, later).
     GameOptions& options() { return options_; }
-    // Offers a final score to the top-10 table and returns the reply
-    // ("NOMORE" ends the program); none is offered until the table exists.
-    std::function<QString(int finalScore)> topTenOffer;
 
     // The program's load step: reads the settings file (writing a new one
     // when it is missing, or when it is damaged once the damaged one is kept
@@ -110,7 +107,7 @@ public:
     // The top-10 offer of a game end; the reply, or an empty text.
     QString offerTopTen();
 
-    // --- constituents and state, for tests ---
+    // --- constituents and state, for the derived game and tests ---
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     TileBoard& tiles() { return *tiles_; }
@@ -146,12 +143,12 @@ protected:
     virtual void resumeClock() {}
     // Before the next game after an end: the options window when in use.
     bool optionsForNextGame();
-    void applyDictionaryLevel();
 
     void setCaptionText(const QString& caption);
     void setBoardEnabled(bool enabled);
     QGroupBox* clockFrame() const { return clockFrame_; }
-    QWidget* centre() const { return centre_; }
+    // The back colour of the board area, which a clock in its default look takes.
+    QColor centreBackground() const { return centre_->palette().color(QPalette::Window); }
 
     // GameView
     void playsound(const std::string& name) override;
@@ -168,13 +165,9 @@ protected:
     // A key or mouse press ends the wait for one (the computer's word).
     bool waitForKey();
 
-    Game game_;
-    GameOptions options_;
-    platform::Pacer pacer_;
-    platform::BusyGuard guard_;
-
 private:
     void buildWindow();
+    void applyDictionaryLevel();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
     void keyReleased(int key);
@@ -185,6 +178,10 @@ private:
     // Runs `action` on the release of any mouse button over `button`.
     void onRelease(QPushButton* button, std::function<void()> action);
 
+    Game game_;
+    GameOptions options_;
+    platform::Pacer pacer_;
+    platform::BusyGuard guard_;
     QString name_;
     SchemeColours scheme_ = kBuiltInScheme;
     bool exiting_ = false;
@@ -192,6 +189,9 @@ private:
     StoredSettings stored_;
     bool settingsLeftAlone_ = false; // something there could not be moved aside: never written over
     bool waitingForKey_ = false;
+    // Offers a final score to the top-10 table and returns the reply
+    // ("NOMORE" ends the program); none is offered until the table exists.
+    std::function<QString(int finalScore)> topTenOffer_;
 
     QWidget* centre_ = nullptr;
     std::unique_ptr<GameMenu> menu_;

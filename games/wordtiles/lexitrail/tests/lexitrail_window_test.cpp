@@ -2,6 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
+#include "platform/files.h"
 #include "platform/grid.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -62,6 +63,22 @@ protected:
     platform::RecordingSoundPlayer sounds_;
     std::unique_ptr<LexitrailWindow> window_;
 };
+
+// The clock's look comes from the settings file; in its default look it
+// takes the back colour of the board area, not a look of its own.
+TEST_F(LexitrailWindowTest, TheClockTakesItsLookFromTheSettingsAndItsDefaultLookTheBoardsColour)
+{
+    ASSERT_EQ(w().clockFace()->ClockBackground(), platform::rgb(0, 0, 50)); // the blue look
+    StoredSettings stored;
+    stored.digitWidth = 5;
+    stored.clockColor = "DEFAULT";
+    ASSERT_TRUE(platform::writeLines(w().settingsPath(), settingsLines(stored, true, "01-02-2024 10:11:12")));
+    w().loadSettings();
+    EXPECT_EQ(w().clockFace()->DigitWidth(), 5);
+    EXPECT_EQ(w().clockFace()->ClockColor(), "DEFAULT");
+    const QColor board = w().centralWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(w().clockFace()->ClockBackground(), platform::fromQColor(board));
+}
 
 TEST_F(LexitrailWindowTest, AWordMadeByClicksScoresAndIsListed)
 {
