@@ -4,12 +4,10 @@
 #include "games/crossword/FillSearch.h"
 #include "games/crossword/GridCheck.h"
 
-#include "games/wordlists/ListSearch.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -22,9 +20,6 @@ namespace {
 
 std::string str(double v) { return platform::numberText(v); }
 
-// A number of a key or entry the engine wrote itself (at most five digits).
-int val(std::string_view s) { return platform::leadingNumberInRange<int>(s).value.value_or(0); }
-
 // A number typed in a box, which takes any text: held to +-limit and rounded
 // half to even, so that no typed value leaves the range.
 long long heldWhole(double typed, double limit)
@@ -34,10 +29,8 @@ long long heldWhole(double typed, double limit)
         .value.value_or(0);
 }
 
-std::string slotKey(int len, char dir, int r, int c)
-{
-    return zeroPadded(len, 2) + dir + ' ' + zeroPadded(r, 2) + ',' + zeroPadded(c, 2);
-}
+// A rank of five digits at most: its text leaves the slot's length apart.
+constexpr long long kFiveDigits = 100000;
 
 // Read in index order: 0, 1, -1, 2, -2, ... 26, -26: spreading out from a middle.
 constexpr std::array<int, 56> kCentreOffsets = [] {
@@ -51,11 +44,26 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
 
 } // namespace
 
-std::string QueueEntry::text() const { return zeroPadded(count, 5) + rest; }
+std::string SlotLine::text() const { return pattern ? slot.key() + "=" + *pattern : slot.key(); }
+
+std::string QueueEntry::text() const
+{
+    return zeroPadded(count, 5) + (pattern ? slot.key() + "=" + *pattern : slot.cellsText());
+}
+
+bool RankedSlot::operator<(const RankedSlot& o) const
+{
+    if (rank < kFiveDigits && o.rank < kFiveDigits)
+        return rank != o.rank ? rank < o.rank : slot < o.slot;
+    return text() < o.text();
+}
+
+std::string RankedSlot::text() const { return zeroPadded(rank, 5) + slot.cellsText(); }
+
 std::string Candidate::text() const { return zeroPadded(score, 6) + word; }
 std::string StepRecord::text() const
 {
-    return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + dir;
+    return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + directionLetter(dir);
 }
 
 // ---- boxes ----------------------------------------------------------------------------------
@@ -211,19 +219,18 @@ bool Engine::removeBlackPair(int r, int c)
 
 Cell Engine::splitMaxLine()
 {
+    auto isProtected = [&](int r, int c) { return std::binary_search(protected_.begin(), protected_.end(), Cell{r, c}); };
     for (auto it = slotLines_.rbegin(); it != slotLines_.rend(); ++it) {
-        const std::string& e = *it;
-        const int len = val(e.substr(0, 2));
-        const char dir = e[2];
-        const int r0 = val(e.substr(4, 2));
-        const int c0 = val(e.substr(7, 2));
-        if (dir != 'D') {
+        const int len = it->slot.length;
+        const int r0 = it->slot.row;
+        const int c0 = it->slot.col;
+        if (it->slot.dir == Direction::Across) {
             const int m = static_cast<int>(std::floor(c0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int c = m + kCentreOffsets[static_cast<std::size_t>(t)];
                 if (c < 1 || c > grid_.size())
                     break;
-                if (wordlists::FindListItemExact(protected_, cellKey(r0, c)) >= 0)
+                if (isProtected(r0, c))
                     break;
                 if (placeBlackPair(r0, c))
                     return {r0, c};
@@ -234,7 +241,7 @@ Cell Engine::splitMaxLine()
                 const int r = m + randomInt(len / 2.0);
                 if (r < 1 || r > grid_.size())
                     break;
-                if (wordlists::FindListItemExact(protected_, cellKey(r, c0)) >= 0)
+                if (isProtected(r, c0))
                     break;
                 if (placeBlackPair(r, c0))
                     return {r, c0};
@@ -411,8 +418,7 @@ void Engine::placePatternBlacks()
         const Cell at = splitMaxLine();
         const CheckOutcome check = checkGrid(true);
         if (check.result == CheckFault::Regions || check.result == CheckFault::Chains) {
-            const std::string key = cellKey(at.row, at.col);
-            protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), key), key);
+            protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), at), at);
             removeBlackPair(at.row, at.col);
             return false;
         }
@@ -427,7 +433,7 @@ void Engine::placePatternBlacks()
         if (pollHalt())
             return close();
         listOpenSlots();
-        const int longest = slotLines_.empty() ? 0 : val(slotLines_.back().substr(0, 2));
+        const int longest = slotLines_.empty() ? 0 : slotLines_.back().slot.length;
         if (longest <= kLongestWordLength)
             break;
         idle = splitOnce() ? 0 : idle + 1;
@@ -462,7 +468,7 @@ void Engine::slotList(int threshold)
 {
     slotLines_.clear();
     for (int pass = 0; pass < 2; ++pass) {
-        const char dir = pass == 0 ? 'A' : 'D';
+        const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
         for (int line = 1; line <= grid_.size(); ++line) {
             int start = 0;
             for (int k = 1; k <= grid_.size() + 1; ++k) {
@@ -472,7 +478,7 @@ void Engine::slotList(int threshold)
                 if (!open && start != 0) {
                     const int len = k - start;
                     if (len >= threshold || len == grid_.size())
-                        slotLines_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
+                        slotLines_.push_back({pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line}, {}});
                     start = 0;
                 }
             }
@@ -484,17 +490,19 @@ void Engine::slotList(int threshold)
 void Engine::listAllSlots()
 {
     slotList(2);
-    allSlots_ = slotLines_;
+    allSlots_.clear();
+    for (const SlotLine& e : slotLines_)
+        allSlots_.push_back(e.slot);
 }
 
 void Engine::listOpenSlots()
 {
     slotList(2);
-    std::vector<std::string> open;
-    for (const std::string& e : slotLines_) {
-        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    std::vector<SlotLine> open;
+    for (const SlotLine& e : slotLines_) {
+        std::string m = grid_.mask(e.slot);
         if (m.find('?') != std::string::npos)
-            open.push_back(e + "=" + m);
+            open.push_back({e.slot, std::move(m)});
     }
     slotLines_ = std::move(open);
 }
@@ -502,33 +510,35 @@ void Engine::listOpenSlots()
 void Engine::refreshOpenSlots()
 {
     slotLines_.clear();
-    for (const std::string& e : allSlots_) {
-        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    for (const Slot& e : allSlots_) {
+        std::string m = grid_.mask(e);
         if (m.find('?') != std::string::npos)
-            slotLines_.push_back(e + "=" + m);
+            slotLines_.push_back({e, std::move(m)});
     }
 }
 
 void Engine::numberClues()
 {
     slotList(3);
-    const int total = grid_.number(slotLines_);
+    std::vector<Slot> slots;
+    for (const SlotLine& e : slotLines_)
+        slots.push_back(e.slot);
+    const int total = grid_.number(slots);
     clueCountText = str(total) + " Clues";
     view_->countsChanged();
 }
 
-void Engine::listCrossingSlots(int r, int c, char dir)
+void Engine::listCrossingSlots(int r, int c, Direction dir)
 {
     slotLines_.clear();
-    const int d = dir == 'A' ? 1 : 0;
+    const int d = gridDirection(dir);
     for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
             const auto& t = grid_.slotCells(x.row, x.col, e);
             if (t.empty() || (e == d && x.row == r && x.col == c))
                 continue;
-            const int len = static_cast<int>(t.size());
-            const char td = e == 1 ? 'A' : 'D';
-            slotLines_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
+            const Slot slot{static_cast<int>(t.size()), directionOf(e), x.row, x.col};
+            slotLines_.push_back({slot, grid_.mask(slot)});
         }
     std::sort(slotLines_.begin(), slotLines_.end());
 }
@@ -560,7 +570,7 @@ int Engine::rankSlots()
                 // Slots longer than any word have no words at all.
                 const long long rank =
                     platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
-                ranked_.push_back(zeroPadded(rank, 5) + grid_.slotCellsText(r, c, d));
+                ranked_.push_back({rank, Slot{static_cast<int>(s.size()), directionOf(d), r, c}});
             }
     std::sort(ranked_.begin(), ranked_.end());
     return 0;
@@ -570,11 +580,11 @@ int Engine::markBadSlotLengths()
 {
     listOpenSlots();
     int count = 0;
-    for (const std::string& e : slotLines_) {
-        const int len = val(e.substr(0, 2));
+    for (const SlotLine& e : slotLines_) {
+        const int len = e.slot.length;
         if (len < 3 || len > kLongestWordLength) {
             ++count;
-            paintCell(val(e.substr(4, 2)), val(e.substr(7, 2)), kBadSlotBlue);
+            paintCell(e.slot.row, e.slot.col, kBadSlotBlue);
         }
     }
     return count;
@@ -590,10 +600,10 @@ void Engine::clearHighlights()
 
 // ---- solver ---------------------------------------------------------------------------------
 
-void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int length)
+void Engine::writeSlotWord(int r, int c, const std::string& text, Direction dir, int length)
 {
     for (int k = 0; k < length && k < static_cast<int>(text.size()); ++k) {
-        if (dir == 'D')
+        if (dir == Direction::Down)
             setCell(r + k, c, text[static_cast<std::size_t>(k)]);
         else
             setCell(r, c + k, text[static_cast<std::size_t>(k)]);
@@ -670,9 +680,9 @@ int Engine::buildQueue()
     queue_.clear();
     int failing = -99;
     for (std::size_t i = 0; i < slotLines_.size(); ++i) {
-        const std::string& e = slotLines_[i];
-        const int len = val(e.substr(0, 2));
-        const std::string pattern = e.size() > 10 ? e.substr(10) : std::string();
+        const SlotLine& e = slotLines_[i];
+        const int len = e.slot.length;
+        const std::string pattern = e.pattern.value_or(std::string());
         if (pattern.find('?') != std::string::npos) {
             if (pattern == std::string(static_cast<std::size_t>(len), '?'))
                 continue;
@@ -687,9 +697,9 @@ int Engine::buildQueue()
                     failing = static_cast<int>(i);
                 rememberCount(pattern, count);
             }
-            addToQueue({count, e});
+            addToQueue({count, e.slot, pattern});
         } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
-            addToQueue({0, e});
+            addToQueue({0, e.slot, pattern});
             failing = static_cast<int>(i);
         }
     }
@@ -705,7 +715,7 @@ void Engine::logStep(const std::string& text)
     view_->message(text);
 }
 
-void Engine::fillSlot(int r, int c, char dir)
+void Engine::fillSlot(int r, int c, Direction dir)
 {
     const auto [pattern, length] = grid_.readSlotPattern(r, c, dir);
     collectWordsOnGrid();
@@ -717,13 +727,13 @@ void Engine::fillSlot(int r, int c, char dir)
     }
     const std::vector<Candidate> options = candidates_;
     const int n = static_cast<int>(options.size());
-    const std::string caption = "Solve " + grid_.clueNumber(r, c) + dir + ":" + str(n) +
+    const std::string caption = "Solve " + grid_.clueNumber(r, c) + directionLetter(dir) + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
     view_->progress(0, 0, barMax, caption);
 
     // The slot in green, the cells of the slots crossing it in red.
-    const int d = dir == 'A' ? 1 : 0;
+    const int d = gridDirection(dir);
     if (!grid_.crossCells(r, c, d).empty()) {
         for (const Cell& x : grid_.crossCells(r, c, d))
             paintCell(x.row, x.col, kMarkRed);
@@ -788,7 +798,7 @@ void Engine::fillSlot(int r, int c, char dir)
     view_->poll();
 }
 
-void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word)
+void Engine::placeWord(int r, int c, Direction dir, const std::string& pattern, const std::string& word)
 {
     writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
     addHistory(word, HistoryEntry::Change::Placed);
@@ -906,11 +916,11 @@ std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotR
         view_->message("There are no clues to fill");
         return SolveEnd::Refused;
     }
-    const std::string* chosen = nullptr;
+    const RankedSlot* chosen = nullptr;
     if (from == SolveStart::RandomSlot) {
-        const int rank0 = val(ranked_[0].substr(0, 5));
+        const long long rank0 = ranked_[0].rank;
         int m = 0;
-        while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)
+        while (m < static_cast<int>(ranked_.size()) && ranked_[static_cast<std::size_t>(m)].rank == rank0)
             ++m;
         chosen = &ranked_[static_cast<std::size_t>(randomInt(m) - 1)];
     } else {
@@ -919,10 +929,8 @@ std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotR
         const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
         if (typed.empty())
             return SolveEnd::Refused;
-        for (const std::string& e : ranked_) {
-            const std::string cells = e.substr(5);
-            const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
-            if (grid_.clueNumber(r, c) + cells[2] == typed)
+        for (const RankedSlot& e : ranked_) {
+            if (grid_.clueNumber(e.slot.row, e.slot.col) + directionLetter(e.slot.dir) == typed)
                 chosen = &e;
         }
         if (!chosen) {
@@ -931,9 +939,8 @@ std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotR
         }
     }
     // The start entry stands in the work queue until the fill begins.
-    addToQueue({val(chosen->substr(0, 5)), chosen->substr(5)});
-    const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>((*chosen)[7])));
-    start = SlotRef{val(chosen->substr(9, 2)), val(chosen->substr(12, 2)), dir == 'A' ? 1 : 0};
+    addToQueue({chosen->rank, chosen->slot, std::nullopt});
+    start = SlotRef{chosen->slot.row, chosen->slot.col, gridDirection(chosen->slot.dir)};
     return std::nullopt;
 }
 
@@ -994,7 +1001,7 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
         case FillSearch::Kind::DeadEnd:
             if (developerMode) {
                 const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-                logStep("no solution:" + str(s.r) + str(s.c) + " " + (s.d == 1 ? 'A' : 'D'));
+                logStep("no solution:" + str(s.r) + str(s.c) + " " + directionLetter(directionOf(s.d)));
             }
             takeBackSlot(run, e.undone, e.word);
             break;
@@ -1024,7 +1031,7 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
     const auto& cells = grid_.slotCells(s.r, s.c, s.d);
-    const char dir = s.d == 1 ? 'A' : 'D';
+    const Direction dir = directionOf(s.d);
     const std::string pattern = grid_.mask(static_cast<int>(cells.size()), dir, s.r, s.c);
     for (std::size_t k = 0; k < cells.size(); ++k)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
@@ -1109,7 +1116,7 @@ void Engine::showFillFrame(const FillRun& run)
     const FillSearch::Event& e = run.shown;
     if (e.slot >= 0 && e.slot < run.search.slotCount()) {
         const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-        const char dir = s.d == 1 ? 'A' : 'D';
+        const char dir = directionLetter(directionOf(s.d));
         for (const Cell& x : grid_.crossCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkRed);
         for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
@@ -1124,13 +1131,13 @@ void Engine::showFillFrame(const FillRun& run)
     }
     for (int t = 0; t < run.search.slotCount(); ++t) {
         const SlotRef& s = slots_[static_cast<std::size_t>(t)];
-        const int length = run.search.length(t);
-        const char dir = s.d == 1 ? 'A' : 'D';
-        const std::string pattern = grid_.mask(length, dir, s.r, s.c);
+        const Slot slot{run.search.length(t), directionOf(s.d), s.r, s.c};
+        const int length = slot.length;
+        std::string pattern = grid_.mask(slot);
         // Slots with no letter yet, or full ones (their word fits), stay out.
         if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
-        queue_.push_back({run.search.fitting(t), slotKey(length, dir, s.r, s.c) + "=" + pattern});
+        queue_.push_back({run.search.fitting(t), slot, std::move(pattern)});
     }
     std::sort(queue_.begin(), queue_.end());
     showSolutionProgress();
@@ -1208,8 +1215,8 @@ CheckOutcome Engine::checkGrid(bool quiet)
             out.outside = check.cellsOutsideClues();
             view_->progress(0, 0, n * n, "");
             if (!out.outside.empty()) {
-                for (const std::string& key : out.outside)
-                    paintCell(val(key.substr(0, 2)), val(key.substr(3, 2)), kCyan);
+                for (const Cell& x : out.outside)
+                    paintCell(x.row, x.col, kCyan);
                 out.result = CheckFault::OutsideAClue;
                 if (!quiet)
                     view_->message("Cyan cells do not appear in both A and D clues");
@@ -1223,16 +1230,16 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     view_->progress(0, 0, n * n, "Marking problem cells");
-    auto paintChain = [&](const std::string& entry, Colour colour) {
-        for (const Cell& x : check.entryCells(entry))
+    auto paintChain = [&](const CellGroup& group, Colour colour) {
+        for (const Cell& x : group.cells())
             paintCell(x.row, x.col, colour);
     };
-    for (const std::string& e : regionList_) {
+    for (const CellGroup& e : regionList_) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
         paintChain(e, colour(red, green, blue));
         out.result = CheckFault::Regions;
     }
-    for (const std::string& e : chainList_) {
+    for (const CellGroup& e : chainList_) {
         paintChain(e, kChainColour);
         out.result = CheckFault::Chains;
     }

@@ -5,13 +5,14 @@
 // next, its words ranked by one step of look-ahead, going back on a dead end
 // to the latest word that crosses the slot that failed).
 //
-// The working lists are containers kept in the orders and texts the window's
-// developer frames show. Long work calls View::poll() between steps; the
+// The working lists are typed containers kept in the orders the window's
+// developer frames show them in; each entry gives its shown text. Long work calls View::poll() between steps; the
 // window lets its events run there and may call requestHalt(), which ends
 // the work at its next test. Colours are 0x00BBGGRR.
 #pragma once
 
 #include "games/crossword/FillSearch.h"
+#include "games/crossword/GridCheck.h"
 #include "games/crossword/PuzzleGrid.h"
 #include "games/crossword/WordTables.h"
 
@@ -75,11 +76,37 @@ public:
     virtual void logLine(const std::string& /*text*/) {}
 };
 
+// An entry of the slot list: a slot, with its pattern (letters and '?')
+// once the list has looked at the letters.
+struct SlotLine {
+    Slot slot;
+    std::optional<std::string> pattern;
+    // Slot, then pattern, a slot without one first: the order of the texts.
+    auto operator<=>(const SlotLine&) const = default;
+    std::string text() const; // "LLd rr,cc", then "=" and the pattern
+};
+
+// A slot and how many words fit it. A slot with a pattern shows it; the
+// slot a new fill starts from shows its cells.
 struct QueueEntry {
     long long count = 0;
-    std::string rest; // an open-slot entry or a slot-cells text
-    bool operator<(const QueueEntry& o) const { return count != o.count ? count < o.count : rest < o.rest; }
-    std::string text() const; // the count as at least five digits, then the rest
+    Slot slot;
+    std::optional<std::string> pattern;
+    // Count, then slot, the start slot before a patterned one: the order of the texts.
+    auto operator<=>(const QueueEntry&) const = default;
+    // The count as at least five digits, then "LLd rr,cc=pattern" or the slot's cells.
+    std::string text() const;
+};
+
+// A numbered slot and its rank: the words of its length over its crossings.
+struct RankedSlot {
+    long long rank = 0;
+    Slot slot;
+    // Rank, then slot; in the order of the texts, which a rank of six digits
+    // or more runs into the slot's length.
+    bool operator<(const RankedSlot& o) const;
+    bool operator==(const RankedSlot&) const = default;
+    std::string text() const; // the rank as at least five digits, then the slot's cells
 };
 
 struct Candidate {
@@ -94,7 +121,7 @@ struct StepRecord {
     std::string pattern;
     int row = 0;
     int col = 0;
-    char dir = 'A';
+    Direction dir = Direction::Across;
     std::string text() const; // word;pattern; row; column;direction
 };
 
@@ -112,9 +139,9 @@ enum class CheckFault { None, SlotLengths, OutsideAClue, Regions, Chains };
 
 struct CheckOutcome {
     CheckFault result = CheckFault::None;
-    std::vector<std::string> chains;   // dividing black chains, "hhh,ccc,ccc,..."
-    std::vector<std::string> regions;  // walled-off open regions
-    std::vector<std::string> outside;  // "rr,cc" of cells outside an across or a down clue
+    std::vector<CellGroup> chains;  // dividing black chains
+    std::vector<CellGroup> regions; // walled-off open regions
+    std::vector<Cell> outside;      // cells outside an across or a down clue
     bool halted = false;
 };
 
@@ -177,18 +204,18 @@ public:
     void listOpenSlots();
     void refreshOpenSlots();
     void numberClues();
-    void listCrossingSlots(int r, int c, char dir);
+    void listCrossingSlots(int r, int c, Direction dir);
     int rankSlots(); // 0 done, -1 grid error
     int markBadSlotLengths();
     void clearHighlights();
 
     // ---- solver ----
-    void writeSlotWord(int r, int c, const std::string& text, char dir, int length);
+    void writeSlotWord(int r, int c, const std::string& text, Direction dir, int length);
     void findCandidates(int length, const std::string& pattern);
     int buildQueue();
     // Ranks the words that fit the slot by one step of look-ahead (trials()
     // in order) and writes the first, or sets deadEnd() when none is left.
-    void fillSlot(int r, int c, char dir);
+    void fillSlot(int r, int c, Direction dir);
     SolveEnd solve(SolveStart from);
     void clearSolution();
     int difficultyLevel() const;
@@ -197,9 +224,9 @@ public:
     CheckOutcome checkGrid(bool quiet);
 
     // ---- working lists, for the developer frames and tests ----
-    const std::vector<std::string>& slotLines() const { return slotLines_; } // LIST2
-    const std::vector<std::string>& allSlots() const { return allSlots_; } // LIST12
-    const std::vector<std::string>& rankedList() const { return ranked_; }
+    const std::vector<SlotLine>& slotLines() const { return slotLines_; } // LIST2
+    const std::vector<Slot>& allSlots() const { return allSlots_; } // LIST12
+    const std::vector<RankedSlot>& rankedList() const { return ranked_; }
     const std::vector<Candidate>& candidates() const { return candidates_; }
     const std::vector<Candidate>& trials() const { return trials_; }
     const std::vector<QueueEntry>& workQueue() const { return queue_; }
@@ -207,9 +234,9 @@ public:
     const std::deque<HistoryEntry>& wordHistory() const { return history_; }
     const std::deque<StepRecord>& stepHistory() const { return steps_; }
     const std::vector<std::string>& solverLog() const { return log_; }
-    const std::vector<std::string>& protectedCells() const { return protected_; }
-    const std::vector<std::string>& chainList() const { return chainList_; }
-    const std::vector<std::string>& regionList() const { return regionList_; }
+    const std::vector<Cell>& protectedCells() const { return protected_; }
+    const std::vector<CellGroup>& chainList() const { return chainList_; }
+    const std::vector<CellGroup>& regionList() const { return regionList_; }
     bool deadEnd() const { return deadEnd_; }
     int selectedRow = 0;
     int selectedCol = 0;
@@ -225,11 +252,10 @@ private:
     void addHistory(const std::string& word, HistoryEntry::Change change);
     void clearSolverLists();
     bool pollHalt();
-    int parseCount(const std::string& entry) const;
     void rememberCount(const std::string& pattern, long long count);
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
-    void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
+    void placeWord(int r, int c, Direction dir, const std::string& pattern, const std::string& word);
     double now() const;
 
     using SlotRef = SlotStart;
@@ -256,7 +282,12 @@ private:
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
 
-    std::vector<std::string> slotLines_, allSlots_, ranked_, protected_, chainList_, regionList_, log_;
+    std::vector<SlotLine> slotLines_;
+    std::vector<Slot> allSlots_;
+    std::vector<RankedSlot> ranked_;
+    std::vector<Cell> protected_; // cells a layout phase keeps open, in order
+    std::vector<CellGroup> chainList_, regionList_;
+    std::vector<std::string> log_;
     std::vector<Candidate> candidates_, trials_;
     std::vector<QueueEntry> queue_;
     std::vector<std::pair<std::string, long long>> memo_;

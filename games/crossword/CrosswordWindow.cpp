@@ -703,7 +703,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             const bool letters = std::all_of(typed.begin(), typed.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
             if (typed.size() != current.size() || !letters)
                 continue;
-            engine_.writeSlotWord(row, col, typed, dir == 1 ? 'A' : 'D', static_cast<int>(typed.size()));
+            engine_.writeSlotWord(row, col, typed, directionOf(dir), static_cast<int>(typed.size()));
             for (const Cell& x : engine_.grid().slotCells(row, col, dir))
                 engine_.paintCell(x.row, x.col, kPlainColour);
             redrawNow();

@@ -98,7 +98,8 @@ void DeveloperPanel::build()
         if (busy_.busy())
             return;
         engine_.clearHighlights();
-        engine_.listCrossingSlots(engine_.selectedRow, engine_.selectedCol, b == Qt::RightButton ? 'D' : 'A');
+        engine_.listCrossingSlots(engine_.selectedRow, engine_.selectedCol,
+                                  b == Qt::RightButton ? Direction::Down : Direction::Across);
         refresh();
     });
     connect(crit, &QPushButton::clicked, this, [this] {
@@ -114,7 +115,7 @@ void DeveloperPanel::build()
         if (failing == -99)
             view_.message("All masks can be filled");
         else
-            view_.message("cannot find match to mask:" + engine_.slotLines()[static_cast<std::size_t>(failing)]);
+            view_.message("cannot find match to mask:" + engine_.slotLines()[static_cast<std::size_t>(failing)].text());
         refresh();
     });
 
@@ -148,27 +149,27 @@ void DeveloperPanel::refresh()
     for (const auto& [pattern, count] : engine_.maskMemo())
         memo << qs(pattern) + QStringLiteral("\t") + QString::number(count);
     for (const auto& s : engine_.allSlots())
-        history << qs(s);
+        history << qs(s.key());
     for (const auto& h : engine_.wordHistory())
         history << qs(h.word) + QStringLiteral("\t") + QString::number(h.code());
     for (const auto& s : engine_.slotLines())
-        slotLines << qs(s);
+        slotLines << qs(s.text());
     for (const auto& c : engine_.trials())
         matching << qs(c.text());
     for (const auto& c : engine_.candidates())
         matching << qs(c.text());
     for (const auto& s : engine_.rankedList())
-        matching << qs(s);
+        matching << qs(s.text());
     for (const auto& s : engine_.chainList())
-        queue << qs(s);
+        queue << qs(s.text());
     for (const auto& q : engine_.workQueue())
         queue << qs(q.text());
     for (const auto& s : engine_.stepHistory())
         steps << qs(s.text());
     for (const auto& s : engine_.regionList())
-        extra << qs(s);
-    for (const auto& s : engine_.protectedCells())
-        extra << qs(s);
+        extra << qs(s.text());
+    for (const auto& c : engine_.protectedCells())
+        extra << qs(cellKey(c.row, c.col));
     fill(lists_[0], memo);
     fill(lists_[1], history);
     fill(lists_[2], slotLines);

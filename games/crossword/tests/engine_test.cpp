@@ -208,8 +208,10 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     e.listAllSlots();
     // Rows 1, 2, 4, 5 across; each column gives two 2-cell runs.
     EXPECT_EQ(e.allSlots().size(), 4u + 10u);
-    EXPECT_EQ(e.allSlots().front(), "02D 01,01");
-    EXPECT_EQ(e.allSlots().back(), "05A 05,01");
+    EXPECT_EQ(e.allSlots().front(), (Slot{2, Direction::Down, 1, 1}));
+    EXPECT_EQ(e.allSlots().front().key(), "02D 01,01");
+    EXPECT_EQ(e.allSlots().back(), (Slot{5, Direction::Across, 5, 1}));
+    EXPECT_EQ(e.allSlots().back().key(), "05A 05,01");
     e.numberClues();
     EXPECT_EQ(e.grid().clueTotal(), 4); // 2-cell runs get no number
     EXPECT_EQ(e.grid().clueNumber(1, 1), "1");
@@ -217,25 +219,28 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     EXPECT_EQ(e.markBadSlotLengths(), 10);
 
     e.listOpenSlots();
-    EXPECT_EQ(e.slotLines().front(), "02D 01,01=??");
+    EXPECT_EQ(e.slotLines().front().text(), "02D 01,01=??");
     // A slot without an empty cell drops out of the open list.
     for (int c = 1; c <= 5; ++c)
         e.setCell(1, c, 'A');
     e.listOpenSlots();
     for (const auto& s : e.slotLines())
-        EXPECT_NE(s.substr(0, 9), "05A 01,01");
+        EXPECT_NE(s.slot, (Slot{5, Direction::Across, 1, 1})) << s.text();
 }
 
 TEST(Slots, CrossingSlotsOfAnAcrossWord)
 {
     Engine e;
     setRows(e, {"C.T..", ".#.#.", ".....", ".#.#.", "....."});
-    e.listCrossingSlots(1, 1, 'A');
+    e.listCrossingSlots(1, 1, Direction::Across);
     // The three down slots it crosses, and the across slots that start on them.
     const std::vector<std::string> want = {"05A 03,01=?????", "05A 05,01=?????", "05D 01,01=C????",
                                            "05D 01,03=T????", "05D 01,05=?????"};
-    EXPECT_EQ(e.slotLines(), want);
-    e.listCrossingSlots(2, 2, 'A'); // starts no slot
+    std::vector<std::string> shown;
+    for (const SlotLine& s : e.slotLines())
+        shown.push_back(s.text());
+    EXPECT_EQ(shown, want);
+    e.listCrossingSlots(2, 2, Direction::Across); // starts no slot
     EXPECT_TRUE(e.slotLines().empty());
 }
 
@@ -387,7 +392,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     EXPECT_TRUE(symmetric(big));
     big.listOpenSlots();
     for (const auto& s : big.slotLines())
-        EXPECT_LE(std::stoi(s.substr(0, 2)), kLongestWordLength) << s;
+        EXPECT_LE(s.slot.length, kLongestWordLength) << s.text();
 }
 
 // ---- check ----------------------------------------------------------------------------------
@@ -416,7 +421,8 @@ TEST(Check, BadLengthsWinOverADividingChainWhichIsStillListed)
     const CheckOutcome out = e.checkGrid(false);
     EXPECT_EQ(out.result, CheckFault::SlotLengths);
     ASSERT_EQ(out.chains.size(), 2u);
-    EXPECT_EQ(out.chains[0].substr(0, 4), "002,");
+    EXPECT_EQ(out.chains[0].borderCells, 2);
+    EXPECT_EQ(out.chains[0].text().substr(0, 4), "002,");
     EXPECT_TRUE(out.regions.empty()); // the corner cells reach the rest diagonally
     EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20");
     EXPECT_EQ(e.grid().shade(1, 1), kBadSlotBlue);
@@ -472,7 +478,7 @@ TEST(Check, OptionalStepFindsCellsOutsideAClue)
     setRows(ok, {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."});
     const CheckOutcome good = ok.checkGrid(false);
     EXPECT_EQ(good.result, CheckFault::OutsideAClue);
-    EXPECT_EQ(good.outside, std::vector<std::string>{"04,04"});
+    EXPECT_EQ(good.outside, (std::vector<Cell>{{4, 4}}));
     EXPECT_EQ(ok.grid().shade(4, 4), kCyan);
 }
 

@@ -324,7 +324,7 @@ TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
 
     setRows(e, {".....", "#####", "#####", "#####", "#####"});
     e.numberClues();
-    e.fillSlot(1, 1, 'A');
+    e.fillSlot(1, 1, Direction::Across);
     ASSERT_FALSE(e.deadEnd());
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(e.grid().cell(1, c) >= 'A' && e.grid().cell(1, c) <= 'Z');
@@ -450,7 +450,7 @@ std::vector<std::string> gridOf(const Engine& e)
 ::testing::AssertionResult placedWordsStand(const Engine& e)
 {
     for (const StepRecord& s : e.stepHistory()) {
-        const auto& cells = e.grid().slotCells(s.row, s.col, s.dir == 'A' ? 1 : 0);
+        const auto& cells = e.grid().slotCells(s.row, s.col, gridDirection(s.dir));
         if (cells.size() != s.word.size())
             return ::testing::AssertionFailure() << s.text() << " has no slot of its length";
         for (std::size_t k = 0; k < cells.size(); ++k)
@@ -770,7 +770,8 @@ TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
         EXPECT_TRUE(s.wordsStand) << "pause " << i;
         EXPECT_TRUE(std::is_sorted(s.queue.begin(), s.queue.end())) << "pause " << i;
         for (const QueueEntry& q : s.queue) {
-            const std::string pattern = q.rest.substr(q.rest.find('=') + 1);
+            ASSERT_TRUE(q.pattern) << q.text();
+            const std::string& pattern = *q.pattern;
             EXPECT_NE(pattern.find('?'), std::string::npos) << q.text();
             EXPECT_NE(pattern.find_first_not_of('?'), std::string::npos) << q.text();
             EXPECT_GE(q.count, 1) << q.text();
@@ -843,4 +844,61 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
             if (halted[r][c] != '.') {
                 EXPECT_EQ(done[r][c], halted[r][c]) << r + 1 << "," << c + 1;
             }
+}
+
+TEST(WorkingLists, QueueAndRanksSortAsTheirTexts)
+{
+    const Slot a{5, Direction::Across, 3, 1}, d{4, Direction::Down, 1, 1};
+    // The start slot shows its cells and sorts before the same slot with a pattern.
+    const std::vector<QueueEntry> queue = {
+        {7, a, "C????"}, {7, a, std::nullopt}, {7, d, "??T?"}, {0, a, "?????"}, {12, d, std::nullopt}, {7, a, "B????"},
+    };
+    std::vector<std::string> texts, typed;
+    for (const QueueEntry& q : queue)
+        texts.push_back(q.text());
+    std::sort(texts.begin(), texts.end());
+    std::vector<QueueEntry> sorted = queue;
+    std::sort(sorted.begin(), sorted.end());
+    for (const QueueEntry& q : sorted)
+        typed.push_back(q.text());
+    EXPECT_EQ(typed, texts);
+    EXPECT_EQ((QueueEntry{7, a, std::nullopt}.text()), "0000705A 03,01 03,02 03,03 03,04 03,05 ");
+    EXPECT_EQ((QueueEntry{123456, d, "??T?"}.text()), "12345604D 01,01=??T?");
+
+    // A rank of six digits runs into the slot's length, and the list keeps
+    // the order of those texts.
+    const std::vector<RankedSlot> ranks = {
+        {99999, d}, {100000, a}, {12, a}, {12, d}, {123456, d}, {5, Slot{20, Direction::Down, 2, 2}},
+    };
+    texts.clear();
+    typed.clear();
+    for (const RankedSlot& r : ranks)
+        texts.push_back(r.text());
+    std::sort(texts.begin(), texts.end());
+    std::vector<RankedSlot> rankSorted = ranks;
+    std::sort(rankSorted.begin(), rankSorted.end());
+    for (const RankedSlot& r : rankSorted)
+        typed.push_back(r.text());
+    EXPECT_EQ(typed, texts);
+    EXPECT_EQ((RankedSlot{12, d}.text()), "0001204D 01,01 02,01 03,01 04,01 ");
+}
+
+TEST(WorkingLists, AFillThatCannotStartLeavesItsStartSlotQueuedByItsCells)
+{
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.words().setWords({"CAT", "DOG", "CATS", "HORSE"});
+    setRows(e, {"....#", ".....", ".....", ".....", "#...."});
+    platform::rng().setState(0x4242);
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
+    ASSERT_EQ(e.workQueue().size(), 1u);
+    const QueueEntry& start = e.workQueue()[0];
+    EXPECT_FALSE(start.pattern);
+    EXPECT_EQ(start.slot.length, 5);
+    // The start is drawn among the slots ranked tightest, and shows its rank and cells.
+    ASSERT_FALSE(e.rankedList().empty());
+    EXPECT_EQ(start.count, e.rankedList().front().rank);
+    EXPECT_EQ(start.text(), "00000" + start.slot.cellsText());
+    EXPECT_EQ(start.text().substr(5, 4), "05" + std::string(1, directionLetter(start.slot.dir)) + " ");
 }
