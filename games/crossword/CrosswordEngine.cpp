@@ -68,33 +68,40 @@ std::string StepRecord::text() const
 
 // ---- boxes ----------------------------------------------------------------------------------
 
+void Engine::takeBoxes(const std::string& size, const std::optional<std::string>& black)
+{
+    sizeText_ = size;
+    if (black)
+        blackText_ = *black;
+}
+
 void Engine::sizeEdited(const std::string& text)
 {
     if (sizeRewriting_)
         return;
-    sizeText = text;
+    sizeText_ = text;
     blackEdited("");
 }
 
 void Engine::sizeLeft()
 {
-    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     const long long odd = 2 * static_cast<long long>(std::floor(static_cast<double>(n) / 2)) + 1;
     sizeRewriting_ = true;
-    sizeText = std::to_string(odd);
+    sizeText_ = std::to_string(odd);
     sizeRewriting_ = false;
 }
 
 void Engine::blackEdited(const std::string& text)
 {
-    blackText = text;
-    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    blackText_ = text;
+    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     if (n == 0) {
-        percentText = " =%";
+        percentText_ = " =%";
         return;
     }
     const double pct = std::floor(100.0 * platform::leadingNumber(text) / static_cast<double>(n * n));
-    percentText = " =" + platform::plainNumberText(pct) + "%";
+    percentText_ = " =" + platform::plainNumberText(pct) + "%";
 }
 
 // ---- grid -----------------------------------------------------------------------------------
@@ -102,7 +109,7 @@ void Engine::blackEdited(const std::string& text)
 int Engine::randomInt(double max)
 {
     auto& g = platform::rng();
-    if (clockSeeding)
+    if (clockSeeding_)
         g.seedFromClock();
     const double v = std::floor(g.next() * max + 1);
     if (v > max)
@@ -120,23 +127,23 @@ bool Engine::pollHalt()
 
 void Engine::resetGrid()
 {
-    long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     if (n < kMinGridSize || n > kMaxGridSize) {
         n = 13;
-        sizeText = " 13";
+        sizeText_ = " 13";
     } else if (n % 2 == 0) {
         // Only odd grids have a centre, and only they can be saved.
         n += 1;
-        sizeText = std::to_string(n);
+        sizeText_ = std::to_string(n);
     }
-    clueCountText.clear();
+    clueCountText_.clear();
     view_->progress(1, 0, 100, "");
     grid_.reset(static_cast<int>(n));
     clearSolverLists();
-    slotLines_.clear();
-    allSlots_.clear();
-    ranked_.clear();
-    protected_.clear();
+    lists_.slotLines.clear();
+    lists_.allSlots.clear();
+    lists_.ranked.clear();
+    lists_.protectedCells.clear();
     drawAll();
     view_->countsChanged();
     view_->framesEnabled(true);
@@ -144,12 +151,12 @@ void Engine::resetGrid()
 
 void Engine::clearSolverLists()
 {
-    history_.clear();
-    candidates_.clear();
-    trials_.clear();
-    queue_.clear();
-    steps_.clear();
-    memo_.clear();
+    lists_.history.clear();
+    lists_.candidates.clear();
+    lists_.trials.clear();
+    lists_.queue.clear();
+    lists_.steps.clear();
+    lists_.memo.clear();
     memoIndex_.clear();
 }
 
@@ -161,8 +168,8 @@ void Engine::countBlackSquares()
             if (grid_.cell(r, c) == kBlackMark)
                 ++count;
     blackCount_ = count;
-    blackText = std::to_string(count);
-    percentText = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
+    blackText_ = std::to_string(count);
+    percentText_ = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
     view_->countsChanged();
 }
 
@@ -219,8 +226,8 @@ bool Engine::removeBlackPair(int r, int c)
 
 Cell Engine::splitMaxLine()
 {
-    auto isProtected = [&](int r, int c) { return std::binary_search(protected_.begin(), protected_.end(), Cell{r, c}); };
-    for (auto it = slotLines_.rbegin(); it != slotLines_.rend(); ++it) {
+    auto isProtected = [&](int r, int c) { return std::binary_search(lists_.protectedCells.begin(), lists_.protectedCells.end(), Cell{r, c}); };
+    for (auto it = lists_.slotLines.rbegin(); it != lists_.slotLines.rend(); ++it) {
         const int len = it->slot.length;
         const int r0 = it->slot.row;
         const int c0 = it->slot.col;
@@ -274,11 +281,11 @@ void Engine::toggleBlackPair(int r, int c)
 void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
 {
     grid_.load(rows);
-    sizeText = " " + std::to_string(grid_.size());
-    title = newTitle;
+    sizeText_ = " " + std::to_string(grid_.size());
+    title_ = newTitle;
     clearSolverLists();
-    protected_.clear();
-    ranked_.clear();
+    lists_.protectedCells.clear();
+    lists_.ranked.clear();
     listOpenSlots();
     countBlackSquares();
     numberClues();
@@ -331,12 +338,12 @@ void Engine::placeRandomBlacks()
         p = 26;
     else if (n == 19)
         p = 28;
-    const double box = platform::leadingNumber(blackText);
+    const double box = platform::leadingNumber(blackText_);
     long long target;
     if (box <= 0) {
         target = n * platform::roundHalfEven(n * p / 100.0) - 1;
-        blackText = str(static_cast<double>(target));
-        percentText = " =" + str(p) + "%";
+        blackText_ = str(static_cast<double>(target));
+        percentText_ = " =" + str(p) + "%";
     } else {
         target = heldWhole(box, 1e9);
     }
@@ -392,11 +399,11 @@ void Engine::placePatternBlacks()
     if (pollHalt())
         return close();
     const int n = grid_.size();
-    const double box = platform::leadingNumber(blackText);
+    const double box = platform::leadingNumber(blackText_);
     if (box <= 0) {
         blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
-        blackText = str(blackTarget_);
-        percentText = " =" + str(30) + "%";
+        blackText_ = str(blackTarget_);
+        percentText_ = " =" + str(30) + "%";
     } else {
         blackTarget_ = static_cast<int>(heldWhole(box, 1e9));
     }
@@ -418,7 +425,7 @@ void Engine::placePatternBlacks()
         const Cell at = splitMaxLine();
         const CheckOutcome check = checkGrid(true);
         if (check.result == CheckFault::Regions || check.result == CheckFault::Chains) {
-            protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), at), at);
+            lists_.protectedCells.insert(std::upper_bound(lists_.protectedCells.begin(), lists_.protectedCells.end(), at), at);
             removeBlackPair(at.row, at.col);
             return false;
         }
@@ -427,13 +434,13 @@ void Engine::placePatternBlacks()
 
     int counter = 0, idle = 0;
     view_->progress(0, 0, 100, "Splitting to word lengths");
-    protected_.clear();
+    lists_.protectedCells.clear();
     countBlackSquares();
     for (;;) {
         if (pollHalt())
             return close();
         listOpenSlots();
-        const int longest = slotLines_.empty() ? 0 : slotLines_.back().slot.length;
+        const int longest = lists_.slotLines.empty() ? 0 : lists_.slotLines.back().slot.length;
         if (longest <= kLongestWordLength)
             break;
         idle = splitOnce() ? 0 : idle + 1;
@@ -443,7 +450,7 @@ void Engine::placePatternBlacks()
         if (idle >= kPassesWithoutProgress)
             break;
     }
-    protected_.clear();
+    lists_.protectedCells.clear();
     counter = 0;
     idle = 0;
     view_->progress(0, 0, 100, "Plce remaining black squares");
@@ -466,7 +473,7 @@ void Engine::placePatternBlacks()
 
 void Engine::slotList(int threshold)
 {
-    slotLines_.clear();
+    lists_.slotLines.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
         for (int line = 1; line <= grid_.size(); ++line) {
@@ -478,42 +485,42 @@ void Engine::slotList(int threshold)
                 if (!open && start != 0) {
                     const int len = k - start;
                     if (len >= threshold || len == grid_.size())
-                        slotLines_.push_back({pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line}, {}});
+                        lists_.slotLines.push_back({pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line}, {}});
                     start = 0;
                 }
             }
         }
     }
-    std::sort(slotLines_.begin(), slotLines_.end());
+    std::sort(lists_.slotLines.begin(), lists_.slotLines.end());
 }
 
 void Engine::listAllSlots()
 {
     slotList(2);
-    allSlots_.clear();
-    for (const SlotLine& e : slotLines_)
-        allSlots_.push_back(e.slot);
+    lists_.allSlots.clear();
+    for (const SlotLine& e : lists_.slotLines)
+        lists_.allSlots.push_back(e.slot);
 }
 
 void Engine::listOpenSlots()
 {
     slotList(2);
     std::vector<SlotLine> open;
-    for (const SlotLine& e : slotLines_) {
+    for (const SlotLine& e : lists_.slotLines) {
         std::string m = grid_.mask(e.slot);
         if (m.find('?') != std::string::npos)
             open.push_back({e.slot, std::move(m)});
     }
-    slotLines_ = std::move(open);
+    lists_.slotLines = std::move(open);
 }
 
 void Engine::refreshOpenSlots()
 {
-    slotLines_.clear();
-    for (const Slot& e : allSlots_) {
+    lists_.slotLines.clear();
+    for (const Slot& e : lists_.allSlots) {
         std::string m = grid_.mask(e);
         if (m.find('?') != std::string::npos)
-            slotLines_.push_back({e, std::move(m)});
+            lists_.slotLines.push_back({e, std::move(m)});
     }
 }
 
@@ -521,16 +528,16 @@ void Engine::numberClues()
 {
     slotList(3);
     std::vector<Slot> slots;
-    for (const SlotLine& e : slotLines_)
+    for (const SlotLine& e : lists_.slotLines)
         slots.push_back(e.slot);
     const int total = grid_.number(slots);
-    clueCountText = str(total) + " Clues";
+    clueCountText_ = str(total) + " Clues";
     view_->countsChanged();
 }
 
 void Engine::listCrossingSlots(int r, int c, Direction dir)
 {
-    slotLines_.clear();
+    lists_.slotLines.clear();
     const int d = gridDirection(dir);
     for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
@@ -538,15 +545,15 @@ void Engine::listCrossingSlots(int r, int c, Direction dir)
             if (t.empty() || (e == d && x.row == r && x.col == c))
                 continue;
             const Slot slot{static_cast<int>(t.size()), directionOf(e), x.row, x.col};
-            slotLines_.push_back({slot, grid_.mask(slot)});
+            lists_.slotLines.push_back({slot, grid_.mask(slot)});
         }
-    std::sort(slotLines_.begin(), slotLines_.end());
+    std::sort(lists_.slotLines.begin(), lists_.slotLines.end());
 }
 
 int Engine::rankSlots()
 {
     numberClues();
-    ranked_.clear();
+    lists_.ranked.clear();
     std::vector<int> holdersCount(52 * 52, 0);
     for (int r = 1; r <= grid_.size(); ++r)
         for (int c = 1; c <= grid_.size(); ++c)
@@ -563,16 +570,16 @@ int Engine::rankSlots()
                 for (const Cell& x : s)
                     b += holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)] - 1;
                 if (b == 0) {
-                    std::sort(ranked_.begin(), ranked_.end());
+                    std::sort(lists_.ranked.begin(), lists_.ranked.end());
                     view_->message("Error in Grid Layout, check grid first");
                     return -1;
                 }
                 // Slots longer than any word have no words at all.
                 const long long rank =
                     platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
-                ranked_.push_back({rank, Slot{static_cast<int>(s.size()), directionOf(d), r, c}});
+                lists_.ranked.push_back({rank, Slot{static_cast<int>(s.size()), directionOf(d), r, c}});
             }
-    std::sort(ranked_.begin(), ranked_.end());
+    std::sort(lists_.ranked.begin(), lists_.ranked.end());
     return 0;
 }
 
@@ -580,7 +587,7 @@ int Engine::markBadSlotLengths()
 {
     listOpenSlots();
     int count = 0;
-    for (const SlotLine& e : slotLines_) {
+    for (const SlotLine& e : lists_.slotLines) {
         const int len = e.slot.length;
         if (len < 3 || len > kLongestWordLength) {
             ++count;
@@ -612,27 +619,27 @@ void Engine::writeSlotWord(int r, int c, const std::string& text, Direction dir,
 
 void Engine::addHistory(const std::string& word, HistoryEntry::Change change)
 {
-    history_.push_front({word, change});
+    lists_.history.push_front({word, change});
     // A long fill would otherwise grow it without end.
-    if (history_.size() > kHistoryKept)
-        history_.pop_back();
+    if (lists_.history.size() > kHistoryKept)
+        lists_.history.pop_back();
 }
 
 void Engine::rememberCount(const std::string& pattern, long long count)
 {
     // Counts are only a guide to the search: a full memory starts again
     // rather than growing without end during a long fill.
-    if (memo_.size() >= kCountsKept) {
-        memo_.clear();
+    if (lists_.memo.size() >= kCountsKept) {
+        lists_.memo.clear();
         memoIndex_.clear();
     }
-    memo_.emplace_back(pattern, count);
+    lists_.memo.emplace_back(pattern, count);
     memoIndex_.emplace(pattern, count);
 }
 
 void Engine::findCandidates(int length, const std::string& pattern)
 {
-    candidates_.clear();
+    lists_.candidates.clear();
     if (length < 3 || length > kLongestWordLength || static_cast<int>(pattern.size()) != length)
         return;
     const int count = words_.count(length);
@@ -644,9 +651,9 @@ void Engine::findCandidates(int length, const std::string& pattern)
         // No word stands twice in a grid.
         if (!fits || onGrid_.count(w))
             continue;
-        candidates_.push_back({words_.score(length, i), w});
+        lists_.candidates.push_back({words_.score(length, i), w});
     }
-    std::sort(candidates_.begin(), candidates_.end());
+    std::sort(lists_.candidates.begin(), lists_.candidates.end());
 }
 
 void Engine::collectWordsOnGrid()
@@ -672,15 +679,15 @@ bool Engine::gridWordsDistinct() const
 
 void Engine::addToQueue(QueueEntry e)
 {
-    queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), e), std::move(e));
+    lists_.queue.insert(std::upper_bound(lists_.queue.begin(), lists_.queue.end(), e), std::move(e));
 }
 
 int Engine::buildQueue()
 {
-    queue_.clear();
+    lists_.queue.clear();
     int failing = -99;
-    for (std::size_t i = 0; i < slotLines_.size(); ++i) {
-        const SlotLine& e = slotLines_[i];
+    for (std::size_t i = 0; i < lists_.slotLines.size(); ++i) {
+        const SlotLine& e = lists_.slotLines[i];
         const int len = e.slot.length;
         const std::string pattern = e.pattern.value_or(std::string());
         if (pattern.find('?') != std::string::npos) {
@@ -692,7 +699,7 @@ int Engine::buildQueue()
                 count = seen->second;
             } else {
                 findCandidates(len, pattern);
-                count = static_cast<long long>(candidates_.size());
+                count = static_cast<long long>(lists_.candidates.size());
                 if (count == 0)
                     failing = static_cast<int>(i);
                 rememberCount(pattern, count);
@@ -708,9 +715,9 @@ int Engine::buildQueue()
 
 void Engine::logStep(const std::string& text)
 {
-    if (!developerMode)
+    if (!developerMode_)
         return;
-    log_.push_back(text);
+    lists_.log.push_back(text);
     view_->logLine(text);
     view_->message(text);
 }
@@ -720,12 +727,12 @@ void Engine::fillSlot(int r, int c, Direction dir)
     const auto [pattern, length] = grid_.readSlotPattern(r, c, dir);
     collectWordsOnGrid();
     findCandidates(length, pattern);
-    trials_.clear();
-    if (candidates_.empty()) {
+    lists_.trials.clear();
+    if (lists_.candidates.empty()) {
         deadEnd_ = true;
         return;
     }
-    const std::vector<Candidate> options = candidates_;
+    const std::vector<Candidate> options = lists_.candidates;
     const int n = static_cast<int>(options.size());
     const std::string caption = "Solve " + grid_.clueNumber(r, c) + directionLetter(dir) + ":" + str(n) +
                                 " options";
@@ -770,8 +777,8 @@ void Engine::fillSlot(int r, int c, Direction dir)
         onGrid_.erase(w);
         // A count remembered as 0 fails as surely as a new one, and a word
         // completed across the slot must not stand in the grid already.
-        if (result == -99 && (queue_.empty() || queue_.front().count > 0) && gridWordsDistinct()) {
-            const long long fewest = queue_.empty() ? std::numeric_limits<long long>::max() : queue_.front().count;
+        if (result == -99 && (lists_.queue.empty() || lists_.queue.front().count > 0) && gridWordsDistinct()) {
+            const long long fewest = lists_.queue.empty() ? std::numeric_limits<long long>::max() : lists_.queue.front().count;
             // Scaled by a draw between 0.75 and 1.25, so a restart takes
             // another path while scarce neighbours still weigh most.
             const double draw = g.next();
@@ -782,9 +789,9 @@ void Engine::fillSlot(int r, int c, Direction dir)
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) { return x.weight > y.weight; });
     for (const Ranked& x : ranked)
-        trials_.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
-    if (!trials_.empty()) {
-        placeWord(r, c, dir, pattern, trials_.front().word);
+        lists_.trials.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
+    if (!lists_.trials.empty()) {
+        placeWord(r, c, dir, pattern, lists_.trials.front().word);
         view_->progress(0, 0, barMax, "");
         deadEnd_ = false;
     } else {
@@ -802,7 +809,7 @@ void Engine::placeWord(int r, int c, Direction dir, const std::string& pattern, 
 {
     writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
     addHistory(word, HistoryEntry::Change::Placed);
-    steps_.push_front({word, pattern, r, c, dir});
+    lists_.steps.push_front({word, pattern, r, c, dir});
     listCrossingSlots(r, c, dir);
     clearHighlights();
     logStep("found:" + str(r) + str(c) + " " + word);
@@ -811,7 +818,7 @@ void Engine::placeWord(int r, int c, Direction dir, const std::string& pattern, 
 int Engine::difficultyLevel() const
 {
     const double n = grid_.size();
-    const double blacks = platform::leadingNumber(blackText);
+    const double blacks = platform::leadingNumber(blackText_);
     // Without black squares the quotient has no value: the gauge shows its top.
     if (blacks <= 0 || n <= 0)
         return 45;
@@ -839,12 +846,12 @@ int Engine::difficultyLevel() const
 
 void Engine::clearSolution()
 {
-    clueCountText.clear();
-    blackText.clear();
+    clueCountText_.clear();
+    blackText_.clear();
     grid_.clearLetters();
     clearSolverLists();
-    slotLines_.clear();
-    ranked_.clear();
+    lists_.slotLines.clear();
+    lists_.ranked.clear();
     countBlackSquares();
     numberClues();
     drawAll();
@@ -888,7 +895,7 @@ std::optional<SolveEnd> Engine::checkReadyToSolve()
         return SolveEnd::Refused;
     }
     listAllSlots();
-    developerMode = false;
+    developerMode_ = false;
     view_->framesEnabled(false);
     numberClues();
     view_->countsChanged();
@@ -906,30 +913,30 @@ std::optional<SolveEnd> Engine::checkReadyToSolve()
 std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotRef>& start)
 {
     clearSolution();
-    steps_.clear();
+    lists_.steps.clear();
     halt_ = false;
-    queue_.clear();
+    lists_.queue.clear();
     showSolutionProgress();
     if (rankSlots() == -1)
         return SolveEnd::Refused;
-    if (ranked_.empty()) {
+    if (lists_.ranked.empty()) {
         view_->message("There are no clues to fill");
         return SolveEnd::Refused;
     }
     const RankedSlot* chosen = nullptr;
     if (from == SolveStart::RandomSlot) {
-        const long long rank0 = ranked_[0].rank;
+        const long long rank0 = lists_.ranked[0].rank;
         int m = 0;
-        while (m < static_cast<int>(ranked_.size()) && ranked_[static_cast<std::size_t>(m)].rank == rank0)
+        while (m < static_cast<int>(lists_.ranked.size()) && lists_.ranked[static_cast<std::size_t>(m)].rank == rank0)
             ++m;
-        chosen = &ranked_[static_cast<std::size_t>(randomInt(m) - 1)];
+        chosen = &lists_.ranked[static_cast<std::size_t>(randomInt(m) - 1)];
     } else {
         const auto answer = view_->input("Enter clue number to start a solution\r\nFor example: 22A or 11D etc ",
                                          "Specify where to start a solution", "");
         const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
         if (typed.empty())
             return SolveEnd::Refused;
-        for (const RankedSlot& e : ranked_) {
+        for (const RankedSlot& e : lists_.ranked) {
             if (grid_.clueNumber(e.slot.row, e.slot.col) + directionLetter(e.slot.dir) == typed)
                 chosen = &e;
         }
@@ -984,7 +991,7 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
     FillRun run{FillSearch(words_, cells, [this](int id) { return grid_.cell(id / 57, id % 57); },
                            [&g] { return g.next(); }, first),
                 0, -1, 4 * grid_.size(), now(), {}};
-    queue_.clear();
+    lists_.queue.clear();
     for (;;) {
         const FillSearch::Event e = run.search.step();
         switch (e.kind) {
@@ -995,11 +1002,11 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
             break;
         case FillSearch::Kind::Refused:
             run.shown = e;
-            if (developerMode)
+            if (developerMode_)
                 logStep("Tried:" + words_.word(run.search.length(e.slot), e.word) + ", mask failed:" + str(e.slot));
             break;
         case FillSearch::Kind::DeadEnd:
-            if (developerMode) {
+            if (developerMode_) {
                 const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
                 logStep("no solution:" + str(s.r) + str(s.c) + " " + directionLetter(directionOf(s.d)));
             }
@@ -1037,12 +1044,11 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
     const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
     addHistory(word, HistoryEntry::Change::Placed);
-    steps_.push_front({word, pattern, s.r, s.c, dir});
+    lists_.steps.push_front({word, pattern, s.r, s.c, dir});
     ++run.depth;
-    selectedRow = s.r;
-    selectedCol = s.c;
+    selected_ = {s.r, s.c};
     run.shown = e;
-    if (developerMode)
+    if (developerMode_)
         logStep("found:" + str(s.r) + str(s.c) + " " + word);
 }
 
@@ -1055,10 +1061,10 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
         setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
     }
     addHistory(words_.word(static_cast<int>(cells.size()), word), HistoryEntry::Change::TakenBack);
-    if (!steps_.empty()) {
-        if (developerMode)
-            logStep("last valid word: " + steps_.front().text());
-        steps_.pop_front();
+    if (!lists_.steps.empty()) {
+        if (developerMode_)
+            logStep("last valid word: " + lists_.steps.front().text());
+        lists_.steps.pop_front();
     }
     --run.depth;
 }
@@ -1066,9 +1072,9 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
 // Takes back every word of this run: the search starts again.
 void Engine::takeBackRun(FillRun& run)
 {
-    for (; run.depth > 0 && !steps_.empty(); --run.depth) {
-        addHistory(steps_.front().word, HistoryEntry::Change::TakenBack);
-        steps_.pop_front();
+    for (; run.depth > 0 && !lists_.steps.empty(); --run.depth) {
+        addHistory(lists_.steps.front().word, HistoryEntry::Change::TakenBack);
+        lists_.steps.pop_front();
     }
     run.depth = 0;
     for (int s = 0; s < run.search.slotCount(); ++s) {
@@ -1111,8 +1117,8 @@ std::optional<SolveEnd> Engine::askAfterTries(FillRun& run)
 void Engine::showFillFrame(const FillRun& run)
 {
     clearHighlights();
-    queue_.clear();
-    trials_.clear();
+    lists_.queue.clear();
+    lists_.trials.clear();
     const FillSearch::Event& e = run.shown;
     if (e.slot >= 0 && e.slot < run.search.slotCount()) {
         const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
@@ -1126,8 +1132,8 @@ void Engine::showFillFrame(const FillRun& run)
                         (e.again ? "Redo " : "Solve ") + grid_.clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
         const int length = run.search.length(e.slot);
         for (int w : run.search.fittingWords(e.slot))
-            trials_.push_back({words_.score(length, w), words_.word(length, w)});
-        std::sort(trials_.begin(), trials_.end());
+            lists_.trials.push_back({words_.score(length, w), words_.word(length, w)});
+        std::sort(lists_.trials.begin(), lists_.trials.end());
     }
     for (int t = 0; t < run.search.slotCount(); ++t) {
         const SlotRef& s = slots_[static_cast<std::size_t>(t)];
@@ -1137,9 +1143,9 @@ void Engine::showFillFrame(const FillRun& run)
         // Slots with no letter yet, or full ones (their word fits), stay out.
         if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
-        queue_.push_back({run.search.fitting(t), slot, std::move(pattern)});
+        lists_.queue.push_back({run.search.fitting(t), slot, std::move(pattern)});
     }
-    std::sort(queue_.begin(), queue_.end());
+    std::sort(lists_.queue.begin(), lists_.queue.end());
     showSolutionProgress();
     drawAll();
 }
@@ -1161,8 +1167,8 @@ SolveEnd Engine::finishFill()
 
 double Engine::now() const
 {
-    if (clockSeconds)
-        return clockSeconds();
+    if (clockSeconds_)
+        return clockSeconds_();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -1194,9 +1200,9 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     view_->progress(0, 0, n * n, "Verify consistency");
-    check.findProblems(chainList_, regionList_);
-    out.chains = chainList_;
-    out.regions = regionList_;
+    check.findProblems(lists_.chains, lists_.regions);
+    out.chains = lists_.chains;
+    out.regions = lists_.regions;
 
     if (markBadSlotLengths() != 0) {
         out.result = CheckFault::SlotLengths;
@@ -1207,7 +1213,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     view_->progress(0, 0, n * n, "");
-    if (chainList_.empty() && regionList_.empty()) {
+    if (lists_.chains.empty() && lists_.regions.empty()) {
         const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
@@ -1234,12 +1240,12 @@ CheckOutcome Engine::checkGrid(bool quiet)
         for (const Cell& x : group.cells())
             paintCell(x.row, x.col, colour);
     };
-    for (const CellGroup& e : regionList_) {
+    for (const CellGroup& e : lists_.regions) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
         paintChain(e, colour(red, green, blue));
         out.result = CheckFault::Regions;
     }
-    for (const CellGroup& e : chainList_) {
+    for (const CellGroup& e : lists_.chains) {
         paintChain(e, kChainColour);
         out.result = CheckFault::Chains;
     }

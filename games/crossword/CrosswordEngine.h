@@ -145,6 +145,21 @@ struct CheckOutcome {
     bool halted = false;
 };
 
+// The engine's working lists, in the orders the developer frames show them.
+struct WorkingLists {
+    std::vector<SlotLine> slotLines; // LIST2
+    std::vector<Slot> allSlots;      // LIST12
+    std::vector<RankedSlot> ranked;
+    std::vector<Candidate> candidates, trials;
+    std::vector<QueueEntry> queue;
+    std::vector<std::pair<std::string, long long>> memo; // patterns in the order counted, and their counts
+    std::deque<HistoryEntry> history;
+    std::deque<StepRecord> steps;
+    std::vector<std::string> log;
+    std::vector<Cell> protectedCells; // cells a layout phase keeps open, in order
+    std::vector<CellGroup> chains, regions;
+};
+
 enum class SolveEnd { Completed, Halted, Aborted, Refused };
 
 // Where a fill begins: a new fill from a slot drawn among the tightest, a new
@@ -157,23 +172,30 @@ public:
     const PuzzleGrid& grid() const { return grid_; }
     void setCell(int r, int c, char ch) { grid_.setCell(r, c, ch); }
     // The size box text; the grid size used by the next new grid.
-    std::string sizeText = "15";
+    const std::string& sizeText() const { return sizeText_; }
     // The black-square box and its percentage label.
-    std::string blackText;
-    std::string percentText;
-    std::string clueCountText; // " 78 Clues" or ""
+    const std::string& blackText() const { return blackText_; }
+    const std::string& percentText() const { return percentText_; }
+    const std::string& clueCountText() const { return clueCountText_; } // " 78 Clues" or ""
     int blackCount() const { return blackCount_; }
-    std::string title = "New Puzzle";
-    bool clockSeeding = true; // reseed the generator before each draw (tests turn it off)
+    const std::string& title() const { return title_; }
+    void titleEdited(const std::string& text) { title_ = text; }
+    // Whether the generator is reseeded from the clock before each draw
+    // (tests turn it off to repeat their draws).
+    void setClockSeeding(bool on) { clockSeeding_ = on; }
     // Seconds on a steady clock; the fill asks about its tries only once
     // kTryQuestionAfter of them have passed. Tests put in their own.
-    std::function<double()> clockSeconds;
-    bool developerMode = false;
+    void setClock(std::function<double()> seconds) { clockSeconds_ = std::move(seconds); }
+    bool developerMode() const { return developerMode_; }
+    void setDeveloperMode(bool on) { developerMode_ = on; }
 
     void setView(View* view) { view_ = view ? view : &quiet_; }
     WordTables& words() { return words_; }
     const WordTables& words() const { return words_; }
 
+    // The size box, and the black-square box when given, as they stand when
+    // a command starts.
+    void takeBoxes(const std::string& size, const std::optional<std::string>& black);
     // Typing in the size box, and leaving it.
     void sizeEdited(const std::string& text);
     void sizeLeft();
@@ -224,22 +246,11 @@ public:
     CheckOutcome checkGrid(bool quiet);
 
     // ---- working lists, for the developer frames and tests ----
-    const std::vector<SlotLine>& slotLines() const { return slotLines_; } // LIST2
-    const std::vector<Slot>& allSlots() const { return allSlots_; } // LIST12
-    const std::vector<RankedSlot>& rankedList() const { return ranked_; }
-    const std::vector<Candidate>& candidates() const { return candidates_; }
-    const std::vector<Candidate>& trials() const { return trials_; }
-    const std::vector<QueueEntry>& workQueue() const { return queue_; }
-    const std::vector<std::pair<std::string, long long>>& maskMemo() const { return memo_; }
-    const std::deque<HistoryEntry>& wordHistory() const { return history_; }
-    const std::deque<StepRecord>& stepHistory() const { return steps_; }
-    const std::vector<std::string>& solverLog() const { return log_; }
-    const std::vector<Cell>& protectedCells() const { return protected_; }
-    const std::vector<CellGroup>& chainList() const { return chainList_; }
-    const std::vector<CellGroup>& regionList() const { return regionList_; }
+    const WorkingLists& lists() const { return lists_; }
     bool deadEnd() const { return deadEnd_; }
-    int selectedRow = 0;
-    int selectedCol = 0;
+    // The cell the user clicked last, or the first of the slot the fill took last.
+    Cell selectedCell() const { return selected_; }
+    void selectCell(int row, int col) { selected_ = {row, col}; }
 
 private:
     int randomInt(double max);
@@ -281,19 +292,18 @@ private:
     bool halt_ = false;
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
+    std::string sizeText_ = "15";
+    std::string blackText_;
+    std::string percentText_;
+    std::string clueCountText_;
+    std::string title_ = "New Puzzle";
+    bool clockSeeding_ = true;
+    std::function<double()> clockSeconds_;
+    bool developerMode_ = false;
+    Cell selected_;
 
-    std::vector<SlotLine> slotLines_;
-    std::vector<Slot> allSlots_;
-    std::vector<RankedSlot> ranked_;
-    std::vector<Cell> protected_; // cells a layout phase keeps open, in order
-    std::vector<CellGroup> chainList_, regionList_;
-    std::vector<std::string> log_;
-    std::vector<Candidate> candidates_, trials_;
-    std::vector<QueueEntry> queue_;
-    std::vector<std::pair<std::string, long long>> memo_;
-    std::unordered_map<std::string, long long> memoIndex_;
-    std::deque<HistoryEntry> history_;
-    std::deque<StepRecord> steps_;
+    WorkingLists lists_;
+    std::unordered_map<std::string, long long> memoIndex_; // lists_.memo by pattern
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
 };

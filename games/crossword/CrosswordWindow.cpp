@@ -72,7 +72,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     buildMenus();
     resize(kNormalWidth, kWindowHeight);
 
-    engine_.sizeText = "15";
+    engine_.takeBoxes("15", std::nullopt);
     sizeBox_->setText(QStringLiteral("15"));
     titleBox_->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
@@ -191,7 +191,7 @@ void CrosswordWindow::buildPuzzleView(QWidget* central)
     puzzlePane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
     titleBox_ = new QLineEdit(puzzlePane_);
     titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.titleEdited(ss(t)); });
     gridPicture_ = new platform::Surface(puzzlePane_);
     gridPicture_->setBackColour(kPlainColour);
     gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
@@ -217,16 +217,16 @@ void CrosswordWindow::connectEntryBoxes()
 {
     connect(sizeBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.sizeEdited(ss(t));
-        blackBox_->setText(qs(engine_.blackText));
+        blackBox_->setText(qs(engine_.blackText()));
         refreshCounts();
     });
     connect(sizeBox_, &QLineEdit::editingFinished, this, [this] {
         engine_.sizeLeft();
-        sizeBox_->setText(qs(engine_.sizeText));
+        sizeBox_->setText(qs(engine_.sizeText()));
     });
     connect(blackBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.blackEdited(ss(t));
-        percentLabel_->setText(qs(engine_.percentText));
+        percentLabel_->setText(qs(engine_.percentText()));
     });
 }
 
@@ -352,13 +352,13 @@ void CrosswordWindow::progress(int bar, double value, double max, const std::str
 
 void CrosswordWindow::refreshCounts()
 {
-    if (blackBox_->text() != qs(engine_.blackText))
-        blackBox_->setText(qs(engine_.blackText));
-    percentLabel_->setText(qs(engine_.percentText));
-    clueLabel_->setText(qs(engine_.clueCountText));
+    if (blackBox_->text() != qs(engine_.blackText()))
+        blackBox_->setText(qs(engine_.blackText()));
+    percentLabel_->setText(qs(engine_.percentText()));
+    clueLabel_->setText(qs(engine_.clueCountText()));
     if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
-                                             platform::leadingNumber(engine_.sizeText))
-        sizeBox_->setText(qs(engine_.sizeText));
+                                             platform::leadingNumber(engine_.sizeText()))
+        sizeBox_->setText(qs(engine_.sizeText()));
 }
 
 void CrosswordWindow::countsChanged()
@@ -453,9 +453,9 @@ void CrosswordWindow::draw()
 {
     if (busy())
         return;
-    engine_.sizeText = ss(sizeBox_->text());
+    engine_.takeBoxes(ss(sizeBox_->text()), std::nullopt);
     engine_.resetGrid();
-    sizeBox_->setText(qs(engine_.sizeText).trimmed());
+    sizeBox_->setText(qs(engine_.sizeText()).trimmed());
     redrawNow();
 }
 
@@ -478,8 +478,7 @@ void CrosswordWindow::layout(void (Engine::*place)())
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     setWindowTitle(QStringLiteral("New Puzzle"));
-    engine_.sizeText = ss(sizeBox_->text());
-    engine_.blackText = ss(blackBox_->text());
+    engine_.takeBoxes(ss(sizeBox_->text()), ss(blackBox_->text()));
     (engine_.*place)();
     redrawNow();
     developer_->refresh();
@@ -531,7 +530,7 @@ void CrosswordWindow::load()
     if (!read.ok())
         return message("error loading: " + ss(path));
     engine_.setPuzzle(read.title, read.rows);
-    sizeBox_->setText(qs(engine_.sizeText));
+    sizeBox_->setText(qs(engine_.sizeText()));
     titleBox_->setText(qs(read.title));
     progress(0, 0, 100, "");
     progress(1, 0, 100, "");
@@ -628,7 +627,7 @@ void CrosswordWindow::printPuzzle(bool withSolution)
 
 void CrosswordWindow::developerKey()
 {
-    if (engine_.developerMode) {
+    if (engine_.developerMode()) {
         developer_->panel()->hide();
         resize(kNormalWidth, height());
         return;
@@ -639,7 +638,7 @@ void CrosswordWindow::developerKey()
     developer_->refresh();
     developer_->panel()->show();
     resize(kDeveloperWidth, height());
-    engine_.developerMode = true;
+    engine_.setDeveloperMode(true);
 }
 
 std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
@@ -684,8 +683,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
     const auto [row, col] = cellAt(event->position().toPoint());
     if (row == 0)
         return;
-    engine_.selectedRow = row;
-    engine_.selectedCol = col;
+    engine_.selectCell(row, col);
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int dir = event->button() == Qt::LeftButton ? 1 : 0;
     if (mods == Qt::ShiftModifier) {

@@ -109,7 +109,7 @@ TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     ASSERT_GT(e.words().total(), 1000);
     setRows(e, kNine);
@@ -141,7 +141,7 @@ TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
         Engine e;
         ScriptView v;
         e.setView(&v);
-        e.clockSeeding = false;
+        e.setClockSeeding(false);
         e.words().setWords(list);
         e.setPuzzle("Standard", layout);
         v.tryAnswer = View::TryAnswer::Retry;
@@ -161,13 +161,13 @@ TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     // Three rows and three columns of five letters that all cross: with only
     // two words, each used once, no fill exists.
     e.words().setWords({"AAAAA", "BBBBB"});
     setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
     double seconds = 0;
-    e.clockSeconds = [&] { return seconds += 5; }; // five seconds between looks at the clock
+    e.setClock([&] { return seconds += 5; }); // five seconds between looks at the clock
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
     EXPECT_EQ(v.tryQuestions, 1);
     EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
@@ -187,7 +187,7 @@ struct Fill {
         v.engine = &e;
         v.haltAfterPolls = haltAfterPolls;
         e.setView(&v);
-        e.clockSeeding = false;
+        e.setClockSeeding(false);
         e.words().setWords(words);
         setRows(e, rows);
     }
@@ -204,10 +204,10 @@ TEST(Solver, TheTryQuestionComesOnlyAfterFiveSecondsOfFilling)
                                         std::vector<std::string>{".....", ".#.#.", ".....", ".#.#.", "....."}, 400);
         double seconds = 0;
         int looks = 0;
-        f->e.clockSeconds = [&] {
+        f->e.setClock([&] {
             ++looks;
             return seconds += c.step;
-        };
+        });
         const SolveEnd end = f->e.solve(SolveStart::RandomSlot);
         EXPECT_EQ(f->v.tryQuestions, c.questions) << c.step;
         EXPECT_EQ(end, c.questions ? SolveEnd::Aborted : SolveEnd::Halted) << c.step;
@@ -256,7 +256,7 @@ TEST(Solver, ResumeOnAnEmptyGridFillsInsteadOfClaimingSuccess)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
     v.tryAnswer = View::TryAnswer::Ignore;
@@ -271,7 +271,7 @@ TEST(Solver, HaltStopsTheSolveAndKeepsTheFrames)
     v.engine = &e;
     v.haltAfterPolls = 3;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
@@ -285,7 +285,7 @@ TEST(Solver, TypedStartAndItsRefusals)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, {".....", ".....", ".....", ".....", "....."});
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Refused);
@@ -315,7 +315,7 @@ TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
     e.words().setWords(lines);
     EXPECT_GT(e.words().score(5, e.words().findWordIndex(5, "EEEEE")), 1000000);
     e.findCandidates(5, "?????");
-    const auto& cands = e.candidates();
+    const auto& cands = e.lists().candidates;
     ASSERT_FALSE(cands.empty());
     EXPECT_TRUE(std::is_sorted(cands.begin(), cands.end()));
     EXPECT_EQ(cands.front().word, "ZZZZZ");
@@ -339,12 +339,12 @@ TEST(Solver, QueueSkipsEmptySlotsAndCountsPartlyFilledOnes)
     // No 5-letter words: the first slot through the C fails when counted.
     EXPECT_EQ(e.buildQueue(), 0);
     // Only the two slots through the C are queued; the rest hold no letter.
-    ASSERT_EQ(e.workQueue().size(), 2u);
-    EXPECT_EQ(e.workQueue()[0].count, 0);
-    EXPECT_EQ(e.workQueue()[0].text(), "0000005A 01,01=C????");
+    ASSERT_EQ(e.lists().queue.size(), 2u);
+    EXPECT_EQ(e.lists().queue[0].count, 0);
+    EXPECT_EQ(e.lists().queue[0].text(), "0000005A 01,01=C????");
     // Both share one pattern, counted once; a remembered count of 0 is
     // queued but does not fail the build again.
-    EXPECT_EQ(e.maskMemo().size(), 1u);
+    EXPECT_EQ(e.lists().memo.size(), 1u);
     EXPECT_EQ(e.buildQueue(), -99);
 }
 
@@ -449,7 +449,7 @@ std::vector<std::string> gridOf(const Engine& e)
 // its slot, so the words placed agree with each other where they cross.
 ::testing::AssertionResult placedWordsStand(const Engine& e)
 {
-    for (const StepRecord& s : e.stepHistory()) {
+    for (const StepRecord& s : e.lists().steps) {
         const auto& cells = e.grid().slotCells(s.row, s.col, gridDirection(s.dir));
         if (cells.size() != s.word.size())
             return ::testing::AssertionFailure() << s.text() << " has no slot of its length";
@@ -477,7 +477,7 @@ void prepare(Engine& e, View& v, std::uint32_t seed, const WordTables& words, co
 {
     platform::rng().setState(seed);
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words() = words;
     setRows(e, rows);
 }
@@ -529,7 +529,7 @@ TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
         EXPECT_EQ(v.messages.back(), "Solution completed");
         EXPECT_EQ(v.tryQuestions, 0) << "seed " << seed;
         EXPECT_TRUE(fillOfLayout(gridOf(e), layout, e.words())) << "seed " << seed;
-        EXPECT_EQ(e.stepHistory().size(), 78u) << "every slot placed once, seed " << seed;
+        EXPECT_EQ(e.lists().steps.size(), 78u) << "every slot placed once, seed " << seed;
         EXPECT_TRUE(placedWordsStand(e)) << "seed " << seed;
     }
 }
@@ -712,7 +712,7 @@ struct ShowingView : ScriptView {
     void poll() override
     {
         ScriptView::poll();
-        Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->workQueue()};
+        Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->lists().queue};
         for (int r = 1; r <= engine->grid().size(); ++r)
             for (int c = 1; c <= engine->grid().size(); ++c) {
                 if (engine->grid().shade(r, c) == kMarkGreen)
@@ -825,7 +825,7 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
     ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
     EXPECT_FALSE(e.haltRequested());
     EXPECT_EQ(v.caption, "");
-    EXPECT_FALSE(e.stepHistory().empty());
+    EXPECT_FALSE(e.lists().steps.empty());
     EXPECT_TRUE(placedWordsStand(e));
     EXPECT_TRUE(e.grid().anyOpenCellEmpty());
     for (int r = 1; r <= e.grid().size(); ++r)
@@ -892,13 +892,13 @@ TEST(WorkingLists, AFillThatCannotStartLeavesItsStartSlotQueuedByItsCells)
     setRows(e, {"....#", ".....", ".....", ".....", "#...."});
     platform::rng().setState(0x4242);
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
-    ASSERT_EQ(e.workQueue().size(), 1u);
-    const QueueEntry& start = e.workQueue()[0];
+    ASSERT_EQ(e.lists().queue.size(), 1u);
+    const QueueEntry& start = e.lists().queue[0];
     EXPECT_FALSE(start.pattern);
     EXPECT_EQ(start.slot.length, 5);
     // The start is drawn among the slots ranked tightest, and shows its rank and cells.
-    ASSERT_FALSE(e.rankedList().empty());
-    EXPECT_EQ(start.count, e.rankedList().front().rank);
+    ASSERT_FALSE(e.lists().ranked.empty());
+    EXPECT_EQ(start.count, e.lists().ranked.front().rank);
     EXPECT_EQ(start.text(), "00000" + start.slot.cellsText());
     EXPECT_EQ(start.text().substr(5, 4), "05" + std::string(1, directionLetter(start.slot.dir)) + " ");
 }
