@@ -137,7 +137,7 @@ void Engine::resetGrid()
         sizeText_ = std::to_string(n);
     }
     clueCountText_.clear();
-    view_->progress(1, 0, 100, "");
+    view_->progress(View::Bar::Solution, 0, 100, "");
     grid_.reset(static_cast<int>(n));
     clearSolverLists();
     lists_.slotLines.clear();
@@ -297,7 +297,7 @@ void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::strin
 void Engine::layoutOpening()
 {
     resetGrid();
-    view_->progress(0, 0, 100, "Setting Black Squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Setting Black Squares");
     view_->framesEnabled(false);
     halt_ = false;
 }
@@ -308,7 +308,7 @@ void Engine::layoutClosing(bool showDifficulty)
     drawAll();
     view_->framesEnabled(true);
     halt_ = false;
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
     if (showDifficulty)
         view_->countsChanged();
     else
@@ -369,12 +369,12 @@ void Engine::placeRandomBlacks()
     for (int k = 1; k <= n; k += 2) {
         if (attempt(k, randomInt(n)) || attempt(randomInt(n), k))
             return close();
-        view_->progress(0, k, oddMax, "Setting Black Squares");
+        view_->progress(View::Bar::Slot, k, oddMax, "Setting Black Squares");
     }
     if (pollHalt())
         return close();
     countBlackSquares();
-    view_->progress(0, 0, 100, "Setting Black Squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Setting Black Squares");
     int counter = 0, idle = 0;
     do {
         listOpenSlots();
@@ -385,7 +385,7 @@ void Engine::placeRandomBlacks()
         idle = placed.row == -1 ? idle + 1 : 0;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Setting Black Squares");
+        view_->progress(View::Bar::Slot, counter, 100, "Setting Black Squares");
         if (idle >= kPassesWithoutProgress)
             break;
     } while (!pollHalt());
@@ -433,7 +433,7 @@ void Engine::placePatternBlacks()
     };
 
     int counter = 0, idle = 0;
-    view_->progress(0, 0, 100, "Splitting to word lengths");
+    view_->progress(View::Bar::Slot, 0, 100, "Splitting to word lengths");
     lists_.protectedCells.clear();
     countBlackSquares();
     for (;;) {
@@ -446,14 +446,14 @@ void Engine::placePatternBlacks()
         idle = splitOnce() ? 0 : idle + 1;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Splitting to word lengths");
+        view_->progress(View::Bar::Slot, counter, 100, "Splitting to word lengths");
         if (idle >= kPassesWithoutProgress)
             break;
     }
     lists_.protectedCells.clear();
     counter = 0;
     idle = 0;
-    view_->progress(0, 0, 100, "Plce remaining black squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Plce remaining black squares");
     do {
         listOpenSlots();
         countBlackSquares();
@@ -462,7 +462,7 @@ void Engine::placePatternBlacks()
         idle = splitOnce() ? 0 : idle + 1;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Plce remaining black squares");
+        view_->progress(View::Bar::Slot, counter, 100, "Plce remaining black squares");
         if (idle >= kPassesWithoutProgress)
             break;
     } while (!pollHalt());
@@ -737,7 +737,7 @@ void Engine::fillSlot(int r, int c, Direction dir)
     const std::string caption = "Solve " + grid_.clueNumber(r, c) + directionLetter(dir) + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
-    view_->progress(0, 0, barMax, caption);
+    view_->progress(View::Bar::Slot, 0, barMax, caption);
 
     // The slot in green, the cells of the slots crossing it in red.
     const int d = gridDirection(dir);
@@ -769,7 +769,7 @@ void Engine::fillSlot(int r, int c, Direction dir)
         }
         const std::string& w = options[static_cast<std::size_t>(i)].word;
         if (i % 16 == 0)
-            view_->progress(0, n - i, barMax, caption);
+            view_->progress(View::Bar::Slot, n - i, barMax, caption);
         writeSlotWord(r, c, w, dir, length);
         onGrid_.insert(w);
         listCrossingSlots(r, c, dir);
@@ -792,7 +792,7 @@ void Engine::fillSlot(int r, int c, Direction dir)
         lists_.trials.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
     if (!lists_.trials.empty()) {
         placeWord(r, c, dir, pattern, lists_.trials.front().word);
-        view_->progress(0, 0, barMax, "");
+        view_->progress(View::Bar::Slot, 0, barMax, "");
         deadEnd_ = false;
     } else {
         std::string restore = pattern;
@@ -800,7 +800,7 @@ void Engine::fillSlot(int r, int c, Direction dir)
         writeSlotWord(r, c, restore, dir, length);
         deadEnd_ = true;
         clearHighlights();
-        view_->progress(0, 0, barMax, caption);
+        view_->progress(View::Bar::Slot, 0, barMax, caption);
     }
     view_->poll();
 }
@@ -856,8 +856,8 @@ void Engine::clearSolution()
     numberClues();
     drawAll();
     view_->framesEnabled(true);
-    view_->progress(1, 0, 100, "");
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Solution, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
 }
 
 SolveEnd Engine::solve(SolveStart from)
@@ -962,7 +962,7 @@ void Engine::showSolutionProgress()
                     if (grid_.cell(r, c) != kEmptyMark)
                         ++started;
                 }
-    view_->progress(1, started, all, "Solution");
+    view_->progress(View::Bar::Solution, started, all, "Solution");
 }
 
 // What one run of the fill keeps besides the search itself.
@@ -1027,7 +1027,7 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
         if (pollHalt()) {
             halt_ = false;
             clearHighlights();
-            view_->progress(0, 0, 100, "");
+            view_->progress(View::Bar::Slot, 0, 100, "");
             view_->framesEnabled(true);
             return SolveEnd::Halted;
         }
@@ -1128,7 +1128,7 @@ void Engine::showFillFrame(const FillRun& run)
         for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkGreen);
         const double n = e.options;
-        view_->progress(0, n, n + std::floor(n / 2),
+        view_->progress(View::Bar::Slot, n, n + std::floor(n / 2),
                         (e.again ? "Redo " : "Solve ") + grid_.clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
         const int length = run.search.length(e.slot);
         for (int w : run.search.fittingWords(e.slot))
@@ -1153,7 +1153,7 @@ void Engine::showFillFrame(const FillRun& run)
 SolveEnd Engine::finishFill()
 {
     clearHighlights();
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
     view_->framesEnabled(true);
     drawAll();
     if (grid_.anyOpenCellEmpty()) {
@@ -1183,7 +1183,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     const int n = grid_.size();
-    view_->progress(0, 0, n * n, "Initialize all Chains");
+    view_->progress(View::Bar::Slot, 0, n * n, "Initialize all Chains");
     listOpenSlots();
     numberClues();
     view_->framesEnabled(false);
@@ -1193,33 +1193,33 @@ CheckOutcome Engine::checkGrid(bool quiet)
             paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
     GridCheck check(grid_);
-    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(0, done, n * n, caption); },
+    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(View::Bar::Slot, done, n * n, caption); },
                                     [&] { return pollHalt(); }};
     if (!check.groupCells(shown)) {
         out.halted = true;
         return out;
     }
-    view_->progress(0, 0, n * n, "Verify consistency");
+    view_->progress(View::Bar::Slot, 0, n * n, "Verify consistency");
     check.findProblems(lists_.chains, lists_.regions);
     out.chains = lists_.chains;
     out.regions = lists_.regions;
 
     if (markBadSlotLengths() != 0) {
         out.result = CheckFault::SlotLengths;
-        view_->progress(0, 0, n * n, "");
+        view_->progress(View::Bar::Slot, 0, n * n, "");
         if (!quiet)
             view_->message("Words at cells highlighted are of length <3 OR >20");
         finish();
         return out;
     }
-    view_->progress(0, 0, n * n, "");
+    view_->progress(View::Bar::Slot, 0, n * n, "");
     if (lists_.chains.empty() && lists_.regions.empty()) {
         const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
-            view_->progress(0, 0, n * n, "Verify Across/Down");
+            view_->progress(View::Bar::Slot, 0, n * n, "Verify Across/Down");
             out.outside = check.cellsOutsideClues();
-            view_->progress(0, 0, n * n, "");
+            view_->progress(View::Bar::Slot, 0, n * n, "");
             if (!out.outside.empty()) {
                 for (const Cell& x : out.outside)
                     paintCell(x.row, x.col, kCyan);
@@ -1235,7 +1235,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         finish();
         return out;
     }
-    view_->progress(0, 0, n * n, "Marking problem cells");
+    view_->progress(View::Bar::Slot, 0, n * n, "Marking problem cells");
     auto paintChain = [&](const CellGroup& group, Colour colour) {
         for (const Cell& x : group.cells())
             paintCell(x.row, x.col, colour);
@@ -1250,7 +1250,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         out.result = CheckFault::Chains;
     }
     view_->poll();
-    view_->progress(0, 0, n * n, "");
+    view_->progress(View::Bar::Slot, 0, n * n, "");
     if (!quiet)
         view_->message("Checks completed, you may want to fix problems before proceeding to solution\r\n\r\n"
                        "1. Red cells divide the grid into sections\r\n\r\n"

@@ -54,8 +54,9 @@ public:
     virtual ~View() = default;
     virtual void cellPainted(int /*row*/, int /*col*/) {}
     virtual void gridRedrawn() {}
-    // bar 0 is the slot bar (ProgBar), 1 the solution bar (WordProg).
-    virtual void progress(int /*bar*/, double /*value*/, double /*max*/, const std::string& /*caption*/) {}
+    // The slot bar under the frames (ProgBar), the solution frame's bar (WordProg).
+    enum class Bar { Slot, Solution };
+    virtual void progress(Bar /*bar*/, double /*value*/, double /*max*/, const std::string& /*caption*/) {}
     virtual void countsChanged() {}
     virtual void framesEnabled(bool /*on*/) {}
     // Lets the window's events run; the window may call requestHalt().

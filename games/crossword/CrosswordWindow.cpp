@@ -342,9 +342,9 @@ void CrosswordWindow::gridRedrawn()
     refreshCounts();
 }
 
-void CrosswordWindow::progress(int bar, double value, double max, const std::string& caption)
+void CrosswordWindow::progress(Bar bar, double value, double max, const std::string& caption)
 {
-    ProgBar* p = bar == 0 ? slotBar_ : solutionBar_;
+    ProgBar* p = bar == Bar::Slot ? slotBar_ : solutionBar_;
     p->Setmax(max);
     p->SetValue(value);
     p->SetCaption(qs(caption));
@@ -532,8 +532,8 @@ void CrosswordWindow::load()
     engine_.setPuzzle(read.title, read.rows);
     sizeBox_->setText(qs(engine_.sizeText()));
     titleBox_->setText(qs(read.title));
-    progress(0, 0, 100, "");
-    progress(1, 0, 100, "");
+    progress(Bar::Slot, 0, 100, "");
+    progress(Bar::Solution, 0, 100, "");
     layoutGrid();
     redrawNow();
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
@@ -615,10 +615,10 @@ void CrosswordWindow::printPuzzle(bool withSolution)
         printer.setPdfOutput(*pdf);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool ok = crossword::printPuzzle(printer, engine_, withSolution, [this](int done, int total) {
-        progress(0, done, total, "Printing...");
+        progress(Bar::Slot, done, total, "Printing...");
     });
     QApplication::restoreOverrideCursor();
-    progress(0, 0, 100, "");
+    progress(Bar::Slot, 0, 100, "");
     if (ok)
         message("Printing completed");
     else

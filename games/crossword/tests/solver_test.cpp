@@ -704,9 +704,9 @@ struct ShowingView : ScriptView {
     std::string caption; // the slot bar's
     std::vector<Shot> shots;
     bool repaintDue() override { return true; }
-    void progress(int bar, double, double, const std::string& text) override
+    void progress(Bar bar, double, double, const std::string& text) override
     {
-        if (bar == 0)
+        if (bar == Bar::Slot)
             caption = text;
     }
     void poll() override
@@ -793,9 +793,9 @@ TEST(FillSearch, AViewThatShowsNothingIsSpentNothingOn)
     struct QuietView : ScriptView {
         std::vector<std::string> captions;
         int painted = 0;
-        void progress(int bar, double, double, const std::string& text) override
+        void progress(Bar bar, double, double, const std::string& text) override
         {
-            if (bar == 0)
+            if (bar == Bar::Slot)
                 captions.push_back(text);
         }
         void cellPainted(int, int) override { ++painted; }
