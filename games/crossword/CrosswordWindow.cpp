@@ -685,14 +685,15 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
         return;
     engine_.selectCell(row, col);
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int dir = event->button() == Qt::LeftButton ? 1 : 0;
+    // A left click reads the across word, any other the down word.
+    const Direction dir = event->button() == Qt::LeftButton ? Direction::Across : Direction::Down;
     if (mods == Qt::ShiftModifier) {
         engine_.toggleBlackPair(row, col);
         showDifficulty();
         redrawNow();
     } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.grid().slotWord(row, col, dir);
-        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + (dir == 1 ? "A" : "D");
+        const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));
+        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + directionLetter(dir);
         for (;;) {
             const auto answer = input(prompt, "Edit grid word", current);
             const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
@@ -701,14 +702,14 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             const bool letters = std::all_of(typed.begin(), typed.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
             if (typed.size() != current.size() || !letters)
                 continue;
-            engine_.writeSlotWord(row, col, typed, directionOf(dir), static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.grid().slotCells(row, col, dir))
+            engine_.writeSlotWord(row, col, typed, dir, static_cast<int>(typed.size()));
+            for (const Cell& x : engine_.grid().slotCells(row, col, gridDirection(dir)))
                 engine_.paintCell(x.row, x.col, kPlainColour);
             redrawNow();
             return;
         }
     } else if (mods == Qt::NoModifier) {
-        wordList_->showWord(qs(engine_.grid().slotWord(row, col, dir)));
+        wordList_->showWord(qs(engine_.grid().slotWord(row, col, gridDirection(dir))));
     }
 }
 
