@@ -1,6 +1,7 @@
 // The grid value and the grid check on small grids written out by hand.
 #include "games/crossword/GridCheck.h"
 #include "games/crossword/PuzzleGrid.h"
+#include "games/crossword/tests/text_order.h"
 
 #include <gtest/gtest.h>
 
@@ -163,23 +164,6 @@ TEST(GridCheck, OpenCellsOutsideAnAcrossOrADownClue)
     EXPECT_EQ(check.cellsOutsideClues(), (std::vector<Cell>{{1, 1}, {1, 3}, {2, 2}, {3, 1}, {3, 3}}));
 }
 
-// The lists sort typed entries; their shown texts must come out in the same
-// order a sort of the texts gave, since the order picks the slot a layout
-// splits and the fill starts from.
-template <typename T, typename Text>
-void expectOrderOfTexts(std::vector<T> items, Text text)
-{
-    std::vector<std::string> texts;
-    for (const T& x : items)
-        texts.push_back(text(x));
-    std::sort(texts.begin(), texts.end());
-    std::sort(items.begin(), items.end());
-    std::vector<std::string> typed;
-    for (const T& x : items)
-        typed.push_back(text(x));
-    EXPECT_EQ(typed, texts);
-}
-
 TEST(SlotOrder, FollowsTheTextsOfSlotsAndCells)
 {
     std::vector<Slot> slots;
@@ -189,13 +173,13 @@ TEST(SlotOrder, FollowsTheTextsOfSlotsAndCells)
                 for (int col : {1, 2, 10, 51})
                     slots.push_back({length, dir, row, col});
     std::reverse(slots.begin(), slots.end());
-    expectOrderOfTexts(slots, [](const Slot& s) { return s.key(); });
+    testorder::expectOrderOfTexts(slots, [](const Slot& s) { return s.key(); });
     EXPECT_EQ((Slot{12, Direction::Down, 3, 4}.key()), "12D 03,04");
     EXPECT_EQ((Slot{3, Direction::Across, 2, 5}.cellsText()), "03A 02,05 02,06 02,07 ");
     EXPECT_EQ((Slot{3, Direction::Down, 2, 5}.cellsText()), "03D 02,05 03,05 04,05 ");
 
     // A layout phase keeps (-1, -1) when it placed nothing; it sorts first.
-    expectOrderOfTexts(std::vector<Cell>{{10, 2}, {9, 40}, {-1, -1}, {1, 51}, {51, 1}, {10, 10}},
+    testorder::expectOrderOfTexts(std::vector<Cell>{{10, 2}, {9, 40}, {-1, -1}, {1, 51}, {51, 1}, {10, 10}},
                        [](const Cell& c) { return cellKey(c.row, c.col); });
 }
 
@@ -206,7 +190,7 @@ TEST(SlotOrder, GroupsSortAsTheirTextsEvenWithFourDigitCodes)
         {2, 53, {999, 1000}}, {2, 53, {1000, 1053}}, {2, 53, {100, 153}}, {2, 53, {1001}},
         {2, 53, {99, 100}},   {10, 53, {60}},         {3, 53, {2809}},    {2, 53, {100}},
     };
-    expectOrderOfTexts(groups, [](const CellGroup& g) { return g.text(); });
+    testorder::expectOrderOfTexts(groups, [](const CellGroup& g) { return g.text(); });
     EXPECT_EQ((CellGroup{2, 53, {99, 1000}}.text()), "002,099,1000,");
     EXPECT_EQ((CellGroup{2, 53, {1000, 1053}}.cells()), cellsOf({{18, 46}, {19, 46}}));
 }

@@ -2,6 +2,7 @@
 #include "games/crossword/FillSearch.h"
 #include "games/crossword/PuzzleFile.h"
 #include "games/crossword/tests/grid_rows.h"
+#include "games/crossword/tests/text_order.h"
 
 #include "platform/random.h"
 
@@ -853,15 +854,7 @@ TEST(WorkingLists, QueueAndRanksSortAsTheirTexts)
     const std::vector<QueueEntry> queue = {
         {7, a, "C????"}, {7, a, std::nullopt}, {7, d, "??T?"}, {0, a, "?????"}, {12, d, std::nullopt}, {7, a, "B????"},
     };
-    std::vector<std::string> texts, typed;
-    for (const QueueEntry& q : queue)
-        texts.push_back(q.text());
-    std::sort(texts.begin(), texts.end());
-    std::vector<QueueEntry> sorted = queue;
-    std::sort(sorted.begin(), sorted.end());
-    for (const QueueEntry& q : sorted)
-        typed.push_back(q.text());
-    EXPECT_EQ(typed, texts);
+    testorder::expectOrderOfTexts(queue, [](const QueueEntry& q) { return q.text(); });
     EXPECT_EQ((QueueEntry{7, a, std::nullopt}.text()), "0000705A 03,01 03,02 03,03 03,04 03,05 ");
     EXPECT_EQ((QueueEntry{123456, d, "??T?"}.text()), "12345604D 01,01=??T?");
 
@@ -870,16 +863,7 @@ TEST(WorkingLists, QueueAndRanksSortAsTheirTexts)
     const std::vector<RankedSlot> ranks = {
         {99999, d}, {100000, a}, {12, a}, {12, d}, {123456, d}, {5, Slot{20, Direction::Down, 2, 2}},
     };
-    texts.clear();
-    typed.clear();
-    for (const RankedSlot& r : ranks)
-        texts.push_back(r.text());
-    std::sort(texts.begin(), texts.end());
-    std::vector<RankedSlot> rankSorted = ranks;
-    std::sort(rankSorted.begin(), rankSorted.end());
-    for (const RankedSlot& r : rankSorted)
-        typed.push_back(r.text());
-    EXPECT_EQ(typed, texts);
+    testorder::expectOrderOfTexts(ranks, [](const RankedSlot& r) { return r.text(); });
     EXPECT_EQ((RankedSlot{12, d}.text()), "0001204D 01,01 02,01 03,01 04,01 ");
 }
 
