@@ -6,9 +6,10 @@
 // to the latest word that crosses the slot that failed).
 //
 // The working lists are typed containers kept in the orders the window's
-// developer frames show them in; each entry gives its shown text. Long work calls View::poll() between steps; the
-// window lets its events run there and may call requestHalt(), which ends
-// the work at its next test. Colours are 0x00BBGGRR.
+// developer frames show them in; each entry gives its shown text. Long work
+// calls View::poll() between steps; the window lets its events run there and
+// may call requestHalt(), which ends the work at its next test. Colours are
+// 0x00BBGGRR.
 #pragma once
 
 #include "games/crossword/FillSearch.h"
@@ -103,8 +104,8 @@ struct QueueEntry {
 struct RankedSlot {
     long long rank = 0;
     Slot slot;
-    // Rank, then slot; in the order of the texts, which a rank of six digits
-    // or more runs into the slot's length.
+    // Rank, then slot, as their texts sort; a rank of six digits or more
+    // runs into the slot's length in its text, so such ranks go by the text.
     bool operator<(const RankedSlot& o) const;
     bool operator==(const RankedSlot&) const = default;
     std::string text() const; // the rank as at least five digits, then the slot's cells

@@ -874,15 +874,20 @@ TEST(WorkingLists, AFillThatCannotStartLeavesItsStartSlotQueuedByItsCells)
     e.setView(&v);
     e.words().setWords({"CAT", "DOG", "CATS", "HORSE"});
     setRows(e, {"....#", ".....", ".....", ".....", "#...."});
-    platform::rng().setState(0x4242);
-    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
-    ASSERT_EQ(e.lists().queue.size(), 1u);
-    const QueueEntry& start = e.lists().queue[0];
-    EXPECT_FALSE(start.pattern);
-    EXPECT_EQ(start.slot.length, 5);
-    // The start is drawn among the slots ranked tightest, and shows its rank and cells.
-    ASSERT_FALSE(e.lists().ranked.empty());
-    EXPECT_EQ(start.count, e.lists().ranked.front().rank);
-    EXPECT_EQ(start.text(), "00000" + start.slot.cellsText());
-    EXPECT_EQ(start.text().substr(5, 4), "05" + std::string(1, directionLetter(start.slot.dir)) + " ");
+    e.setClockSeeding(false);
+    for (std::uint64_t seed : {0x4242u, 0x17u, 0x99u}) {
+        platform::rng().setState(seed);
+        EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
+        ASSERT_EQ(e.lists().queue.size(), 1u);
+        const QueueEntry& start = e.lists().queue[0];
+        EXPECT_FALSE(start.pattern);
+        // The start is drawn among the slots ranked tightest (rank 0: too few
+        // words for their crossings), and shows its rank and cells.
+        const auto& ranked = e.lists().ranked;
+        const auto found = std::find_if(ranked.begin(), ranked.end(), [&](const RankedSlot& r) { return r.slot == start.slot; });
+        ASSERT_NE(found, ranked.end()) << start.text();
+        EXPECT_EQ(found->rank, 0);
+        EXPECT_EQ(start.count, 0);
+        EXPECT_EQ(start.text(), "00000" + start.slot.cellsText());
+    }
 }
