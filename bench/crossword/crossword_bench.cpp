@@ -414,7 +414,7 @@ void BM_Engine(benchmark::State& state, const LayoutName& which)
     crossword::Engine engine;
     LimitView view;
     engine.setView(&view);
-    engine.clockSeeding = false;
+    engine.setClockSeeding(false);
     engine.words().setWords(listLines());
     Tally& tally = g_tally["Engine"][which.name];
     tally = {};

@@ -4,12 +4,10 @@
 #include "games/crossword/FillSearch.h"
 #include "games/crossword/GridCheck.h"
 
-#include "games/wordlists/ListSearch.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -22,9 +20,6 @@ namespace {
 
 std::string str(double v) { return platform::numberText(v); }
 
-// A number of a key or entry the engine wrote itself (at most five digits).
-int val(std::string_view s) { return platform::leadingNumberInRange<int>(s).value.value_or(0); }
-
 // A number typed in a box, which takes any text: held to +-limit and rounded
 // half to even, so that no typed value leaves the range.
 long long heldWhole(double typed, double limit)
@@ -34,10 +29,8 @@ long long heldWhole(double typed, double limit)
         .value.value_or(0);
 }
 
-std::string slotKey(int len, char dir, int r, int c)
-{
-    return zeroPadded(len, 2) + dir + ' ' + zeroPadded(r, 2) + ',' + zeroPadded(c, 2);
-}
+// A rank of five digits at most: its text leaves the slot's length apart.
+constexpr long long kFiveDigits = 100000;
 
 // Read in index order: 0, 1, -1, 2, -2, ... 26, -26: spreading out from a middle.
 constexpr std::array<int, 56> kCentreOffsets = [] {
@@ -51,42 +44,64 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
 
 } // namespace
 
-std::string QueueEntry::text() const { return zeroPadded(count, 5) + rest; }
+std::string SlotLine::text() const { return pattern ? slot.key() + "=" + *pattern : slot.key(); }
+
+std::string QueueEntry::text() const
+{
+    return zeroPadded(count, 5) + (pattern ? slot.key() + "=" + *pattern : slot.cellsText());
+}
+
+bool RankedSlot::operator<(const RankedSlot& o) const
+{
+    if (rank < kFiveDigits && o.rank < kFiveDigits)
+        return rank != o.rank ? rank < o.rank : slot < o.slot;
+    return text() < o.text();
+}
+
+std::string RankedSlot::text() const { return zeroPadded(rank, 5) + slot.cellsText(); }
+
 std::string Candidate::text() const { return zeroPadded(score, 6) + word; }
 std::string StepRecord::text() const
 {
-    return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + dir;
+    return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + directionLetter(dir);
 }
 
 // ---- boxes ----------------------------------------------------------------------------------
+
+void Engine::takeBoxes(const std::string& size, const std::optional<std::string>& black)
+{
+    sizeText_ = size;
+    if (black)
+        blackText_ = *black;
+}
 
 void Engine::sizeEdited(const std::string& text)
 {
     if (sizeRewriting_)
         return;
-    sizeText = text;
+    sizeText_ = text;
     blackEdited("");
 }
 
 void Engine::sizeLeft()
 {
-    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     const long long odd = 2 * static_cast<long long>(std::floor(static_cast<double>(n) / 2)) + 1;
     sizeRewriting_ = true;
-    sizeText = std::to_string(odd);
+    sizeText_ = std::to_string(odd);
     sizeRewriting_ = false;
 }
 
 void Engine::blackEdited(const std::string& text)
 {
-    blackText = text;
-    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    blackText_ = text;
+    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     if (n == 0) {
-        percentText = " =%";
+        percentText_ = " =%";
         return;
     }
     const double pct = std::floor(100.0 * platform::leadingNumber(text) / static_cast<double>(n * n));
-    percentText = " =" + platform::plainNumberText(pct) + "%";
+    percentText_ = " =" + platform::plainNumberText(pct) + "%";
 }
 
 // ---- grid -----------------------------------------------------------------------------------
@@ -94,7 +109,7 @@ void Engine::blackEdited(const std::string& text)
 int Engine::randomInt(double max)
 {
     auto& g = platform::rng();
-    if (clockSeeding)
+    if (clockSeeding_)
         g.seedFromClock();
     const double v = std::floor(g.next() * max + 1);
     if (v > max)
@@ -112,23 +127,23 @@ bool Engine::pollHalt()
 
 void Engine::resetGrid()
 {
-    long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
+    long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
     if (n < kMinGridSize || n > kMaxGridSize) {
         n = 13;
-        sizeText = " 13";
+        sizeText_ = " 13";
     } else if (n % 2 == 0) {
         // Only odd grids have a centre, and only they can be saved.
         n += 1;
-        sizeText = std::to_string(n);
+        sizeText_ = std::to_string(n);
     }
-    clueCountText.clear();
-    view_->progress(1, 0, 100, "");
+    clueCountText_.clear();
+    view_->progress(View::Bar::Solution, 0, 100, "");
     grid_.reset(static_cast<int>(n));
     clearSolverLists();
-    slotLines_.clear();
-    allSlots_.clear();
-    ranked_.clear();
-    protected_.clear();
+    lists_.slotLines.clear();
+    lists_.allSlots.clear();
+    lists_.ranked.clear();
+    lists_.protectedCells.clear();
     drawAll();
     view_->countsChanged();
     view_->framesEnabled(true);
@@ -136,12 +151,12 @@ void Engine::resetGrid()
 
 void Engine::clearSolverLists()
 {
-    history_.clear();
-    candidates_.clear();
-    trials_.clear();
-    queue_.clear();
-    steps_.clear();
-    memo_.clear();
+    lists_.history.clear();
+    lists_.candidates.clear();
+    lists_.trials.clear();
+    lists_.queue.clear();
+    lists_.steps.clear();
+    lists_.memo.clear();
     memoIndex_.clear();
 }
 
@@ -153,8 +168,8 @@ void Engine::countBlackSquares()
             if (grid_.cell(r, c) == kBlackMark)
                 ++count;
     blackCount_ = count;
-    blackText = std::to_string(count);
-    percentText = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
+    blackText_ = std::to_string(count);
+    percentText_ = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
     view_->countsChanged();
 }
 
@@ -211,19 +226,18 @@ bool Engine::removeBlackPair(int r, int c)
 
 Cell Engine::splitMaxLine()
 {
-    for (auto it = slotLines_.rbegin(); it != slotLines_.rend(); ++it) {
-        const std::string& e = *it;
-        const int len = val(e.substr(0, 2));
-        const char dir = e[2];
-        const int r0 = val(e.substr(4, 2));
-        const int c0 = val(e.substr(7, 2));
-        if (dir != 'D') {
+    auto isProtected = [&](int r, int c) { return std::binary_search(lists_.protectedCells.begin(), lists_.protectedCells.end(), Cell{r, c}); };
+    for (auto it = lists_.slotLines.rbegin(); it != lists_.slotLines.rend(); ++it) {
+        const int len = it->slot.length;
+        const int r0 = it->slot.row;
+        const int c0 = it->slot.col;
+        if (it->slot.dir == Direction::Across) {
             const int m = static_cast<int>(std::floor(c0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int c = m + kCentreOffsets[static_cast<std::size_t>(t)];
                 if (c < 1 || c > grid_.size())
                     break;
-                if (wordlists::FindListItemExact(protected_, cellKey(r0, c)) >= 0)
+                if (isProtected(r0, c))
                     break;
                 if (placeBlackPair(r0, c))
                     return {r0, c};
@@ -234,7 +248,7 @@ Cell Engine::splitMaxLine()
                 const int r = m + randomInt(len / 2.0);
                 if (r < 1 || r > grid_.size())
                     break;
-                if (wordlists::FindListItemExact(protected_, cellKey(r, c0)) >= 0)
+                if (isProtected(r, c0))
                     break;
                 if (placeBlackPair(r, c0))
                     return {r, c0};
@@ -267,11 +281,11 @@ void Engine::toggleBlackPair(int r, int c)
 void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
 {
     grid_.load(rows);
-    sizeText = " " + std::to_string(grid_.size());
-    title = newTitle;
+    sizeText_ = " " + std::to_string(grid_.size());
+    title_ = newTitle;
     clearSolverLists();
-    protected_.clear();
-    ranked_.clear();
+    lists_.protectedCells.clear();
+    lists_.ranked.clear();
     listOpenSlots();
     countBlackSquares();
     numberClues();
@@ -283,7 +297,7 @@ void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::strin
 void Engine::layoutOpening()
 {
     resetGrid();
-    view_->progress(0, 0, 100, "Setting Black Squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Setting Black Squares");
     view_->framesEnabled(false);
     halt_ = false;
 }
@@ -294,7 +308,7 @@ void Engine::layoutClosing(bool showDifficulty)
     drawAll();
     view_->framesEnabled(true);
     halt_ = false;
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
     if (showDifficulty)
         view_->countsChanged();
     else
@@ -324,12 +338,12 @@ void Engine::placeRandomBlacks()
         p = 26;
     else if (n == 19)
         p = 28;
-    const double box = platform::leadingNumber(blackText);
+    const double box = platform::leadingNumber(blackText_);
     long long target;
     if (box <= 0) {
         target = n * platform::roundHalfEven(n * p / 100.0) - 1;
-        blackText = str(static_cast<double>(target));
-        percentText = " =" + str(p) + "%";
+        blackText_ = str(static_cast<double>(target));
+        percentText_ = " =" + str(p) + "%";
     } else {
         target = heldWhole(box, 1e9);
     }
@@ -355,12 +369,12 @@ void Engine::placeRandomBlacks()
     for (int k = 1; k <= n; k += 2) {
         if (attempt(k, randomInt(n)) || attempt(randomInt(n), k))
             return close();
-        view_->progress(0, k, oddMax, "Setting Black Squares");
+        view_->progress(View::Bar::Slot, k, oddMax, "Setting Black Squares");
     }
     if (pollHalt())
         return close();
     countBlackSquares();
-    view_->progress(0, 0, 100, "Setting Black Squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Setting Black Squares");
     int counter = 0, idle = 0;
     do {
         listOpenSlots();
@@ -371,7 +385,7 @@ void Engine::placeRandomBlacks()
         idle = placed.row == -1 ? idle + 1 : 0;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Setting Black Squares");
+        view_->progress(View::Bar::Slot, counter, 100, "Setting Black Squares");
         if (idle >= kPassesWithoutProgress)
             break;
     } while (!pollHalt());
@@ -385,11 +399,11 @@ void Engine::placePatternBlacks()
     if (pollHalt())
         return close();
     const int n = grid_.size();
-    const double box = platform::leadingNumber(blackText);
+    const double box = platform::leadingNumber(blackText_);
     if (box <= 0) {
         blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
-        blackText = str(blackTarget_);
-        percentText = " =" + str(30) + "%";
+        blackText_ = str(blackTarget_);
+        percentText_ = " =" + str(30) + "%";
     } else {
         blackTarget_ = static_cast<int>(heldWhole(box, 1e9));
     }
@@ -411,8 +425,7 @@ void Engine::placePatternBlacks()
         const Cell at = splitMaxLine();
         const CheckOutcome check = checkGrid(true);
         if (check.result == CheckFault::Regions || check.result == CheckFault::Chains) {
-            const std::string key = cellKey(at.row, at.col);
-            protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), key), key);
+            lists_.protectedCells.insert(std::upper_bound(lists_.protectedCells.begin(), lists_.protectedCells.end(), at), at);
             removeBlackPair(at.row, at.col);
             return false;
         }
@@ -420,27 +433,27 @@ void Engine::placePatternBlacks()
     };
 
     int counter = 0, idle = 0;
-    view_->progress(0, 0, 100, "Splitting to word lengths");
-    protected_.clear();
+    view_->progress(View::Bar::Slot, 0, 100, "Splitting to word lengths");
+    lists_.protectedCells.clear();
     countBlackSquares();
     for (;;) {
         if (pollHalt())
             return close();
         listOpenSlots();
-        const int longest = slotLines_.empty() ? 0 : val(slotLines_.back().substr(0, 2));
+        const int longest = lists_.slotLines.empty() ? 0 : lists_.slotLines.back().slot.length;
         if (longest <= kLongestWordLength)
             break;
         idle = splitOnce() ? 0 : idle + 1;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Splitting to word lengths");
+        view_->progress(View::Bar::Slot, counter, 100, "Splitting to word lengths");
         if (idle >= kPassesWithoutProgress)
             break;
     }
-    protected_.clear();
+    lists_.protectedCells.clear();
     counter = 0;
     idle = 0;
-    view_->progress(0, 0, 100, "Plce remaining black squares");
+    view_->progress(View::Bar::Slot, 0, 100, "Plce remaining black squares");
     do {
         listOpenSlots();
         countBlackSquares();
@@ -449,7 +462,7 @@ void Engine::placePatternBlacks()
         idle = splitOnce() ? 0 : idle + 1;
         if (++counter > 100)
             counter = 0;
-        view_->progress(0, counter, 100, "Plce remaining black squares");
+        view_->progress(View::Bar::Slot, counter, 100, "Plce remaining black squares");
         if (idle >= kPassesWithoutProgress)
             break;
     } while (!pollHalt());
@@ -460,9 +473,9 @@ void Engine::placePatternBlacks()
 
 void Engine::slotList(int threshold)
 {
-    slotLines_.clear();
+    lists_.slotLines.clear();
     for (int pass = 0; pass < 2; ++pass) {
-        const char dir = pass == 0 ? 'A' : 'D';
+        const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
         for (int line = 1; line <= grid_.size(); ++line) {
             int start = 0;
             for (int k = 1; k <= grid_.size() + 1; ++k) {
@@ -472,71 +485,75 @@ void Engine::slotList(int threshold)
                 if (!open && start != 0) {
                     const int len = k - start;
                     if (len >= threshold || len == grid_.size())
-                        slotLines_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
+                        lists_.slotLines.push_back({pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line}, {}});
                     start = 0;
                 }
             }
         }
     }
-    std::sort(slotLines_.begin(), slotLines_.end());
+    std::sort(lists_.slotLines.begin(), lists_.slotLines.end());
 }
 
 void Engine::listAllSlots()
 {
     slotList(2);
-    allSlots_ = slotLines_;
+    lists_.allSlots.clear();
+    for (const SlotLine& e : lists_.slotLines)
+        lists_.allSlots.push_back(e.slot);
 }
 
 void Engine::listOpenSlots()
 {
     slotList(2);
-    std::vector<std::string> open;
-    for (const std::string& e : slotLines_) {
-        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    std::vector<SlotLine> open;
+    for (const SlotLine& e : lists_.slotLines) {
+        std::string m = grid_.mask(e.slot);
         if (m.find('?') != std::string::npos)
-            open.push_back(e + "=" + m);
+            open.push_back({e.slot, std::move(m)});
     }
-    slotLines_ = std::move(open);
+    lists_.slotLines = std::move(open);
 }
 
 void Engine::refreshOpenSlots()
 {
-    slotLines_.clear();
-    for (const std::string& e : allSlots_) {
-        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    lists_.slotLines.clear();
+    for (const Slot& e : lists_.allSlots) {
+        std::string m = grid_.mask(e);
         if (m.find('?') != std::string::npos)
-            slotLines_.push_back(e + "=" + m);
+            lists_.slotLines.push_back({e, std::move(m)});
     }
 }
 
 void Engine::numberClues()
 {
     slotList(3);
-    const int total = grid_.number(slotLines_);
-    clueCountText = str(total) + " Clues";
+    std::vector<Slot> slots;
+    for (const SlotLine& e : lists_.slotLines)
+        slots.push_back(e.slot);
+    const int total = grid_.number(slots);
+    clueCountText_ = str(total) + " Clues";
     view_->countsChanged();
 }
 
-void Engine::listCrossingSlots(int r, int c, char dir)
+void Engine::listCrossingSlots(int r, int c, Direction dir)
 {
-    slotLines_.clear();
-    const int d = dir == 'A' ? 1 : 0;
+    lists_.slotLines.clear();
+    const int d = gridDirection(dir);
     for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
             const auto& t = grid_.slotCells(x.row, x.col, e);
             if (t.empty() || (e == d && x.row == r && x.col == c))
                 continue;
-            const int len = static_cast<int>(t.size());
-            const char td = e == 1 ? 'A' : 'D';
-            slotLines_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
+            const Slot slot{static_cast<int>(t.size()), directionOf(e), x.row, x.col};
+            lists_.slotLines.push_back({slot, grid_.mask(slot)});
         }
-    std::sort(slotLines_.begin(), slotLines_.end());
+    std::sort(lists_.slotLines.begin(), lists_.slotLines.end());
 }
 
 int Engine::rankSlots()
 {
     numberClues();
-    ranked_.clear();
+    lists_.ranked.clear();
     std::vector<int> holdersCount(52 * 52, 0);
     for (int r = 1; r <= grid_.size(); ++r)
         for (int c = 1; c <= grid_.size(); ++c)
@@ -553,16 +570,16 @@ int Engine::rankSlots()
                 for (const Cell& x : s)
                     b += holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)] - 1;
                 if (b == 0) {
-                    std::sort(ranked_.begin(), ranked_.end());
+                    std::sort(lists_.ranked.begin(), lists_.ranked.end());
                     view_->message("Error in Grid Layout, check grid first");
                     return -1;
                 }
                 // Slots longer than any word have no words at all.
                 const long long rank =
                     platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
-                ranked_.push_back(zeroPadded(rank, 5) + grid_.slotCellsText(r, c, d));
+                lists_.ranked.push_back({rank, Slot{static_cast<int>(s.size()), directionOf(d), r, c}});
             }
-    std::sort(ranked_.begin(), ranked_.end());
+    std::sort(lists_.ranked.begin(), lists_.ranked.end());
     return 0;
 }
 
@@ -570,11 +587,11 @@ int Engine::markBadSlotLengths()
 {
     listOpenSlots();
     int count = 0;
-    for (const std::string& e : slotLines_) {
-        const int len = val(e.substr(0, 2));
+    for (const SlotLine& e : lists_.slotLines) {
+        const int len = e.slot.length;
         if (len < 3 || len > kLongestWordLength) {
             ++count;
-            paintCell(val(e.substr(4, 2)), val(e.substr(7, 2)), kBadSlotBlue);
+            paintCell(e.slot.row, e.slot.col, kBadSlotBlue);
         }
     }
     return count;
@@ -590,10 +607,10 @@ void Engine::clearHighlights()
 
 // ---- solver ---------------------------------------------------------------------------------
 
-void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int length)
+void Engine::writeSlotWord(int r, int c, const std::string& text, Direction dir, int length)
 {
     for (int k = 0; k < length && k < static_cast<int>(text.size()); ++k) {
-        if (dir == 'D')
+        if (dir == Direction::Down)
             setCell(r + k, c, text[static_cast<std::size_t>(k)]);
         else
             setCell(r, c + k, text[static_cast<std::size_t>(k)]);
@@ -602,27 +619,27 @@ void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int 
 
 void Engine::addHistory(const std::string& word, HistoryEntry::Change change)
 {
-    history_.push_front({word, change});
+    lists_.history.push_front({word, change});
     // A long fill would otherwise grow it without end.
-    if (history_.size() > kHistoryKept)
-        history_.pop_back();
+    if (lists_.history.size() > kHistoryKept)
+        lists_.history.pop_back();
 }
 
 void Engine::rememberCount(const std::string& pattern, long long count)
 {
     // Counts are only a guide to the search: a full memory starts again
     // rather than growing without end during a long fill.
-    if (memo_.size() >= kCountsKept) {
-        memo_.clear();
+    if (lists_.memo.size() >= kCountsKept) {
+        lists_.memo.clear();
         memoIndex_.clear();
     }
-    memo_.emplace_back(pattern, count);
+    lists_.memo.emplace_back(pattern, count);
     memoIndex_.emplace(pattern, count);
 }
 
 void Engine::findCandidates(int length, const std::string& pattern)
 {
-    candidates_.clear();
+    lists_.candidates.clear();
     if (length < 3 || length > kLongestWordLength || static_cast<int>(pattern.size()) != length)
         return;
     const int count = words_.count(length);
@@ -634,9 +651,9 @@ void Engine::findCandidates(int length, const std::string& pattern)
         // No word stands twice in a grid.
         if (!fits || onGrid_.count(w))
             continue;
-        candidates_.push_back({words_.score(length, i), w});
+        lists_.candidates.push_back({words_.score(length, i), w});
     }
-    std::sort(candidates_.begin(), candidates_.end());
+    std::sort(lists_.candidates.begin(), lists_.candidates.end());
 }
 
 void Engine::collectWordsOnGrid()
@@ -662,17 +679,17 @@ bool Engine::gridWordsDistinct() const
 
 void Engine::addToQueue(QueueEntry e)
 {
-    queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), e), std::move(e));
+    lists_.queue.insert(std::upper_bound(lists_.queue.begin(), lists_.queue.end(), e), std::move(e));
 }
 
 int Engine::buildQueue()
 {
-    queue_.clear();
+    lists_.queue.clear();
     int failing = -99;
-    for (std::size_t i = 0; i < slotLines_.size(); ++i) {
-        const std::string& e = slotLines_[i];
-        const int len = val(e.substr(0, 2));
-        const std::string pattern = e.size() > 10 ? e.substr(10) : std::string();
+    for (std::size_t i = 0; i < lists_.slotLines.size(); ++i) {
+        const SlotLine& e = lists_.slotLines[i];
+        const int len = e.slot.length;
+        const std::string pattern = e.pattern.value_or(std::string());
         if (pattern.find('?') != std::string::npos) {
             if (pattern == std::string(static_cast<std::size_t>(len), '?'))
                 continue;
@@ -682,14 +699,14 @@ int Engine::buildQueue()
                 count = seen->second;
             } else {
                 findCandidates(len, pattern);
-                count = static_cast<long long>(candidates_.size());
+                count = static_cast<long long>(lists_.candidates.size());
                 if (count == 0)
                     failing = static_cast<int>(i);
                 rememberCount(pattern, count);
             }
-            addToQueue({count, e});
+            addToQueue({count, e.slot, pattern});
         } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
-            addToQueue({0, e});
+            addToQueue({0, e.slot, pattern});
             failing = static_cast<int>(i);
         }
     }
@@ -698,32 +715,32 @@ int Engine::buildQueue()
 
 void Engine::logStep(const std::string& text)
 {
-    if (!developerMode)
+    if (!developerMode_)
         return;
-    log_.push_back(text);
+    lists_.log.push_back(text);
     view_->logLine(text);
     view_->message(text);
 }
 
-void Engine::fillSlot(int r, int c, char dir)
+void Engine::fillSlot(int r, int c, Direction dir)
 {
     const auto [pattern, length] = grid_.readSlotPattern(r, c, dir);
     collectWordsOnGrid();
     findCandidates(length, pattern);
-    trials_.clear();
-    if (candidates_.empty()) {
+    lists_.trials.clear();
+    if (lists_.candidates.empty()) {
         deadEnd_ = true;
         return;
     }
-    const std::vector<Candidate> options = candidates_;
+    const std::vector<Candidate> options = lists_.candidates;
     const int n = static_cast<int>(options.size());
-    const std::string caption = "Solve " + grid_.clueNumber(r, c) + dir + ":" + str(n) +
+    const std::string caption = "Solve " + grid_.clueNumber(r, c) + directionLetter(dir) + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
-    view_->progress(0, 0, barMax, caption);
+    view_->progress(View::Bar::Slot, 0, barMax, caption);
 
     // The slot in green, the cells of the slots crossing it in red.
-    const int d = dir == 'A' ? 1 : 0;
+    const int d = gridDirection(dir);
     if (!grid_.crossCells(r, c, d).empty()) {
         for (const Cell& x : grid_.crossCells(r, c, d))
             paintCell(x.row, x.col, kMarkRed);
@@ -752,7 +769,7 @@ void Engine::fillSlot(int r, int c, char dir)
         }
         const std::string& w = options[static_cast<std::size_t>(i)].word;
         if (i % 16 == 0)
-            view_->progress(0, n - i, barMax, caption);
+            view_->progress(View::Bar::Slot, n - i, barMax, caption);
         writeSlotWord(r, c, w, dir, length);
         onGrid_.insert(w);
         listCrossingSlots(r, c, dir);
@@ -760,8 +777,8 @@ void Engine::fillSlot(int r, int c, char dir)
         onGrid_.erase(w);
         // A count remembered as 0 fails as surely as a new one, and a word
         // completed across the slot must not stand in the grid already.
-        if (result == -99 && (queue_.empty() || queue_.front().count > 0) && gridWordsDistinct()) {
-            const long long fewest = queue_.empty() ? std::numeric_limits<long long>::max() : queue_.front().count;
+        if (result == -99 && (lists_.queue.empty() || lists_.queue.front().count > 0) && gridWordsDistinct()) {
+            const long long fewest = lists_.queue.empty() ? std::numeric_limits<long long>::max() : lists_.queue.front().count;
             // Scaled by a draw between 0.75 and 1.25, so a restart takes
             // another path while scarce neighbours still weigh most.
             const double draw = g.next();
@@ -772,10 +789,10 @@ void Engine::fillSlot(int r, int c, char dir)
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) { return x.weight > y.weight; });
     for (const Ranked& x : ranked)
-        trials_.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
-    if (!trials_.empty()) {
-        placeWord(r, c, dir, pattern, trials_.front().word);
-        view_->progress(0, 0, barMax, "");
+        lists_.trials.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
+    if (!lists_.trials.empty()) {
+        placeWord(r, c, dir, pattern, lists_.trials.front().word);
+        view_->progress(View::Bar::Slot, 0, barMax, "");
         deadEnd_ = false;
     } else {
         std::string restore = pattern;
@@ -783,16 +800,16 @@ void Engine::fillSlot(int r, int c, char dir)
         writeSlotWord(r, c, restore, dir, length);
         deadEnd_ = true;
         clearHighlights();
-        view_->progress(0, 0, barMax, caption);
+        view_->progress(View::Bar::Slot, 0, barMax, caption);
     }
     view_->poll();
 }
 
-void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word)
+void Engine::placeWord(int r, int c, Direction dir, const std::string& pattern, const std::string& word)
 {
     writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
     addHistory(word, HistoryEntry::Change::Placed);
-    steps_.push_front({word, pattern, r, c, dir});
+    lists_.steps.push_front({word, pattern, r, c, dir});
     listCrossingSlots(r, c, dir);
     clearHighlights();
     logStep("found:" + str(r) + str(c) + " " + word);
@@ -801,7 +818,7 @@ void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const
 int Engine::difficultyLevel() const
 {
     const double n = grid_.size();
-    const double blacks = platform::leadingNumber(blackText);
+    const double blacks = platform::leadingNumber(blackText_);
     // Without black squares the quotient has no value: the gauge shows its top.
     if (blacks <= 0 || n <= 0)
         return 45;
@@ -829,18 +846,18 @@ int Engine::difficultyLevel() const
 
 void Engine::clearSolution()
 {
-    clueCountText.clear();
-    blackText.clear();
+    clueCountText_.clear();
+    blackText_.clear();
     grid_.clearLetters();
     clearSolverLists();
-    slotLines_.clear();
-    ranked_.clear();
+    lists_.slotLines.clear();
+    lists_.ranked.clear();
     countBlackSquares();
     numberClues();
     drawAll();
     view_->framesEnabled(true);
-    view_->progress(1, 0, 100, "");
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Solution, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
 }
 
 SolveEnd Engine::solve(SolveStart from)
@@ -878,7 +895,7 @@ std::optional<SolveEnd> Engine::checkReadyToSolve()
         return SolveEnd::Refused;
     }
     listAllSlots();
-    developerMode = false;
+    developerMode_ = false;
     view_->framesEnabled(false);
     numberClues();
     view_->countsChanged();
@@ -896,33 +913,31 @@ std::optional<SolveEnd> Engine::checkReadyToSolve()
 std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotRef>& start)
 {
     clearSolution();
-    steps_.clear();
+    lists_.steps.clear();
     halt_ = false;
-    queue_.clear();
+    lists_.queue.clear();
     showSolutionProgress();
     if (rankSlots() == -1)
         return SolveEnd::Refused;
-    if (ranked_.empty()) {
+    if (lists_.ranked.empty()) {
         view_->message("There are no clues to fill");
         return SolveEnd::Refused;
     }
-    const std::string* chosen = nullptr;
+    const RankedSlot* chosen = nullptr;
     if (from == SolveStart::RandomSlot) {
-        const int rank0 = val(ranked_[0].substr(0, 5));
+        const long long rank0 = lists_.ranked[0].rank;
         int m = 0;
-        while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)
+        while (m < static_cast<int>(lists_.ranked.size()) && lists_.ranked[static_cast<std::size_t>(m)].rank == rank0)
             ++m;
-        chosen = &ranked_[static_cast<std::size_t>(randomInt(m) - 1)];
+        chosen = &lists_.ranked[static_cast<std::size_t>(randomInt(m) - 1)];
     } else {
         const auto answer = view_->input("Enter clue number to start a solution\r\nFor example: 22A or 11D etc ",
                                          "Specify where to start a solution", "");
         const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
         if (typed.empty())
             return SolveEnd::Refused;
-        for (const std::string& e : ranked_) {
-            const std::string cells = e.substr(5);
-            const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
-            if (grid_.clueNumber(r, c) + cells[2] == typed)
+        for (const RankedSlot& e : lists_.ranked) {
+            if (grid_.clueNumber(e.slot.row, e.slot.col) + directionLetter(e.slot.dir) == typed)
                 chosen = &e;
         }
         if (!chosen) {
@@ -931,9 +946,8 @@ std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotR
         }
     }
     // The start entry stands in the work queue until the fill begins.
-    addToQueue({val(chosen->substr(0, 5)), chosen->substr(5)});
-    const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>((*chosen)[7])));
-    start = SlotRef{val(chosen->substr(9, 2)), val(chosen->substr(12, 2)), dir == 'A' ? 1 : 0};
+    addToQueue({chosen->rank, chosen->slot, std::nullopt});
+    start = SlotRef{chosen->slot.row, chosen->slot.col, gridDirection(chosen->slot.dir)};
     return std::nullopt;
 }
 
@@ -948,7 +962,7 @@ void Engine::showSolutionProgress()
                     if (grid_.cell(r, c) != kEmptyMark)
                         ++started;
                 }
-    view_->progress(1, started, all, "Solution");
+    view_->progress(View::Bar::Solution, started, all, "Solution");
 }
 
 // What one run of the fill keeps besides the search itself.
@@ -977,7 +991,7 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
     FillRun run{FillSearch(words_, cells, [this](int id) { return grid_.cell(id / 57, id % 57); },
                            [&g] { return g.next(); }, first),
                 0, -1, 4 * grid_.size(), now(), {}};
-    queue_.clear();
+    lists_.queue.clear();
     for (;;) {
         const FillSearch::Event e = run.search.step();
         switch (e.kind) {
@@ -988,13 +1002,13 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
             break;
         case FillSearch::Kind::Refused:
             run.shown = e;
-            if (developerMode)
+            if (developerMode_)
                 logStep("Tried:" + words_.word(run.search.length(e.slot), e.word) + ", mask failed:" + str(e.slot));
             break;
         case FillSearch::Kind::DeadEnd:
-            if (developerMode) {
+            if (developerMode_) {
                 const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-                logStep("no solution:" + str(s.r) + str(s.c) + " " + (s.d == 1 ? 'A' : 'D'));
+                logStep("no solution:" + str(s.r) + str(s.c) + " " + directionLetter(directionOf(s.d)));
             }
             takeBackSlot(run, e.undone, e.word);
             break;
@@ -1013,7 +1027,7 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
         if (pollHalt()) {
             halt_ = false;
             clearHighlights();
-            view_->progress(0, 0, 100, "");
+            view_->progress(View::Bar::Slot, 0, 100, "");
             view_->framesEnabled(true);
             return SolveEnd::Halted;
         }
@@ -1024,18 +1038,17 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
     const auto& cells = grid_.slotCells(s.r, s.c, s.d);
-    const char dir = s.d == 1 ? 'A' : 'D';
+    const Direction dir = directionOf(s.d);
     const std::string pattern = grid_.mask(static_cast<int>(cells.size()), dir, s.r, s.c);
     for (std::size_t k = 0; k < cells.size(); ++k)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
     const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
     addHistory(word, HistoryEntry::Change::Placed);
-    steps_.push_front({word, pattern, s.r, s.c, dir});
+    lists_.steps.push_front({word, pattern, s.r, s.c, dir});
     ++run.depth;
-    selectedRow = s.r;
-    selectedCol = s.c;
+    selected_ = {s.r, s.c};
     run.shown = e;
-    if (developerMode)
+    if (developerMode_)
         logStep("found:" + str(s.r) + str(s.c) + " " + word);
 }
 
@@ -1048,10 +1061,10 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
         setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
     }
     addHistory(words_.word(static_cast<int>(cells.size()), word), HistoryEntry::Change::TakenBack);
-    if (!steps_.empty()) {
-        if (developerMode)
-            logStep("last valid word: " + steps_.front().text());
-        steps_.pop_front();
+    if (!lists_.steps.empty()) {
+        if (developerMode_)
+            logStep("last valid word: " + lists_.steps.front().text());
+        lists_.steps.pop_front();
     }
     --run.depth;
 }
@@ -1059,9 +1072,9 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
 // Takes back every word of this run: the search starts again.
 void Engine::takeBackRun(FillRun& run)
 {
-    for (; run.depth > 0 && !steps_.empty(); --run.depth) {
-        addHistory(steps_.front().word, HistoryEntry::Change::TakenBack);
-        steps_.pop_front();
+    for (; run.depth > 0 && !lists_.steps.empty(); --run.depth) {
+        addHistory(lists_.steps.front().word, HistoryEntry::Change::TakenBack);
+        lists_.steps.pop_front();
     }
     run.depth = 0;
     for (int s = 0; s < run.search.slotCount(); ++s) {
@@ -1104,35 +1117,35 @@ std::optional<SolveEnd> Engine::askAfterTries(FillRun& run)
 void Engine::showFillFrame(const FillRun& run)
 {
     clearHighlights();
-    queue_.clear();
-    trials_.clear();
+    lists_.queue.clear();
+    lists_.trials.clear();
     const FillSearch::Event& e = run.shown;
     if (e.slot >= 0 && e.slot < run.search.slotCount()) {
         const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-        const char dir = s.d == 1 ? 'A' : 'D';
+        const char dir = directionLetter(directionOf(s.d));
         for (const Cell& x : grid_.crossCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkRed);
         for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkGreen);
         const double n = e.options;
-        view_->progress(0, n, n + std::floor(n / 2),
+        view_->progress(View::Bar::Slot, n, n + std::floor(n / 2),
                         (e.again ? "Redo " : "Solve ") + grid_.clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
         const int length = run.search.length(e.slot);
         for (int w : run.search.fittingWords(e.slot))
-            trials_.push_back({words_.score(length, w), words_.word(length, w)});
-        std::sort(trials_.begin(), trials_.end());
+            lists_.trials.push_back({words_.score(length, w), words_.word(length, w)});
+        std::sort(lists_.trials.begin(), lists_.trials.end());
     }
     for (int t = 0; t < run.search.slotCount(); ++t) {
         const SlotRef& s = slots_[static_cast<std::size_t>(t)];
-        const int length = run.search.length(t);
-        const char dir = s.d == 1 ? 'A' : 'D';
-        const std::string pattern = grid_.mask(length, dir, s.r, s.c);
+        const Slot slot{run.search.length(t), directionOf(s.d), s.r, s.c};
+        const int length = slot.length;
+        std::string pattern = grid_.mask(slot);
         // Slots with no letter yet, or full ones (their word fits), stay out.
         if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
-        queue_.push_back({run.search.fitting(t), slotKey(length, dir, s.r, s.c) + "=" + pattern});
+        lists_.queue.push_back({run.search.fitting(t), slot, std::move(pattern)});
     }
-    std::sort(queue_.begin(), queue_.end());
+    std::sort(lists_.queue.begin(), lists_.queue.end());
     showSolutionProgress();
     drawAll();
 }
@@ -1140,7 +1153,7 @@ void Engine::showFillFrame(const FillRun& run)
 SolveEnd Engine::finishFill()
 {
     clearHighlights();
-    view_->progress(0, 0, 100, "");
+    view_->progress(View::Bar::Slot, 0, 100, "");
     view_->framesEnabled(true);
     drawAll();
     if (grid_.anyOpenCellEmpty()) {
@@ -1154,8 +1167,8 @@ SolveEnd Engine::finishFill()
 
 double Engine::now() const
 {
-    if (clockSeconds)
-        return clockSeconds();
+    if (clockSeconds_)
+        return clockSeconds_();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -1170,7 +1183,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     const int n = grid_.size();
-    view_->progress(0, 0, n * n, "Initialize all Chains");
+    view_->progress(View::Bar::Slot, 0, n * n, "Initialize all Chains");
     listOpenSlots();
     numberClues();
     view_->framesEnabled(false);
@@ -1180,36 +1193,36 @@ CheckOutcome Engine::checkGrid(bool quiet)
             paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
     GridCheck check(grid_);
-    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(0, done, n * n, caption); },
+    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(View::Bar::Slot, done, n * n, caption); },
                                     [&] { return pollHalt(); }};
     if (!check.groupCells(shown)) {
         out.halted = true;
         return out;
     }
-    view_->progress(0, 0, n * n, "Verify consistency");
-    check.findProblems(chainList_, regionList_);
-    out.chains = chainList_;
-    out.regions = regionList_;
+    view_->progress(View::Bar::Slot, 0, n * n, "Verify consistency");
+    check.findProblems(lists_.chains, lists_.regions);
+    out.chains = lists_.chains;
+    out.regions = lists_.regions;
 
     if (markBadSlotLengths() != 0) {
         out.result = CheckFault::SlotLengths;
-        view_->progress(0, 0, n * n, "");
+        view_->progress(View::Bar::Slot, 0, n * n, "");
         if (!quiet)
             view_->message("Words at cells highlighted are of length <3 OR >20");
         finish();
         return out;
     }
-    view_->progress(0, 0, n * n, "");
-    if (chainList_.empty() && regionList_.empty()) {
+    view_->progress(View::Bar::Slot, 0, n * n, "");
+    if (lists_.chains.empty() && lists_.regions.empty()) {
         const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
-            view_->progress(0, 0, n * n, "Verify Across/Down");
+            view_->progress(View::Bar::Slot, 0, n * n, "Verify Across/Down");
             out.outside = check.cellsOutsideClues();
-            view_->progress(0, 0, n * n, "");
+            view_->progress(View::Bar::Slot, 0, n * n, "");
             if (!out.outside.empty()) {
-                for (const std::string& key : out.outside)
-                    paintCell(val(key.substr(0, 2)), val(key.substr(3, 2)), kCyan);
+                for (const Cell& x : out.outside)
+                    paintCell(x.row, x.col, kCyan);
                 out.result = CheckFault::OutsideAClue;
                 if (!quiet)
                     view_->message("Cyan cells do not appear in both A and D clues");
@@ -1222,22 +1235,22 @@ CheckOutcome Engine::checkGrid(bool quiet)
         finish();
         return out;
     }
-    view_->progress(0, 0, n * n, "Marking problem cells");
-    auto paintChain = [&](const std::string& entry, Colour colour) {
-        for (const Cell& x : check.entryCells(entry))
+    view_->progress(View::Bar::Slot, 0, n * n, "Marking problem cells");
+    auto paintChain = [&](const CellGroup& group, Colour colour) {
+        for (const Cell& x : group.cells())
             paintCell(x.row, x.col, colour);
     };
-    for (const std::string& e : regionList_) {
+    for (const CellGroup& e : lists_.regions) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
         paintChain(e, colour(red, green, blue));
         out.result = CheckFault::Regions;
     }
-    for (const std::string& e : chainList_) {
+    for (const CellGroup& e : lists_.chains) {
         paintChain(e, kChainColour);
         out.result = CheckFault::Chains;
     }
     view_->poll();
-    view_->progress(0, 0, n * n, "");
+    view_->progress(View::Bar::Slot, 0, n * n, "");
     if (!quiet)
         view_->message("Checks completed, you may want to fix problems before proceeding to solution\r\n\r\n"
                        "1. Red cells divide the grid into sections\r\n\r\n"

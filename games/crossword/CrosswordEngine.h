@@ -5,13 +5,15 @@
 // next, its words ranked by one step of look-ahead, going back on a dead end
 // to the latest word that crosses the slot that failed).
 //
-// The working lists are containers kept in the orders and texts the window's
-// developer frames show. Long work calls View::poll() between steps; the
-// window lets its events run there and may call requestHalt(), which ends
-// the work at its next test. Colours are 0x00BBGGRR.
+// The working lists are typed containers kept in the orders the window's
+// developer frames show them in; each entry gives its shown text. Long work
+// calls View::poll() between steps; the window lets its events run there and
+// may call requestHalt(), which ends the work at its next test. Colours are
+// 0x00BBGGRR.
 #pragma once
 
 #include "games/crossword/FillSearch.h"
+#include "games/crossword/GridCheck.h"
 #include "games/crossword/PuzzleGrid.h"
 #include "games/crossword/WordTables.h"
 
@@ -53,8 +55,9 @@ public:
     virtual ~View() = default;
     virtual void cellPainted(int /*row*/, int /*col*/) {}
     virtual void gridRedrawn() {}
-    // bar 0 is the slot bar (ProgBar), 1 the solution bar (WordProg).
-    virtual void progress(int /*bar*/, double /*value*/, double /*max*/, const std::string& /*caption*/) {}
+    // The slot bar under the frames (ProgBar), the solution frame's bar (WordProg).
+    enum class Bar { Slot, Solution };
+    virtual void progress(Bar /*bar*/, double /*value*/, double /*max*/, const std::string& /*caption*/) {}
     virtual void countsChanged() {}
     virtual void framesEnabled(bool /*on*/) {}
     // Lets the window's events run; the window may call requestHalt().
@@ -75,11 +78,37 @@ public:
     virtual void logLine(const std::string& /*text*/) {}
 };
 
+// An entry of the slot list: a slot, with its pattern (letters and '?')
+// once the list has looked at the letters.
+struct SlotLine {
+    Slot slot;
+    std::optional<std::string> pattern;
+    // Slot, then pattern, a slot without one first: the order of the texts.
+    auto operator<=>(const SlotLine&) const = default;
+    std::string text() const; // "LLd rr,cc", then "=" and the pattern
+};
+
+// A slot and how many words fit it. A slot with a pattern shows it; the
+// slot a new fill starts from shows its cells.
 struct QueueEntry {
     long long count = 0;
-    std::string rest; // an open-slot entry or a slot-cells text
-    bool operator<(const QueueEntry& o) const { return count != o.count ? count < o.count : rest < o.rest; }
-    std::string text() const; // the count as at least five digits, then the rest
+    Slot slot;
+    std::optional<std::string> pattern;
+    // Count, then slot, the start slot before a patterned one: the order of the texts.
+    auto operator<=>(const QueueEntry&) const = default;
+    // The count as at least five digits, then "LLd rr,cc=pattern" or the slot's cells.
+    std::string text() const;
+};
+
+// A numbered slot and its rank: the words of its length over its crossings.
+struct RankedSlot {
+    long long rank = 0;
+    Slot slot;
+    // Rank, then slot, as their texts sort; a rank of six digits or more
+    // runs into the slot's length in its text, so such ranks go by the text.
+    bool operator<(const RankedSlot& o) const;
+    bool operator==(const RankedSlot&) const = default;
+    std::string text() const; // the rank as at least five digits, then the slot's cells
 };
 
 struct Candidate {
@@ -94,7 +123,7 @@ struct StepRecord {
     std::string pattern;
     int row = 0;
     int col = 0;
-    char dir = 'A';
+    Direction dir = Direction::Across;
     std::string text() const; // word;pattern; row; column;direction
 };
 
@@ -112,10 +141,25 @@ enum class CheckFault { None, SlotLengths, OutsideAClue, Regions, Chains };
 
 struct CheckOutcome {
     CheckFault result = CheckFault::None;
-    std::vector<std::string> chains;   // dividing black chains, "hhh,ccc,ccc,..."
-    std::vector<std::string> regions;  // walled-off open regions
-    std::vector<std::string> outside;  // "rr,cc" of cells outside an across or a down clue
+    std::vector<CellGroup> chains;  // dividing black chains
+    std::vector<CellGroup> regions; // walled-off open regions
+    std::vector<Cell> outside;      // cells outside an across or a down clue
     bool halted = false;
+};
+
+// The engine's working lists, in the orders the developer frames show them.
+struct WorkingLists {
+    std::vector<SlotLine> slotLines; // LIST2
+    std::vector<Slot> allSlots;      // LIST12
+    std::vector<RankedSlot> ranked;
+    std::vector<Candidate> candidates, trials;
+    std::vector<QueueEntry> queue;
+    std::vector<std::pair<std::string, long long>> memo; // patterns in the order counted, and their counts
+    std::deque<HistoryEntry> history;
+    std::deque<StepRecord> steps;
+    std::vector<std::string> log;
+    std::vector<Cell> protectedCells; // cells a layout phase keeps open, in order
+    std::vector<CellGroup> chains, regions;
 };
 
 enum class SolveEnd { Completed, Halted, Aborted, Refused };
@@ -130,23 +174,30 @@ public:
     const PuzzleGrid& grid() const { return grid_; }
     void setCell(int r, int c, char ch) { grid_.setCell(r, c, ch); }
     // The size box text; the grid size used by the next new grid.
-    std::string sizeText = "15";
+    const std::string& sizeText() const { return sizeText_; }
     // The black-square box and its percentage label.
-    std::string blackText;
-    std::string percentText;
-    std::string clueCountText; // " 78 Clues" or ""
+    const std::string& blackText() const { return blackText_; }
+    const std::string& percentText() const { return percentText_; }
+    const std::string& clueCountText() const { return clueCountText_; } // " 78 Clues" or ""
     int blackCount() const { return blackCount_; }
-    std::string title = "New Puzzle";
-    bool clockSeeding = true; // reseed the generator before each draw (tests turn it off)
+    const std::string& title() const { return title_; }
+    void titleEdited(const std::string& text) { title_ = text; }
+    // Whether the generator is reseeded from the clock before each draw
+    // (tests turn it off to repeat their draws).
+    void setClockSeeding(bool on) { clockSeeding_ = on; }
     // Seconds on a steady clock; the fill asks about its tries only once
     // kTryQuestionAfter of them have passed. Tests put in their own.
-    std::function<double()> clockSeconds;
-    bool developerMode = false;
+    void setClock(std::function<double()> seconds) { clockSeconds_ = std::move(seconds); }
+    bool developerMode() const { return developerMode_; }
+    void setDeveloperMode(bool on) { developerMode_ = on; }
 
     void setView(View* view) { view_ = view ? view : &quiet_; }
     WordTables& words() { return words_; }
     const WordTables& words() const { return words_; }
 
+    // The size box, and the black-square box when given, as they stand when
+    // a command starts.
+    void takeBoxes(const std::string& size, const std::optional<std::string>& black);
     // Typing in the size box, and leaving it.
     void sizeEdited(const std::string& text);
     void sizeLeft();
@@ -177,18 +228,18 @@ public:
     void listOpenSlots();
     void refreshOpenSlots();
     void numberClues();
-    void listCrossingSlots(int r, int c, char dir);
+    void listCrossingSlots(int r, int c, Direction dir);
     int rankSlots(); // 0 done, -1 grid error
     int markBadSlotLengths();
     void clearHighlights();
 
     // ---- solver ----
-    void writeSlotWord(int r, int c, const std::string& text, char dir, int length);
+    void writeSlotWord(int r, int c, const std::string& text, Direction dir, int length);
     void findCandidates(int length, const std::string& pattern);
     int buildQueue();
     // Ranks the words that fit the slot by one step of look-ahead (trials()
     // in order) and writes the first, or sets deadEnd() when none is left.
-    void fillSlot(int r, int c, char dir);
+    void fillSlot(int r, int c, Direction dir);
     SolveEnd solve(SolveStart from);
     void clearSolution();
     int difficultyLevel() const;
@@ -197,22 +248,11 @@ public:
     CheckOutcome checkGrid(bool quiet);
 
     // ---- working lists, for the developer frames and tests ----
-    const std::vector<std::string>& slotLines() const { return slotLines_; } // LIST2
-    const std::vector<std::string>& allSlots() const { return allSlots_; } // LIST12
-    const std::vector<std::string>& rankedList() const { return ranked_; }
-    const std::vector<Candidate>& candidates() const { return candidates_; }
-    const std::vector<Candidate>& trials() const { return trials_; }
-    const std::vector<QueueEntry>& workQueue() const { return queue_; }
-    const std::vector<std::pair<std::string, long long>>& maskMemo() const { return memo_; }
-    const std::deque<HistoryEntry>& wordHistory() const { return history_; }
-    const std::deque<StepRecord>& stepHistory() const { return steps_; }
-    const std::vector<std::string>& solverLog() const { return log_; }
-    const std::vector<std::string>& protectedCells() const { return protected_; }
-    const std::vector<std::string>& chainList() const { return chainList_; }
-    const std::vector<std::string>& regionList() const { return regionList_; }
+    const WorkingLists& lists() const { return lists_; }
     bool deadEnd() const { return deadEnd_; }
-    int selectedRow = 0;
-    int selectedCol = 0;
+    // The cell the user clicked last, or the first of the slot the fill took last.
+    Cell selectedCell() const { return selected_; }
+    void selectCell(int row, int col) { selected_ = {row, col}; }
 
 private:
     int randomInt(double max);
@@ -225,11 +265,10 @@ private:
     void addHistory(const std::string& word, HistoryEntry::Change change);
     void clearSolverLists();
     bool pollHalt();
-    int parseCount(const std::string& entry) const;
     void rememberCount(const std::string& pattern, long long count);
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
-    void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
+    void placeWord(int r, int c, Direction dir, const std::string& pattern, const std::string& word);
     double now() const;
 
     using SlotRef = SlotStart;
@@ -255,14 +294,18 @@ private:
     bool halt_ = false;
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
+    std::string sizeText_ = "15";
+    std::string blackText_;
+    std::string percentText_;
+    std::string clueCountText_;
+    std::string title_ = "New Puzzle";
+    bool clockSeeding_ = true;
+    std::function<double()> clockSeconds_;
+    bool developerMode_ = false;
+    Cell selected_;
 
-    std::vector<std::string> slotLines_, allSlots_, ranked_, protected_, chainList_, regionList_, log_;
-    std::vector<Candidate> candidates_, trials_;
-    std::vector<QueueEntry> queue_;
-    std::vector<std::pair<std::string, long long>> memo_;
-    std::unordered_map<std::string, long long> memoIndex_;
-    std::deque<HistoryEntry> history_;
-    std::deque<StepRecord> steps_;
+    WorkingLists lists_;
+    std::unordered_map<std::string, long long> memoIndex_; // lists_.memo by pattern
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
 };

@@ -72,7 +72,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     buildMenus();
     resize(kNormalWidth, kWindowHeight);
 
-    engine_.sizeText = "15";
+    engine_.takeBoxes("15", std::nullopt);
     sizeBox_->setText(QStringLiteral("15"));
     titleBox_->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
@@ -191,7 +191,7 @@ void CrosswordWindow::buildPuzzleView(QWidget* central)
     puzzlePane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
     titleBox_ = new QLineEdit(puzzlePane_);
     titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.titleEdited(ss(t)); });
     gridPicture_ = new platform::Surface(puzzlePane_);
     gridPicture_->setBackColour(kPlainColour);
     gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
@@ -217,16 +217,16 @@ void CrosswordWindow::connectEntryBoxes()
 {
     connect(sizeBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.sizeEdited(ss(t));
-        blackBox_->setText(qs(engine_.blackText));
+        blackBox_->setText(qs(engine_.blackText()));
         refreshCounts();
     });
     connect(sizeBox_, &QLineEdit::editingFinished, this, [this] {
         engine_.sizeLeft();
-        sizeBox_->setText(qs(engine_.sizeText));
+        sizeBox_->setText(qs(engine_.sizeText()));
     });
     connect(blackBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.blackEdited(ss(t));
-        percentLabel_->setText(qs(engine_.percentText));
+        percentLabel_->setText(qs(engine_.percentText()));
     });
 }
 
@@ -342,9 +342,9 @@ void CrosswordWindow::gridRedrawn()
     refreshCounts();
 }
 
-void CrosswordWindow::progress(int bar, double value, double max, const std::string& caption)
+void CrosswordWindow::progress(Bar bar, double value, double max, const std::string& caption)
 {
-    ProgBar* p = bar == 0 ? slotBar_ : solutionBar_;
+    ProgBar* p = bar == Bar::Slot ? slotBar_ : solutionBar_;
     p->Setmax(max);
     p->SetValue(value);
     p->SetCaption(qs(caption));
@@ -352,13 +352,13 @@ void CrosswordWindow::progress(int bar, double value, double max, const std::str
 
 void CrosswordWindow::refreshCounts()
 {
-    if (blackBox_->text() != qs(engine_.blackText))
-        blackBox_->setText(qs(engine_.blackText));
-    percentLabel_->setText(qs(engine_.percentText));
-    clueLabel_->setText(qs(engine_.clueCountText));
+    if (blackBox_->text() != qs(engine_.blackText()))
+        blackBox_->setText(qs(engine_.blackText()));
+    percentLabel_->setText(qs(engine_.percentText()));
+    clueLabel_->setText(qs(engine_.clueCountText()));
     if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
-                                             platform::leadingNumber(engine_.sizeText))
-        sizeBox_->setText(qs(engine_.sizeText));
+                                             platform::leadingNumber(engine_.sizeText()))
+        sizeBox_->setText(qs(engine_.sizeText()));
 }
 
 void CrosswordWindow::countsChanged()
@@ -453,9 +453,9 @@ void CrosswordWindow::draw()
 {
     if (busy())
         return;
-    engine_.sizeText = ss(sizeBox_->text());
+    engine_.takeBoxes(ss(sizeBox_->text()), std::nullopt);
     engine_.resetGrid();
-    sizeBox_->setText(qs(engine_.sizeText).trimmed());
+    sizeBox_->setText(qs(engine_.sizeText()).trimmed());
     redrawNow();
 }
 
@@ -478,8 +478,7 @@ void CrosswordWindow::layout(void (Engine::*place)())
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     setWindowTitle(QStringLiteral("New Puzzle"));
-    engine_.sizeText = ss(sizeBox_->text());
-    engine_.blackText = ss(blackBox_->text());
+    engine_.takeBoxes(ss(sizeBox_->text()), ss(blackBox_->text()));
     (engine_.*place)();
     redrawNow();
     developer_->refresh();
@@ -531,10 +530,10 @@ void CrosswordWindow::load()
     if (!read.ok())
         return message("error loading: " + ss(path));
     engine_.setPuzzle(read.title, read.rows);
-    sizeBox_->setText(qs(engine_.sizeText));
+    sizeBox_->setText(qs(engine_.sizeText()));
     titleBox_->setText(qs(read.title));
-    progress(0, 0, 100, "");
-    progress(1, 0, 100, "");
+    progress(Bar::Slot, 0, 100, "");
+    progress(Bar::Solution, 0, 100, "");
     layoutGrid();
     redrawNow();
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
@@ -616,10 +615,10 @@ void CrosswordWindow::printPuzzle(bool withSolution)
         printer.setPdfOutput(*pdf);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool ok = crossword::printPuzzle(printer, engine_, withSolution, [this](int done, int total) {
-        progress(0, done, total, "Printing...");
+        progress(Bar::Slot, done, total, "Printing...");
     });
     QApplication::restoreOverrideCursor();
-    progress(0, 0, 100, "");
+    progress(Bar::Slot, 0, 100, "");
     if (ok)
         message("Printing completed");
     else
@@ -628,7 +627,7 @@ void CrosswordWindow::printPuzzle(bool withSolution)
 
 void CrosswordWindow::developerKey()
 {
-    if (engine_.developerMode) {
+    if (engine_.developerMode()) {
         developer_->panel()->hide();
         resize(kNormalWidth, height());
         return;
@@ -639,7 +638,7 @@ void CrosswordWindow::developerKey()
     developer_->refresh();
     developer_->panel()->show();
     resize(kDeveloperWidth, height());
-    engine_.developerMode = true;
+    engine_.setDeveloperMode(true);
 }
 
 std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
@@ -684,17 +683,17 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
     const auto [row, col] = cellAt(event->position().toPoint());
     if (row == 0)
         return;
-    engine_.selectedRow = row;
-    engine_.selectedCol = col;
+    engine_.selectCell(row, col);
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int dir = event->button() == Qt::LeftButton ? 1 : 0;
+    // A left click reads the across word, any other the down word.
+    const Direction dir = event->button() == Qt::LeftButton ? Direction::Across : Direction::Down;
     if (mods == Qt::ShiftModifier) {
         engine_.toggleBlackPair(row, col);
         showDifficulty();
         redrawNow();
     } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.grid().slotWord(row, col, dir);
-        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + (dir == 1 ? "A" : "D");
+        const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));
+        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + directionLetter(dir);
         for (;;) {
             const auto answer = input(prompt, "Edit grid word", current);
             const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
@@ -703,14 +702,14 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             const bool letters = std::all_of(typed.begin(), typed.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
             if (typed.size() != current.size() || !letters)
                 continue;
-            engine_.writeSlotWord(row, col, typed, dir == 1 ? 'A' : 'D', static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.grid().slotCells(row, col, dir))
+            engine_.writeSlotWord(row, col, typed, dir, static_cast<int>(typed.size()));
+            for (const Cell& x : engine_.grid().slotCells(row, col, gridDirection(dir)))
                 engine_.paintCell(x.row, x.col, kPlainColour);
             redrawNow();
             return;
         }
     } else if (mods == Qt::NoModifier) {
-        wordList_->showWord(qs(engine_.grid().slotWord(row, col, dir)));
+        wordList_->showWord(qs(engine_.grid().slotWord(row, col, gridDirection(dir))));
     }
 }
 

@@ -87,7 +87,7 @@ private:
     // crossword::View
     void cellPainted(int row, int col) override;
     void gridRedrawn() override;
-    void progress(int bar, double value, double max, const std::string& caption) override;
+    void progress(Bar bar, double value, double max, const std::string& caption) override;
     void countsChanged() override;
     void framesEnabled(bool on) override;
     void poll() override;

@@ -98,7 +98,8 @@ void DeveloperPanel::build()
         if (busy_.busy())
             return;
         engine_.clearHighlights();
-        engine_.listCrossingSlots(engine_.selectedRow, engine_.selectedCol, b == Qt::RightButton ? 'D' : 'A');
+        const Cell at = engine_.selectedCell();
+        engine_.listCrossingSlots(at.row, at.col, b == Qt::RightButton ? Direction::Down : Direction::Across);
         refresh();
     });
     connect(crit, &QPushButton::clicked, this, [this] {
@@ -114,7 +115,7 @@ void DeveloperPanel::build()
         if (failing == -99)
             view_.message("All masks can be filled");
         else
-            view_.message("cannot find match to mask:" + engine_.slotLines()[static_cast<std::size_t>(failing)]);
+            view_.message("cannot find match to mask:" + engine_.lists().slotLines[static_cast<std::size_t>(failing)].text());
         refresh();
     });
 
@@ -144,31 +145,32 @@ void DeveloperPanel::refresh()
         list->clear();
         list->addItems(items);
     };
+    const WorkingLists& lists = engine_.lists();
     QStringList memo, history, slotLines, matching, queue, steps, extra;
-    for (const auto& [pattern, count] : engine_.maskMemo())
+    for (const auto& [pattern, count] : lists.memo)
         memo << qs(pattern) + QStringLiteral("\t") + QString::number(count);
-    for (const auto& s : engine_.allSlots())
-        history << qs(s);
-    for (const auto& h : engine_.wordHistory())
+    for (const auto& s : lists.allSlots)
+        history << qs(s.key());
+    for (const auto& h : lists.history)
         history << qs(h.word) + QStringLiteral("\t") + QString::number(h.code());
-    for (const auto& s : engine_.slotLines())
-        slotLines << qs(s);
-    for (const auto& c : engine_.trials())
+    for (const auto& s : lists.slotLines)
+        slotLines << qs(s.text());
+    for (const auto& c : lists.trials)
         matching << qs(c.text());
-    for (const auto& c : engine_.candidates())
+    for (const auto& c : lists.candidates)
         matching << qs(c.text());
-    for (const auto& s : engine_.rankedList())
-        matching << qs(s);
-    for (const auto& s : engine_.chainList())
-        queue << qs(s);
-    for (const auto& q : engine_.workQueue())
+    for (const auto& s : lists.ranked)
+        matching << qs(s.text());
+    for (const auto& s : lists.chains)
+        queue << qs(s.text());
+    for (const auto& q : lists.queue)
         queue << qs(q.text());
-    for (const auto& s : engine_.stepHistory())
+    for (const auto& s : lists.steps)
         steps << qs(s.text());
-    for (const auto& s : engine_.regionList())
-        extra << qs(s);
-    for (const auto& s : engine_.protectedCells())
-        extra << qs(s);
+    for (const auto& s : lists.regions)
+        extra << qs(s.text());
+    for (const auto& c : lists.protectedCells)
+        extra << qs(cellKey(c.row, c.col));
     fill(lists_[0], memo);
     fill(lists_[1], history);
     fill(lists_[2], slotLines);

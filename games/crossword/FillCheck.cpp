@@ -29,7 +29,7 @@ std::optional<std::string> unfillableReason(const PuzzleGrid& grid, const WordTa
         const auto& cells = grid.slotCells(sl.r, sl.c, sl.d);
         if (cells.empty())
             continue;
-        Open o{&sl, grid.readSlotPattern(sl.r, sl.c, sl.d == 1 ? 'A' : 'D').first, false, {}, {}};
+        Open o{&sl, grid.readSlotPattern(sl.r, sl.c, directionOf(sl.d)).first, false, {}, {}};
         if (o.pattern.size() != cells.size())
             continue;
         o.full = o.pattern.find('?') == std::string::npos;

@@ -1,28 +1,44 @@
 #include "games/crossword/GridCheck.h"
 
-#include "platform/text.h"
 
 #include <algorithm>
 #include <set>
-#include <string_view>
 #include <utility>
 
 namespace crossword {
 
 namespace {
 
-std::string chainText(const std::vector<int>& codes)
+// Whether a number's text ("ccc," in at least three digits) sorts before
+// another's. The comma ends each number, so comparing number by number
+// orders two groups as their whole texts would.
+bool textBefore(int a, int b) { return zeroPadded(a, 3) < zeroPadded(b, 3); }
+
+} // namespace
+
+std::vector<Cell> CellGroup::cells() const
 {
-    std::string s;
+    std::vector<Cell> out;
+    out.reserve(codes.size());
+    for (int code : codes)
+        out.push_back({code / width, code % width});
+    return out;
+}
+
+std::string CellGroup::text() const
+{
+    std::string s = zeroPadded(borderCells, 3) + ',';
     for (int code : codes)
         s += zeroPadded(code, 3) + ',';
     return s;
 }
 
-// A field of an entry the check wrote itself.
-int fieldNumber(std::string_view s) { return platform::leadingNumberInRange<int>(s).value.value_or(0); }
-
-} // namespace
+bool CellGroup::operator<(const CellGroup& o) const
+{
+    if (borderCells != o.borderCells)
+        return textBefore(borderCells, o.borderCells);
+    return std::lexicographical_compare(codes.begin(), codes.end(), o.codes.begin(), o.codes.end(), textBefore);
+}
 
 GridCheck::GridCheck(const PuzzleGrid& grid)
     : grid_(grid), n_(grid.size()), width_(grid.size() + 2),
@@ -72,7 +88,7 @@ bool GridCheck::groupCells(const Progress& progress)
     return true;
 }
 
-void GridCheck::findProblems(std::vector<std::string>& chains, std::vector<std::string>& regions) const
+void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const
 {
     const int n = n_, w = width_;
     auto rowOf = [&](int code) { return code / w; };
@@ -110,15 +126,15 @@ void GridCheck::findProblems(std::vector<std::string>& chains, std::vector<std::
                     edge.push_back(k);
             const int h = static_cast<int>(edge.size());
             if (black && h >= 2 && !onOneEdge(edge))
-                chains.push_back(zeroPadded(h, 3) + "," + chainText(chain));
+                chains.push_back({h, w, chain});
             else if (!black && h < openBorder)
-                regions.push_back(zeroPadded(h, 3) + "," + chainText(chain));
+                regions.push_back({h, w, chain});
         }
     std::sort(chains.begin(), chains.end());
     std::sort(regions.begin(), regions.end());
 }
 
-std::vector<std::string> GridCheck::cellsOutsideClues() const
+std::vector<Cell> GridCheck::cellsOutsideClues() const
 {
     std::set<std::pair<int, int>> across, down;
     for (int r = 1; r <= n_; ++r)
@@ -128,27 +144,12 @@ std::vector<std::string> GridCheck::cellsOutsideClues() const
             for (const Cell& x : grid_.slotCells(r, c, 0))
                 down.insert({x.row, x.col});
         }
-    std::vector<std::string> outside;
+    std::vector<Cell> outside;
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
             if (grid_.cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
-                outside.push_back(cellKey(r, c));
+                outside.push_back({r, c});
     return outside;
-}
-
-std::vector<Cell> GridCheck::entryCells(const std::string& entry) const
-{
-    // "hhh," then one code a field; codes reach four digits on large grids.
-    std::vector<Cell> cells;
-    std::size_t at = entry.find(',');
-    while (at != std::string::npos && at + 1 < entry.size()) {
-        const std::size_t next = entry.find(',', at + 1);
-        const int code = fieldNumber(std::string_view(entry).substr(at + 1, next - at - 1));
-        if (code / width_ >= 1 && code % width_ >= 1)
-            cells.push_back({code / width_, code % width_});
-        at = next;
-    }
-    return cells;
 }
 
 } // namespace crossword

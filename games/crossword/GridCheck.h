@@ -1,9 +1,8 @@
 // The grid check's findings, from the cells alone: the black chains that
 // divide the grid (touching two edges, not all on one side), the open
 // regions walled off from the rest, and the open cells outside an across or
-// a down clue. Cells touch across corners too. A chain or region entry is
-// "hhh," (its cells on the grid's border) then one "ccc," per cell, the code
-// row * (N + 2) + column. The grid is read, never changed.
+// a down clue. Cells touch across corners too. The grid is read, never
+// changed.
 #pragma once
 
 #include "games/crossword/PuzzleGrid.h"
@@ -13,6 +12,23 @@
 #include <vector>
 
 namespace crossword {
+
+// A chain of black cells or a region of open ones: how many of its cells lie
+// on the grid's border, and its cells as codes row * width + column in the
+// order the group grew from its first cell.
+struct CellGroup {
+    int borderCells = 0;
+    int width = 0; // the grid's size plus two
+    std::vector<int> codes;
+
+    std::vector<Cell> cells() const;
+    // "hhh," then "ccc," per cell, as the developer lists show it.
+    std::string text() const;
+    // The order of the texts, which is the order the check paints regions
+    // in: a four-digit code sorts by its digits, after the three-digit codes
+    // it starts with and before greater ones.
+    bool operator<(const CellGroup& o) const;
+};
 
 class GridCheck {
 public:
@@ -28,11 +44,9 @@ public:
     // cells. False when stopped part way.
     bool groupCells(const Progress& progress);
     // The dividing black chains and the walled-off open regions, each sorted.
-    void findProblems(std::vector<std::string>& chains, std::vector<std::string>& regions) const;
-    // "rr,cc" of each open cell outside an across or a down clue, in row order.
-    std::vector<std::string> cellsOutsideClues() const;
-    // The grid cells of a chain or region entry.
-    std::vector<Cell> entryCells(const std::string& entry) const;
+    void findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const;
+    // Each open cell outside an across or a down clue, in row order.
+    std::vector<Cell> cellsOutsideClues() const;
 
 private:
     const PuzzleGrid& grid_;

@@ -1,9 +1,7 @@
 #include "games/crossword/PuzzleGrid.h"
 
-#include "platform/text.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace crossword {
 
@@ -12,12 +10,6 @@ namespace {
 const std::vector<Cell> kNoCells;
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
-
-// A two-digit field of a key the grid's owner wrote itself ("LLd rr,cc").
-int keyNumber(const std::string& key, std::size_t at)
-{
-    return platform::leadingNumberInRange<int>(std::string_view(key).substr(at, 2)).value.value_or(0);
-}
 
 } // namespace
 
@@ -30,6 +22,18 @@ std::string zeroPadded(long long v, int digits)
 }
 
 std::string cellKey(int r, int c) { return zeroPadded(r, 2) + ',' + zeroPadded(c, 2); }
+
+std::string Slot::key() const { return zeroPadded(length, 2) + directionLetter(dir) + ' ' + cellKey(row, col); }
+
+std::string Slot::cellsText() const
+{
+    std::string s = zeroPadded(length, 2) + directionLetter(dir) + ' ';
+    for (int k = 0; k < length; ++k) {
+        const Cell x = cell(k);
+        s += cellKey(x.row, x.col) + ' ';
+    }
+    return s;
+}
 
 PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) {}
 
@@ -106,16 +110,13 @@ void PuzzleGrid::clearSlots()
         v.clear();
 }
 
-int PuzzleGrid::number(const std::vector<std::string>& slotKeys)
+int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
     clearSlots();
-    for (const std::string& e : slotKeys) {
-        const int len = keyNumber(e, 0);
-        const char dir = e[2];
-        const int r = keyNumber(e, 4), c = keyNumber(e, 7);
-        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(r, c, dir == 'A' ? 1 : 0))];
-        for (int k = 0; k < len; ++k)
-            cells.push_back(dir == 'D' ? Cell{r + k, c} : Cell{r, c + k});
+    for (const Slot& s : slots) {
+        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
+        for (int k = 0; k < s.length; ++k)
+            cells.push_back(s.cell(k));
     }
     int counter = 0, total = 0;
     for (int r = 1; r <= n_; ++r)
@@ -192,28 +193,28 @@ std::string PuzzleGrid::slotWord(int r, int c, int dir) const
     return w;
 }
 
-std::string PuzzleGrid::mask(int len, char dir, int r, int c) const
+std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
 {
     std::string m;
     for (int k = 0; k < len; ++k) {
-        const char ch = dir == 'D' ? cell(r + k, c) : cell(r, c + k);
+        const char ch = dir == Direction::Down ? cell(r + k, c) : cell(r, c + k);
         m += ch == kEmptyMark ? '?' : ch;
     }
     return m;
 }
 
-std::pair<std::string, int> PuzzleGrid::readSlotPattern(int r, int c, char dir) const
+std::pair<std::string, int> PuzzleGrid::readSlotPattern(int r, int c, Direction dir) const
 {
-    int len = dir == 'D' ? n_ - r + 1 : n_ - c + 1;
+    int len = dir == Direction::Down ? n_ - r + 1 : n_ - c + 1;
     const int start = len;
     for (int k = 1; k <= start; ++k) {
-        const char ch = dir == 'D' ? cell(r + k - 1, c) : cell(r, c + k - 1);
+        const char ch = dir == Direction::Down ? cell(r + k - 1, c) : cell(r, c + k - 1);
         if (ch == kBlackMark) {
             len = k - 1;
             break;
         }
     }
-    return {mask(std::max(len, 0), dir == 'D' ? 'D' : 'A', r, c), std::max(len, 0)};
+    return {mask(std::max(len, 0), dir, r, c), std::max(len, 0)};
 }
 
 bool PuzzleGrid::anyOpenCellEmpty() const

@@ -29,7 +29,33 @@ constexpr Colour kPlainColour = colour(255, 255, 255);
 struct Cell {
     int row = 0;
     int col = 0;
-    bool operator==(const Cell&) const = default;
+    // Row, then column: the order of the "rr,cc" texts the lists show.
+    auto operator<=>(const Cell&) const = default;
+};
+
+enum class Direction { Across, Down };
+// 'A' or 'D', as the lists and clue numbers show a direction.
+constexpr char directionLetter(Direction d) { return d == Direction::Across ? 'A' : 'D'; }
+// The grid's slot tables take 1 for across, 0 for down.
+constexpr int gridDirection(Direction d) { return d == Direction::Across ? 1 : 0; }
+constexpr Direction directionOf(int gridDir) { return gridDir == 1 ? Direction::Across : Direction::Down; }
+
+// A word slot: its length, direction and first cell. Ordered by length,
+// then across before down, then row and column, which is the order of the
+// "LLd rr,cc" texts the developer lists show (every field stays under 100):
+// the order decides which slot a layout splits and the fill takes next.
+struct Slot {
+    int length = 0;
+    Direction dir = Direction::Across;
+    int row = 0;
+    int col = 0;
+    auto operator<=>(const Slot&) const = default;
+    // The k-th cell from the first.
+    Cell cell(int k) const { return dir == Direction::Down ? Cell{row + k, col} : Cell{row, col + k}; }
+    // "LLd rr,cc".
+    std::string key() const;
+    // "LLd rr,cc rr,cc ... " (every cell, each followed by a space).
+    std::string cellsText() const;
 };
 
 // A numbered slot: its first cell and direction (1 across, 0 down).
@@ -66,10 +92,9 @@ public:
     // Blanks every letter; black cells take ink, the rest plain; numbers go.
     void clearLetters();
 
-    // Numbers the slots given as keys "LLd rr,cc" (length, 'A' or 'D', first
-    // cell), left to right and top to bottom, and finds their crossings.
-    // The number of clues.
-    int number(const std::vector<std::string>& slotKeys);
+    // Numbers the given slots left to right and top to bottom, and finds
+    // their crossings. The number of clues.
+    int number(const std::vector<Slot>& slots);
     int clueTotal() const { return clueTotal_; }
 
     // Cells of the numbered slot starting at (r, c), dir 1 across, 0 down;
@@ -81,11 +106,12 @@ public:
     std::string slotCellsText(int r, int c, int dir) const;
     // The word of the slot starting at the cell; empty when none or incomplete.
     std::string slotWord(int r, int c, int dir) const;
-    // The len cells from (r, c) across or ('D') down, '?' for a blank.
-    std::string mask(int len, char dir, int r, int c) const;
+    // The len cells from (r, c) across or down, '?' for a blank.
+    std::string mask(int len, Direction dir, int r, int c) const;
+    std::string mask(const Slot& s) const { return mask(s.length, s.dir, s.row, s.col); }
     // The pattern of the run from (r, c) to the next black cell or the
     // grid's edge, and its length.
-    std::pair<std::string, int> readSlotPattern(int r, int c, char dir) const;
+    std::pair<std::string, int> readSlotPattern(int r, int c, Direction dir) const;
     bool anyOpenCellEmpty() const;
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,

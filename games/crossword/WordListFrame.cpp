@@ -105,12 +105,12 @@ void WordListFrame::choose(int index)
 
 bool WordListFrame::load(const QString& path, const QString& shownName, bool announce)
 {
-    view_.progress(0, 0, 20000, "Reading Dictionary");
+    view_.progress(View::Bar::Slot, 0, 20000, "Reading Dictionary");
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const std::string error = words_.load(ss(path), ScrambleKeys{}.marker);
     QApplication::restoreOverrideCursor();
-    view_.progress(0, 0, 100, "");
-    view_.progress(1, 0, 100, "");
+    view_.progress(View::Bar::Slot, 0, 100, "");
+    view_.progress(View::Bar::Solution, 0, 100, "");
     if (!error.empty()) {
         view_.message("Cannot read the word list " + ss(shownName) + ": " + error +
                       "\r\nThe words loaded before stay in use.");

@@ -189,7 +189,7 @@ TEST(Slots, OpenFiveByFiveNumbersTenClues)
     Engine e;
     setRows(e, {".....", ".....", ".....", ".....", "....."});
     EXPECT_EQ(e.grid().clueTotal(), 10);
-    EXPECT_EQ(e.clueCountText, " 10 Clues");
+    EXPECT_EQ(e.clueCountText(), " 10 Clues");
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(e.grid().clueNumber(1, c), std::to_string(c));
     for (int r = 2; r <= 5; ++r)
@@ -207,9 +207,11 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     setRows(e, {".....", ".....", "#####", ".....", "....."});
     e.listAllSlots();
     // Rows 1, 2, 4, 5 across; each column gives two 2-cell runs.
-    EXPECT_EQ(e.allSlots().size(), 4u + 10u);
-    EXPECT_EQ(e.allSlots().front(), "02D 01,01");
-    EXPECT_EQ(e.allSlots().back(), "05A 05,01");
+    EXPECT_EQ(e.lists().allSlots.size(), 4u + 10u);
+    EXPECT_EQ(e.lists().allSlots.front(), (Slot{2, Direction::Down, 1, 1}));
+    EXPECT_EQ(e.lists().allSlots.front().key(), "02D 01,01");
+    EXPECT_EQ(e.lists().allSlots.back(), (Slot{5, Direction::Across, 5, 1}));
+    EXPECT_EQ(e.lists().allSlots.back().key(), "05A 05,01");
     e.numberClues();
     EXPECT_EQ(e.grid().clueTotal(), 4); // 2-cell runs get no number
     EXPECT_EQ(e.grid().clueNumber(1, 1), "1");
@@ -217,26 +219,29 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     EXPECT_EQ(e.markBadSlotLengths(), 10);
 
     e.listOpenSlots();
-    EXPECT_EQ(e.slotLines().front(), "02D 01,01=??");
+    EXPECT_EQ(e.lists().slotLines.front().text(), "02D 01,01=??");
     // A slot without an empty cell drops out of the open list.
     for (int c = 1; c <= 5; ++c)
         e.setCell(1, c, 'A');
     e.listOpenSlots();
-    for (const auto& s : e.slotLines())
-        EXPECT_NE(s.substr(0, 9), "05A 01,01");
+    for (const auto& s : e.lists().slotLines)
+        EXPECT_NE(s.slot, (Slot{5, Direction::Across, 1, 1})) << s.text();
 }
 
 TEST(Slots, CrossingSlotsOfAnAcrossWord)
 {
     Engine e;
     setRows(e, {"C.T..", ".#.#.", ".....", ".#.#.", "....."});
-    e.listCrossingSlots(1, 1, 'A');
+    e.listCrossingSlots(1, 1, Direction::Across);
     // The three down slots it crosses, and the across slots that start on them.
     const std::vector<std::string> want = {"05A 03,01=?????", "05A 05,01=?????", "05D 01,01=C????",
                                            "05D 01,03=T????", "05D 01,05=?????"};
-    EXPECT_EQ(e.slotLines(), want);
-    e.listCrossingSlots(2, 2, 'A'); // starts no slot
-    EXPECT_TRUE(e.slotLines().empty());
+    std::vector<std::string> shown;
+    for (const SlotLine& s : e.lists().slotLines)
+        shown.push_back(s.text());
+    EXPECT_EQ(shown, want);
+    e.listCrossingSlots(2, 2, Direction::Across); // starts no slot
+    EXPECT_TRUE(e.lists().slotLines.empty());
 }
 
 // ---- black squares --------------------------------------------------------------------------
@@ -244,7 +249,7 @@ TEST(Slots, CrossingSlotsOfAnAcrossWord)
 TEST(BlackSquares, PairRulesOnThirteenGrid)
 {
     Engine e;
-    e.sizeText = "13";
+    e.takeBoxes("13", std::nullopt);
     e.resetGrid();
     EXPECT_FALSE(e.placeBlackPair(1, 3)); // would leave a two-letter word against the margin
     EXPECT_TRUE(e.placeBlackPair(1, 2));  // a one-letter gap is allowed
@@ -271,7 +276,7 @@ TEST(BlackSquares, PairRulesOnThirteenGrid)
 TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
 {
     Engine e;
-    e.sizeText = "9";
+    e.takeBoxes("9", std::nullopt);
     e.resetGrid();
     // A pocket made by hand at (5, 5).
     for (auto [r, c] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}})
@@ -282,7 +287,7 @@ TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
 TEST(BlackSquares, SplitMaxLineTriesAcrossSlotsFromTheMiddle)
 {
     Engine e;
-    e.sizeText = "13";
+    e.takeBoxes("13", std::nullopt);
     e.resetGrid();
     e.listOpenSlots();
     // The longest entry is the last one: column 13 down; the first across
@@ -297,12 +302,12 @@ TEST(BlackSquares, SplitMaxLineTriesAcrossSlotsFromTheMiddle)
 TEST(BlackSquares, ShiftToggleFlipsThePair)
 {
     Engine e;
-    e.sizeText = "15";
+    e.takeBoxes("15", std::nullopt);
     e.resetGrid();
     e.toggleBlackPair(1, 2);
     EXPECT_EQ(e.grid().cell(1, 2), kBlackMark);
     EXPECT_EQ(e.grid().cell(15, 14), kBlackMark);
-    EXPECT_EQ(e.blackText, "2");
+    EXPECT_EQ(e.blackText(), "2");
     e.toggleBlackPair(1, 2);
     EXPECT_EQ(e.grid().cell(15, 14), kEmptyMark);
     e.toggleBlackPair(8, 8);
@@ -318,8 +323,8 @@ TEST(Layouts, RandomLayoutIsSymmetricAndReachesItsTarget)
         Engine e;
         RecordingView v;
         e.setView(&v);
-        e.clockSeeding = false;
-        e.sizeText = std::to_string(n);
+        e.setClockSeeding(false);
+        e.takeBoxes(std::to_string(n), std::nullopt);
         e.placeRandomBlacks();
         const int targets[] = {8, 38, 59};
         const int target = targets[n == 9 ? 0 : n == 13 ? 1 : 2];
@@ -338,9 +343,8 @@ TEST(Layouts, AnUnreachableTargetStillEnds)
     Engine e;
     RecordingView v;
     e.setView(&v);
-    e.clockSeeding = false;
-    e.sizeText = "9";
-    e.blackText = "70"; // far more than the rules allow
+    e.setClockSeeding(false);
+    e.takeBoxes("9", "70"); // far more than the rules allow
     e.placeRandomBlacks();
     EXPECT_TRUE(symmetric(e));
     EXPECT_LT(e.blackCount(), 70);
@@ -356,8 +360,8 @@ TEST(Layouts, HaltEndsALayoutWithItsClosingSteps)
     v.engine = &e;
     v.haltAfterPolls = 1;
     e.setView(&v);
-    e.clockSeeding = false;
-    e.sizeText = "13";
+    e.setClockSeeding(false);
+    e.takeBoxes("13", std::nullopt);
     e.placeRandomBlacks();
     EXPECT_FALSE(e.haltRequested()); // cleared by the closing steps
     EXPECT_TRUE(symmetric(e));
@@ -370,8 +374,8 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     Engine e;
     RecordingView v;
     e.setView(&v);
-    e.clockSeeding = false;
-    e.sizeText = "5";
+    e.setClockSeeding(false);
+    e.takeBoxes("5", std::nullopt);
     e.placePatternBlacks();
     for (auto [r, c] : {std::pair{2, 2}, {2, 4}, {4, 2}, {4, 4}})
         EXPECT_EQ(e.grid().cell(r, c), kBlackMark);
@@ -380,14 +384,13 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
 
     Engine big;
     big.setView(&v);
-    big.clockSeeding = false;
-    big.sizeText = "25";
-    big.blackText = "1"; // target already met after the pattern: only the long slots are broken
+    big.setClockSeeding(false);
+    big.takeBoxes("25", "1"); // target already met after the pattern: only the long slots are broken
     big.placePatternBlacks();
     EXPECT_TRUE(symmetric(big));
     big.listOpenSlots();
-    for (const auto& s : big.slotLines())
-        EXPECT_LE(std::stoi(s.substr(0, 2)), kLongestWordLength) << s;
+    for (const auto& s : big.lists().slotLines)
+        EXPECT_LE(s.slot.length, kLongestWordLength) << s.text();
 }
 
 // ---- check ----------------------------------------------------------------------------------
@@ -416,7 +419,8 @@ TEST(Check, BadLengthsWinOverADividingChainWhichIsStillListed)
     const CheckOutcome out = e.checkGrid(false);
     EXPECT_EQ(out.result, CheckFault::SlotLengths);
     ASSERT_EQ(out.chains.size(), 2u);
-    EXPECT_EQ(out.chains[0].substr(0, 4), "002,");
+    EXPECT_EQ(out.chains[0].borderCells, 2);
+    EXPECT_EQ(out.chains[0].text().substr(0, 4), "002,");
     EXPECT_TRUE(out.regions.empty()); // the corner cells reach the rest diagonally
     EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20");
     EXPECT_EQ(e.grid().shade(1, 1), kBadSlotBlue);
@@ -472,7 +476,7 @@ TEST(Check, OptionalStepFindsCellsOutsideAClue)
     setRows(ok, {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."});
     const CheckOutcome good = ok.checkGrid(false);
     EXPECT_EQ(good.result, CheckFault::OutsideAClue);
-    EXPECT_EQ(good.outside, std::vector<std::string>{"04,04"});
+    EXPECT_EQ(good.outside, (std::vector<Cell>{{4, 4}}));
     EXPECT_EQ(ok.grid().shade(4, 4), kCyan);
 }
 
@@ -496,7 +500,7 @@ TEST(Difficulty, ABlackCountTypedTooSmallToDivideShowsTheTopLevel)
     struct Case { const char* blacks; int level; };
     const Case cases[] = {{"5e-324", 45}, {"0", 45}, {"1e300", 3}};
     for (const auto& c : cases) {
-        e.blackText = c.blacks;
+        e.blackEdited(c.blacks);
         EXPECT_EQ(e.difficultyLevel(), c.level) << c.blacks;
     }
 }
@@ -510,8 +514,8 @@ TEST(SizeBox, TypedSizesAreHeldToAMillionAndMadeOdd)
         Engine e;
         e.sizeEdited(c.typed);
         e.sizeLeft();
-        EXPECT_EQ(e.sizeText, c.shown) << c.typed;
-        e.sizeText = c.typed;
+        EXPECT_EQ(e.sizeText(), c.shown) << c.typed;
+        e.takeBoxes(c.typed, std::nullopt);
         e.resetGrid();
         EXPECT_EQ(e.grid().size(), c.grid) << c.typed;
     }
@@ -523,12 +527,12 @@ TEST(PuzzleFile, RoundTripKeepsTitleSizeSquaresAndLetters)
 {
     Engine e;
     setRows(e, {"#...#", "CAT..", "..#..", ".....", "#...#"});
-    e.title = "Caf\xc3\xa9 puzzle"; // a non-ASCII title goes out as one Windows-1252 byte
-    const std::string bytes = puzzleBytes(e.title, gridRows(e));
+    e.titleEdited("Caf\xc3\xa9 puzzle"); // a non-ASCII title goes out as one Windows-1252 byte
+    const std::string bytes = puzzleBytes(e.title(), gridRows(e));
     EXPECT_EQ(bytes, "Caf\xe9 puzzle\r\n#...#\r\nCAT..\r\n..#..\r\n.....\r\n#...#\r\n");
     const PuzzleRead back = parsePuzzle(bytes);
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.title, e.title);
+    EXPECT_EQ(back.title, e.title());
     EXPECT_EQ(back.rows, gridRows(e));
 }
 
@@ -610,9 +614,8 @@ TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
     Engine e;
     RecordingView v;
     e.setView(&v);
-    e.clockSeeding = false;
-    e.sizeText = "9";
-    e.blackText = "60";
+    e.setClockSeeding(false);
+    e.takeBoxes("9", "60");
     e.placePatternBlacks();
     EXPECT_TRUE(symmetric(e));
     EXPECT_LT(e.blackCount(), 60);

@@ -1,9 +1,11 @@
 // The grid value and the grid check on small grids written out by hand.
 #include "games/crossword/GridCheck.h"
 #include "games/crossword/PuzzleGrid.h"
+#include "games/crossword/tests/text_order.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,8 @@ TEST(PuzzleGrid, MarginReadsBlackAndCellsFarOutsideAreIgnored)
 TEST(PuzzleGrid, NumbersSlotsLeftToRightAndFindsTheirCrossings)
 {
     PuzzleGrid g = gridOf({"   ", "   ", "   "});
-    const int total = g.number({"03A 01,01", "03A 02,01", "03A 03,01", "03D 01,01", "03D 01,02", "03D 01,03"});
+    const int total = g.number({Slot{3, Direction::Across, 1, 1}, Slot{3, Direction::Across, 2, 1}, Slot{3, Direction::Across, 3, 1},
+                              Slot{3, Direction::Down, 1, 1}, Slot{3, Direction::Down, 1, 2}, Slot{3, Direction::Down, 1, 3}});
     EXPECT_EQ(total, 6);
     EXPECT_EQ(g.clueTotal(), 6);
     EXPECT_EQ(g.clueNumber(1, 1), "1");
@@ -61,10 +64,10 @@ TEST(PuzzleGrid, NumbersSlotsLeftToRightAndFindsTheirCrossings)
     g.setCell(1, 1, 'C');
     g.setCell(1, 2, 'A');
     EXPECT_EQ(g.slotWord(1, 1, 1), ""); // incomplete
-    EXPECT_EQ(g.mask(3, 'A', 1, 1), "CA?");
+    EXPECT_EQ(g.mask(3, Direction::Across, 1, 1), "CA?");
     g.setCell(1, 3, 'T');
     EXPECT_EQ(g.slotWord(1, 1, 1), "CAT");
-    EXPECT_EQ(g.mask(3, 'D', 1, 1), "C??");
+    EXPECT_EQ(g.mask(3, Direction::Down, 1, 1), "C??");
     EXPECT_EQ(g.clueNumber(1, 2), "2");
     EXPECT_TRUE(g.anyOpenCellEmpty());
     g.clearLetters();
@@ -77,16 +80,17 @@ TEST(PuzzleGrid, LoadShadesBlackCellsAndPatternsStopAtThem)
     PuzzleGrid g = gridOf({"AB.  ", "     ", ".....", "     ", "     "});
     EXPECT_EQ(g.shade(1, 3), kInkColour);
     EXPECT_EQ(g.shade(1, 1), kPlainColour);
-    EXPECT_EQ(g.readSlotPattern(1, 1, 'A'), (std::pair<std::string, int>{"AB", 2}));
-    EXPECT_EQ(g.readSlotPattern(1, 4, 'A'), (std::pair<std::string, int>{"??", 2}));
-    EXPECT_EQ(g.readSlotPattern(1, 1, 'D'), (std::pair<std::string, int>{"A?", 2}));
-    EXPECT_EQ(g.readSlotPattern(3, 1, 'D'), (std::pair<std::string, int>{"", 0}));
+    EXPECT_EQ(g.readSlotPattern(1, 1, Direction::Across), (std::pair<std::string, int>{"AB", 2}));
+    EXPECT_EQ(g.readSlotPattern(1, 4, Direction::Across), (std::pair<std::string, int>{"??", 2}));
+    EXPECT_EQ(g.readSlotPattern(1, 1, Direction::Down), (std::pair<std::string, int>{"A?", 2}));
+    EXPECT_EQ(g.readSlotPattern(3, 1, Direction::Down), (std::pair<std::string, int>{"", 0}));
 }
 
 TEST(PuzzleGrid, ClueFormSetsAcrossBesideDown)
 {
     PuzzleGrid g = gridOf({"   ", "   ", "   "});
-    g.number({"03A 01,01", "03A 02,01", "03A 03,01", "03D 01,01", "03D 01,02", "03D 01,03"});
+    g.number({Slot{3, Direction::Across, 1, 1}, Slot{3, Direction::Across, 2, 1}, Slot{3, Direction::Across, 3, 1},
+                              Slot{3, Direction::Down, 1, 1}, Slot{3, Direction::Down, 1, 2}, Slot{3, Direction::Down, 1, 3}});
     const std::string blanks(35, '_');
     const std::vector<std::string> lines = g.clueFormLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -105,18 +109,20 @@ TEST(GridCheck, AColumnOfBlacksDividesTheGridIntoTwoRegions)
                                   [] { return false; }}));
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{0, "Examine black Chains"},
                                                                {0, "Look for isolated squares"}}));
-    std::vector<std::string> chains, regions;
+    std::vector<CellGroup> chains, regions;
     check.findProblems(chains, regions);
-    EXPECT_EQ(chains, std::vector<std::string>{"002,010,017,024,031,038,"});
-    EXPECT_EQ(check.entryCells(chains[0]), cellsOf({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}));
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0].text(), "002,010,017,024,031,038,");
+    EXPECT_EQ(chains[0].borderCells, 2);
+    EXPECT_EQ(chains[0].cells(), cellsOf({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}));
     ASSERT_EQ(regions.size(), 2u);
-    for (const std::string& region : regions) {
-        EXPECT_EQ(region.substr(0, 4), "007,") << region;
-        const std::vector<Cell> cells = check.entryCells(region);
-        ASSERT_EQ(cells.size(), 10u) << region;
+    for (const CellGroup& region : regions) {
+        EXPECT_EQ(region.text().substr(0, 4), "007,") << region.text();
+        const std::vector<Cell> cells = region.cells();
+        ASSERT_EQ(cells.size(), 10u) << region.text();
         const bool left = cells.front().col <= 2;
         for (const Cell& x : cells)
-            EXPECT_EQ(x.col <= 2, left) << region;
+            EXPECT_EQ(x.col <= 2, left) << region.text();
     }
 }
 
@@ -132,7 +138,7 @@ TEST(GridCheck, ChainsAlongOneEdgeOrOfTwoSquaresAreNoFault)
         PuzzleGrid g = gridOf(c.rows);
         GridCheck check(g);
         ASSERT_TRUE(check.groupCells({[](int, const char*) {}, [] { return false; }})) << c.what;
-        std::vector<std::string> chains{"stale"}, regions{"stale"};
+        std::vector<CellGroup> chains{CellGroup{9, 7, {8}}}, regions{CellGroup{9, 7, {8}}};
         check.findProblems(chains, regions);
         EXPECT_TRUE(chains.empty()) << c.what;
         EXPECT_TRUE(regions.empty()) << c.what;
@@ -153,7 +159,38 @@ TEST(GridCheck, OpenCellsOutsideAnAcrossOrADownClue)
 {
     // (2, 2) stands between black cells across, so it is in no across clue.
     PuzzleGrid g = gridOf({"   ", ". .", "   "});
-    g.number({"03A 01,01", "03A 03,01", "03D 01,02"});
+    g.number({Slot{3, Direction::Across, 1, 1}, Slot{3, Direction::Across, 3, 1}, Slot{3, Direction::Down, 1, 2}});
     GridCheck check(g);
-    EXPECT_EQ(check.cellsOutsideClues(), (std::vector<std::string>{"01,01", "01,03", "02,02", "03,01", "03,03"}));
+    EXPECT_EQ(check.cellsOutsideClues(), (std::vector<Cell>{{1, 1}, {1, 3}, {2, 2}, {3, 1}, {3, 3}}));
+}
+
+TEST(SlotOrder, FollowsTheTextsOfSlotsAndCells)
+{
+    std::vector<Slot> slots;
+    for (int length : {2, 3, 9, 10, 20, 51})
+        for (Direction dir : {Direction::Across, Direction::Down})
+            for (int row : {1, 9, 10, 51})
+                for (int col : {1, 2, 10, 51})
+                    slots.push_back({length, dir, row, col});
+    std::reverse(slots.begin(), slots.end());
+    testorder::expectOrderOfTexts(slots, [](const Slot& s) { return s.key(); });
+    EXPECT_EQ((Slot{12, Direction::Down, 3, 4}.key()), "12D 03,04");
+    EXPECT_EQ((Slot{3, Direction::Across, 2, 5}.cellsText()), "03A 02,05 02,06 02,07 ");
+    EXPECT_EQ((Slot{3, Direction::Down, 2, 5}.cellsText()), "03D 02,05 03,05 04,05 ");
+
+    // A layout phase keeps (-1, -1) when it placed nothing; it sorts first.
+    testorder::expectOrderOfTexts(std::vector<Cell>{{10, 2}, {9, 40}, {-1, -1}, {1, 51}, {51, 1}, {10, 10}},
+                       [](const Cell& c) { return cellKey(c.row, c.col); });
+}
+
+TEST(SlotOrder, GroupsSortAsTheirTextsEvenWithFourDigitCodes)
+{
+    // Codes reach four digits on grids of 31 and more: "1000," sorts before "999,".
+    const std::vector<CellGroup> groups = {
+        {2, 53, {999, 1000}}, {2, 53, {1000, 1053}}, {2, 53, {100, 153}}, {2, 53, {1001}},
+        {2, 53, {99, 100}},   {10, 53, {60}},         {3, 53, {2809}},    {2, 53, {100}},
+    };
+    testorder::expectOrderOfTexts(groups, [](const CellGroup& g) { return g.text(); });
+    EXPECT_EQ((CellGroup{2, 53, {99, 1000}}.text()), "002,099,1000,");
+    EXPECT_EQ((CellGroup{2, 53, {1000, 1053}}.cells()), cellsOf({{18, 46}, {19, 46}}));
 }

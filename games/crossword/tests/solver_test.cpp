@@ -2,6 +2,7 @@
 #include "games/crossword/FillSearch.h"
 #include "games/crossword/PuzzleFile.h"
 #include "games/crossword/tests/grid_rows.h"
+#include "games/crossword/tests/text_order.h"
 
 #include "platform/random.h"
 
@@ -109,7 +110,7 @@ TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     ASSERT_GT(e.words().total(), 1000);
     setRows(e, kNine);
@@ -141,7 +142,7 @@ TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
         Engine e;
         ScriptView v;
         e.setView(&v);
-        e.clockSeeding = false;
+        e.setClockSeeding(false);
         e.words().setWords(list);
         e.setPuzzle("Standard", layout);
         v.tryAnswer = View::TryAnswer::Retry;
@@ -161,13 +162,13 @@ TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     // Three rows and three columns of five letters that all cross: with only
     // two words, each used once, no fill exists.
     e.words().setWords({"AAAAA", "BBBBB"});
     setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
     double seconds = 0;
-    e.clockSeconds = [&] { return seconds += 5; }; // five seconds between looks at the clock
+    e.setClock([&] { return seconds += 5; }); // five seconds between looks at the clock
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
     EXPECT_EQ(v.tryQuestions, 1);
     EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
@@ -187,7 +188,7 @@ struct Fill {
         v.engine = &e;
         v.haltAfterPolls = haltAfterPolls;
         e.setView(&v);
-        e.clockSeeding = false;
+        e.setClockSeeding(false);
         e.words().setWords(words);
         setRows(e, rows);
     }
@@ -204,10 +205,10 @@ TEST(Solver, TheTryQuestionComesOnlyAfterFiveSecondsOfFilling)
                                         std::vector<std::string>{".....", ".#.#.", ".....", ".#.#.", "....."}, 400);
         double seconds = 0;
         int looks = 0;
-        f->e.clockSeconds = [&] {
+        f->e.setClock([&] {
             ++looks;
             return seconds += c.step;
-        };
+        });
         const SolveEnd end = f->e.solve(SolveStart::RandomSlot);
         EXPECT_EQ(f->v.tryQuestions, c.questions) << c.step;
         EXPECT_EQ(end, c.questions ? SolveEnd::Aborted : SolveEnd::Halted) << c.step;
@@ -256,7 +257,7 @@ TEST(Solver, ResumeOnAnEmptyGridFillsInsteadOfClaimingSuccess)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
     v.tryAnswer = View::TryAnswer::Ignore;
@@ -271,7 +272,7 @@ TEST(Solver, HaltStopsTheSolveAndKeepsTheFrames)
     v.engine = &e;
     v.haltAfterPolls = 3;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, kNine);
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
@@ -285,7 +286,7 @@ TEST(Solver, TypedStartAndItsRefusals)
     Engine e;
     ScriptView v;
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words().setWords(levelList("L2Ascii.txt"));
     setRows(e, {".....", ".....", ".....", ".....", "....."});
     EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Refused);
@@ -315,7 +316,7 @@ TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
     e.words().setWords(lines);
     EXPECT_GT(e.words().score(5, e.words().findWordIndex(5, "EEEEE")), 1000000);
     e.findCandidates(5, "?????");
-    const auto& cands = e.candidates();
+    const auto& cands = e.lists().candidates;
     ASSERT_FALSE(cands.empty());
     EXPECT_TRUE(std::is_sorted(cands.begin(), cands.end()));
     EXPECT_EQ(cands.front().word, "ZZZZZ");
@@ -324,7 +325,7 @@ TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
 
     setRows(e, {".....", "#####", "#####", "#####", "#####"});
     e.numberClues();
-    e.fillSlot(1, 1, 'A');
+    e.fillSlot(1, 1, Direction::Across);
     ASSERT_FALSE(e.deadEnd());
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(e.grid().cell(1, c) >= 'A' && e.grid().cell(1, c) <= 'Z');
@@ -339,12 +340,12 @@ TEST(Solver, QueueSkipsEmptySlotsAndCountsPartlyFilledOnes)
     // No 5-letter words: the first slot through the C fails when counted.
     EXPECT_EQ(e.buildQueue(), 0);
     // Only the two slots through the C are queued; the rest hold no letter.
-    ASSERT_EQ(e.workQueue().size(), 2u);
-    EXPECT_EQ(e.workQueue()[0].count, 0);
-    EXPECT_EQ(e.workQueue()[0].text(), "0000005A 01,01=C????");
+    ASSERT_EQ(e.lists().queue.size(), 2u);
+    EXPECT_EQ(e.lists().queue[0].count, 0);
+    EXPECT_EQ(e.lists().queue[0].text(), "0000005A 01,01=C????");
     // Both share one pattern, counted once; a remembered count of 0 is
     // queued but does not fail the build again.
-    EXPECT_EQ(e.maskMemo().size(), 1u);
+    EXPECT_EQ(e.lists().memo.size(), 1u);
     EXPECT_EQ(e.buildQueue(), -99);
 }
 
@@ -449,8 +450,8 @@ std::vector<std::string> gridOf(const Engine& e)
 // its slot, so the words placed agree with each other where they cross.
 ::testing::AssertionResult placedWordsStand(const Engine& e)
 {
-    for (const StepRecord& s : e.stepHistory()) {
-        const auto& cells = e.grid().slotCells(s.row, s.col, s.dir == 'A' ? 1 : 0);
+    for (const StepRecord& s : e.lists().steps) {
+        const auto& cells = e.grid().slotCells(s.row, s.col, gridDirection(s.dir));
         if (cells.size() != s.word.size())
             return ::testing::AssertionFailure() << s.text() << " has no slot of its length";
         for (std::size_t k = 0; k < cells.size(); ++k)
@@ -477,7 +478,7 @@ void prepare(Engine& e, View& v, std::uint32_t seed, const WordTables& words, co
 {
     platform::rng().setState(seed);
     e.setView(&v);
-    e.clockSeeding = false;
+    e.setClockSeeding(false);
     e.words() = words;
     setRows(e, rows);
 }
@@ -529,7 +530,7 @@ TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
         EXPECT_EQ(v.messages.back(), "Solution completed");
         EXPECT_EQ(v.tryQuestions, 0) << "seed " << seed;
         EXPECT_TRUE(fillOfLayout(gridOf(e), layout, e.words())) << "seed " << seed;
-        EXPECT_EQ(e.stepHistory().size(), 78u) << "every slot placed once, seed " << seed;
+        EXPECT_EQ(e.lists().steps.size(), 78u) << "every slot placed once, seed " << seed;
         EXPECT_TRUE(placedWordsStand(e)) << "seed " << seed;
     }
 }
@@ -704,15 +705,15 @@ struct ShowingView : ScriptView {
     std::string caption; // the slot bar's
     std::vector<Shot> shots;
     bool repaintDue() override { return true; }
-    void progress(int bar, double, double, const std::string& text) override
+    void progress(Bar bar, double, double, const std::string& text) override
     {
-        if (bar == 0)
+        if (bar == Bar::Slot)
             caption = text;
     }
     void poll() override
     {
         ScriptView::poll();
-        Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->workQueue()};
+        Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->lists().queue};
         for (int r = 1; r <= engine->grid().size(); ++r)
             for (int c = 1; c <= engine->grid().size(); ++c) {
                 if (engine->grid().shade(r, c) == kMarkGreen)
@@ -770,7 +771,8 @@ TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
         EXPECT_TRUE(s.wordsStand) << "pause " << i;
         EXPECT_TRUE(std::is_sorted(s.queue.begin(), s.queue.end())) << "pause " << i;
         for (const QueueEntry& q : s.queue) {
-            const std::string pattern = q.rest.substr(q.rest.find('=') + 1);
+            ASSERT_TRUE(q.pattern) << q.text();
+            const std::string& pattern = *q.pattern;
             EXPECT_NE(pattern.find('?'), std::string::npos) << q.text();
             EXPECT_NE(pattern.find_first_not_of('?'), std::string::npos) << q.text();
             EXPECT_GE(q.count, 1) << q.text();
@@ -792,9 +794,9 @@ TEST(FillSearch, AViewThatShowsNothingIsSpentNothingOn)
     struct QuietView : ScriptView {
         std::vector<std::string> captions;
         int painted = 0;
-        void progress(int bar, double, double, const std::string& text) override
+        void progress(Bar bar, double, double, const std::string& text) override
         {
-            if (bar == 0)
+            if (bar == Bar::Slot)
                 captions.push_back(text);
         }
         void cellPainted(int, int) override { ++painted; }
@@ -824,7 +826,7 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
     ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Halted);
     EXPECT_FALSE(e.haltRequested());
     EXPECT_EQ(v.caption, "");
-    EXPECT_FALSE(e.stepHistory().empty());
+    EXPECT_FALSE(e.lists().steps.empty());
     EXPECT_TRUE(placedWordsStand(e));
     EXPECT_TRUE(e.grid().anyOpenCellEmpty());
     for (int r = 1; r <= e.grid().size(); ++r)
@@ -843,4 +845,49 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
             if (halted[r][c] != '.') {
                 EXPECT_EQ(done[r][c], halted[r][c]) << r + 1 << "," << c + 1;
             }
+}
+
+TEST(WorkingLists, QueueAndRanksSortAsTheirTexts)
+{
+    const Slot a{5, Direction::Across, 3, 1}, d{4, Direction::Down, 1, 1};
+    // The start slot shows its cells and sorts before the same slot with a pattern.
+    const std::vector<QueueEntry> queue = {
+        {7, a, "C????"}, {7, a, std::nullopt}, {7, d, "??T?"}, {0, a, "?????"}, {12, d, std::nullopt}, {7, a, "B????"},
+    };
+    testorder::expectOrderOfTexts(queue, [](const QueueEntry& q) { return q.text(); });
+    EXPECT_EQ((QueueEntry{7, a, std::nullopt}.text()), "0000705A 03,01 03,02 03,03 03,04 03,05 ");
+    EXPECT_EQ((QueueEntry{123456, d, "??T?"}.text()), "12345604D 01,01=??T?");
+
+    // A rank of six digits runs into the slot's length, and the list keeps
+    // the order of those texts.
+    const std::vector<RankedSlot> ranks = {
+        {99999, d}, {100000, a}, {12, a}, {12, d}, {123456, d}, {5, Slot{20, Direction::Down, 2, 2}},
+    };
+    testorder::expectOrderOfTexts(ranks, [](const RankedSlot& r) { return r.text(); });
+    EXPECT_EQ((RankedSlot{12, d}.text()), "0001204D 01,01 02,01 03,01 04,01 ");
+}
+
+TEST(WorkingLists, AFillThatCannotStartLeavesItsStartSlotQueuedByItsCells)
+{
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.words().setWords({"CAT", "DOG", "CATS", "HORSE"});
+    setRows(e, {"....#", ".....", ".....", ".....", "#...."});
+    e.setClockSeeding(false);
+    for (std::uint64_t seed : {0x4242u, 0x17u, 0x99u}) {
+        platform::rng().setState(seed);
+        EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
+        ASSERT_EQ(e.lists().queue.size(), 1u);
+        const QueueEntry& start = e.lists().queue[0];
+        EXPECT_FALSE(start.pattern);
+        // The start is drawn among the slots ranked tightest (rank 0: too few
+        // words for their crossings), and shows its rank and cells.
+        const auto& ranked = e.lists().ranked;
+        const auto found = std::find_if(ranked.begin(), ranked.end(), [&](const RankedSlot& r) { return r.slot == start.slot; });
+        ASSERT_NE(found, ranked.end()) << start.text();
+        EXPECT_EQ(found->rank, 0);
+        EXPECT_EQ(start.count, 0);
+        EXPECT_EQ(start.text(), "00000" + start.slot.cellsText());
+    }
 }

@@ -48,7 +48,7 @@ struct Fixture {
     Fixture()
     {
         platform::rng().setState(0x2468);
-        w.engine().clockSeeding = false;
+        w.engine().setClockSeeding(false);
         w.show();
     }
     platform::ScriptedDialogs& dialogs() { return env.dialogs(); }
@@ -150,7 +150,7 @@ TEST(CrosswordWindow, RandomLayoutThenCheck)
     ASSERT_FALSE(f.messages().isEmpty());
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::EndsWith(" Clues"));
     EXPECT_EQ(f.w.blackBox()->text(), QString::number(f.w.engine().blackCount()));
-    EXPECT_EQ(f.w.clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText));
+    EXPECT_EQ(f.w.clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
     EXPECT_GE(f.w.gauge()->width(), 90 / 15);
 
     f.dialogs().clear();
@@ -304,7 +304,7 @@ TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
     f.dialogs().answerMessage(platform::MsgResult::Abort);
     // Five seconds pass between looks at the clock: the count alone decides.
     double seconds = 0;
-    f.w.engine().clockSeconds = [&] { return seconds += 5; };
+    f.w.engine().setClock([&] { return seconds += 5; });
     f.w.solutionMenu()->actions().at(0)->trigger();
     std::vector<platform::ScriptedDialogs::Asked> questions;
     for (const auto& asked : f.dialogs().asked())
