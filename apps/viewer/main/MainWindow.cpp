@@ -13,6 +13,9 @@
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/sheet_views.h"
+#include "apps/viewer/view/text_pane.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
@@ -92,7 +95,7 @@ MainWindow::MainWindow(files::Session& session, Setup setup)
     // The view window is this window's own, so the desktop keeps it with
     // this one (a file opened from here never shows behind it).
     v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound), this);
-    v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
+    v_->basket().setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
     buildWidgets(std::move(setup.folders));
     menus_->build();
     session_.overwrites.openWindow = [this] { copies_->openOverwriteWindow(); };
@@ -211,7 +214,7 @@ void MainWindow::LoadSettingsAndLayout()
         if (e.ItemData == 0)
             folderPane_->history->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
-        v_->Filehistory->Additem(qs(*it), -1, 1);
+        v_->historyBox()->Additem(qs(*it), -1, 1);
     menus_->action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
@@ -229,7 +232,7 @@ void MainWindow::LoadSettingsAndLayout()
     s.Options.TempFolder = temps_.path();
     files::ApplyViewFont(s, *v_);
     files::InitBasketGrid(session_.basket, *v_);
-    v_->refreshBasket();
+    v_->basket().refresh();
     copies_->resetOneFileTargets(programFolder_);
     filePane_->treeTypeButton->setToolTip("Tree display by file name");
 }
@@ -246,8 +249,8 @@ ProfileData MainWindow::profileData() const
     for (const auto& e : folderPane_->folderHistory())
         d.FolderHistory.push_back({e.text, e.data});
     d.FileHistory.clear();
-    for (int i = 0; i < v_->Filehistory->ListCount(); ++i)
-        d.FileHistory.push_back(v_->Filehistory->List(i).toStdString());
+    for (int i = 0; i < v_->historyBox()->ListCount(); ++i)
+        d.FileHistory.push_back(v_->historyBox()->List(i).toStdString());
     return d;
 }
 
@@ -340,8 +343,7 @@ void MainWindow::help()
         talk_->tell("help file not found", kTitle);
         return;
     }
-    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web};
-    v_->triggerView();
+    v_->triggerView({programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web});
     files::SetViewStatus1(*v_, "Lookwise Help");
 }
 
@@ -401,10 +403,10 @@ void MainWindow::triggerFileSizes()
     }
     g.tag = qs(table.gridTag);
     session_.tableGridContent = files::TableGridContent::Other;
-    v_->FileBasket->hide();
-    v_->syncTable();
-    v_->vgrid->show();
-    v_->vgrid->raise();
+    v_->basket().grid()->hide();
+    v_->sheets().syncTable();
+    v_->sheets().tableGrid()->show();
+    v_->sheets().tableGrid()->raise();
     v_->enableSizeBarCommand(true);
     files::SetViewStatus1(*v_, table.statusText);
 }
@@ -413,9 +415,9 @@ void MainWindow::triggerFileSizes()
 
 files::ColourTargets MainWindow::colourTargets()
 {
-    QWidget* grid = v_->vgrid;
-    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->list, v_->dbs,
-                                {v_->Rtb, grid}, {grid}, filterStrip_->tabs, filterStrip_->countLabel};
+    QWidget* grid = v_->sheets().tableGrid();
+    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->list, v_->sheets().tree(),
+                                {v_->textPane().textBox(), grid}, {grid}, filterStrip_->tabs, filterStrip_->countLabel};
 }
 
 void MainWindow::setDirTreeFont(const TreeFont& f)
@@ -449,7 +451,7 @@ void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 void MainWindow::clearHistories()
 {
     folderPane_->history->Clear();
-    v_->Filehistory->Clear();
+    v_->historyBox()->Clear();
 }
 
 int MainWindow::fileTreeType() const { return session_.state.FileTreeType; }

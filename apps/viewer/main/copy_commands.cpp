@@ -218,7 +218,7 @@ void CopyCommands::addNodeToBasket()
     w_.session().state.BasketDropRow = -1;
     if (clicked == 1 || (w_.session().state.FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
         files::AddNodeToBasket(w_.session(), w_.view(), w_, clicked);
-        w_.view().refreshBasket();
+        w_.view().basket().refresh();
         return;
     }
     // Opened on empty tree space the menu names no files: say where to ask instead.
@@ -234,7 +234,7 @@ void CopyCommands::addFolderToBasket()
     w_.setPathLabels(platform::withSlash(state_.openingFolderKey));
     w_.session().state.BasketDropRow = -1;
     files::AddFolderToBasket(w_.session(), w_.view(), w_, w_.currentFolder());
-    w_.view().refreshBasket();
+    w_.view().basket().refresh();
 }
 
 void CopyCommands::removeBasketEntry()
@@ -460,7 +460,7 @@ void CopyCommands::AddSelectedToBasket()
         }
         files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, files::Confirm::No);
     }
-    w_.view().refreshBasket();
+    w_.view().basket().refresh();
     w_.talk().tell(count > 0 ? platform::numberText(count) + " files added" : std::string("no selected files"), kTitle);
 }
 

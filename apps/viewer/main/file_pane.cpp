@@ -12,6 +12,8 @@
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/entry_view.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "files/ViewerState.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
@@ -354,7 +356,7 @@ void FilePane::actOnNode(int node)
     switch (command.kind) {
     case Command::AddToBasket:
         files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
-        w_.view().refreshBasket();
+        w_.view().basket().refresh();
         break;
     case Command::View:
     case Command::ViewIcons:
@@ -379,8 +381,7 @@ void FilePane::viewNode(const std::string& folder, const std::string& name, bool
 {
     const std::string ext = files::GetExtension(name);
     const files::ViewKind kind = files::ViewTypeOfExtension(w_.session().state, ext);
-    w_.view().request = {folder, name, ext, kind, icons};
-    w_.view().triggerView();
+    w_.view().triggerView({folder, name, ext, kind, icons});
 }
 
 void FilePane::RunFile(const std::string& display, const std::string& path, const std::string& extension)
@@ -626,7 +627,7 @@ void FilePane::treeFonts()
 void FilePane::ShowFontTable()
 {
     auto& fontFiles = state_.collectedFiles;
-    auto* g = w_.view().vgrid;
+    auto* g = w_.view().sheets().tableGrid();
     g->hide();
     auto& t = w_.session().tableGrid;
     t = platform::GridModel(1, 5, 1, 0);
@@ -657,7 +658,7 @@ void FilePane::ShowFontTable()
         t.setText(row, 4, installed ? "0123456789" : "");
     }
     files::SetViewStatus1(w_.view(), "");
-    w_.view().syncTable();
+    w_.view().sheets().syncTable();
     g->show();
     g->raise();
     w_.session().state.ViewMode = files::ViewKind::FontList;

@@ -8,6 +8,7 @@
 #include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/art.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/combolist/ImageList.h"
@@ -227,7 +228,7 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
         files::ListFolderInGrid(w_.session(), w_.view(), platform::withSlash(key),
                                 specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
                                                            : files::FolderNodeKind::Plain);
-        w_.view().syncTable(); // the grid on screen shows the listing, not what it held before
+        w_.view().sheets().syncTable(); // the grid on screen shows the listing, not what it held before
     }
     state_.pendingCommand.clear();
     state_.openingFolderKey.clear();

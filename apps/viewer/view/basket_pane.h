@@ -4,7 +4,8 @@
 // and drags out of the basket. The rows live in the session's basket; the
 // grid only shows them (refresh()). The menu's scope is the whole basket
 // (from the button) or one row (from a row), and every command acts on that
-// scope only. The window owns it and builds the widgets it drives.
+// scope only. The window owns it and builds the widgets it drives
+// (ViewWidgets). It keeps the marker key that scrambles basket files.
 #pragma once
 
 #include "apps/viewer/view/drag_source.h"
@@ -20,12 +21,21 @@
 
 class QAction;
 class QMenu;
+class QToolButton;
 class QWidget;
+
+namespace files {
+struct Session;
+}
+namespace platform {
+class Grid;
+}
 
 namespace viewer {
 
 class MainWindowServices;
 class ViewWindow;
+struct ViewWidgets;
 
 // Which rows the basket menu's commands act on.
 struct BasketScope {
@@ -36,7 +46,7 @@ struct BasketScope {
 class BasketPane : public platform::WindowPart {
     Q_OBJECT
 public:
-    BasketPane(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts);
+    BasketPane(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main, platform::WindowParts& parts);
     ~BasketPane() override;
 
     void refresh();                                   // shows the session's basket in the grid
@@ -52,6 +62,12 @@ public:
     QMenu* menu() const { return menu_; }
     QAction* action(const QString& name) const;
     BasketScope scope() const { return scope_; }
+    platform::Grid* grid() const;
+    QToolButton* button() const;
+
+    // The scramble key of basket files (the marker key setting).
+    void setMarkerKey(const std::string& key) { markerKey_ = key; }
+    const std::string& markerKey() const { return markerKey_; }
 
     // The menu's "Default" targets; "Default" until first set.
     std::string defaultCopy = "Default", defaultStamp = "Default", defaultZip = "Default";
@@ -76,6 +92,9 @@ private:
     bool popupsAllowed() const;
 
     ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
+    std::string markerKey_;
     MainWindowServices& main_;
     QMenu* menu_ = nullptr;
     std::map<QString, QAction*> actions_;

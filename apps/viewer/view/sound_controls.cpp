@@ -1,6 +1,5 @@
 #include "apps/viewer/view/sound_controls.h"
 
-#include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "files/view_window.h"
 
@@ -12,19 +11,19 @@
 
 namespace viewer {
 
-SoundControls::SoundControls(ViewWindow& window, std::unique_ptr<SoundDevice> device)
-    : w_(window), player_(std::make_unique<Mp3Class>(std::move(device))), timer_(new QTimer(&window)),
-      menu_(new QMenu("SoundMenu", &window))
+SoundControls::SoundControls(QWidget* window, files::ViewWindowPort& port, std::unique_ptr<SoundDevice> device)
+    : w_(port), player_(std::make_unique<Mp3Class>(std::move(device))), timer_(new QTimer(window)),
+      menu_(new QMenu("SoundMenu", window))
 {
     timer_->setInterval(1000);
-    QObject::connect(timer_, &QTimer::timeout, &window, [this] { tick(); });
+    QObject::connect(timer_, &QTimer::timeout, window, [this] { tick(); });
     constexpr std::pair<const char*, SoundCommand> kItems[] = {{"Stop", SoundCommand::Stop},
                                                                {"Pause", SoundCommand::Pause},
                                                                {"Resume", SoundCommand::Resume},
                                                                {"Replay", SoundCommand::Replay}};
     for (const auto& [caption, c] : kItems) {
         const SoundCommand cmd = c; // a copy: clang 14 cannot capture a structured binding
-        QObject::connect(menu_->addAction(caption), &QAction::triggered, &window, [this, cmd] { command(cmd); });
+        QObject::connect(menu_->addAction(caption), &QAction::triggered, window, [this, cmd] { command(cmd); });
     }
 }
 

@@ -17,6 +17,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
@@ -391,13 +392,13 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     const int n = fileNode("notes.txt");
     w->filePane().filePress(Qt::LeftButton, n);
     w->filePane().fileNodeClick(n);
-    EXPECT_EQ(w->view().request.name, "");
+    EXPECT_EQ(w->view().request().name, "");
     w->filePane().setNodeUnderMouse(n);
     w->filePane().fileDoubleClick();
-    EXPECT_EQ(w->view().request.folder, data);
-    EXPECT_EQ(w->view().request.name, "notes.txt");
-    EXPECT_EQ(w->view().request.extension, ".TXT");
-    EXPECT_EQ(w->view().request.kind, files::ViewKind::Text);
+    EXPECT_EQ(w->view().request().folder, data);
+    EXPECT_EQ(w->view().request().name, "notes.txt");
+    EXPECT_EQ(w->view().request().extension, ".TXT");
+    EXPECT_EQ(w->view().request().kind, files::ViewKind::Text);
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 
     // The status panels follow the pointer.
@@ -406,7 +407,7 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->talk().status(2), "5 bytes");
     // "View icons" asks for the icon pages.
     fileMenu(n, "viconsx");
-    EXPECT_TRUE(w->view().request.iconPages);
+    EXPECT_TRUE(w->view().request().iconPages);
 }
 
 TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
@@ -493,13 +494,13 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
         QApplication::processEvents();
     };
     doubleClick("notes.txt");
-    EXPECT_EQ(w->view().request.name, "notes.txt");
+    EXPECT_EQ(w->view().request().name, "notes.txt");
     EXPECT_TRUE(menusShown.empty()) << "the release after the double-click opened " << menusShown.front();
 
     // With single-click view on, the double-click still does only that.
     session.state.Options.SingleClickView = 1;
     doubleClick("readme.txt");
-    EXPECT_EQ(w->view().request.name, "readme.txt");
+    EXPECT_EQ(w->view().request().name, "readme.txt");
     EXPECT_TRUE(menusShown.empty());
 
     // A right click afterwards opens the file's menu as before.
@@ -570,7 +571,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     // Viewing the nested entry uses the path the extraction gave.
     w->filePane().setNodeUnderMouse(entry);
     w->filePane().fileDoubleClick();
-    const auto& r = w->view().request;
+    const auto& r = w->view().request();
     EXPECT_EQ(r.name, "inner.txt");
     EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
     EXPECT_EQ(r.folder.rfind(session.state.Options.TempFolder, 0), 0u);
@@ -595,7 +596,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     for (int k : {1, 0, 1}) {
         w->filePane().setNodeUnderMouse(twins[static_cast<std::size_t>(k)]);
         w->filePane().fileDoubleClick();
-        EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
+        EXPECT_EQ(w->view().textPane().textBox()->toPlainText().toStdString(), expected[k]);
     }
 }
 
@@ -625,17 +626,17 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("big.txt");
     waitForFill();
     const std::string line = "a line of a big text file, one of many\n";
-    EXPECT_TRUE(v.Rtb->toPlainText().startsWith(QString::fromStdString(line + line)));
+    EXPECT_TRUE(v.textPane().textBox()->toPlainText().startsWith(QString::fromStdString(line + line)));
     const std::uint64_t bigText = 24 * 1024 * 1024 / line.size() * line.size();
     EXPECT_EQ(v.statusText(2), viewer::cutNote(viewer::kTextViewBytes, bigText));
-    EXPECT_EQ(fs::file_size(v.request.folder + v.request.name), viewer::kTextViewBytes);
+    EXPECT_EQ(fs::file_size(v.request().folder + v.request().name), viewer::kTextViewBytes);
     EXPECT_LE(fx::bytesOnDisk(temp) - before, viewer::kTextViewBytes + 64 * 1024);
 
     // A 5 GB entry of a ZIP64 archive shown as a document's text: the same bound.
     doubleClickRow("huge.zip");
     doubleClickRow("huge.doc");
     waitForFill();
-    EXPECT_TRUE(v.Rtb->toPlainText().startsWith("Start of a huge document")) << v.Rtb->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(v.textPane().textBox()->toPlainText().startsWith("Start of a huge document")) << v.textPane().textBox()->toPlainText().left(80).toStdString();
     EXPECT_EQ(v.statusText(2), "only the first 4 Mb of this 5 Gb file are shown");
     EXPECT_LE(fx::bytesOnDisk(temp) - before, 2 * (viewer::kTextViewBytes + 64 * 1024));
 
@@ -661,7 +662,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
     doubleClickRow("small.txt");
     waitForFill();
-    EXPECT_EQ(v.Rtb->toPlainText(), "small and whole");
+    EXPECT_EQ(v.textPane().textBox()->toPlainText(), "small and whole");
     EXPECT_EQ(v.statusText(2), "");
 }
 
@@ -964,7 +965,7 @@ TEST_F(Viewer, FolderMenuSizeShowsTheFolderFilesInTheViewGrid)
     folders.folderPress(Qt::RightButton, node);
 
     // What the grid on screen shows, not only the table behind it.
-    const platform::Grid* grid = w->view().vgrid;
+    const platform::Grid* grid = w->view().sheets().tableGrid();
     ASSERT_TRUE(grid->isVisible());
     ASSERT_EQ(grid->rowCount(), 5) << "the header and the folder's four files";
     std::vector<std::string> names;
@@ -1197,8 +1198,8 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     EXPECT_EQ(talk.asked.back().text, "help file not found");
     fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
-    EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
-    EXPECT_EQ(w->view().request.kind, files::ViewKind::Web);
+    EXPECT_EQ(w->view().request().name, "Viewerhelp.htm");
+    EXPECT_EQ(w->view().request().kind, files::ViewKind::Web);
 }
 
 } // namespace
@@ -1477,11 +1478,11 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
             files::ClearViewWindow(session.state, v);
         }
         v.activateWindow();
-        v.Filehistory->setFocus();
+        v.historyBox()->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), &v) << c.what;
         ASSERT_FALSE(tree->hasFocus()) << c.what;
-        QTest::mouseClick(v.Goback, Qt::LeftButton);
+        QTest::mouseClick(v.backButton(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), w.get()) << c.what;
         EXPECT_TRUE(tree->hasFocus()) << c.what;
