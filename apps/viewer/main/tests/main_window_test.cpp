@@ -1191,6 +1191,54 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 
+// An entry's properties give its facts whatever it is called: a name that
+// begins with "X" is no count of the archive.
+TEST_F(Viewer, EntryPropertiesFillTheFactsOfAnyEntry)
+{
+    fx::writeFile(data + "in/Xray.txt", "x-ray");
+    fx::writeFile(data + "in/memo.txt", "notes");
+    ASSERT_TRUE(files::ZipFileSet(data + "two.zip", {data + "in/Xray.txt", data + "in/memo.txt"}, nullptr));
+    start();
+    w->folderPane().listFolder(data);
+    w->filePane().setNodeUnderMouse(fileNode("two.zip"));
+    w->filePane().fileDoubleClick();
+    ASSERT_EQ(w->fileTree().childCount(fileNode("two.zip")), 2);
+    for (const char* name : {"Xray.txt", "memo.txt"}) {
+        const int entry = fileNode(name);
+        ASSERT_GT(entry, 0) << name;
+        fileMenu(entry, "File1Propx");
+        const auto& lab = w->view().infoForm()->Infolab;
+        EXPECT_EQ(lab[1]->text().toStdString(), name);
+        EXPECT_EQ(lab[2]->text().toStdString(), platform::numberText(2)) << name << ": the archive's entry count";
+        EXPECT_EQ(lab[7]->text().toStdString(), files::FormatSize(5)) << name << ": its size";
+        for (auto* l : lab)
+            l->clear();
+    }
+}
+
+// The count note of the information window: the ZIP directory's count after
+// a blank, the other readers' with "...." before it, nothing when no pass
+// counted.
+TEST(ArchiveCountNote, SaysWhereTheCountCameFrom)
+{
+    using Counted = files::ArchiveQuery::Counted;
+    struct Case {
+        Counted counted;
+        std::int64_t count;
+        const char* note;
+    };
+    constexpr Case kCases[] = {{Counted::ByDirectory, 2, " 2"},
+                               {Counted::ByDirectory, 0, " 0"},
+                               {Counted::ByEntries, 17, ".... 17"},
+                               {Counted::Not, 9, ""}};
+    for (const auto& c : kCases) {
+        files::ArchiveQuery q = files::ArchiveQuery::countOnly();
+        q.counted = c.counted;
+        q.count = c.count;
+        EXPECT_EQ(viewer::archiveCountNote(q), c.note) << c.note;
+    }
+}
+
 TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
 {
     start();
