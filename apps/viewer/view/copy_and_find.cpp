@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace viewer {
 
 CopyAndFind::CopyAndFind(QWidget* window, files::Session& session, const ViewWidgets& widgets, const PageViews& pages)
@@ -28,23 +30,25 @@ CopyAndFind::CopyAndFind(QWidget* window, files::Session& session, const ViewWid
 
 void CopyAndFind::findText()
 {
-    form_->gridFindRow = 1;
-    form_->gridFindCol = 0;
-    form_->target = FindForm::Target::Text;
+    // The search is aimed afresh even when no view can be searched.
     const files::ViewKind mode = session_.state.ViewMode.mode;
+    std::optional<FindForm::Target> target;
+    bool fromTop = false;
     if (!ui_.webPage->isHidden() && mode == files::ViewKind::Web) {
         // The page is searched with the same find window.
-        form_->target = FindForm::Target::Page;
+        target = FindForm::Target::Page;
     } else if (mode == files::ViewKind::None || mode == files::ViewKind::Picture) {
-        return;
+        // Nothing to search over a picture or an empty window.
     } else if (!ui_.textBox->isHidden()) {
         // A new text is searched from its start.
-        form_->RtbFindStart = 0;
+        target = FindForm::Target::Text;
+        fromTop = true;
     } else if (!ui_.tableGrid->isHidden()) {
-        form_->target = FindForm::Target::Grid;
-    } else {
-        return;
+        target = FindForm::Target::Grid;
     }
+    form_->aim(target.value_or(FindForm::Target::Text), fromTop);
+    if (!target)
+        return;
     form_->show();
     form_->raise();
 }

@@ -641,11 +641,11 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
     // "Find Text" on a page searches it with the find window.
     v->copyAndFind().findText();
-    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
-    v->copyAndFind().findForm()->searchText->setText("page");
-    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->target(), viewer::FindForm::Target::Page);
+    v->copyAndFind().findForm()->searchBox()->setText("page");
+    v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(v->textPane().webPage()->textCursor().selectedText(), "page");
-    v->copyAndFind().findForm()->findNextButton->click();
+    v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(texts().back(), "text not found");
 }
 
@@ -958,10 +958,10 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     // Find in the grid: from the top, cell by cell.
     v->copyAndFind().findText();
     ASSERT_TRUE(v->copyAndFind().findForm()->isVisible());
-    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Grid);
-    v->copyAndFind().findForm()->searchText->setText("r3c2");
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(std::make_pair(v->copyAndFind().findForm()->gridFindRow, v->copyAndFind().findForm()->gridFindCol), std::make_pair(3, 2));
+    EXPECT_EQ(v->copyAndFind().findForm()->target(), viewer::FindForm::Target::Grid);
+    v->copyAndFind().findForm()->searchBox()->setText("r3c2");
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->gridHit(), std::make_pair(3, 2));
     EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
 }
 
@@ -969,18 +969,18 @@ TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
     view(file("one.txt", "alpha beta alpha"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->searchText->setText("alpha");
-    v->copyAndFind().findForm()->findNextButton->click();
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
+    v->copyAndFind().findForm()->searchBox()->setText("alpha");
+    v->copyAndFind().findForm()->findNextButton()->click();
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 16);
     view(file("two.txt", "alpha only"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 5);
     EXPECT_TRUE(talk.asked.empty());
-    v->copyAndFind().findForm()->findNextButton->click();
+    v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(texts().back(), "text not found");
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 0);
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 0);
 }
 
 TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
