@@ -207,8 +207,7 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
         return;
     std::string folder = dest;
     files::CopyFileSet(w_.session(), folder, first, last);
-    w_.view().basket().defaultCopy = platform::withSlash(dest);
-    w_.view().basket().defaultStamp = platform::withSlash(dest);
+    w_.view().basket().setCopyTargets(platform::withSlash(dest));
 }
 
 void CopyCommands::addNodeToBasket()

@@ -45,6 +45,14 @@ using platform::kTwipsPerPixel;
 
 namespace {
 
+// What a "Default" target of the basket menu stands for: the text "Default"
+// until one is set.
+const std::string& targetText(const std::optional<std::string>& target)
+{
+    static const std::string unset = "Default";
+    return target ? *target : unset;
+}
+
 // True when every cell of the column below the header is a whole number
 // standing alone (a column of sizes); an empty column counts as numbers.
 bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
@@ -227,12 +235,12 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
-    if (defaultCopy == "Default")
-        defaultCopy = d;
-    if (defaultStamp == "Default")
-        defaultStamp = d;
-    if (defaultZip == "Default")
-        defaultZip = d + "temp.zip";
+    if (!copyTo_)
+        copyTo_ = d;
+    if (!stampTo_)
+        stampTo_ = d;
+    if (!zipTo_)
+        zipTo_ = d + "temp.zip";
     actions_["copybasketfilesx"]->setText("Copy FileBasket to:");
     actions_["zipbasketfilesx"]->setText("Zip FileBasket to:");
     scope_ = {true, 0};
@@ -240,9 +248,9 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
                              "BasketClearx", "dash1"})
         actions_[name]->setVisible(true);
     actions_["deletebasketrowx"]->setVisible(false);
-    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
-    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
+    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
@@ -257,12 +265,12 @@ void BasketPane::rowMenu(int row)
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
-    if (defaultCopy.empty() || defaultCopy == "Default")
-        defaultCopy = d;
-    if (defaultStamp.empty() || defaultStamp == "Default")
-        defaultStamp = d;
-    if (defaultZip == "Default")
-        defaultZip = d + "temp.zip";
+    if (!copyTo_ || copyTo_->empty())
+        copyTo_ = d;
+    if (!stampTo_ || stampTo_->empty())
+        stampTo_ = d;
+    if (!zipTo_)
+        zipTo_ = d + "temp.zip";
     actions_["copybasketfilesx"]->setText("Copy one file to:");
     actions_["zipbasketfilesx"]->setText("Zip one file to:");
     scope_ = {false, row};
@@ -270,9 +278,9 @@ void BasketPane::rowMenu(int row)
         actions_[name]->setVisible(false);
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx", "dash1"})
         actions_[name]->setVisible(true);
-    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
-    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
+    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
@@ -295,18 +303,18 @@ void BasketPane::rangeCommand(const QString& name)
     };
     files::StartLongWork();
     if (name == "Defaultx" || name == "Defaultx_t") {
-        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + defaultCopy;
+        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + targetText(copyTo_);
         if (name == "Defaultx_t")
             text += "\r\n(destination filename will be the creation date-time of the source file)";
         if (!yesNo(text, kViewTitle))
             return;
-        std::string folder = name == "Defaultx" ? defaultCopy : defaultStamp;
+        std::string folder = targetText(name == "Defaultx" ? copyTo_ : stampTo_);
         if (name == "Defaultx")
             files::CopyFileSet(session_, folder, first, last);
         else
             files::TimestampCopyFileSet(session_, folder, first, last);
     } else if (name == "DefaultZx") {
-        files::ZipFileSet(defaultZip, paths(), &w_);
+        files::ZipFileSet(targetText(zipTo_), paths(), &w_);
     } else if (name == "Newdirx" || name == "Newdirx_t") {
         files::SetBrowseDefaults();
         files::BrowseForFolderPath("Select folder");
@@ -321,15 +329,15 @@ void BasketPane::rangeCommand(const QString& name)
             files::CopyFileSet(session_, folder, first, last);
         else
             files::TimestampCopyFileSet(session_, folder, first, last);
-        defaultCopy = defaultStamp = folder;
+        copyTo_ = stampTo_ = folder;
     } else if (name == "Selectzfilex") {
         QString folder = QString::fromStdString(main_.port().currentFolder());
         const QString path = AskFileName(&w_, 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), "", folder);
         if (path.isEmpty())
             return;
-        defaultZip = path.toStdString();
-        files::ZipFileSet(defaultZip, paths(), &w_);
+        zipTo_ = path.toStdString();
+        files::ZipFileSet(*zipTo_, paths(), &w_);
     }
     refresh();
 }
@@ -439,16 +447,16 @@ void BasketPane::properties()
 
 void BasketPane::prepareSaveDefault()
 {
-    defaultBasketSave = defaultBasketCaption(defaultBasketSave, main_.port().currentFolder(),
+    basketSaveCaption_ = defaultBasketCaption(basketSaveCaption_, main_.port().currentFolder(),
                                              session_.state.Options.TempFolder);
-    actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+    actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
 }
 
 void BasketPane::saveDefault()
 {
     prepareSaveDefault();
-    if (SaveBasketFile(session_.basket, defaultBasketSave, markerKey_))
-        actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+    if (SaveBasketFile(session_.basket, basketSaveCaption_, markerKey_))
+        actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
 }
 
 void BasketPane::saveSelected()
@@ -463,7 +471,7 @@ void BasketPane::saveSelected()
     if (path.isEmpty())
         return;
     if (SaveBasketFile(session_.basket, path.toStdString(), markerKey_)) {
-        defaultBasketSave = path.toStdString();
+        basketSaveCaption_ = path.toStdString();
         actions_["SBDefaultx"]->setText(path);
     }
 }

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,9 +70,8 @@ public:
     void setMarkerKey(const std::string& key) { markerKey_ = key; }
     const std::string& markerKey() const { return markerKey_; }
 
-    // The menu's "Default" targets; "Default" until first set.
-    std::string defaultCopy = "Default", defaultStamp = "Default", defaultZip = "Default";
-    std::string defaultBasketSave = "Default";
+    // The folder the menu's "Default" copy and timestamped copy go to next.
+    void setCopyTargets(const std::string& folder) { copyTo_ = stampTo_ = folder; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +99,9 @@ private:
     QMenu* menu_ = nullptr;
     std::map<QString, QAction*> actions_;
     BasketScope scope_;
+    // The menu's "Default" targets: none until first set.
+    std::optional<std::string> copyTo_, stampTo_, zipTo_;
+    std::string basketSaveCaption_ = "Default";   // the default basket file, as defaultBasketCaption keeps it
     int sortMemo_ = 0;
     QPoint pressAt_;
 };

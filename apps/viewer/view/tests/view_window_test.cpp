@@ -778,7 +778,7 @@ TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
 
     const auto out = (dir / "out").string() + "/";
     fs::create_directories(out);
-    v->basket().defaultCopy = out;
+    v->basket().setCopyTargets(out);
     talk.asked.clear();
     talk.answers = {files::Answer::No};
     v->basket().action("Defaultx")->trigger();
