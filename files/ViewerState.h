@@ -107,6 +107,9 @@ struct ShownView {
     bool operator==(const ShownView&) const = default;
 };
 
+// What builds the file set a folder shows.
+enum class FileSetSource { Pattern, OtherFilter };
+
 struct ViewerState {
     ViewerOptions Options;
     ViewerLayout Layout;
@@ -125,9 +128,9 @@ struct ViewerState {
     // What the archive readers' next pass is for: list, count or one entry.
     files::ArchiveQuery ArchiveQuery;
     int FileTreeType = 0;    // 0 name, 1 extension, 2 date, 3 size, 4 age tree
-    // -1 while a folder's file set is what the pattern lists; 1 while the
-    // Other filter builds it (note the polarity).
-    int PlainListing = -1;
+    // What makes a folder's file set: the filter tab's pattern, or the
+    // Other filter.
+    FileSetSource FileSetBy = FileSetSource::Pattern;   // PlainListing
     int ScreenTwipsX = 15, ScreenTwipsY = 15;
     std::string CrLf = "\r\n";
 };

@@ -137,7 +137,7 @@ void MainWindow::startUp()
     auto& s = session_.state;
     s.Options.ExtensionNames = 1;
     s.Options.ShowSystemHidden = 1;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
     session_.listing.OtherFilterMode = -1;
     s.ChartBarStart = -1;
     s.ScreenTwipsX = s.ScreenTwipsY = kTwipsPerPixel;

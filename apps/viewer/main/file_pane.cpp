@@ -499,14 +499,14 @@ void FilePane::RebuildFileTree()
     auto& s = w_.session().state;
     files::ClearFilters(l, w_);
     const std::string folder = RootText(w_.currentFolder());
-    if (l.File1x.empty() && s.PlainListing != 1) {
+    if (l.File1x.empty() && s.FileSetBy != files::FileSetSource::OtherFilter) {
         l.File1Backup.clear();
         files::ShowNoFilesTree(l, w_);
         show();
         return;
     }
     w_.filterStrip().countLabel->clear();
-    if (s.PlainListing != 1) {
+    if (s.FileSetBy != files::FileSetSource::OtherFilter) {
         l.File1Backup.assign(1, folder);
         l.File1Backup.insert(l.File1Backup.end(), l.File1x.begin(), l.File1x.end());
     }

@@ -171,7 +171,7 @@ void FilterStrip::applyTab(int index)
     const auto& tree = pane.nodes;
     if (index < 0 || index >= files::kFilterTabSlots)
         return;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
     l.OtherFilterMode = -1;
     selectedTab_ = index + 1;
     pattern_ = index == 7 ? std::string("*.*")
@@ -196,7 +196,7 @@ void FilterStrip::applyTab(int index)
         const std::string folder = w_.currentFolder();
         files::ShowFilterState(w_.session().listing, w_);
         if (index == 6) {
-            s.PlainListing = 1;
+            s.FileSetBy = files::FileSetSource::OtherFilter;
             l.OtherFilterMode = 1;
             relist(folder, "x");
             return;
@@ -220,7 +220,7 @@ void FilterStrip::applyTab(int index)
         return;
     }
     if (index == 6) {
-        s.PlainListing = 1;
+        s.FileSetBy = files::FileSetSource::OtherFilter;
         l.OtherFilterMode = 1;
     }
     std::string types = "." + pattern_;
@@ -303,7 +303,7 @@ void FilterStrip::ModifyFilterTab(int index)
     if (trimmed.empty())
         return;
     slot.Extensions = trimmed;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
 }
 
 void FilterStrip::filterByContents()

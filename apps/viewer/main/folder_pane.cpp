@@ -180,7 +180,7 @@ void FolderPane::listFolder(const std::string& folder)
     w_.setPathLabels(folder);
     if (state_.openingFolderKey.empty())
         state_.openingFolderKey = RootText(folder);
-    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().pattern();
+    const std::string pattern = w_.session().state.FileSetBy == files::FileSetSource::OtherFilter ? "X" : w_.filterStrip().pattern();
     const int count = files::ListFolderFiles(w_.session(), w_, folder, pattern);
     if (count == 0) {
         w_.filePane().show();
