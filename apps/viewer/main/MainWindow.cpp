@@ -124,8 +124,8 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
 
     // Where controls overlap, later ones lie on top.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             folderPane_->history, folderPane_->tree, filePane_->list, filterStrip_->tabs, filePane_->treeTypeButton,
-             filterStrip_->filterButton, filePane_->sortButton, filterStrip_->countLabel, talk_->statusBar(),
+             folderPane_->history, folderPane_->tree, filePane_->treeView(), filterStrip_->tabs(), filePane_->treeTypeButton(),
+             filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
              arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
         w->raise();
 }
@@ -222,7 +222,7 @@ void MainWindow::LoadSettingsAndLayout()
     files::LayoutViewWindow(s, *v_);
     v_->show();
     v_->raise();
-    files::RefreshFilterTabs(s, *filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
+    files::RefreshFilterTabs(s, *filterStrip_->tabs(), filterStrip_->countLabel(), platform::sys::ButtonFace);
     s.FilterTab[6].Extensions = "*";
     session_.listing.Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
@@ -234,7 +234,7 @@ void MainWindow::LoadSettingsAndLayout()
     files::InitBasketGrid(session_.basket, *v_);
     v_->basket().refresh();
     copies_->resetOneFileTargets(programFolder_);
-    filePane_->treeTypeButton->setToolTip("Tree display by file name");
+    filePane_->treeTypeButton()->setToolTip("Tree display by file name");
 }
 
 ProfileData MainWindow::profileData() const
@@ -244,7 +244,7 @@ ProfileData MainWindow::profileData() const
     d.Main = {twips(width()), twips(height()), twips(x()), twips(y())};
     d.View = {twips(v_->width()), twips(v_->height()), twips(v_->x()), twips(v_->y())};
     d.DirTree = {twips(folderPane_->tree->width()), twips(folderPane_->tree->height()), 0, 0};
-    d.FileTree = {twips(filePane_->list->width()), twips(filePane_->list->height()), 0, 0};
+    d.FileTree = {twips(filePane_->treeView()->width()), twips(filePane_->treeView()->height()), 0, 0};
     d.FolderHistory.clear();
     for (const auto& e : folderPane_->folderHistory())
         d.FolderHistory.push_back({e.text, e.data});
@@ -363,7 +363,7 @@ void MainWindow::focusFileTree()
         showNormal();
     raise();
     activateWindow();
-    filePane_->list->setFocus(Qt::OtherFocusReason);
+    filePane_->treeView()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::DisplayFileProperties(const std::string& path)
@@ -380,7 +380,7 @@ void MainWindow::DisplayFileProperties(const std::string& path)
 
 void MainWindow::triggerFileSizes()
 {
-    const SizeTable table = showSizeTable(filePane_->nodes, state_.pressedFileNode, session_.state.FileTreeType,
+    const SizeTable table = showSizeTable(filePane_->nodes(), state_.pressedFileNode, session_.state.FileTreeType,
                                           currentFolder(), diskFileFacts());
     if (!table.shown)
         return;
@@ -416,8 +416,8 @@ void MainWindow::triggerFileSizes()
 files::ColourTargets MainWindow::colourTargets()
 {
     QWidget* grid = v_->sheets().tableGrid();
-    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->list, v_->sheets().tree(),
-                                {v_->textPane().textBox(), grid}, {grid}, filterStrip_->tabs, filterStrip_->countLabel};
+    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->treeView(), v_->sheets().tree(),
+                                {v_->textPane().textBox(), grid}, {grid}, filterStrip_->tabs(), filterStrip_->countLabel()};
 }
 
 void MainWindow::setDirTreeFont(const TreeFont& f)
@@ -429,7 +429,7 @@ void MainWindow::setDirTreeFont(const TreeFont& f)
 void MainWindow::setFileTreeFont(const TreeFont& f)
 {
     profile_.FileTreeFont = f;
-    filePane_->list->setFont(platform::screenFont(qs(f.Name), f.Size));
+    filePane_->treeView()->setFont(platform::screenFont(qs(f.Name), f.Size));
 }
 
 void MainWindow::applyColour(int)
@@ -462,7 +462,7 @@ void MainWindow::treeFromBackup() { filePane_->TriggerTreeFromBackup(); }
 
 int MainWindow::fileTreeGrouping() const { return session_.state.FileTreeType; }
 
-platform::NodeTree& MainWindow::fileTree() { return filePane_->nodes; }
+platform::NodeTree& MainWindow::fileTree() { return filePane_->nodes(); }
 
 std::string MainWindow::fileTypeTag() const { return filterStrip_->fileTypeTag(); }
 
@@ -478,7 +478,7 @@ void MainWindow::setPathLabels(const std::string& text)
 
 std::string MainWindow::currentFolder() const
 {
-    const auto& tree = filePane_->nodes;
+    const auto& tree = filePane_->nodes();
     return files::CurrentFolderPath(!state_.openingFolderKey.empty(), state_.listedFolder, tree.count() ? tree.node(1).text : std::string());
 }
 
@@ -489,7 +489,7 @@ void MainWindow::showFilterButton(const std::string& toolTip, bool anyFilter)
 
 void MainWindow::freezeFileTree(bool on) { filePane_->freeze(on); }
 
-void MainWindow::showNotSorted() { filePane_->sortButton->setToolTip("Not sorted"); }
+void MainWindow::showNotSorted() { filePane_->sortButton()->setToolTip("Not sorted"); }
 
 // ---------------------------------------------------------------- events
 
@@ -521,7 +521,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // went the drag distance from the press.
 std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 {
-    const bool fileView = watched == filePane_->list->viewport();
+    const bool fileView = watched == filePane_->treeView()->viewport();
     if (!fileView && watched != folderPane_->tree->viewport())
         return std::nullopt;
     const auto type = event->type();
@@ -530,7 +530,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
         return std::nullopt;
     auto* e = static_cast<QMouseEvent*>(event);
     const QPoint at = e->position().toPoint();
-    const int n = fileView ? platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at))
+    const int n = fileView ? platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at))
                            : platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at));
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -568,7 +568,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 // to the copy commands with the dragged control's kind.
 std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 {
-    const bool fileView = watched == filePane_->list->viewport();
+    const bool fileView = watched == filePane_->treeView()->viewport();
     if (!fileView && watched != folderPane_->tree->viewport())
         return std::nullopt;
     const auto type = event->type();
@@ -586,7 +586,7 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
         return true;
     const QPoint at = e->position().toPoint();
     if (fileView)
-        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
+        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at)));
     else
         copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
     return true;
@@ -597,7 +597,7 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 // click that follows from listing.
 std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
 {
-    const bool fileTree = watched == filePane_->list;
+    const bool fileTree = watched == filePane_->treeView();
     if (!fileTree && watched != folderPane_->tree)
         return std::nullopt;
     if (event->type() == QEvent::KeyRelease && !fileTree) {
@@ -629,7 +629,7 @@ std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
 // The count label's tip names the extensions of the chosen tab.
 void MainWindow::countLabelHover(QObject* watched, QEvent* event)
 {
-    QLabel* label = filterStrip_->countLabel;
+    QLabel* label = filterStrip_->countLabel();
     if (watched != label || event->type() != QEvent::MouseMove)
         return;
     const std::string& pattern = filterStrip_->pattern();

@@ -112,7 +112,7 @@ std::string ArchiveLister::ListArchive(const std::string& path)
 void ArchiveLister::expandArchiveNode(int node, const std::string& path)
 {
     auto& s = w_.session().state;
-    auto& tree = w_.filePane().nodes;
+    auto& tree = w_.filePane().nodes();
     s.ArchiveQuery = files::ArchiveQuery::listAll();
     state_.collectedFiles.clear();
     const std::string problem = ListArchive(path);
@@ -166,7 +166,7 @@ void ArchiveLister::entryProperties(const std::string& folder, const std::string
 void ArchiveLister::showAllZipped()
 {
     auto& pane = w_.filePane();
-    auto& tree = pane.nodes;
+    auto& tree = pane.nodes();
     w_.view().raise();
     files::StartLongWork();
     // Each listed archive would draw the whole tree again, so the walk's

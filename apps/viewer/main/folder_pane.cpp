@@ -276,7 +276,7 @@ void FolderPane::historyChosen(int index)
     if (files::ListByPattern(text, "*.*", true).empty())
         return;
     w_.setPathLabels(text);
-    auto& listed = w_.filePane().nodes;
+    auto& listed = w_.filePane().nodes();
     listed.clear();
     listed.add({}, "R", RootText(text), "2");
     state_.openingFolderKey = RootText(text);

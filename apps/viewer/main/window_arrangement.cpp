@@ -114,20 +114,20 @@ void WindowArrangement::apply()
     auto& pane = w_.filePane();
     auto& strip = w_.filterStrip();
     place(folders.tree, geo_.dirTree);
-    place(pane.list, geo_.fileTree);
+    place(pane.treeView(), geo_.fileTree);
     place(folders.history, {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
-    place(pane.treeTypeButton, geo_.swapExtTree);
-    place(strip.filterButton, geo_.setFilter);
-    place(pane.sortButton, geo_.sortList);
-    place(strip.countLabel, geo_.fileTypeText);
+    place(pane.treeTypeButton(), geo_.swapExtTree);
+    place(strip.filterButton(), geo_.setFilter);
+    place(pane.sortButton(), geo_.sortList);
+    place(strip.countLabel(), geo_.fileTypeText);
     const auto& o = w_.session().state.Options;
     if (o.VerticalTabs == 1 && o.HorizontalTiling != 1) {
         if (geo_.tabsHeight > 0)
-            strip.tabs->setTabsHeight(geo_.tabsHeight);
+            strip.tabs()->setTabsHeight(geo_.tabsHeight);
     } else if (geo_.tabsWidth > 0) {
-        strip.tabs->setTabsWidth(geo_.tabsWidth);
+        strip.tabs()->setTabsWidth(geo_.tabsWidth);
     }
-    place(strip.tabs, geo_.strip);
+    place(strip.tabs(), geo_.strip);
     place(sideBar, geo_.sizebar);
     place(stackBar, geo_.horzbar);
     // A bar hidden by its own drag stays a (flat) widget, so the drag's

@@ -177,11 +177,11 @@ protected:
     {
         QApplication::processEvents();
         const auto items =
-            w->filePane().list->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+            w->filePane().treeView()->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1) << text;
-        w->filePane().list->scrollToItem(items.front());
+        w->filePane().treeView()->scrollToItem(items.front());
         const QPoint at =
-            w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
+            w->filePane().treeView()->viewport()->mapTo(w.get(), w->filePane().treeView()->visualItemRect(items.front()).center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
         QApplication::processEvents();
     }
@@ -209,8 +209,8 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_EQ(v.x(), w->x() + w->width()) << "the view window stands at the main window's right edge";
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.height(), w->height());
-    EXPECT_EQ(w->filterStrip().tabs->SelectedTab(), 8);
-    EXPECT_EQ(w->filterStrip().tabs->Caption(8), "ALL");
+    EXPECT_EQ(w->filterStrip().tabs()->SelectedTab(), 8);
+    EXPECT_EQ(w->filterStrip().tabs()->Caption(8), "ALL");
     EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
     for (int tab = 0; tab <= 7; ++tab)
         EXPECT_EQ(session.state.FilterTab[tab].Extensions, files::defaultTabExtensions(tab)) << "tab " << tab;
@@ -417,7 +417,7 @@ TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
     start();
     w->folderPane().listFolder(data);
     QCoreApplication::processEvents(); // the column follows its rows after a layout pass
-    QTreeWidget* tree = w->filePane().list;
+    QTreeWidget* tree = w->filePane().treeView();
     const QString name = QString::fromStdString(longName);
     const int needed = QFontMetrics(tree->font()).horizontalAdvance(name);
     ASSERT_LT(tree->viewport()->width(), needed);
@@ -487,9 +487,9 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
     // Real mouse events through the window: press, release, press with the
     // double-click, release, as the system delivers a double-click.
     auto doubleClick = [&](const char* name) {
-        const auto items = w->filePane().list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto items = w->filePane().treeView()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1);
-        const QPoint at = w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
+        const QPoint at = w->filePane().treeView()->viewport()->mapTo(w.get(), w->filePane().treeView()->visualItemRect(items.front()).center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
         QApplication::processEvents();
     };
@@ -524,7 +524,7 @@ TEST_F(Viewer, FilterTabsNarrowTheListing)
 {
     start();
     w->filterStrip().tabHover(Qt::NoButton, 0);
-    EXPECT_EQ(w->filterStrip().tabs->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
+    EXPECT_EQ(w->filterStrip().tabs()->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
     w->filterStrip().tabRelease(Qt::LeftButton);
     EXPECT_EQ(w->fileTypeCaption(), " [Text] files") << "before any listing only the label changes";
     w->folderPane().listFolder(data);
@@ -649,7 +649,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("huge.bmp");
     doubleClickRow("big.bmp");
     // Thumbnails of the whole tree leave both out and say so once.
-    w->filePane().list->setCurrentItem(nullptr);
+    w->filePane().treeView()->setCurrentItem(nullptr);
     w->menus().action("PicNailsTreex")->trigger();
     files::setFreeSpaceProbe({});
     const std::string noRoomBig =
@@ -745,7 +745,7 @@ TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
     start();
     w->folderPane().listFolder(data);
     int drawn = 0;
-    QObject::connect(w->filePane().list->model(), &QAbstractItemModel::rowsInserted, w.get(),
+    QObject::connect(w->filePane().treeView()->model(), &QAbstractItemModel::rowsInserted, w.get(),
                      [&](const QModelIndex& parent, int, int) { drawn += !parent.isValid(); });
     auto showAll = [&] {
         w->filterStrip().tabHover(Qt::NoButton, 7);
@@ -911,7 +911,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     w->folderPane().listFolder(data);
     session.state.Options.ExtensionNames = 0; // groups by extension, not type name
     menuChoices.push_back("TreeTypeExtx");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
     auto& t = w->fileTree();
     std::vector<std::string> groups;
     for (int g : t.childIndexes(1))
@@ -921,7 +921,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
         EXPECT_EQ(g.front(), '.') << g;
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_FALSE(w->menus().action("TreeTypeExtx")->isEnabled());
-    EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), "Tree display by file extension");
+    EXPECT_EQ(w->filePane().treeTypeButton()->toolTip(), "Tree display by file extension");
 
     // The date and age trees by either file time; the button names the one shown.
     struct Case { const char* entry; int type; const char* tip; };
@@ -931,13 +931,13 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
                                {"TreeTypeAgex1", 4, "Tree display by file Last Update Age"}};
     for (const Case& c : kTimes) {
         menuChoices.push_back(c.entry);
-        w->filePane().treeTypeButton->click();
+        w->filePane().treeTypeButton()->click();
         EXPECT_EQ(session.state.FileTreeType, c.type) << c.entry;
-        EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), c.tip) << c.entry;
+        EXPECT_EQ(w->filePane().treeTypeButton()->toolTip(), c.tip) << c.entry;
         EXPECT_FALSE(t.childIndexes(1).empty()) << c.entry;
     }
     menuChoices.push_back("TreeTypeExtx");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
 
     // The size table of the grouped root goes to the view window's grid.
     menuChoices.push_back("Sizex");
@@ -950,7 +950,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
     EXPECT_EQ(session.state.FileTreeType, 0);
 }
 
@@ -983,7 +983,7 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
     start();
     w->folderPane().listFolder(data);
     menuChoices.push_back("Sortsz");
-    w->filePane().sortButton->click();
+    w->filePane().sortButton()->click();
     auto order = [this] {
         std::vector<std::string> out;
         for (int c : w->fileTree().childIndexes(1))
@@ -991,11 +991,11 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
         return out;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"photo.bmp", "plain.dat", "notes.txt", "readme.txt"}));
-    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Ascending");
+    EXPECT_EQ(w->filePane().sortButton()->toolTip(), "Sorted by Size - Ascending");
     menuChoices.push_back("Sortsz");
-    w->filePane().sortButton->click();
+    w->filePane().sortButton()->click();
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
-    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Descending");
+    EXPECT_EQ(w->filePane().sortButton()->toolTip(), "Sorted by Size - Descending");
     EXPECT_EQ(session.listing.File1Backup.size(), 5u) << "the sorted order is the file set";
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
@@ -1101,10 +1101,10 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     QMimeData mime;
     mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().list->viewport(), &enter);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().list->viewport(), &drop);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &drop);
     EXPECT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     // Something else dragged in is refused.
@@ -1112,7 +1112,7 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     other.setText("plain");
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
-    QApplication::sendEvent(w->filePane().list->viewport(), &refused);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &refused);
     EXPECT_FALSE(refused.isAccepted());
 }
 
@@ -1262,7 +1262,7 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     QFrame* bar = w->arrangement().sideBar;
     ASSERT_TRUE(bar->isVisible());
     ASSERT_FALSE(w->arrangement().stackBar->isVisible());
-    const int barX = bar->x(), dirW = w->folderPane().tree->width(), fileX = w->filePane().list->x(), fileW = w->filePane().list->width();
+    const int barX = bar->x(), dirW = w->folderPane().tree->width(), fileX = w->filePane().treeView()->x(), fileW = w->filePane().treeView()->width();
     EXPECT_EQ(dirW, 2000 / 15);
 
     // Another button only hides the bar until its release.
@@ -1278,10 +1278,10 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     EXPECT_EQ(w->arrangement().layout().sizebarTag, " 30");
     QTest::mouseMove(bar, QPoint(12, 20));
     EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().list->x(), fileX + 10);
-    EXPECT_EQ(w->filePane().list->width(), fileW - 10);
+    EXPECT_EQ(w->filePane().treeView()->x(), fileX + 10);
+    EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10);
     EXPECT_EQ(w->folderPane().history->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().treeTypeButton->x(), fileX + 10);
+    EXPECT_EQ(w->filePane().treeTypeButton()->x(), fileX + 10);
     EXPECT_EQ(bar->x(), barX) << "the bar stays until the release";
     EXPECT_EQ(s.Options.OptionsChanged, 1);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(12, 20));
@@ -1294,7 +1294,7 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     // A resize lays out from the kept sizes.
     w->resize(w->width() + 60, w->height());
     EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().list->width(), fileW - 10 + 60);
+    EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10 + 60);
 }
 
 TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
@@ -1309,17 +1309,17 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(item->text(), "Tile vertically");
     EXPECT_TRUE(w->arrangement().stackBar->isVisible());
     EXPECT_FALSE(w->arrangement().sideBar->isVisible());
-    EXPECT_LT(w->filePane().list->y(), w->folderPane().tree->y()) << "the file tree on top";
-    EXPECT_EQ(w->filePane().list->width(), w->folderPane().tree->width());
-    EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().list->y() + w->filePane().list->height());
+    EXPECT_LT(w->filePane().treeView()->y(), w->folderPane().tree->y()) << "the file tree on top";
+    EXPECT_EQ(w->filePane().treeView()->width(), w->folderPane().tree->width());
+    EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().treeView()->y() + w->filePane().treeView()->height());
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
 
     QFrame* bar = w->arrangement().stackBar;
-    const int fileH = w->filePane().list->height(), historyY = w->folderPane().history->y(), barY = bar->y();
+    const int fileH = w->filePane().treeView()->height(), historyY = w->folderPane().history->y(), barY = bar->y();
     const float kept = s.Layout.FileTreeHeight;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
     QTest::mouseMove(bar, QPoint(30, 6));
-    EXPECT_EQ(w->filePane().list->height(), fileH + 6) << "measured from the bar's top edge";
+    EXPECT_EQ(w->filePane().treeView()->height(), fileH + 6) << "measured from the bar's top edge";
     EXPECT_EQ(w->folderPane().history->y(), historyY + 6);
     EXPECT_EQ(bar->y(), barY);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(30, 6));
@@ -1332,7 +1332,7 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(item->text(), "Tile horizontally");
     EXPECT_TRUE(w->arrangement().sideBar->isVisible());
     EXPECT_FALSE(w->arrangement().stackBar->isVisible());
-    EXPECT_EQ(w->filePane().list->y(), w->folderPane().tree->y());
+    EXPECT_EQ(w->filePane().treeView()->y(), w->folderPane().tree->y());
     EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
 }
 
@@ -1398,15 +1398,15 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     EXPECT_EQ(s.Options.VerticalTabs, 1);
     EXPECT_EQ(s.Options.HorizontalTiling, 0) << "vertical tabs need the side-by-side arrangement";
     EXPECT_EQ(w->menus().action("Tile1x1")->text(), "Tile horizontally");
-    EXPECT_EQ(w->filterStrip().tabs->x(), w->filePane().list->x() + w->filePane().list->width());
-    EXPECT_EQ(w->filterStrip().tabs->y(), w->filePane().list->y());
-    EXPECT_TRUE(w->filterStrip().tabs->verticalTabs()) << "captions turned to fit the narrow strip";
+    EXPECT_EQ(w->filterStrip().tabs()->x(), w->filePane().treeView()->x() + w->filePane().treeView()->width());
+    EXPECT_EQ(w->filterStrip().tabs()->y(), w->filePane().treeView()->y());
+    EXPECT_TRUE(w->filterStrip().tabs()->verticalTabs()) << "captions turned to fit the narrow strip";
 
     w->menus().action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 0);
-    EXPECT_FALSE(w->filterStrip().tabs->verticalTabs());
-    EXPECT_EQ(w->filterStrip().tabs->y(), w->menus().bar()->sizeHint().height() + 3);
-    EXPECT_GT(w->filePane().list->y(), w->filterStrip().tabs->y() + w->filterStrip().tabs->height());
+    EXPECT_FALSE(w->filterStrip().tabs()->verticalTabs());
+    EXPECT_EQ(w->filterStrip().tabs()->y(), w->menus().bar()->sizeHint().height() + 3);
+    EXPECT_GT(w->filePane().treeView()->y(), w->filterStrip().tabs()->y() + w->filterStrip().tabs()->height());
 
     const int coloured = s.Options.ColouredTabs;
     w->menus().action("tabcolx")->trigger();
@@ -1438,7 +1438,7 @@ TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
     start();
     w->folderPane().listFolder(data);
     QApplication::processEvents();
-    QTreeWidget* tree = w->filePane().list;
+    QTreeWidget* tree = w->filePane().treeView();
     auto item = [&](const char* name) { return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0); };
     ASSERT_NE(item("notes.txt"), nullptr);
     tree->setCurrentItem(item("notes.txt"));
@@ -1463,7 +1463,7 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     start();
     w->folderPane().listFolder(data);
     QApplication::processEvents();
-    QTreeWidget* files = w->filePane().list;
+    QTreeWidget* files = w->filePane().treeView();
     const auto notes = files->findItems("notes.txt", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(notes.size(), 1);
     menuChoices.push_back("");
@@ -1512,7 +1512,7 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
     start();
     w->folderPane().listFolder(data);
     auto& v = w->view();
-    auto* tree = w->filePane().list;
+    auto* tree = w->filePane().treeView();
     struct Case {
         const char* what;
         bool viewAFile;   // a view shown (ViewMode set) or nothing shown
@@ -1577,7 +1577,7 @@ TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
 {
     start();
     w->folderPane().listFolder(data);
-    auto* tree = w->filePane().list;
+    auto* tree = w->filePane().treeView();
     const QPoint empty(tree->viewport()->width() / 2, tree->viewport()->height() - 3);
     ASSERT_EQ(tree->itemAt(empty), nullptr) << "the press must land below the nodes";
     talk.asked.clear();
