@@ -124,7 +124,7 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
 
     // Where controls overlap, later ones lie on top.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             folderPane_->history, folderPane_->tree, filePane_->treeView(), filterStrip_->tabs(), filePane_->treeTypeButton(),
+             folderPane_->historyBox(), folderPane_->treeView(), filePane_->treeView(), filterStrip_->tabs(), filePane_->treeTypeButton(),
              filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
              arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
         w->raise();
@@ -212,7 +212,7 @@ void MainWindow::LoadSettingsAndLayout()
     }
     for (const auto& e : profile_.FolderHistory)
         if (e.ItemData == 0)
-            folderPane_->history->Additem(qs(e.Path), 0, 3);
+            folderPane_->historyBox()->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
         v_->historyBox()->Additem(qs(*it), -1, 1);
     menus_->action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
@@ -243,7 +243,7 @@ ProfileData MainWindow::profileData() const
     ProfileData d = profile_;
     d.Main = {twips(width()), twips(height()), twips(x()), twips(y())};
     d.View = {twips(v_->width()), twips(v_->height()), twips(v_->x()), twips(v_->y())};
-    d.DirTree = {twips(folderPane_->tree->width()), twips(folderPane_->tree->height()), 0, 0};
+    d.DirTree = {twips(folderPane_->treeView()->width()), twips(folderPane_->treeView()->height()), 0, 0};
     d.FileTree = {twips(filePane_->treeView()->width()), twips(filePane_->treeView()->height()), 0, 0};
     d.FolderHistory.clear();
     for (const auto& e : folderPane_->folderHistory())
@@ -416,14 +416,14 @@ void MainWindow::triggerFileSizes()
 files::ColourTargets MainWindow::colourTargets()
 {
     QWidget* grid = v_->sheets().tableGrid();
-    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->treeView(), v_->sheets().tree(),
+    return files::ColourTargets{this, folderPane_->treeView(), {folderPane_->historyBox()}, filePane_->treeView(), v_->sheets().tree(),
                                 {v_->textPane().textBox(), grid}, {grid}, filterStrip_->tabs(), filterStrip_->countLabel()};
 }
 
 void MainWindow::setDirTreeFont(const TreeFont& f)
 {
     profile_.DirTreeFont = f;
-    folderPane_->tree->setFont(platform::screenFont(qs(f.Name), f.Size));
+    folderPane_->treeView()->setFont(platform::screenFont(qs(f.Name), f.Size));
 }
 
 void MainWindow::setFileTreeFont(const TreeFont& f)
@@ -450,7 +450,7 @@ void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 
 void MainWindow::clearHistories()
 {
-    folderPane_->history->Clear();
+    folderPane_->historyBox()->Clear();
     v_->historyBox()->Clear();
 }
 
@@ -522,7 +522,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 {
     const bool fileView = watched == filePane_->treeView()->viewport();
-    if (!fileView && watched != folderPane_->tree->viewport())
+    if (!fileView && watched != folderPane_->treeView()->viewport())
         return std::nullopt;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
@@ -531,7 +531,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
     auto* e = static_cast<QMouseEvent*>(event);
     const QPoint at = e->position().toPoint();
     const int n = fileView ? platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at))
-                           : platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at));
+                           : platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at));
     switch (type) {
     case QEvent::MouseButtonPress:
         pressAt_ = at;
@@ -569,7 +569,7 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 {
     const bool fileView = watched == filePane_->treeView()->viewport();
-    if (!fileView && watched != folderPane_->tree->viewport())
+    if (!fileView && watched != folderPane_->treeView()->viewport())
         return std::nullopt;
     const auto type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
@@ -588,7 +588,7 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
     if (fileView)
         copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at)));
     else
-        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
+        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at)));
     return true;
 }
 
@@ -598,7 +598,7 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
 {
     const bool fileTree = watched == filePane_->treeView();
-    if (!fileTree && watched != folderPane_->tree)
+    if (!fileTree && watched != folderPane_->treeView())
         return std::nullopt;
     if (event->type() == QEvent::KeyRelease && !fileTree) {
         folderPane_->folderKeyReleased(static_cast<QKeyEvent*>(event)->key());

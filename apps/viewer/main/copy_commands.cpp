@@ -259,7 +259,7 @@ void CopyCommands::removeBasketEntry()
 
 void CopyCommands::dropOnFolderTree(DragSource source, int node)
 {
-    const auto& folders = w_.folderPane().nodes;
+    const auto& folders = w_.folderPane().nodes();
     const auto& tree = w_.filePane().nodes();
     if (node < 1 || node > folders.count())
         return;

@@ -113,9 +113,9 @@ void WindowArrangement::apply()
     auto& folders = w_.folderPane();
     auto& pane = w_.filePane();
     auto& strip = w_.filterStrip();
-    place(folders.tree, geo_.dirTree);
+    place(folders.treeView(), geo_.dirTree);
     place(pane.treeView(), geo_.fileTree);
-    place(folders.history, {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
+    place(folders.historyBox(), {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
     place(pane.treeTypeButton(), geo_.swapExtTree);
     place(strip.filterButton(), geo_.setFilter);
     place(pane.sortButton(), geo_.sortList);
@@ -143,7 +143,7 @@ void WindowArrangement::apply()
     topLine->setGeometry(0, menuH, px(geo_.line1X2), 2);
     stripLine->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
     stripLine->setVisible(geo_.line3X2 > 0);
-    folders.history->raise();
+    folders.historyBox()->raise();
     if (geo_.frontBar == 1)
         sideBar->raise();
     else if (geo_.frontBar == 2)

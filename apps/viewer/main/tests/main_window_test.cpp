@@ -220,9 +220,9 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
     // A volume starts closed, so opening it reads its folders.
-    const int volume = w->folderPane().nodes.find(root.path().toStdString());
+    const int volume = w->folderPane().nodes().find(root.path().toStdString());
     ASSERT_GT(volume, 0);
-    EXPECT_FALSE(w->folderPane().nodes.node(volume).expanded);
+    EXPECT_FALSE(w->folderPane().nodes().node(volume).expanded);
 
     talk.answers.push_back(files::Answer::Yes);
     w->close();
@@ -378,10 +378,10 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_EQ(w->talk().status(1), data);
-    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    EXPECT_EQ(w->folderPane().historyBox()->List(0).toStdString(), data);
     w->folderPane().listFolder(dest);  // empty: "no files", history unchanged
     EXPECT_TRUE(w->filePane().showsNoFiles());
-    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    EXPECT_EQ(w->folderPane().historyBox()->List(0).toStdString(), data);
     w->folderPane().listFolder(data);
     int same = 0;
     for (const auto& e : w->folderPane().folderHistory())
@@ -436,7 +436,7 @@ TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
     for (const char* f : {"tmp/inner", "tmp/other", "tools/alpha", "tools/beta", "docs"})
         fs::create_directories(top + "/" + f);
     start();
-    QTreeWidget* tree = w->folderPane().tree;
+    QTreeWidget* tree = w->folderPane().treeView();
     const auto keyOf = [](const QTreeWidgetItem* item) {
         return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string("(none)");
     };
@@ -844,12 +844,12 @@ TEST_F(Viewer, TheOverwriteWindowIsBuiltWhenACopyFirstMeetsAnExistingFile)
 TEST_F(Viewer, DropsOntoTheFolderTree)
 {
     start();
-    const int destNode = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    const int destNode = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     // The generated folders are below the volume root; read them in.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    const int d = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    const int d = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(d, 0) << destNode;
-    const int src = w->folderPane().nodes.find(data.substr(0, data.size() - 1));
+    const int src = w->folderPane().nodes().find(data.substr(0, data.size() - 1));
     ASSERT_GT(src, 0);
     w->folderPane().listFolder(data);
 
@@ -879,8 +879,8 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("desk"));
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("root"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find("desk"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find("root"));
     EXPECT_EQ(talk.asked.size(), asked);
 }
 
@@ -945,9 +945,9 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     EXPECT_GT(session.tableGrid.rows(), 1);
 
     // The grouped root dropped on its own folder copies nothing.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
     w->paneState().pressedFileNode = 1;
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
     w->filePane().treeTypeButton()->click();
@@ -958,8 +958,8 @@ TEST_F(Viewer, FolderMenuSizeShowsTheFolderFilesInTheViewGrid)
 {
     start();
     auto& folders = w->folderPane();
-    folders.folderExpand(folders.nodes.find(root.path().toStdString()));
-    const int node = folders.nodes.find(data.substr(0, data.size() - 1));
+    folders.folderExpand(folders.nodes().find(root.path().toStdString()));
+    const int node = folders.nodes().find(data.substr(0, data.size() - 1));
     ASSERT_GT(node, 0);
     menuChoices.push_back("tvwsizex");
     folders.folderPress(Qt::RightButton, node);
@@ -1065,9 +1065,9 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     const std::string key(ScrambleKeys::kDefaultMarkerKey);
     fx::writeFile(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
     start();
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
     // A folder dragged from the folder tree lists it.
-    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
     w->copies().dropOnFileTree(viewer::DragSource::FolderTree, 0);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
@@ -1095,8 +1095,8 @@ TEST_F(Viewer, DropsOntoTheFileTree)
 TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
 {
     start();
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
     QMimeData mime;
     mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
@@ -1262,25 +1262,25 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     QFrame* bar = w->arrangement().sideBar;
     ASSERT_TRUE(bar->isVisible());
     ASSERT_FALSE(w->arrangement().stackBar->isVisible());
-    const int barX = bar->x(), dirW = w->folderPane().tree->width(), fileX = w->filePane().treeView()->x(), fileW = w->filePane().treeView()->width();
+    const int barX = bar->x(), dirW = w->folderPane().treeView()->width(), fileX = w->filePane().treeView()->x(), fileW = w->filePane().treeView()->width();
     EXPECT_EQ(dirW, 2000 / 15);
 
     // Another button only hides the bar until its release.
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(2, 20));
     EXPECT_EQ(bar->frameStyle(), int(QFrame::NoFrame));
     QTest::mouseMove(bar, QPoint(40, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW);
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW);
     EXPECT_EQ(s.Options.OptionsChanged, 0);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 20));
     EXPECT_EQ(w->arrangement().layout().sizebarTag, " 30");
     QTest::mouseMove(bar, QPoint(12, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW + 10);
     EXPECT_EQ(w->filePane().treeView()->x(), fileX + 10);
     EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10);
-    EXPECT_EQ(w->folderPane().history->width(), dirW + 10);
+    EXPECT_EQ(w->folderPane().historyBox()->width(), dirW + 10);
     EXPECT_EQ(w->filePane().treeTypeButton()->x(), fileX + 10);
     EXPECT_EQ(bar->x(), barX) << "the bar stays until the release";
     EXPECT_EQ(s.Options.OptionsChanged, 1);
@@ -1293,7 +1293,7 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
 
     // A resize lays out from the kept sizes.
     w->resize(w->width() + 60, w->height());
-    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW + 10);
     EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10 + 60);
 }
 
@@ -1309,18 +1309,18 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(item->text(), "Tile vertically");
     EXPECT_TRUE(w->arrangement().stackBar->isVisible());
     EXPECT_FALSE(w->arrangement().sideBar->isVisible());
-    EXPECT_LT(w->filePane().treeView()->y(), w->folderPane().tree->y()) << "the file tree on top";
-    EXPECT_EQ(w->filePane().treeView()->width(), w->folderPane().tree->width());
+    EXPECT_LT(w->filePane().treeView()->y(), w->folderPane().treeView()->y()) << "the file tree on top";
+    EXPECT_EQ(w->filePane().treeView()->width(), w->folderPane().treeView()->width());
     EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().treeView()->y() + w->filePane().treeView()->height());
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
 
     QFrame* bar = w->arrangement().stackBar;
-    const int fileH = w->filePane().treeView()->height(), historyY = w->folderPane().history->y(), barY = bar->y();
+    const int fileH = w->filePane().treeView()->height(), historyY = w->folderPane().historyBox()->y(), barY = bar->y();
     const float kept = s.Layout.FileTreeHeight;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
     QTest::mouseMove(bar, QPoint(30, 6));
     EXPECT_EQ(w->filePane().treeView()->height(), fileH + 6) << "measured from the bar's top edge";
-    EXPECT_EQ(w->folderPane().history->y(), historyY + 6);
+    EXPECT_EQ(w->folderPane().historyBox()->y(), historyY + 6);
     EXPECT_EQ(bar->y(), barY);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(30, 6));
     EXPECT_FLOAT_EQ(s.Layout.FileTreeHeight, kept + 90);
@@ -1332,7 +1332,7 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(item->text(), "Tile horizontally");
     EXPECT_TRUE(w->arrangement().sideBar->isVisible());
     EXPECT_FALSE(w->arrangement().stackBar->isVisible());
-    EXPECT_EQ(w->filePane().treeView()->y(), w->folderPane().tree->y());
+    EXPECT_EQ(w->filePane().treeView()->y(), w->folderPane().treeView()->y());
     EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
 }
 
@@ -1360,8 +1360,8 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_NEAR(v.x() + v.width() - w->x(), areaWidth * 3 / 4, 2);
     EXPECT_GT(w->y(), corner.y());
     EXPECT_NEAR(w->height(), 6 * (w->y() - corner.y()), 6);
-    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2, 2);
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15)
+    EXPECT_NEAR(w->folderPane().treeView()->width(), w->width() / 2, 2);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().treeView()->width()), 15)
         << "the profile keeps the width shown";
 
     // Maximise: the pair fills the area's width from its corner and its
@@ -1375,8 +1375,8 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_TRUE(screen.contains(v.frameGeometry()));
     EXPECT_NEAR(w->width() + v.width(), areaWidth, 1);
     EXPECT_NEAR(w->height(), areaHeight - platform::twipsToPixels(356), 1);
-    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15);
+    EXPECT_NEAR(w->folderPane().treeView()->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().treeView()->width()), 15);
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
     w->menus().action("cancelz")->trigger();
@@ -1472,10 +1472,10 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     EXPECT_EQ(w->paneState().pressedFileNode, fileNode("notes.txt"));
     QTest::mouseRelease(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
 
-    QTreeWidget* folders = w->folderPane().tree;
-    const int volumeNode = w->folderPane().nodes.find(root.path().toStdString());
+    QTreeWidget* folders = w->folderPane().treeView();
+    const int volumeNode = w->folderPane().nodes().find(root.path().toStdString());
     ASSERT_GT(volumeNode, 0);
-    const QString volumeText = QString::fromStdString(w->folderPane().nodes.node(volumeNode).text);
+    const QString volumeText = QString::fromStdString(w->folderPane().nodes().node(volumeNode).text);
     const auto volume = folders->findItems(volumeText, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(volume.size(), 1);
     folders->scrollToItem(volume.front());
@@ -1490,7 +1490,7 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     specialFolders = {dest.substr(0, dest.size() - 1)};
     start();
     w->folderPane().listFolder(data);
-    const int special = w->folderPane().nodes.find(dest);
+    const int special = w->folderPane().nodes().find(dest);
     ASSERT_GT(special, 0);
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("readme.txt");
@@ -1499,8 +1499,8 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     EXPECT_EQ(talk.asked.size(), asked);
 
     // The same folder reached through its volume takes it.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    const int plain = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    const int plain = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(plain, 0);
     w->paneState().pressedFileNode = fileNode("readme.txt");
     w->copies().dropOnFolderTree(viewer::DragSource::FileList, plain);
