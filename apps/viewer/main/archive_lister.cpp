@@ -103,7 +103,7 @@ std::string ArchiveLister::ListArchive(const std::string& path)
             files::FormatSize(double(e.CompSize)), ratioText, platform::numberText(e.Method), method,
             encrypted ? "True" : "False", e.Comments};
         for (std::size_t i = 0; i < values.size(); ++i)
-            info->Infolab[i + 2]->setText(qs(values[i]));
+            info->valueLabel(i + 2)->setText(qs(values[i]));
     };
     a.GetInfo();
     return a.Problem;
@@ -143,7 +143,7 @@ void ArchiveLister::archiveProperties(const std::string& path)
     info->activate(InfoForm::Variant::File);
     files::GetFileProperties(s, path, 0);
     info->fillFromProperties();
-    info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + qs(archiveCountNote(s.ArchiveQuery)) + " files");
+    info->valueLabel(8)->setText(info->valueLabel(8)->text() + " ;" + qs(archiveCountNote(s.ArchiveQuery)) + " files");
     w_.talk().runModal(info);
 }
 
@@ -158,8 +158,8 @@ void ArchiveLister::entryProperties(const std::string& folder, const std::string
     std::string source = extra;
     for (auto p = source.find(name); !name.empty() && p != std::string::npos; p = source.find(name))
         source.erase(p, name.size());
-    info->Infolab[0]->setText(qs(source));
-    info->Infolab[1]->setText(qs(name));
+    info->valueLabel(0)->setText(qs(source));
+    info->valueLabel(1)->setText(qs(name));
     w_.talk().runModal(info);
 }
 

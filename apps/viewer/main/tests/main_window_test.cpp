@@ -1186,8 +1186,8 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     w->folderPane().listFolder(data);
     fileMenu(fileNode("two.zip"), "File1Propx");
     ASSERT_FALSE(modalsShown.empty());
-    EXPECT_TRUE(w->view().infoForm()->Infolab[8]->text().endsWith(" ; 2 files"))
-        << w->view().infoForm()->Infolab[8]->text().toStdString();
+    EXPECT_TRUE(w->view().infoForm()->valueLabel(8)->text().endsWith(" ; 2 files"))
+        << w->view().infoForm()->valueLabel(8)->text().toStdString();
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 
@@ -1207,12 +1207,12 @@ TEST_F(Viewer, EntryPropertiesFillTheFactsOfAnyEntry)
         const int entry = fileNode(name);
         ASSERT_GT(entry, 0) << name;
         fileMenu(entry, "File1Propx");
-        const auto& lab = w->view().infoForm()->Infolab;
-        EXPECT_EQ(lab[1]->text().toStdString(), name);
-        EXPECT_EQ(lab[2]->text().toStdString(), platform::numberText(2)) << name << ": the archive's entry count";
-        EXPECT_EQ(lab[7]->text().toStdString(), files::FormatSize(5)) << name << ": its size";
-        for (auto* l : lab)
-            l->clear();
+        const viewer::InfoForm* info = w->view().infoForm();
+        EXPECT_EQ(info->valueLabel(1)->text().toStdString(), name);
+        EXPECT_EQ(info->valueLabel(2)->text().toStdString(), platform::numberText(2)) << name << ": the archive's entry count";
+        EXPECT_EQ(info->valueLabel(7)->text().toStdString(), files::FormatSize(5)) << name << ": its size";
+        for (int row = 0; row < viewer::InfoForm::kRows; ++row)
+            info->valueLabel(row)->clear();
     }
 }
 

@@ -1124,8 +1124,8 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
     EXPECT_EQ(v->findChildren<viewer::InfoForm*>().front(), v->infoForm());
     EXPECT_EQ(v->infoForm()->windowTitle().toStdString(), b);
-    EXPECT_EQ(v->infoForm()->InfoLabx[8]->text(), "file length ");
-    EXPECT_EQ(v->infoForm()->Infolab[8]->text(), "512");
+    EXPECT_EQ(v->infoForm()->captionLabel(8)->text(), "file length ");
+    EXPECT_EQ(v->infoForm()->valueLabel(8)->text(), "512");
     EXPECT_TRUE(talk.asked.empty());
     v->basket().buttonReleased(Qt::RightButton);
     v->basket().action("bpropx")->trigger();
@@ -1137,23 +1137,23 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 {
     auto* f = v->infoForm();
     f->activate(viewer::InfoForm::Variant::ArchiveEntry);
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
-    EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
-    EXPECT_FALSE(f->applyButton->isEnabled());
+    EXPECT_EQ(f->captionLabel(0)->text(), "Source File ");
+    EXPECT_EQ(f->captionLabel(13)->text(), "Comments ");
+    EXPECT_FALSE(f->applyButton()->isEnabled());
     f->activate(viewer::InfoForm::Variant::File);
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
-    EXPECT_TRUE(f->applyButton->isEnabled());
+    EXPECT_EQ(f->captionLabel(0)->text(), "Company Name ");
+    EXPECT_TRUE(f->applyButton()->isEnabled());
     const auto p = file("ro.txt", "x");
     f->setWindowTitle(QString::fromStdString(p));
-    f->status[5]->setChecked(true);   // ReadOnly
-    f->applyButton->click();
+    f->attributeBox(5)->setChecked(true);   // ReadOnly
+    f->applyButton()->click();
     EXPECT_EQ(texts().back(), "attributes set for file:\r\n" + p);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
-    f->status[5]->setChecked(false);
-    f->applyButton->click();
+    f->attributeBox(5)->setChecked(false);
+    f->applyButton()->click();
     EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->setWindowTitle(QString::fromStdString((dir / "gone.txt").string()));
-    f->applyButton->click();
+    f->applyButton()->click();
     EXPECT_EQ(texts().back(), "error in setting file attributes");
     EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
 }
