@@ -139,9 +139,10 @@ void ContentsFilterForm::keyPressEvent(QKeyEvent* e)
 bool ContentsFilterForm::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        for (QLabel* op : AndOr)
-            if (watched == op) {
-                op->setText(op->text() == "OR" ? "AND" : "OR");
+        for (std::size_t i = 0; i < AndOr.size(); ++i)
+            if (watched == AndOr[i]) {
+                joins_[i] = joins_[i] == CriterionJoin::Or ? CriterionJoin::And : CriterionJoin::Or;
+                AndOr[i]->setText(joinText(joins_[i]));
                 return true;
             }
     }
@@ -156,13 +157,11 @@ void ContentsFilterForm::apply()
     files::FileListing& listing = session_.listing;
     const std::string savedName = listing.NameFilterText, savedContent = listing.ContentFilterText;
 
-    std::array<std::string, kCriteriaRows> rows, ops;
-    for (int i = 0; i < kCriteriaRows; ++i) {
+    std::array<std::string, kCriteriaRows> rows;
+    for (int i = 0; i < kCriteriaRows; ++i)
         rows[static_cast<std::size_t>(i)] = Fcrit[static_cast<std::size_t>(i)]->text().toStdString();
-        ops[static_cast<std::size_t>(i)] = AndOr[static_cast<std::size_t>(i)]->text().toStdString();
-    }
     ContentScan scan;
-    scan.criteria = BuildContentCriteria(rows, ops);
+    scan.criteria = BuildContentCriteria(rows, joins_);
     scan.nameFilter = NamePattern(namePatterns->text().toStdString());
     listing.NameFilterText = scan.nameFilter;
     listing.ContentFilterText = scan.criteria.ContentFilter;

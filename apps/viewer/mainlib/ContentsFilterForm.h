@@ -6,6 +6,7 @@
 // file tree through the host and tells the result in a message.
 #pragma once
 
+#include "apps/viewer/mainlib/engine/contents_filter.h"
 #include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 #include "platform/pace.h"
@@ -72,6 +73,7 @@ private:
     ContentsFilterHost& host_;
     platform::BusyGuard ownGuard_;
     bool placed_ = false;
+    std::array<CriterionJoin, 8> joins_{};   // what AndOr shows, all OR at first
 };
 
 } // namespace viewer
