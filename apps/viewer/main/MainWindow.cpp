@@ -126,7 +126,7 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
     for (QWidget* w : std::initializer_list<QWidget*>{
              folderPane_->historyBox(), folderPane_->treeView(), filePane_->treeView(), filterStrip_->tabs(), filePane_->treeTypeButton(),
              filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
-             arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
+             arrangement_->sideBar(), arrangement_->stackBar(), arrangement_->topLine(), arrangement_->stripLine()})
         w->raise();
 }
 
@@ -640,7 +640,7 @@ void MainWindow::countLabelHover(QObject* watched, QEvent* event)
 
 std::optional<bool> MainWindow::splitterMouse(QObject* watched, QEvent* event)
 {
-    if (watched != arrangement_->sideBar && watched != arrangement_->stackBar)
+    if (watched != arrangement_->sideBar() && watched != arrangement_->stackBar())
         return std::nullopt;
     const auto t = event->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)

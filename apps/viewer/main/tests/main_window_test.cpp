@@ -1259,9 +1259,9 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     start();
     auto& s = session.state;
     s.Options.OptionsChanged = 0;
-    QFrame* bar = w->arrangement().sideBar;
+    QFrame* bar = w->arrangement().sideBar();
     ASSERT_TRUE(bar->isVisible());
-    ASSERT_FALSE(w->arrangement().stackBar->isVisible());
+    ASSERT_FALSE(w->arrangement().stackBar()->isVisible());
     const int barX = bar->x(), dirW = w->folderPane().treeView()->width(), fileX = w->filePane().treeView()->x(), fileW = w->filePane().treeView()->width();
     EXPECT_EQ(dirW, 2000 / 15);
 
@@ -1307,14 +1307,14 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(s.Options.HorizontalTiling, 1);
     EXPECT_EQ(s.Options.VerticalTabs, 0);
     EXPECT_EQ(item->text(), "Tile vertically");
-    EXPECT_TRUE(w->arrangement().stackBar->isVisible());
-    EXPECT_FALSE(w->arrangement().sideBar->isVisible());
+    EXPECT_TRUE(w->arrangement().stackBar()->isVisible());
+    EXPECT_FALSE(w->arrangement().sideBar()->isVisible());
     EXPECT_LT(w->filePane().treeView()->y(), w->folderPane().treeView()->y()) << "the file tree on top";
     EXPECT_EQ(w->filePane().treeView()->width(), w->folderPane().treeView()->width());
-    EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().treeView()->y() + w->filePane().treeView()->height());
+    EXPECT_EQ(w->arrangement().stackBar()->y(), w->filePane().treeView()->y() + w->filePane().treeView()->height());
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
 
-    QFrame* bar = w->arrangement().stackBar;
+    QFrame* bar = w->arrangement().stackBar();
     const int fileH = w->filePane().treeView()->height(), historyY = w->folderPane().historyBox()->y(), barY = bar->y();
     const float kept = s.Layout.FileTreeHeight;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
@@ -1330,8 +1330,8 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     item->trigger();
     EXPECT_EQ(s.Options.HorizontalTiling, 0);
     EXPECT_EQ(item->text(), "Tile horizontally");
-    EXPECT_TRUE(w->arrangement().sideBar->isVisible());
-    EXPECT_FALSE(w->arrangement().stackBar->isVisible());
+    EXPECT_TRUE(w->arrangement().sideBar()->isVisible());
+    EXPECT_FALSE(w->arrangement().stackBar()->isVisible());
     EXPECT_EQ(w->filePane().treeView()->y(), w->folderPane().treeView()->y());
     EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
 }
