@@ -279,7 +279,7 @@ void ViewWindow::stopSound()
 
 void ViewWindow::setSoundFile(const std::string& path)
 {
-    sound_.player().MP3File = path;
+    sound_.player().setFile(path);
 }
 
 void ViewWindow::playSound()

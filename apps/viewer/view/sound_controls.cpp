@@ -40,7 +40,7 @@ void SoundControls::command(SoundCommand c)
     switch (c) {
     case SoundCommand::Stop:
         player_->MP3Stop();
-        player_->MP3File.clear();
+        player_->setFile({});
         files::SetViewStatus2(w_, "");
         w_.setStatusTip("");
         timer_->stop();
@@ -62,7 +62,7 @@ void SoundControls::command(SoundCommand c)
 
 void SoundControls::tick()
 {
-    if (player_->MP3File.empty())
+    if (player_->file().empty())
         return;
     const std::string text = remainingText(player_->durationMs(), player_->positionMs());
     files::SetViewStatus2(w_, text);
@@ -83,7 +83,7 @@ void SoundControls::setTimer(int intervalMs)
 void SoundControls::stopAndForget()
 {
     player_->MP3Stop();
-    player_->MP3File.clear();
+    player_->setFile({});
     timer_->stop();
 }
 

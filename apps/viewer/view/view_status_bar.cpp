@@ -83,12 +83,12 @@ void ViewStatusBar::mouseMoved(int x)
                 return;
             tip = "right click on icon to save";
         }
-        if (!player.MP3File.empty()) {
+        if (!player.file().empty()) {
             if (remainingText(player.durationMs(), player.positionMs()).empty()) {
                 files::SetViewStatus2(port_, "");
                 tip.clear();
             } else {
-                tip = "Playing: " + player.MP3File + ", duration = " +
+                tip = "Playing: " + player.file() + ", duration = " +
                       files::FormatDuration(static_cast<int>(player.MP3DurationInSec()));
             }
         }
@@ -111,7 +111,7 @@ bool ViewStatusBar::eventFilter(QObject* watched, QEvent* event)
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         mouseMoved(w == bar_ ? x : w->x() + x);
     } else if (type == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().MP3File.empty() &&
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().file().empty() &&
             !window_->property("noPopup").toBool())
             sound_.popupMenu();
     }

@@ -987,7 +987,7 @@ TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
 {
     const auto s = file("s.wav", "RIFF");
     view(s, files::ViewKind::Sound);
-    EXPECT_EQ(v->sound().player().MP3File, s);
+    EXPECT_EQ(v->sound().player().file(), s);
     EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
     EXPECT_EQ(soundLog.back(), "play");
     EXPECT_TRUE(v->sound().timer()->isActive());
@@ -1000,7 +1000,7 @@ TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
     v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
     v->sound().command(viewer::SoundCommand::Stop);
-    EXPECT_EQ(v->sound().player().MP3File, "");
+    EXPECT_EQ(v->sound().player().file(), "");
     EXPECT_FALSE(v->sound().timer()->isActive());
 }
 
@@ -1019,7 +1019,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
     view(wave, files::ViewKind::Sound);
-    EXPECT_EQ(v->sound().player().MP3File, wave);
+    EXPECT_EQ(v->sound().player().file(), wave);
     EXPECT_TRUE(v->sound().timer()->isActive());
     QTest::qWait(200); // time for a player, had one been made, to load the file
     EXPECT_EQ(v->sound().player().durationMs(), 0);
