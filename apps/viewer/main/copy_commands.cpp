@@ -434,7 +434,7 @@ void CopyCommands::toggleMark(Qt::MouseButton button)
 {
     const auto& s = w_.session().state;
     ToggleFileMark(s, w_.filePane().nodes(), state_.pressedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
-                   marks);
+                   marks_);
 }
 
 void CopyCommands::AddSelectedToBasket()
