@@ -101,12 +101,12 @@ struct ContentsWindow : ::testing::Test {
 TEST_F(ContentsWindow, OperatorLabelsFlipBetweenOrAndAnd)
 {
     form->openFromMenu();
-    EXPECT_FALSE(form->AndOr[0]->isVisible());
-    EXPECT_EQ(form->AndOr[3]->text(), "OR");
-    click(form->AndOr[3]);
-    EXPECT_EQ(form->AndOr[3]->text(), "AND");
-    click(form->AndOr[3]);
-    EXPECT_EQ(form->AndOr[3]->text(), "OR");
+    EXPECT_FALSE(form->joinLabel(0)->isVisible());
+    EXPECT_EQ(form->joinLabel(3)->text(), "OR");
+    click(form->joinLabel(3));
+    EXPECT_EQ(form->joinLabel(3)->text(), "AND");
+    click(form->joinLabel(3));
+    EXPECT_EQ(form->joinLabel(3)->text(), "OR");
     EXPECT_EQ(form->windowTitle(), "Filter by File Contents");
     EXPECT_THAT(testsupport::cutTexts(form), IsEmpty());
 }
@@ -115,18 +115,18 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
 {
     main.list({{"a.txt", "red and blue"}, {"b.txt", "only red"}, {"c.log", "blue"}, {"d.txt", "nothing"}});
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
-    QTest::keyClicks(form->Fcrit[1], "blue");
-    click(form->AndOr[1]); // red AND blue
+    QTest::keyClicks(form->criterionBox(0), "red");
+    QTest::keyClicks(form->criterionBox(1), "blue");
+    click(form->joinLabel(1)); // red AND blue
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt"}));
     EXPECT_EQ(env.dialogs().messageTexts().back(), " 1 matching files found");
     EXPECT_EQ(main.caption, " 1 files");
     const auto& listing = main.session.listing;
     EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
-    EXPECT_EQ(form->progress->value(), 0);
+    EXPECT_EQ(form->progress()->value(), 0);
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -143,9 +143,9 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     main.tree.add(main.folder + ".TXT", main.folder + "a.txt", "a.txt");
     main.tree.add(main.folder + ".TXT", main.folder + "b.txt", "b.txt");
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
+    QTest::keyClicks(form->criterionBox(0), "red");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
     EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
@@ -156,15 +156,15 @@ TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
     files::setTalk(&talk);
     main.list({{"a.txt", "red"}, {"b.txt", "red"}, {"c.txt", "red"}});
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
+    QTest::keyClicks(form->criterionBox(0), "red");
     // Escape pressed while the second file is reached.
-    QObject::connect(form->progress, &QProgressBar::valueChanged, [](int v) {
+    QObject::connect(form->progress(), &QProgressBar::valueChanged, [](int v) {
         if (v == 2)
             files::noteEscapePress();
     });
     env.dialogs().answerMessage(platform::MsgResult::Yes); // "cancel?"
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     files::setTalk(nullptr);
     EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
@@ -176,11 +176,11 @@ TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
     main.list({{"a.txt", "red"}, {"b.txt", "blue"}});
     main.session.listing.ContentFilterText = "before";
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "<>red");
-    QTest::keyClicks(form->Fcrit[1], "green");
-    click(form->AndOr[1]);
+    QTest::keyClicks(form->criterionBox(0), "<>red");
+    QTest::keyClicks(form->criterionBox(1), "green");
+    click(form->joinLabel(1));
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(env.dialogs().messageTexts().back(), "no match found");
     EXPECT_EQ(main.rebuilds, 1);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt"}));
@@ -191,14 +191,14 @@ TEST_F(ContentsWindow, NothingToDoIsSaidAndChangesNothing)
 {
     form->openFromMenu();
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text, "no criteria specified");
     EXPECT_EQ(env.dialogs().asked()[0].title, "SearchFiles");
 
-    form->namePatterns->setText("abc");
+    form->namePatterns()->setText("abc");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(env.dialogs().asked().back().text, "nothing to search");
     EXPECT_EQ(env.dialogs().asked().back().title, "Lookwise");
 }
@@ -207,12 +207,12 @@ TEST_F(ContentsWindow, ExitHidesWithEntriesAndCloseForgetsThem)
 {
     main.examine = 1;
     form->openFromMenu();
-    EXPECT_TRUE(form->examineZipped->isChecked());
-    form->Fcrit[2]->setText("kept");
-    click(form->exitButton);
+    EXPECT_TRUE(form->examineZipped()->isChecked());
+    form->criterionBox(2)->setText("kept");
+    click(form->exitButton());
     EXPECT_FALSE(form->isVisible());
     form->openFromMenu();
-    EXPECT_EQ(form->Fcrit[2]->text(), "kept");
+    EXPECT_EQ(form->criterionBox(2)->text(), "kept");
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
