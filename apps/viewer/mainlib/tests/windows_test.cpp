@@ -229,13 +229,13 @@ struct OtherWindow : ::testing::Test {
 TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
 {
     EXPECT_EQ(form.windowTitle(), "Other Filter");
-    EXPECT_FALSE(form.status[1]->isEnabled());
-    form.namePatterns->clear();
-    QTest::keyClicks(form.namePatterns, "*.txt;a?.c*");
-    QTest::keyClicks(form.lengthBox, "6");
-    click(form.lengthLess);
-    click(form.status[0]);
-    click(form.SetOtherFilter);
+    EXPECT_FALSE(form.attributeBox(1)->isEnabled());
+    form.namePatterns()->clear();
+    QTest::keyClicks(form.namePatterns(), "*.txt;a?.c*");
+    QTest::keyClicks(form.lengthBox(), "6");
+    click(form.lengthLess());
+    click(form.attributeBox(0));
+    click(form.setButton());
     const auto& c = session.listing.Other;
     EXPECT_EQ(c.OtherFilterText, "Name[*.txt;a?.c*],NameLength[<=6],FileLength[*],Attr[Hidden]");
     EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"*.TXT", "A?.C*"}));
@@ -244,7 +244,7 @@ TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 
     // The comparisons are the window's: changing one counts at once.
-    click(form.lengthGreater);
+    click(form.lengthGreater());
     EXPECT_EQ(c.NameCompare, files::Compare::Greater);
 }
 
@@ -253,9 +253,9 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
     std::string many;
     for (int i = 0; i < 17; ++i)
         many += "p" + std::to_string(i) + ";";
-    form.namePatterns->setText(QString::fromStdString(many));
+    form.namePatterns()->setText(QString::fromStdString(many));
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form.SetOtherFilter);
+    click(form.setButton());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text.toStdString(), "too many search criteria\r\n" + many);
     EXPECT_EQ(session.listing.Other.OtherPatternLast, -1);
@@ -263,15 +263,15 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
 
 TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 {
-    form.namePatterns->setText("a*");
-    form.sizeBox->setText("100");
-    click(form.sizeGreater);
-    click(form.SetOtherFilter);
+    form.namePatterns()->setText("a*");
+    form.sizeBox()->setText("100");
+    click(form.sizeGreater());
+    click(form.setButton());
     const std::string stored = session.listing.Other.OtherFilterText;
-    click(form.clearButton);
-    EXPECT_EQ(form.namePatterns->text(), "*");
-    EXPECT_TRUE(form.sizeBox->text().isEmpty());
-    EXPECT_TRUE(form.sizeEqual->isChecked());
+    click(form.clearButton());
+    EXPECT_EQ(form.namePatterns()->text(), "*");
+    EXPECT_TRUE(form.sizeBox()->text().isEmpty());
+    EXPECT_TRUE(form.sizeEqual()->isChecked());
     EXPECT_EQ(session.state.FilterTab[6].Extensions, "*");
     EXPECT_EQ(session.listing.Other.OtherFilterText, stored);
     EXPECT_EQ(session.listing.Other.SizeCompare, files::Compare::Equal);
@@ -282,7 +282,7 @@ TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 TEST_F(OtherWindow, ShownModallyUntilExit)
 {
     form.hide();
-    QTimer::singleShot(0, &form, [this] { click(form.exitButton); });
+    QTimer::singleShot(0, &form, [this] { click(form.exitButton()); });
     form.showModal();
     EXPECT_FALSE(form.isVisible());
 }
