@@ -1035,19 +1035,19 @@ TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
         d->show();
         QApplication::processEvents();
         // The page in front is the one a point of the page area belongs to.
-        const QPoint inside = f->ColFrame->geometry().center();
+        const QPoint inside = f->coloursPage()->geometry().center();
         QWidget* front = d->childAt(inside);
-        EXPECT_TRUE(front == f->ColFrame || f->ColFrame->isAncestorOf(front)) << "Colors is not in front";
-        EXPECT_TRUE(f->colourTargets[0]->isChecked());
+        EXPECT_TRUE(front == f->coloursPage() || f->coloursPage()->isAncestorOf(front)) << "Colors is not in front";
+        EXPECT_TRUE(f->colourTarget(0)->isChecked());
         EXPECT_EQ(f->target(), 0);
-        EXPECT_EQ(f->fontNames->currentText().toStdString(), w->dirTreeFont().Name);
-        EXPECT_TRUE(f->unknownAsText->isChecked());
-        EXPECT_FALSE(f->extensionNames->isChecked());
-        EXPECT_TRUE(f->systemAndHidden->isChecked());
-        EXPECT_TRUE(f->ViewOpts[1]->isChecked());
-        EXPECT_FALSE(f->tempFolderBox->text().isEmpty());
+        EXPECT_EQ(f->fontNames()->currentText().toStdString(), w->dirTreeFont().Name);
+        EXPECT_TRUE(f->unknownAsText()->isChecked());
+        EXPECT_FALSE(f->extensionNames()->isChecked());
+        EXPECT_TRUE(f->systemAndHidden()->isChecked());
+        EXPECT_TRUE(f->viewChoice(1)->isChecked());
+        EXPECT_FALSE(f->tempFolderBox()->text().isEmpty());
         // Apply on the Other page at once keeps every option as it was.
-        f->applyOtherButton->click();
+        f->applyOtherButton()->click();
         d->hide();
     });
     w->menus().action("Colorsx")->trigger();

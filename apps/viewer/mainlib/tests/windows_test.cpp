@@ -321,46 +321,46 @@ TEST_F(OptionsWindow, OpeningMarksTheOptionsChanged)
 {
     EXPECT_EQ(state.Options.OptionsChanged, 1);
     EXPECT_EQ(form.target(), 0);
-    EXPECT_EQ(form.fontNames->currentText(), "MS Sans Serif");
+    EXPECT_EQ(form.fontNames()->currentText(), "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
 
 TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
 {
-    click(form.colourTargets[2]);
-    form.hsrRed->setValue(0);
-    form.hsrGreen->setValue(0);
-    form.hsrBlue->setValue(0);
-    EXPECT_EQ(form.lblRedDegree->text(), "0");
-    click(form.applycolor);
+    click(form.colourTarget(2));
+    form.redBar()->setValue(0);
+    form.greenBar()->setValue(0);
+    form.blueBar()->setValue(0);
+    EXPECT_EQ(form.redDegree()->text(), "0");
+    click(form.applyColourButton());
     EXPECT_EQ(state.Options.FileTreeBackColor, 0x010101u);
     EXPECT_EQ(host.painted, (std::vector<int>{2}));
 }
 
 TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
 {
-    QWidget* vb = form.colourBoxes[0];
+    QWidget* vb = form.colourBox(0);
     const QPoint box9(1 * 20 + 10, 25); // second row, second box
     QTest::mouseMove(vb, box9);
-    EXPECT_EQ(form.colourBoxName->text(), "BRIGHT_BLUE");
+    EXPECT_EQ(form.colourBoxName()->text(), "BRIGHT_BLUE");
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
     EXPECT_EQ(form.preview(), 0xFF0000u);
-    EXPECT_EQ(form.hsrBlue->value(), 255);
-    EXPECT_EQ(form.hsrRed->value(), 0);
-    click(form.colourTargets[5]);
+    EXPECT_EQ(form.blueBar()->value(), 255);
+    EXPECT_EQ(form.redBar()->value(), 0);
+    click(form.colourTarget(5));
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
-    click(form.applycolor);
+    click(form.applyColourButton());
     EXPECT_EQ(state.Options.ViewForeColor, 0xFF0000u);
 }
 
 TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 {
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.defaultColoursButton);
+    click(form.defaultColoursButton());
     EXPECT_EQ(host.defaults, 0);
     EXPECT_EQ(env.dialogs().asked().back().defaultButton, 2);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.defaultColoursButton);
+    click(form.defaultColoursButton());
     EXPECT_EQ(host.defaults, 1);
     EXPECT_FALSE(form.isVisible());
 }
@@ -368,17 +368,17 @@ TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
 {
     form.showFonts();
-    EXPECT_EQ(form.Fsize->text(), "Size 8.3");
-    QTest::mouseClick(form.Fsize, Qt::LeftButton);
-    EXPECT_EQ(form.Fsize->text(), "Size 9.75");
-    click(form.fileListFontChoice); // FileList
+    EXPECT_EQ(form.sizeButton()->text(), "Size 8.3");
+    QTest::mouseClick(form.sizeButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sizeButton()->text(), "Size 9.75");
+    click(form.fileListFontChoice()); // FileList
     for (int i = 0; i < 30; ++i)
-        QTest::mouseClick(form.Fsize, Qt::LeftButton);
-    EXPECT_EQ(form.Fsize->text(), "Size 47.25");
-    click(form.Fonts);
+        QTest::mouseClick(form.sizeButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sizeButton()->text(), "Size 47.25");
+    click(form.applyFontButton());
     EXPECT_FLOAT_EQ(host.file.Size, 47.25f);
     EXPECT_EQ(host.file.Name, "Arial");
-    click(form.ResetFonts);
+    click(form.resetFontsButton());
     EXPECT_EQ(state.Options.ViewFontName, "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
@@ -387,13 +387,13 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
 {
     state.Options.MultiSelect = 1;
     form.showOther();
-    EXPECT_TRUE(form.ViewOpts[1]->isChecked());
+    EXPECT_TRUE(form.viewChoice(1)->isChecked());
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
-    click(form.ViewOpts[0]);
-    click(form.extensionNames); // extension names off
+    click(form.viewChoice(0));
+    click(form.extensionNames()); // extension names off
     const std::string chosen = env.path().toStdString() + "/scratch";
-    form.tempFolderBox->setText(QString::fromStdString(chosen));
-    click(form.applyOtherButton);
+    form.tempFolderBox()->setText(QString::fromStdString(chosen));
+    click(form.applyOtherButton());
     const auto& o = state.Options;
     EXPECT_EQ(host.unmarks, 1);
     EXPECT_EQ(o.SingleClickView, 1);
@@ -405,9 +405,9 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
     host.temp.removeAll();
     EXPECT_TRUE(std::filesystem::exists(chosen + "/user-file.txt"));
 
-    form.tempFolderBox->setText("c:\\");
+    form.tempFolderBox()->setText("c:\\");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form.applyOtherButton);
+    click(form.applyOtherButton());
     EXPECT_EQ(env.dialogs().asked().back().text, "incorrect directory name");
 }
 
@@ -415,10 +415,10 @@ TEST_F(OptionsWindow, ClearingHistoriesAsksFirst)
 {
     form.showOther();
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.clearHistoriesButton);
+    click(form.clearHistoriesButton());
     EXPECT_EQ(host.cleared, 0);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.clearHistoriesButton);
+    click(form.clearHistoriesButton());
     EXPECT_EQ(host.cleared, 1);
     EXPECT_EQ(env.dialogs().asked().back().text, "clear file and folder histories?");
 }
@@ -452,12 +452,12 @@ TEST(OptionsWindowTeardown, AColourBoxLeftAsTheFormClosesReachesNothingOfIt)
     auto* form = new viewer::OptionsForm(options, host);
     form->showColours();
     form->show();
-    QWidget* box = form->colourBoxes[0];
+    QWidget* box = form->colourBox(0);
     QTest::mouseMove(box, QPoint(1 * 20 + 10, 25));
-    ASSERT_EQ(form->colourBoxName->text(), "BRIGHT_BLUE");
+    ASSERT_EQ(form->colourBoxName()->text(), "BRIGHT_BLUE");
     LeaveAsTheFormCloses watch;
     watch.box = box;
-    watch.label = form->colourBoxName;
+    watch.label = form->colourBoxName();
     form->installEventFilter(&watch);
     delete form;
     ASSERT_TRUE(watch.sent);
