@@ -4,6 +4,8 @@
 // one of the notes that specify that value.
 #pragma once
 
+#include "files/archive/archive_query.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -105,6 +107,9 @@ struct ShownView {
     bool operator==(const ShownView&) const = default;
 };
 
+// What builds the file set a folder shows.
+enum class FileSetSource { Pattern, OtherFilter };
+
 struct ViewerState {
     ViewerOptions Options;
     ViewerLayout Layout;
@@ -120,12 +125,12 @@ struct ViewerState {
     int BasketDropRow = -1;  // basket row of the last drop; -1 appends
     int BasketDragRow = 0;   // basket row under the pointer before a drag; 0 the whole basket
     float ChartBarStart = -1; // twips where the size chart's bars begin; -1 default
-    // Switches the archive readers: "X..." count only, "" list, else one entry's full name.
-    std::string ArchiveQuery;
+    // What the archive readers' next pass is for: list, count or one entry.
+    files::ArchiveQuery ArchiveQuery;
     int FileTreeType = 0;    // 0 name, 1 extension, 2 date, 3 size, 4 age tree
-    // -1 while a folder's file set is what the pattern lists; 1 while the
-    // Other filter builds it (note the polarity).
-    int PlainListing = -1;
+    // What makes a folder's file set: the filter tab's pattern, or the
+    // Other filter.
+    FileSetSource FileSetBy = FileSetSource::Pattern;   // PlainListing
     int ScreenTwipsX = 15, ScreenTwipsY = 15;
     std::string CrLf = "\r\n";
 };

@@ -70,8 +70,9 @@ std::vector<std::string>& paths()
 const viewer::ContentCriteria& criteria()
 {
     static const viewer::ContentCriteria c = [] {
-        std::array<std::string, viewer::kCriteriaRows> rows{"needle", "marker"}, ops{"", "OR"};
-        return viewer::BuildContentCriteria(rows, ops);
+        std::array<std::string, viewer::kCriteriaRows> rows{"needle", "marker"};
+        std::array<viewer::CriterionJoin, viewer::kCriteriaRows> joins{};   // all OR
+        return viewer::BuildContentCriteria(rows, joins);
     }();
     return c;
 }

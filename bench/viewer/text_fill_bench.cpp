@@ -102,19 +102,18 @@ void BM_TextViewFill(benchmark::State& state)
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
-        LoopClock loop(&clock, v.Rtb);
-        v.request = {dir.path().toStdString() + "/", name, ".TXT", files::ViewKind::Text, false};
-        v.triggerView();
+        LoopClock loop(&clock, v.textPane().textBox());
+        v.triggerView({dir.path().toStdString() + "/", name, ".TXT", files::ViewKind::Text, false});
         while (v.textPane().textFill()->running())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         loop.tick.stop();
         // Settled: the scroll range has not moved for 200 ms.
         qint64 end = clock.elapsed(), since = end;
-        int range = v.Rtb->verticalScrollBar()->maximum();
+        int range = v.textPane().textBox()->verticalScrollBar()->maximum();
         while (clock.elapsed() - since < 200) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (v.Rtb->verticalScrollBar()->maximum() != range) {
-                range = v.Rtb->verticalScrollBar()->maximum();
+            if (v.textPane().textBox()->verticalScrollBar()->maximum() != range) {
+                range = v.textPane().textBox()->verticalScrollBar()->maximum();
                 end = since = clock.elapsed();
             }
         }

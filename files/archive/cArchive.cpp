@@ -69,8 +69,9 @@ void cArchive::GetZip()
     if (!listing.recognised)
         return;
     FileCount = static_cast<std::int64_t>(listing.entries.size());
-    if (Query && !Query->empty() && (*Query)[0] == 'X') {
-        *Query = "X" + std::to_string(FileCount);
+    if (Query && Query->kind == ArchiveQuery::Kind::Count) {
+        Query->count = FileCount;
+        Query->counted = ArchiveQuery::Counted::ByDirectory;
         return;
     }
     raise(listing);

@@ -4,13 +4,14 @@
 // archive's own order. ZIP and CAB directories are read by our own readers,
 // RAR through libarchive. No library on this system reads ACE: an ACE
 // archive fails as a missing library does, with the "GetAce" error box at
-// each pass that tries to open it, and lists nothing. A Query beginning
-// with "X" makes the ZIP lister only count ("X17"). A damaged, cut-short or
+// each pass that tries to open it, and lists nothing. A count Query makes
+// the ZIP lister only count, raising no entry. A damaged, cut-short or
 // unreadable archive, or a file of another kind, lists its whole entries and
 // leaves a reason in Problem; an empty file lists nothing and leaves none.
 #pragma once
 
 #include "files/archive/archive_entry.h"
+#include "files/archive/archive_query.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ public:
     // Why the listing stopped early or found nothing usable; empty when whole.
     std::string Problem;
     // The viewer's archive query (ViewerState::ArchiveQuery), or null to list.
-    std::string* Query = nullptr;
+    ArchiveQuery* Query = nullptr;
 
     void GetInfo();
     // The archive handle, 0 when not opened. With no ACE library here it is

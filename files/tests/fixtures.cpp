@@ -235,7 +235,7 @@ std::string makeCab(const std::vector<std::uint16_t>& folderTypes, const std::ve
     return h + reserve + folders + entries;
 }
 
-Listing listArchive(const std::string& path, const std::string& ext, std::string* query)
+Listing listArchive(const std::string& path, const std::string& ext, files::ArchiveQuery* query)
 {
     Listing l;
     files::cArchive a;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/archive/archive_entry.h"
+#include "files/archive/archive_query.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -69,6 +70,6 @@ struct Listing {
     std::string problem;
 };
 // `query`: the viewer's archive query (cArchive::Query), none when null.
-Listing listArchive(const std::string& path, const std::string& ext, std::string* query = nullptr);
+Listing listArchive(const std::string& path, const std::string& ext, files::ArchiveQuery* query = nullptr);
 
 } // namespace fx

@@ -54,7 +54,7 @@ protected:
             GTEST_SKIP() << "python3 is needed to write the fixtures";
     }
     fx::TempDir dir;
-    std::string query; // the viewer's archive query
+    files::ArchiveQuery query; // the viewer's archive query
     std::string at(const char* name) { return (dir.path / name).string(); }
 };
 
@@ -104,9 +104,10 @@ TEST_F(ZipReader, Zip64Directory)
     EXPECT_EQ(l.entries.front().FileName, "forced.txt");
     EXPECT_EQ(l.entries.front().Size, 10);
     EXPECT_EQ(l.entries.back().FileName, "e69999");
-    query = "X";
+    query = files::ArchiveQuery::countOnly();
     EXPECT_TRUE(fx::listArchive(zip, "zip", &query).entries.empty());
-    EXPECT_EQ(query, "X70001");
+    EXPECT_EQ(query.count, 70001);
+    EXPECT_EQ(query.counted, files::ArchiveQuery::Counted::ByDirectory);
 }
 
 namespace {
@@ -226,20 +227,39 @@ TEST_F(ZipReader, CountOnlyQueries)
 {
     const auto seventeen = at("17.zip");
     ASSERT_TRUE(fx::makeZip("seventeen", seventeen));
-    query = "X....";
+    // A count left from an earlier pass gives way to the directory's own.
+    query = files::ArchiveQuery::countOnly();
+    query.count = 5;
+    query.counted = files::ArchiveQuery::Counted::ByEntries;
     const auto l = fx::listArchive(seventeen, "zip", &query);
     EXPECT_TRUE(l.entries.empty());
-    EXPECT_EQ(query, "X17");
+    EXPECT_EQ(query.count, 17);
+    EXPECT_EQ(query.counted, files::ArchiveQuery::Counted::ByDirectory);
 
     const auto empty = at("empty.zip");
     ASSERT_TRUE(fx::makeZip("empty", empty));
-    query = "X";
+    query = files::ArchiveQuery::countOnly();
     EXPECT_TRUE(fx::listArchive(empty, "zip", &query).entries.empty());
-    EXPECT_EQ(query, "X0");
-    query.clear();
+    EXPECT_EQ(query.count, 0);
+    EXPECT_EQ(query.counted, files::ArchiveQuery::Counted::ByDirectory);
+    query = files::ArchiveQuery::listAll();
     const auto e = fx::listArchive(empty, "zip", &query);
     EXPECT_EQ(e.count, 0);
     EXPECT_TRUE(e.entries.empty());
+}
+
+// Asking for one entry lists the archive whatever the entry is called: a
+// name that begins with "X" is no count.
+TEST_F(ZipReader, AnEntryQueryListsEveryEntryWhateverItsName)
+{
+    const auto seventeen = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", seventeen));
+    for (const char* name : {"Xray.txt", "notes.txt", "X"}) {
+        query = files::ArchiveQuery::oneEntry(name);
+        EXPECT_EQ(fx::listArchive(seventeen, "zip", &query).entries.size(), 17u) << name;
+        EXPECT_EQ(query.counted, files::ArchiveQuery::Counted::Not) << name;
+        EXPECT_EQ(query.entry, name);
+    }
 }
 
 TEST_F(ZipReader, NothingForOtherKindsEmptyOrForeignFiles)
@@ -254,9 +274,9 @@ TEST_F(ZipReader, NothingForOtherKindsEmptyOrForeignFiles)
     fx::writeFile(dir.path / "text.zip", std::string(10000, 't'));
     EXPECT_TRUE(fx::listArchive(at("text.zip"), "zip").entries.empty());
     EXPECT_TRUE(fx::listArchive(at("missing.zip"), "zip").entries.empty());
-    query = "X";
+    query = files::ArchiveQuery::countOnly();
     fx::listArchive(at("text.zip"), "zip", &query);
-    EXPECT_EQ(query, "X"); // not a ZIP: the query stays
+    EXPECT_EQ(query.counted, files::ArchiveQuery::Counted::Not); // not a ZIP: nothing is counted
 }
 
 TEST_F(ZipReader, SystemZipArchives)

@@ -13,6 +13,9 @@
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/sheet_views.h"
+#include "apps/viewer/view/text_pane.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
@@ -92,7 +95,7 @@ MainWindow::MainWindow(files::Session& session, Setup setup)
     // The view window is this window's own, so the desktop keeps it with
     // this one (a file opened from here never shows behind it).
     v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound), this);
-    v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
+    v_->basket().setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
     buildWidgets(std::move(setup.folders));
     menus_->build();
     session_.overwrites.openWindow = [this] { copies_->openOverwriteWindow(); };
@@ -121,9 +124,9 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
 
     // Where controls overlap, later ones lie on top.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             folderPane_->history, folderPane_->tree, filePane_->list, filterStrip_->tabs, filePane_->treeTypeButton,
-             filterStrip_->filterButton, filePane_->sortButton, filterStrip_->countLabel, talk_->statusBar(),
-             arrangement_->sideBar, arrangement_->stackBar, arrangement_->topLine, arrangement_->stripLine})
+             folderPane_->historyBox(), folderPane_->treeView(), filePane_->treeView(), filterStrip_->tabs(), filePane_->treeTypeButton(),
+             filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
+             arrangement_->sideBar(), arrangement_->stackBar(), arrangement_->topLine(), arrangement_->stripLine()})
         w->raise();
 }
 
@@ -134,7 +137,7 @@ void MainWindow::startUp()
     auto& s = session_.state;
     s.Options.ExtensionNames = 1;
     s.Options.ShowSystemHidden = 1;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
     session_.listing.OtherFilterMode = -1;
     s.ChartBarStart = -1;
     s.ScreenTwipsX = s.ScreenTwipsY = kTwipsPerPixel;
@@ -209,9 +212,9 @@ void MainWindow::LoadSettingsAndLayout()
     }
     for (const auto& e : profile_.FolderHistory)
         if (e.ItemData == 0)
-            folderPane_->history->Additem(qs(e.Path), 0, 3);
+            folderPane_->historyBox()->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
-        v_->Filehistory->Additem(qs(*it), -1, 1);
+        v_->historyBox()->Additem(qs(*it), -1, 1);
     menus_->action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
@@ -219,7 +222,7 @@ void MainWindow::LoadSettingsAndLayout()
     files::LayoutViewWindow(s, *v_);
     v_->show();
     v_->raise();
-    files::RefreshFilterTabs(s, *filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
+    files::RefreshFilterTabs(s, *filterStrip_->tabs(), filterStrip_->countLabel(), platform::sys::ButtonFace);
     s.FilterTab[6].Extensions = "*";
     session_.listing.Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
@@ -229,9 +232,9 @@ void MainWindow::LoadSettingsAndLayout()
     s.Options.TempFolder = temps_.path();
     files::ApplyViewFont(s, *v_);
     files::InitBasketGrid(session_.basket, *v_);
-    v_->refreshBasket();
+    v_->basket().refresh();
     copies_->resetOneFileTargets(programFolder_);
-    filePane_->treeTypeButton->setToolTip("Tree display by file name");
+    filePane_->treeTypeButton()->setToolTip("Tree display by file name");
 }
 
 ProfileData MainWindow::profileData() const
@@ -240,14 +243,14 @@ ProfileData MainWindow::profileData() const
     ProfileData d = profile_;
     d.Main = {twips(width()), twips(height()), twips(x()), twips(y())};
     d.View = {twips(v_->width()), twips(v_->height()), twips(v_->x()), twips(v_->y())};
-    d.DirTree = {twips(folderPane_->tree->width()), twips(folderPane_->tree->height()), 0, 0};
-    d.FileTree = {twips(filePane_->list->width()), twips(filePane_->list->height()), 0, 0};
+    d.DirTree = {twips(folderPane_->treeView()->width()), twips(folderPane_->treeView()->height()), 0, 0};
+    d.FileTree = {twips(filePane_->treeView()->width()), twips(filePane_->treeView()->height()), 0, 0};
     d.FolderHistory.clear();
     for (const auto& e : folderPane_->folderHistory())
         d.FolderHistory.push_back({e.text, e.data});
     d.FileHistory.clear();
-    for (int i = 0; i < v_->Filehistory->ListCount(); ++i)
-        d.FileHistory.push_back(v_->Filehistory->List(i).toStdString());
+    for (int i = 0; i < v_->historyBox()->ListCount(); ++i)
+        d.FileHistory.push_back(v_->historyBox()->List(i).toStdString());
     return d;
 }
 
@@ -340,8 +343,7 @@ void MainWindow::help()
         talk_->tell("help file not found", kTitle);
         return;
     }
-    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web};
-    v_->triggerView();
+    v_->triggerView({programFolder_, "Viewerhelp.htm", ".HTM", files::ViewKind::Web});
     files::SetViewStatus1(*v_, "Lookwise Help");
 }
 
@@ -361,7 +363,7 @@ void MainWindow::focusFileTree()
         showNormal();
     raise();
     activateWindow();
-    filePane_->list->setFocus(Qt::OtherFocusReason);
+    filePane_->treeView()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::DisplayFileProperties(const std::string& path)
@@ -378,7 +380,7 @@ void MainWindow::DisplayFileProperties(const std::string& path)
 
 void MainWindow::triggerFileSizes()
 {
-    const SizeTable table = showSizeTable(filePane_->nodes, state_.pressedFileNode, session_.state.FileTreeType,
+    const SizeTable table = showSizeTable(filePane_->nodes(), state_.pressedFileNode, session_.state.FileTreeType,
                                           currentFolder(), diskFileFacts());
     if (!table.shown)
         return;
@@ -401,10 +403,10 @@ void MainWindow::triggerFileSizes()
     }
     g.tag = qs(table.gridTag);
     session_.tableGridContent = files::TableGridContent::Other;
-    v_->FileBasket->hide();
-    v_->syncTable();
-    v_->vgrid->show();
-    v_->vgrid->raise();
+    v_->basket().grid()->hide();
+    v_->sheets().syncTable();
+    v_->sheets().tableGrid()->show();
+    v_->sheets().tableGrid()->raise();
     v_->enableSizeBarCommand(true);
     files::SetViewStatus1(*v_, table.statusText);
 }
@@ -413,21 +415,21 @@ void MainWindow::triggerFileSizes()
 
 files::ColourTargets MainWindow::colourTargets()
 {
-    QWidget* grid = v_->vgrid;
-    return files::ColourTargets{this, folderPane_->tree, {folderPane_->history}, filePane_->list, v_->dbs,
-                                {v_->Rtb, grid}, {grid}, filterStrip_->tabs, filterStrip_->countLabel};
+    QWidget* grid = v_->sheets().tableGrid();
+    return files::ColourTargets{this, folderPane_->treeView(), {folderPane_->historyBox()}, filePane_->treeView(), v_->sheets().tree(),
+                                {v_->textPane().textBox(), grid}, {grid}, filterStrip_->tabs(), filterStrip_->countLabel()};
 }
 
 void MainWindow::setDirTreeFont(const TreeFont& f)
 {
     profile_.DirTreeFont = f;
-    folderPane_->tree->setFont(platform::screenFont(qs(f.Name), f.Size));
+    folderPane_->treeView()->setFont(platform::screenFont(qs(f.Name), f.Size));
 }
 
 void MainWindow::setFileTreeFont(const TreeFont& f)
 {
     profile_.FileTreeFont = f;
-    filePane_->list->setFont(platform::screenFont(qs(f.Name), f.Size));
+    filePane_->treeView()->setFont(platform::screenFont(qs(f.Name), f.Size));
 }
 
 void MainWindow::applyColour(int)
@@ -448,8 +450,8 @@ void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 
 void MainWindow::clearHistories()
 {
-    folderPane_->history->Clear();
-    v_->Filehistory->Clear();
+    folderPane_->historyBox()->Clear();
+    v_->historyBox()->Clear();
 }
 
 int MainWindow::fileTreeType() const { return session_.state.FileTreeType; }
@@ -460,7 +462,7 @@ void MainWindow::treeFromBackup() { filePane_->TriggerTreeFromBackup(); }
 
 int MainWindow::fileTreeGrouping() const { return session_.state.FileTreeType; }
 
-platform::NodeTree& MainWindow::fileTree() { return filePane_->nodes; }
+platform::NodeTree& MainWindow::fileTree() { return filePane_->nodes(); }
 
 std::string MainWindow::fileTypeTag() const { return filterStrip_->fileTypeTag(); }
 
@@ -476,7 +478,7 @@ void MainWindow::setPathLabels(const std::string& text)
 
 std::string MainWindow::currentFolder() const
 {
-    const auto& tree = filePane_->nodes;
+    const auto& tree = filePane_->nodes();
     return files::CurrentFolderPath(!state_.openingFolderKey.empty(), state_.listedFolder, tree.count() ? tree.node(1).text : std::string());
 }
 
@@ -487,7 +489,7 @@ void MainWindow::showFilterButton(const std::string& toolTip, bool anyFilter)
 
 void MainWindow::freezeFileTree(bool on) { filePane_->freeze(on); }
 
-void MainWindow::showNotSorted() { filePane_->sortButton->setToolTip("Not sorted"); }
+void MainWindow::showNotSorted() { filePane_->sortButton()->setToolTip("Not sorted"); }
 
 // ---------------------------------------------------------------- events
 
@@ -519,8 +521,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // went the drag distance from the press.
 std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 {
-    const bool fileView = watched == filePane_->list->viewport();
-    if (!fileView && watched != folderPane_->tree->viewport())
+    const bool fileView = watched == filePane_->treeView()->viewport();
+    if (!fileView && watched != folderPane_->treeView()->viewport())
         return std::nullopt;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
@@ -528,8 +530,8 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
         return std::nullopt;
     auto* e = static_cast<QMouseEvent*>(event);
     const QPoint at = e->position().toPoint();
-    const int n = fileView ? platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at))
-                           : platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at));
+    const int n = fileView ? platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at))
+                           : platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at));
     switch (type) {
     case QEvent::MouseButtonPress:
         pressAt_ = at;
@@ -566,8 +568,8 @@ std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
 // to the copy commands with the dragged control's kind.
 std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 {
-    const bool fileView = watched == filePane_->list->viewport();
-    if (!fileView && watched != folderPane_->tree->viewport())
+    const bool fileView = watched == filePane_->treeView()->viewport();
+    if (!fileView && watched != folderPane_->treeView()->viewport())
         return std::nullopt;
     const auto type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
@@ -584,9 +586,9 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
         return true;
     const QPoint at = e->position().toPoint();
     if (fileView)
-        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes, filePane_->list->itemAt(at)));
+        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at)));
     else
-        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes, folderPane_->tree->itemAt(at)));
+        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at)));
     return true;
 }
 
@@ -595,8 +597,8 @@ std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
 // click that follows from listing.
 std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
 {
-    const bool fileTree = watched == filePane_->list;
-    if (!fileTree && watched != folderPane_->tree)
+    const bool fileTree = watched == filePane_->treeView();
+    if (!fileTree && watched != folderPane_->treeView())
         return std::nullopt;
     if (event->type() == QEvent::KeyRelease && !fileTree) {
         folderPane_->folderKeyReleased(static_cast<QKeyEvent*>(event)->key());
@@ -627,7 +629,7 @@ std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
 // The count label's tip names the extensions of the chosen tab.
 void MainWindow::countLabelHover(QObject* watched, QEvent* event)
 {
-    QLabel* label = filterStrip_->countLabel;
+    QLabel* label = filterStrip_->countLabel();
     if (watched != label || event->type() != QEvent::MouseMove)
         return;
     const std::string& pattern = filterStrip_->pattern();
@@ -638,7 +640,7 @@ void MainWindow::countLabelHover(QObject* watched, QEvent* event)
 
 std::optional<bool> MainWindow::splitterMouse(QObject* watched, QEvent* event)
 {
-    if (watched != arrangement_->sideBar && watched != arrangement_->stackBar)
+    if (watched != arrangement_->sideBar() && watched != arrangement_->stackBar())
         return std::nullopt;
     const auto t = event->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)

@@ -32,6 +32,16 @@ namespace viewer {
 using namespace parts;
 using platform::qs;
 
+std::string archiveCountNote(const files::ArchiveQuery& query)
+{
+    switch (query.counted) {
+    case files::ArchiveQuery::Counted::Not: return {};
+    case files::ArchiveQuery::Counted::ByDirectory: return " " + std::to_string(query.count);
+    case files::ArchiveQuery::Counted::ByEntries: return ".... " + std::to_string(query.count);
+    }
+    return {};
+}
+
 bool ArchiveLister::isArchiveName(const std::string& name) const
 {
     return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == files::ViewKind::Archive;
@@ -61,18 +71,20 @@ std::string ArchiveLister::ListArchive(const std::string& path)
     auto& s = w_.session().state;
     a.Query = &s.ArchiveQuery;
     a.FileFound = [this, &s](const files::ArchiveEntry& e) {
-        if (!s.ArchiveQuery.empty() && s.ArchiveQuery.front() == 'X') {
-            s.ArchiveQuery = "X...." + platform::numberText(e.Total);
+        files::ArchiveQuery& q = s.ArchiveQuery;
+        if (q.kind == files::ArchiveQuery::Kind::Count) {
+            q.count = e.Total;
+            q.counted = files::ArchiveQuery::Counted::ByEntries;
             return;
         }
         if (e.FileName.empty())
             return;
         const std::string p = e.path + e.FileName;
-        if (s.ArchiveQuery.empty()) {
+        if (q.kind == files::ArchiveQuery::Kind::List) {
             state_.collectedFiles.push_back(p);
             return;
         }
-        if (p != s.ArchiveQuery)
+        if (p != q.entry)
             return;
         auto* info = w_.view().infoForm();
         const double ratio = e.Size ? std::max(0.0, 1.0 - double(e.CompSize) / double(e.Size)) : 0.0;
@@ -91,7 +103,7 @@ std::string ArchiveLister::ListArchive(const std::string& path)
             files::FormatSize(double(e.CompSize)), ratioText, platform::numberText(e.Method), method,
             encrypted ? "True" : "False", e.Comments};
         for (std::size_t i = 0; i < values.size(); ++i)
-            info->Infolab[i + 2]->setText(qs(values[i]));
+            info->valueLabel(i + 2)->setText(qs(values[i]));
     };
     a.GetInfo();
     return a.Problem;
@@ -100,8 +112,8 @@ std::string ArchiveLister::ListArchive(const std::string& path)
 void ArchiveLister::expandArchiveNode(int node, const std::string& path)
 {
     auto& s = w_.session().state;
-    auto& tree = w_.filePane().nodes;
-    s.ArchiveQuery.clear();
+    auto& tree = w_.filePane().nodes();
+    s.ArchiveQuery = files::ArchiveQuery::listAll();
     state_.collectedFiles.clear();
     const std::string problem = ListArchive(path);
     const bool none = state_.collectedFiles.empty();
@@ -124,19 +136,14 @@ void ArchiveLister::expandArchiveNode(int node, const std::string& path)
 void ArchiveLister::archiveProperties(const std::string& path)
 {
     auto& s = w_.session().state;
-    s.ArchiveQuery = "X";
+    s.ArchiveQuery = files::ArchiveQuery::countOnly();
     ListArchive(path);
     auto* info = w_.view().infoForm();
     info->setWindowTitle(qs(path));
     info->activate(InfoForm::Variant::File);
     files::GetFileProperties(s, path, 0);
     info->fillFromProperties();
-    // "X" then the lister's points (none for ZIP) and the count with its blank.
-    std::string rest = s.ArchiveQuery.size() > 1 ? s.ArchiveQuery.substr(1) : std::string();
-    const auto digits = rest.find_first_not_of(". ");
-    if (digits != std::string::npos)
-        rest = rest.substr(0, rest.find_first_not_of('.')) + " " + rest.substr(digits);
-    info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + qs(rest) + " files");
+    info->valueLabel(8)->setText(info->valueLabel(8)->text() + " ;" + qs(archiveCountNote(s.ArchiveQuery)) + " files");
     w_.talk().runModal(info);
 }
 
@@ -145,21 +152,21 @@ void ArchiveLister::entryProperties(const std::string& folder, const std::string
     auto& s = w_.session().state;
     auto* info = w_.view().infoForm();
     info->activate(InfoForm::Variant::ArchiveEntry);
-    s.ArchiveQuery = name;
+    s.ArchiveQuery = files::ArchiveQuery::oneEntry(name);
     ListArchive(folder);
     info->setWindowTitle(qs(extra));
     std::string source = extra;
     for (auto p = source.find(name); !name.empty() && p != std::string::npos; p = source.find(name))
         source.erase(p, name.size());
-    info->Infolab[0]->setText(qs(source));
-    info->Infolab[1]->setText(qs(name));
+    info->valueLabel(0)->setText(qs(source));
+    info->valueLabel(1)->setText(qs(name));
     w_.talk().runModal(info);
 }
 
 void ArchiveLister::showAllZipped()
 {
     auto& pane = w_.filePane();
-    auto& tree = pane.nodes;
+    auto& tree = pane.nodes();
     w_.view().raise();
     files::StartLongWork();
     // Each listed archive would draw the whole tree again, so the walk's

@@ -7,6 +7,8 @@
 // says why: at once when its node is opened, in one message after the walk.
 #pragma once
 
+#include "files/archive/archive_query.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +18,19 @@ namespace viewer {
 class MainWindow;
 struct PaneState;
 
+// What the information window adds before "files" for a count pass: the
+// count after a blank, led by "...." when it came with the entries (every
+// kind but ZIP); "" when nothing was counted.
+std::string archiveCountNote(const files::ArchiveQuery& query);
+
 class ArchiveLister {
 public:
     ArchiveLister(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
     // A name the session's filter tabs give the archive view kind.
     bool isArchiveName(const std::string& name) const;
-    // Lists the archive by the viewer state's ArchiveQuery: "" every entry
-    // path into List1, "X" the count, an entry path that entry's facts.
+    // Lists the archive by the viewer state's ArchiveQuery: every entry path
+    // into List1, the count, or one entry's facts into the information window.
     // Returns why the listing is not whole ("" when it is).
     std::string ListArchive(const std::string& path);
     void expandArchiveNode(int node, const std::string& path);

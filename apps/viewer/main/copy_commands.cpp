@@ -136,7 +136,7 @@ void CopyCommands::reportSet(bool countWhenNone)
 
 void CopyCommands::CopyListedFiles(const std::string& folder, const std::string& dest)
 {
-    const auto& tree = w_.filePane().nodes;
+    const auto& tree = w_.filePane().nodes();
     const int n = tree.count() - 1;
     if (!w_.talk().askYes("copy" + platform::numberText(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
         return;
@@ -155,7 +155,7 @@ void CopyCommands::CopyListedFiles(const std::string& folder, const std::string&
 
 void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
 {
-    const auto& tree = w_.filePane().nodes;
+    const auto& tree = w_.filePane().nodes();
     if (node < 1 || node > tree.count())
         return;
     if (!w_.talk().askYes("copy\r\n" + tree.node(node).text + " files to\r\n" + dest, "Copy"))
@@ -207,18 +207,17 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
         return;
     std::string folder = dest;
     files::CopyFileSet(w_.session(), folder, first, last);
-    w_.view().basket().defaultCopy = platform::withSlash(dest);
-    w_.view().basket().defaultStamp = platform::withSlash(dest);
+    w_.view().basket().setCopyTargets(platform::withSlash(dest));
 }
 
 void CopyCommands::addNodeToBasket()
 {
-    const auto& tree = w_.filePane().nodes;
+    const auto& tree = w_.filePane().nodes();
     const int clicked = state_.pressedFileNode;
     w_.session().state.BasketDropRow = -1;
     if (clicked == 1 || (w_.session().state.FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
         files::AddNodeToBasket(w_.session(), w_.view(), w_, clicked);
-        w_.view().refreshBasket();
+        w_.view().basket().refresh();
         return;
     }
     // Opened on empty tree space the menu names no files: say where to ask instead.
@@ -234,12 +233,12 @@ void CopyCommands::addFolderToBasket()
     w_.setPathLabels(platform::withSlash(state_.openingFolderKey));
     w_.session().state.BasketDropRow = -1;
     files::AddFolderToBasket(w_.session(), w_.view(), w_, w_.currentFolder());
-    w_.view().refreshBasket();
+    w_.view().basket().refresh();
 }
 
 void CopyCommands::removeBasketEntry()
 {
-    auto& tree = w_.filePane().nodes;
+    auto& tree = w_.filePane().nodes();
     const int node = state_.pressedFileNode;
     if (node < 2 || node > tree.count())
         return;
@@ -260,8 +259,8 @@ void CopyCommands::removeBasketEntry()
 
 void CopyCommands::dropOnFolderTree(DragSource source, int node)
 {
-    const auto& folders = w_.folderPane().nodes;
-    const auto& tree = w_.filePane().nodes;
+    const auto& folders = w_.folderPane().nodes();
+    const auto& tree = w_.filePane().nodes();
     if (node < 1 || node > folders.count())
         return;
     const auto& target = folders.node(node);
@@ -324,7 +323,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
         sourceName = files::FileNameOf(loc.name);
     } else {
         sourceFolder = w_.currentFolder();
-        sourceName = w_.filePane().nodes.node(state_.pressedFileNode).text;
+        sourceName = w_.filePane().nodes().node(state_.pressedFileNode).text;
     }
     const std::string source = sourceFolder + sourceName;
     if (!entry && files::SameFile(source, dest + files::FileNameOf(sourceName))) {
@@ -394,9 +393,9 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
     }
     pane.setNodeUnderMouse(node);
     const int clicked = state_.pressedFileNode;
-    if (!node || !clicked || clicked > pane.nodes.count())
+    if (!node || !clicked || clicked > pane.nodes().count())
         return;
-    const auto& dragged = pane.nodes.node(clicked);
+    const auto& dragged = pane.nodes().node(clicked);
     if (IsBasketFile(dragged.text, dragged.key, kMarkerKey))
         return;
     std::string path = dragged.key;
@@ -409,7 +408,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
 
 void CopyCommands::addPathToBasketFile(int target, const std::string& path)
 {
-    auto& tree = w_.filePane().nodes;
+    auto& tree = w_.filePane().nodes();
     int basketNode = target;
     if (IsBasketEntryKey(tree.node(target).key) == 1) {
         basketNode = tree.parentIndex(target);
@@ -434,13 +433,13 @@ void CopyCommands::addPathToBasketFile(int target, const std::string& path)
 void CopyCommands::toggleMark(Qt::MouseButton button)
 {
     const auto& s = w_.session().state;
-    ToggleFileMark(s, w_.filePane().nodes, state_.pressedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
-                   marks);
+    ToggleFileMark(s, w_.filePane().nodes(), state_.pressedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
+                   marks_);
 }
 
 void CopyCommands::AddSelectedToBasket()
 {
-    const auto& tree = w_.filePane().nodes;
+    const auto& tree = w_.filePane().nodes();
     int count = 0;
     const int total = tree.count();
     auto& s = w_.session().state;
@@ -460,7 +459,7 @@ void CopyCommands::AddSelectedToBasket()
         }
         files::AddFileToBasket(w_.session(), w_.view(), w_, loc.folder, loc.name, loc.kind, loc.extra, files::Confirm::No);
     }
-    w_.view().refreshBasket();
+    w_.view().basket().refresh();
     w_.talk().tell(count > 0 ? platform::numberText(count) + " files added" : std::string("no selected files"), kTitle);
 }
 

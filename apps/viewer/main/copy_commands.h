@@ -26,8 +26,6 @@ class CopyCommands {
 public:
     CopyCommands(MainWindow& window, PaneState& state) : w_(window), state_(state) {}
 
-    MarkState marks;
-
     // Where "Copy one file to: Default" goes (Ex2Def); a copy made goes
     // there next time too.
     const std::string& oneCopyFolder() const { return oneCopyFolder_; }
@@ -68,6 +66,7 @@ private:
 
     MainWindow& w_;
     PaneState& state_;
+    MarkState marks_;   // the marks a click sets on file nodes
     files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
     int copiedInSet_ = 0;
     std::string oneCopyFolder_;

@@ -12,6 +12,8 @@
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/entry_view.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "files/ViewerState.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
@@ -78,23 +80,23 @@ QToolButton* makeButton(QWidget* parent, const char* name, const char* tip, cons
 
 FilePane::FilePane(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
-    list = makeTreeWidget(&w_, "File1t");
-    QObject::connect(list, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
-        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
-            nodes.node(n).expanded = true;
+    tree_ = makeTreeWidget(&w_, "File1t");
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes_, item))
+            nodes_.node(n).expanded = true;
     });
-    QObject::connect(list, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
-        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
-            nodes.node(n).expanded = false;
+    QObject::connect(tree_, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes_, item))
+            nodes_.node(n).expanded = false;
     });
 
     const auto pictures = art::imgDirTree2();
-    treeTypeButton = makeButton(&w_, "SwapExtTree", "Tree display by file name", pictures[2].image);
-    sortButton = makeButton(&w_, "SortList", "Sort files by Name, Extension or Size", pictures[23].image);
-    QObject::connect(treeTypeButton, &QToolButton::clicked, &w_, [this] { w_.talk().runMenu(w_.menus().treeTypeMenu()); });
-    QObject::connect(sortButton, &QToolButton::clicked, &w_, [this] {
-        sortButton->setDown(false);
-        if (showsNoFiles() || nodes.count() < 2)
+    treeTypeButton_ = makeButton(&w_, "SwapExtTree", "Tree display by file name", pictures[2].image);
+    sortButton_ = makeButton(&w_, "SortList", "Sort files by Name, Extension or Size", pictures[23].image);
+    QObject::connect(treeTypeButton_, &QToolButton::clicked, &w_, [this] { w_.talk().runMenu(w_.menus().treeTypeMenu()); });
+    QObject::connect(sortButton_, &QToolButton::clicked, &w_, [this] {
+        sortButton_->setDown(false);
+        if (showsNoFiles() || nodes_.count() < 2)
             return;
         const bool grouped = w_.session().state.FileTreeType != 0;
         for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
@@ -113,58 +115,58 @@ void FilePane::show()
     if (held_)
         return; // the walk that holds it draws once at its end
     showing_ = true;
-    showTree(nodes, list, art::imgDirTree2());
+    showTree(nodes_, tree_, art::imgDirTree2());
     showing_ = false;
 }
 
 void FilePane::freeze(bool on)
 {
-    list->setUpdatesEnabled(!on);
+    tree_->setUpdatesEnabled(!on);
     if (!on)
         show();
 }
 
 void FilePane::unmarkAll()
 {
-    for (int i = 2; i <= nodes.count(); ++i)
-        if (IsMarked(nodes, i))
-            files::SetFileNodeIcon(w_.session().state, nodes, i);
+    for (int i = 2; i <= nodes_.count(); ++i)
+        if (IsMarked(nodes_, i))
+            files::SetFileNodeIcon(w_.session().state, nodes_, i);
     show();
 }
 
 void FilePane::putTree(const GroupedTree& t)
 {
-    nodes.clear();
-    nodes.style = 7;
-    nodes.add({}, "R", t.rootText, std::to_string(t.rootImage));
+    nodes_.clear();
+    nodes_.style = 7;
+    nodes_.add({}, "R", t.rootText, std::to_string(t.rootImage));
     for (const auto& f : t.files)
-        nodes.add("R", f.key, f.text, std::to_string(f.image));
+        nodes_.add("R", f.key, f.text, std::to_string(f.image));
     for (const auto& g : t.groups) {
-        if (!nodes.add("R", g.key, g.text, std::to_string(g.image)))
+        if (!nodes_.add("R", g.key, g.text, std::to_string(g.image)))
             continue;
         for (const auto& f : g.files)
-            nodes.add(g.key, f.key, f.text, std::to_string(f.image));
+            nodes_.add(g.key, f.key, f.text, std::to_string(f.image));
     }
-    nodes.node(1).expanded = true;
-    nodes.ensureVisible(1);
+    nodes_.node(1).expanded = true;
+    nodes_.ensureVisible(1);
     w_.session().listing.ShowsNoFiles = false;
-    sortButton->setToolTip(qs(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
+    sortButton_->setToolTip(qs(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
     show();
 }
 
 void FilePane::sortBy(SortKind kind)
 {
-    if (nodes.count() < 3)
+    if (nodes_.count() < 3)
         return;
     state_.pendingCommand = Command::Sorting;
     const SortDirection direction = sortDirs_.next(kind);
-    const GroupedTree t = sortFileTree(w_.session().state, nodes, kind, direction, w_.currentFolder(), diskFileFacts());
+    const GroupedTree t = sortFileTree(w_.session().state, nodes_, kind, direction, w_.currentFolder(), diskFileFacts());
     if (!t.rootText.empty()) {
         putTree(t);
-        w_.session().listing.File1Backup = collectBackup(nodes);
+        w_.session().listing.File1Backup = collectBackup(nodes_);
     }
     state_.pendingCommand.clear();
-    list->setFocus();
+    tree_->setFocus();
 }
 
 void FilePane::setTreeType(int type, int dateKind)
@@ -183,21 +185,21 @@ void FilePane::setTreeType(int type, int dateKind)
                       : type == 2 ? (creation ? "Tree display by file Creation Date" : "Tree display by file Last Update Date")
                       : type == 4 ? (creation ? "Tree display by file Creation Age" : "Tree display by file Last Update Age")
                                   : "Tree display by file size";
-    treeTypeButton->setToolTip(tip);
-    if (nodes.count() == 0 || showsNoFiles())
+    treeTypeButton_->setToolTip(tip);
+    if (nodes_.count() == 0 || showsNoFiles())
         return;
     TriggerTreeFromBackup();
 }
 
 files::NodeLocation FilePane::locate(int node) const
 {
-    files::NodeLocation loc = files::NodeFilePath(w_.session().state, nodes, node, w_.currentFolder());
+    files::NodeLocation loc = files::NodeFilePath(w_.session().state, nodes_, node, w_.currentFolder());
     // An entry of an archive that was itself extracted lives in that
     // extraction's file, never in the temporary folder joined to its name.
-    const int parent = nodes.parentIndex(node);
-    if (parent > 1 && w_.archives().isArchiveName(nodes.node(parent).text) &&
-        IsBasketEntryKey(nodes.node(node).key) == 0) {
-        if (const std::string archive = w_.archives().archiveFileOf(nodes.node(parent).key); !archive.empty())
+    const int parent = nodes_.parentIndex(node);
+    if (parent > 1 && w_.archives().isArchiveName(nodes_.node(parent).text) &&
+        IsBasketEntryKey(nodes_.node(node).key) == 0) {
+        if (const std::string archive = w_.archives().archiveFileOf(nodes_.node(parent).key); !archive.empty())
             loc.folder = archive;
     }
     return loc;
@@ -218,7 +220,7 @@ void FilePane::filePress(Qt::MouseButton button, int node)
             pending = Command::SkipClick;
         return;
     }
-    if (nodes.count() == 0)
+    if (nodes_.count() == 0)
         return;
     if (!node) {
         w_.menus().action("AddNode2Basketx")->setText("Add to FileBasket");
@@ -236,7 +238,7 @@ void FilePane::fileNodeClick(int node)
     auto& pending = state_.pendingCommand;
     if (showsNoFiles() || pending == Command::SkipClick)
         return;
-    if (node < 1 || node > nodes.count())
+    if (node < 1 || node > nodes_.count())
         return;
     if (openTreeMenu(node) || !chooseCommand(node))
         return;
@@ -255,7 +257,7 @@ bool FilePane::openTreeMenu(int node)
         w_.menus().action("AddNode2Basketx")->setText("Add Folder to FileBasket");
         w_.menus().action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
         w_.menus().action("FileListCopyx")->setEnabled(true);
-    } else if (s.FileTreeType != 0 && nodes.parentIndex(node) == 1) {
+    } else if (s.FileTreeType != 0 && nodes_.parentIndex(node) == 1) {
         w_.menus().action("AddNode2Basketx")->setText("Add Node to FileBasket");
         w_.menus().action("FileListCopyx")->setEnabled(false);
         w_.menus().action("AddSelected2basketx")->setEnabled(false);
@@ -281,7 +283,7 @@ bool FilePane::chooseCommand(int node)
     if (node == 1)
         return false;
     if (pending != Command::View) {
-        w_.menus().action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
+        w_.menus().action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes_.node(node).key) == 1);
         const MenuCommand before = pending;
         w_.talk().runMenu(w_.menus().nodeMenu());
         // A menu closed without a choice leaves nothing pending.
@@ -343,9 +345,9 @@ void FilePane::actOnNode(int node)
         folder = got.path.substr(0, got.path.size() - files::FileNameOf(got.path).size());
         name = files::FileNameOf(got.path);
     }
-    if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
+    if (nameIsArchive && nodes_.childCount(node) == 0 && pending == Command::View) {
         if (folderIsArchive)
-            w_.archives().rememberExtracted(nodes.node(node).key, folder + name);
+            w_.archives().rememberExtracted(nodes_.node(node).key, folder + name);
         w_.archives().expandArchiveNode(node, loc.kind == files::NodeKind::BasketTreeFile ? loc.name : folder + name);
         pending.clear();
         return;
@@ -354,7 +356,7 @@ void FilePane::actOnNode(int node)
     switch (command.kind) {
     case Command::AddToBasket:
         files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
-        w_.view().refreshBasket();
+        w_.view().basket().refresh();
         break;
     case Command::View:
     case Command::ViewIcons:
@@ -379,8 +381,7 @@ void FilePane::viewNode(const std::string& folder, const std::string& name, bool
 {
     const std::string ext = files::GetExtension(name);
     const files::ViewKind kind = files::ViewTypeOfExtension(w_.session().state, ext);
-    w_.view().request = {folder, name, ext, kind, icons};
-    w_.view().triggerView();
+    w_.view().triggerView({folder, name, ext, kind, icons});
 }
 
 void FilePane::RunFile(const std::string& display, const std::string& path, const std::string& extension)
@@ -414,13 +415,13 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
     if (showsNoFiles())
         return;
     const int clicked = state_.pressedFileNode;
-    if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes.count()) {
-        const bool basket = nodes.node(clicked).text == "FileBasket";
-        startDrag(list, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
+    if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes_.count()) {
+        const bool basket = nodes_.node(clicked).text == "FileBasket";
+        startDrag(tree_, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }
     nodeUnderMouse_ = node;
-    const auto [p1, p2] = FileStatusTexts(nodes, node, w_.session().state.FileTreeType != 0, w_.currentFolder(),
+    const auto [p1, p2] = FileStatusTexts(nodes_, node, w_.session().state.FileTreeType != 0, w_.currentFolder(),
                                           [](const std::string& p) { return static_cast<long long>(files::SafeFileLen(p)); });
     w_.talk().setStatus(1, p1);
     w_.talk().setStatus(2, p2);
@@ -459,7 +460,7 @@ void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }
 
 void FilePane::fileEnter()
 {
-    const int n = platform::nodeIndexOf(nodes, list->currentItem());
+    const int n = platform::nodeIndexOf(nodes_, tree_->currentItem());
     state_.pendingCommand = Command::NodeMenu;
     if (n)
         fileNodeClick(n);
@@ -471,24 +472,24 @@ void FilePane::fileEnter()
 void FilePane::expandAll()
 {
     const bool flat = w_.session().state.FileTreeType == 0;
-    const int count = nodes.count();
+    const int count = nodes_.count();
     for (int i = 2; i <= count; ++i) {
-        auto& n = nodes.node(i);
+        auto& n = nodes_.node(i);
         if (n.expanded || n.children.empty())
             continue;
         if (flat && w_.archives().isArchiveName(n.text))
             continue;
         n.expanded = true;
     }
-    nodes.ensureVisible(1);
+    nodes_.ensureVisible(1);
     show();
 }
 
 void FilePane::collapseAll()
 {
-    for (int i = 2; i <= nodes.count(); ++i)
-        nodes.node(i).expanded = false;
-    nodes.ensureVisible(1);
+    for (int i = 2; i <= nodes_.count(); ++i)
+        nodes_.node(i).expanded = false;
+    nodes_.ensureVisible(1);
     show();
 }
 
@@ -498,20 +499,20 @@ void FilePane::RebuildFileTree()
     auto& s = w_.session().state;
     files::ClearFilters(l, w_);
     const std::string folder = RootText(w_.currentFolder());
-    if (l.File1x.empty() && s.PlainListing != 1) {
+    if (l.File1x.empty() && s.FileSetBy != files::FileSetSource::OtherFilter) {
         l.File1Backup.clear();
         files::ShowNoFilesTree(l, w_);
         show();
         return;
     }
-    w_.filterStrip().countLabel->clear();
-    if (s.PlainListing != 1) {
+    w_.filterStrip().countLabel()->clear();
+    if (s.FileSetBy != files::FileSetSource::OtherFilter) {
         l.File1Backup.assign(1, folder);
         l.File1Backup.insert(l.File1Backup.end(), l.File1x.begin(), l.File1x.end());
     }
     TriggerTreeFromBackup();
     files::BackupFileList(l);
-    nodes.ensureVisible(1);
+    nodes_.ensureVisible(1);
     w_.showNotSorted();
     show();
 }
@@ -521,10 +522,10 @@ void FilePane::TriggerTreeFromBackup()
     auto& l = w_.session().listing;
     const auto& s = w_.session().state;
     if (s.FileTreeType == 0 || l.File1Backup.empty()) {
-        BuildNameTree(s, nodes, l.File1Backup);
+        BuildNameTree(s, nodes_, l.File1Backup);
         if (!l.File1Backup.empty())
             l.ShowsNoFiles = false;
-        files::ShowFileCount(l, w_, nodes.count() - 1);
+        files::ShowFileCount(l, w_, nodes_.count() - 1);
         show();
         return;
     }
@@ -549,22 +550,22 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
     out.clear();
     const std::string wanted = ";" + upper(pattern) + ";";
     const bool grouped = w_.session().state.FileTreeType != 0;
-    int start = platform::nodeIndexOf(nodes, list->currentItem());
+    int start = platform::nodeIndexOf(nodes_, tree_->currentItem());
     std::vector<int> chosen;
     std::vector<std::string> refused;
     if (start < 2) {
-        for (int i = 2; i <= nodes.count(); ++i)
-            if (!(grouped && nodes.parentIndex(i) == 1))
+        for (int i = 2; i <= nodes_.count(); ++i)
+            if (!(grouped && nodes_.parentIndex(i) == 1))
                 chosen.push_back(i);
     } else {
         // The chosen node and its later siblings, each with what is under it.
-        const int parent = nodes.parentIndex(start);
-        const auto siblings = parent ? nodes.childIndexes(parent) : std::vector<int>{};
+        const int parent = nodes_.parentIndex(start);
+        const auto siblings = parent ? nodes_.childIndexes(parent) : std::vector<int>{};
         bool on = false;
         std::function<void(int)> walk = [&](int n) {
-            for (int c : nodes.childIndexes(n))
+            for (int c : nodes_.childIndexes(n))
                 walk(c);
-            if (nodes.parentIndex(n) != 1)
+            if (nodes_.parentIndex(n) != 1)
                 chosen.push_back(n);
         };
         for (int sib : siblings) {
@@ -574,7 +575,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
         }
     }
     for (int i : chosen) {
-        const std::string& text = nodes.node(i).text;
+        const std::string& text = nodes_.node(i).text;
         const auto dot = text.rfind('.');
         if (dot == std::string::npos || wanted.find(";*." + upper(text.substr(dot + 1)) + ";") == std::string::npos)
             continue;
@@ -601,7 +602,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
 
 void FilePane::treeThumbnails()
 {
-    if (nodes.count() < 2)
+    if (nodes_.count() < 2)
         return;
     const auto& s = w_.session().state;
     collectTreeFiles(files::ExtListToPattern(s.FilterTab[1].Extensions, 1), state_.collectedFiles);
@@ -626,7 +627,7 @@ void FilePane::treeFonts()
 void FilePane::ShowFontTable()
 {
     auto& fontFiles = state_.collectedFiles;
-    auto* g = w_.view().vgrid;
+    auto* g = w_.view().sheets().tableGrid();
     g->hide();
     auto& t = w_.session().tableGrid;
     t = platform::GridModel(1, 5, 1, 0);
@@ -657,7 +658,7 @@ void FilePane::ShowFontTable()
         t.setText(row, 4, installed ? "0123456789" : "");
     }
     files::SetViewStatus1(w_.view(), "");
-    w_.view().syncTable();
+    w_.view().sheets().syncTable();
     g->show();
     g->raise();
     w_.session().state.ViewMode = files::ViewKind::FontList;

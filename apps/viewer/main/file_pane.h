@@ -27,10 +27,11 @@ class FilePane {
 public:
     FilePane(MainWindow& window, PaneState& state);
 
-    QTreeWidget* list = nullptr;             // File1t
-    QToolButton* treeTypeButton = nullptr;   // SwapExtTree
-    QToolButton* sortButton = nullptr;       // SortList
-    platform::NodeTree nodes;                // what the tree shows
+    QTreeWidget* treeView() const { return tree_; }   // File1t
+    QToolButton* treeTypeButton() const { return treeTypeButton_; }   // SwapExtTree
+    QToolButton* sortButton() const { return sortButton_; }   // SortList
+    platform::NodeTree& nodes() { return nodes_; }   // what the tree shows
+    const platform::NodeTree& nodes() const { return nodes_; }
 
     // The node under the pointer (0 none), as the last move or drop left it.
     int nodeUnderMouse() const { return nodeUnderMouse_; }
@@ -86,6 +87,10 @@ private:
 
     MainWindow& w_;
     PaneState& state_;
+    QTreeWidget* tree_ = nullptr;
+    QToolButton* treeTypeButton_ = nullptr;
+    QToolButton* sortButton_ = nullptr;
+    platform::NodeTree nodes_;
     SortDirections sortDirs_;
     bool showing_ = false;         // items change while the tree is drawn
     bool doubleClicked_ = false;   // until the release that ends a double-click

@@ -35,64 +35,64 @@ using platform::qs;
 
 FilterStrip::FilterStrip(MainWindow& window, PaneState& state) : w_(window), state_(state)
 {
-    tabs = new controls::QavTabs(&w_);
-    tabs->setObjectName("FilterButton");
-    tabs->setTabs(8);
-    tabs->setMouseTracking(true);
-    QObject::connect(tabs, &controls::QavTabs::MouseMove, &w_, [this](const controls::MouseEvent& e) {
+    tabs_ = new controls::QavTabs(&w_);
+    tabs_->setObjectName("FilterButton");
+    tabs_->setTabs(8);
+    tabs_->setMouseTracking(true);
+    QObject::connect(tabs_, &controls::QavTabs::MouseMove, &w_, [this](const controls::MouseEvent& e) {
         const auto& s = w_.session().state;
-        const float at = s.Options.VerticalTabs == 1 ? e.y / std::max(1, tabs->TabsHeight())
-                                                    : e.x / std::max(1, tabs->TabsWidth());
+        const float at = s.Options.VerticalTabs == 1 ? e.y / std::max(1, tabs_->TabsHeight())
+                                                    : e.x / std::max(1, tabs_->TabsWidth());
         tabHover(e.button == 1 ? Qt::LeftButton : e.button == 2 ? Qt::RightButton : Qt::NoButton,
                  static_cast<int>(std::floor(at)));
     });
-    QObject::connect(tabs, &controls::QavTabs::MouseUp, &w_, [this](const controls::MouseEvent& e) {
+    QObject::connect(tabs_, &controls::QavTabs::MouseUp, &w_, [this](const controls::MouseEvent& e) {
         tabRelease(e.button == 2 ? Qt::RightButton : Qt::LeftButton);
     });
 
-    filterButton = new QToolButton(&w_);
-    filterButton->setObjectName("SetFilter");
-    filterButton->setToolTip("No filters set");
-    filterButton->setIcon(QIcon(QPixmap::fromImage(art::imgDirTree2()[22].image)));
-    filterButton->setFixedSize(platform::px(320), platform::px(290));
-    QObject::connect(filterButton, &QToolButton::clicked, &w_, [this] {
+    filterButton_ = new QToolButton(&w_);
+    filterButton_->setObjectName("SetFilter");
+    filterButton_->setToolTip("No filters set");
+    filterButton_->setIcon(QIcon(QPixmap::fromImage(art::imgDirTree2()[22].image)));
+    filterButton_->setFixedSize(platform::px(320), platform::px(290));
+    QObject::connect(filterButton_, &QToolButton::clicked, &w_, [this] {
         const auto& tree = w_.filePane();
-        if (tree.showsNoFiles() || tree.nodes.count() <= 1)
+        if (tree.showsNoFiles() || tree.nodes().count() <= 1)
             return;
         w_.menus().action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
         w_.talk().runMenu(w_.menus().filterMenu());
     });
 
-    countLabel = new QLabel(" [ALL] files", &w_);
-    countLabel->setObjectName("FileTypeText");
-    countLabel->setFrameShape(QFrame::Box);
-    countLabel->setAutoFillBackground(true);
-    countLabel->setStyleSheet("QLabel { color: white; background: black; }");
-    countLabel->setMouseTracking(true);
-    countLabel->installEventFilter(&w_);
+    countLabel_ = new QLabel(" [ALL] files", &w_);
+    countLabel_->setObjectName("FileTypeText");
+    countLabel_->setFrameShape(QFrame::Box);
+    countLabel_->setAutoFillBackground(true);
+    countLabel_->setStyleSheet("QLabel { color: white; background: black; }");
+    countLabel_->setMouseTracking(true);
+    countLabel_->installEventFilter(&w_);
 }
 
-void FilterStrip::setCaption(const std::string& text) { countLabel->setText(qs(text)); }
+void FilterStrip::setCaption(const std::string& text) { countLabel_->setText(qs(text)); }
 
-std::string FilterStrip::caption() const { return countLabel->text().toStdString(); }
+std::string FilterStrip::caption() const { return countLabel_->text().toStdString(); }
 
 void FilterStrip::showFilterButton(const std::string& toolTip, bool anyFilter)
 {
-    filterButton->setToolTip(qs(toolTip));
-    filterButton->setDown(anyFilter);
+    filterButton_->setToolTip(qs(toolTip));
+    filterButton_->setDown(anyFilter);
 }
 
 void FilterStrip::orient(int vertical)
 {
-    files::SetFilterTabOrientation(*tabs, vertical);
-    tabs->setVerticalTabs(vertical == 1);
+    files::SetFilterTabOrientation(*tabs_, vertical);
+    tabs_->setVerticalTabs(vertical == 1);
 }
 
 void FilterStrip::resetToAll()
 {
-    tabs->setSelectedTab(8);
+    tabs_->setSelectedTab(8);
     setFileTypeTag("ALL");
-    countLabel->setText(" [ALL] files");
+    countLabel_->setText(" [ALL] files");
     pattern_ = "*.*";
     selectedTab_ = 8;
 }
@@ -107,7 +107,7 @@ OtherFilterForm* FilterStrip::otherForm()
 void FilterStrip::countCaption(const std::string& tab)
 {
     const auto& tree = w_.filePane();
-    setCaption((tree.showsNoFiles() ? std::string(" no") : platform::numberText(tree.nodes.count() - 1)) + " [" + tab + "] files");
+    setCaption((tree.showsNoFiles() ? std::string(" no") : platform::numberText(tree.nodes().count() - 1)) + " [" + tab + "] files");
 }
 
 void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
@@ -118,13 +118,13 @@ void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
     const auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
     const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + w_.session().listing.Other.OtherFilterText
                                        : "Show " + slot.Caption + " files: [" + slot.Extensions + "]";
-    tabs->setToolTip(qs(tip));
+    tabs_->setToolTip(qs(tip));
     const QString tag = qs(platform::numberText(index));
     if (hoverTab_ == tag)
         return;
     hoverTab_ = tag;
     if (s.Options.FilteredOnTabHover == 1) {
-        tabs->setSelectedTab(index + 1);
+        tabs_->setSelectedTab(index + 1);
         tabRelease(buttons & Qt::RightButton ? Qt::RightButton : Qt::LeftButton);
     }
 }
@@ -138,9 +138,9 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
         applyTab(index);
         return;
     }
-    tabs->setSelectedTab(selectedTab_);
+    tabs_->setSelectedTab(selectedTab_);
     if (index == s.LastFilterTab) {
-        if (w_.filePane().nodes.count() < 2)
+        if (w_.filePane().nodes().count() < 2)
             return;
         pending.clear();
         w_.talk().runMenu(w_.menus().allTabMenu());
@@ -152,7 +152,7 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
         return;
     }
     pending.clear();
-    const std::string caption = tabs->Caption(index + 1).toStdString();
+    const std::string caption = tabs_->Caption(index + 1).toStdString();
     w_.menus().action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
     w_.menus().action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
     w_.talk().runMenu(w_.menus().tabMenu());
@@ -168,15 +168,15 @@ void FilterStrip::applyTab(int index)
     auto& s = w_.session().state;
     auto& l = w_.session().listing;
     auto& pane = w_.filePane();
-    const auto& tree = pane.nodes;
+    const auto& tree = pane.nodes();
     if (index < 0 || index >= files::kFilterTabSlots)
         return;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
     l.OtherFilterMode = -1;
     selectedTab_ = index + 1;
     pattern_ = index == 7 ? std::string("*.*")
                                 : files::ExtListToPattern(s.FilterTab[static_cast<std::size_t>(index)].Extensions, index);
-    setFileTypeTag(tabs->Caption(index + 1).toStdString());
+    setFileTypeTag(tabs_->Caption(index + 1).toStdString());
     if (tree.count() == 0) {
         setCaption(" [" + fileTypeTag_ + "] files");
         return;
@@ -196,7 +196,7 @@ void FilterStrip::applyTab(int index)
         const std::string folder = w_.currentFolder();
         files::ShowFilterState(w_.session().listing, w_);
         if (index == 6) {
-            s.PlainListing = 1;
+            s.FileSetBy = files::FileSetSource::OtherFilter;
             l.OtherFilterMode = 1;
             relist(folder, "x");
             return;
@@ -220,7 +220,7 @@ void FilterStrip::applyTab(int index)
         return;
     }
     if (index == 6) {
-        s.PlainListing = 1;
+        s.FileSetBy = files::FileSetSource::OtherFilter;
         l.OtherFilterMode = 1;
     }
     std::string types = "." + pattern_;
@@ -262,10 +262,10 @@ void FilterStrip::RefilterFileList(const std::string& pattern, const std::string
 void FilterStrip::ShowAllBasketFiles()
 {
     files::ShowBasketInFileTree(w_.session(), w_, "*");
-    tabs->setSelectedTab(8);
+    tabs_->setSelectedTab(8);
     selectedTab_ = 8;
     pattern_ = "*.*";
-    setFileTypeTag(tabs->Caption(8).toStdString());
+    setFileTypeTag(tabs_->Caption(8).toStdString());
     w_.filePane().show();
     countCaption("ALL");
     files::ClearFilters(w_.session().listing, w_);
@@ -303,12 +303,12 @@ void FilterStrip::ModifyFilterTab(int index)
     if (trimmed.empty())
         return;
     slot.Extensions = trimmed;
-    s.PlainListing = -1;
+    s.FileSetBy = files::FileSetSource::Pattern;
 }
 
 void FilterStrip::filterByContents()
 {
-    if (w_.filePane().nodes.count() < 2)
+    if (w_.filePane().nodes().count() < 2)
         return;
     if (!contents_) {
         contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
@@ -326,13 +326,13 @@ void FilterStrip::removeFilters()
     }
     if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), pattern_) > 0)
         w_.filePane().RebuildFileTree();
-    w_.filePane().list->setFocus();
+    w_.filePane().treeView()->setFocus();
 }
 
 void FilterStrip::ShowSelectedOnly()
 {
     auto& l = w_.session().listing;
-    auto& tree = w_.filePane().nodes;
+    auto& tree = w_.filePane().nodes();
     files::BackupFileList(l);
     files::StartLongWork();
     const bool grouped = w_.session().state.FileTreeType != 0;

@@ -30,9 +30,9 @@ class FilterStrip {
 public:
     FilterStrip(MainWindow& window, PaneState& state);
 
-    controls::QavTabs* tabs = nullptr;     // FilterButton
-    QLabel* countLabel = nullptr;          // FileTypeText: " 4 [Text] files"
-    QToolButton* filterButton = nullptr;   // SetFilter
+    controls::QavTabs* tabs() const { return tabs_; }   // FilterButton
+    QLabel* countLabel() const { return countLabel_; }   // FileTypeText: " 4 [Text] files"
+    QToolButton* filterButton() const { return filterButton_; }   // SetFilter
 
     void tabHover(Qt::MouseButtons buttons, int index);
     void tabRelease(Qt::MouseButton button);
@@ -65,6 +65,9 @@ private:
 
     MainWindow& w_;
     PaneState& state_;
+    controls::QavTabs* tabs_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QToolButton* filterButton_ = nullptr;
     std::string pattern_ = "*.*";   // CurrentPattern
     int selectedTab_ = 8;             // SelectedFilterTab: the All tab
     QString hoverTab_;   // the tab last under the pointer, as its number's text

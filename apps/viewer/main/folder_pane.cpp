@@ -8,6 +8,7 @@
 #include "apps/viewer/main/tree_widgets.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/art.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/combolist/ImageList.h"
@@ -58,31 +59,31 @@ FolderPane::FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSo
     QObject::connect(history, &controls::ComboList::MouseUp, &w_,
                      [this] { historyChosen(history->ListIndex()); });
 
-    tree = makeTreeWidget(&w_, "tvwDirTree");
-    QObject::connect(tree, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
+    tree_ = makeTreeWidget(&w_, "tvwDirTree");
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
         if (showing_)
             return;
-        const int n = platform::nodeIndexOf(nodes, item);
+        const int n = platform::nodeIndexOf(nodes_, item);
         if (!n)
             return;
-        nodes.node(n).expanded = true;
+        nodes_.node(n).expanded = true;
         // The tree opens a node in the middle of its own key or mouse
         // handling, still holding indexes of its items; reading the folder
         // in rebuilds every item, so it waits until that handling is over.
-        QMetaObject::invokeMethod(&w_, [this, key = nodes.node(n).key] {
-            const int current = platform::nodeIndexOf(nodes, tree->currentItem());
-            folderExpand(nodes.find(key));
+        QMetaObject::invokeMethod(&w_, [this, key = nodes_.node(n).key] {
+            const int current = platform::nodeIndexOf(nodes_, tree_->currentItem());
+            folderExpand(nodes_.find(key));
             // The cursor stays where the user left it, for typing and arrows.
-            for (QTreeWidgetItemIterator it(tree); current && *it; ++it)
-                if (platform::nodeIndexOf(nodes, *it) == current) {
-                    tree->setCurrentItem(*it);
+            for (QTreeWidgetItemIterator it(tree_); current && *it; ++it)
+                if (platform::nodeIndexOf(nodes_, *it) == current) {
+                    tree_->setCurrentItem(*it);
                     break;
                 }
         }, Qt::QueuedConnection);
     });
-    QObject::connect(tree, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
-        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
-            nodes.node(n).expanded = false;
+    QObject::connect(tree_, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes_, item))
+            nodes_.node(n).expanded = false;
     });
 }
 
@@ -92,21 +93,21 @@ void FolderPane::buildTree()
 {
     expandedFolderKeys_.assign(1, std::string());
     specialFolders_.clear();
-    files::BuildFolderTree(nodes, sources_, &specialFolders_);
+    files::BuildFolderTree(nodes_, sources_, &specialFolders_);
     // Volumes and folders open only when the user opens them, so their
     // subfolders are read then (a node shown open would hold just its
     // placeholder).
-    for (int i = 1; i <= nodes.count(); ++i) {
-        auto& n = nodes.node(i);
+    for (int i = 1; i <= nodes_.count(); ++i) {
+        auto& n = nodes_.node(i);
         n.expanded = n.key == "desk" || n.key == "root";
     }
-    nodes.ensureVisible(std::max(1, nodes.find("root")));
+    nodes_.ensureVisible(std::max(1, nodes_.find("root")));
     show();
 }
 
 bool FolderPane::isSpecialFolder(int node) const
 {
-    return node >= 1 && node <= nodes.count() && specialFolders_.count(nodes.node(node).key) > 0;
+    return node >= 1 && node <= nodes_.count() && specialFolders_.count(nodes_.node(node).key) > 0;
 }
 
 void FolderPane::AddDriveEntries()
@@ -133,26 +134,26 @@ std::vector<HistoryEntry> FolderPane::folderHistory() const
 void FolderPane::show()
 {
     showing_ = true;
-    showTree(nodes, tree, art::imgDirTree());
+    showTree(nodes_, tree_, art::imgDirTree());
     showing_ = false;
 }
 
 void FolderPane::folderExpand(int node)
 {
-    if (node < 1 || node > nodes.count())
+    if (node < 1 || node > nodes_.count())
         return;
-    const std::string key = nodes.node(node).key;
+    const std::string key = nodes_.node(node).key;
     if (key == "root" || key == "desk")
         return;
     if (std::find(expandedFolderKeys_.begin(), expandedFolderKeys_.end(), key) != expandedFolderKeys_.end())
         return;
-    if (nodes.childCount(node) == 0)
+    if (nodes_.childCount(node) == 0)
         return;
     files::talk().busyPointer(true);
-    files::AddSubfolderNodes(nodes, key);
-    nodes.sortChildren(node);
+    files::AddSubfolderNodes(nodes_, key);
+    nodes_.sortChildren(node);
     expandedFolderKeys_.push_back(key);
-    nodes.node(node).expanded = true;
+    nodes_.node(node).expanded = true;
     files::talk().busyPointer(false);
     show();
 }
@@ -163,9 +164,9 @@ void FolderPane::folderNodeClick(int node)
         state_.pendingCommand.clear();
         return;
     }
-    if (node < 1 || node > nodes.count())
+    if (node < 1 || node > nodes_.count())
         return;
-    const auto& n = nodes.node(node);
+    const auto& n = nodes_.node(node);
     if (n.key == "root" || n.key == "desk" || n.key == "SpecialFolders")
         return;
     const std::string folder = platform::withSlash(n.key);
@@ -179,7 +180,7 @@ void FolderPane::listFolder(const std::string& folder)
     w_.setPathLabels(folder);
     if (state_.openingFolderKey.empty())
         state_.openingFolderKey = RootText(folder);
-    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().pattern();
+    const std::string pattern = w_.session().state.FileSetBy == files::FileSetSource::OtherFilter ? "X" : w_.filterStrip().pattern();
     const int count = files::ListFolderFiles(w_.session(), w_, folder, pattern);
     if (count == 0) {
         w_.filePane().show();
@@ -207,11 +208,11 @@ void FolderPane::listFolder(const std::string& folder)
 void FolderPane::folderPress(Qt::MouseButton button, int node)
 {
     state_.pendingCommand.clear();
-    state_.openingFolderKey = node ? nodes.node(node).key : std::string();
+    state_.openingFolderKey = node ? nodes_.node(node).key : std::string();
     if (button == Qt::LeftButton) {
         state_.pressedFileNode = 0;
         if (isSpecialFolder(node))
-            nodes.node(node).selectedImage = "open";
+            nodes_.node(node).selectedImage = "open";
         return;
     }
     if (button != Qt::RightButton)
@@ -227,7 +228,7 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
         files::ListFolderInGrid(w_.session(), w_.view(), platform::withSlash(key),
                                 specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
                                                            : files::FolderNodeKind::Plain);
-        w_.view().syncTable(); // the grid on screen shows the listing, not what it held before
+        w_.view().sheets().syncTable(); // the grid on screen shows the listing, not what it held before
     }
     state_.pendingCommand.clear();
     state_.openingFolderKey.clear();
@@ -240,7 +241,7 @@ void FolderPane::folderMove(Qt::MouseButtons buttons, int node)
     if (!node)
         return;
     if ((buttons & Qt::LeftButton) && state_.pressedFileNode == 0 && !state_.openingFolderKey.empty())
-        startDrag(tree, DragSource::FolderTree, art::dragOneRow());
+        startDrag(tree_, DragSource::FolderTree, art::dragOneRow());
 }
 
 void FolderPane::folderKeyReleased(int key)
@@ -253,11 +254,11 @@ void FolderPane::folderKeyReleased(int key)
 void FolderPane::folderEnter()
 {
     state_.pendingCommand = Command::SkipClick;
-    const int n = platform::nodeIndexOf(nodes, tree->currentItem());
+    const int n = platform::nodeIndexOf(nodes_, tree_->currentItem());
     if (!n)
         return;
     state_.pendingCommand.clear();
-    state_.openingFolderKey = nodes.node(n).key;
+    state_.openingFolderKey = nodes_.node(n).key;
     folderNodeClick(n);
 }
 
@@ -275,7 +276,7 @@ void FolderPane::historyChosen(int index)
     if (files::ListByPattern(text, "*.*", true).empty())
         return;
     w_.setPathLabels(text);
-    auto& listed = w_.filePane().nodes;
+    auto& listed = w_.filePane().nodes();
     listed.clear();
     listed.add({}, "R", RootText(text), "2");
     state_.openingFolderKey = RootText(text);
@@ -291,14 +292,14 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 {
     files::talk().busyPointer(true);
     expandedFolderKeys_.assign(1, std::string());
-    for (int i = 2; i <= nodes.count(); ++i) {
-        if (nodes.node(i).key != drive)
+    for (int i = 2; i <= nodes_.count(); ++i) {
+        if (nodes_.node(i).key != drive)
             continue;
-        files::AddSubfolderNodes(nodes, drive);
+        files::AddSubfolderNodes(nodes_, drive);
         expandedFolderKeys_.front() = drive;
         state_.pathCaption = "\r\n" + platform::withSlash(drive);
-        nodes.node(i).expanded = true;
-        nodes.ensureVisible(i);
+        nodes_.node(i).expanded = true;
+        nodes_.ensureVisible(i);
         break;
     }
     show();

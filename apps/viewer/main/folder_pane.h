@@ -32,9 +32,10 @@ public:
     FolderPane(MainWindow& window, PaneState& state, files::FolderTreeSources sources);
     ~FolderPane();
 
-    controls::ComboList* history = nullptr;  // FolderHistory
-    QTreeWidget* tree = nullptr;              // tvwDirTree
-    platform::NodeTree nodes;                 // what the tree shows
+    controls::ComboList* historyBox() const { return history; }   // FolderHistory
+    QTreeWidget* treeView() const { return tree_; }                // tvwDirTree
+    platform::NodeTree& nodes() { return nodes_; }                 // what the tree shows
+    const platform::NodeTree& nodes() const { return nodes_; }
 
     void folderExpand(int node);
     void folderNodeClick(int node);
@@ -66,6 +67,9 @@ private:
     std::vector<std::string> expandedFolderKeys_;  // ExpandedFolderKeys: read once each
     int folderUnderMouse_ = 0;                      // FolderUnderMouse
     PaneState& state_;
+    controls::ComboList* history = nullptr;   // keeps its old name where its look is set
+    QTreeWidget* tree_ = nullptr;
+    platform::NodeTree nodes_;
     files::FolderTreeSources sources_;   // what the tree shows
     std::unique_ptr<controls::ImageList> images_;
     std::set<std::string> specialFolders_;   // their node keys

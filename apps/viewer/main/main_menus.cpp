@@ -144,7 +144,7 @@ void MainMenus::buildFileTreeMenu()
     fileTree_ = new QMenu("Files", &w_);
     addCommand(fileTree_, "Sizex", "Show Size Table", [this] { w_.triggerFileSizes(); });
     addCommand(fileTree_, "FileListCopyx", "Copy List", [this, &pane] {
-        files::CopyTreeToClipboard(w_.session().state, pane.list);
+        files::CopyTreeToClipboard(w_.session().state, pane.treeView());
         state_.clipboardText = w_.session().state.ScratchText;
     });
     addCommand(fileTree_, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); });
@@ -185,7 +185,7 @@ void MainMenus::buildTabMenus()
     addCommand(tab_, "tabcolx", "Swap Tab color", [this, &strip, &pane] {
         auto& o = w_.session().state.Options;
         o.ColouredTabs = o.ColouredTabs == 1 ? 0 : 1;
-        files::RefreshFilterTabs(w_.session().state, *strip.tabs, strip.countLabel, platform::sys::ButtonFace);
+        files::RefreshFilterTabs(w_.session().state, *strip.tabs(), strip.countLabel(), platform::sys::ButtonFace);
         pane.show();
     });
     addCommand(tab_, "taborientx", "Change Tab orientation", [&arrange] { arrange.changeTabOrientation(); });

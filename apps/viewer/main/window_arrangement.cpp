@@ -64,15 +64,15 @@ WindowArrangement::WindowArrangement(MainWindow& window, PaneState& state) : w_(
         bar->setMouseTracking(true);
         return bar;
     };
-    sideBar = makeBar("sizebar", Qt::SplitHCursor);
-    stackBar = makeBar("horzbar", Qt::SplitVCursor);
-    stackBar->hide();
-    for (QFrame** line : {&topLine, &stripLine}) {
+    sideBar_ = makeBar("sizebar", Qt::SplitHCursor);
+    stackBar_ = makeBar("horzbar", Qt::SplitVCursor);
+    stackBar_->hide();
+    for (QFrame** line : {&topLine_, &stripLine_}) {
         *line = new QFrame(&w_);
         (*line)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
-    topLine->setObjectName("Line1");
-    stripLine->setObjectName("Line3");
+    topLine_->setObjectName("Line1");
+    stripLine_->setObjectName("Line3");
 }
 
 void WindowArrangement::showBars(bool sideBySide)
@@ -113,41 +113,41 @@ void WindowArrangement::apply()
     auto& folders = w_.folderPane();
     auto& pane = w_.filePane();
     auto& strip = w_.filterStrip();
-    place(folders.tree, geo_.dirTree);
-    place(pane.list, geo_.fileTree);
-    place(folders.history, {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
-    place(pane.treeTypeButton, geo_.swapExtTree);
-    place(strip.filterButton, geo_.setFilter);
-    place(pane.sortButton, geo_.sortList);
-    place(strip.countLabel, geo_.fileTypeText);
+    place(folders.treeView(), geo_.dirTree);
+    place(pane.treeView(), geo_.fileTree);
+    place(folders.historyBox(), {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
+    place(pane.treeTypeButton(), geo_.swapExtTree);
+    place(strip.filterButton(), geo_.setFilter);
+    place(pane.sortButton(), geo_.sortList);
+    place(strip.countLabel(), geo_.fileTypeText);
     const auto& o = w_.session().state.Options;
     if (o.VerticalTabs == 1 && o.HorizontalTiling != 1) {
         if (geo_.tabsHeight > 0)
-            strip.tabs->setTabsHeight(geo_.tabsHeight);
+            strip.tabs()->setTabsHeight(geo_.tabsHeight);
     } else if (geo_.tabsWidth > 0) {
-        strip.tabs->setTabsWidth(geo_.tabsWidth);
+        strip.tabs()->setTabsWidth(geo_.tabsWidth);
     }
-    place(strip.tabs, geo_.strip);
-    place(sideBar, geo_.sizebar);
-    place(stackBar, geo_.horzbar);
+    place(strip.tabs(), geo_.strip);
+    place(sideBar_, geo_.sizebar);
+    place(stackBar_, geo_.horzbar);
     // A bar hidden by its own drag stays a (flat) widget, so the drag's
     // pointer events still reach it; otherwise a hidden bar is hidden.
     auto showBar = [](QFrame* bar, bool shown, const std::string& mark) {
         bar->setFrameStyle(shown ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
         bar->setVisible(shown || !mark.empty());
     };
-    showBar(sideBar, geo_.sizebarShown, geo_.sizebarTag);
-    showBar(stackBar, geo_.horzbarShown, geo_.horzbarTag);
+    showBar(sideBar_, geo_.sizebarShown, geo_.sizebarTag);
+    showBar(stackBar_, geo_.horzbarShown, geo_.horzbarTag);
     const int statusHeight = px(300);
     w_.talk().statusBar()->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
-    topLine->setGeometry(0, menuH, px(geo_.line1X2), 2);
-    stripLine->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
-    stripLine->setVisible(geo_.line3X2 > 0);
-    folders.history->raise();
+    topLine_->setGeometry(0, menuH, px(geo_.line1X2), 2);
+    stripLine_->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
+    stripLine_->setVisible(geo_.line3X2 > 0);
+    folders.historyBox()->raise();
     if (geo_.frontBar == 1)
-        sideBar->raise();
+        sideBar_->raise();
     else if (geo_.frontBar == 2)
-        stackBar->raise();
+        stackBar_->raise();
 }
 
 void WindowArrangement::tile(int index)
@@ -206,7 +206,7 @@ void WindowArrangement::splitterMouse(QObject* bar, QEvent* event)
     auto* e = static_cast<QMouseEvent*>(event);
     auto& s = w_.session().state;
     const double x = e->position().x() * kTwipsPerPixel, y = e->position().y() * kTwipsPerPixel;
-    const bool vertical = bar == sideBar;
+    const bool vertical = bar == sideBar_;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (vertical)

@@ -22,10 +22,10 @@ class WindowArrangement {
 public:
     WindowArrangement(MainWindow& window, PaneState& state);
 
-    QFrame* sideBar = nullptr;    // sizebar: between the trees side by side
-    QFrame* stackBar = nullptr;   // horzbar: between them stacked
-    QFrame* topLine = nullptr;    // Line1: the etched line along the top
-    QFrame* stripLine = nullptr;  // Line3: under a horizontal tab strip
+    QFrame* sideBar() const { return sideBar_; }     // sizebar: between the trees side by side
+    QFrame* stackBar() const { return stackBar_; }   // horzbar: between them stacked
+    QFrame* topLine() const { return topLine_; }     // Line1: the etched line along the top
+    QFrame* stripLine() const { return stripLine_; } // Line3: under a horizontal tab strip
 
     // The profile's rectangles as they were loaded, for closing to compare.
     const files::ViewerLayout& savedLayout() const { return savedLayout_; }
@@ -48,6 +48,10 @@ private:
 
     MainWindow& w_;
     PaneState& state_;
+    QFrame* sideBar_ = nullptr;
+    QFrame* stackBar_ = nullptr;
+    QFrame* topLine_ = nullptr;
+    QFrame* stripLine_ = nullptr;
     MainLayout geo_;
     files::ViewerLayout savedLayout_;
 };

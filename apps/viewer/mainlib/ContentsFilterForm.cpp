@@ -42,18 +42,18 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
 
-    nameFrame = new QGroupBox("Name criteria", this);
-    auto* nameLayout = new QVBoxLayout(nameFrame);
-    namePatterns = new QLineEdit("*", nameFrame);
-    namePatterns->setToolTip("enter search criteria for file names");
-    nameLayout->addWidget(namePatterns);
-    top->addWidget(nameFrame);
+    nameFrame_ = new QGroupBox("Name criteria", this);
+    auto* nameLayout = new QVBoxLayout(nameFrame_);
+    namePatterns_ = new QLineEdit("*", nameFrame_);
+    namePatterns_->setToolTip("enter search criteria for file names");
+    nameLayout->addWidget(namePatterns_);
+    top->addWidget(nameFrame_);
 
-    contentsFrame = new QGroupBox("Contents criteria", this);
-    auto* rows = new QGridLayout(contentsFrame);
+    contentsFrame_ = new QGroupBox("Contents criteria", this);
+    auto* rows = new QGridLayout(contentsFrame_);
     for (int i = 0; i < kCriteriaRows; ++i) {
-        AndOr[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QString() : QString("OR"), contentsFrame);
-        QLabel* op = AndOr[static_cast<std::size_t>(i)];
+        joinLabels_[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QString() : QString("OR"), contentsFrame_);
+        QLabel* op = joinLabels_[static_cast<std::size_t>(i)];
         op->setAlignment(Qt::AlignCenter);
         op->setAutoFillBackground(true);
         QPalette pal = op->palette();
@@ -64,46 +64,46 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
         op->installEventFilter(this);
         if (i == 0)
             op->setVisible(false);
-        Fcrit[static_cast<std::size_t>(i)] = new QLineEdit(contentsFrame);
-        Fcrit[static_cast<std::size_t>(i)]->setToolTip("Enter text to search");
-        Fcrit[static_cast<std::size_t>(i)]->setMinimumWidth(240);
+        criteria_[static_cast<std::size_t>(i)] = new QLineEdit(contentsFrame_);
+        criteria_[static_cast<std::size_t>(i)]->setToolTip("Enter text to search");
+        criteria_[static_cast<std::size_t>(i)]->setMinimumWidth(240);
         rows->addWidget(op, i, 0);
-        rows->addWidget(Fcrit[static_cast<std::size_t>(i)], i, 1);
+        rows->addWidget(criteria_[static_cast<std::size_t>(i)], i, 1);
     }
     // The first row's label is hidden but keeps its column.
-    rows->setColumnMinimumWidth(0, AndOr[1]->minimumWidth());
-    top->addWidget(contentsFrame);
+    rows->setColumnMinimumWidth(0, joinLabels_[1]->minimumWidth());
+    top->addWidget(contentsFrame_);
 
-    examineZipped = new QCheckBox("Examine Zipped Files in File Tree", this);
-    top->addWidget(examineZipped);
-    progress = new QProgressBar(this);
-    progress->setTextVisible(false);
-    progress->setValue(0);
-    top->addWidget(progress);
+    examineZipped_ = new QCheckBox("Examine Zipped Files in File Tree", this);
+    top->addWidget(examineZipped_);
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    progress_->setValue(0);
+    top->addWidget(progress_);
 
     auto* buttons = new QHBoxLayout;
-    applyButton = new QPushButton("Apply", this);
-    applyButton->setToolTip("Apply current search criteria");
-    applyButton->setAutoDefault(false);
-    exitButton = new QPushButton("Exit", this);
-    exitButton->setToolTip("Close this window");
-    exitButton->setAutoDefault(false);
-    buttons->addWidget(applyButton);
-    buttons->addWidget(exitButton);
+    applyButton_ = new QPushButton("Apply", this);
+    applyButton_->setToolTip("Apply current search criteria");
+    applyButton_->setAutoDefault(false);
+    exitButton_ = new QPushButton("Exit", this);
+    exitButton_->setToolTip("Close this window");
+    exitButton_->setAutoDefault(false);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(exitButton_);
     top->addLayout(buttons);
-    escapeHint = new QLabel("press ESC key to abort", this);
-    escapeHint->setAlignment(Qt::AlignCenter);
-    top->addWidget(escapeHint);
+    escapeHint_ = new QLabel("press ESC key to abort", this);
+    escapeHint_->setAlignment(Qt::AlignCenter);
+    top->addWidget(escapeHint_);
 
-    connect(applyButton, &QPushButton::clicked, this, &ContentsFilterForm::apply);
-    connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(applyButton_, &QPushButton::clicked, this, &ContentsFilterForm::apply);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::hide);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ContentsFilterForm::openFromMenu()
 {
-    contentsFrame->setEnabled(true);
-    tag.clear();
+    contentsFrame_->setEnabled(true);
+    tag_.clear();
     show();
     raise();
     activateWindow();
@@ -112,7 +112,7 @@ void ContentsFilterForm::openFromMenu()
 void ContentsFilterForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    examineZipped->setChecked(host_.examineZippedFiles() == 1);
+    examineZipped_->setChecked(host_.examineZippedFiles() == 1);
     if (!placed_) {
         placed_ = true;
         if (QScreen* s = screen())
@@ -139,9 +139,10 @@ void ContentsFilterForm::keyPressEvent(QKeyEvent* e)
 bool ContentsFilterForm::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        for (QLabel* op : AndOr)
-            if (watched == op) {
-                op->setText(op->text() == "OR" ? "AND" : "OR");
+        for (std::size_t i = 0; i < joinLabels_.size(); ++i)
+            if (watched == joinLabels_[i]) {
+                joins_[i] = joins_[i] == CriterionJoin::Or ? CriterionJoin::And : CriterionJoin::Or;
+                joinLabels_[i]->setText(joinText(joins_[i]));
                 return true;
             }
     }
@@ -156,14 +157,12 @@ void ContentsFilterForm::apply()
     files::FileListing& listing = session_.listing;
     const std::string savedName = listing.NameFilterText, savedContent = listing.ContentFilterText;
 
-    std::array<std::string, kCriteriaRows> rows, ops;
-    for (int i = 0; i < kCriteriaRows; ++i) {
-        rows[static_cast<std::size_t>(i)] = Fcrit[static_cast<std::size_t>(i)]->text().toStdString();
-        ops[static_cast<std::size_t>(i)] = AndOr[static_cast<std::size_t>(i)]->text().toStdString();
-    }
+    std::array<std::string, kCriteriaRows> rows;
+    for (int i = 0; i < kCriteriaRows; ++i)
+        rows[static_cast<std::size_t>(i)] = criteria_[static_cast<std::size_t>(i)]->text().toStdString();
     ContentScan scan;
-    scan.criteria = BuildContentCriteria(rows, ops);
-    scan.nameFilter = NamePattern(namePatterns->text().toStdString());
+    scan.criteria = BuildContentCriteria(rows, joins_);
+    scan.nameFilter = NamePattern(namePatterns_->text().toStdString());
     listing.NameFilterText = scan.nameFilter;
     listing.ContentFilterText = scan.criteria.ContentFilter;
     if (scan.nameFilter == "*" && scan.criteria.criteria.empty()) {
@@ -182,9 +181,9 @@ void ContentsFilterForm::apply()
         files::LongWork work(this, guard);
         BusyPointer busy;
         port.freezeFileTree(true);
-        host_.examineZippedFiles() = examineZipped->isChecked() ? 1 : 0;
-        progress->setMaximum(tree.count() + 2);
-        progress->setValue(0);
+        host_.examineZippedFiles() = examineZipped_->isChecked() ? 1 : 0;
+        progress_->setMaximum(tree.count() + 2);
+        progress_->setValue(0);
         files::BackupFileList(listing);
         raise();
         files::StartLongWork();
@@ -195,7 +194,7 @@ void ContentsFilterForm::apply()
         scan.tempFolder = host_.tempFolder();
         scan.currentFolder = port.currentFolder();
         scan.cancelled = [] { return files::PollCancel(); };
-        QPointer<QProgressBar> bar = progress;
+        QPointer<QProgressBar> bar = progress_;
         scan.progress = [bar](int v) {
             if (bar)
                 bar->setValue(std::min(v, bar->maximum()));

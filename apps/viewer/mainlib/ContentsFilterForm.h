@@ -6,6 +6,7 @@
 // file tree through the host and tells the result in a message.
 #pragma once
 
+#include "apps/viewer/mainlib/engine/contents_filter.h"
 #include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 #include "platform/pace.h"
@@ -49,17 +50,16 @@ public:
     void apply();
 
     // Controls, in the window's order, for the main window's tests.
-    QGroupBox* nameFrame = nullptr;                  // Frame2
-    QLineEdit* namePatterns = nullptr;               // Text1
-    QGroupBox* contentsFrame = nullptr;              // Frame1
-    std::array<QLineEdit*, 8> Fcrit{};  // rows 8..15
-    std::array<QLabel*, 8> AndOr{};     // rows 8..15
-    QCheckBox* examineZipped = nullptr;              // Check1
-    QProgressBar* progress = nullptr;                // ProgressBar1
-    QPushButton* applyButton = nullptr;              // Command2: "Apply"
-    QPushButton* exitButton = nullptr;               // Command7: "Exit"
-    QLabel* escapeHint = nullptr;                    // Label1
-    QString tag;
+    QGroupBox* nameFrame() const { return nameFrame_; }            // Frame2
+    QLineEdit* namePatterns() const { return namePatterns_; }      // Text1
+    QGroupBox* contentsFrame() const { return contentsFrame_; }    // Frame1
+    QLineEdit* criterionBox(int row) const { return criteria_.at(static_cast<std::size_t>(row)); }   // Fcrit: rows 8..15
+    QLabel* joinLabel(int row) const { return joinLabels_.at(static_cast<std::size_t>(row)); }         // AndOr: rows 8..15
+    QCheckBox* examineZipped() const { return examineZipped_; }    // Check1
+    QProgressBar* progress() const { return progress_; }           // ProgressBar1
+    QPushButton* applyButton() const { return applyButton_; }      // Command2: "Apply"
+    QPushButton* exitButton() const { return exitButton_; }        // Command7: "Exit"
+    QLabel* escapeHint() const { return escapeHint_; }             // Label1
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -72,6 +72,18 @@ private:
     ContentsFilterHost& host_;
     platform::BusyGuard ownGuard_;
     bool placed_ = false;
+    QGroupBox* nameFrame_ = nullptr;
+    QLineEdit* namePatterns_ = nullptr;
+    QGroupBox* contentsFrame_ = nullptr;
+    std::array<QLineEdit*, 8> criteria_{};
+    std::array<QLabel*, 8> joinLabels_{};
+    QCheckBox* examineZipped_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* escapeHint_ = nullptr;
+    QString tag_;
+    std::array<CriterionJoin, 8> joins_{};   // what joinLabels_ show, all OR at first
 };
 
 } // namespace viewer

@@ -111,18 +111,18 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
       host_(host)
 {
     setWindowTitle("Options");
-    menu = new QMenuBar(this);
-    QAction* colours = menu->addAction("Colors");
-    QAction* fonts = menu->addAction("Fonts");
-    QAction* other = menu->addAction("Other");
-    QAction* exitAction = menu->addAction("Exit");
+    pageMenu_ = new QMenuBar(this);
+    QAction* colours = pageMenu_->addAction("Colors");
+    QAction* fonts = pageMenu_->addAction("Fonts");
+    QAction* other = pageMenu_->addAction("Other");
+    QAction* exitAction = pageMenu_->addAction("Exit");
     connect(colours, &QAction::triggered, this, &OptionsForm::showColours);
     connect(fonts, &QAction::triggered, this, &OptionsForm::showFonts);
     connect(other, &QAction::triggered, this, &OptionsForm::showOther);
     connect(exitAction, &QAction::triggered, this, &QWidget::hide);
-    const int menuHeight = menu->sizeHint().height();
+    const int menuHeight = pageMenu_->sizeHint().height();
     using platform::pixelsTruncated;
-    menu->setGeometry(0, 0, pixelsTruncated(6225), menuHeight);
+    pageMenu_->setGeometry(0, 0, pixelsTruncated(6225), menuHeight);
     setFixedSize(pixelsTruncated(6225), pixelsTruncated(60 + 3600) + menuHeight + 6);
 
     const QFont pageFont = platform::screenFont("Arial", 8.25);
@@ -135,14 +135,14 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
         f->setAutoFillBackground(true);
         return f;
     };
-    ColFrame = page("ColFrame");
-    FonFrame = page("FonFrame");
-    OthFrame = page("OthFrame");
+    coloursPage_ = page("ColFrame");
+    fontsPage_ = page("FonFrame");
+    otherPage_ = page("OthFrame");
 
     buildColoursPage();
     buildFontsPage();
     buildOtherPage();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{defaultColoursButton, applycolor, Fsize, ResetFonts, Fonts, clearHistoriesButton, applyOtherButton})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{defaultColoursButton_, applyColourButton_, sizeButton_, resetFontsButton_, applyFontButton_, clearHistoriesButton_, applyOtherButton_})
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);
 }
@@ -155,28 +155,28 @@ void OptionsForm::buildColoursPage()
                                     "Files List FG",     "View Window BG",    "View Window FG"};
     const int tops[6] = {405, 816, 1227, 1638, 2049, 2460};
     for (int i = 0; i < 6; ++i) {
-        colourTargets[static_cast<std::size_t>(i)] = place(new QRadioButton(targets[i], ColFrame), tw(135, tops[i], 1995, 300));
-        connect(colourTargets[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { selectTarget(i); });
+        colourTargets_[static_cast<std::size_t>(i)] = place(new QRadioButton(targets[i], coloursPage_), tw(135, tops[i], 1995, 300));
+        connect(colourTargets_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { selectTarget(i); });
     }
-    picColorToUse = place(new QFrame(ColFrame), tw(2616, 312, 1770, 300));
-    picColorToUse->setFrameShape(QFrame::Box);
-    colourBoxName = place(new QLabel(ColFrame), tw(2208, 690, 2532, 230));
-    colourBoxName->setAlignment(Qt::AlignCenter);
+    previewBox_ = place(new QFrame(coloursPage_), tw(2616, 312, 1770, 300));
+    previewBox_->setFrameShape(QFrame::Box);
+    colourBoxName_ = place(new QLabel(coloursPage_), tw(2208, 690, 2532, 230));
+    colourBoxName_->setAlignment(Qt::AlignCenter);
     const char* const frames[2] = {"VB Colors", "System Colors"};
     const int frameTops[2] = {984, 1896};
     for (int k = 0; k < 2; ++k) {
-        auto* box = place(new QGroupBox(frames[k], ColFrame), tw(2172, frameTops[k], 2595, 825));
+        auto* box = place(new QGroupBox(frames[k], coloursPage_), tw(2172, frameTops[k], 2595, 825));
         auto* pic = new ColourBoxes(k, box);
         pic->setGeometry(tw(84, k == 0 ? 240 : 244, 2415, 510));
-        pic->hovered = [this](int b) { colourBoxName->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
-        pic->left = [this] { colourBoxName->clear(); };
+        pic->hovered = [this](int b) { colourBoxName_->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
+        pic->left = [this] { colourBoxName_->clear(); };
         pic->released = [this, k](int x, int y) { pickColour(k, x, y); };
-        colourBoxes[static_cast<std::size_t>(k)] = pic;
+        colourBoxes_[static_cast<std::size_t>(k)] = pic;
     }
-    auto* rgb = place(new QGroupBox("RGB", ColFrame), tw(4836, 216, 1215, 2505));
+    auto* rgb = place(new QGroupBox("RGB", coloursPage_), tw(4836, 216, 1215, 2505));
     const char* const letters[3] = {"R", "G", "B"};
-    QScrollBar** bars[3] = {&hsrRed, &hsrGreen, &hsrBlue};
-    QLabel** degrees[3] = {&lblRedDegree, &lblGreenDegree, &lblBlueDegree};
+    QScrollBar** bars[3] = {&redBar_, &greenBar_, &blueBar_};
+    QLabel** degrees[3] = {&redDegree_, &greenDegree_, &blueDegree_};
     const int xs[3] = {210, 495, 780};
     for (int i = 0; i < 3; ++i) {
         auto* letter = place(new QLabel(letters[i], rgb), tw(xs[i] - 60, 200, 315, 250));
@@ -195,12 +195,12 @@ void OptionsForm::buildColoursPage()
         (*degrees[i])->setFont(platform::screenFont("Arial", 6.75)); // three values side by side under narrow bars
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { barsChanged(i); });
     }
-    defaultColoursButton = place(new QPushButton("Set default colors", ColFrame), tw(690, 3000, 1956, 400));
-    defaultColoursButton->setToolTip("Set all items to current Windows default colors");
-    applycolor = place(new QPushButton("Apply", ColFrame), tw(3150, 3000, 1950, 400));
-    applycolor->setToolTip("Apply the selected options");
-    connect(applycolor, &QPushButton::clicked, this, &OptionsForm::applyColourTarget);
-    connect(defaultColoursButton, &QPushButton::clicked, this, [this] {
+    defaultColoursButton_ = place(new QPushButton("Set default colors", coloursPage_), tw(690, 3000, 1956, 400));
+    defaultColoursButton_->setToolTip("Set all items to current Windows default colors");
+    applyColourButton_ = place(new QPushButton("Apply", coloursPage_), tw(3150, 3000, 1950, 400));
+    applyColourButton_->setToolTip("Apply the selected options");
+    connect(applyColourButton_, &QPushButton::clicked, this, &OptionsForm::applyColourTarget);
+    connect(defaultColoursButton_, &QPushButton::clicked, this, [this] {
         if (platform::msgBox("do you wish to reset all colors?", platform::MsgButtons::YesNo, "Colors",
                              platform::MsgIcon::None, 2, this) != platform::MsgResult::Yes)
             return;
@@ -213,38 +213,38 @@ void OptionsForm::buildColoursPage()
 // targets and the default and apply buttons.
 void OptionsForm::buildFontsPage()
 {
-    Fsize = place(new QPushButton("FSize", FonFrame), tw(210, 300, 1095, 300));
-    Fsize->setToolTip("Left/Right-click to change size");
-    Fsize->installEventFilter(this);
-    fontNames = place(new QComboBox(FonFrame), tw(1350, 300, 2715, 315));
-    fontNames->setEditable(true); // shows a tree font the system lacks too
-    auto* sample = place(new QGroupBox("Sample", FonFrame), tw(210, 780, 3840, 1830));
-    fontSample = place(new QLabel(sampleText(), sample), tw(120, 210, 3630, 1500));
-    fontSample->setAlignment(Qt::AlignCenter);
-    directoryFontChoice = place(new QRadioButton("Directory", FonFrame), tw(4410, 1140, 1500, 300));
-    fileListFontChoice = place(new QRadioButton("FileList", FonFrame), tw(4410, 1485, 1500, 300));
-    viewsFontChoice = place(new QRadioButton("Views", FonFrame), tw(4410, 1815, 1500, 300));
-    connect(directoryFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(0); });
-    connect(fileListFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(1); });
-    connect(viewsFontChoice, &QRadioButton::clicked, this, [this] { selectFontTarget(2); });
-    connect(fontNames, &QComboBox::textActivated, this, [this](const QString& name) {
-        fontSample->setFont(platform::screenFont(name, sampleSize_));
-        fontSample->setText(sampleText());
+    sizeButton_ = place(new QPushButton("FSize", fontsPage_), tw(210, 300, 1095, 300));
+    sizeButton_->setToolTip("Left/Right-click to change size");
+    sizeButton_->installEventFilter(this);
+    fontNames_ = place(new QComboBox(fontsPage_), tw(1350, 300, 2715, 315));
+    fontNames_->setEditable(true); // shows a tree font the system lacks too
+    auto* sample = place(new QGroupBox("Sample", fontsPage_), tw(210, 780, 3840, 1830));
+    fontSample_ = place(new QLabel(sampleText(), sample), tw(120, 210, 3630, 1500));
+    fontSample_->setAlignment(Qt::AlignCenter);
+    directoryFontChoice_ = place(new QRadioButton("Directory", fontsPage_), tw(4410, 1140, 1500, 300));
+    fileListFontChoice_ = place(new QRadioButton("FileList", fontsPage_), tw(4410, 1485, 1500, 300));
+    viewsFontChoice_ = place(new QRadioButton("Views", fontsPage_), tw(4410, 1815, 1500, 300));
+    connect(directoryFontChoice_, &QRadioButton::clicked, this, [this] { selectFontTarget(0); });
+    connect(fileListFontChoice_, &QRadioButton::clicked, this, [this] { selectFontTarget(1); });
+    connect(viewsFontChoice_, &QRadioButton::clicked, this, [this] { selectFontTarget(2); });
+    connect(fontNames_, &QComboBox::textActivated, this, [this](const QString& name) {
+        fontSample_->setFont(platform::screenFont(name, sampleSize_));
+        fontSample_->setText(sampleText());
     });
-    ResetFonts = place(new QPushButton("Set Default Fonts", FonFrame), tw(660, 2880, 2280, 400));
-    ResetFonts->setToolTip("Set all fonts to default");
-    Fonts = place(new QPushButton("Apply", FonFrame), tw(3210, 2880, 2250, 400));
-    Fonts->setToolTip("Apply the selected font");
-    connect(Fonts, &QPushButton::clicked, this, &OptionsForm::applyFont);
-    connect(ResetFonts, &QPushButton::clicked, this, [this] {
+    resetFontsButton_ = place(new QPushButton("Set Default Fonts", fontsPage_), tw(660, 2880, 2280, 400));
+    resetFontsButton_->setToolTip("Set all fonts to default");
+    applyFontButton_ = place(new QPushButton("Apply", fontsPage_), tw(3210, 2880, 2250, 400));
+    applyFontButton_->setToolTip("Apply the selected font");
+    connect(applyFontButton_, &QPushButton::clicked, this, &OptionsForm::applyFont);
+    connect(resetFontsButton_, &QPushButton::clicked, this, [this] {
         files::ViewerOptions& o = options_;
         o.ViewFontName = "MS Sans Serif";
         o.ViewFontSize = 8.25f;
-        fontNames->setCurrentText("MS Sans Serif");
+        fontNames_->setCurrentText("MS Sans Serif");
         sampleSize_ = 8.25;
-        Fsize->setText(QString::fromStdString(sizeCaption(8.25, 1)));
-        fontSample->setFont(platform::screenFont("MS Sans Serif", 8.25));
-        fontSample->setText(sampleText());
+        sizeButton_->setText(QString::fromStdString(sizeCaption(8.25, 1)));
+        fontSample_->setFont(platform::screenFont("MS Sans Serif", 8.25));
+        fontSample_->setText(sampleText());
     });
 }
 
@@ -252,25 +252,25 @@ void OptionsForm::buildFontsPage()
 // history and apply buttons.
 void OptionsForm::buildOtherPage()
 {
-    extensionNames = place(new QCheckBox("Use names for file extensions", OthFrame), tw(210, 300, 3500, 300));
-    unknownAsText = place(new QCheckBox("Treat unknown file type as a text file", OthFrame), tw(210, 780, 3500, 300));
-    nextVersion = place(new QCheckBox("Use next file version number\nwhen over writing files", OthFrame), tw(210, 1140, 3500, 450));
-    systemAndHidden = place(new QCheckBox("Show System and Hidden Files", OthFrame), tw(210, 1650, 3500, 300));
-    filteredOnHover = place(new QCheckBox("Show Filtered files when\nMouseOver a FilterTab", OthFrame), tw(210, 2190, 3500, 450));
-    auto* views = place(new QFrame(OthFrame), tw(3780, 270, 2235, 1545));
+    extensionNames_ = place(new QCheckBox("Use names for file extensions", otherPage_), tw(210, 300, 3500, 300));
+    unknownAsText_ = place(new QCheckBox("Treat unknown file type as a text file", otherPage_), tw(210, 780, 3500, 300));
+    nextVersion_ = place(new QCheckBox("Use next file version number\nwhen over writing files", otherPage_), tw(210, 1140, 3500, 450));
+    systemAndHidden_ = place(new QCheckBox("Show System and Hidden Files", otherPage_), tw(210, 1650, 3500, 300));
+    filteredOnHover_ = place(new QCheckBox("Show Filtered files when\nMouseOver a FilterTab", otherPage_), tw(210, 2190, 3500, 450));
+    auto* views = place(new QFrame(otherPage_), tw(3780, 270, 2235, 1545));
     views->setFrameShape(QFrame::Box);
     const char* const viewCaptions[3] = {"Single-click to view file", "Multi-select files", "None above"};
     for (int i = 0; i < 3; ++i)
-        ViewOpts[static_cast<std::size_t>(i)] = place(new QRadioButton(viewCaptions[i], views), tw(120, 180 + 420 * i, 2040, 300));
-    auto* folder = place(new QGroupBox("Temporary directory", OthFrame), tw(150, 2820, 5850, 650));
-    tempFolderBox = place(new QLineEdit(folder), tw(120, 270, 5595, 300));
-    tempFolderBox->setToolTip("Note that this temporary folder will be deleted on exit from the program");
-    clearHistoriesButton = place(new QPushButton("Clear File/Folder History", OthFrame), tw(3840, 1890, 2040, 400));
-    clearHistoriesButton->setToolTip("Apply options and exit");
-    applyOtherButton = place(new QPushButton("Apply", OthFrame), tw(3840, 2400, 2040, 400));
-    applyOtherButton->setToolTip("Apply options and exit");
-    connect(applyOtherButton, &QPushButton::clicked, this, &OptionsForm::applyOther);
-    connect(clearHistoriesButton, &QPushButton::clicked, this, [this] {
+        viewChoices_[static_cast<std::size_t>(i)] = place(new QRadioButton(viewCaptions[i], views), tw(120, 180 + 420 * i, 2040, 300));
+    auto* folder = place(new QGroupBox("Temporary directory", otherPage_), tw(150, 2820, 5850, 650));
+    tempFolderBox_ = place(new QLineEdit(folder), tw(120, 270, 5595, 300));
+    tempFolderBox_->setToolTip("Note that this temporary folder will be deleted on exit from the program");
+    clearHistoriesButton_ = place(new QPushButton("Clear File/Folder History", otherPage_), tw(3840, 1890, 2040, 400));
+    clearHistoriesButton_->setToolTip("Apply options and exit");
+    applyOtherButton_ = place(new QPushButton("Apply", otherPage_), tw(3840, 2400, 2040, 400));
+    applyOtherButton_->setToolTip("Apply options and exit");
+    connect(applyOtherButton_, &QPushButton::clicked, this, &OptionsForm::applyOther);
+    connect(clearHistoriesButton_, &QPushButton::clicked, this, [this] {
         if (platform::msgBox("clear file and folder histories?", platform::MsgButtons::YesNo, "Lookwise",
                              platform::MsgIcon::None, 2, this) == platform::MsgResult::Yes)
             host_.clearHistories();
@@ -279,25 +279,25 @@ void OptionsForm::buildOtherPage()
 
 OptionsForm::~OptionsForm()
 {
-    for (QFrame* boxes : colourBoxes)
+    for (QFrame* boxes : colourBoxes_)
         static_cast<ColourBoxes*>(boxes)->clearCalls();
 }
 
 void OptionsForm::activate()
 {
     options_.OptionsChanged = 1;
-    fontNames->clear();
+    fontNames_->clear();
     QStringList families = QFontDatabase::families();
     families.sort();
-    fontNames->addItems(families);
-    fontNames->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
+    fontNames_->addItems(families);
+    fontNames_->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
     // Every page holds the options before any is chosen, so an Apply on
     // whichever page is in front keeps what the user did not change.
     showFonts();
     showOther();
     target_ = -1;
     showColours();
-    colourTargets[0]->setChecked(true);
+    colourTargets_[0]->setChecked(true);
     selectTarget(0);
 }
 
@@ -311,69 +311,69 @@ int OptionsForm::showModal()
 
 void OptionsForm::showColours()
 {
-    ColFrame->raise();
-    ColFrame->update();
+    coloursPage_->raise();
+    coloursPage_->update();
 }
 
 void OptionsForm::showFonts()
 {
-    FonFrame->raise();
-    directoryFontChoice->setChecked(true);
+    fontsPage_->raise();
+    directoryFontChoice_->setChecked(true);
     selectFontTarget(0);
-    fontSample->setFont(platform::screenFont(fontNames->currentText(), sampleSize_));
-    fontSample->setText(sampleText());
+    fontSample_->setFont(platform::screenFont(fontNames_->currentText(), sampleSize_));
+    fontSample_->setText(sampleText());
 }
 
 void OptionsForm::showOther()
 {
-    OthFrame->raise();
+    otherPage_->raise();
     const files::ViewerOptions& o = options_;
-    unknownAsText->setChecked(o.UnknownAsText == 1);
-    ViewOpts[2]->setChecked(true);
+    unknownAsText_->setChecked(o.UnknownAsText == 1);
+    viewChoices_[2]->setChecked(true);
     if (o.SingleClickView == 1)
-        ViewOpts[0]->setChecked(true);
+        viewChoices_[0]->setChecked(true);
     if (o.MultiSelect == 1)
-        ViewOpts[1]->setChecked(true);
-    nextVersion->setChecked(o.NextVersionOnOverwrite == 1);
-    extensionNames->setChecked(o.ExtensionNames == 1);
-    systemAndHidden->setChecked(o.ShowSystemHidden == 1);
-    filteredOnHover->setChecked(o.FilteredOnTabHover == 1);
+        viewChoices_[1]->setChecked(true);
+    nextVersion_->setChecked(o.NextVersionOnOverwrite == 1);
+    extensionNames_->setChecked(o.ExtensionNames == 1);
+    systemAndHidden_->setChecked(o.ShowSystemHidden == 1);
+    filteredOnHover_->setChecked(o.FilteredOnTabHover == 1);
     // The folder the user chose, not the private folder made inside it.
     std::string shown = host_.tempFolders().chosen();
     if (shown.empty())
         shown = o.TempFolder;
-    tempFolderBox->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
+    tempFolderBox_->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
 }
 
 void OptionsForm::selectTarget(int i)
 {
-    colourTargets[static_cast<std::size_t>(i)]->setChecked(true);
+    colourTargets_[static_cast<std::size_t>(i)]->setChecked(true);
     preview_ = colourOfTarget(options_, i);
     const std::uint32_t c = platform::resolveColour(preview_, palette());
     const Rgb rgb = splitColour(c);
-    hsrRed->setValue(rgb.red);
-    hsrGreen->setValue(rgb.green);
-    hsrBlue->setValue(rgb.blue);
-    fill(picColorToUse, preview_);
+    redBar_->setValue(rgb.red);
+    greenBar_->setValue(rgb.green);
+    blueBar_->setValue(rgb.blue);
+    fill(previewBox_, preview_);
     target_ = i;
 }
 
 void OptionsForm::barsChanged(int which)
 {
-    const Rgb rgb{hsrRed->value(), hsrGreen->value(), hsrBlue->value()};
+    const Rgb rgb{redBar_->value(), greenBar_->value(), blueBar_->value()};
     preview_ = joinColour(rgb);
-    lblRedDegree->setText(QString::number(rgb.red));
-    lblGreenDegree->setText(QString::number(rgb.green));
-    lblBlueDegree->setText(QString::number(rgb.blue));
+    redDegree_->setText(QString::number(rgb.red));
+    greenDegree_->setText(QString::number(rgb.green));
+    blueDegree_->setText(QString::number(rgb.blue));
     const int value = which == 0 ? rgb.red : which == 1 ? rgb.green : rgb.blue;
     if (auto* swatch = findChild<QFrame*>(QString("PicRGB%1").arg(which)))
         fill(swatch, joinColour({which == 0 ? value : 0, which == 1 ? value : 0, which == 2 ? value : 0}));
-    fill(picColorToUse, preview_);
+    fill(previewBox_, preview_);
 }
 
 void OptionsForm::pickColour(int picture, int x, int y)
 {
-    QWidget* pic = colourBoxes[static_cast<std::size_t>(picture)];
+    QWidget* pic = colourBoxes_[static_cast<std::size_t>(picture)];
     if (!pic->rect().contains(x, y))
         return;
     const QImage image = pic->grab().toImage();
@@ -383,10 +383,10 @@ void OptionsForm::pickColour(int picture, int x, int y)
         return;
     preview_ = platform::fromQColor(c);
     const Rgb rgb = splitColour(preview_);
-    hsrRed->setValue(rgb.red);
-    hsrGreen->setValue(rgb.green);
-    hsrBlue->setValue(rgb.blue);
-    fill(picColorToUse, preview_);
+    redBar_->setValue(rgb.red);
+    greenBar_->setValue(rgb.green);
+    blueBar_->setValue(rgb.blue);
+    fill(previewBox_, preview_);
 }
 
 void OptionsForm::applyColourTarget()
@@ -409,9 +409,9 @@ void OptionsForm::selectFontTarget(int which)
         f = {options_.ViewFontName, options_.ViewFontSize};
     sampleSize_ = f.Size;
     if (which == 0)
-        Fsize->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
-    fontSample->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
-    fontNames->setCurrentText(QString::fromStdString(f.Name));
+        sizeButton_->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
+    fontSample_->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
+    fontNames_->setCurrentText(QString::fromStdString(f.Name));
 }
 
 void OptionsForm::releaseSizeButton(bool leftButton)
@@ -420,18 +420,18 @@ void OptionsForm::releaseSizeButton(bool leftButton)
     if (s == sampleSize_)
         return;
     sampleSize_ = s;
-    fontSample->setFont(platform::screenFont(fontNames->currentText(), s));
-    Fsize->setText(QString::fromStdString(sizeCaption(s, 2)));
+    fontSample_->setFont(platform::screenFont(fontNames_->currentText(), s));
+    sizeButton_->setText(QString::fromStdString(sizeCaption(s, 2)));
 }
 
 void OptionsForm::applyFont()
 {
-    const TreeFont f{fontNames->currentText().toStdString(), static_cast<float>(sampleSize_)};
-    if (directoryFontChoice->isChecked())
+    const TreeFont f{fontNames_->currentText().toStdString(), static_cast<float>(sampleSize_)};
+    if (directoryFontChoice_->isChecked())
         host_.setDirTreeFont(f);
-    else if (fileListFontChoice->isChecked())
+    else if (fileListFontChoice_->isChecked())
         host_.setFileTreeFont(f);
-    else if (viewsFontChoice->isChecked()) {
+    else if (viewsFontChoice_->isChecked()) {
         options_.ViewFontName = f.Name;
         options_.ViewFontSize = f.Size;
         host_.applyViewFont();
@@ -441,17 +441,17 @@ void OptionsForm::applyFont()
 void OptionsForm::applyOther()
 {
     files::ViewerOptions& o = options_;
-    o.UnknownAsText = unknownAsText->isChecked() ? 1 : 0;
-    if (o.MultiSelect == 1 && !ViewOpts[1]->isChecked())
+    o.UnknownAsText = unknownAsText_->isChecked() ? 1 : 0;
+    if (o.MultiSelect == 1 && !viewChoices_[1]->isChecked())
         host_.unmarkFileNodes();
-    o.SingleClickView = ViewOpts[0]->isChecked() ? 1 : 0;
-    o.MultiSelect = ViewOpts[1]->isChecked() ? 1 : 0;
-    o.NextVersionOnOverwrite = nextVersion->isChecked() ? 1 : 0;
-    o.ExtensionNames = extensionNames->isChecked() ? 1 : 0;
-    o.FilteredOnTabHover = filteredOnHover->isChecked() ? 1 : 0;
-    o.ShowSystemHidden = systemAndHidden->isChecked() ? 1 : 0;
+    o.SingleClickView = viewChoices_[0]->isChecked() ? 1 : 0;
+    o.MultiSelect = viewChoices_[1]->isChecked() ? 1 : 0;
+    o.NextVersionOnOverwrite = nextVersion_->isChecked() ? 1 : 0;
+    o.ExtensionNames = extensionNames_->isChecked() ? 1 : 0;
+    o.FilteredOnTabHover = filteredOnHover_->isChecked() ? 1 : 0;
+    o.ShowSystemHidden = systemAndHidden_->isChecked() ? 1 : 0;
 
-    std::string t = platform::trim(tempFolderBox->text().toStdString());
+    std::string t = platform::trim(tempFolderBox_->text().toStdString());
     if (checkTempFolderText(t) == TempFolderCheck::TooShort) {
         platform::msgBox("incorrect directory name", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
         return;
@@ -476,7 +476,7 @@ namespace viewer {
 bool OptionsForm::eventFilter(QObject* watched, QEvent* e)
 {
     // The size button steps up on a left release and down on a right one.
-    if (watched == Fsize && e->type() == QEvent::MouseButtonRelease) {
+    if (watched == sizeButton_ && e->type() == QEvent::MouseButtonRelease) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton || m->button() == Qt::RightButton)
             releaseSizeButton(m->button() == Qt::LeftButton);

@@ -63,42 +63,42 @@ public:
     void showOther();
 
     // Colors page
-    std::array<QRadioButton*, 6> colourTargets{};    // Option1
-    QFrame* picColorToUse = nullptr;
-    QLabel* colourBoxName = nullptr;                 // Label1
-    std::array<QFrame*, 2> colourBoxes{};            // Picture1
-    QScrollBar* hsrRed = nullptr;
-    QScrollBar* hsrGreen = nullptr;
-    QScrollBar* hsrBlue = nullptr;
-    QLabel* lblRedDegree = nullptr;
-    QLabel* lblGreenDegree = nullptr;
-    QLabel* lblBlueDegree = nullptr;
-    QPushButton* defaultColoursButton = nullptr;     // Command1: "Set default colors"
-    QPushButton* applycolor = nullptr;
+    QRadioButton* colourTarget(int i) const { return colourTargets_.at(static_cast<std::size_t>(i)); }   // Option1(i)
+    QFrame* previewBox() const { return previewBox_; }   // picColorToUse
+    QLabel* colourBoxName() const { return colourBoxName_; }   // Label1
+    QFrame* colourBox(int i) const { return colourBoxes_.at(static_cast<std::size_t>(i)); }   // Picture1(i)
+    QScrollBar* redBar() const { return redBar_; }   // hsrRed
+    QScrollBar* greenBar() const { return greenBar_; }   // hsrGreen
+    QScrollBar* blueBar() const { return blueBar_; }   // hsrBlue
+    QLabel* redDegree() const { return redDegree_; }   // lblRedDegree
+    QLabel* greenDegree() const { return greenDegree_; }   // lblGreenDegree
+    QLabel* blueDegree() const { return blueDegree_; }   // lblBlueDegree
+    QPushButton* defaultColoursButton() const { return defaultColoursButton_; }   // Command1: "Set default colors"
+    QPushButton* applyColourButton() const { return applyColourButton_; }   // applycolor
     // Fonts page
-    QPushButton* Fsize = nullptr;
-    QComboBox* fontNames = nullptr;                  // Combo1
-    QLabel* fontSample = nullptr;                    // Label2
-    QRadioButton* directoryFontChoice = nullptr;     // Option2
-    QRadioButton* fileListFontChoice = nullptr;      // Option3
-    QRadioButton* viewsFontChoice = nullptr;         // Option4
-    QPushButton* ResetFonts = nullptr;
-    QPushButton* Fonts = nullptr;      // Apply
+    QPushButton* sizeButton() const { return sizeButton_; }   // Fsize
+    QComboBox* fontNames() const { return fontNames_; }   // Combo1
+    QLabel* fontSample() const { return fontSample_; }   // Label2
+    QRadioButton* directoryFontChoice() const { return directoryFontChoice_; }   // Option2
+    QRadioButton* fileListFontChoice() const { return fileListFontChoice_; }   // Option3
+    QRadioButton* viewsFontChoice() const { return viewsFontChoice_; }   // Option4
+    QPushButton* resetFontsButton() const { return resetFontsButton_; }   // ResetFonts
+    QPushButton* applyFontButton() const { return applyFontButton_; }   // Fonts: Apply
     // Other page
-    QCheckBox* unknownAsText = nullptr;              // Check1
-    QCheckBox* extensionNames = nullptr;             // Check2
-    QCheckBox* systemAndHidden = nullptr;            // Check3
-    QCheckBox* nextVersion = nullptr;                // Check4
-    QCheckBox* filteredOnHover = nullptr;            // Check5
-    std::array<QRadioButton*, 3> ViewOpts{};
-    QLineEdit* tempFolderBox = nullptr;              // Text1
-    QPushButton* clearHistoriesButton = nullptr;     // Command3: "Clear File/Folder History"
-    QPushButton* applyOtherButton = nullptr;         // Command2: "Apply"
-
-    QFrame* ColFrame = nullptr;
-    QFrame* FonFrame = nullptr;
-    QFrame* OthFrame = nullptr;
-    QMenuBar* menu = nullptr;
+    QCheckBox* unknownAsText() const { return unknownAsText_; }   // Check1
+    QCheckBox* extensionNames() const { return extensionNames_; }   // Check2
+    QCheckBox* systemAndHidden() const { return systemAndHidden_; }   // Check3
+    QCheckBox* nextVersion() const { return nextVersion_; }   // Check4
+    QCheckBox* filteredOnHover() const { return filteredOnHover_; }   // Check5
+    QRadioButton* viewChoice(int i) const { return viewChoices_.at(static_cast<std::size_t>(i)); }   // ViewOpts(i)
+    QLineEdit* tempFolderBox() const { return tempFolderBox_; }   // Text1
+    QPushButton* clearHistoriesButton() const { return clearHistoriesButton_; }   // Command3: "Clear File/Folder History"
+    QPushButton* applyOtherButton() const { return applyOtherButton_; }   // Command2: "Apply"
+    // The pages and the menu that brings each in front
+    QFrame* coloursPage() const { return coloursPage_; }   // ColFrame
+    QFrame* fontsPage() const { return fontsPage_; }   // FonFrame
+    QFrame* otherPage() const { return otherPage_; }   // OthFrame
+    QMenuBar* pageMenu() const { return pageMenu_; }   // menu
 
     // The preview colour and the Apply target (-1 none).
     std::uint32_t preview() const { return preview_; }
@@ -129,6 +129,39 @@ private:
     int fontTarget_ = 0;
     double sampleSize_ = 8.25;
     bool settingBars_ = false;
+    std::array<QRadioButton*, 6> colourTargets_{};
+    QFrame* previewBox_ = nullptr;
+    QLabel* colourBoxName_ = nullptr;
+    std::array<QFrame*, 2> colourBoxes_{};
+    QScrollBar* redBar_ = nullptr;
+    QScrollBar* greenBar_ = nullptr;
+    QScrollBar* blueBar_ = nullptr;
+    QLabel* redDegree_ = nullptr;
+    QLabel* greenDegree_ = nullptr;
+    QLabel* blueDegree_ = nullptr;
+    QPushButton* defaultColoursButton_ = nullptr;
+    QPushButton* applyColourButton_ = nullptr;
+    QPushButton* sizeButton_ = nullptr;
+    QComboBox* fontNames_ = nullptr;
+    QLabel* fontSample_ = nullptr;
+    QRadioButton* directoryFontChoice_ = nullptr;
+    QRadioButton* fileListFontChoice_ = nullptr;
+    QRadioButton* viewsFontChoice_ = nullptr;
+    QPushButton* resetFontsButton_ = nullptr;
+    QPushButton* applyFontButton_ = nullptr;
+    QCheckBox* unknownAsText_ = nullptr;
+    QCheckBox* extensionNames_ = nullptr;
+    QCheckBox* systemAndHidden_ = nullptr;
+    QCheckBox* nextVersion_ = nullptr;
+    QCheckBox* filteredOnHover_ = nullptr;
+    std::array<QRadioButton*, 3> viewChoices_{};
+    QLineEdit* tempFolderBox_ = nullptr;
+    QPushButton* clearHistoriesButton_ = nullptr;
+    QPushButton* applyOtherButton_ = nullptr;
+    QFrame* coloursPage_ = nullptr;
+    QFrame* fontsPage_ = nullptr;
+    QFrame* otherPage_ = nullptr;
+    QMenuBar* pageMenu_ = nullptr;
 };
 
 } // namespace viewer

@@ -36,29 +36,47 @@ public:
     void set();   // "Set"
     void clear(); // "Clear"
 
-    QGroupBox* nameFrame = nullptr;                  // Frame1
-    QLabel* nameHint = nullptr;                      // Label1
-    QLineEdit* namePatterns = nullptr;               // Text1
-    QGroupBox* lengthFrame = nullptr;                // Frame2
-    QRadioButton* lengthLess = nullptr;              // Option1
-    QRadioButton* lengthEqual = nullptr;             // Option2
-    QRadioButton* lengthGreater = nullptr;           // Option3
-    QLineEdit* lengthBox = nullptr;                  // Text2
-    QGroupBox* sizeFrame = nullptr;                  // Frame3
-    QRadioButton* sizeLess = nullptr;                // Option4
-    QRadioButton* sizeEqual = nullptr;               // Option5
-    QRadioButton* sizeGreater = nullptr;             // Option6
-    QLineEdit* sizeBox = nullptr;                    // Text3
-    QGroupBox* attributesFrame = nullptr;            // Frame4
-    std::array<QCheckBox*, 4> status{};
-    QPushButton* SetOtherFilter = nullptr;
-    QPushButton* clearButton = nullptr;              // Command2: "Clear"
-    QPushButton* exitButton = nullptr;               // Command1: "Exit"
+    QGroupBox* nameFrame() const { return nameFrame_; }   // Frame1
+    QLabel* nameHint() const { return nameHint_; }   // Label1
+    QLineEdit* namePatterns() const { return namePatterns_; }   // Text1
+    QGroupBox* lengthFrame() const { return lengthFrame_; }   // Frame2
+    QRadioButton* lengthLess() const { return lengthLess_; }   // Option1
+    QRadioButton* lengthEqual() const { return lengthEqual_; }   // Option2
+    QRadioButton* lengthGreater() const { return lengthGreater_; }   // Option3
+    QLineEdit* lengthBox() const { return lengthBox_; }   // Text2
+    QGroupBox* sizeFrame() const { return sizeFrame_; }   // Frame3
+    QRadioButton* sizeLess() const { return sizeLess_; }   // Option4
+    QRadioButton* sizeEqual() const { return sizeEqual_; }   // Option5
+    QRadioButton* sizeGreater() const { return sizeGreater_; }   // Option6
+    QLineEdit* sizeBox() const { return sizeBox_; }   // Text3
+    QGroupBox* attributesFrame() const { return attributesFrame_; }   // Frame4
+    QCheckBox* attributeBox(int i) const { return attributes_.at(static_cast<std::size_t>(i)); }   // status(i)
+    QPushButton* setButton() const { return setButton_; }   // SetOtherFilter: "Set"
+    QPushButton* clearButton() const { return clearButton_; }   // Command2: "Clear"
+    QPushButton* exitButton() const { return exitButton_; }   // Command1: "Exit"
 
 private:
     void writeChoices();
 
     files::Session& session_;
+    QGroupBox* nameFrame_ = nullptr;
+    QLabel* nameHint_ = nullptr;
+    QLineEdit* namePatterns_ = nullptr;
+    QGroupBox* lengthFrame_ = nullptr;
+    QRadioButton* lengthLess_ = nullptr;
+    QRadioButton* lengthEqual_ = nullptr;
+    QRadioButton* lengthGreater_ = nullptr;
+    QLineEdit* lengthBox_ = nullptr;
+    QGroupBox* sizeFrame_ = nullptr;
+    QRadioButton* sizeLess_ = nullptr;
+    QRadioButton* sizeEqual_ = nullptr;
+    QRadioButton* sizeGreater_ = nullptr;
+    QLineEdit* sizeBox_ = nullptr;
+    QGroupBox* attributesFrame_ = nullptr;
+    std::array<QCheckBox*, 4> attributes_{};
+    QPushButton* setButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 } // namespace viewer

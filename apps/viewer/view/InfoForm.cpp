@@ -33,8 +33,8 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     setFont(platform::screenFont("MS Sans Serif", 8.25));
     setFixedSize(560, 470);
     for (int k = 0; k < 14; ++k) {
-        InfoLabx[static_cast<std::size_t>(k)] = new QLabel(this);
-        auto* cap = InfoLabx[static_cast<std::size_t>(k)];
+        captions_[static_cast<std::size_t>(k)] = new QLabel(this);
+        auto* cap = captions_[static_cast<std::size_t>(k)];
         cap->setGeometry(8, 8 + k * 22, 150, 20);
         cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cap->setAutoFillBackground(true);
@@ -43,7 +43,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
         p.setColor(QPalette::WindowText, Qt::white);
         cap->setPalette(p);
         auto* val = new QLabel(this);
-        Infolab[static_cast<std::size_t>(k)] = val;
+        values_[static_cast<std::size_t>(k)] = val;
         val->setGeometry(162, 8 + k * 22, 390, 20);
         val->setAutoFillBackground(true);
         QPalette q = val->palette();
@@ -53,17 +53,17 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     auto* frame = new QGroupBox("File attributes", this);
     frame->setGeometry(8, 320, 544, 76);
     for (int k = 0; k < 8; ++k) {
-        status[static_cast<std::size_t>(k)] = new QCheckBox(kBoxes[k], frame);
-        status[static_cast<std::size_t>(k)]->setGeometry(10 + (k % 4) * 130, 20 + (k / 4) * 26, 120, 20);
+        attributes_[static_cast<std::size_t>(k)] = new QCheckBox(kBoxes[k], frame);
+        attributes_[static_cast<std::size_t>(k)]->setGeometry(10 + (k % 4) * 130, 20 + (k / 4) * 26, 120, 20);
     }
     for (int k : {1, 2, 7})
-        status[static_cast<std::size_t>(k)]->setEnabled(false);
-    applyButton = new QPushButton("Apply changes to file attributes", this);
-    applyButton->setGeometry(8, 408, 260, 28);
-    finishedButton = new QPushButton("Finished", this);
-    finishedButton->setGeometry(440, 408, 112, 28);
-    connect(applyButton, &QPushButton::clicked, this, &InfoForm::applyAttributes);
-    connect(finishedButton, &QPushButton::clicked, this, &QDialog::hide);
+        attributes_[static_cast<std::size_t>(k)]->setEnabled(false);
+    apply_ = new QPushButton("Apply changes to file attributes", this);
+    apply_->setGeometry(8, 408, 260, 28);
+    finished_ = new QPushButton("Finished", this);
+    finished_->setGeometry(440, 408, 112, 28);
+    connect(apply_, &QPushButton::clicked, this, &InfoForm::applyAttributes);
+    connect(finished_, &QPushButton::clicked, this, &QDialog::hide);
     activate(Variant::File);
 }
 
@@ -71,17 +71,17 @@ void InfoForm::activate(Variant variant)
 {
     const bool file = variant == Variant::File;
     for (int k = 0; k < 14; ++k)
-        InfoLabx[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
-    applyButton->setEnabled(file);
+        captions_[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
+    apply_->setEnabled(file);
 }
 
 void InfoForm::fillFromProperties()
 {
     for (int k = 0; k < 14; ++k)
-        Infolab[static_cast<std::size_t>(k)]->setText(
+        values_[static_cast<std::size_t>(k)]->setText(
             QString::fromStdString(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
     for (int k = 0; k < 8; ++k)
-        status[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
+        attributes_[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
                                                         "True");
 }
 
@@ -94,7 +94,7 @@ void InfoForm::applyAttributes()
         files::tell("error in setting file attributes");
         return;
     }
-    const bool readOnly = status[5]->isChecked();
+    const bool readOnly = attributes_[5]->isChecked();
     const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (readOnly)
         fs::permissions(path, writable, fs::perm_options::remove, ec);

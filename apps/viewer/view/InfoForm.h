@@ -26,11 +26,21 @@ public:
     void fillFromProperties();
     void applyAttributes();
 
-    std::array<QLabel*, 14> InfoLabx{};
-    std::array<QLabel*, 14> Infolab{};
-    std::array<QCheckBox*, 8> status{};
-    QPushButton* applyButton = nullptr;      // Command1: "Apply changes to file attributes"
-    QPushButton* finishedButton = nullptr;   // Command2: "Finished"
+    static constexpr int kRows = 14;
+    static constexpr int kAttributes = 8;
+    // Row `row` (0 to 13): its caption and its value.
+    QLabel* captionLabel(int row) const { return captions_.at(static_cast<std::size_t>(row)); }
+    QLabel* valueLabel(int row) const { return values_.at(static_cast<std::size_t>(row)); }
+    QCheckBox* attributeBox(int i) const { return attributes_.at(static_cast<std::size_t>(i)); }
+    QPushButton* applyButton() const { return apply_; }         // Command1: "Apply changes to file attributes"
+    QPushButton* finishedButton() const { return finished_; }   // Command2: "Finished"
+
+private:
+    std::array<QLabel*, kRows> captions_{};        // InfoLabx
+    std::array<QLabel*, kRows> values_{};          // Infolab
+    std::array<QCheckBox*, kAttributes> attributes_{};   // status
+    QPushButton* apply_ = nullptr;
+    QPushButton* finished_ = nullptr;
 };
 
 } // namespace viewer

@@ -12,9 +12,9 @@
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
 #include "apps/viewer/view/view_messages.h"
+#include "apps/viewer/view/view_status_bar.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/FreezeWindow.h"
-#include "controls/common/ScrambleKeys.h"
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
 #include "files/chart/grid_listing.h"
@@ -77,8 +77,7 @@ private:
 
 ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(*this, std::move(sound)),
-      markerKey_(ScrambleKeys::kDefaultMarkerKey)
+    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(this, *this, std::move(sound))
 {
     setObjectName("v");
     setWindowTitle("View Window");
@@ -88,15 +87,15 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     buildMenus();
     buildToolRow();
     buildViews();
-    buildStatusBar();
+    status_ = new ViewStatusBar(this, *this, sound_, parts_);
 
-    copyFind_ = std::make_unique<CopyAndFind>(*this);
     // The parts come last: they wire themselves to the widgets above.
-    text_ = new TextPane(*this, parts_);
-    sheets_ = new SheetViews(*this, parts_);
-    picture_ = new PictureView(*this, parts_);
-    pages_ = new PageViews(*this, main_, parts_);
-    basket_ = new BasketPane(*this, main_, parts_);
+    text_ = new TextPane(*this, ui_, parts_);
+    sheets_ = new SheetViews(*this, ui_, parts_);
+    picture_ = new PictureView(*this, ui_, parts_);
+    pages_ = new PageViews(*this, ui_, main_, parts_);
+    basket_ = new BasketPane(*this, ui_, main_, parts_);
+    copyFind_ = std::make_unique<CopyAndFind>(this, session_, ui_, *pages_);
 
     for (files::ViewPart p : {files::ViewPart::OleFrame, files::ViewPart::Vgrid, files::ViewPart::FileBasket,
                               files::ViewPart::Dbs, files::ViewPart::Wb1, files::ViewPart::HscrollPic,
@@ -104,11 +103,9 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
                               files::ViewPart::Sizebartab, files::ViewPart::Rtb})
         setVisible(p, false);
     files::InitBasketGrid(session_.basket, *this);
-    refreshBasket();
+    basket_->refresh();
     files::LayoutViewWindow(session_.state, *this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->parts().editBox(), vgrid->viewport(), ViewName,
-                                                       pathPanel, notePanel})
-        o->installEventFilter(this);
+    Filehistory->parts().editBox()->installEventFilter(this);
 }
 
 InfoForm* ViewWindow::infoForm()
@@ -125,8 +122,8 @@ ViewWindow::~ViewWindow()
 
 void ViewWindow::buildMenus()
 {
-    menuBar = new QMenuBar(this);
-    QMenu* view = menuBar->addMenu("View");
+    menuBar_ = new QMenuBar(this);
+    QMenu* view = menuBar_->addMenu("View");
     view->addAction("Rotate left")->setEnabled(false);
     view->addAction("Rotate right")->setEnabled(false);
     connect(view->addAction("System Information"), &QAction::triggered, this, [this] {
@@ -136,16 +133,16 @@ void ViewWindow::buildMenus()
         setStatusTip("");
     });
     connect(view->addAction("Options"), &QAction::triggered, this, [this] { main_.showOptions(); });
-    showsizebarx = view->addAction("Show size bar");
-    showsizebarx->setEnabled(false);
-    connect(showsizebarx, &QAction::triggered, this, [this] { drawSizeChart(-1); });
+    ui_.sizeBarCommand = view->addAction("Show size bar");
+    ui_.sizeBarCommand->setEnabled(false);
+    connect(ui_.sizeBarCommand, &QAction::triggered, this, [this] { drawSizeChart(-1); });
     connect(view->addAction("Find Text"), &QAction::triggered, this, [this] { copyFind_->findText(); });
     connect(view->addAction("Copy"), &QAction::triggered, this, [this] { copyFind_->copy(); });
     connect(view->addAction("Cancel"), &QAction::triggered, this, [this] {
         sound_.player().MP3Stop();
         stopVideo();
     });
-    QMenu* window = menuBar->addMenu("Window");
+    QMenu* window = menuBar_->addMenu("Window");
     connect(window->addAction("Normal"), &QAction::triggered, this, [this] { showNormal(); });
     connect(window->addAction("Maximise"), &QAction::triggered, this, [this] {
         showMaximized();
@@ -170,6 +167,7 @@ void ViewWindow::buildToolRow()
     }
     connect(Filehistory, &controls::ComboList::MouseUp, this, [this](const auto&...) { reshowHistoryEntry(); });
     connect(Filehistory, &controls::ComboList::MouseMove, this, [this](const auto&...) { bringHistoryToFront(); });
+    ui_.history = Filehistory;
 
     auto makeButton = [this](const char* name, const char* tip, const QImage& face) {
         auto* b = new QToolButton(this);
@@ -181,12 +179,12 @@ void ViewWindow::buildToolRow()
         b->resize(26, 22);
         return b;
     };
-    Goback = makeButton("Goback", "Click to goback one display", art::goBackFace());
-    connect(Goback, &QToolButton::clicked, this, &ViewWindow::goBack);
-    FileBasketctrl = makeButton("FileBasketctrl", "Show/hide FileBasket", art::basketEmptyFace());
-    FileBasketctrl->setAcceptDrops(true);
-    BarChartctrl = makeButton("BarChartctrl", "Show/hide Sizebars", art::chartFace(false, true));
-    BarChartctrl->setAcceptDrops(true);
+    goBack_ = makeButton("Goback", "Click to goback one display", art::goBackFace());
+    connect(goBack_, &QToolButton::clicked, this, &ViewWindow::goBack);
+    ui_.basketButton = makeButton("FileBasketctrl", "Show/hide FileBasket", art::basketEmptyFace());
+    ui_.basketButton->setAcceptDrops(true);
+    ui_.chartButton = makeButton("BarChartctrl", "Show/hide Sizebars", art::chartFace(false, true));
+    ui_.chartButton->setAcceptDrops(true);
     line_ = new QFrame(this);
     static_cast<QFrame*>(line_)->setFrameShape(QFrame::HLine);
     static_cast<QFrame*>(line_)->setFrameShadow(QFrame::Sunken);
@@ -194,111 +192,69 @@ void ViewWindow::buildToolRow()
 
 void ViewWindow::buildViews()
 {
-    Rtb = new QTextEdit(this);
-    Rtb->setObjectName("Rtb");
-    Rtb->setReadOnly(true);
-    Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
-    webPage = new QTextBrowser(this);
-    webPage->setObjectName("Wb1");
-    webPage->setOpenLinks(true);
-    webPage->setOpenExternalLinks(false);
-    ppt = new QFrame(this);
-    ppt->setObjectName("ppt");
-    ppt->setFrameShape(QFrame::Box);
-    auto* caption = new QLabel("First chart: double-click to view full presentation", ppt);
+    ui_.textBox = new QTextEdit(this);
+    ui_.textBox->setObjectName("Rtb");
+    ui_.textBox->setReadOnly(true);
+    ui_.textBox->setLineWrapMode(QTextEdit::WidgetWidth);
+    ui_.webPage = new QTextBrowser(this);
+    ui_.webPage->setObjectName("Wb1");
+    ui_.webPage->setOpenLinks(true);
+    ui_.webPage->setOpenExternalLinks(false);
+    ui_.documentFrame = new QFrame(this);
+    ui_.documentFrame->setObjectName("ppt");
+    ui_.documentFrame->setFrameShape(QFrame::Box);
+    auto* caption = new QLabel("First chart: double-click to view full presentation", ui_.documentFrame);
     caption->setGeometry(8, 2, 400, 18);
-    pptPicture = new QLabel(ppt);
-    pptPicture->setAlignment(Qt::AlignCenter);
-    vgrid = new platform::Grid(this);
-    vgrid->setObjectName("vgrid");
-    vgrid->setMouseTracking(true);
-    vgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(vgrid, &platform::Grid::mouseReleased, this, [this](Qt::MouseButton b, int, int) { sheets_->gridReleased(b); });
-    dbs = new FaceOnShowTree(this, platform::screenFont("Courier New", 9));
-    dbs->setObjectName("dbs");
-    dbs->setHeaderHidden(true);
-    dbs->setMouseTracking(true);
-    connect(dbs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        sheets_->openTreeNode(platform::nodeIndexOf(sheets_->infoTree(), item));
-    });
-    connect(dbs, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item, int) {
-        // A node's tag is the text the status panel shows for it.
-        const platform::NodeTree& tree = sheets_->infoTree();
-        const int node = platform::nodeIndexOf(tree, item);
-        files::SetViewStatus1(*this, node ? tree.node(node).tag : std::string());
-    });
-    FileBasket = new platform::Grid(this);
-    FileBasket->setObjectName("FileBasket");
-    FileBasket->setMouseTracking(true);
-    FileBasket->viewport()->setAcceptDrops(true);
-    FileBasket->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ThumbPic = new PageBox(this);
-    ThumbPic->setObjectName("ThumbPic");
-    Scrollthumb = new QScrollBar(Qt::Vertical, this);
-    Scrollthumb->setObjectName("Scrollthumb");
-    pictureViewport = new QWidget(this);
-    pictureViewport->setObjectName("FullPicture1");
-    shownPicture = new PictureLabel(pictureViewport);
-    shownPicture->setObjectName("FullPicture2");
-    HscrollPic = new QScrollBar(Qt::Horizontal, this);
-    VScrollPic = new QScrollBar(Qt::Vertical, this);
-    connect(HscrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(-v, shownPicture->y()); });
-    connect(VScrollPic, &QScrollBar::valueChanged, this, [this](int v) { shownPicture->move(shownPicture->x(), -v); });
-    Sizebartab = new QLabel("SIZE", this);
-    Sizebartab->setObjectName("Sizebartab");
-    Sizebartab->setFrameShape(QFrame::Box);
-    Sizebartab->setAlignment(Qt::AlignCenter);
-    Sizebartab->setCursor(Qt::SizeHorCursor);
-    Sizebartab->resize(px(612), px(210));
-}
-
-void ViewWindow::buildStatusBar()
-{
-    ViewName = new QStatusBar(this);
-    ViewName->setSizeGripEnabled(false);
-    pathPanel = new QLabel(ViewName);
-    notePanel = new QLabel(ViewName);
-    // The panels are placed by the window's layout, not the bar's own (whose
-    // margins would push the second panel past the edge). The path panel
-    // starts at two thirds; each layout rescales both to the window's width.
-    for (QLabel* panel : {pathPanel, notePanel})
-        panel->setContentsMargins(3, 0, 3, 0);
-    setStatusPanelWidth(1, 2 * width() / 3 * kTwipsPerPixel);
-    setStatusPanelWidth(2, (width() - pathPanel->width()) * kTwipsPerPixel);
-    ViewName->setMouseTracking(true);
-    pathPanel->setMouseTracking(true);
-    notePanel->setMouseTracking(true);
-}
-
-void ViewWindow::refreshBasket()
-{
-    basket_->refresh();
-}
-
-void ViewWindow::syncTable()
-{
-    vgrid->model() = session_.tableGrid;
-    vgridContent_ = session_.tableGridContent;
-    vgrid->sync();
+    ui_.documentPicture = new QLabel(ui_.documentFrame);
+    ui_.documentPicture->setAlignment(Qt::AlignCenter);
+    ui_.tableGrid = new platform::Grid(this);
+    ui_.tableGrid->setObjectName("vgrid");
+    ui_.tableGrid->setMouseTracking(true);
+    ui_.tableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.tree = new FaceOnShowTree(this, platform::screenFont("Courier New", 9));
+    ui_.tree->setObjectName("dbs");
+    ui_.tree->setHeaderHidden(true);
+    ui_.tree->setMouseTracking(true);
+    ui_.basketGrid = new platform::Grid(this);
+    ui_.basketGrid->setObjectName("FileBasket");
+    ui_.basketGrid->setMouseTracking(true);
+    ui_.basketGrid->viewport()->setAcceptDrops(true);
+    ui_.basketGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.pageBox = new PageBox(this);
+    ui_.pageBox->setObjectName("ThumbPic");
+    ui_.pageScroll = new QScrollBar(Qt::Vertical, this);
+    ui_.pageScroll->setObjectName("Scrollthumb");
+    ui_.pictureViewport = new QWidget(this);
+    ui_.pictureViewport->setObjectName("FullPicture1");
+    ui_.picture = new PictureLabel(ui_.pictureViewport);
+    ui_.picture->setObjectName("FullPicture2");
+    ui_.pictureHBar = new QScrollBar(Qt::Horizontal, this);
+    ui_.pictureVBar = new QScrollBar(Qt::Vertical, this);
+    ui_.sizeTab = new QLabel("SIZE", this);
+    ui_.sizeTab->setObjectName("Sizebartab");
+    ui_.sizeTab->setFrameShape(QFrame::Box);
+    ui_.sizeTab->setAlignment(Qt::AlignCenter);
+    ui_.sizeTab->setCursor(Qt::SizeHorCursor);
+    ui_.sizeTab->resize(px(612), px(210));
 }
 
 QWidget* ViewWindow::part(files::ViewPart p) const
 {
     using files::ViewPart;
     switch (p) {
-    case ViewPart::OleFrame: return ppt;
-    case ViewPart::Vgrid: return vgrid;
-    case ViewPart::FileBasket: return FileBasket;
-    case ViewPart::Dbs: return dbs;
-    case ViewPart::Wb1: return webPage;
-    case ViewPart::HscrollPic: return HscrollPic;
-    case ViewPart::VScrollPic: return VScrollPic;
-    case ViewPart::Scrollthumb: return Scrollthumb;
+    case ViewPart::OleFrame: return ui_.documentFrame;
+    case ViewPart::Vgrid: return ui_.tableGrid;
+    case ViewPart::FileBasket: return ui_.basketGrid;
+    case ViewPart::Dbs: return ui_.tree;
+    case ViewPart::Wb1: return ui_.webPage;
+    case ViewPart::HscrollPic: return ui_.pictureHBar;
+    case ViewPart::VScrollPic: return ui_.pictureVBar;
+    case ViewPart::Scrollthumb: return ui_.pageScroll;
     case ViewPart::PicIcon: return nullptr;
-    case ViewPart::FullPicture1: return pictureViewport;
-    case ViewPart::Sizebartab: return Sizebartab;
-    case ViewPart::FullPicture2: return shownPicture;
-    case ViewPart::Rtb: return Rtb;
+    case ViewPart::FullPicture1: return ui_.pictureViewport;
+    case ViewPart::Sizebartab: return ui_.sizeTab;
+    case ViewPart::FullPicture2: return ui_.picture;
+    case ViewPart::Rtb: return ui_.textBox;
     }
     return nullptr;
 }
@@ -323,7 +279,7 @@ void ViewWindow::stopSound()
 
 void ViewWindow::setSoundFile(const std::string& path)
 {
-    sound_.player().MP3File = path;
+    sound_.player().setFile(path);
 }
 
 void ViewWindow::playSound()
@@ -338,12 +294,12 @@ void ViewWindow::setSoundTimer(int intervalMs)
 
 void ViewWindow::hideThumbPages()
 {
-    ThumbPic->hide();
+    ui_.pageBox->hide();
 }
 
 void ViewWindow::enableSizeBarCommand(bool on)
 {
-    showsizebarx->setEnabled(on);
+    ui_.sizeBarCommand->setEnabled(on);
 }
 
 void ViewWindow::setVisible(files::ViewPart p, bool visible)
@@ -360,7 +316,7 @@ bool ViewWindow::isVisible(files::ViewPart p) const
 
 void ViewWindow::sendTreeToBack()
 {
-    dbs->lower();
+    ui_.tree->lower();
 }
 
 void ViewWindow::bringToFront(files::ViewPart p)
@@ -382,22 +338,22 @@ void ViewWindow::bringHistoryToFront()
 
 std::string ViewWindow::statusText(int panel) const
 {
-    return (panel == 2 ? notePanel : pathPanel)->text().toStdString();
+    return status_->text(panel);
 }
 
 void ViewWindow::setStatusText(int panel, const std::string& text)
 {
-    (panel == 2 ? notePanel : pathPanel)->setText(QString::fromStdString(text));
+    status_->setText(panel, text);
 }
 
 void ViewWindow::setStatusTip(const std::string& text)
 {
-    ViewName->setToolTip(QString::fromStdString(text));
+    status_->setTip(text);
 }
 
 void ViewWindow::setStatusBarVisible(bool on)
 {
-    ViewName->setVisible(on);
+    status_->bar()->setVisible(on);
 }
 
 int ViewWindow::statusBarHeight() const
@@ -407,17 +363,12 @@ int ViewWindow::statusBarHeight() const
 
 int ViewWindow::statusPanelWidth(int panel) const
 {
-    return (panel == 2 ? notePanel : pathPanel)->width() * kTwipsPerPixel;
+    return status_->panelWidth(panel);
 }
 
 void ViewWindow::setStatusPanelWidth(int panel, int width)
 {
-    const int h = ViewName->height();
-    if (panel == 2)
-        notePanel->setGeometry(pathPanel->width(), 0, std::max(0, px(width)), h);
-    else
-        pathPanel->setGeometry(0, 0, std::max(0, px(width)), h);
-    notePanel->move(pathPanel->width(), 0);
+    status_->setPanelWidth(panel, width);
 }
 
 void ViewWindow::clearThumbTags()
@@ -427,7 +378,7 @@ void ViewWindow::clearThumbTags()
 
 void ViewWindow::setStretchPicture(bool on)
 {
-    shownPicture->setStretch(on);
+    ui_.picture->setStretch(on);
 }
 
 void ViewWindow::stopVideo()
@@ -452,7 +403,7 @@ int ViewWindow::innerHeight() const
 
 int ViewWindow::toolLineY() const
 {
-    return (menuBar->sizeHint().height() + 26) * kTwipsPerPixel;
+    return (menuBar_->sizeHint().height() + 26) * kTwipsPerPixel;
 }
 
 int ViewWindow::toolButtonWidth(int) const
@@ -462,15 +413,15 @@ int ViewWindow::toolButtonWidth(int) const
 
 void ViewWindow::layoutToolRow(int historyWidth)
 {
-    const int top = menuBar->sizeHint().height() + 2;
-    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
+    const int top = menuBar_->sizeHint().height() + 2;
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     int x = 0;
-    for (QToolButton* b : {Goback, FileBasketctrl, BarChartctrl}) {
+    for (QToolButton* b : {goBack_, ui_.basketButton, ui_.chartButton}) {
         b->move(x + 1, top);
         x += 28;
     }
     Filehistory->setGeometry(x, top, std::max(80, px(historyWidth) - 2), 22);
-    ViewName->setGeometry(0, height() - px(statusBarHeight()), width(), px(statusBarHeight()));
+    status_->bar()->setGeometry(0, height() - px(statusBarHeight()), width(), px(statusBarHeight()));
 }
 
 void ViewWindow::setLinesEnd(int x)
@@ -486,7 +437,7 @@ void ViewWindow::setGeometry(files::ViewPart p, const files::PartRect& r)
 
 void ViewWindow::setOleGeometry(const files::PartRect& r)
 {
-    pptPicture->setGeometry(px(r.left), 22 + px(r.top), std::max(0, px(r.width)), std::max(0, px(r.height)));
+    ui_.documentPicture->setGeometry(px(r.left), 22 + px(r.top), std::max(0, px(r.width)), std::max(0, px(r.height)));
 }
 
 int ViewWindow::scrollBarWidth() const
@@ -496,7 +447,7 @@ int ViewWindow::scrollBarWidth() const
 
 std::vector<int> ViewWindow::columnWidths(files::ViewPart grid) const
 {
-    const platform::GridModel& m = (grid == files::ViewPart::FileBasket ? FileBasket : vgrid)->model();
+    const platform::GridModel& m = (grid == files::ViewPart::FileBasket ? ui_.basketGrid : ui_.tableGrid)->model();
     std::vector<int> out;
     for (int c = 0; c < m.cols(); ++c)
         out.push_back(m.colWidth(c));
@@ -505,7 +456,7 @@ std::vector<int> ViewWindow::columnWidths(files::ViewPart grid) const
 
 void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& widths)
 {
-    platform::Grid* g = grid == files::ViewPart::FileBasket ? FileBasket : vgrid;
+    platform::Grid* g = grid == files::ViewPart::FileBasket ? ui_.basketGrid : ui_.tableGrid;
     for (std::size_t c = 0; c < widths.size(); ++c)
         g->model().setColWidth(static_cast<int>(c), widths[c]);
     if (grid == files::ViewPart::FileBasket)
@@ -514,7 +465,7 @@ void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& w
     g->sync();
     if (grid == files::ViewPart::FileBasket) {
         for (int c : {0, 1})
-            FileBasket->setColumnHidden(c, true);
+            ui_.basketGrid->setColumnHidden(c, true);
         if (basket_)
             basket_->fitColumns();
     }
@@ -523,9 +474,9 @@ void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& w
 void ViewWindow::setViewFont(const std::string& name, float size)
 {
     const QFont f = platform::screenFont(QString::fromStdString(name), size);
-    Rtb->setFont(f);
-    vgrid->setFont(f);
-    FileBasket->setFont(f);
+    ui_.textBox->setFont(f);
+    ui_.tableGrid->setFont(f);
+    ui_.basketGrid->setFont(f);
 }
 
 void ViewWindow::drawSizeChart(float barStart)
@@ -540,7 +491,7 @@ void ViewWindow::setScrollThumb(int minimum, int value)
 
 void ViewWindow::setFirstPageSize(int width, int height)
 {
-    ThumbPic->resize(px(width), px(height));
+    ui_.pageBox->resize(px(width), px(height));
 }
 
 void ViewWindow::redrawThumbnailPage()
@@ -583,8 +534,10 @@ void ViewWindow::resizeEvent(QResizeEvent*)
     files::LayoutViewWindow(session_.state, *this);
 }
 
-void ViewWindow::triggerView()
+void ViewWindow::triggerView(const ViewRequest& r)
 {
+    request_ = r;
+    const ViewRequest& request = request_;
     auto& st = session_.state;
     files::talk().busyPointer(true);
     files::ClearViewWindow(session_.state, *this);
@@ -629,9 +582,9 @@ void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::s
             node = tree.find(path);
         }
         files::MainWindowPort* port = fromHistory ? nullptr : &main_.port();
-        if (ShowBasketFile(session_, *this, port, path, node, markerKey_) == BasketShown::AsText)
+        if (ShowBasketFile(session_, *this, port, path, node, basket_->markerKey()) == BasketShown::AsText)
             text_->showTextFile(path);
-        refreshBasket();
+        basket_->refresh();
         break;
     }
     case ViewKind::Ole: text_->showOleDocument(extension, path); break;
@@ -698,64 +651,15 @@ void ViewWindow::goBack()
 {
     sound_.stopAndForget();
     stopVideo();
-    Goback->setChecked(false);
-    if (webPage->isVisible())
-        webPage->backward();
+    goBack_->setChecked(false);
+    if (ui_.webPage->isVisible())
+        ui_.webPage->backward();
     files::GoBackToInfoTree(session_.state, *this);
-}
-
-void ViewWindow::statusMouseMoved(int x)
-{
-    const bool over1 = x >= pathPanel->x() && x < pathPanel->x() + pathPanel->width();
-    const bool over2 = x >= notePanel->x() && x < notePanel->x() + notePanel->width();
-    std::string tip = ViewName->toolTip().toStdString();
-    if (over1) {
-        if (statusText(1).rfind("icon", 0) == 0 || statusText(2).rfind("icon", 0) == 0) {
-            if (tip == "right click on icon to save")
-                return;
-            tip = "right click on icon to save";
-        }
-        if (!sound_.player().MP3File.empty()) {
-            if (remainingText(sound_.player().durationMs(), sound_.player().positionMs()).empty()) {
-                files::SetViewStatus2(*this, "");
-                tip.clear();
-            } else {
-                tip = "Playing: " + sound_.player().MP3File + ", duration = " +
-                      files::FormatDuration(static_cast<int>(sound_.player().MP3DurationInSec()));
-            }
-        }
-    } else if (over2) {
-        tip = statusText(2);
-    } else {
-        return;
-    }
-    if (tip != ViewName->toolTip().toStdString())
-        setStatusTip(tip);
 }
 
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched == vgrid->viewport() && type == QEvent::MouseMove && session_.state.ViewMode.empty()) {
-        const auto [row, col] = vgrid->cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        (void)col;
-        // The grid's tag is the listed folder before a row's name; a database
-        // table's rows go after the text "MDB".
-        const auto& m = vgrid->model();
-        const QString before = vgridContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
-        files::SetViewStatus1(*this, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
-    }
-    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseMove) {
-        auto* w = static_cast<QWidget*>(watched);
-        const int x = w == ViewName ? static_cast<QMouseEvent*>(event)->position().toPoint().x()
-                                    : w->x() + static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        statusMouseMoved(x);
-    }
-    if ((watched == ViewName || watched == pathPanel || watched == notePanel) && type == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_.player().MP3File.empty() &&
-            !property("noPopup").toBool())
-            sound_.popupMenu();
-    }
     if (watched == Filehistory->parts().editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -1,16 +1,16 @@
 // The viewer's view window `v`: shows the file the main window asks for
 // (triggerView) by its view kind, and keeps the file history, find, copy and
-// sound. It builds and lays out every widget of the window and hands the
-// views to the parts it owns and wires: the text, web, document, video and
+// sound. It builds the widgets of the view area once (ViewWidgets) and hands
+// them to the parts it owns and wires: the text, web, document, video and
 // font views (TextPane), the file basket (BasketPane), the page views of
 // thumbnails, icons and size bars (PageViews), the picture view
-// (PictureView) and the sheet, table and system information trees
-// (SheetViews) and the sound (SoundControls). It implements the file services'
-// ViewWindowPort; what it needs of the main window comes through
-// MainWindowServices. The viewer's session (its state, the basket and the
-// table grid) is the one the window is handed, which outlives it; the parts
-// reach it through session(). Sizes on screen are pixels; the routines of files/
-// speak twips (15 per pixel).
+// (PictureView), the sheet, table and system information trees with the
+// table grid (SheetViews), the status bar (ViewStatusBar) and the sound
+// (SoundControls). It implements the file services' ViewWindowPort; what it
+// needs of the main window comes through MainWindowServices. The viewer's
+// session (its state, the basket and the table grid) is the one the window
+// is handed, which outlives it. Sizes on screen are pixels; the routines of
+// files/ speak twips (platform/units.h).
 #pragma once
 
 #include "apps/viewer/view/drag_source.h"
@@ -18,6 +18,7 @@
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/page_box.h"
 #include "apps/viewer/view/sound_controls.h"
+#include "apps/viewer/view/view_widgets.h"
 #include "files/chart/size_chart.h"
 #include "files/session.h"
 #include "files/view_window.h"
@@ -26,36 +27,23 @@
 #include <QWidget>
 #include <memory>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
 class QMenuBar;
-class QScrollBar;
-class QStatusBar;
-class QTextBrowser;
-class QTextEdit;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace controls {
 class ComboList;
-}
-namespace platform {
-class Grid;
 }
 
 namespace viewer {
 
 class BasketPane;
 class CopyAndFind;
-class FindForm;
 class InfoForm;
 class PageViews;
 class PictureView;
 class SheetViews;
 class TextPane;
+class ViewStatusBar;
 
 // A file the main window asks the view window to show.
 struct ViewRequest {
@@ -75,12 +63,9 @@ public:
 
     files::Session& session() { return session_; }
 
-    // The scramble key of basket files (the marker key setting).
-    void setMarkerKey(const std::string& key) { markerKey_ = key; }
-    const std::string& markerKey() const { return markerKey_; }
-
-    ViewRequest request;
-    void triggerView();                 // shows `request`
+    // Shows `r`, which request() keeps.
+    void triggerView(const ViewRequest& r);
+    const ViewRequest& request() const { return request_; }
     void reshowHistoryEntry();          // history mouse up
     void goBack();
 
@@ -90,40 +75,18 @@ public:
     PictureView& pictureView() { return *picture_; }
     SheetViews& sheets() { return *sheets_; }
     TextPane& textPane() { return *text_; }
+    ViewStatusBar& status() { return *status_; }
+    SoundControls& sound() { return sound_; }
 
     // The View menu's Copy and Find Text.
     CopyAndFind& copyAndFind() { return *copyFind_; }
 
-    // Widgets the parts and the tests drive.
-    QTextEdit* Rtb = nullptr;                 // the text box
-    QTextBrowser* webPage = nullptr;          // Wb1
-    platform::Grid* vgrid = nullptr;          // the table grid
-    platform::Grid* FileBasket = nullptr;     // the basket grid
-    QTreeWidget* dbs = nullptr;               // sheets, tables or system information
-    controls::ComboList* Filehistory = nullptr;   // the file history
-    QToolButton* Goback = nullptr;
-    QToolButton* FileBasketctrl = nullptr;    // the basket button
-    QToolButton* BarChartctrl = nullptr;      // the size bar button
-    QFrame* ppt = nullptr;                    // the document frame
-    QLabel* pptPicture = nullptr;
-    PageBox* ThumbPic = nullptr;              // the page box of the page views
-    QScrollBar* Scrollthumb = nullptr;        // its page scroll bar
-    QWidget* pictureViewport = nullptr;       // FullPicture1: the picture view's viewport
-    PictureLabel* shownPicture = nullptr;     // FullPicture2: the picture in it
-    QScrollBar* HscrollPic = nullptr;
-    QScrollBar* VScrollPic = nullptr;
-    QLabel* Sizebartab = nullptr;             // the "SIZE" tab over size bars
-    QStatusBar* ViewName = nullptr;           // the status bar
-    QLabel* pathPanel = nullptr;              // panel 1: the path shown
-    QLabel* notePanel = nullptr;              // panel 2: counts, times, notes
-    QMenuBar* menuBar = nullptr;
-    QAction* showsizebarx = nullptr;          // "Show size bar"
+    // The tool row: the file history and the go back button.
+    controls::ComboList* historyBox() const { return Filehistory; }
+    QToolButton* backButton() const { return goBack_; }
+    const FileHistory& history() const { return history_; }
     // The file information window, made the first time it is wanted.
     InfoForm* infoForm();
-    SoundControls& sound() { return sound_; }
-    const FileHistory& history() const { return history_; }
-    void refreshBasket();   // shows the session's basket in the grid
-    void syncTable();       // shows the session's table grid in vgrid
 
     // ViewWindowPort. (QWidget's own members of these names stay reachable.)
     using QWidget::isVisible;
@@ -186,18 +149,19 @@ private:
     void buildMenus();
     void buildToolRow();
     void buildViews();
-    void buildStatusBar();
     void dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                   bool fromHistory);
-    void statusMouseMoved(int x);
 
     files::Session& session_;
     MainWindowServices& main_;
-    // What the table grid held when vgrid was last given it (syncTable).
-    files::TableGridContent vgridContent_ = files::TableGridContent::Other;
     SoundControls sound_;
-    std::string markerKey_;
+    ViewRequest request_;
     FileHistory history_;
+    ViewWidgets ui_;
+    controls::ComboList* Filehistory = nullptr;   // the file history
+    QToolButton* goBack_ = nullptr;               // Goback
+    QMenuBar* menuBar_ = nullptr;
+    ViewStatusBar* status_ = nullptr;
     BasketPane* basket_ = nullptr;
     PageViews* pages_ = nullptr;
     PictureView* picture_ = nullptr;

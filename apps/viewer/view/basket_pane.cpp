@@ -2,6 +2,8 @@
 
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/view_widgets.h"
+#include "controls/common/ScrambleKeys.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/basket_file.h"
@@ -43,6 +45,14 @@ using platform::kTwipsPerPixel;
 
 namespace {
 
+// What a "Default" target of the basket menu stands for: the text "Default"
+// until one is set.
+const std::string& targetText(const std::optional<std::string>& target)
+{
+    static const std::string unset = "Default";
+    return target ? *target : unset;
+}
+
 // True when every cell of the column below the header is a whole number
 // standing alone (a column of sizes); an empty column counts as numbers.
 bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
@@ -55,8 +65,10 @@ bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
 
 } // namespace
 
-BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
-    : WindowPart(parts, &window), w_(window), main_(main)
+BasketPane::BasketPane(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main,
+                       platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), session_(window.session()), ui_(widgets),
+      markerKey_(ScrambleKeys::kDefaultMarkerKey), main_(main)
 {
     menu_ = new QMenu("BasketMenu", &w_);
     auto add = [this](QMenu* menu, const QString& name, const QString& text) {
@@ -82,7 +94,7 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main, platform::W
     connect(save, &QMenu::aboutToShow, this, &BasketPane::prepareSaveDefault);
     actions_["dash7"] = menu_->addSeparator();
     connect(add(menu_, "BasketThumbNailsx", "Picture thumbnails"), &QAction::triggered, this, [this] {
-        if (w_.session().basket.grid.rows() <= 1) {
+        if (session_.basket.grid.rows() <= 1) {
             tell("FileBasket is empty");
             return;
         }
@@ -96,10 +108,10 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main, platform::W
     connect(add(menu_, "bpropx", "Properties"), &QAction::triggered, this, &BasketPane::properties);
     actions_["dash1"] = menu_->addSeparator();
     connect(add(menu_, "Cancelx", "Cancel"), &QAction::triggered, this, [this] {
-        if (w_.FileBasket->isVisible())
-            w_.FileBasket->setFocus();
+        if (ui_.basketGrid->isVisible())
+            ui_.basketGrid->setFocus();
         else
-            w_.Filehistory->setFocus();
+            ui_.history->setFocus();
     });
     for (const char* name : {"Defaultx", "Newdirx"}) {
         QAction* a = add(copy, name, name == std::string("Defaultx") ? "Default" : "Selected Directory");
@@ -116,18 +128,21 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main, platform::W
     connect(add(save, "SBDefaultx", "Default"), &QAction::triggered, this, &BasketPane::saveDefault);
     connect(add(save, "SBFilex", "Selected File"), &QAction::triggered, this, &BasketPane::saveSelected);
 
-    connect(w_.FileBasket, &platform::Grid::mouseReleased, this,
+    connect(ui_.basketGrid, &platform::Grid::mouseReleased, this,
             [this](Qt::MouseButton b, int x, int y) { released(b, x, y); });
-    w_.session().basket.showFilledButton = [this] {
-        w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketFilledFace())));
+    session_.basket.showFilledButton = [this] {
+        ui_.basketButton->setIcon(QIcon(QPixmap::fromImage(art::basketFilledFace())));
     };
-    w_.FileBasket->viewport()->installEventFilter(this);
-    w_.FileBasketctrl->installEventFilter(this);
+    ui_.basketGrid->viewport()->installEventFilter(this);
+    ui_.basketButton->installEventFilter(this);
 }
+
+platform::Grid* BasketPane::grid() const { return ui_.basketGrid; }
+QToolButton* BasketPane::button() const { return ui_.basketButton; }
 
 BasketPane::~BasketPane()
 {
-    w_.session().basket.showFilledButton = nullptr;
+    session_.basket.showFilledButton = nullptr;
 }
 
 bool BasketPane::popupsAllowed() const
@@ -137,16 +152,16 @@ bool BasketPane::popupsAllowed() const
 
 bool BasketPane::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* const grid = w_.FileBasket->viewport();
-    QToolButton* const button = w_.FileBasketctrl;
+    QWidget* const grid = ui_.basketGrid->viewport();
+    QToolButton* const button = ui_.basketButton;
     if (watched != grid && watched != button)
         return QObject::eventFilter(watched, event);
     const DropStep drop = viewerDropStep(event);
     if (drop.handled) {
         if (watched == grid) {
-            const int row = w_.FileBasket->cellAt(drop.at).first;
+            const int row = ui_.basketGrid->cellAt(drop.at).first;
             if (drop.dropped)
-                dropOnBasket(*drop.dropped, row < 0 ? w_.session().basket.grid.rows() - 1 : row);
+                dropOnBasket(*drop.dropped, row < 0 ? session_.basket.grid.rows() - 1 : row);
             else if (event->type() == QEvent::Drop)
                 refresh();
         } else if (drop.dropped) {
@@ -160,29 +175,29 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid) {
         if (type == QEvent::MouseButtonPress) {
             pressAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const auto [row, col] = w_.FileBasket->cellAt(pressAt_);
+            const auto [row, col] = ui_.basketGrid->cellAt(pressAt_);
             if (row >= 0)
-                w_.FileBasket->model().setCurrent(row, std::max(col, 0));
+                ui_.basketGrid->model().setCurrent(row, std::max(col, 0));
         } else if (type == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(event);
-            if (m->buttons() == Qt::LeftButton && w_.session().basket.fileCount() > 0 &&
+            if (m->buttons() == Qt::LeftButton && session_.basket.fileCount() > 0 &&
                 (m->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-                startDrag(w_.FileBasket, w_.session().state.BasketDragRow == 0);
+                startDrag(ui_.basketGrid, session_.state.BasketDragRow == 0);
                 return true;
             }
-            mouseMoved(w_.FileBasket->cellAt(m->position().toPoint()).first);
+            mouseMoved(ui_.basketGrid->cellAt(m->position().toPoint()).first);
         }
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove) {
         const bool left = static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton;
-        if (left && w_.session().basket.fileCount() > 0) {
+        if (left && session_.basket.fileCount() > 0) {
             button->setDown(false);
             startDrag(button, true);
             return true;
         }
         if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
-            const int files = w_.session().basket.fileCount();
+            const int files = session_.basket.fileCount();
             const QString tip = files == 0 ? "FileBasket is empty"
                                            : QString::fromStdString(platform::numberText(files) + " files in FileBasket");
             if (button->toolTip() != tip)
@@ -197,7 +212,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
 
 std::pair<int, int> BasketPane::scopeRows() const
 {
-    const auto& g = w_.session().basket.grid;
+    const auto& g = session_.basket.grid;
     if (scope_.wholeBasket)
         return {1, g.rows() - 1};
     return {scope_.row, scope_.row};
@@ -205,27 +220,27 @@ std::pair<int, int> BasketPane::scopeRows() const
 
 void BasketPane::buttonReleased(Qt::MouseButton button)
 {
-    w_.FileBasketctrl->setDown(false);
-    w_.Filehistory->setFocus();
-    const auto& g = w_.session().basket.grid;
+    ui_.basketButton->setDown(false);
+    ui_.history->setFocus();
+    const auto& g = session_.basket.grid;
     if (g.rows() == 1) {
         tell("FileBasket is empty");
         return;
     }
     if (button == Qt::LeftButton) {
-        w_.FileBasket->setVisible(w_.FileBasket->isHidden());
+        ui_.basketGrid->setVisible(ui_.basketGrid->isHidden());
         return;
     }
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
-    if (defaultCopy == "Default")
-        defaultCopy = d;
-    if (defaultStamp == "Default")
-        defaultStamp = d;
-    if (defaultZip == "Default")
-        defaultZip = d + "temp.zip";
+    if (!copyTo_)
+        copyTo_ = d;
+    if (!stampTo_)
+        stampTo_ = d;
+    if (!zipTo_)
+        zipTo_ = d + "temp.zip";
     actions_["copybasketfilesx"]->setText("Copy FileBasket to:");
     actions_["zipbasketfilesx"]->setText("Zip FileBasket to:");
     scope_ = {true, 0};
@@ -233,29 +248,29 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
                              "BasketClearx", "dash1"})
         actions_[name]->setVisible(true);
     actions_["deletebasketrowx"]->setVisible(false);
-    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
-    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
+    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
 
 void BasketPane::rowMenu(int row)
 {
-    const auto& g = w_.session().basket.grid;
+    const auto& g = session_.basket.grid;
     if (g.rows() <= 1 || row <= 0 || row >= g.rows())
         return;
-    w_.FileBasket->model().setCurrent(row, w_.FileBasket->model().col());
-    auto& st = w_.session().state;
+    ui_.basketGrid->model().setCurrent(row, ui_.basketGrid->model().col());
+    auto& st = session_.state;
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
-    if (defaultCopy.empty() || defaultCopy == "Default")
-        defaultCopy = d;
-    if (defaultStamp.empty() || defaultStamp == "Default")
-        defaultStamp = d;
-    if (defaultZip == "Default")
-        defaultZip = d + "temp.zip";
+    if (!copyTo_ || copyTo_->empty())
+        copyTo_ = d;
+    if (!stampTo_ || stampTo_->empty())
+        stampTo_ = d;
+    if (!zipTo_)
+        zipTo_ = d + "temp.zip";
     actions_["copybasketfilesx"]->setText("Copy one file to:");
     actions_["zipbasketfilesx"]->setText("Zip one file to:");
     scope_ = {false, row};
@@ -263,16 +278,16 @@ void BasketPane::rowMenu(int row)
         actions_[name]->setVisible(false);
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx", "dash1"})
         actions_[name]->setVisible(true);
-    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
-    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
+    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
 
 void BasketPane::rangeCommand(const QString& name)
 {
-    auto& g = w_.session().basket.grid;
+    auto& g = session_.basket.grid;
     const bool zip = name == "DefaultZx" || name == "Selectzfilex";
     if (g.rows() <= 1) {
         tell(zip ? "nothing to zip" : "nothing to copy");
@@ -288,80 +303,80 @@ void BasketPane::rangeCommand(const QString& name)
     };
     files::StartLongWork();
     if (name == "Defaultx" || name == "Defaultx_t") {
-        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + defaultCopy;
+        std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + targetText(copyTo_);
         if (name == "Defaultx_t")
             text += "\r\n(destination filename will be the creation date-time of the source file)";
         if (!yesNo(text, kViewTitle))
             return;
-        std::string folder = name == "Defaultx" ? defaultCopy : defaultStamp;
+        std::string folder = targetText(name == "Defaultx" ? copyTo_ : stampTo_);
         if (name == "Defaultx")
-            files::CopyFileSet(w_.session(), folder, first, last);
+            files::CopyFileSet(session_, folder, first, last);
         else
-            files::TimestampCopyFileSet(w_.session(), folder, first, last);
+            files::TimestampCopyFileSet(session_, folder, first, last);
     } else if (name == "DefaultZx") {
-        files::ZipFileSet(defaultZip, paths(), &w_);
+        files::ZipFileSet(targetText(zipTo_), paths(), &w_);
     } else if (name == "Newdirx" || name == "Newdirx_t") {
         files::SetBrowseDefaults();
         files::BrowseForFolderPath("Select folder");
         if (!files::FolderChosen)
             files::BrowsedFolder.clear();
-        w_.session().state.ScratchText.clear();
+        session_.state.ScratchText.clear();
         if (files::BrowsedFolder.empty())
             return;
         std::string folder = files::BrowsedFolder;
-        w_.session().state.ScratchText = folder;
+        session_.state.ScratchText = folder;
         if (name == "Newdirx")
-            files::CopyFileSet(w_.session(), folder, first, last);
+            files::CopyFileSet(session_, folder, first, last);
         else
-            files::TimestampCopyFileSet(w_.session(), folder, first, last);
-        defaultCopy = defaultStamp = folder;
+            files::TimestampCopyFileSet(session_, folder, first, last);
+        copyTo_ = stampTo_ = folder;
     } else if (name == "Selectzfilex") {
         QString folder = QString::fromStdString(main_.port().currentFolder());
         const QString path = AskFileName(&w_, 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), "", folder);
         if (path.isEmpty())
             return;
-        defaultZip = path.toStdString();
-        files::ZipFileSet(defaultZip, paths(), &w_);
+        zipTo_ = path.toStdString();
+        files::ZipFileSet(*zipTo_, paths(), &w_);
     }
     refresh();
 }
 
 void BasketPane::clear()
 {
-    if (w_.session().basket.grid.rows() < 2)
+    if (session_.basket.grid.rows() < 2)
         return;
     if (!yesNo("clear FileBasket?", "FileBasket"))
         return;
-    files::InitBasketGrid(w_.session().basket, w_);
-    w_.FileBasket->hide();
+    files::InitBasketGrid(session_.basket, w_);
+    ui_.basketGrid->hide();
     auto& tree = main_.port().fileTree();
     if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
         tree.clear();
         main_.port().setFileTypeCaption(" no files");
     }
-    w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketEmptyFace())));
-    w_.session().basket.filledButtonShown = false;
+    ui_.basketButton->setIcon(QIcon(QPixmap::fromImage(art::basketEmptyFace())));
+    session_.basket.filledButtonShown = false;
     refresh();
 }
 
 void BasketPane::deleteRow()
 {
-    auto& g = w_.session().basket.grid;
-    const int row = w_.FileBasket->model().row();
+    auto& g = session_.basket.grid;
+    const int row = ui_.basketGrid->model().row();
     if (g.rows() <= 1 || row <= 0)
         return;
     if (g.rows() == 2) {
-        files::InitBasketGrid(w_.session().basket, w_);
+        files::InitBasketGrid(session_.basket, w_);
         auto& tree = main_.port().fileTree();
         if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
             tree.clear();
             main_.port().setFileTypeCaption(" no files");
         }
-        const bool shown = !w_.FileBasket->isHidden();
+        const bool shown = !ui_.basketGrid->isHidden();
         refresh();
-        w_.FileBasket->setVisible(shown);
-        files::LayoutViewWindow(w_.session().state, w_);
+        ui_.basketGrid->setVisible(shown);
+        files::LayoutViewWindow(session_.state, w_);
         return;
     }
     g.removeRow(row);
@@ -371,39 +386,39 @@ void BasketPane::deleteRow()
 
 void BasketPane::showHide()
 {
-    auto& g = w_.session().basket.grid;
+    auto& g = session_.basket.grid;
     if (g.rows() <= 1) {
         tell("FileBasket is empty");
         return;
     }
-    if (!w_.FileBasket->isHidden()) {
-        w_.FileBasket->hide();
+    if (!ui_.basketGrid->isHidden()) {
+        ui_.basketGrid->hide();
         files::SetViewStatus2(w_, "");
         files::SetViewStatus1(w_, "");
-        w_.Filehistory->setFocus();
-        w_.showsizebarx->setEnabled(false);
+        ui_.history->setFocus();
+        ui_.sizeBarCommand->setEnabled(false);
         return;
     }
-    w_.session().state.ViewMode.clear();
+    session_.state.ViewMode.clear();
     w_.pages().forgetPageKind();
-    w_.showsizebarx->setEnabled(true);
-    const double k = w_.session().state.ViewArea.Width * 0.975 / std::max(1, g.colWidth(2) + g.colWidth(3));
+    ui_.sizeBarCommand->setEnabled(true);
+    const double k = session_.state.ViewArea.Width * 0.975 / std::max(1, g.colWidth(2) + g.colWidth(3));
     if (k > 0.01) {
         g.setColWidth(2, static_cast<int>(platform::roundHalfEven(g.colWidth(2) * k)));
         g.setColWidth(3, static_cast<int>(platform::roundHalfEven(g.colWidth(3) * k)));
     }
     refresh();
-    w_.FileBasket->show();
-    w_.FileBasket->raise();
+    ui_.basketGrid->show();
+    ui_.basketGrid->raise();
     files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx"})
         actions_[name]->setVisible(false);
-    w_.FileBasket->setFocus();
+    ui_.basketGrid->setFocus();
 }
 
 void BasketPane::properties()
 {
-    const auto& g = w_.session().basket.grid;
+    const auto& g = session_.basket.grid;
     // Over size bars as elsewhere the menu's scope says which rows: the whole
     // basket or the one row, never a path taken from a Tag.
     if (g.rows() < 2)
@@ -423,7 +438,7 @@ void BasketPane::properties()
     files::talk().busyPointer(true);
     w_.infoForm()->activate(InfoForm::Variant::File);
     w_.infoForm()->setWindowTitle(QString::fromStdString(path));
-    files::GetFileProperties(w_.session().state, path, 0);
+    files::GetFileProperties(session_.state, path, 0);
     w_.infoForm()->fillFromProperties();
     files::talk().busyPointer(false);
     if (popupsAllowed())
@@ -432,21 +447,21 @@ void BasketPane::properties()
 
 void BasketPane::prepareSaveDefault()
 {
-    defaultBasketSave = defaultBasketCaption(defaultBasketSave, main_.port().currentFolder(),
-                                             w_.session().state.Options.TempFolder);
-    actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+    basketSaveCaption_ = defaultBasketCaption(basketSaveCaption_, main_.port().currentFolder(),
+                                             session_.state.Options.TempFolder);
+    actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
 }
 
 void BasketPane::saveDefault()
 {
     prepareSaveDefault();
-    if (SaveBasketFile(w_.session().basket, defaultBasketSave, w_.markerKey()))
-        actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+    if (SaveBasketFile(session_.basket, basketSaveCaption_, markerKey_))
+        actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
 }
 
 void BasketPane::saveSelected()
 {
-    if (w_.session().basket.fileCount() == 0) {
+    if (session_.basket.fileCount() == 0) {
         tell("nothing to save");
         return;
     }
@@ -455,15 +470,15 @@ void BasketPane::saveSelected()
                                      QString("Basket Files (*.bsk)") + QChar(0) + "*.bsk" + QChar(0), "", folder);
     if (path.isEmpty())
         return;
-    if (SaveBasketFile(w_.session().basket, path.toStdString(), w_.markerKey())) {
-        defaultBasketSave = path.toStdString();
+    if (SaveBasketFile(session_.basket, path.toStdString(), markerKey_)) {
+        basketSaveCaption_ = path.toStdString();
         actions_["SBDefaultx"]->setText(path);
     }
 }
 
 void BasketPane::headerClicked(int col)
 {
-    auto& m = w_.FileBasket->model();
+    auto& m = ui_.basketGrid->model();
     m.setCurrent(0, col);
     // Generic order: numbers as numbers (a column of sizes), other text as text.
     const bool numbers = columnHoldsWholeNumbers(m, col);
@@ -473,22 +488,22 @@ void BasketPane::headerClicked(int col)
     else if (sortMemo_ == 2)
         m.sort(col, numbers ? Sort::NumericDescending : Sort::TextDescending);
     sortMemo_ = sortMemo_ == 1 ? 2 : 1;
-    w_.session().basket.grid = m;
+    session_.basket.grid = m;
     refresh();
 }
 
 void BasketPane::mouseMoved(int row)
 {
-    const auto& g = w_.session().basket.grid;
+    const auto& g = session_.basket.grid;
     if (g.rows() < 2)
         return;
     files::SetViewStatus1(w_, row > 0 ? g.text(row, 2).toStdString() : std::string());
-    w_.session().state.BasketDragRow = std::max(0, row);
+    session_.state.BasketDragRow = std::max(0, row);
 }
 
 void BasketPane::released(Qt::MouseButton button, int xTwips, int yTwips)
 {
-    const auto [row, col] = w_.FileBasket->cellAt(QPoint(xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel));
+    const auto [row, col] = ui_.basketGrid->cellAt(QPoint(xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel));
     if (button == Qt::LeftButton && row == 0 && col >= 0)
         headerClicked(col);
     else if (button == Qt::RightButton && row > 0)
@@ -497,7 +512,7 @@ void BasketPane::released(Qt::MouseButton button, int xTwips, int yTwips)
 
 void BasketPane::dropOnBasket(DragSource source, int mouseRow)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     st.BasketDropRow = mouseRow;
     files::MainWindowPort& w = main_.port();
     auto& tree = w.fileTree();
@@ -506,13 +521,13 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         if (node <= 0 || node > tree.count())
             return;
         const auto& n = tree.node(node);
-        if (IsBasketFile(n.text, n.key, w_.markerKey()) || n.text == "FileBasket")
+        if (IsBasketFile(n.text, n.key, markerKey_) || n.text == "FileBasket")
             return;
         main_.endFileTreeDrag();
         if (node == 1) {
-            files::AddNodeToBasket(w_.session(), w_, w, 1);
+            files::AddNodeToBasket(session_, w_, w, 1);
         } else if (tree.parentIndex(node) == 1 && main_.fileTreeGrouping() != 0) {
-            files::AddNodeToBasket(w_.session(), w_, w, node);
+            files::AddNodeToBasket(session_, w_, w, node);
         } else if (tree.node(1).text != "FileBasket") {
             auto loc = files::NodeFilePath(st, tree, node, w.currentFolder());
             std::string folder = loc.folder;
@@ -527,7 +542,7 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
                 std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
                                            std::filesystem::copy_options::overwrite_existing, ec);
             }
-            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, files::Confirm::WhenHidden);
+            files::AddFileToBasket(session_, w_, w, folder, loc.name, loc.kind, loc.extra, files::Confirm::WhenHidden);
             main_.clearPressedFileNode();
         }
     } else if (source == DragSource::FolderTree) {
@@ -539,11 +554,11 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         if (folder.back() != '/')
             folder += '/';
         w.setPathLabels(key);
-        files::AddFolderToBasket(w_.session(), w_, w, folder);
+        files::AddFolderToBasket(session_, w_, w, folder);
         main_.clearOpeningFolderNode();
     } else if (source == DragSource::BasketRows) {
-        auto& g = w_.session().basket.grid;
-        const int row = w_.FileBasket->model().row();
+        auto& g = session_.basket.grid;
+        const int row = ui_.basketGrid->model().row();
         if (row <= 0 || mouseRow == row || row >= g.rows())
             return;
         std::vector<QString> cells;
@@ -576,7 +591,7 @@ void BasketPane::startDrag(QWidget* from, bool wholeBasket)
 {
     auto* drag = new QDrag(from);
     auto* mime = new QMimeData;
-    mime->setData(kDragSourceFormat, dragSourceName(from == w_.FileBasketctrl ? DragSource::BasketButton : DragSource::BasketRows));
+    mime->setData(kDragSourceFormat, dragSourceName(from == ui_.basketButton ? DragSource::BasketButton : DragSource::BasketRows));
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(wholeBasket ? art::dragWholeBasket() : art::dragOneRow()));
     drag->exec(Qt::CopyAction | Qt::MoveAction);
@@ -584,16 +599,16 @@ void BasketPane::startDrag(QWidget* from, bool wholeBasket)
 
 void BasketPane::refresh()
 {
-    w_.FileBasket->model() = w_.session().basket.grid;
-    w_.FileBasket->sync();
+    ui_.basketGrid->model() = session_.basket.grid;
+    ui_.basketGrid->sync();
     for (int c : {0, 1})
-        w_.FileBasket->setColumnHidden(c, true);
+        ui_.basketGrid->setColumnHidden(c, true);
     fitColumns();
 }
 
 void BasketPane::fitColumns()
 {
-    platform::Grid* grid = w_.FileBasket;
+    platform::Grid* grid = ui_.basketGrid;
     platform::GridModel& m = grid->model();
     if (m.cols() < 4)
         return;
@@ -616,7 +631,7 @@ void BasketPane::fitColumns()
     const int widths[2] = {(room - sizeCol) * kTwipsPerPixel, sizeCol * kTwipsPerPixel};
     for (int i = 0; i < 2; ++i) {
         m.setColWidth(2 + i, widths[i]);
-        w_.session().basket.grid.setColWidth(2 + i, widths[i]);
+        session_.basket.grid.setColWidth(2 + i, widths[i]);
         grid->setColumnWidth(2 + i, widths[i] / kTwipsPerPixel);
     }
 }

@@ -4,7 +4,8 @@
 // and drags out of the basket. The rows live in the session's basket; the
 // grid only shows them (refresh()). The menu's scope is the whole basket
 // (from the button) or one row (from a row), and every command acts on that
-// scope only. The window owns it and builds the widgets it drives.
+// scope only. The window owns it and builds the widgets it drives
+// (ViewWidgets). It keeps the marker key that scrambles basket files.
 #pragma once
 
 #include "apps/viewer/view/drag_source.h"
@@ -15,17 +16,27 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 class QAction;
 class QMenu;
+class QToolButton;
 class QWidget;
+
+namespace files {
+struct Session;
+}
+namespace platform {
+class Grid;
+}
 
 namespace viewer {
 
 class MainWindowServices;
 class ViewWindow;
+struct ViewWidgets;
 
 // Which rows the basket menu's commands act on.
 struct BasketScope {
@@ -36,7 +47,7 @@ struct BasketScope {
 class BasketPane : public platform::WindowPart {
     Q_OBJECT
 public:
-    BasketPane(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts);
+    BasketPane(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main, platform::WindowParts& parts);
     ~BasketPane() override;
 
     void refresh();                                   // shows the session's basket in the grid
@@ -52,10 +63,15 @@ public:
     QMenu* menu() const { return menu_; }
     QAction* action(const QString& name) const;
     BasketScope scope() const { return scope_; }
+    platform::Grid* grid() const;
+    QToolButton* button() const;
 
-    // The menu's "Default" targets; "Default" until first set.
-    std::string defaultCopy = "Default", defaultStamp = "Default", defaultZip = "Default";
-    std::string defaultBasketSave = "Default";
+    // The scramble key of basket files (the marker key setting).
+    void setMarkerKey(const std::string& key) { markerKey_ = key; }
+    const std::string& markerKey() const { return markerKey_; }
+
+    // The folder the menu's "Default" copy and timestamped copy go to next.
+    void setCopyTargets(const std::string& folder) { copyTo_ = stampTo_ = folder; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,10 +92,16 @@ private:
     bool popupsAllowed() const;
 
     ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
+    std::string markerKey_;
     MainWindowServices& main_;
     QMenu* menu_ = nullptr;
     std::map<QString, QAction*> actions_;
     BasketScope scope_;
+    // The menu's "Default" targets: none until first set.
+    std::optional<std::string> copyTo_, stampTo_, zipTo_;
+    std::string basketSaveCaption_ = "Default";   // the default basket file, as defaultBasketCaption keeps it
     int sortMemo_ = 0;
     QPoint pressAt_;
 };

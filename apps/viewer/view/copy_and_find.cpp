@@ -1,11 +1,12 @@
 #include "apps/viewer/view/copy_and_find.h"
 
-#include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/find_form.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/picture_file.h"
 #include "apps/viewer/view/view_messages.h"
+#include "apps/viewer/view/view_widgets.h"
+#include "files/session.h"
 #include "files/qt/dialog_talk.h"
 #include "platform/grid.h"
 
@@ -16,33 +17,38 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace viewer {
 
-CopyAndFind::CopyAndFind(ViewWindow& window)
-    : w_(window), form_(new FindForm(&window, window.Rtb, window.vgrid, window.webPage))
+CopyAndFind::CopyAndFind(QWidget* window, files::Session& session, const ViewWidgets& widgets, const PageViews& pages)
+    : session_(session), ui_(widgets), pages_(pages),
+      form_(new FindForm(window, widgets.textBox, widgets.tableGrid, widgets.webPage))
 {
     form_->setWindowFlag(Qt::Window);
 }
 
 void CopyAndFind::findText()
 {
-    form_->gridFindRow = 1;
-    form_->gridFindCol = 0;
-    form_->target = FindForm::Target::Text;
-    const files::ViewKind mode = w_.session().state.ViewMode.mode;
-    if (!w_.webPage->isHidden() && mode == files::ViewKind::Web) {
+    // The search is aimed afresh even when no view can be searched.
+    const files::ViewKind mode = session_.state.ViewMode.mode;
+    std::optional<FindForm::Target> target;
+    bool fromTop = false;
+    if (!ui_.webPage->isHidden() && mode == files::ViewKind::Web) {
         // The page is searched with the same find window.
-        form_->target = FindForm::Target::Page;
+        target = FindForm::Target::Page;
     } else if (mode == files::ViewKind::None || mode == files::ViewKind::Picture) {
-        return;
-    } else if (!w_.Rtb->isHidden()) {
+        // Nothing to search over a picture or an empty window.
+    } else if (!ui_.textBox->isHidden()) {
         // A new text is searched from its start.
-        form_->RtbFindStart = 0;
-    } else if (!w_.vgrid->isHidden()) {
-        form_->target = FindForm::Target::Grid;
-    } else {
-        return;
+        target = FindForm::Target::Text;
+        fromTop = true;
+    } else if (!ui_.tableGrid->isHidden()) {
+        target = FindForm::Target::Grid;
     }
+    form_->aim(target.value_or(FindForm::Target::Text), fromTop);
+    if (!target)
+        return;
     form_->show();
     form_->raise();
 }
@@ -50,11 +56,11 @@ void CopyAndFind::findText()
 void CopyAndFind::copy()
 {
     CopyState s;
-    s.viewMode = w_.session().state.ViewMode.mode;
-    s.pictureThumbnails = w_.pages().kind() == PageKind::Pictures;
-    s.gridVisible = !w_.vgrid->isHidden();
-    s.basketVisible = !w_.FileBasket->isHidden();
-    s.textVisible = !w_.Rtb->isHidden();
+    s.viewMode = session_.state.ViewMode.mode;
+    s.pictureThumbnails = pages_.kind() == PageKind::Pictures;
+    s.gridVisible = !ui_.tableGrid->isHidden();
+    s.basketVisible = !ui_.basketGrid->isHidden();
+    s.textVisible = !ui_.textBox->isHidden();
     QClipboard* cb = QApplication::clipboard();
     auto copyPicture = [&](const std::string& path) {
         const QImage img = loadPicture(path);
@@ -68,15 +74,15 @@ void CopyAndFind::copy()
     };
     switch (copyRuleFor(s)) {
     case CopyRule::ThumbHint: tell("right-click on picture to copy"); break;
-    case CopyRule::ThumbPicture: copyPicture(w_.pages().hoveredPicture()); break;
-    case CopyRule::Picture: copyPicture(w_.session().state.CurrentViewFile); break;
+    case CopyRule::ThumbPicture: copyPicture(pages_.hoveredPicture()); break;
+    case CopyRule::Picture: copyPicture(session_.state.CurrentViewFile); break;
     case CopyRule::InfoTree:
-        files::CopyTreeToClipboard(w_.session().state, w_.dbs);
+        files::CopyTreeToClipboard(session_.state, ui_.tree);
         tell("information tree copied to clipboard, use CTRL-V to paste");
         break;
     case CopyRule::Grid: {
-        const auto& m = w_.vgrid->model();
-        const auto sel = w_.vgrid->selectedRanges();
+        const auto& m = ui_.tableGrid->model();
+        const auto sel = ui_.tableGrid->selectedRanges();
         int r0 = m.row(), c0 = m.col(), r1 = r0, c1 = c0;
         if (!sel.isEmpty()) {
             r0 = sel.first().topRow();
@@ -92,15 +98,15 @@ void CopyAndFind::copy()
     }
     case CopyRule::Basket:
         cb->clear();
-        cb->setText(QString::fromStdString(wholeGridText(w_.session().basket.grid)));
+        cb->setText(QString::fromStdString(wholeGridText(session_.basket.grid)));
         tell("grid copied to clipboard");
         tell("grid copied to clipboard, use CTRL-V to paste");
         break;
     case CopyRule::Text:
         // The text as shown, never its rich text source.
         cb->clear();
-        cb->setText(w_.Rtb->textCursor().hasSelection() ? w_.Rtb->textCursor().selection().toPlainText()
-                                                        : w_.Rtb->document()->toPlainText());
+        cb->setText(ui_.textBox->textCursor().hasSelection() ? ui_.textBox->textCursor().selection().toPlainText()
+                                                        : ui_.textBox->document()->toPlainText());
         tell("copied to clipboard, use CTRL-V to paste");
         break;
     case CopyRule::Nothing: cb->clear(); break;

@@ -5,22 +5,32 @@
 // and does nothing over a picture or an empty window.
 #pragma once
 
+class QWidget;
+
+namespace files {
+struct Session;
+}
+
 namespace viewer {
 
 class FindForm;
-class ViewWindow;
+class PageViews;
+struct ViewWidgets;
 
 class CopyAndFind {
 public:
-    // The find window is made at once, over the window's text, grid and page.
-    explicit CopyAndFind(ViewWindow& window);
+    // The find window is made at once, a child of `window` over its text,
+    // grid and page; `pages` tells what the page box shows.
+    CopyAndFind(QWidget* window, files::Session& session, const ViewWidgets& widgets, const PageViews& pages);
 
     void copy();
     void findText();
     FindForm* findForm() const { return form_; }
 
 private:
-    ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
+    const PageViews& pages_;
     FindForm* form_;
 };
 

@@ -28,8 +28,7 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
     if (got.path.empty())
         return got.failure(entryName);
     const std::string name = files::FileNameOf(got.path);
-    v.request = {got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages};
-    v.triggerView();
+    v.triggerView({got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages});
     if (got.cut)
         files::SetViewStatus2(v, cutNote(keep, got.entryBytes));
     return {};

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -28,17 +30,31 @@ public:
         Page,   // the web page
     };
     FindForm(QWidget* owner, QTextEdit* text, platform::Grid* grid, QTextBrowser* page);
-    QLineEdit* searchText = nullptr;         // Text1
-    QPushButton* findNextButton = nullptr;   // Command1: "Find next"
-    QPushButton* cancelButton = nullptr;     // Command2: "Cancel"
-    QCheckBox* wholeWords = nullptr;         // Check1
-    QCheckBox* matchCase = nullptr;          // Check2
-    Target target = Target::Text;
-    long RtbFindStart = 0;
-    int gridFindRow = 1, gridFindCol = 0;   // the grid's last hit
+
+    // Aims the next search at `target`, the grid's from its first cell below
+    // the header; `textFromStart` makes the text's start from its top too.
+    void aim(Target target, bool textFromStart);
     void findNext();
 
+    Target target() const { return target_; }
+    long textFindStart() const { return textFindStart_; }      // where the text's next search starts
+    std::pair<int, int> gridHit() const { return {gridRow_, gridCol_}; }   // the grid's last hit
+
+    QLineEdit* searchBox() const { return searchText_; }
+    QPushButton* findNextButton() const { return findNext_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QCheckBox* wholeWordsBox() const { return wholeWords_; }
+    QCheckBox* matchCaseBox() const { return matchCase_; }
+
 private:
+    QLineEdit* searchText_;     // Text1
+    QPushButton* findNext_;     // Command1: "Find next"
+    QPushButton* cancel_;       // Command2: "Cancel"
+    QCheckBox* wholeWords_;     // Check1
+    QCheckBox* matchCase_;      // Check2
+    Target target_ = Target::Text;
+    long textFindStart_ = 0;    // RtbFindStart
+    int gridRow_ = 1, gridCol_ = 0;
     QTextEdit* text_;
     platform::Grid* grid_;
     QTextBrowser* page_;

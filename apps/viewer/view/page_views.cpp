@@ -1,6 +1,7 @@
 #include "apps/viewer/view/page_views.h"
 
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/view_widgets.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/page_box.h"
 #include "apps/viewer/view/picture_file.h"
@@ -35,16 +36,17 @@ namespace viewer {
 using platform::kTwipsPerPixel;
 using platform::px;
 
-PageViews::PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
-    : WindowPart(parts, &window), w_(window), main_(main)
+PageViews::PageViews(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main,
+                     platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), session_(window.session()), ui_(widgets), main_(main)
 {
-    connect(w_.ThumbPic, &PageBox::mouseMoved, this, [this](Qt::MouseButtons, int x, int y) { pageMouseMoved(x, y); });
-    connect(w_.ThumbPic, &PageBox::mousePressed, this, [this](Qt::MouseButton b, int, int) { pageMousePressed(b); });
-    connect(w_.ThumbPic, &PageBox::mouseReleased, this, [this](Qt::MouseButton b, int, int) { pageMouseReleased(b); });
-    connect(w_.Scrollthumb, &QScrollBar::valueChanged, this, &PageViews::scrollthumbChanged);
-    connect(w_.BarChartctrl, &QToolButton::clicked, this, &PageViews::chartButtonReleased);
-    w_.BarChartctrl->installEventFilter(this);
-    w_.Sizebartab->installEventFilter(this);
+    connect(ui_.pageBox, &PageBox::mouseMoved, this, [this](Qt::MouseButtons, int x, int y) { pageMouseMoved(x, y); });
+    connect(ui_.pageBox, &PageBox::mousePressed, this, [this](Qt::MouseButton b, int, int) { pageMousePressed(b); });
+    connect(ui_.pageBox, &PageBox::mouseReleased, this, [this](Qt::MouseButton b, int, int) { pageMouseReleased(b); });
+    connect(ui_.pageScroll, &QScrollBar::valueChanged, this, &PageViews::scrollthumbChanged);
+    connect(ui_.chartButton, &QToolButton::clicked, this, &PageViews::chartButtonReleased);
+    ui_.chartButton->installEventFilter(this);
+    ui_.sizeTab->installEventFilter(this);
 }
 
 void PageViews::forgetPageKind()
@@ -52,16 +54,22 @@ void PageViews::forgetPageKind()
     kind_ = PageKind::None;
 }
 
+PageBox* PageViews::pageBox() const { return ui_.pageBox; }
+QScrollBar* PageViews::pageScroll() const { return ui_.pageScroll; }
+QLabel* PageViews::sizeTab() const { return ui_.sizeTab; }
+QToolButton* PageViews::chartButton() const { return ui_.chartButton; }
+QAction* PageViews::sizeBarCommand() const { return ui_.sizeBarCommand; }
+
 bool PageViews::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == w_.BarChartctrl) {
+    if (watched == ui_.chartButton) {
         const DropStep drop = viewerDropStep(event);
         if (drop.dropped)
             dropOnChartButton(*drop.dropped);
         return drop.handled || QObject::eventFilter(watched, event);
     }
     const auto type = event->type();
-    if (watched == w_.Sizebartab &&
+    if (watched == ui_.sizeTab &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         sizeTabEvent(event);
         return true;
@@ -76,28 +84,28 @@ void PageViews::sizeTabEvent(QEvent* event)
     auto* m = static_cast<QMouseEvent*>(event);
     const int x = m->position().toPoint().x() * kTwipsPerPixel;
     if (event->type() == QEvent::MouseButtonPress) {
-        sizeTabDragLeft_ = w_.Sizebartab->x() * kTwipsPerPixel;
+        sizeTabDragLeft_ = ui_.sizeTab->x() * kTwipsPerPixel;
     } else if (event->type() == QEvent::MouseMove) {
         if (sizeTabDragLeft_ && m->buttons() == Qt::LeftButton) {
             const int left = x + *sizeTabDragLeft_;
-            w_.Sizebartab->move(px(left), w_.Sizebartab->y());
+            ui_.sizeTab->move(px(left), ui_.sizeTab->y());
             sizeTabDragLeft_ = left;
         }
     } else {
         const int left = x + sizeTabDragLeft_.value_or(0);
-        const int page = w_.Scrollthumb->value();
+        const int page = ui_.pageScroll->value();
         w_.drawSizeChart(static_cast<float>(left));
         if (page > 0)
-            w_.Scrollthumb->setValue(page);
+            ui_.pageScroll->setValue(page);
         sizeTabDragLeft_.reset();
-        w_.Sizebartab->show();
-        w_.Sizebartab->raise();
+        ui_.sizeTab->show();
+        ui_.sizeTab->raise();
     }
 }
 
 void PageViews::showPictureThumbnails()
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     const int n = static_cast<int>(main_.pictureList().size());
     if (n == 0) {
         tell("no pictures found");
@@ -109,36 +117,36 @@ void PageViews::showPictureThumbnails()
     kind_ = PageKind::Pictures;
     pages_.clear();
     scrollByCode_ = true;
-    w_.Scrollthumb->setRange(0, last);
-    w_.Scrollthumb->setValue(0);
+    ui_.pageScroll->setRange(0, last);
+    ui_.pageScroll->setValue(0);
     scrollByCode_ = false;
     buildThumbnailPage(0);
-    w_.Scrollthumb->setEnabled(true);
+    ui_.pageScroll->setEnabled(true);
     tell(platform::numberText(n) + " pictures\r\n" + platform::numberText(last + 1) + " pages");
 }
 
 void PageViews::redrawThumbnailPage()
 {
-    buildThumbnailPage(w_.Scrollthumb->value());
-    w_.Scrollthumb->show();
-    w_.Scrollthumb->setEnabled(true);
-    w_.Scrollthumb->raise();
+    buildThumbnailPage(ui_.pageScroll->value());
+    ui_.pageScroll->show();
+    ui_.pageScroll->setEnabled(true);
+    ui_.pageScroll->raise();
 }
 
 void PageViews::buildThumbnailPage(int page)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     const auto& list = main_.pictureList();
     int last = kThumbsPerPage * page + kThumbsPerPage - 1;
     const int first = last - (kThumbsPerPage - 1);
     last = std::min(last, static_cast<int>(list.size()) - 1);
     files::talk().busyPointer(true);
-    const int keep = w_.Scrollthumb->value();
+    const int keep = ui_.pageScroll->value();
     files::ClearViewWindow(st, w_);
     const auto& a = st.ViewArea;
     const int w = a.Width - w_.scrollBarWidth(), h = a.Height;
-    w_.ThumbPic->setGeometry(px(a.Left), px(a.Top), px(w), px(h));
-    w_.Scrollthumb->setGeometry(px(a.Left + w), px(a.Top), px(w_.scrollBarWidth()), px(h));
+    ui_.pageBox->setGeometry(px(a.Left), px(a.Top), px(w), px(h));
+    ui_.pageScroll->setGeometry(px(a.Left + w), px(a.Top), px(w_.scrollBarWidth()), px(h));
     thumbGeometry_ = thumbGeometry(w, h);
     QImage img(std::max(1, px(w)), std::max(1, px(h)), QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -159,27 +167,27 @@ void PageViews::buildThumbnailPage(int page)
         }
     }
     pages_[page] = img;
-    w_.ThumbPic->setPage(img);
-    w_.ThumbPic->show();
-    w_.ThumbPic->raise();
+    ui_.pageBox->setPage(img);
+    ui_.pageBox->show();
+    ui_.pageBox->raise();
     scrollByCode_ = true;
-    w_.Scrollthumb->setValue(keep);
+    ui_.pageScroll->setValue(keep);
     scrollByCode_ = false;
-    w_.Scrollthumb->show();
-    w_.Scrollthumb->raise();
+    ui_.pageScroll->show();
+    ui_.pageScroll->raise();
     kind_ = PageKind::Pictures;
     st.ViewMode = files::ViewKind::Thumbnails;
-    w_.Rtb->hide();
+    ui_.textBox->hide();
     files::talk().busyPointer(false);
 }
 
 void PageViews::collectBasketPictures()
 {
     const std::string pattern = platform::toUpper(
-        files::ExtListToPattern(w_.session().state.FilterTab[1].Extensions, 1));
+        files::ExtListToPattern(session_.state.FilterTab[1].Extensions, 1));
     auto& list = main_.pictureList();
     list.clear();
-    const auto& g = w_.session().basket.grid;
+    const auto& g = session_.basket.grid;
     for (int r = 1; r < g.rows(); ++r) {
         const std::string t = g.text(r, 2).toStdString();
         const auto dot = t.rfind('.');
@@ -197,7 +205,7 @@ void PageViews::scrollthumbChanged(int value)
 {
     if (value == -1 || scrollByCode_)
         return;
-    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    const files::ViewKind mode = session_.state.ViewMode.mode;
     if (mode == files::ViewKind::Thumbnails) {
         buildThumbnailPage(value);
     } else if (mode == files::ViewKind::Icons) {
@@ -205,17 +213,17 @@ void PageViews::scrollthumbChanged(int value)
     } else if (files::isSizeBars(kind_)) {
         auto it = pages_.find(value);
         if (it != pages_.end()) {
-            w_.ThumbPic->setPage(it->second);
-            w_.ThumbPic->show();
-            w_.ThumbPic->raise();
+            ui_.pageBox->setPage(it->second);
+            ui_.pageBox->show();
+            ui_.pageBox->raise();
             files::SetViewStatus2(w_, "");
         }
     }
-    w_.Scrollthumb->show();
-    w_.Scrollthumb->setEnabled(true);
-    w_.Scrollthumb->raise();
-    if (!w_.Sizebartab->isHidden())
-        w_.Sizebartab->raise();
+    ui_.pageScroll->show();
+    ui_.pageScroll->setEnabled(true);
+    ui_.pageScroll->raise();
+    if (!ui_.sizeTab->isHidden())
+        ui_.sizeTab->raise();
 }
 
 QImage PageViews::iconPicture(int index) const
@@ -228,10 +236,10 @@ QImage PageViews::iconPicture(int index) const
 
 void PageViews::showIcons()
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     files::ClearViewWindow(st, w_);
     pages_.clear();
-    w_.ThumbPic->setToolTip({});
+    ui_.pageBox->setToolTip({});
     const auto load = icons_.load(st.CurrentViewFile);
     iconCount_ = load == IconFile::Load::Ok ? static_cast<int>(icons_.images().size()) : 0;
     if (iconCount_ < 1) {
@@ -240,7 +248,7 @@ void PageViews::showIcons()
         return;
     }
     st.PageItemCount = iconCount_;
-    w_.Sizebartab->hide();
+    ui_.sizeTab->hide();
     files::SetViewStatus1(w_, st.CurrentViewFile);
     files::SetViewStatus2(w_, platform::numberText(iconCount_) + " icons");
     drawIconPage(0);
@@ -252,7 +260,7 @@ void PageViews::showIcons()
 
 void PageViews::drawIconPage(int page)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     const auto& a = st.ViewArea;
     const double w = a.Width - w_.scrollBarWidth();
     iconGeometry_ = iconGeometry(w, a.Height, kTwipsPerPixel, kTwipsPerPixel);
@@ -260,7 +268,7 @@ void PageViews::drawIconPage(int page)
     st.PageRows = iconGeometry_.rows;
     st.PageCellWidth = st.PageCellHeight = iconGeometry_.cell;
     QImage img(std::max(1, static_cast<int>(w) / kTwipsPerPixel), std::max(1, px(a.Height)), QImage::Format_RGB32);
-    img.fill(w_.Rtb->palette().base().color());
+    img.fill(ui_.textBox->palette().base().color());
     {
         QPainter p(&img);
         int i = page * iconGeometry_.perPage() - 1;
@@ -276,29 +284,29 @@ void PageViews::drawIconPage(int page)
     done:;
     }
     pages_[page] = img;
-    w_.ThumbPic->setGeometry(px(a.Left) + 1, px(a.Top) + 1, static_cast<int>(w) / kTwipsPerPixel, px(a.Height));
-    w_.ThumbPic->setPage(img);
-    w_.ThumbPic->show();
-    w_.ThumbPic->raise();
-    w_.Scrollthumb->setGeometry(px(a.Left + a.Width - w_.scrollBarWidth()), px(a.Top), px(w_.scrollBarWidth()), px(a.Height));
+    ui_.pageBox->setGeometry(px(a.Left) + 1, px(a.Top) + 1, static_cast<int>(w) / kTwipsPerPixel, px(a.Height));
+    ui_.pageBox->setPage(img);
+    ui_.pageBox->show();
+    ui_.pageBox->raise();
+    ui_.pageScroll->setGeometry(px(a.Left + a.Width - w_.scrollBarWidth()), px(a.Top), px(w_.scrollBarWidth()), px(a.Height));
     const int pages = iconPageCount(iconCount_, iconGeometry_);
     scrollByCode_ = true;
-    w_.Scrollthumb->setRange(0, std::max(0, pages - 1));
-    w_.Scrollthumb->setValue(page);
+    ui_.pageScroll->setRange(0, std::max(0, pages - 1));
+    ui_.pageScroll->setValue(page);
     scrollByCode_ = false;
-    w_.Scrollthumb->setEnabled(pages > 1);
-    w_.Scrollthumb->show();
-    w_.Scrollthumb->raise();
+    ui_.pageScroll->setEnabled(pages > 1);
+    ui_.pageScroll->show();
+    ui_.pageScroll->raise();
     st.ViewMode = files::ViewKind::Icons;
     kind_ = PageKind::Icons;
-    w_.Rtb->hide();
+    ui_.textBox->hide();
 }
 
 void PageViews::pageMouseMoved(int x, int y)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     if (kind_ == PageKind::Icons) {
-        const int icon = iconAt(iconGeometry_, x, y, w_.Scrollthumb->value(), kTwipsPerPixel, kTwipsPerPixel);
+        const int icon = iconAt(iconGeometry_, x, y, ui_.pageScroll->value(), kTwipsPerPixel, kTwipsPerPixel);
         if (icon <= st.PageItemCount - 1 && x < iconGeometry_.columns * (kTwipsPerPixel * iconGeometry_.cell + 10)) {
             hoveredIcon_ = icon + 1;
             hoveredPicture_.clear();
@@ -309,7 +317,7 @@ void PageViews::pageMouseMoved(int x, int y)
             hoveredIcon_ = 0;
         }
     } else if (kind_ == PageKind::Pictures) {
-        const int i = thumbPictureAt(thumbGeometry_, x, y, w_.Scrollthumb->value());
+        const int i = thumbPictureAt(thumbGeometry_, x, y, ui_.pageScroll->value());
         const auto& list = main_.pictureList();
         if (i > st.PageItemCount - 1 || i >= static_cast<int>(list.size()) || i < 0) {
             files::SetViewStatus1(w_, "");
@@ -333,18 +341,18 @@ void PageViews::pageMousePressed(Qt::MouseButton button)
     } else if (button == Qt::LeftButton && !hoveredPicture_.empty()) {
         const QImage img = loadPicture(hoveredPicture_);
         w_.setStretchPicture(false);
-        w_.shownPicture->setPicture(img);
+        ui_.picture->setPicture(img);
         if (img.isNull())
             return;
-        const QRect area = w_.Rtb->geometry();
+        const QRect area = ui_.textBox->geometry();
         const double rw = double(img.width()) / std::max(1, area.width());
         const double rh = double(img.height()) / std::max(1, area.height());
-        w_.pictureViewport->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
+        ui_.pictureViewport->setGeometry(ui_.pageBox->x(), ui_.pageBox->y(), area.width(), area.height());
         w_.setStretchPicture(true);
-        w_.shownPicture->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
-        w_.shownPicture->show();
-        w_.pictureViewport->show();
-        w_.pictureViewport->raise();
+        ui_.picture->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
+        ui_.picture->show();
+        ui_.pictureViewport->show();
+        ui_.pictureViewport->raise();
     }
 }
 
@@ -354,17 +362,17 @@ void PageViews::pageMouseReleased(Qt::MouseButton button)
         if (hoveredIcon_ == 0)
             return;
         iconRightClick(hoveredIcon_);
-    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && w_.pictureViewport->isVisible()) {
-        w_.pictureViewport->hide();
-        w_.ThumbPic->show();
-        w_.ThumbPic->raise();
-        w_.Scrollthumb->raise();
+    } else if (kind_ == PageKind::Pictures && button == Qt::LeftButton && ui_.pictureViewport->isVisible()) {
+        ui_.pictureViewport->hide();
+        ui_.pageBox->show();
+        ui_.pageBox->raise();
+        ui_.pageScroll->raise();
     }
 }
 
 void PageViews::iconRightClick(int n)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     if (st.IconSaveCount == -1) {
         // The pages were drawn from this scan; read again in case the file changed.
         const auto load = icons_.load(st.CurrentViewFile);
@@ -406,49 +414,49 @@ void PageViews::showChartPages(const files::SizeChart& chart)
     pages_.clear();
     for (std::size_t i = 0; i < chart.pages.size(); ++i)
         pages_[static_cast<int>(i)] = chart.pages[i];
-    const auto& area = w_.session().state.ViewArea;
-    w_.ThumbPic->setGeometry(px(area.Left), px(area.Top), px(area.Width - w_.scrollBarWidth()), px(area.Height));
-    w_.ThumbPic->setPage(pages_.empty() ? QImage() : pages_[0]);
-    w_.ThumbPic->show();
-    w_.ThumbPic->raise();
+    const auto& area = session_.state.ViewArea;
+    ui_.pageBox->setGeometry(px(area.Left), px(area.Top), px(area.Width - w_.scrollBarWidth()), px(area.Height));
+    ui_.pageBox->setPage(pages_.empty() ? QImage() : pages_[0]);
+    ui_.pageBox->show();
+    ui_.pageBox->raise();
     scrollByCode_ = true;
-    w_.Scrollthumb->setRange(0, std::max(0, static_cast<int>(chart.pages.size()) - 1));
-    w_.Scrollthumb->setValue(0);
+    ui_.pageScroll->setRange(0, std::max(0, static_cast<int>(chart.pages.size()) - 1));
+    ui_.pageScroll->setValue(0);
     scrollByCode_ = false;
-    w_.Scrollthumb->setGeometry(px(area.Left + area.Width - w_.scrollBarWidth()), px(area.Top), 16, px(area.Height));
-    w_.Scrollthumb->show();
-    w_.Scrollthumb->raise();
-    w_.Sizebartab->move(px(static_cast<int>(chart.barStart)), px(area.Top));
-    w_.Sizebartab->show();
-    w_.Sizebartab->raise();
+    ui_.pageScroll->setGeometry(px(area.Left + area.Width - w_.scrollBarWidth()), px(area.Top), 16, px(area.Height));
+    ui_.pageScroll->show();
+    ui_.pageScroll->raise();
+    ui_.sizeTab->move(px(static_cast<int>(chart.barStart)), px(area.Top));
+    ui_.sizeTab->show();
+    ui_.sizeTab->raise();
 }
 
 void PageViews::chartButtonReleased()
 {
-    w_.BarChartctrl->setChecked(false);
-    auto& st = w_.session().state;
+    ui_.chartButton->setChecked(false);
+    auto& st = session_.state;
     if (!files::isSizeBars(kind_)) {
-        st.ChartBarStart = static_cast<float>(w_.Sizebartab->x() * kTwipsPerPixel);
+        st.ChartBarStart = static_cast<float>(ui_.sizeTab->x() * kTwipsPerPixel);
         w_.drawSizeChart(st.ChartBarStart);
         return;
     }
-    w_.ThumbPic->hide();
+    ui_.pageBox->hide();
     if (kind_ == PageKind::GridBars) {
-        w_.vgrid->show();
-        w_.vgrid->raise();
-        w_.vgrid->setFocus();
+        ui_.tableGrid->show();
+        ui_.tableGrid->raise();
+        ui_.tableGrid->setFocus();
     } else if (kind_ == PageKind::BasketBars) {
-        if (w_.session().basket.grid.rows() > 1) {
-            w_.FileBasket->show();
-            w_.FileBasket->raise();
-            w_.FileBasket->setFocus();
+        if (session_.basket.grid.rows() > 1) {
+            ui_.basketGrid->show();
+            ui_.basketGrid->raise();
+            ui_.basketGrid->setFocus();
         } else {
-            w_.FileBasket->hide();
+            ui_.basketGrid->hide();
         }
     }
     kind_ = PageKind::None;
-    w_.Sizebartab->hide();
-    w_.showsizebarx->setEnabled(true);
+    ui_.sizeTab->hide();
+    ui_.sizeBarCommand->setEnabled(true);
 }
 
 void PageViews::dropOnChartButton(DragSource source)
@@ -462,9 +470,9 @@ void PageViews::dropOnChartButton(DragSource source)
         if (tree.node(node).text == "FileBasket") {
             kind_ = PageKind::BasketBars;
             w_.drawSizeChart(-1);
-            w_.session().tableGrid.tag.clear();
-            w_.session().tableGridContent = files::TableGridContent::Other;
-            w_.syncTable();
+            session_.tableGrid.tag.clear();
+            session_.tableGridContent = files::TableGridContent::Other;
+            w_.sheets().syncTable();
             return;
         }
         if (!(node == 1 || (main_.fileTreeGrouping() != 0 && tree.parentIndex(node) == 1))) {
@@ -482,9 +490,9 @@ void PageViews::dropOnChartButton(DragSource source)
         std::string folder = key;
         if (folder.back() != '/')
             folder += '/';
-        files::ListFolderInGrid(w_.session(), w_, folder, files::FolderNodeKind::Plain);
-        w_.syncTable();
-        if (w_.vgrid->model().rows() > 1) {
+        files::ListFolderInGrid(session_, w_, folder, files::FolderNodeKind::Plain);
+        w_.sheets().syncTable();
+        if (ui_.tableGrid->model().rows() > 1) {
             kind_ = PageKind::GridBars;
             w_.drawSizeChart(-1);
         }
@@ -496,14 +504,14 @@ void PageViews::setScrollThumb(int minimum, int value)
 {
     if (minimum < 0) {
         scrollByCode_ = true;
-        w_.Scrollthumb->setMinimum(minimum);
-        w_.Scrollthumb->setValue(value);
+        ui_.pageScroll->setMinimum(minimum);
+        ui_.pageScroll->setValue(value);
         scrollByCode_ = false;
         return;
     }
-    w_.Scrollthumb->setMinimum(minimum);
-    w_.Scrollthumb->setValue(value);
-    if (w_.session().state.ViewMode == files::ViewKind::Icons)
+    ui_.pageScroll->setMinimum(minimum);
+    ui_.pageScroll->setValue(value);
+    if (session_.state.ViewMode == files::ViewKind::Icons)
         drawIconPage(value);
 }
 
@@ -512,7 +520,7 @@ void PageViews::clearTags()
     kind_ = PageKind::None;
     hoveredPicture_.clear();
     hoveredIcon_ = 0;
-    w_.ThumbPic->setToolTip({});
+    ui_.pageBox->setToolTip({});
 }
 
 } // namespace viewer

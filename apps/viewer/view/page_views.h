@@ -5,8 +5,9 @@
 // (ThumbPic) and one scroll bar (Scrollthumb) show them; a page is drawn when
 // it is scrolled to. What the pointer is over is kept (hoveredPicture,
 // hoveredIcon) for the right-click commands. Sizes in the view area are
-// twips; the pages themselves are pixels. The window owns it and routes the
-// page box, the scroll bar, the SIZE tab and the chart button to it.
+// twips; the pages themselves are pixels. The window owns it and hands it
+// the shared widgets (ViewWidgets); it takes the page box's, the scroll
+// bar's, the SIZE tab's and the chart button's events itself.
 #pragma once
 
 #include "apps/viewer/view/drag_source.h"
@@ -22,21 +23,35 @@
 #include <optional>
 #include <string>
 
+class QAction;
+class QLabel;
+class QScrollBar;
+class QToolButton;
+
 namespace files {
+struct Session;
 struct SizeChart;
 }
 
 namespace viewer {
 
 class MainWindowServices;
+class PageBox;
 class ViewWindow;
+struct ViewWidgets;
 
 using files::PageKind;
 
 class PageViews : public platform::WindowPart {
     Q_OBJECT
 public:
-    PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts);
+    PageViews(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main, platform::WindowParts& parts);
+
+    PageBox* pageBox() const;
+    QScrollBar* pageScroll() const;
+    QLabel* sizeTab() const;             // the "SIZE" tab
+    QToolButton* chartButton() const;
+    QAction* sizeBarCommand() const;     // the View menu's "Show size bar"
 
     // Thumbnails of the main window's picture list from its first page, with
     // a message of how many pictures and pages; "no pictures found" for none.
@@ -81,6 +96,8 @@ private:
     QImage iconPicture(int index) const;
 
     ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
     MainWindowServices& main_;
     PageKind kind_ = PageKind::None;
     std::string hoveredPicture_;   // path of the thumbnail under the pointer

@@ -5,6 +5,7 @@
 #include "apps/viewer/view/page_box.h"
 #include "apps/viewer/view/picture_file.h"
 #include "apps/viewer/view/view_messages.h"
+#include "apps/viewer/view/view_widgets.h"
 #include "files/ViewerState.h"
 #include "files/view_window.h"
 #include "platform/units.h"
@@ -16,39 +17,47 @@ namespace viewer {
 
 using platform::px;
 
-PictureView::PictureView(ViewWindow& window, platform::WindowParts& parts)
-    : WindowPart(parts, &window), w_(window)
+PictureView::PictureView(ViewWindow& window, const ViewWidgets& widgets, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), session_(window.session()), ui_(widgets)
 {
-    connect(w_.shownPicture, &PictureLabel::mousePressed, this, &PictureView::pressed);
-    connect(w_.shownPicture, &PictureLabel::mouseMoved, this, &PictureView::moved);
-    connect(w_.shownPicture, &PictureLabel::mouseReleased, this, [this](Qt::MouseButton) { released(); });
+    PictureLabel* picture = ui_.picture;
+    connect(ui_.pictureHBar, &QScrollBar::valueChanged, this, [picture](int v) { picture->move(-v, picture->y()); });
+    connect(ui_.pictureVBar, &QScrollBar::valueChanged, this, [picture](int v) { picture->move(picture->x(), -v); });
+    connect(ui_.picture, &PictureLabel::mousePressed, this, &PictureView::pressed);
+    connect(ui_.picture, &PictureLabel::mouseMoved, this, &PictureView::moved);
+    connect(ui_.picture, &PictureLabel::mouseReleased, this, [this](Qt::MouseButton) { released(); });
 }
+
+QWidget* PictureView::viewport() const { return ui_.pictureViewport; }
+PictureLabel* PictureView::picture() const { return ui_.picture; }
+QScrollBar* PictureView::horizontalBar() const { return ui_.pictureHBar; }
+QScrollBar* PictureView::verticalBar() const { return ui_.pictureVBar; }
 
 void PictureView::show(const std::string& path)
 {
-    files::ClearViewWindow(w_.session().state, w_);
-    w_.Rtb->hide();
-    w_.Rtb->setReadOnly(false);
-    w_.Rtb->clear();
+    files::ClearViewWindow(session_.state, w_);
+    ui_.textBox->hide();
+    ui_.textBox->setReadOnly(false);
+    ui_.textBox->clear();
     std::string why;
     const QImage img = loadPicture(path, &why);
     if (img.isNull()) {
         tell(cannotShowMessage("this picture cannot be shown", path, why), kViewTitle);
         return;
     }
-    const auto& a = w_.session().state.ViewArea;
+    const auto& a = session_.state.ViewArea;
     const int bar = 16;
-    w_.HscrollPic->setGeometry(px(a.Left), px(a.Top + a.Height) - bar, px(a.Width) - bar, bar);
-    w_.VScrollPic->setGeometry(px(a.Width) - bar, px(a.Top), bar, px(a.Height) - bar);
-    w_.HscrollPic->show();
-    w_.VScrollPic->show();
-    w_.pictureViewport->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
-    w_.shownPicture->setPicture(img);
-    w_.shownPicture->move(0, 0);
+    ui_.pictureHBar->setGeometry(px(a.Left), px(a.Top + a.Height) - bar, px(a.Width) - bar, bar);
+    ui_.pictureVBar->setGeometry(px(a.Width) - bar, px(a.Top), bar, px(a.Height) - bar);
+    ui_.pictureHBar->show();
+    ui_.pictureVBar->show();
+    ui_.pictureViewport->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
+    ui_.picture->setPicture(img);
+    ui_.picture->move(0, 0);
     w_.setStretchPicture(false);
-    w_.shownPicture->show();
-    w_.pictureViewport->show();
-    w_.pictureViewport->raise();
+    ui_.picture->show();
+    ui_.pictureViewport->show();
+    ui_.pictureViewport->raise();
     auto setBar = [](QScrollBar* b, int excess) {
         b->setMinimum(0);
         b->setEnabled(excess >= 0);
@@ -62,20 +71,20 @@ void PictureView::show(const std::string& path)
         b->setValue(0);
         b->raise();
     };
-    setBar(w_.VScrollPic, w_.shownPicture->height() - w_.pictureViewport->height());
-    setBar(w_.HscrollPic, w_.shownPicture->width() - w_.pictureViewport->width());
-    w_.session().state.ViewMode = files::ViewKind::Picture;
+    setBar(ui_.pictureVBar, ui_.picture->height() - ui_.pictureViewport->height());
+    setBar(ui_.pictureHBar, ui_.picture->width() - ui_.pictureViewport->width());
+    session_.state.ViewMode = files::ViewKind::Picture;
 }
 
 void PictureView::pressed(Qt::MouseButton button, QPoint at)
 {
-    if (!(w_.session().state.ViewMode == files::ViewKind::Picture))
+    if (!(session_.state.ViewMode == files::ViewKind::Picture))
         return;
     if (button == Qt::LeftButton) {
         w_.setStretchPicture(true);
-        const double r = fitRatio(w_.shownPicture->width(), w_.shownPicture->height(), w_.pictureViewport->width(),
-                                  w_.pictureViewport->height());
-        w_.shownPicture->resize(static_cast<int>(w_.shownPicture->width() / r), static_cast<int>(w_.shownPicture->height() / r));
+        const double r = fitRatio(ui_.picture->width(), ui_.picture->height(), ui_.pictureViewport->width(),
+                                  ui_.pictureViewport->height());
+        ui_.picture->resize(static_cast<int>(ui_.picture->width() / r), static_cast<int>(ui_.picture->height() / r));
     } else if (button == Qt::RightButton) {
         panStart_ = at;
     }
@@ -84,23 +93,23 @@ void PictureView::pressed(Qt::MouseButton button, QPoint at)
 void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
 {
     if (buttons == Qt::RightButton)
-        w_.shownPicture->move(w_.shownPicture->pos() + at - panStart_);
+        ui_.picture->move(ui_.picture->pos() + at - panStart_);
 }
 
 void PictureView::released()
 {
-    const files::ViewKind mode = w_.session().state.ViewMode.mode;
+    const files::ViewKind mode = session_.state.ViewMode.mode;
     if (mode == files::ViewKind::Picture) {
         w_.setStretchPicture(false);
-        w_.shownPicture->move(0, 0);
-        w_.HscrollPic->setValue(0);
-        w_.VScrollPic->setValue(0);
+        ui_.picture->move(0, 0);
+        ui_.pictureHBar->setValue(0);
+        ui_.pictureVBar->setValue(0);
     } else if (mode == files::ViewKind::Thumbnails) {
-        w_.pictureViewport->hide();
-        w_.ThumbPic->show();
-        w_.ThumbPic->raise();
-        w_.Scrollthumb->show();
-        w_.Scrollthumb->raise();
+        ui_.pictureViewport->hide();
+        ui_.pageBox->show();
+        ui_.pageBox->raise();
+        ui_.pageScroll->show();
+        ui_.pageScroll->raise();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/view_messages.h"
+#include "apps/viewer/view/view_widgets.h"
 #include "files/ViewerState.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -27,19 +29,52 @@
 
 namespace viewer {
 
-SheetViews::SheetViews(ViewWindow& window, platform::WindowParts& parts)
-    : WindowPart(parts, &window), w_(window), sheets_(makeWorkbookSource()), database_(makeDatabaseSource())
+SheetViews::SheetViews(ViewWindow& window, const ViewWidgets& widgets, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), session_(window.session()), ui_(widgets), sheets_(makeWorkbookSource()),
+      database_(makeDatabaseSource())
 {
+    connect(ui_.tableGrid, &platform::Grid::mouseReleased, this, [this](Qt::MouseButton b, int, int) { gridReleased(b); });
+    connect(ui_.tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { openTreeNode(platform::nodeIndexOf(infoTree_, item)); });
+    connect(ui_.tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item, int) {
+        // A node's tag is the text the status panel shows for it.
+        const int node = platform::nodeIndexOf(infoTree_, item);
+        files::SetViewStatus1(w_, node ? infoTree_.node(node).tag : std::string());
+    });
+    ui_.tableGrid->viewport()->installEventFilter(this);
+}
+
+platform::Grid* SheetViews::tableGrid() const { return ui_.tableGrid; }
+QTreeWidget* SheetViews::tree() const { return ui_.tree; }
+
+void SheetViews::syncTable()
+{
+    ui_.tableGrid->model() = session_.tableGrid;
+    shownContent_ = session_.tableGridContent;
+    ui_.tableGrid->sync();
+}
+
+bool SheetViews::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_.tableGrid->viewport() && event->type() == QEvent::MouseMove && session_.state.ViewMode.empty()) {
+        const int row = ui_.tableGrid->cellAt(static_cast<QMouseEvent*>(event)->position().toPoint()).first;
+        // The grid's tag is the listed folder before a row's name; a database
+        // table's rows go after the text "MDB".
+        const auto& m = ui_.tableGrid->model();
+        const QString before = shownContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
+        files::SetViewStatus1(w_, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
+    }
+    return false;
 }
 
 void SheetViews::showTreeNodes()
 {
-    platform::showNodeTree(infoTree_, w_.dbs);
+    platform::showNodeTree(infoTree_, ui_.tree);
     // The tree's pictures come from the folder tree's image list, by number.
     static const std::vector<art::Picture> pictures = art::imgDirTree();
     std::vector<QTreeWidgetItem*> stack;
-    for (int i = 0; i < w_.dbs->topLevelItemCount(); ++i)
-        stack.push_back(w_.dbs->topLevelItem(i));
+    for (int i = 0; i < ui_.tree->topLevelItemCount(); ++i)
+        stack.push_back(ui_.tree->topLevelItem(i));
     while (!stack.empty()) {
         QTreeWidgetItem* item = stack.back();
         stack.pop_back();
@@ -56,14 +91,14 @@ void SheetViews::showTreeNodes()
 void SheetViews::listWorkbookSheets(const std::string& folder, const std::string& name)
 {
     const std::string path = folder + name;
-    const auto& temp = w_.session().state.Options.TempFolder;
+    const auto& temp = session_.state.Options.TempFolder;
     std::vector<std::string> sheets;
     if (sheets_->open(path))
         sheets = sheets_->sheetNames();
     fillSheetTree(infoTree_, treeRootText(folder, name, temp), sheets);
     showTreeNodes();
-    w_.dbs->show();
-    w_.dbs->raise();
+    ui_.tree->show();
+    ui_.tree->raise();
     if (const std::string missing = sheets_->missingReader(); !missing.empty())
         tell(missing, kViewTitle);
 }
@@ -71,16 +106,16 @@ void SheetViews::listWorkbookSheets(const std::string& folder, const std::string
 void SheetViews::showDatabaseTree(const std::string& folder, const std::string& name)
 {
     const std::string path = folder + name;
-    auto& st = w_.session().state;
-    w_.vgrid->hide();
-    w_.FileBasket->hide();
+    auto& st = session_.state;
+    ui_.tableGrid->hide();
+    ui_.basketGrid->hide();
     files::talk().busyPointer(true);
     const std::string copy = st.Options.TempFolder + "TempMdbs.mdb";
     st.ViewMode = {files::ViewKind::Database, copy};
     files::ForceDeleteFile(copy);
-    w_.session().tableGrid = platform::GridModel();
-    w_.session().tableGridContent = files::TableGridContent::Other;
-    w_.syncTable();
+    session_.tableGrid = platform::GridModel();
+    session_.tableGridContent = files::TableGridContent::Other;
+    syncTable();
     std::string error;
     std::error_code ec;
     const bool copied = !st.Options.TempFolder.empty() &&
@@ -98,15 +133,15 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
     }
     fillDatabaseTree(infoTree_, treeRootText(folder, name, st.Options.TempFolder), *database_);
     showTreeNodes();
-    w_.dbs->raise();
-    w_.dbs->show();
-    w_.vgrid->hide();
+    ui_.tree->raise();
+    ui_.tree->show();
+    ui_.tableGrid->hide();
     files::talk().busyPointer(false);
 }
 
 void SheetViews::openTreeNode(int node)
 {
-    auto& st = w_.session().state;
+    auto& st = session_.state;
     if (st.ViewMode == files::ViewKind::SystemInfo || node <= 1 || node > infoTree_.count())
         return;
     if (st.ViewMode == files::ViewKind::Sheets) {
@@ -116,21 +151,21 @@ void SheetViews::openTreeNode(int node)
         st.ViewMode = {files::ViewKind::Sheets, st.CurrentViewFile};
         if (!ok) {
             tell("unable to open:\r\n" + st.CurrentViewFile + "[" + sheet + "]", kViewTitle);
-            w_.session().tableGrid.tag.clear();
-            w_.session().tableGridContent = files::TableGridContent::Other;
-            w_.syncTable();
-            w_.dbs->show();
-            w_.dbs->raise();
+            session_.tableGrid.tag.clear();
+            session_.tableGridContent = files::TableGridContent::Other;
+            syncTable();
+            ui_.tree->show();
+            ui_.tree->raise();
             files::SetViewStatus1(w_, "");
             return;
         }
-        fillSheetGrid(w_.session().tableGrid, data);
-        w_.session().tableGridContent = files::TableGridContent::Other;
-        w_.syncTable();
-        w_.vgrid->raise();
-        w_.vgrid->show();
-        w_.vgrid->setFocus();
-        w_.Rtb->hide();
+        fillSheetGrid(session_.tableGrid, data);
+        session_.tableGridContent = files::TableGridContent::Other;
+        syncTable();
+        ui_.tableGrid->raise();
+        ui_.tableGrid->show();
+        ui_.tableGrid->setFocus();
+        ui_.textBox->hide();
         files::SetViewStatus1(w_, openedStatus(st.CurrentViewFile, st.Options.TempFolder, sheet));
         return;
     }
@@ -140,14 +175,14 @@ void SheetViews::openTreeNode(int node)
     TableData data;
     std::string error;
     if (database_->open(st.ViewMode.source, error) && database_->readTable(table, data)) {
-        fillTableGrid(w_.session().tableGrid, data);
-        w_.session().tableGridContent = files::TableGridContent::DatabaseTable;
+        fillTableGrid(session_.tableGrid, data);
+        session_.tableGridContent = files::TableGridContent::DatabaseTable;
     }
-    w_.syncTable();
-    w_.vgrid->raise();
-    w_.vgrid->show();
+    syncTable();
+    ui_.tableGrid->raise();
+    ui_.tableGrid->show();
     files::SetViewStatus1(w_, openedStatus(st.CurrentViewFile, st.Options.TempFolder, table));
-    w_.dbs->hide();
+    ui_.tree->hide();
 }
 
 void SheetViews::showSystemInformation()
@@ -230,26 +265,26 @@ void SheetViews::showSystemInformation()
             infoTree_.add(key, key + std::to_string(i + 2), lines5[i], "3");
     }
     showTreeNodes();
-    w_.dbs->raise();
-    w_.dbs->show();
+    ui_.tree->raise();
+    ui_.tree->show();
 }
 
 void SheetViews::gridReleased(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
         return;
-    const auto sel = w_.vgrid->selectedRanges();
+    const auto sel = ui_.tableGrid->selectedRanges();
     if (sel.isEmpty() || sel.first().topRow() != 1 || sel.first().bottomRow() <= 1)
         return;
-    const int col = w_.vgrid->currentColumn();
+    const int col = ui_.tableGrid->currentColumn();
     const int v = (gridSortState_ == 3 || gridSortState_ == 4) ? gridSortState_ : 3;
     gridSortState_ = v == 3 ? 4 : 3;
     platform::GridModel::Sort how = v == 3 ? platform::GridModel::Sort::NumericAscending
                                            : platform::GridModel::Sort::NumericDescending;
     if (col == 1)
         how = v == 3 ? platform::GridModel::Sort::TextAscending : platform::GridModel::Sort::TextDescending;
-    w_.session().tableGrid.sort(col, how);
-    w_.syncTable();
+    session_.tableGrid.sort(col, how);
+    syncTable();
 }
 
 } // namespace viewer

@@ -4,10 +4,12 @@
 // tree, all in the tree `dbs`; a sheet or table clicked there fills the
 // table grid (the session's, shown in vgrid). A file that cannot be
 // read leaves an empty tree or grid and one message, never a half-filled one.
-// The window owns it and routes the tree's and the grid's mouse to it.
+// The window owns it and hands it the shared widgets (ViewWidgets); it
+// takes the tree's and the grid's mouse itself.
 #pragma once
 
 #include "apps/viewer/view/engine/tables.h"
+#include "files/session.h"
 #include "platform/node_tree.h"
 #include "platform/window_parts.h"
 
@@ -16,14 +18,21 @@
 #include <memory>
 #include <string>
 
+class QTreeWidget;
+
+namespace platform {
+class Grid;
+}
+
 namespace viewer {
 
 class ViewWindow;
+struct ViewWidgets;
 
 class SheetViews : public platform::WindowPart {
     Q_OBJECT
 public:
-    SheetViews(ViewWindow& window, platform::WindowParts& parts);
+    SheetViews(ViewWindow& window, const ViewWidgets& widgets, platform::WindowParts& parts);
 
     void listWorkbookSheets(const std::string& folder, const std::string& name);
     void showDatabaseTree(const std::string& folder, const std::string& name);
@@ -33,11 +42,22 @@ public:
     void gridReleased(Qt::MouseButton button);   // a column of rows 1.. selected: sorts it
 
     platform::NodeTree& infoTree() { return infoTree_; }
+    // Shows the session's table grid in the table grid.
+    void syncTable();
+    platform::Grid* tableGrid() const;
+    QTreeWidget* tree() const;
     void setWorkbookSource(std::unique_ptr<SheetSource> s) { sheets_ = std::move(s); }
     void setDatabaseSource(std::unique_ptr<DatabaseSource> s) { database_ = std::move(s); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
+    // What the table grid held when it was last given the session's (syncTable).
+    files::TableGridContent shownContent_ = files::TableGridContent::Other;
     platform::NodeTree infoTree_;
     std::unique_ptr<SheetSource> sheets_;
     std::unique_ptr<DatabaseSource> database_;

@@ -1,6 +1,5 @@
 #include "apps/viewer/view/sound_controls.h"
 
-#include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "files/view_window.h"
 
@@ -12,19 +11,19 @@
 
 namespace viewer {
 
-SoundControls::SoundControls(ViewWindow& window, std::unique_ptr<SoundDevice> device)
-    : w_(window), player_(std::make_unique<Mp3Class>(std::move(device))), timer_(new QTimer(&window)),
-      menu_(new QMenu("SoundMenu", &window))
+SoundControls::SoundControls(QWidget* window, files::ViewWindowPort& port, std::unique_ptr<SoundDevice> device)
+    : w_(port), player_(std::make_unique<Mp3Class>(std::move(device))), timer_(new QTimer(window)),
+      menu_(new QMenu("SoundMenu", window))
 {
     timer_->setInterval(1000);
-    QObject::connect(timer_, &QTimer::timeout, &window, [this] { tick(); });
+    QObject::connect(timer_, &QTimer::timeout, window, [this] { tick(); });
     constexpr std::pair<const char*, SoundCommand> kItems[] = {{"Stop", SoundCommand::Stop},
                                                                {"Pause", SoundCommand::Pause},
                                                                {"Resume", SoundCommand::Resume},
                                                                {"Replay", SoundCommand::Replay}};
     for (const auto& [caption, c] : kItems) {
         const SoundCommand cmd = c; // a copy: clang 14 cannot capture a structured binding
-        QObject::connect(menu_->addAction(caption), &QAction::triggered, &window, [this, cmd] { command(cmd); });
+        QObject::connect(menu_->addAction(caption), &QAction::triggered, window, [this, cmd] { command(cmd); });
     }
 }
 
@@ -41,7 +40,7 @@ void SoundControls::command(SoundCommand c)
     switch (c) {
     case SoundCommand::Stop:
         player_->MP3Stop();
-        player_->MP3File.clear();
+        player_->setFile({});
         files::SetViewStatus2(w_, "");
         w_.setStatusTip("");
         timer_->stop();
@@ -63,7 +62,7 @@ void SoundControls::command(SoundCommand c)
 
 void SoundControls::tick()
 {
-    if (player_->MP3File.empty())
+    if (player_->file().empty())
         return;
     const std::string text = remainingText(player_->durationMs(), player_->positionMs());
     files::SetViewStatus2(w_, text);
@@ -84,7 +83,7 @@ void SoundControls::setTimer(int intervalMs)
 void SoundControls::stopAndForget()
 {
     player_->MP3Stop();
-    player_->MP3File.clear();
+    player_->setFile({});
     timer_->stop();
 }
 

@@ -9,16 +9,21 @@
 
 class QMenu;
 class QTimer;
+class QWidget;
+
+namespace files {
+class ViewWindowPort;
+}
 
 namespace viewer {
-
-class ViewWindow;
 
 enum class SoundCommand { Stop, Pause, Resume, Replay };
 
 class SoundControls {
 public:
-    SoundControls(ViewWindow& window, std::unique_ptr<SoundDevice> device);
+    // The timer and the menu are children of `window`; the time left goes
+    // to `port`'s second status panel.
+    SoundControls(QWidget* window, files::ViewWindowPort& port, std::unique_ptr<SoundDevice> device);
     ~SoundControls();
 
     Mp3Class& player() { return *player_; }
@@ -35,7 +40,7 @@ public:
     void popupMenu();
 
 private:
-    ViewWindow& w_;
+    files::ViewWindowPort& w_;
     std::unique_ptr<Mp3Class> player_;
     QTimer* timer_;
     QMenu* menu_;

@@ -32,8 +32,8 @@ std::unique_ptr<SoundDevice> makeMediaSoundDevice()
 void Mp3Class::MP3Play()
 {
     device_->open({});
-    device_->open(platform::trim(MP3File));
-    if (!platform::trim(MP3File).empty())
+    device_->open(platform::trim(file_));
+    if (!platform::trim(file_).empty())
         device_->play();
 }
 

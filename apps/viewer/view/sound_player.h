@@ -27,9 +27,11 @@ std::unique_ptr<SoundDevice> makeMediaSoundDevice();
 class Mp3Class {
 public:
     explicit Mp3Class(std::unique_ptr<SoundDevice> device) : device_(std::move(device)) {}
-    std::string MP3File;   // the sound file; "" when none is set
+    // The sound file (MP3File); "" when none is set.
+    const std::string& file() const { return file_; }
+    void setFile(const std::string& path) { file_ = path; }
 
-    void MP3Play();        // closes, opens MP3File (trimmed) and plays from the start
+    void MP3Play();        // closes, opens file() (trimmed) and plays from the start
     void MP3Stop();        // closes the device
     void MP3Pause();
     void MP3Resume();
@@ -41,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<SoundDevice> device_;
+    std::string file_;
 };
 
 } // namespace viewer

@@ -1,6 +1,7 @@
 #include "apps/viewer/view/text_pane.h"
 
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/view_widgets.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/picture_file.h"
@@ -36,17 +37,22 @@ constexpr const char* kTextStopped = "stopped: only part of the file is shown";
 
 } // namespace
 
-TextPane::TextPane(ViewWindow& window, platform::WindowParts& parts)
-    : WindowPart(parts, &window), w_(window)
+TextPane::TextPane(ViewWindow& window, const ViewWidgets& widgets, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), session_(window.session()), ui_(widgets)
 {
-    textFill_ = new TextFill(w_.Rtb);
+    textFill_ = new TextFill(ui_.textBox);
     connect(textFill_, &TextFill::finished, this, [this](bool, bool byEscape) {
         if (byEscape)
             files::SetViewStatus2(w_, kTextStopped);
     });
-    w_.ppt->installEventFilter(this);
-    w_.pptPicture->installEventFilter(this);
+    ui_.documentFrame->installEventFilter(this);
+    ui_.documentPicture->installEventFilter(this);
 }
+
+QTextEdit* TextPane::textBox() const { return ui_.textBox; }
+QTextBrowser* TextPane::webPage() const { return ui_.webPage; }
+QFrame* TextPane::documentFrame() const { return ui_.documentFrame; }
+QLabel* TextPane::documentPicture() const { return ui_.documentPicture; }
 
 TextPane::~TextPane()
 {
@@ -57,7 +63,7 @@ TextPane::~TextPane()
 
 bool TextPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == w_.ppt || watched == w_.pptPicture) && event->type() == QEvent::MouseButtonDblClick) {
+    if ((watched == ui_.documentFrame || watched == ui_.documentPicture) && event->type() == QEvent::MouseButtonDblClick) {
         if (oleExtension_ == ".PPT" || oleExtension_ == ".VSD" || oleExtension_ == ".MPP")
             platform::openWithDesktop(QString::fromStdString(olePath_));
         return true;
@@ -67,13 +73,13 @@ bool TextPane::eventFilter(QObject* watched, QEvent* event)
 
 void TextPane::showTextFile(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewKind::Text;
-    const auto& o = w_.session().state.Options;
-    w_.Rtb->setReadOnly(true);
-    w_.Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
+    session_.state.ViewMode = files::ViewKind::Text;
+    const auto& o = session_.state.Options;
+    ui_.textBox->setReadOnly(true);
+    ui_.textBox->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
     clearText();
-    w_.Rtb->raise();
-    w_.Rtb->show();
+    ui_.textBox->raise();
+    ui_.textBox->show();
     // Only the file's start is read, whatever its size; the box takes it a
     // slice at a time (textFill_), so the window keeps drawing.
     const auto start = readShownStart(path);
@@ -94,15 +100,15 @@ void TextPane::showTextFile(const std::string& path)
 
 void TextPane::showDocumentText(const std::string& path)
 {
-    w_.session().state.ViewMode = files::ViewKind::Document;
+    session_.state.ViewMode = files::ViewKind::Document;
     clearText();
     const auto start = readShownStart(path);
     if (!start)
         return;
     textFill_->start(QString::fromStdString(documentText(start->bytes)), tail());
     noteBrokenLines();
-    w_.Rtb->raise();
-    w_.Rtb->show();
+    ui_.textBox->raise();
+    ui_.textBox->show();
 }
 
 std::optional<platform::FileStart> TextPane::readShownStart(const std::string& path)
@@ -110,8 +116,8 @@ std::optional<platform::FileStart> TextPane::readShownStart(const std::string& p
     std::string why;
     auto start = platform::readStart(path, kTextViewBytes, &why);
     if (!start) {
-        files::ClearViewWindow(w_.session().state, w_);
-        w_.Rtb->hide();
+        files::ClearViewWindow(session_.state, w_);
+        ui_.textBox->hide();
         tell(cannotShowMessage("this file cannot be read", path, why), kViewTitle);
         return start;
     }
@@ -133,41 +139,41 @@ void TextPane::noteBrokenLines()
 
 void TextPane::showWebPage(const std::string& path)
 {
-    files::ClearViewWindow(w_.session().state, w_);
-    w_.Rtb->hide();
-    w_.dbs->hide();
-    w_.dbs->lower();
+    files::ClearViewWindow(session_.state, w_);
+    ui_.textBox->hide();
+    ui_.tree->hide();
+    ui_.tree->lower();
     // Local files only: the browser follows no address off this machine and
     // runs no scripts.
-    w_.webPage->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
-    w_.webPage->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    w_.webPage->raise();
-    w_.webPage->show();
-    w_.session().state.ViewMode = files::ViewKind::Web;
+    ui_.webPage->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
+    ui_.webPage->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    ui_.webPage->raise();
+    ui_.webPage->show();
+    session_.state.ViewMode = files::ViewKind::Web;
 }
 
 void TextPane::showOleDocument(const std::string& extension, const std::string& path)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.webPage})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.tableGrid, ui_.basketGrid, ui_.tree, ui_.textBox, ui_.webPage})
         w->hide();
     oleExtension_ = extension;
     olePath_ = path;
-    w_.pptPicture->clear();
+    ui_.documentPicture->clear();
     if (extension == ".PCX") {
         const QImage img = loadPicture(path);
         if (img.isNull()) {
-            files::ClearViewWindow(w_.session().state, w_);
+            files::ClearViewWindow(session_.state, w_);
             return;
         }
-        w_.pptPicture->setPixmap(QPixmap::fromImage(
-            img.size().boundedTo(w_.pptPicture->size()) == img.size() ? img
-                                                                    : img.scaled(w_.pptPicture->size(), Qt::KeepAspectRatio)));
+        ui_.documentPicture->setPixmap(QPixmap::fromImage(
+            img.size().boundedTo(ui_.documentPicture->size()) == img.size() ? img
+                                                                    : img.scaled(ui_.documentPicture->size(), Qt::KeepAspectRatio)));
     } else {
-        w_.pptPicture->setText(QString::fromStdString(files::FileNameOf(path)));
+        ui_.documentPicture->setText(QString::fromStdString(files::FileNameOf(path)));
     }
-    w_.ppt->show();
-    w_.ppt->raise();
-    w_.session().state.ViewMode = files::ViewKind::Ole;
+    ui_.documentFrame->show();
+    ui_.documentFrame->raise();
+    session_.state.ViewMode = files::ViewKind::Ole;
 }
 
 void TextPane::showVideo(const std::string& path)
@@ -192,9 +198,9 @@ void TextPane::showFontSample(const std::string& path)
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
     QRawFont raw(QString::fromStdString(path), 16);
     const QString face = raw.isValid() ? raw.familyName() : QString();
-    files::ClearViewWindow(w_.session().state, w_);
-    w_.Rtb->clear();
-    QTextCursor c(w_.Rtb->document());
+    files::ClearViewWindow(session_.state, w_);
+    ui_.textBox->clear();
+    QTextCursor c(ui_.textBox->document());
     QTextCharFormat head;
     head.setFont(platform::screenFont("Arial", 10));
     QString name = face;
@@ -207,15 +213,15 @@ void TextPane::showFontSample(const std::string& path)
     sample.setFont(f);
     c.insertText("ABCSDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n!@#$%^&*()_+{}:?><~/.,-=][';\n1234567890",
                  sample);
-    w_.Rtb->moveCursor(QTextCursor::Start);
-    w_.Rtb->show();
-    w_.Rtb->raise();
+    ui_.textBox->moveCursor(QTextCursor::Start);
+    ui_.textBox->show();
+    ui_.textBox->raise();
     // The glyphs stay in the shown text; the face leaves the font table.
-    w_.Rtb->document()->adjustSize();
-    w_.Rtb->viewport()->repaint();
+    ui_.textBox->document()->adjustSize();
+    ui_.textBox->viewport()->repaint();
     if (id >= 0)
         QFontDatabase::removeApplicationFont(id);
-    w_.session().state.ViewMode = files::ViewKind::Font;
+    session_.state.ViewMode = files::ViewKind::Font;
 }
 
 void TextPane::stopVideo()
@@ -230,7 +236,7 @@ void TextPane::clearText()
 {
     textFill_->stop();
     textNote_.clear();
-    w_.Rtb->clear();
+    ui_.textBox->clear();
 }
 
 } // namespace viewer

@@ -18,6 +18,14 @@
 #include <optional>
 #include <string>
 
+class QFrame;
+class QLabel;
+class QTextBrowser;
+class QTextEdit;
+
+namespace files {
+struct Session;
+}
 namespace platform {
 class MediaDevice;
 }
@@ -26,11 +34,12 @@ namespace viewer {
 
 class TextFill;
 class ViewWindow;
+struct ViewWidgets;
 
 class TextPane : public platform::WindowPart {
     Q_OBJECT
 public:
-    TextPane(ViewWindow& window, platform::WindowParts& parts);
+    TextPane(ViewWindow& window, const ViewWidgets& widgets, platform::WindowParts& parts);
     ~TextPane() override;
 
     void showTextFile(const std::string& path);
@@ -47,6 +56,10 @@ public:
     const std::string& textNote() const { return textNote_; }
     TextFill* textFill() const { return textFill_; }
     QWidget* videoWindow() const { return video_; }
+    QTextEdit* textBox() const;
+    QTextBrowser* webPage() const;
+    QFrame* documentFrame() const;
+    QLabel* documentPicture() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +72,8 @@ private:
     void noteBrokenLines();
 
     ViewWindow& w_;
+    files::Session& session_;
+    const ViewWidgets& ui_;
     TextFill* textFill_ = nullptr;
     std::string textNote_;
     std::string oleExtension_, olePath_;

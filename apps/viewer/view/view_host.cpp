@@ -99,7 +99,7 @@ int main(int argc, char** argv)
                 files::AddFileToBasket(session, v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
                                        files::FileNameOf(p), files::NodeKind::ListedFile, "", files::Confirm::No);
             }
-            v.refreshBasket();
+            v.basket().refresh();
             v.basket().action("BasketViewHidex")->trigger();
         } else if (args.size() >= 2 && args[1] == "--thumbs") {
             for (int i = 2; i < args.size(); ++i)
@@ -125,9 +125,8 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(2);
                 return;
             }
-            v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),
-                         icons ? files::GetExtension(p) : extension, *kind, icons};
-            v.triggerView();
+            v.triggerView({p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),
+                           icons ? files::GetExtension(p) : extension, *kind, icons});
         }
     });
     const int rc = app.exec();

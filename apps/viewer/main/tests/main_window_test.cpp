@@ -17,6 +17,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
@@ -176,11 +177,11 @@ protected:
     {
         QApplication::processEvents();
         const auto items =
-            w->filePane().list->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+            w->filePane().treeView()->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1) << text;
-        w->filePane().list->scrollToItem(items.front());
+        w->filePane().treeView()->scrollToItem(items.front());
         const QPoint at =
-            w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
+            w->filePane().treeView()->viewport()->mapTo(w.get(), w->filePane().treeView()->visualItemRect(items.front()).center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
         QApplication::processEvents();
     }
@@ -208,8 +209,8 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_EQ(v.x(), w->x() + w->width()) << "the view window stands at the main window's right edge";
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.height(), w->height());
-    EXPECT_EQ(w->filterStrip().tabs->SelectedTab(), 8);
-    EXPECT_EQ(w->filterStrip().tabs->Caption(8), "ALL");
+    EXPECT_EQ(w->filterStrip().tabs()->SelectedTab(), 8);
+    EXPECT_EQ(w->filterStrip().tabs()->Caption(8), "ALL");
     EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
     for (int tab = 0; tab <= 7; ++tab)
         EXPECT_EQ(session.state.FilterTab[tab].Extensions, files::defaultTabExtensions(tab)) << "tab " << tab;
@@ -219,9 +220,9 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
     // A volume starts closed, so opening it reads its folders.
-    const int volume = w->folderPane().nodes.find(root.path().toStdString());
+    const int volume = w->folderPane().nodes().find(root.path().toStdString());
     ASSERT_GT(volume, 0);
-    EXPECT_FALSE(w->folderPane().nodes.node(volume).expanded);
+    EXPECT_FALSE(w->folderPane().nodes().node(volume).expanded);
 
     talk.answers.push_back(files::Answer::Yes);
     w->close();
@@ -377,10 +378,10 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_EQ(w->talk().status(1), data);
-    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    EXPECT_EQ(w->folderPane().historyBox()->List(0).toStdString(), data);
     w->folderPane().listFolder(dest);  // empty: "no files", history unchanged
     EXPECT_TRUE(w->filePane().showsNoFiles());
-    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    EXPECT_EQ(w->folderPane().historyBox()->List(0).toStdString(), data);
     w->folderPane().listFolder(data);
     int same = 0;
     for (const auto& e : w->folderPane().folderHistory())
@@ -391,13 +392,13 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     const int n = fileNode("notes.txt");
     w->filePane().filePress(Qt::LeftButton, n);
     w->filePane().fileNodeClick(n);
-    EXPECT_EQ(w->view().request.name, "");
+    EXPECT_EQ(w->view().request().name, "");
     w->filePane().setNodeUnderMouse(n);
     w->filePane().fileDoubleClick();
-    EXPECT_EQ(w->view().request.folder, data);
-    EXPECT_EQ(w->view().request.name, "notes.txt");
-    EXPECT_EQ(w->view().request.extension, ".TXT");
-    EXPECT_EQ(w->view().request.kind, files::ViewKind::Text);
+    EXPECT_EQ(w->view().request().folder, data);
+    EXPECT_EQ(w->view().request().name, "notes.txt");
+    EXPECT_EQ(w->view().request().extension, ".TXT");
+    EXPECT_EQ(w->view().request().kind, files::ViewKind::Text);
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 
     // The status panels follow the pointer.
@@ -406,7 +407,7 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->talk().status(2), "5 bytes");
     // "View icons" asks for the icon pages.
     fileMenu(n, "viconsx");
-    EXPECT_TRUE(w->view().request.iconPages);
+    EXPECT_TRUE(w->view().request().iconPages);
 }
 
 TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
@@ -416,7 +417,7 @@ TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
     start();
     w->folderPane().listFolder(data);
     QCoreApplication::processEvents(); // the column follows its rows after a layout pass
-    QTreeWidget* tree = w->filePane().list;
+    QTreeWidget* tree = w->filePane().treeView();
     const QString name = QString::fromStdString(longName);
     const int needed = QFontMetrics(tree->font()).horizontalAdvance(name);
     ASSERT_LT(tree->viewport()->width(), needed);
@@ -435,7 +436,7 @@ TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
     for (const char* f : {"tmp/inner", "tmp/other", "tools/alpha", "tools/beta", "docs"})
         fs::create_directories(top + "/" + f);
     start();
-    QTreeWidget* tree = w->folderPane().tree;
+    QTreeWidget* tree = w->folderPane().treeView();
     const auto keyOf = [](const QTreeWidgetItem* item) {
         return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string("(none)");
     };
@@ -486,20 +487,20 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
     // Real mouse events through the window: press, release, press with the
     // double-click, release, as the system delivers a double-click.
     auto doubleClick = [&](const char* name) {
-        const auto items = w->filePane().list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto items = w->filePane().treeView()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1);
-        const QPoint at = w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
+        const QPoint at = w->filePane().treeView()->viewport()->mapTo(w.get(), w->filePane().treeView()->visualItemRect(items.front()).center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
         QApplication::processEvents();
     };
     doubleClick("notes.txt");
-    EXPECT_EQ(w->view().request.name, "notes.txt");
+    EXPECT_EQ(w->view().request().name, "notes.txt");
     EXPECT_TRUE(menusShown.empty()) << "the release after the double-click opened " << menusShown.front();
 
     // With single-click view on, the double-click still does only that.
     session.state.Options.SingleClickView = 1;
     doubleClick("readme.txt");
-    EXPECT_EQ(w->view().request.name, "readme.txt");
+    EXPECT_EQ(w->view().request().name, "readme.txt");
     EXPECT_TRUE(menusShown.empty());
 
     // A right click afterwards opens the file's menu as before.
@@ -523,7 +524,7 @@ TEST_F(Viewer, FilterTabsNarrowTheListing)
 {
     start();
     w->filterStrip().tabHover(Qt::NoButton, 0);
-    EXPECT_EQ(w->filterStrip().tabs->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
+    EXPECT_EQ(w->filterStrip().tabs()->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
     w->filterStrip().tabRelease(Qt::LeftButton);
     EXPECT_EQ(w->fileTypeCaption(), " [Text] files") << "before any listing only the label changes";
     w->folderPane().listFolder(data);
@@ -570,7 +571,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     // Viewing the nested entry uses the path the extraction gave.
     w->filePane().setNodeUnderMouse(entry);
     w->filePane().fileDoubleClick();
-    const auto& r = w->view().request;
+    const auto& r = w->view().request();
     EXPECT_EQ(r.name, "inner.txt");
     EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
     EXPECT_EQ(r.folder.rfind(session.state.Options.TempFolder, 0), 0u);
@@ -595,7 +596,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     for (int k : {1, 0, 1}) {
         w->filePane().setNodeUnderMouse(twins[static_cast<std::size_t>(k)]);
         w->filePane().fileDoubleClick();
-        EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
+        EXPECT_EQ(w->view().textPane().textBox()->toPlainText().toStdString(), expected[k]);
     }
 }
 
@@ -625,17 +626,17 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("big.txt");
     waitForFill();
     const std::string line = "a line of a big text file, one of many\n";
-    EXPECT_TRUE(v.Rtb->toPlainText().startsWith(QString::fromStdString(line + line)));
+    EXPECT_TRUE(v.textPane().textBox()->toPlainText().startsWith(QString::fromStdString(line + line)));
     const std::uint64_t bigText = 24 * 1024 * 1024 / line.size() * line.size();
     EXPECT_EQ(v.statusText(2), viewer::cutNote(viewer::kTextViewBytes, bigText));
-    EXPECT_EQ(fs::file_size(v.request.folder + v.request.name), viewer::kTextViewBytes);
+    EXPECT_EQ(fs::file_size(v.request().folder + v.request().name), viewer::kTextViewBytes);
     EXPECT_LE(fx::bytesOnDisk(temp) - before, viewer::kTextViewBytes + 64 * 1024);
 
     // A 5 GB entry of a ZIP64 archive shown as a document's text: the same bound.
     doubleClickRow("huge.zip");
     doubleClickRow("huge.doc");
     waitForFill();
-    EXPECT_TRUE(v.Rtb->toPlainText().startsWith("Start of a huge document")) << v.Rtb->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(v.textPane().textBox()->toPlainText().startsWith("Start of a huge document")) << v.textPane().textBox()->toPlainText().left(80).toStdString();
     EXPECT_EQ(v.statusText(2), "only the first 4 Mb of this 5 Gb file are shown");
     EXPECT_LE(fx::bytesOnDisk(temp) - before, 2 * (viewer::kTextViewBytes + 64 * 1024));
 
@@ -648,7 +649,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("huge.bmp");
     doubleClickRow("big.bmp");
     // Thumbnails of the whole tree leave both out and say so once.
-    w->filePane().list->setCurrentItem(nullptr);
+    w->filePane().treeView()->setCurrentItem(nullptr);
     w->menus().action("PicNailsTreex")->trigger();
     files::setFreeSpaceProbe({});
     const std::string noRoomBig =
@@ -661,7 +662,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
     doubleClickRow("small.txt");
     waitForFill();
-    EXPECT_EQ(v.Rtb->toPlainText(), "small and whole");
+    EXPECT_EQ(v.textPane().textBox()->toPlainText(), "small and whole");
     EXPECT_EQ(v.statusText(2), "");
 }
 
@@ -744,7 +745,7 @@ TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
     start();
     w->folderPane().listFolder(data);
     int drawn = 0;
-    QObject::connect(w->filePane().list->model(), &QAbstractItemModel::rowsInserted, w.get(),
+    QObject::connect(w->filePane().treeView()->model(), &QAbstractItemModel::rowsInserted, w.get(),
                      [&](const QModelIndex& parent, int, int) { drawn += !parent.isValid(); });
     auto showAll = [&] {
         w->filterStrip().tabHover(Qt::NoButton, 7);
@@ -843,12 +844,12 @@ TEST_F(Viewer, TheOverwriteWindowIsBuiltWhenACopyFirstMeetsAnExistingFile)
 TEST_F(Viewer, DropsOntoTheFolderTree)
 {
     start();
-    const int destNode = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    const int destNode = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     // The generated folders are below the volume root; read them in.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    const int d = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    const int d = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(d, 0) << destNode;
-    const int src = w->folderPane().nodes.find(data.substr(0, data.size() - 1));
+    const int src = w->folderPane().nodes().find(data.substr(0, data.size() - 1));
     ASSERT_GT(src, 0);
     w->folderPane().listFolder(data);
 
@@ -878,8 +879,8 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("notes.txt");
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("desk"));
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find("root"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find("desk"));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find("root"));
     EXPECT_EQ(talk.asked.size(), asked);
 }
 
@@ -910,7 +911,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     w->folderPane().listFolder(data);
     session.state.Options.ExtensionNames = 0; // groups by extension, not type name
     menuChoices.push_back("TreeTypeExtx");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
     auto& t = w->fileTree();
     std::vector<std::string> groups;
     for (int g : t.childIndexes(1))
@@ -920,7 +921,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
         EXPECT_EQ(g.front(), '.') << g;
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_FALSE(w->menus().action("TreeTypeExtx")->isEnabled());
-    EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), "Tree display by file extension");
+    EXPECT_EQ(w->filePane().treeTypeButton()->toolTip(), "Tree display by file extension");
 
     // The date and age trees by either file time; the button names the one shown.
     struct Case { const char* entry; int type; const char* tip; };
@@ -930,13 +931,13 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
                                {"TreeTypeAgex1", 4, "Tree display by file Last Update Age"}};
     for (const Case& c : kTimes) {
         menuChoices.push_back(c.entry);
-        w->filePane().treeTypeButton->click();
+        w->filePane().treeTypeButton()->click();
         EXPECT_EQ(session.state.FileTreeType, c.type) << c.entry;
-        EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), c.tip) << c.entry;
+        EXPECT_EQ(w->filePane().treeTypeButton()->toolTip(), c.tip) << c.entry;
         EXPECT_FALSE(t.childIndexes(1).empty()) << c.entry;
     }
     menuChoices.push_back("TreeTypeExtx");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
 
     // The size table of the grouped root goes to the view window's grid.
     menuChoices.push_back("Sizex");
@@ -944,12 +945,12 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     EXPECT_GT(session.tableGrid.rows(), 1);
 
     // The grouped root dropped on its own folder copies nothing.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
     w->paneState().pressedFileNode = 1;
-    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->copies().dropOnFolderTree(viewer::DragSource::FileList, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
-    w->filePane().treeTypeButton->click();
+    w->filePane().treeTypeButton()->click();
     EXPECT_EQ(session.state.FileTreeType, 0);
 }
 
@@ -957,14 +958,14 @@ TEST_F(Viewer, FolderMenuSizeShowsTheFolderFilesInTheViewGrid)
 {
     start();
     auto& folders = w->folderPane();
-    folders.folderExpand(folders.nodes.find(root.path().toStdString()));
-    const int node = folders.nodes.find(data.substr(0, data.size() - 1));
+    folders.folderExpand(folders.nodes().find(root.path().toStdString()));
+    const int node = folders.nodes().find(data.substr(0, data.size() - 1));
     ASSERT_GT(node, 0);
     menuChoices.push_back("tvwsizex");
     folders.folderPress(Qt::RightButton, node);
 
     // What the grid on screen shows, not only the table behind it.
-    const platform::Grid* grid = w->view().vgrid;
+    const platform::Grid* grid = w->view().sheets().tableGrid();
     ASSERT_TRUE(grid->isVisible());
     ASSERT_EQ(grid->rowCount(), 5) << "the header and the folder's four files";
     std::vector<std::string> names;
@@ -982,7 +983,7 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
     start();
     w->folderPane().listFolder(data);
     menuChoices.push_back("Sortsz");
-    w->filePane().sortButton->click();
+    w->filePane().sortButton()->click();
     auto order = [this] {
         std::vector<std::string> out;
         for (int c : w->fileTree().childIndexes(1))
@@ -990,11 +991,11 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
         return out;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"photo.bmp", "plain.dat", "notes.txt", "readme.txt"}));
-    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Ascending");
+    EXPECT_EQ(w->filePane().sortButton()->toolTip(), "Sorted by Size - Ascending");
     menuChoices.push_back("Sortsz");
-    w->filePane().sortButton->click();
+    w->filePane().sortButton()->click();
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
-    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Descending");
+    EXPECT_EQ(w->filePane().sortButton()->toolTip(), "Sorted by Size - Descending");
     EXPECT_EQ(session.listing.File1Backup.size(), 5u) << "the sorted order is the file set";
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
@@ -1034,19 +1035,19 @@ TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
         d->show();
         QApplication::processEvents();
         // The page in front is the one a point of the page area belongs to.
-        const QPoint inside = f->ColFrame->geometry().center();
+        const QPoint inside = f->coloursPage()->geometry().center();
         QWidget* front = d->childAt(inside);
-        EXPECT_TRUE(front == f->ColFrame || f->ColFrame->isAncestorOf(front)) << "Colors is not in front";
-        EXPECT_TRUE(f->colourTargets[0]->isChecked());
+        EXPECT_TRUE(front == f->coloursPage() || f->coloursPage()->isAncestorOf(front)) << "Colors is not in front";
+        EXPECT_TRUE(f->colourTarget(0)->isChecked());
         EXPECT_EQ(f->target(), 0);
-        EXPECT_EQ(f->fontNames->currentText().toStdString(), w->dirTreeFont().Name);
-        EXPECT_TRUE(f->unknownAsText->isChecked());
-        EXPECT_FALSE(f->extensionNames->isChecked());
-        EXPECT_TRUE(f->systemAndHidden->isChecked());
-        EXPECT_TRUE(f->ViewOpts[1]->isChecked());
-        EXPECT_FALSE(f->tempFolderBox->text().isEmpty());
+        EXPECT_EQ(f->fontNames()->currentText().toStdString(), w->dirTreeFont().Name);
+        EXPECT_TRUE(f->unknownAsText()->isChecked());
+        EXPECT_FALSE(f->extensionNames()->isChecked());
+        EXPECT_TRUE(f->systemAndHidden()->isChecked());
+        EXPECT_TRUE(f->viewChoice(1)->isChecked());
+        EXPECT_FALSE(f->tempFolderBox()->text().isEmpty());
         // Apply on the Other page at once keeps every option as it was.
-        f->applyOtherButton->click();
+        f->applyOtherButton()->click();
         d->hide();
     });
     w->menus().action("Colorsx")->trigger();
@@ -1064,9 +1065,9 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     const std::string key(ScrambleKeys::kDefaultMarkerKey);
     fx::writeFile(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
     start();
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
     // A folder dragged from the folder tree lists it.
-    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
     w->copies().dropOnFileTree(viewer::DragSource::FolderTree, 0);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
@@ -1094,16 +1095,16 @@ TEST_F(Viewer, DropsOntoTheFileTree)
 TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
 {
     start();
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
     QMimeData mime;
     mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().list->viewport(), &enter);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().list->viewport(), &drop);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &drop);
     EXPECT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     // Something else dragged in is refused.
@@ -1111,7 +1112,7 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     other.setText("plain");
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
-    QApplication::sendEvent(w->filePane().list->viewport(), &refused);
+    QApplication::sendEvent(w->filePane().treeView()->viewport(), &refused);
     EXPECT_FALSE(refused.isAccepted());
 }
 
@@ -1185,9 +1186,57 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     w->folderPane().listFolder(data);
     fileMenu(fileNode("two.zip"), "File1Propx");
     ASSERT_FALSE(modalsShown.empty());
-    EXPECT_TRUE(w->view().infoForm()->Infolab[8]->text().endsWith(" ; 2 files"))
-        << w->view().infoForm()->Infolab[8]->text().toStdString();
+    EXPECT_TRUE(w->view().infoForm()->valueLabel(8)->text().endsWith(" ; 2 files"))
+        << w->view().infoForm()->valueLabel(8)->text().toStdString();
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
+}
+
+// An entry's properties give its facts whatever it is called: a name that
+// begins with "X" is no count of the archive.
+TEST_F(Viewer, EntryPropertiesFillTheFactsOfAnyEntry)
+{
+    fx::writeFile(data + "in/Xray.txt", "x-ray");
+    fx::writeFile(data + "in/memo.txt", "notes");
+    ASSERT_TRUE(files::ZipFileSet(data + "two.zip", {data + "in/Xray.txt", data + "in/memo.txt"}, nullptr));
+    start();
+    w->folderPane().listFolder(data);
+    w->filePane().setNodeUnderMouse(fileNode("two.zip"));
+    w->filePane().fileDoubleClick();
+    ASSERT_EQ(w->fileTree().childCount(fileNode("two.zip")), 2);
+    for (const char* name : {"Xray.txt", "memo.txt"}) {
+        const int entry = fileNode(name);
+        ASSERT_GT(entry, 0) << name;
+        fileMenu(entry, "File1Propx");
+        const viewer::InfoForm* info = w->view().infoForm();
+        EXPECT_EQ(info->valueLabel(1)->text().toStdString(), name);
+        EXPECT_EQ(info->valueLabel(2)->text().toStdString(), platform::numberText(2)) << name << ": the archive's entry count";
+        EXPECT_EQ(info->valueLabel(7)->text().toStdString(), files::FormatSize(5)) << name << ": its size";
+        for (int row = 0; row < viewer::InfoForm::kRows; ++row)
+            info->valueLabel(row)->clear();
+    }
+}
+
+// The count note of the information window: the ZIP directory's count after
+// a blank, the other readers' with "...." before it, nothing when no pass
+// counted.
+TEST(ArchiveCountNote, SaysWhereTheCountCameFrom)
+{
+    using Counted = files::ArchiveQuery::Counted;
+    struct Case {
+        Counted counted;
+        std::int64_t count;
+        const char* note;
+    };
+    constexpr Case kCases[] = {{Counted::ByDirectory, 2, " 2"},
+                               {Counted::ByDirectory, 0, " 0"},
+                               {Counted::ByEntries, 17, ".... 17"},
+                               {Counted::Not, 9, ""}};
+    for (const auto& c : kCases) {
+        files::ArchiveQuery q = files::ArchiveQuery::countOnly();
+        q.counted = c.counted;
+        q.count = c.count;
+        EXPECT_EQ(viewer::archiveCountNote(q), c.note) << c.note;
+    }
 }
 
 TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
@@ -1197,8 +1246,8 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     EXPECT_EQ(talk.asked.back().text, "help file not found");
     fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
-    EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
-    EXPECT_EQ(w->view().request.kind, files::ViewKind::Web);
+    EXPECT_EQ(w->view().request().name, "Viewerhelp.htm");
+    EXPECT_EQ(w->view().request().kind, files::ViewKind::Web);
 }
 
 } // namespace
@@ -1210,29 +1259,29 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     start();
     auto& s = session.state;
     s.Options.OptionsChanged = 0;
-    QFrame* bar = w->arrangement().sideBar;
+    QFrame* bar = w->arrangement().sideBar();
     ASSERT_TRUE(bar->isVisible());
-    ASSERT_FALSE(w->arrangement().stackBar->isVisible());
-    const int barX = bar->x(), dirW = w->folderPane().tree->width(), fileX = w->filePane().list->x(), fileW = w->filePane().list->width();
+    ASSERT_FALSE(w->arrangement().stackBar()->isVisible());
+    const int barX = bar->x(), dirW = w->folderPane().treeView()->width(), fileX = w->filePane().treeView()->x(), fileW = w->filePane().treeView()->width();
     EXPECT_EQ(dirW, 2000 / 15);
 
     // Another button only hides the bar until its release.
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(2, 20));
     EXPECT_EQ(bar->frameStyle(), int(QFrame::NoFrame));
     QTest::mouseMove(bar, QPoint(40, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW);
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW);
     EXPECT_EQ(s.Options.OptionsChanged, 0);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 20));
     EXPECT_EQ(w->arrangement().layout().sizebarTag, " 30");
     QTest::mouseMove(bar, QPoint(12, 20));
-    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().list->x(), fileX + 10);
-    EXPECT_EQ(w->filePane().list->width(), fileW - 10);
-    EXPECT_EQ(w->folderPane().history->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().treeTypeButton->x(), fileX + 10);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().treeView()->x(), fileX + 10);
+    EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10);
+    EXPECT_EQ(w->folderPane().historyBox()->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().treeTypeButton()->x(), fileX + 10);
     EXPECT_EQ(bar->x(), barX) << "the bar stays until the release";
     EXPECT_EQ(s.Options.OptionsChanged, 1);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(12, 20));
@@ -1244,8 +1293,8 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
 
     // A resize lays out from the kept sizes.
     w->resize(w->width() + 60, w->height());
-    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
-    EXPECT_EQ(w->filePane().list->width(), fileW - 10 + 60);
+    EXPECT_EQ(w->folderPane().treeView()->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().treeView()->width(), fileW - 10 + 60);
 }
 
 TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
@@ -1258,20 +1307,20 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(s.Options.HorizontalTiling, 1);
     EXPECT_EQ(s.Options.VerticalTabs, 0);
     EXPECT_EQ(item->text(), "Tile vertically");
-    EXPECT_TRUE(w->arrangement().stackBar->isVisible());
-    EXPECT_FALSE(w->arrangement().sideBar->isVisible());
-    EXPECT_LT(w->filePane().list->y(), w->folderPane().tree->y()) << "the file tree on top";
-    EXPECT_EQ(w->filePane().list->width(), w->folderPane().tree->width());
-    EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().list->y() + w->filePane().list->height());
+    EXPECT_TRUE(w->arrangement().stackBar()->isVisible());
+    EXPECT_FALSE(w->arrangement().sideBar()->isVisible());
+    EXPECT_LT(w->filePane().treeView()->y(), w->folderPane().treeView()->y()) << "the file tree on top";
+    EXPECT_EQ(w->filePane().treeView()->width(), w->folderPane().treeView()->width());
+    EXPECT_EQ(w->arrangement().stackBar()->y(), w->filePane().treeView()->y() + w->filePane().treeView()->height());
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
 
-    QFrame* bar = w->arrangement().stackBar;
-    const int fileH = w->filePane().list->height(), historyY = w->folderPane().history->y(), barY = bar->y();
+    QFrame* bar = w->arrangement().stackBar();
+    const int fileH = w->filePane().treeView()->height(), historyY = w->folderPane().historyBox()->y(), barY = bar->y();
     const float kept = s.Layout.FileTreeHeight;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
     QTest::mouseMove(bar, QPoint(30, 6));
-    EXPECT_EQ(w->filePane().list->height(), fileH + 6) << "measured from the bar's top edge";
-    EXPECT_EQ(w->folderPane().history->y(), historyY + 6);
+    EXPECT_EQ(w->filePane().treeView()->height(), fileH + 6) << "measured from the bar's top edge";
+    EXPECT_EQ(w->folderPane().historyBox()->y(), historyY + 6);
     EXPECT_EQ(bar->y(), barY);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(30, 6));
     EXPECT_FLOAT_EQ(s.Layout.FileTreeHeight, kept + 90);
@@ -1281,9 +1330,9 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     item->trigger();
     EXPECT_EQ(s.Options.HorizontalTiling, 0);
     EXPECT_EQ(item->text(), "Tile horizontally");
-    EXPECT_TRUE(w->arrangement().sideBar->isVisible());
-    EXPECT_FALSE(w->arrangement().stackBar->isVisible());
-    EXPECT_EQ(w->filePane().list->y(), w->folderPane().tree->y());
+    EXPECT_TRUE(w->arrangement().sideBar()->isVisible());
+    EXPECT_FALSE(w->arrangement().stackBar()->isVisible());
+    EXPECT_EQ(w->filePane().treeView()->y(), w->folderPane().treeView()->y());
     EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
 }
 
@@ -1311,8 +1360,8 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_NEAR(v.x() + v.width() - w->x(), areaWidth * 3 / 4, 2);
     EXPECT_GT(w->y(), corner.y());
     EXPECT_NEAR(w->height(), 6 * (w->y() - corner.y()), 6);
-    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2, 2);
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15)
+    EXPECT_NEAR(w->folderPane().treeView()->width(), w->width() / 2, 2);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().treeView()->width()), 15)
         << "the profile keeps the width shown";
 
     // Maximise: the pair fills the area's width from its corner and its
@@ -1326,8 +1375,8 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_TRUE(screen.contains(v.frameGeometry()));
     EXPECT_NEAR(w->width() + v.width(), areaWidth, 1);
     EXPECT_NEAR(w->height(), areaHeight - platform::twipsToPixels(356), 1);
-    EXPECT_NEAR(w->folderPane().tree->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
-    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().tree->width()), 15);
+    EXPECT_NEAR(w->folderPane().treeView()->width(), w->width() / 2 - platform::twipsToPixels(120), 1);
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, platform::pixelsToTwips(w->folderPane().treeView()->width()), 15);
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
     w->menus().action("cancelz")->trigger();
@@ -1349,15 +1398,15 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     EXPECT_EQ(s.Options.VerticalTabs, 1);
     EXPECT_EQ(s.Options.HorizontalTiling, 0) << "vertical tabs need the side-by-side arrangement";
     EXPECT_EQ(w->menus().action("Tile1x1")->text(), "Tile horizontally");
-    EXPECT_EQ(w->filterStrip().tabs->x(), w->filePane().list->x() + w->filePane().list->width());
-    EXPECT_EQ(w->filterStrip().tabs->y(), w->filePane().list->y());
-    EXPECT_TRUE(w->filterStrip().tabs->verticalTabs()) << "captions turned to fit the narrow strip";
+    EXPECT_EQ(w->filterStrip().tabs()->x(), w->filePane().treeView()->x() + w->filePane().treeView()->width());
+    EXPECT_EQ(w->filterStrip().tabs()->y(), w->filePane().treeView()->y());
+    EXPECT_TRUE(w->filterStrip().tabs()->verticalTabs()) << "captions turned to fit the narrow strip";
 
     w->menus().action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 0);
-    EXPECT_FALSE(w->filterStrip().tabs->verticalTabs());
-    EXPECT_EQ(w->filterStrip().tabs->y(), w->menus().bar()->sizeHint().height() + 3);
-    EXPECT_GT(w->filePane().list->y(), w->filterStrip().tabs->y() + w->filterStrip().tabs->height());
+    EXPECT_FALSE(w->filterStrip().tabs()->verticalTabs());
+    EXPECT_EQ(w->filterStrip().tabs()->y(), w->menus().bar()->sizeHint().height() + 3);
+    EXPECT_GT(w->filePane().treeView()->y(), w->filterStrip().tabs()->y() + w->filterStrip().tabs()->height());
 
     const int coloured = s.Options.ColouredTabs;
     w->menus().action("tabcolx")->trigger();
@@ -1389,7 +1438,7 @@ TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
     start();
     w->folderPane().listFolder(data);
     QApplication::processEvents();
-    QTreeWidget* tree = w->filePane().list;
+    QTreeWidget* tree = w->filePane().treeView();
     auto item = [&](const char* name) { return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0); };
     ASSERT_NE(item("notes.txt"), nullptr);
     tree->setCurrentItem(item("notes.txt"));
@@ -1414,7 +1463,7 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     start();
     w->folderPane().listFolder(data);
     QApplication::processEvents();
-    QTreeWidget* files = w->filePane().list;
+    QTreeWidget* files = w->filePane().treeView();
     const auto notes = files->findItems("notes.txt", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(notes.size(), 1);
     menuChoices.push_back("");
@@ -1423,10 +1472,10 @@ TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
     EXPECT_EQ(w->paneState().pressedFileNode, fileNode("notes.txt"));
     QTest::mouseRelease(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
 
-    QTreeWidget* folders = w->folderPane().tree;
-    const int volumeNode = w->folderPane().nodes.find(root.path().toStdString());
+    QTreeWidget* folders = w->folderPane().treeView();
+    const int volumeNode = w->folderPane().nodes().find(root.path().toStdString());
     ASSERT_GT(volumeNode, 0);
-    const QString volumeText = QString::fromStdString(w->folderPane().nodes.node(volumeNode).text);
+    const QString volumeText = QString::fromStdString(w->folderPane().nodes().node(volumeNode).text);
     const auto volume = folders->findItems(volumeText, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(volume.size(), 1);
     folders->scrollToItem(volume.front());
@@ -1441,7 +1490,7 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     specialFolders = {dest.substr(0, dest.size() - 1)};
     start();
     w->folderPane().listFolder(data);
-    const int special = w->folderPane().nodes.find(dest);
+    const int special = w->folderPane().nodes().find(dest);
     ASSERT_GT(special, 0);
     const auto asked = talk.asked.size();
     w->paneState().pressedFileNode = fileNode("readme.txt");
@@ -1450,8 +1499,8 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     EXPECT_EQ(talk.asked.size(), asked);
 
     // The same folder reached through its volume takes it.
-    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
-    const int plain = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
+    const int plain = w->folderPane().nodes().find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(plain, 0);
     w->paneState().pressedFileNode = fileNode("readme.txt");
     w->copies().dropOnFolderTree(viewer::DragSource::FileList, plain);
@@ -1463,7 +1512,7 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
     start();
     w->folderPane().listFolder(data);
     auto& v = w->view();
-    auto* tree = w->filePane().list;
+    auto* tree = w->filePane().treeView();
     struct Case {
         const char* what;
         bool viewAFile;   // a view shown (ViewMode set) or nothing shown
@@ -1477,11 +1526,11 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
             files::ClearViewWindow(session.state, v);
         }
         v.activateWindow();
-        v.Filehistory->setFocus();
+        v.historyBox()->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), &v) << c.what;
         ASSERT_FALSE(tree->hasFocus()) << c.what;
-        QTest::mouseClick(v.Goback, Qt::LeftButton);
+        QTest::mouseClick(v.backButton(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), w.get()) << c.what;
         EXPECT_TRUE(tree->hasFocus()) << c.what;
@@ -1528,7 +1577,7 @@ TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
 {
     start();
     w->folderPane().listFolder(data);
-    auto* tree = w->filePane().list;
+    auto* tree = w->filePane().treeView();
     const QPoint empty(tree->viewport()->width() / 2, tree->viewport()->height() - 3);
     ASSERT_EQ(tree->itemAt(empty), nullptr) << "the press must land below the nodes";
     talk.asked.clear();

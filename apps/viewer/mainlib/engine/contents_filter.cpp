@@ -33,8 +33,13 @@ std::string upperBlock(const char* bytes, std::size_t n)
 
 } // namespace
 
+const char* joinText(CriterionJoin join)
+{
+    return join == CriterionJoin::And ? "AND" : "OR";
+}
+
 ContentCriteria BuildContentCriteria(const std::array<std::string, kCriteriaRows>& rows,
-                                     const std::array<std::string, kCriteriaRows>& operators)
+                                     const std::array<CriterionJoin, kCriteriaRows>& joins)
 {
     ContentCriteria out;
     std::string filter;
@@ -47,14 +52,14 @@ ContentCriteria BuildContentCriteria(const std::array<std::string, kCriteriaRows
             c.Negated = true;
             t = t.substr(2);
         }
-        c.Operator = operators[static_cast<std::size_t>(i)];
+        c.Join = joins[static_cast<std::size_t>(i)];
         std::string p = platform::toUpper(t);
         const std::string mark = !c.Negated && !p.empty() && p.front() == '=' ? "" : "=";
         const bool brackets = p.find('[') != std::string::npos && p.find(']') != std::string::npos;
         if (p.find('*') == std::string::npos && !brackets)
             p = "*" + p + "*";
         c.Pattern = p;
-        filter = filter.empty() ? std::string(" ") : filter + " " + c.Operator + " ";
+        filter = filter.empty() ? std::string(" ") : filter + " " + joinText(c.Join) + " ";
         filter += mark + (c.Negated ? "#" : "") + p;
         out.criteria.push_back(std::move(c));
     }
@@ -125,14 +130,14 @@ bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriter
     long value = 0;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         const ContentCriterion& c = criteria[i];
-        if (i > 0 && c.Operator != "OR" && value == 0)
+        if (i > 0 && c.Join == CriterionJoin::And && value == 0)
             return false; // an AND after a failed group reads no more
         int r = FileContainsPattern(path, c.Pattern);
         if (c.Negated)
             r = 1 - r;
         if (i == 0)
             value = r;
-        else if (c.Operator == "OR")
+        else if (c.Join == CriterionJoin::Or)
             value += r;
         else
             value *= r;

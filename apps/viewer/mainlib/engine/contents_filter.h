@@ -18,8 +18,15 @@ class NodeTree;
 
 namespace viewer {
 
+// How a criterion joins those above it: OR adds it to their group, AND
+// starts a new group. The first criterion's join is not used.
+enum class CriterionJoin { Or, And };
+
+// "OR" or "AND", as the window's labels and the filter's description show it.
+const char* joinText(CriterionJoin join);
+
 struct ContentCriterion {
-    std::string Operator; // "OR" or "AND"; the first criterion's is not used
+    CriterionJoin Join = CriterionJoin::Or;
     std::string Pattern;  // upper case, wildcard language
     bool Negated = false;
 };
@@ -31,9 +38,9 @@ struct ContentCriteria {
 
 constexpr int kCriteriaRows = 8;
 
-// Rows 8..15 of the window: their texts and the captions of their operator labels.
+// Rows 8..15 of the window: their texts and how each joins those above.
 ContentCriteria BuildContentCriteria(const std::array<std::string, kCriteriaRows>& rows,
-                                     const std::array<std::string, kCriteriaRows>& operators);
+                                     const std::array<CriterionJoin, kCriteriaRows>& joins);
 
 // The name pattern of the name box: upper case, "*" around it, "*" when empty.
 std::string NamePattern(const std::string& nameBox);

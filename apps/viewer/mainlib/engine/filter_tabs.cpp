@@ -68,7 +68,7 @@ bool applyModifyAnswer(files::ViewerState& state, int index, const std::string& 
     if (t.empty())
         return false;
     state.FilterTab.at(static_cast<std::size_t>(index)).Extensions = t;
-    state.PlainListing = -1;
+    state.FileSetBy = files::FileSetSource::Pattern;
     return true;
 }
 

@@ -12,23 +12,26 @@
 namespace {
 
 using Rows = std::array<std::string, viewer::kCriteriaRows>;
+using Joins = std::array<viewer::CriterionJoin, viewer::kCriteriaRows>;
+constexpr auto Or = viewer::CriterionJoin::Or;
+constexpr auto And = viewer::CriterionJoin::And;
 
-Rows ors()
+Joins ors()
 {
-    Rows r;
-    r.fill("OR");
-    r[0] = "";
-    return r;
+    Joins j;
+    j.fill(Or);
+    return j;
 }
 
-viewer::ContentCriteria criteria(std::initializer_list<std::pair<const char*, const char*>> rows)
+// The first row's join is not used.
+viewer::ContentCriteria criteria(std::initializer_list<std::pair<viewer::CriterionJoin, const char*>> rows)
 {
-    Rows texts, ops = ors();
+    Rows texts;
+    Joins ops = ors();
     std::size_t i = 0;
     for (const auto& [op, text] : rows) {
         texts[i] = text;
-        if (i > 0)
-            ops[i] = op;
+        ops[i] = op;
         ++i;
     }
     return viewer::BuildContentCriteria(texts, ops);
@@ -36,31 +39,33 @@ viewer::ContentCriteria criteria(std::initializer_list<std::pair<const char*, co
 
 TEST(ContentsCriteria, DescriptionAndPatterns)
 {
-    auto c = criteria({{"", "abc"}, {"AND", "<>error"}});
+    auto c = criteria({{Or, "abc"}, {And, "<>error"}});
     ASSERT_EQ(c.criteria.size(), 2u);
     EXPECT_EQ(c.criteria[0].Pattern, "*ABC*");
     EXPECT_EQ(c.criteria[1].Pattern, "*ERROR*");
     EXPECT_TRUE(c.criteria[1].Negated);
     EXPECT_EQ(c.ContentFilter, " =*ABC* AND =#*ERROR*");
 
-    c = criteria({{"", "hello*"}, {"OR", "[ab]x"}, {"OR", "=x"}});
+    c = criteria({{Or, "hello*"}, {Or, "[ab]x"}, {Or, "=x"}});
     EXPECT_EQ(c.criteria[0].Pattern, "HELLO*");
     EXPECT_EQ(c.criteria[1].Pattern, "[AB]X");
     EXPECT_EQ(c.ContentFilter, " =HELLO* OR =[AB]X OR *=X*");
 
-    EXPECT_EQ(criteria({{"", "  "}}).ContentFilter, "*");
+    EXPECT_EQ(criteria({{Or, "  "}}).ContentFilter, "*");
     EXPECT_TRUE(criteria({}).criteria.empty());
 }
 
 TEST(ContentsCriteria, EmptyRowsAreSkippedAndTheLowerRowsOperatorJoins)
 {
-    Rows texts, ops = ors();
+    Rows texts;
+    Joins ops = ors();
     texts[0] = "red";
     texts[2] = "blue";
-    ops[1] = "AND"; // the empty row's operator is not used
+    ops[1] = And; // the empty row's join is not used
     const auto c = viewer::BuildContentCriteria(texts, ops);
     ASSERT_EQ(c.criteria.size(), 2u);
-    EXPECT_EQ(c.criteria[1].Operator, "OR");
+    EXPECT_EQ(c.criteria[1].Join, Or);
+    EXPECT_EQ(c.ContentFilter, " =*RED* OR =*BLUE*");
 }
 
 TEST(ContentsCriteria, NamePatterns)
@@ -107,19 +112,19 @@ TEST_F(ContentsFiles, OrAndGroupsAndNegation)
     const std::string onlyBC = put("bc", "bravo charlie");
     const std::string onlyAB = put("ab", "alpha bravo");
     const std::string all = put("abc", "alpha bravo charlie");
-    const auto aOrBAndC = criteria({{"", "alpha"}, {"OR", "bravo"}, {"AND", "charlie"}}).criteria;
+    const auto aOrBAndC = criteria({{Or, "alpha"}, {Or, "bravo"}, {And, "charlie"}}).criteria;
     EXPECT_TRUE(viewer::FilePassesCriteria(onlyBC, aOrBAndC));
     EXPECT_FALSE(viewer::FilePassesCriteria(onlyAB, aOrBAndC));
     EXPECT_TRUE(viewer::FilePassesCriteria(all, aOrBAndC));
 
-    const auto aAndBOrC = criteria({{"", "alpha"}, {"AND", "bravo"}, {"OR", "charlie"}}).criteria;
+    const auto aAndBOrC = criteria({{Or, "alpha"}, {And, "bravo"}, {Or, "charlie"}}).criteria;
     EXPECT_TRUE(viewer::FilePassesCriteria(onlyAB, aAndBOrC));
     EXPECT_FALSE(viewer::FilePassesCriteria(onlyBC, aAndBOrC));
 
-    const auto notObsolete = criteria({{"", "<>obsolete"}}).criteria;
+    const auto notObsolete = criteria({{Or, "<>obsolete"}}).criteria;
     EXPECT_TRUE(viewer::FilePassesCriteria(onlyAB, notObsolete));
     EXPECT_FALSE(viewer::FilePassesCriteria(put("o", "this is OBSOLETE now"), notObsolete));
-    EXPECT_FALSE(viewer::FilePassesCriteria(dir.str() + "missing", criteria({{"", "x"}}).criteria));
+    EXPECT_FALSE(viewer::FilePassesCriteria(dir.str() + "missing", criteria({{Or, "x"}}).criteria));
 }
 
 struct ScanTest : ContentsFiles {
@@ -157,7 +162,7 @@ TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
     EXPECT_EQ(r.kept, (std::vector<std::string>{dir.path.string(), "XABCY.TXT", "abc.doc"}));
 
     scan.nameFilter = "*";
-    scan.criteria = criteria({{"", "red"}});
+    scan.criteria = criteria({{Or, "red"}});
     int progress = 0;
     scan.progress = [&](int v) { progress = v; };
     r = viewer::scanFileTree(state, tree, scan);
@@ -177,7 +182,7 @@ TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
     viewer::ContentScan scan;
     scan.grouped = true;
     scan.currentFolder = dir.str();
-    scan.criteria = criteria({{"", "red"}});
+    scan.criteria = criteria({{Or, "red"}});
     int polls = 0;
     scan.cancelled = [&] { return ++polls == 3; }; // the third file is not judged
     const auto r = viewer::scanFileTree(state, tree, scan);
@@ -203,7 +208,7 @@ TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
     viewer::ContentScan scan;
     scan.currentFolder = dir.str();
     scan.tempFolder = temp.str();
-    scan.criteria = criteria({{"", "secret"}});
+    scan.criteria = criteria({{Or, "secret"}});
     scan.examineZipped = true;
     platform::NodeTree examined;
     listing(examined);

@@ -55,10 +55,10 @@ TEST(FilterTabs, ModifyStoresTheTrimmedAnswerOnly)
     EXPECT_EQ(p.proposed, "txt;rtf;prn;dat;bat;log;csv");
     EXPECT_FALSE(viewer::applyModifyAnswer(s, 0, "   "));
     EXPECT_EQ(s.FilterTab[0].Extensions, "txt;rtf;prn;dat;bat;log;csv");
-    s.PlainListing = 1;
+    s.FileSetBy = files::FileSetSource::OtherFilter;
     EXPECT_TRUE(viewer::applyModifyAnswer(s, 0, "  txt; md  "));
     EXPECT_EQ(s.FilterTab[0].Extensions, "txt; md");
-    EXPECT_EQ(s.PlainListing, -1);
+    EXPECT_EQ(s.FileSetBy, files::FileSetSource::Pattern);
 }
 
 TEST(FilterTabs, ResetRestoresDefaultsOfTheFirstSevenSlots)

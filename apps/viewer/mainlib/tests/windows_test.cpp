@@ -101,12 +101,12 @@ struct ContentsWindow : ::testing::Test {
 TEST_F(ContentsWindow, OperatorLabelsFlipBetweenOrAndAnd)
 {
     form->openFromMenu();
-    EXPECT_FALSE(form->AndOr[0]->isVisible());
-    EXPECT_EQ(form->AndOr[3]->text(), "OR");
-    click(form->AndOr[3]);
-    EXPECT_EQ(form->AndOr[3]->text(), "AND");
-    click(form->AndOr[3]);
-    EXPECT_EQ(form->AndOr[3]->text(), "OR");
+    EXPECT_FALSE(form->joinLabel(0)->isVisible());
+    EXPECT_EQ(form->joinLabel(3)->text(), "OR");
+    click(form->joinLabel(3));
+    EXPECT_EQ(form->joinLabel(3)->text(), "AND");
+    click(form->joinLabel(3));
+    EXPECT_EQ(form->joinLabel(3)->text(), "OR");
     EXPECT_EQ(form->windowTitle(), "Filter by File Contents");
     EXPECT_THAT(testsupport::cutTexts(form), IsEmpty());
 }
@@ -115,18 +115,18 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
 {
     main.list({{"a.txt", "red and blue"}, {"b.txt", "only red"}, {"c.log", "blue"}, {"d.txt", "nothing"}});
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
-    QTest::keyClicks(form->Fcrit[1], "blue");
-    click(form->AndOr[1]); // red AND blue
+    QTest::keyClicks(form->criterionBox(0), "red");
+    QTest::keyClicks(form->criterionBox(1), "blue");
+    click(form->joinLabel(1)); // red AND blue
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt"}));
     EXPECT_EQ(env.dialogs().messageTexts().back(), " 1 matching files found");
     EXPECT_EQ(main.caption, " 1 files");
     const auto& listing = main.session.listing;
     EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
-    EXPECT_EQ(form->progress->value(), 0);
+    EXPECT_EQ(form->progress()->value(), 0);
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -143,9 +143,9 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     main.tree.add(main.folder + ".TXT", main.folder + "a.txt", "a.txt");
     main.tree.add(main.folder + ".TXT", main.folder + "b.txt", "b.txt");
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
+    QTest::keyClicks(form->criterionBox(0), "red");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
     EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
@@ -156,15 +156,15 @@ TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
     files::setTalk(&talk);
     main.list({{"a.txt", "red"}, {"b.txt", "red"}, {"c.txt", "red"}});
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "red");
+    QTest::keyClicks(form->criterionBox(0), "red");
     // Escape pressed while the second file is reached.
-    QObject::connect(form->progress, &QProgressBar::valueChanged, [](int v) {
+    QObject::connect(form->progress(), &QProgressBar::valueChanged, [](int v) {
         if (v == 2)
             files::noteEscapePress();
     });
     env.dialogs().answerMessage(platform::MsgResult::Yes); // "cancel?"
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     files::setTalk(nullptr);
     EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
@@ -176,11 +176,11 @@ TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
     main.list({{"a.txt", "red"}, {"b.txt", "blue"}});
     main.session.listing.ContentFilterText = "before";
     form->openFromMenu();
-    QTest::keyClicks(form->Fcrit[0], "<>red");
-    QTest::keyClicks(form->Fcrit[1], "green");
-    click(form->AndOr[1]);
+    QTest::keyClicks(form->criterionBox(0), "<>red");
+    QTest::keyClicks(form->criterionBox(1), "green");
+    click(form->joinLabel(1));
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(env.dialogs().messageTexts().back(), "no match found");
     EXPECT_EQ(main.rebuilds, 1);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt"}));
@@ -191,14 +191,14 @@ TEST_F(ContentsWindow, NothingToDoIsSaidAndChangesNothing)
 {
     form->openFromMenu();
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text, "no criteria specified");
     EXPECT_EQ(env.dialogs().asked()[0].title, "SearchFiles");
 
-    form->namePatterns->setText("abc");
+    form->namePatterns()->setText("abc");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form->applyButton);
+    click(form->applyButton());
     EXPECT_EQ(env.dialogs().asked().back().text, "nothing to search");
     EXPECT_EQ(env.dialogs().asked().back().title, "Lookwise");
 }
@@ -207,12 +207,12 @@ TEST_F(ContentsWindow, ExitHidesWithEntriesAndCloseForgetsThem)
 {
     main.examine = 1;
     form->openFromMenu();
-    EXPECT_TRUE(form->examineZipped->isChecked());
-    form->Fcrit[2]->setText("kept");
-    click(form->exitButton);
+    EXPECT_TRUE(form->examineZipped()->isChecked());
+    form->criterionBox(2)->setText("kept");
+    click(form->exitButton());
     EXPECT_FALSE(form->isVisible());
     form->openFromMenu();
-    EXPECT_EQ(form->Fcrit[2]->text(), "kept");
+    EXPECT_EQ(form->criterionBox(2)->text(), "kept");
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
@@ -229,13 +229,13 @@ struct OtherWindow : ::testing::Test {
 TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
 {
     EXPECT_EQ(form.windowTitle(), "Other Filter");
-    EXPECT_FALSE(form.status[1]->isEnabled());
-    form.namePatterns->clear();
-    QTest::keyClicks(form.namePatterns, "*.txt;a?.c*");
-    QTest::keyClicks(form.lengthBox, "6");
-    click(form.lengthLess);
-    click(form.status[0]);
-    click(form.SetOtherFilter);
+    EXPECT_FALSE(form.attributeBox(1)->isEnabled());
+    form.namePatterns()->clear();
+    QTest::keyClicks(form.namePatterns(), "*.txt;a?.c*");
+    QTest::keyClicks(form.lengthBox(), "6");
+    click(form.lengthLess());
+    click(form.attributeBox(0));
+    click(form.setButton());
     const auto& c = session.listing.Other;
     EXPECT_EQ(c.OtherFilterText, "Name[*.txt;a?.c*],NameLength[<=6],FileLength[*],Attr[Hidden]");
     EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"*.TXT", "A?.C*"}));
@@ -244,7 +244,7 @@ TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 
     // The comparisons are the window's: changing one counts at once.
-    click(form.lengthGreater);
+    click(form.lengthGreater());
     EXPECT_EQ(c.NameCompare, files::Compare::Greater);
 }
 
@@ -253,9 +253,9 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
     std::string many;
     for (int i = 0; i < 17; ++i)
         many += "p" + std::to_string(i) + ";";
-    form.namePatterns->setText(QString::fromStdString(many));
+    form.namePatterns()->setText(QString::fromStdString(many));
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form.SetOtherFilter);
+    click(form.setButton());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text.toStdString(), "too many search criteria\r\n" + many);
     EXPECT_EQ(session.listing.Other.OtherPatternLast, -1);
@@ -263,15 +263,15 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
 
 TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 {
-    form.namePatterns->setText("a*");
-    form.sizeBox->setText("100");
-    click(form.sizeGreater);
-    click(form.SetOtherFilter);
+    form.namePatterns()->setText("a*");
+    form.sizeBox()->setText("100");
+    click(form.sizeGreater());
+    click(form.setButton());
     const std::string stored = session.listing.Other.OtherFilterText;
-    click(form.clearButton);
-    EXPECT_EQ(form.namePatterns->text(), "*");
-    EXPECT_TRUE(form.sizeBox->text().isEmpty());
-    EXPECT_TRUE(form.sizeEqual->isChecked());
+    click(form.clearButton());
+    EXPECT_EQ(form.namePatterns()->text(), "*");
+    EXPECT_TRUE(form.sizeBox()->text().isEmpty());
+    EXPECT_TRUE(form.sizeEqual()->isChecked());
     EXPECT_EQ(session.state.FilterTab[6].Extensions, "*");
     EXPECT_EQ(session.listing.Other.OtherFilterText, stored);
     EXPECT_EQ(session.listing.Other.SizeCompare, files::Compare::Equal);
@@ -282,7 +282,7 @@ TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
 TEST_F(OtherWindow, ShownModallyUntilExit)
 {
     form.hide();
-    QTimer::singleShot(0, &form, [this] { click(form.exitButton); });
+    QTimer::singleShot(0, &form, [this] { click(form.exitButton()); });
     form.showModal();
     EXPECT_FALSE(form.isVisible());
 }
@@ -321,46 +321,46 @@ TEST_F(OptionsWindow, OpeningMarksTheOptionsChanged)
 {
     EXPECT_EQ(state.Options.OptionsChanged, 1);
     EXPECT_EQ(form.target(), 0);
-    EXPECT_EQ(form.fontNames->currentText(), "MS Sans Serif");
+    EXPECT_EQ(form.fontNames()->currentText(), "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
 
 TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
 {
-    click(form.colourTargets[2]);
-    form.hsrRed->setValue(0);
-    form.hsrGreen->setValue(0);
-    form.hsrBlue->setValue(0);
-    EXPECT_EQ(form.lblRedDegree->text(), "0");
-    click(form.applycolor);
+    click(form.colourTarget(2));
+    form.redBar()->setValue(0);
+    form.greenBar()->setValue(0);
+    form.blueBar()->setValue(0);
+    EXPECT_EQ(form.redDegree()->text(), "0");
+    click(form.applyColourButton());
     EXPECT_EQ(state.Options.FileTreeBackColor, 0x010101u);
     EXPECT_EQ(host.painted, (std::vector<int>{2}));
 }
 
 TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
 {
-    QWidget* vb = form.colourBoxes[0];
+    QWidget* vb = form.colourBox(0);
     const QPoint box9(1 * 20 + 10, 25); // second row, second box
     QTest::mouseMove(vb, box9);
-    EXPECT_EQ(form.colourBoxName->text(), "BRIGHT_BLUE");
+    EXPECT_EQ(form.colourBoxName()->text(), "BRIGHT_BLUE");
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
     EXPECT_EQ(form.preview(), 0xFF0000u);
-    EXPECT_EQ(form.hsrBlue->value(), 255);
-    EXPECT_EQ(form.hsrRed->value(), 0);
-    click(form.colourTargets[5]);
+    EXPECT_EQ(form.blueBar()->value(), 255);
+    EXPECT_EQ(form.redBar()->value(), 0);
+    click(form.colourTarget(5));
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
-    click(form.applycolor);
+    click(form.applyColourButton());
     EXPECT_EQ(state.Options.ViewForeColor, 0xFF0000u);
 }
 
 TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 {
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.defaultColoursButton);
+    click(form.defaultColoursButton());
     EXPECT_EQ(host.defaults, 0);
     EXPECT_EQ(env.dialogs().asked().back().defaultButton, 2);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.defaultColoursButton);
+    click(form.defaultColoursButton());
     EXPECT_EQ(host.defaults, 1);
     EXPECT_FALSE(form.isVisible());
 }
@@ -368,17 +368,17 @@ TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
 {
     form.showFonts();
-    EXPECT_EQ(form.Fsize->text(), "Size 8.3");
-    QTest::mouseClick(form.Fsize, Qt::LeftButton);
-    EXPECT_EQ(form.Fsize->text(), "Size 9.75");
-    click(form.fileListFontChoice); // FileList
+    EXPECT_EQ(form.sizeButton()->text(), "Size 8.3");
+    QTest::mouseClick(form.sizeButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sizeButton()->text(), "Size 9.75");
+    click(form.fileListFontChoice()); // FileList
     for (int i = 0; i < 30; ++i)
-        QTest::mouseClick(form.Fsize, Qt::LeftButton);
-    EXPECT_EQ(form.Fsize->text(), "Size 47.25");
-    click(form.Fonts);
+        QTest::mouseClick(form.sizeButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sizeButton()->text(), "Size 47.25");
+    click(form.applyFontButton());
     EXPECT_FLOAT_EQ(host.file.Size, 47.25f);
     EXPECT_EQ(host.file.Name, "Arial");
-    click(form.ResetFonts);
+    click(form.resetFontsButton());
     EXPECT_EQ(state.Options.ViewFontName, "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
@@ -387,13 +387,13 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
 {
     state.Options.MultiSelect = 1;
     form.showOther();
-    EXPECT_TRUE(form.ViewOpts[1]->isChecked());
+    EXPECT_TRUE(form.viewChoice(1)->isChecked());
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
-    click(form.ViewOpts[0]);
-    click(form.extensionNames); // extension names off
+    click(form.viewChoice(0));
+    click(form.extensionNames()); // extension names off
     const std::string chosen = env.path().toStdString() + "/scratch";
-    form.tempFolderBox->setText(QString::fromStdString(chosen));
-    click(form.applyOtherButton);
+    form.tempFolderBox()->setText(QString::fromStdString(chosen));
+    click(form.applyOtherButton());
     const auto& o = state.Options;
     EXPECT_EQ(host.unmarks, 1);
     EXPECT_EQ(o.SingleClickView, 1);
@@ -405,9 +405,9 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
     host.temp.removeAll();
     EXPECT_TRUE(std::filesystem::exists(chosen + "/user-file.txt"));
 
-    form.tempFolderBox->setText("c:\\");
+    form.tempFolderBox()->setText("c:\\");
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    click(form.applyOtherButton);
+    click(form.applyOtherButton());
     EXPECT_EQ(env.dialogs().asked().back().text, "incorrect directory name");
 }
 
@@ -415,10 +415,10 @@ TEST_F(OptionsWindow, ClearingHistoriesAsksFirst)
 {
     form.showOther();
     env.dialogs().answerMessage(platform::MsgResult::No);
-    click(form.clearHistoriesButton);
+    click(form.clearHistoriesButton());
     EXPECT_EQ(host.cleared, 0);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    click(form.clearHistoriesButton);
+    click(form.clearHistoriesButton());
     EXPECT_EQ(host.cleared, 1);
     EXPECT_EQ(env.dialogs().asked().back().text, "clear file and folder histories?");
 }
@@ -452,12 +452,12 @@ TEST(OptionsWindowTeardown, AColourBoxLeftAsTheFormClosesReachesNothingOfIt)
     auto* form = new viewer::OptionsForm(options, host);
     form->showColours();
     form->show();
-    QWidget* box = form->colourBoxes[0];
+    QWidget* box = form->colourBox(0);
     QTest::mouseMove(box, QPoint(1 * 20 + 10, 25));
-    ASSERT_EQ(form->colourBoxName->text(), "BRIGHT_BLUE");
+    ASSERT_EQ(form->colourBoxName()->text(), "BRIGHT_BLUE");
     LeaveAsTheFormCloses watch;
     watch.box = box;
-    watch.label = form->colourBoxName;
+    watch.label = form->colourBoxName();
     form->installEventFilter(&watch);
     delete form;
     ASSERT_TRUE(watch.sent);

@@ -9,6 +9,9 @@
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/find_form.h"
 #include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/picture_view.h"
+#include "apps/viewer/view/page_box.h"
+#include "apps/viewer/view/view_status_bar.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
 
@@ -164,9 +167,8 @@ struct ViewWindowTest : ::testing::Test {
     {
         const fs::path p(path);
         const bool icons = ext == "VI";
-        v->request = {p.parent_path().string() + "/", p.filename().string(),
-                      ext.empty() || icons ? files::GetExtension(path) : ext, kind, icons};
-        v->triggerView();
+        v->triggerView({p.parent_path().string() + "/", p.filename().string(),
+                        ext.empty() || icons ? files::GetExtension(path) : ext, kind, icons});
     }
     std::vector<std::string> texts() const
     {
@@ -187,7 +189,7 @@ struct ViewWindowTest : ::testing::Test {
             g.setText(r, 2, QString::fromStdString(p));
             g.setText(r, 3, QString::number(files::SafeFileLen(p)));
         }
-        v->refreshBasket();
+        v->basket().refresh();
     }
 };
 
@@ -223,15 +225,15 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
     const auto a = file("a.txt", "caf\xE9 line\r\nsecond");
     const auto b = file("b.txt", "bee");
     view(a, files::ViewKind::Text);
-    EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
-    EXPECT_TRUE(v->Rtb->isVisible());
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
+    EXPECT_TRUE(v->textPane().textBox()->isVisible());
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Text);
     EXPECT_EQ(v->statusText(1), a);
     view(b, files::ViewKind::Text);
     view(a, files::ViewKind::Text);
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
-    EXPECT_EQ(v->Filehistory->ListCount(), 2);
-    EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
+    EXPECT_EQ(v->historyBox()->ListCount(), 2);
+    EXPECT_EQ(v->historyBox()->List(0).toStdString(), a);
     EXPECT_EQ(session.state.CurrentViewFile, a);
 }
 
@@ -258,11 +260,11 @@ TEST_F(ViewWindowTest, TextViewsHonourByteOrderMarksAndUtf8)
     };
     for (const auto& c : cases) {
         view(file(c.name, c.bytes), files::ViewTypeOfExtension(session.state, ".TXT"));
-        EXPECT_EQ(v->Rtb->toPlainText(), word) << c.name;
+        EXPECT_EQ(v->textPane().textBox()->toPlainText(), word) << c.name;
     }
     // A UTF-16 file whose type is unknown is read the same way.
     view(file("notes.xyz", utf16(false)), files::ViewTypeOfExtension(session.state, ".XYZ"));
-    EXPECT_EQ(v->Rtb->toPlainText(), word);
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), word);
 }
 
 TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
@@ -292,7 +294,7 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     for (int i = 0; i < 100000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
     ASSERT_FALSE(v->textPane().textFill()->running());
-    const QString shown = v->Rtb->toPlainText();
+    const QString shown = v->textPane().textBox()->toPlainText();
     const std::string note = viewer::cutNote(viewer::kTextViewBytes, std::uint64_t(1) << 30);
     EXPECT_TRUE(shown.startsWith("line 0000000\nline 0000001\n"));
     EXPECT_TRUE(shown.endsWith(QString::fromStdString(note))) << shown.right(80).toStdString();
@@ -310,7 +312,7 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
 
     // A small file afterwards says nothing of a rest.
     view(file("small.txt", "small"), files::ViewKind::Text);
-    EXPECT_EQ(v->Rtb->toPlainText(), "small");
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "small");
     EXPECT_EQ(v->statusText(2), "");
 }
 
@@ -324,16 +326,16 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     view(file("long.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     // The box shows the text's start while the rest goes in.
-    const qsizetype first = v->Rtb->toPlainText().size();
+    const qsizetype first = v->textPane().textBox()->toPlainText().size();
     EXPECT_GT(first, 0);
-    EXPECT_TRUE(text.starts_with(v->Rtb->toPlainText().toStdString()));
+    EXPECT_TRUE(text.starts_with(v->textPane().textBox()->toPlainText().toStdString()));
     // Through the window, as the system delivers a key.
-    v->Rtb->setFocus();
+    v->textPane().textBox()->setFocus();
     QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
     for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
-    const qsizetype shown = v->Rtb->toPlainText().size();
+    const qsizetype shown = v->textPane().textBox()->toPlainText().size();
     EXPECT_GE(shown, first);
     EXPECT_LT(shown, qsizetype(text.size()) - viewer::TextFill::kSlice) << "the fill went on after Escape";
     EXPECT_EQ(v->statusText(2), "stopped: only part of the file is shown");
@@ -351,15 +353,15 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
-    EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
+    EXPECT_TRUE(v->textPane().textBox()->toPlainText().isEmpty());
     view(file("long4.txt", text), files::ViewKind::Text);
     ASSERT_TRUE(v->textPane().textFill()->running());
     v->textPane().showFontSample((dir / "no font here.ttf").string());
-    const QString sample = v->Rtb->toPlainText();
+    const QString sample = v->textPane().textBox()->toPlainText();
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
-    EXPECT_EQ(v->Rtb->toPlainText(), sample);
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), sample);
 
     // Another view while a fill runs ends it: nothing of the old text follows.
     view(file("long2.txt", text), files::ViewKind::Text);
@@ -367,7 +369,7 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     view(file("short.txt", "short one"), files::ViewKind::Text);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
-    EXPECT_EQ(v->Rtb->toPlainText(), "short one");
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "short one");
 }
 
 namespace {
@@ -423,12 +425,12 @@ TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
         SCOPED_TRACE(c.name);
         view(file(c.name, c.bytes), files::ViewKind::Text);
         ASSERT_TRUE(v->textPane().textFill()->running());
-        FillWatch watch(v->textPane().textFill(), v->Rtb);
+        FillWatch watch(v->textPane().textFill(), v->textPane().textBox());
         ASSERT_TRUE(watch.waitForEnd()) << "the fill did not end";
         EXPECT_TRUE(watch.paintedWhileFilling) << "nothing was drawn before the fill ended";
         EXPECT_EQ(v->statusText(2), c.status);
 
-        QString shown = v->Rtb->toPlainText();
+        QString shown = v->textPane().textBox()->toPlainText();
         const std::string cut = viewer::cutNote(viewer::kTextViewBytes, c.bytes.size());
         if (c.bytes.size() > viewer::kTextViewBytes) {
             ASSERT_TRUE(shown.endsWith("\n\n" + QString::fromStdString(cut)));
@@ -449,7 +451,7 @@ TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
             EXPECT_EQ(lines.size() > 1000, c.status.empty()) << lines.size();
         }
         // The view is at the top, as before the fill.
-        EXPECT_EQ(v->Rtb->textCursor().position(), 0);
+        EXPECT_EQ(v->textPane().textBox()->textCursor().position(), 0);
     }
 }
 
@@ -460,14 +462,14 @@ TEST_F(ViewWindowTest, ALongRichParagraphIsShownBrokenWithItsMarks)
         rtf += "bold words ";
     rtf += "\\'07end\\par short\\par}";
     view(file("long para.rtf", rtf), files::ViewKind::Text);
-    FillWatch watch(v->textPane().textFill(), v->Rtb);
+    FillWatch watch(v->textPane().textFill(), v->textPane().textBox());
     ASSERT_TRUE(watch.waitForEnd());
-    const QStringList paragraphs = v->Rtb->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
+    const QStringList paragraphs = v->textPane().textBox()->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
     ASSERT_EQ(paragraphs.size(), 5) << "33,000 characters in paragraphs of 10,000 and the short one";
     EXPECT_EQ(paragraphs[0].size(), viewer::kLongLine);
     EXPECT_TRUE(paragraphs[3].endsWith(QString(QChar(viewer::kControlMark)) + "end"));
     EXPECT_EQ(paragraphs[4], "short");
-    QTextCursor c(v->Rtb->document());
+    QTextCursor c(v->textPane().textBox()->document());
     c.setPosition(int(viewer::kLongLine) + 5);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold) << "the broken part keeps its format";
     EXPECT_EQ(v->statusText(2), "long lines are shown broken");
@@ -498,8 +500,8 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
         ASSERT_EQ(talk.asked.size(), 1u);
         EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + c.path + "\r\n" + c.why);
         EXPECT_EQ(talk.asked[0].title, "Lookwise");
-        EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
-        EXPECT_FALSE(v->Rtb->isVisible()) << "an empty text view";
+        EXPECT_TRUE(v->textPane().textBox()->toPlainText().isEmpty());
+        EXPECT_FALSE(v->textPane().textBox()->isVisible()) << "an empty text view";
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
         EXPECT_FALSE(v->textPane().textFill()->running());
     }
@@ -511,7 +513,7 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
     if (::geteuid() == 0) {
         // Root reads a file of mode 000; the cases above still hold.
         EXPECT_TRUE(talk.asked.empty());
-        EXPECT_EQ(v->Rtb->toPlainText(), "secret");
+        EXPECT_EQ(v->textPane().textBox()->toPlainText(), "secret");
     } else {
         ASSERT_EQ(talk.asked.size(), 1u);
         EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + locked + "\r\nPermission denied");
@@ -541,9 +543,9 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
         ASSERT_EQ(text.substr(0, head.size()), head);
         EXPECT_GT(text.size(), head.size()) << "a reason follows";
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
-        EXPECT_FALSE(v->pictureViewport->isVisible());
-        EXPECT_FALSE(v->HscrollPic->isVisible());
-        EXPECT_FALSE(v->VScrollPic->isVisible());
+        EXPECT_FALSE(v->pictureView().viewport()->isVisible());
+        EXPECT_FALSE(v->pictureView().horizontalBar()->isVisible());
+        EXPECT_FALSE(v->pictureView().verticalBar()->isVisible());
     }
 }
 
@@ -562,17 +564,17 @@ TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
     ASSERT_TRUE(read.ok);
     ASSERT_GT(read.document.blocks.size(), 2 * viewer::TextFill::kBlocks);
     QTextDocument whole;
-    viewer::fillRichText(whole, read.document, v->Rtb->font());
+    viewer::fillRichText(whole, read.document, v->textPane().textBox()->font());
 
     view(file("long.rtf", rtf), files::ViewKind::Text);
     EXPECT_TRUE(v->textPane().textFill()->running());
     for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
     ASSERT_FALSE(v->textPane().textFill()->running());
-    EXPECT_EQ(v->Rtb->toPlainText(), whole.toPlainText());
-    EXPECT_EQ(v->Rtb->document()->blockCount(), whole.blockCount());
-    QTextCursor c(v->Rtb->document());
-    c.setPosition(v->Rtb->toPlainText().indexOf("bold 2599") + 2);
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), whole.toPlainText());
+    EXPECT_EQ(v->textPane().textBox()->document()->blockCount(), whole.blockCount());
+    QTextCursor c(v->textPane().textBox()->document());
+    c.setPosition(v->textPane().textBox()->toPlainText().indexOf("bold 2599") + 2);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
 }
 
@@ -590,11 +592,11 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
         EXPECT_EQ(kind, files::ViewKind::Picture) << path;
         view(path, kind);
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << path;
-        const QImage& shown = v->shownPicture->picture();
+        const QImage& shown = v->pictureView().picture()->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
-        EXPECT_TRUE(v->pictureViewport->isVisible());
-        EXPECT_FALSE(v->Rtb->isVisible()) << "shown as text";
+        EXPECT_TRUE(v->pictureView().viewport()->isVisible());
+        EXPECT_FALSE(v->textPane().textBox()->isVisible()) << "shown as text";
     }
 }
 
@@ -605,10 +607,10 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
     EXPECT_TRUE(v->history().entries().empty());
     EXPECT_EQ(v->statusText(1), "entry.txt");
     const auto z = file("a.zip", "PK");
-    v->Rtb->setPlainText("old");
+    v->textPane().textBox()->setPlainText("old");
     view(z, files::ViewKind::Archive);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
-    EXPECT_FALSE(v->webPage->isVisible());
+    EXPECT_FALSE(v->textPane().webPage()->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
 
@@ -616,8 +618,8 @@ TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 {
     const auto r = file("f.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold\\b0  plain\\par second\\par}");
     view(r, files::ViewKind::Text);
-    EXPECT_EQ(v->Rtb->toPlainText(), "Bold plain\nsecond");
-    QTextCursor c(v->Rtb->document());
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "Bold plain\nsecond");
+    QTextCursor c(v->textPane().textBox()->document());
     c.setPosition(2);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
     v->copyAndFind().copy();
@@ -630,20 +632,20 @@ TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
 TEST_F(ViewWindowTest, DocumentAndWebViews)
 {
     view(file("d.doc", "A\r\nB\x01\xE9"), files::ViewKind::Document);
-    EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "A\nB");
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Document);
     view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), files::ViewKind::Web);
-    EXPECT_TRUE(v->webPage->isVisible());
-    EXPECT_TRUE(v->webPage->toPlainText().contains("Hello page"));
-    EXPECT_FALSE(v->webPage->toPlainText().contains("document.write"));
+    EXPECT_TRUE(v->textPane().webPage()->isVisible());
+    EXPECT_TRUE(v->textPane().webPage()->toPlainText().contains("Hello page"));
+    EXPECT_FALSE(v->textPane().webPage()->toPlainText().contains("document.write"));
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
     // "Find Text" on a page searches it with the find window.
     v->copyAndFind().findText();
-    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Page);
-    v->copyAndFind().findForm()->searchText->setText("page");
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(v->webPage->textCursor().selectedText(), "page");
-    v->copyAndFind().findForm()->findNextButton->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->target(), viewer::FindForm::Target::Page);
+    v->copyAndFind().findForm()->searchBox()->setText("page");
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->textPane().webPage()->textCursor().selectedText(), "page");
+    v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(texts().back(), "text not found");
 }
 
@@ -667,9 +669,9 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
     platform::setShell(&shell);
     const auto p = file("deck.ppt", "slides");
     view(p, files::ViewKind::Ole, ".PPT");
-    EXPECT_TRUE(v->ppt->isVisible());
+    EXPECT_TRUE(v->textPane().documentFrame()->isVisible());
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
-    QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
+    QTest::mouseDClick(v->textPane().documentPicture(), Qt::LeftButton);
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0].toLocalFile().toStdString(), p);
@@ -678,20 +680,20 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
 TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
 {
     const auto e = file("empty.txt", "");
-    v->Filehistory->parts().editBox()->setText(QString::fromStdString(e));
+    v->historyBox()->parts().editBox()->setText(QString::fromStdString(e));
     v->reshowHistoryEntry();
     ASSERT_EQ(texts(), (std::vector<std::string>{"file not found:\r\n" + e}));
     EXPECT_EQ(talk.asked[0].title, "Lookwise");
     const auto f = file("full.txt", "shown again");
-    v->Filehistory->parts().editBox()->setText(QString::fromStdString(f));
-    QTest::keyClick(v->Filehistory->parts().editBox(), Qt::Key_Return);
-    EXPECT_EQ(v->Rtb->toPlainText(), "shown again");
+    v->historyBox()->parts().editBox()->setText(QString::fromStdString(f));
+    QTest::keyClick(v->historyBox()->parts().editBox(), Qt::Key_Return);
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "shown again");
     EXPECT_EQ(v->statusText(1), f);
 }
 
 TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
 {
-    QWidget* port = v->pictureViewport;
+    QWidget* port = v->pictureView().viewport();
     QImage img(1, 1, QImage::Format_RGB32);
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
@@ -706,14 +708,14 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
     view(path, files::ViewKind::Picture);
-    EXPECT_EQ(v->shownPicture->size(), img.size());
-    EXPECT_TRUE(v->HscrollPic->isEnabled());
-    QTest::mousePress(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->shownPicture->width(), img.width() / 3);
-    EXPECT_EQ(v->shownPicture->height(), img.height() / 3);
-    QTest::mouseRelease(v->shownPicture, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(v->shownPicture->size(), img.size());
-    EXPECT_EQ(v->shownPicture->pos(), QPoint(0, 0));
+    EXPECT_EQ(v->pictureView().picture()->size(), img.size());
+    EXPECT_TRUE(v->pictureView().horizontalBar()->isEnabled());
+    QTest::mousePress(v->pictureView().picture(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->pictureView().picture()->width(), img.width() / 3);
+    EXPECT_EQ(v->pictureView().picture()->height(), img.height() / 3);
+    QTest::mouseRelease(v->pictureView().picture(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->pictureView().picture()->size(), img.size());
+    EXPECT_EQ(v->pictureView().picture()->pos(), QPoint(0, 0));
 }
 
 TEST_F(ViewWindowTest, PcxShowsInTheFrame)
@@ -732,12 +734,12 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
     palette[7] = '\xFF';
     pcx += palette;
     view(file("p.pcx", pcx), files::ViewKind::Ole, ".PCX");
-    EXPECT_TRUE(v->ppt->isVisible());
+    EXPECT_TRUE(v->textPane().documentFrame()->isVisible());
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Ole);
-    ASSERT_FALSE(v->pptPicture->pixmap().isNull());
-    EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
+    ASSERT_FALSE(v->textPane().documentPicture()->pixmap().isNull());
+    EXPECT_EQ(v->textPane().documentPicture()->pixmap().width(), 2);
     view(file("bad.pcx", "not a picture"), files::ViewKind::Ole, ".PCX");
-    EXPECT_FALSE(v->ppt->isVisible());   // cleared, nothing reported
+    EXPECT_FALSE(v->textPane().documentFrame()->isVisible());   // cleared, nothing reported
     EXPECT_TRUE(talk.asked.empty());
 }
 
@@ -776,7 +778,7 @@ TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
 
     const auto out = (dir / "out").string() + "/";
     fs::create_directories(out);
-    v->basket().defaultCopy = out;
+    v->basket().setCopyTargets(out);
     talk.asked.clear();
     talk.answers = {files::Answer::No};
     v->basket().action("Defaultx")->trigger();
@@ -793,26 +795,26 @@ TEST_F(ViewWindowTest, ClearAndDeleteRows)
 {
     const auto a = file("a.txt", "a"), b = file("b.txt", "b");
     basketRows({a, b});
-    v->FileBasket->show();
+    v->basket().grid()->show();
     talk.answers = {files::Answer::No};
     v->basket().action("BasketClearx")->trigger();
     EXPECT_EQ(session.basket.fileCount(), 2);
     EXPECT_EQ(talk.asked.back().text, "clear FileBasket?");
     EXPECT_EQ(talk.asked.back().title, "FileBasket");
     // Deleting the last remaining entry empties the grid but leaves it shown.
-    v->FileBasket->model().setCurrent(1, 2);
+    v->basket().grid()->model().setCurrent(1, 2);
     v->basket().action("deletebasketrowx")->trigger();
     EXPECT_EQ(session.basket.fileCount(), 1);
     EXPECT_EQ(v->statusText(2), "FileBasket: 1 files");
-    v->FileBasket->model().setCurrent(1, 2);
+    v->basket().grid()->model().setCurrent(1, 2);
     v->basket().action("deletebasketrowx")->trigger();
     EXPECT_EQ(session.basket.fileCount(), 0);
-    EXPECT_TRUE(v->FileBasket->isVisible());
+    EXPECT_TRUE(v->basket().grid()->isVisible());
     basketRows({a});
     talk.answers = {files::Answer::Yes};
     v->basket().action("BasketClearx")->trigger();
     EXPECT_EQ(session.basket.fileCount(), 0);
-    EXPECT_FALSE(v->FileBasket->isVisible());
+    EXPECT_FALSE(v->basket().grid()->isVisible());
 }
 
 TEST_F(ViewWindowTest, DropsFromTheMainWindow)
@@ -854,11 +856,11 @@ TEST_F(ViewWindowTest, RowsDraggedWithinTheGrid)
         return s;
     };
     basketRows(paths);
-    v->FileBasket->model().setCurrent(2, 2);
+    v->basket().grid()->model().setCurrent(2, 2);
     v->basket().dropOnBasket(viewer::DragSource::BasketRows, 5);
     EXPECT_EQ(order(), "134526");
     basketRows(paths);
-    v->FileBasket->model().setCurrent(5, 2);
+    v->basket().grid()->model().setCurrent(5, 2);
     v->basket().dropOnBasket(viewer::DragSource::BasketRows, 0);
     EXPECT_EQ(order(), "512346");
 }
@@ -912,18 +914,18 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     }
     v->pages().showPictureThumbnails();
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
-    EXPECT_EQ(v->Scrollthumb->minimum(), 0);
-    EXPECT_EQ(v->Scrollthumb->maximum(), 1);
+    EXPECT_EQ(v->pages().pageScroll()->minimum(), 0);
+    EXPECT_EQ(v->pages().pageScroll()->maximum(), 1);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Thumbnails);
     const std::size_t asked = talk.asked.size();
     // Past the last picture of the last page: nothing under the pointer.
-    v->Scrollthumb->setValue(1);
-    QTest::mouseMove(v->ThumbPic, QPoint(v->ThumbPic->width() - 2, v->ThumbPic->height() - 2));
+    v->pages().pageScroll()->setValue(1);
+    QTest::mouseMove(v->pages().pageBox(), QPoint(v->pages().pageBox()->width() - 2, v->pages().pageBox()->height() - 2));
     EXPECT_EQ(v->pages().hoveredPicture(), "");
     v->pages().thumbRightClick();
     EXPECT_EQ(talk.asked.size(), asked);
     // Over the first cell: its picture and number.
-    QTest::mouseMove(v->ThumbPic, QPoint(10, 10));
+    QTest::mouseMove(v->pages().pageBox(), QPoint(10, 10));
     EXPECT_EQ(v->pages().hoveredPicture(), services.pictures[25]);
     EXPECT_EQ(v->statusText(2), "picture 26 of 30");
     v->copyAndFind().copy();
@@ -938,28 +940,28 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     fs::copy_file(book, copy);
     // The tree takes its fixed-pitch face when it first shows.
     const QFont face = platform::screenFont("Courier New", 9);
-    EXPECT_FALSE(v->dbs->isVisible());
-    EXPECT_NE(v->dbs->font().family(), face.family());
+    EXPECT_FALSE(v->sheets().tree()->isVisible());
+    EXPECT_NE(v->sheets().tree()->font().family(), face.family());
     view(copy, files::ViewKind::Sheets);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Sheets);
     EXPECT_EQ(session.state.ViewMode.source, copy);
-    EXPECT_TRUE(v->dbs->isVisible());
-    EXPECT_EQ(v->dbs->font().family(), face.family());
-    EXPECT_EQ(v->dbs->font().pointSizeF(), face.pointSizeF());
-    ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
-    EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
-    ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
+    EXPECT_TRUE(v->sheets().tree()->isVisible());
+    EXPECT_EQ(v->sheets().tree()->font().family(), face.family());
+    EXPECT_EQ(v->sheets().tree()->font().pointSizeF(), face.pointSizeF());
+    ASSERT_EQ(v->sheets().tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(v->sheets().tree()->topLevelItem(0)->text(0), "sheets.xls");
+    ASSERT_EQ(v->sheets().tree()->topLevelItem(0)->childCount(), 3);
     v->sheets().openTreeNode(2);   // "Wide$"
-    EXPECT_TRUE(v->vgrid->isVisible());
-    EXPECT_EQ(v->vgrid->model().text(0, 27), "AA");
+    EXPECT_TRUE(v->sheets().tableGrid()->isVisible());
+    EXPECT_EQ(v->sheets().tableGrid()->model().text(0, 27), "AA");
     EXPECT_EQ(v->statusText(1), "sheets.xls[Wide$]");
     // Find in the grid: from the top, cell by cell.
     v->copyAndFind().findText();
     ASSERT_TRUE(v->copyAndFind().findForm()->isVisible());
-    EXPECT_EQ(v->copyAndFind().findForm()->target, viewer::FindForm::Target::Grid);
-    v->copyAndFind().findForm()->searchText->setText("r3c2");
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(std::make_pair(v->copyAndFind().findForm()->gridFindRow, v->copyAndFind().findForm()->gridFindCol), std::make_pair(3, 2));
+    EXPECT_EQ(v->copyAndFind().findForm()->target(), viewer::FindForm::Target::Grid);
+    v->copyAndFind().findForm()->searchBox()->setText("r3c2");
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->gridHit(), std::make_pair(3, 2));
     EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
 }
 
@@ -967,25 +969,25 @@ TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
 {
     view(file("one.txt", "alpha beta alpha"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->searchText->setText("alpha");
-    v->copyAndFind().findForm()->findNextButton->click();
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 16);
+    v->copyAndFind().findForm()->searchBox()->setText("alpha");
+    v->copyAndFind().findForm()->findNextButton()->click();
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 16);
     view(file("two.txt", "alpha only"), files::ViewKind::Text);
     v->copyAndFind().findText();
-    v->copyAndFind().findForm()->findNextButton->click();
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 5);
+    v->copyAndFind().findForm()->findNextButton()->click();
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 5);
     EXPECT_TRUE(talk.asked.empty());
-    v->copyAndFind().findForm()->findNextButton->click();
+    v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(texts().back(), "text not found");
-    EXPECT_EQ(v->copyAndFind().findForm()->RtbFindStart, 0);
+    EXPECT_EQ(v->copyAndFind().findForm()->textFindStart(), 0);
 }
 
 TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
 {
     const auto s = file("s.wav", "RIFF");
     view(s, files::ViewKind::Sound);
-    EXPECT_EQ(v->sound().player().MP3File, s);
+    EXPECT_EQ(v->sound().player().file(), s);
     EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
     EXPECT_EQ(soundLog.back(), "play");
     EXPECT_TRUE(v->sound().timer()->isActive());
@@ -998,7 +1000,7 @@ TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
     v->sound().tick();
     EXPECT_EQ(v->statusText(2), "");
     v->sound().command(viewer::SoundCommand::Stop);
-    EXPECT_EQ(v->sound().player().MP3File, "");
+    EXPECT_EQ(v->sound().player().file(), "");
     EXPECT_FALSE(v->sound().timer()->isActive());
 }
 
@@ -1017,7 +1019,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
     view(wave, files::ViewKind::Sound);
-    EXPECT_EQ(v->sound().player().MP3File, wave);
+    EXPECT_EQ(v->sound().player().file(), wave);
     EXPECT_TRUE(v->sound().timer()->isActive());
     QTest::qWait(200); // time for a player, had one been made, to load the file
     EXPECT_EQ(v->sound().player().durationMs(), 0);
@@ -1056,11 +1058,11 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
     const int node = services.main.tree.add("R", bsk, "b.bsk");
     view(bsk, files::ViewKind::BasketFile);
     EXPECT_EQ(session.basket.fileCount(), 1);
-    EXPECT_TRUE(v->FileBasket->isVisible());
+    EXPECT_TRUE(v->basket().grid()->isVisible());
     EXPECT_EQ(services.main.tree.childCount(node), 1);
     const auto text = file("t.bsk", "plain words");
     view(text, files::ViewKind::BasketFile);
-    EXPECT_EQ(v->Rtb->toPlainText(), "plain words");
+    EXPECT_EQ(v->textPane().textBox()->toPlainText(), "plain words");
     EXPECT_EQ(session.basket.fileCount(), 1);
 }
 
@@ -1088,12 +1090,12 @@ TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
 {
     const auto a = file("a.txt", std::string(30, 'a')), b = file("b.txt", "b"), c = file("c.txt", std::string(7, 'c'));
     basketRows({a, b, c});
-    v->FileBasket->show();
-    v->FileBasket->setFocus();
-    v->FileBasket->setCurrentCell(1, 2);
-    QTest::keyClick(v->FileBasket, Qt::Key_Space);
+    v->basket().grid()->show();
+    v->basket().grid()->setFocus();
+    v->basket().grid()->setCurrentCell(1, 2);
+    QTest::keyClick(v->basket().grid(), Qt::Key_Space);
     EXPECT_EQ(session.basket.grid.text(1, 2).toStdString(), a);
-    EXPECT_EQ(v->FileBasket->item(1, 2)->text().toStdString(), a);
+    EXPECT_EQ(v->basket().grid()->item(1, 2)->text().toStdString(), a);
     auto sizes = [this] {
         std::string s;
         const auto& g = session.basket.grid;
@@ -1122,8 +1124,8 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
     EXPECT_EQ(v->findChildren<viewer::InfoForm*>().front(), v->infoForm());
     EXPECT_EQ(v->infoForm()->windowTitle().toStdString(), b);
-    EXPECT_EQ(v->infoForm()->InfoLabx[8]->text(), "file length ");
-    EXPECT_EQ(v->infoForm()->Infolab[8]->text(), "512");
+    EXPECT_EQ(v->infoForm()->captionLabel(8)->text(), "file length ");
+    EXPECT_EQ(v->infoForm()->valueLabel(8)->text(), "512");
     EXPECT_TRUE(talk.asked.empty());
     v->basket().buttonReleased(Qt::RightButton);
     v->basket().action("bpropx")->trigger();
@@ -1135,23 +1137,23 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 {
     auto* f = v->infoForm();
     f->activate(viewer::InfoForm::Variant::ArchiveEntry);
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
-    EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
-    EXPECT_FALSE(f->applyButton->isEnabled());
+    EXPECT_EQ(f->captionLabel(0)->text(), "Source File ");
+    EXPECT_EQ(f->captionLabel(13)->text(), "Comments ");
+    EXPECT_FALSE(f->applyButton()->isEnabled());
     f->activate(viewer::InfoForm::Variant::File);
-    EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
-    EXPECT_TRUE(f->applyButton->isEnabled());
+    EXPECT_EQ(f->captionLabel(0)->text(), "Company Name ");
+    EXPECT_TRUE(f->applyButton()->isEnabled());
     const auto p = file("ro.txt", "x");
     f->setWindowTitle(QString::fromStdString(p));
-    f->status[5]->setChecked(true);   // ReadOnly
-    f->applyButton->click();
+    f->attributeBox(5)->setChecked(true);   // ReadOnly
+    f->applyButton()->click();
     EXPECT_EQ(texts().back(), "attributes set for file:\r\n" + p);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
-    f->status[5]->setChecked(false);
-    f->applyButton->click();
+    f->attributeBox(5)->setChecked(false);
+    f->applyButton()->click();
     EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
     f->setWindowTitle(QString::fromStdString((dir / "gone.txt").string()));
-    f->applyButton->click();
+    f->applyButton()->click();
     EXPECT_EQ(texts().back(), "error in setting file attributes");
     EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
 }
@@ -1162,33 +1164,33 @@ TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
     services.pressed = services.main.tree.add("", "FB", "FileBasket");
     v->pages().dropOnChartButton(viewer::DragSource::FileList);
     EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
-    EXPECT_FALSE(v->ThumbPic->isHidden());
-    ASSERT_FALSE(v->Sizebartab->isHidden());
+    EXPECT_FALSE(v->pages().pageBox()->isHidden());
+    ASSERT_FALSE(v->pages().sizeTab()->isHidden());
     // The SIZE tab follows a drag with the left button and stays where it is let go.
-    const int before = v->Sizebartab->x();
+    const int before = v->pages().sizeTab()->x();
     auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(20, 2), v->Sizebartab->mapToGlobal(QPointF(20, 2)), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(v->Sizebartab, &e);
+        QMouseEvent e(type, QPointF(20, 2), v->pages().sizeTab()->mapToGlobal(QPointF(20, 2)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(v->pages().sizeTab(), &e);
     };
     send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(v->Sizebartab->x(), before + 20);
+    EXPECT_EQ(v->pages().sizeTab()->x(), before + 20);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    EXPECT_GT(v->Sizebartab->x(), before);
+    EXPECT_GT(v->pages().sizeTab()->x(), before);
     EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     // The chart button takes the bars away and gives the basket back.
-    v->BarChartctrl->click();
+    v->pages().chartButton()->click();
     EXPECT_EQ(v->shownPages(), files::PageKind::None);
-    EXPECT_TRUE(v->ThumbPic->isHidden());
-    EXPECT_TRUE(v->Sizebartab->isHidden());
-    EXPECT_FALSE(v->FileBasket->isHidden());
-    EXPECT_TRUE(v->showsizebarx->isEnabled());
+    EXPECT_TRUE(v->pages().pageBox()->isHidden());
+    EXPECT_TRUE(v->pages().sizeTab()->isHidden());
+    EXPECT_FALSE(v->basket().grid()->isHidden());
+    EXPECT_TRUE(v->pages().sizeBarCommand()->isEnabled());
 }
 
 TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
 {
     view(file("a.txt", "text"), files::ViewKind::Text);
-    v->BarChartctrl->click();
+    v->pages().chartButton()->click();
     EXPECT_EQ(texts().back(), "nothing to draw");
     EXPECT_EQ(v->shownPages(), files::PageKind::None);
 }
@@ -1230,8 +1232,8 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Database);
     EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
-    ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
-    auto* root = v->dbs->topLevelItem(0);
+    ASSERT_EQ(v->sheets().tree()->topLevelItemCount(), 1);
+    auto* root = v->sheets().tree()->topLevelItem(0);
     EXPECT_EQ(root->text(0).toStdString(), path);
     ASSERT_EQ(root->childCount(), 1);   // no system table
     EXPECT_EQ(root->child(0)->text(0), "People");
@@ -1240,15 +1242,15 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
               "Name" + std::string(22, ' ') + "Text" + std::string(5, ' ') + "50");
     const int table = v->sheets().infoTree().find("TPeople");
     v->sheets().openTreeNode(table);
-    EXPECT_TRUE(v->vgrid->isVisible());
-    EXPECT_FALSE(v->dbs->isVisible());
-    EXPECT_EQ(v->vgrid->model().text(2, 2), "Bo");
+    EXPECT_TRUE(v->sheets().tableGrid()->isVisible());
+    EXPECT_FALSE(v->sheets().tree()->isVisible());
+    EXPECT_EQ(v->sheets().tableGrid()->model().text(2, 2), "Bo");
     EXPECT_EQ(session.tableGridContent, files::TableGridContent::DatabaseTable);
     EXPECT_EQ(v->statusText(1), path + "[People]");
     // A field node opens nothing.
     v->goBack();
     v->sheets().openTreeNode(v->sheets().infoTree().childIndexes(table)[0]);
-    EXPECT_TRUE(v->dbs->isVisible());
+    EXPECT_TRUE(v->sheets().tree()->isVisible());
 }
 
 TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
@@ -1264,7 +1266,7 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
     fake->opened = "none";
     v->sheets().openTreeNode(table);
     EXPECT_EQ(fake->opened, "");
-    EXPECT_TRUE(v->vgrid->isVisible());
+    EXPECT_TRUE(v->sheets().tableGrid()->isVisible());
 }
 
 TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
@@ -1274,7 +1276,7 @@ TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
     EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
     EXPECT_EQ(talk.asked.back().title, "Lookwise");
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
-    EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
+    EXPECT_EQ(v->sheets().tree()->topLevelItemCount(), 0);
 }
 
 TEST_F(ViewWindowTest, FontSampleNamesTheFace)
@@ -1283,14 +1285,14 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
     ASSERT_TRUE(fs::exists(font));
     view(font, files::ViewKind::Font);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Font);
-    const QStringList lines = v->Rtb->toPlainText().split('\n');
+    const QStringList lines = v->textPane().textBox()->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));
     EXPECT_EQ(lines[1], "ABCSDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(lines[4], "1234567890");
     // A file that is no font still shows the sample lines, under an empty name.
     view(file("not.ttf", "nothing"), files::ViewKind::Font);
-    EXPECT_EQ(v->Rtb->toPlainText().split('\n').value(0), QString(36, ' '));
+    EXPECT_EQ(v->textPane().textBox()->toPlainText().split('\n').value(0), QString(36, ' '));
 }
 
 TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)
@@ -1303,19 +1305,19 @@ TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)
         g.setText(r, 1, names[r - 1]);
         g.setText(r, 2, sizes[r - 1]);
     }
-    v->syncTable();
-    v->vgrid->show();
+    v->sheets().syncTable();
+    v->sheets().tableGrid()->show();
     auto column = [&](int c) {
         std::string s;
         for (int r = 1; r <= 3; ++r)
-            s += v->vgrid->model().text(r, c).toStdString() + ",";
+            s += v->sheets().tableGrid()->model().text(r, c).toStdString() + ",";
         return s;
     };
     auto clickHeader = [&](int c) {
-        v->vgrid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 3, 2), false);
-        v->vgrid->setCurrentCell(1, c);
-        v->vgrid->setRangeSelected(QTableWidgetSelectionRange(1, c, 3, c), true);
-        QTest::mouseRelease(v->vgrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        v->sheets().tableGrid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 3, 2), false);
+        v->sheets().tableGrid()->setCurrentCell(1, c);
+        v->sheets().tableGrid()->setRangeSelected(QTableWidgetSelectionRange(1, c, 3, c), true);
+        QTest::mouseRelease(v->sheets().tableGrid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     };
     clickHeader(2);
     EXPECT_EQ(column(2), "9,10,100,");   // numbers as numbers, ascending
@@ -1331,7 +1333,7 @@ TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
     for (int i = 1; i <= 4; ++i)
         paths.push_back("/d/" + std::to_string(i));
     basketRows(paths);
-    v->FileBasket->show();
+    v->basket().grid()->show();
     QApplication::processEvents();
     auto drop = [&](QWidget* target, const QByteArray& source, QPoint at) {
         QMimeData mime;
@@ -1343,9 +1345,9 @@ TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
         return enter.isAccepted();
     };
     // Row 1 dragged onto row 3 lands below it.
-    v->FileBasket->model().setCurrent(1, 2);
-    const int y = v->FileBasket->rowViewportPosition(3) + 2;
-    EXPECT_TRUE(drop(v->FileBasket->viewport(), "FileBasket", QPoint(20, y)));
+    v->basket().grid()->model().setCurrent(1, 2);
+    const int y = v->basket().grid()->rowViewportPosition(3) + 2;
+    EXPECT_TRUE(drop(v->basket().grid()->viewport(), "FileBasket", QPoint(20, y)));
     std::string order;
     for (int r = 1; r <= 4; ++r)
         order += session.basket.grid.text(r, 2).toStdString().substr(3);
@@ -1353,20 +1355,21 @@ TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
     // The desktop node dropped on the button adds nothing; the chart button
     // with nothing to chart says so.
     services.openingKey = "desk";
-    drop(v->FileBasketctrl, "tvwDirTree", QPoint(2, 2));
+    drop(v->basket().button(), "tvwDirTree", QPoint(2, 2));
     EXPECT_EQ(session.basket.fileCount(), 4);
 }
 
 // The window's teardown reaches its widgets after its own members are gone:
 // a click on the basket button then must find no part of the window (the
-// basket, the text, page, picture and sheet views) left to call into it.
+// basket, the text, page, picture and sheet views and the status bar) left
+// to call into it.
 TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
 {
     std::vector<QPointer<platform::WindowPart>> parts;
     for (platform::WindowPart* p : v->findChildren<platform::WindowPart*>())
         parts.emplace_back(p);
-    ASSERT_EQ(parts.size(), 5u);
-    QToolButton* button = v->FileBasketctrl;
+    ASSERT_EQ(parts.size(), 6u);
+    QToolButton* button = v->basket().button();
     ASSERT_TRUE(button->isVisible());
     auto release = [](QWidget* w) {
         QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
@@ -1389,7 +1392,7 @@ TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
 
 TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
 {
-    auto widths = [this] { return std::pair(v->pathPanel->width(), v->notePanel->width()); };
+    auto widths = [this] { return std::pair(v->status().pathPanel()->width(), v->status().notePanel()->width()); };
     for (int width : {900, 1200, 500}) {
         v->resize(width, 400);
         QApplication::processEvents();
@@ -1405,9 +1408,83 @@ TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
     v->resize(800, 400);
     QApplication::processEvents();
     EXPECT_EQ(widths(), std::pair(600, 200)) << "the next layout scales the widths it was given";
-    EXPECT_EQ(v->notePanel->x(), v->pathPanel->geometry().right() + 1) << "the panels stand side by side";
-    EXPECT_EQ(v->notePanel->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
-    EXPECT_EQ(v->pathPanel->height(), v->ViewName->height());
+    EXPECT_EQ(v->status().notePanel()->x(), v->status().pathPanel()->geometry().right() + 1) << "the panels stand side by side";
+    EXPECT_EQ(v->status().notePanel()->geometry().right(), v->status().bar()->width() - 1) << "and end at the bar's edge";
+    EXPECT_EQ(v->status().pathPanel()->height(), v->status().bar()->height());
+}
+
+namespace {
+
+void moveOver(QWidget* w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+// Over a listing's row the path panel names the row's file: the listed folder
+// before it, or "MDB" for a database table's row; the header row names none,
+// and a grid under a view of its own leaves the panel alone.
+TEST_F(ViewWindowTest, HoveringATableRowNamesItInThePathPanel)
+{
+    platform::GridModel g;
+    g.setRows(3);
+    g.setCols(3);
+    g.setText(0, 1, "Name");
+    g.setText(1, 1, "a.txt");
+    g.setText(2, 1, "b.txt");
+    g.tag = "/data/";
+    session.tableGrid = g;
+    session.tableGridContent = files::TableGridContent::Other;
+    session.state.ViewMode.clear();
+    platform::Grid* grid = v->sheets().tableGrid();
+    v->sheets().syncTable();
+    grid->show();
+    grid->raise();
+    grid->setGeometry(0, 60, 400, 200);
+    QApplication::processEvents();
+    auto rowCentre = [grid](int row) {
+        return QPoint(grid->columnViewportPosition(1) + 4, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+    };
+    moveOver(grid->viewport(), rowCentre(2));
+    EXPECT_EQ(v->statusText(1), "/data/b.txt");
+    moveOver(grid->viewport(), rowCentre(0));
+    EXPECT_EQ(v->statusText(1), "");
+    session.tableGridContent = files::TableGridContent::DatabaseTable;
+    moveOver(grid->viewport(), rowCentre(1));
+    EXPECT_EQ(v->statusText(1), "/data/a.txt") << "the grid still shows the listing it was given";
+    v->sheets().syncTable();
+    moveOver(grid->viewport(), rowCentre(1));
+    EXPECT_EQ(v->statusText(1), "MDBa.txt");
+    session.state.ViewMode = files::ViewKind::Text;
+    moveOver(grid->viewport(), rowCentre(2));
+    EXPECT_EQ(v->statusText(1), "MDBa.txt");
+}
+
+// The status bar's tip follows the pointer: the note panel's text in full,
+// how to save an icon over the path panel while icons show, and no change
+// past the panels' end.
+TEST_F(ViewWindowTest, HoveringTheStatusPanelsSetsTheBarsTip)
+{
+    viewer::ViewStatusBar& bar = v->status();
+    v->setStatusText(1, "/data/a.txt");
+    v->setStatusText(2, "3 files, 12 KB");
+    moveOver(bar.notePanel(), QPoint(2, 2));
+    EXPECT_EQ(bar.bar()->toolTip(), "3 files, 12 KB");
+    moveOver(bar.pathPanel(), QPoint(2, 2));
+    EXPECT_EQ(bar.bar()->toolTip(), "3 files, 12 KB") << "a plain path brings no tip of its own";
+    v->setStatusText(2, "icon 3 of 9");
+    moveOver(bar.pathPanel(), QPoint(2, 2));
+    EXPECT_EQ(bar.bar()->toolTip(), "right click on icon to save");
+    // The bar's own x: the note panel starts where the path panel ends.
+    moveOver(bar.bar(), QPoint(bar.notePanel()->x() + 1, 2));
+    EXPECT_EQ(bar.bar()->toolTip(), "icon 3 of 9");
+    bar.setTip("kept");
+    v->setStatusPanelWidth(2, 10 * 15);
+    moveOver(bar.bar(), QPoint(bar.notePanel()->geometry().right() + 5, 2));
+    EXPECT_EQ(bar.bar()->toolTip(), "kept");
 }
 
 TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
@@ -1421,7 +1498,7 @@ TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
     const auto path = (dir / "halves.png").string();
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
     view(path, files::ViewKind::Picture);
-    auto* pic = v->shownPicture;
+    auto* pic = v->pictureView().picture();
     auto colourAt = [pic](int x, int y) { return pic->grab().toImage().pixel(x, y); };
     EXPECT_FALSE(pic->stretch()) << "a picture shows at its natural size";
     EXPECT_EQ(pic->size(), QSize(40, 20));
@@ -1453,7 +1530,7 @@ TEST_F(ViewWindowTest, BasketFileColumnUsesTheRoomTheWindowHas)
     QApplication::processEvents();
     v->basket().action("BasketViewHidex")->trigger();
     QApplication::processEvents();
-    auto* g = v->FileBasket;
+    auto* g = v->basket().grid();
     ASSERT_TRUE(g->isVisible());
     const QFontMetrics fm(g->font());
     auto check = [&](const char* when) {
