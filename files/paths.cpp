@@ -60,11 +60,13 @@ std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel, st
         return r;
     }
     r = std::string(fileTreeRoot);
-    if (r == "FileBasket")
+    if (r.empty() || r == "FileBasket")
         return {};
-    if (r.empty() || r.back() != '/')
+    // "/" is a folder like any other here: the files listed at the root are
+    // read there, not beside the program.
+    if (r.back() != '/')
         r += '/';
-    return r == "/" ? std::string() : r;
+    return r;
 }
 
 std::string FormatSize(double bytes)

@@ -20,7 +20,8 @@ std::string FileNameOf(std::string_view path);
 std::int64_t SafeFileLen(const std::string& path);
 // The folder the main window's file tree shows, with a trailing "/", or empty:
 // while a folder is being opened the path label's text (a leading CR LF
-// dropped), else the file tree's root text ("FileBasket" and "/" give empty).
+// dropped), else the file tree's root text ("FileBasket" and an empty tree give
+// empty).
 std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel,
                               std::string_view fileTreeRoot);
 // "0 bytes", "1.074 Kb", "1024 Kb", "1 Gb": three decimals, trailing zeros cut.

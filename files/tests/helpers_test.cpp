@@ -58,6 +58,7 @@ TEST(PathHelpers, CurrentFolderPath)
     EXPECT_EQ(CurrentFolderPath(false, "", "/data/pics/"), "/data/pics/");
     EXPECT_EQ(CurrentFolderPath(false, "", "FileBasket"), "");
     EXPECT_EQ(CurrentFolderPath(false, "", ""), "");
+    EXPECT_EQ(CurrentFolderPath(false, "", "/"), "/") << "the root's files are read at the root";
 }
 
 TEST(SafeFileLen, TrueSizeBeyondTwoGibibytes)
