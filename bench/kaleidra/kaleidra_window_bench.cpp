@@ -255,7 +255,7 @@ void Blur_Window(benchmark::State& state)
     s.fresh();
     timeEach(state, nothing, [&] {
         onModal([](QWidget* w) {
-            auto* options = qobject_cast<kaleidra::FColor*>(w);
+            auto* options = qobject_cast<kaleidra::ActionOptionsDialog*>(w);
             if (!options)
                 return;
             blurPasses = options->StrengthValue();

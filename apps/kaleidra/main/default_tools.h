@@ -17,7 +17,7 @@ namespace kaleidra {
 class PictureBrowserDialog;
 class JpegSaveDialog;
 class ColourPickerDialog;
-class FColor;
+class ActionOptionsDialog;
 class PatternMakerWindow;
 class OutsideLibrary;
 class BlackAndWhiteWindow;
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<PictureBrowserDialog> browser_;
     std::unique_ptr<JpegSaveDialog> jpegSave_;
     std::unique_ptr<ColourPickerDialog> colourPicker_;
-    std::unique_ptr<FColor> actionOptions_;
+    std::unique_ptr<ActionOptionsDialog> actionOptions_;
     std::unique_ptr<PatternMakerWindow> pattern_;
     // The outside effects window keeps a reference to its library.
     std::unique_ptr<OutsideLibrary> outsideLibrary_;

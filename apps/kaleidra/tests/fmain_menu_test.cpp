@@ -504,10 +504,10 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     ASSERT_NE(fade, nullptr);
     QAction* a = window->menus().action(QString::fromStdString(kaleidra::actionName(*fade)));
     ASSERT_NE(a, nullptr);
-    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
+    auto* options = dynamic_cast<kaleidra::ActionOptionsDialog*>(window->Tools().actionOptions.get());
     ASSERT_NE(options, nullptr);
     bool shownUp = false;
-    kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+    kaleidra::testing::whenShownClosing<kaleidra::ActionOptionsDialog>([&] {
         shownUp = options->isVisible();
         kaleidra::testing::release(options->cancelButton());
     });
@@ -612,13 +612,13 @@ TEST_F(LiveMenuTest, ShowPreviewsTheEffectOnTheMainPicture)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_EQ(shownPicture(*window), start);
-    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
+    auto* options = dynamic_cast<kaleidra::ActionOptionsDialog*>(window->Tools().actionOptions.get());
     ASSERT_NE(options, nullptr);
     for (const char* item : {"mnuGrayScale", "mnuColourise", "mnuBlurNormal"}) {
         SCOPED_TRACE(item);
         QImage preview, onScreen;
         QImage opened;
-        kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+        kaleidra::testing::whenShownClosing<kaleidra::ActionOptionsDialog>([&] {
             // The repaints the opening asked for are over before Show.
             opened = shownPicture(*window);
             QTest::mouseClick(options->showButton(), Qt::LeftButton);
@@ -751,12 +751,12 @@ TEST_F(LiveMenuTest, ItemsOpenTheirWindowOnTheirOwnEffect)
         {"mnuCir", "Edge Circular Scale"},
         {"mnuMix1", "Mix Scale"},
     };
-    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
+    auto* options = dynamic_cast<kaleidra::ActionOptionsDialog*>(window->Tools().actionOptions.get());
     ASSERT_NE(options, nullptr);
     for (const Case& c : kOptions) {
         SCOPED_TRACE(c.item);
         QString seen;
-        kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+        kaleidra::testing::whenShownClosing<kaleidra::ActionOptionsDialog>([&] {
             seen = options->frame(options->frontFrame())->title();
             kaleidra::testing::release(options->cancelButton());
         });

@@ -131,7 +131,7 @@ TEST_F(LiveFixture, OutsideWithoutItsWindowClearsTheFlagsAndKeepsThePicture)
 
 TEST_F(LiveFixture, FadeLeavesItsOperationOnTheTriggerAfterACancel)
 {
-    FColor options(host);
+    ActionOptionsDialog options(host);
     host.Tools().actionOptions = &options;
     host.effect.previewVisible = true;
     whenShown([&] {

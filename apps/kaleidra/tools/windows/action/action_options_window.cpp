@@ -60,7 +60,7 @@ int checkSlot(ActionControl kind, int index)
 
 } // namespace
 
-FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures> procedures)
+ActionOptionsDialog::ActionOptionsDialog(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures> procedures)
     : QDialog(parent), host_(host), procs_(procedures ? std::move(procedures) : makeLibraryProcedures(host))
 {
     setWindowTitle(QStringLiteral("Action Options"));
@@ -104,9 +104,9 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
-FColor::~FColor() = default;
+ActionOptionsDialog::~ActionOptionsDialog() = default;
 
-void FColor::buildFrame(int f)
+void ActionOptionsDialog::buildFrame(int f)
 {
     auto* box = new QGroupBox(QString::fromLatin1(kFrameCaptions[f]), stack_);
     frames_[at(f)] = box;
@@ -171,7 +171,7 @@ void FColor::buildFrame(int f)
     stack_->addWidget(box);
 }
 
-void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const SwatchSpec& s)
+void ActionOptionsDialog::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const SwatchSpec& s)
 {
     auto makeSwatch = [&](std::int32_t colour) {
         auto* l = new QLabel(box);
@@ -235,7 +235,7 @@ void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const Swa
 
 // --- Controls ---
 
-ToolScrollBar* FColor::slider(Bar bar, int index) const
+ToolScrollBar* ActionOptionsDialog::slider(Bar bar, int index) const
 {
     const int b = barNumber(bar);
     if (b < 0 || b >= kBarArrays || index < 0 || index >= kBarSizes[at(b)])
@@ -243,17 +243,17 @@ ToolScrollBar* FColor::slider(Bar bar, int index) const
     return sliders_[at(b)][at(index)].bar;
 }
 
-QLabel* FColor::valueLabel(Bar bar, int index) const
+QLabel* ActionOptionsDialog::valueLabel(Bar bar, int index) const
 {
     return slider(bar, index) ? sliders_[at(barNumber(bar))][at(index)].value : nullptr;
 }
 
-QLabel* FColor::sliderCaption(Bar bar, int index) const
+QLabel* ActionOptionsDialog::sliderCaption(Bar bar, int index) const
 {
     return slider(bar, index) ? sliders_[at(barNumber(bar))][at(index)].caption : nullptr;
 }
 
-QLabel* FColor::swatch(ActionControl kind, int index) const
+QLabel* ActionOptionsDialog::swatch(ActionControl kind, int index) const
 {
     switch (kind) {
     case ActionControl::Ficolor: return index >= 0 && index < kGradients ? firstColours_[at(index)] : nullptr;
@@ -264,7 +264,7 @@ QLabel* FColor::swatch(ActionControl kind, int index) const
     }
 }
 
-QLabel* FColor::swatchCaption(ActionControl kind, int index) const
+QLabel* ActionOptionsDialog::swatchCaption(ActionControl kind, int index) const
 {
     switch (kind) {
     case ActionControl::Ficolor: return index >= 0 && index < kGradients ? firstColourCaptions_[at(index)] : nullptr;
@@ -275,41 +275,41 @@ QLabel* FColor::swatchCaption(ActionControl kind, int index) const
     }
 }
 
-QCheckBox* FColor::check(ActionControl kind, int index) const
+QCheckBox* ActionOptionsDialog::check(ActionControl kind, int index) const
 {
     const int slot = checkSlot(kind, index);
     return slot < 0 ? nullptr : checks_[at(slot)];
 }
 
-int FColor::frontFrame() const
+int ActionOptionsDialog::frontFrame() const
 {
     return stack_->currentIndex();
 }
 
-int FColor::SliderValue(ActionControl array, int index) const
+int ActionOptionsDialog::SliderValue(ActionControl array, int index) const
 {
     const ToolScrollBar* bar = slider(array, index);
     return bar ? bar->Value() : 0;
 }
 
-int FColor::CheckValue(ActionControl array, int index) const
+int ActionOptionsDialog::CheckValue(ActionControl array, int index) const
 {
     const QCheckBox* box = check(array, index);
     return box && box->isChecked() ? 1 : 0;
 }
 
-std::int32_t FColor::SwatchColour(ActionControl array, int index) const
+std::int32_t ActionOptionsDialog::SwatchColour(ActionControl array, int index) const
 {
     const QLabel* box = swatch(array, index);
     return box ? box->property("colour").toInt() : 0;
 }
 
-int FColor::StrengthValue() const
+int ActionOptionsDialog::StrengthValue() const
 {
     return SliderValue(Bar::HScroll8, 10);
 }
 
-void FColor::sliderChanged(Bar bar, int index)
+void ActionOptionsDialog::sliderChanged(Bar bar, int index)
 {
     const SliderCell& cell = sliders_[at(barNumber(bar))][at(index)];
     cell.value->setText(QString::fromStdString(valueLabelText(bar, cell.bar->Value())));
@@ -325,7 +325,7 @@ void FColor::sliderChanged(Bar bar, int index)
 // The size pair keeps the picture's aspect: each sets the other, which sets
 // it back only when the rounding moves it (a few rounds at most). `side` and
 // `otherSide` are the picture's extents along the moved bar and the other.
-void FColor::sizeChanged(Bar moved, int side, Bar other, int otherSide)
+void ActionOptionsDialog::sizeChanged(Bar moved, int side, Bar other, int otherSide)
 {
     if (side == 0 || sizeDepth_ > 4)
         return;
@@ -336,7 +336,7 @@ void FColor::sizeChanged(Bar moved, int side, Bar other, int otherSide)
     --sizeDepth_;
 }
 
-void FColor::syncFadeSettings()
+void ActionOptionsDialog::syncFadeSettings()
 {
     effects::NamedFilterSettings& s = host_.NamedFilters().settings;
     if (const ToolScrollBar* scope = slider(Bar::HScroll13, 0)) {
@@ -351,7 +351,7 @@ void FColor::syncFadeSettings()
 
 // --- Opening ---
 
-void FColor::Prepare(const ActionOptionsSetup& setup)
+void ActionOptionsDialog::Prepare(const ActionOptionsSetup& setup)
 {
     if (remake_)
         remakeControls();
@@ -378,13 +378,13 @@ void FColor::Prepare(const ActionOptionsSetup& setup)
     syncFadeSettings();
 }
 
-void FColor::ShowModal()
+void ActionOptionsDialog::ShowModal()
 {
     Activate();
     exec();
 }
 
-void FColor::Activate()
+void ActionOptionsDialog::Activate()
 {
     // 1. The number, from the tag; one that does not fit keeps the last.
     const double v = platform::leadingNumber(tag_);
@@ -442,7 +442,7 @@ void FColor::Activate()
 
 // --- Colours ---
 
-void FColor::setSwatch(ActionControl kind, int index, std::int32_t colour)
+void ActionOptionsDialog::setSwatch(ActionControl kind, int index, std::int32_t colour)
 {
     if (QLabel* box = swatch(kind, index))
         paintSwatch(box, colour);
@@ -450,7 +450,7 @@ void FColor::setSwatch(ActionControl kind, int index, std::int32_t colour)
         syncFadeSettings();
 }
 
-void FColor::pickFor(ActionControl kind, int index)
+void ActionOptionsDialog::pickFor(ActionControl kind, int index)
 {
     if (guard_.busy())
         return;
@@ -462,7 +462,7 @@ void FColor::pickFor(ActionControl kind, int index)
         DrawGradientStrip(index);
 }
 
-void FColor::swap(int i)
+void ActionOptionsDialog::swap(int i)
 {
     if (guard_.busy())
         return;
@@ -472,7 +472,7 @@ void FColor::swap(int i)
     DrawGradientStrip(i);
 }
 
-void FColor::DrawGradientStrip(int i)
+void ActionOptionsDialog::DrawGradientStrip(int i)
 {
     ImageCanvas* canvas = strip(i);
     if (!canvas)
@@ -503,7 +503,7 @@ void FColor::DrawGradientStrip(int i)
     canvas->setImage(image);
 }
 
-bool FColor::eventFilter(QObject* watched, QEvent* event)
+bool ActionOptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* widget = static_cast<QWidget*>(watched);
@@ -524,7 +524,7 @@ bool FColor::eventFilter(QObject* watched, QEvent* event)
 
 // --- The crosshair pad ---
 
-void FColor::crossPressed(QPoint at)
+void ActionOptionsDialog::crossPressed(QPoint at)
 {
     if (guard_.busy())
         return;
@@ -534,7 +534,7 @@ void FColor::crossPressed(QPoint at)
     dragCrossY_ = static_cast<int>(platform::roundHalfEven(host_.CrossY()));
 }
 
-void FColor::crossMoved(Qt::MouseButtons buttons, QPoint at)
+void ActionOptionsDialog::crossMoved(Qt::MouseButtons buttons, QPoint at)
 {
     if (buttons == Qt::NoButton || guard_.busy())
         return;
@@ -545,7 +545,7 @@ void FColor::crossMoved(Qt::MouseButtons buttons, QPoint at)
 
 // --- Show, Apply, Cancel, close ---
 
-void FColor::TriggerPictureOperation()
+void ActionOptionsDialog::TriggerPictureOperation()
 {
     host_.SetTriggerTag(Trigger::Picx, platform::numberText(StrengthValue()));
     applyButton_->setEnabled(true);
@@ -554,7 +554,7 @@ void FColor::TriggerPictureOperation()
     host_.RefreshPic1();
 }
 
-void FColor::preview()
+void ActionOptionsDialog::preview()
 {
     if (guard_.busy())
         return;
@@ -565,7 +565,7 @@ void FColor::preview()
     finishPendingClose();
 }
 
-void FColor::runShow()
+void ActionOptionsDialog::runShow()
 {
     const int number = effectNumber_;
     try {
@@ -624,7 +624,7 @@ void FColor::runShow()
     }
 }
 
-void FColor::apply()
+void ActionOptionsDialog::apply()
 {
     if (guard_.busy())
         return;
@@ -637,13 +637,13 @@ void FColor::apply()
     hide();
 }
 
-void FColor::leave(ToolResult result)
+void ActionOptionsDialog::leave(ToolResult result)
 {
     result_ = result;
     tag_.clear(); // the opener's number was for this showing only
 }
 
-void FColor::cancel()
+void ActionOptionsDialog::cancel()
 {
     if (guard_.busy())
         return;
@@ -651,7 +651,7 @@ void FColor::cancel()
     restoreAndHide();
 }
 
-void FColor::restoreAndHide()
+void ActionOptionsDialog::restoreAndHide()
 {
     host_.Pic1().setPicture(host_.Tempmem2().Image);
     host_.RefreshPic1();
@@ -660,7 +660,7 @@ void FColor::restoreAndHide()
     hide();
 }
 
-void FColor::closeEvent(QCloseEvent* event)
+void ActionOptionsDialog::closeEvent(QCloseEvent* event)
 {
     // A close while the effect runs happens when it has ended.
     if (guard_.busy()) {
@@ -671,7 +671,7 @@ void FColor::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void FColor::reject()
+void ActionOptionsDialog::reject()
 {
     if (guard_.busy()) {
         closePending_ = true;
@@ -687,7 +687,7 @@ void FColor::reject()
     QDialog::reject();
 }
 
-void FColor::finishPendingClose()
+void ActionOptionsDialog::finishPendingClose()
 {
     if (!closePending_)
         return;
@@ -696,7 +696,7 @@ void FColor::finishPendingClose()
         reject();
 }
 
-void FColor::remakeControls()
+void ActionOptionsDialog::remakeControls()
 {
     for (int f = 0; f < kFrameCount; ++f)
         frames_[at(f)]->setTitle(QString::fromLatin1(kFrameCaptions[f]));

@@ -1,4 +1,4 @@
-// FColor, "Action Options": the one parameter window of the built-in effects.
+// ActionOptionsDialog, "Action Options": the one parameter window of the built-in effects.
 // The opener (ShowActionOptions) prepares it with an effect number; showing it
 // brings that number's frame to the front and resets the sliders, check
 // boxes and Apply (the activation; a return of the focus from the colour
@@ -37,12 +37,12 @@ class ImageCanvas;
 class MainHost;
 class ToolScrollBar;
 
-class FColor : public QDialog, public ActionOptionsWindow, public ActionControlValues {
+class ActionOptionsDialog : public QDialog, public ActionOptionsWindow, public ActionControlValues { // FColor
     Q_OBJECT
 public:
     // The effects run through `procedures`; the library's own when null.
-    explicit FColor(MainHost& host, QWidget* parent = nullptr, std::unique_ptr<ActionProcedures> procedures = nullptr);
-    ~FColor() override;
+    explicit ActionOptionsDialog(MainHost& host, QWidget* parent = nullptr, std::unique_ptr<ActionProcedures> procedures = nullptr);
+    ~ActionOptionsDialog() override;
 
     // --- ActionOptionsWindow ---
     void Prepare(const ActionOptionsSetup& setup) override;

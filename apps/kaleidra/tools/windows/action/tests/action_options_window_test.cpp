@@ -39,15 +39,15 @@ QRgb pixelOf(std::int32_t c)
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-struct FColorFixture : ::testing::Test {
+struct ActionOptionsDialogTest : ::testing::Test {
     testsupport::WindowTestEnv env;
     HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
     ScriptedPicker picker;
     QImage original = kaleidra::testing::patterned(40, 30);
     RecordingProcedures* recorder = nullptr;
-    std::unique_ptr<FColor> window;
+    std::unique_ptr<ActionOptionsDialog> window;
 
-    FColorFixture()
+    ActionOptionsDialogTest()
     {
         host.Tools().colourPicker = &picker;
         host.loadPicture(original);
@@ -62,7 +62,7 @@ struct FColorFixture : ::testing::Test {
             recorder = r.get();
             procs = std::move(r);
         }
-        window = std::make_unique<FColor>(host, nullptr, std::move(procs));
+        window = std::make_unique<ActionOptionsDialog>(host, nullptr, std::move(procs));
         host.Tools().actionOptions = window.get();
     }
     // Opens the window as a menu command would; `act` runs while it shows,
@@ -90,7 +90,7 @@ struct FColorFixture : ::testing::Test {
 
 // --- Opening ---
 
-TEST_F(FColorFixture, OpeningBringsTheFrameForwardWithItsStrength)
+TEST_F(ActionOptionsDialogTest, OpeningBringsTheFrameForwardWithItsStrength)
 {
     struct Case { const char* title; int number, maximum, minimum, frame, strength; const char* caption; };
     const Case kCases[] = {
@@ -115,7 +115,7 @@ TEST_F(FColorFixture, OpeningBringsTheFrameForwardWithItsStrength)
     }
 }
 
-TEST_F(FColorFixture, BackgroundRowAndLockedSliderByNumber)
+TEST_F(ActionOptionsDialogTest, BackgroundRowAndLockedSliderByNumber)
 {
     struct Case { int number; bool rowShown, sliderEnabled; int strength; };
     constexpr Case kCases[] = {{79, true, false, 84}, {83, true, false, 60}, {91, true, true, 2}, {90, false, true, 60}, {84, false, true, 60}};
@@ -130,7 +130,7 @@ TEST_F(FColorFixture, BackgroundRowAndLockedSliderByNumber)
     open("Sketch Picture", 91, 100, 1, [&] { EXPECT_EQ(window->SwatchColour(ActionControl::Label9, 19), 0x010101); });
 }
 
-TEST_F(FColorFixture, EveryActivationResetsSlidersChecksAndApplyButNotTheBorderPair)
+TEST_F(ActionOptionsDialogTest, EveryActivationResetsSlidersChecksAndApplyButNotTheBorderPair)
 {
     open("Blinds", 8, 0, 0, [&] {
         bar(Bar::HScroll4, 4)->setValue(77);
@@ -150,7 +150,7 @@ TEST_F(FColorFixture, EveryActivationResetsSlidersChecksAndApplyButNotTheBorderP
     });
 }
 
-TEST_F(FColorFixture, FreshWindowLabelsAndUserLabels)
+TEST_F(ActionOptionsDialogTest, FreshWindowLabelsAndUserLabels)
 {
     make();
     // Created values show from the start.
@@ -173,7 +173,7 @@ TEST_F(FColorFixture, FreshWindowLabelsAndUserLabels)
     });
 }
 
-TEST_F(FColorFixture, SizePairKeepsTheAspect)
+TEST_F(ActionOptionsDialogTest, SizePairKeepsTheAspect)
 {
     open("Adjust", 2, 0, 0, [&] {
         EXPECT_EQ(bar(Bar::HScroll2, 0)->Max(), 120);
@@ -194,7 +194,7 @@ TEST_F(FColorFixture, SizePairKeepsTheAspect)
 }
 
 // Three times a wide picture passes the bar's 16-bit top: the top stops there.
-TEST_F(FColorFixture, SizePairOfAVeryWidePicture)
+TEST_F(ActionOptionsDialogTest, SizePairOfAVeryWidePicture)
 {
     host.loadPicture(kaleidra::testing::patterned(12000, 3));
     open("Adjust", 2, 0, 0, [&] {
@@ -209,7 +209,7 @@ TEST_F(FColorFixture, SizePairOfAVeryWidePicture)
 
 // --- Colours and strips ---
 
-TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
+TEST_F(ActionOptionsDialogTest, StripsFollowPicksSwapsAndCancelledPicks)
 {
     open("Mix", 36, 0, 0, [&] {
         const QImage before = window->strip(6)->image();
@@ -247,7 +247,7 @@ TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
     open("Mix", 36, 0, 0, [&] { EXPECT_EQ(window->SwatchColour(ActionControl::SColor, 6), 255); });
 }
 
-TEST_F(FColorFixture, FadeColourAnswersAnyButtonAndReachesTheFilters)
+TEST_F(ActionOptionsDialogTest, FadeColourAnswersAnyButtonAndReachesTheFilters)
 {
     open("Fade Right Down", 48, 50, 1, FilterAction::FadeRightDown, [&] {
         picker.answer = "65280";
@@ -267,7 +267,7 @@ TEST_F(FColorFixture, FadeColourAnswersAnyButtonAndReachesTheFilters)
 
 // --- Show, Apply, Cancel, close ---
 
-TEST_F(FColorFixture, CancelRestoresTheExactPictureAfterPreviews)
+TEST_F(ActionOptionsDialogTest, CancelRestoresTheExactPictureAfterPreviews)
 {
     open("Photo Negative", 54, 255, 1, [&] {
         window->showButton()->click();
@@ -281,7 +281,7 @@ TEST_F(FColorFixture, CancelRestoresTheExactPictureAfterPreviews)
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
-TEST_F(FColorFixture, ApplyKeepsTheLastPreviewAndEachShowStartsAfresh)
+TEST_F(ActionOptionsDialogTest, ApplyKeepsTheLastPreviewAndEachShowStartsAfresh)
 {
     QImage first, second;
     open("Addjust Color", 0, 0, 0, [&] {
@@ -299,7 +299,7 @@ TEST_F(FColorFixture, ApplyKeepsTheLastPreviewAndEachShowStartsAfresh)
     EXPECT_EQ(host.ClipboardPicture(), second);
 }
 
-TEST_F(FColorFixture, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
+TEST_F(ActionOptionsDialogTest, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
 {
     open("Spotlight Circle", 48, 200, 1, FilterAction::SpotlightCircle, [&] {
         EXPECT_TRUE(host.CrosshairVisible());
@@ -320,7 +320,7 @@ TEST_F(FColorFixture, CloseBoxRestoresKeepsTheCrosshairAndRemakesTheWindow)
     });
 }
 
-TEST_F(FColorFixture, NumberWithoutARowShowsTheKeptPicture)
+TEST_F(ActionOptionsDialogTest, NumberWithoutARowShowsTheKeptPicture)
 {
     make(true);
     for (int number : {2, 52, 120}) {
@@ -336,7 +336,7 @@ TEST_F(FColorFixture, NumberWithoutARowShowsTheKeptPicture)
 
 // A tag that is no number opens effect 0; a negative number keeps the front
 // frame; one beyond 16 bits keeps the last number.
-TEST_F(FColorFixture, TagsTheOpenerMightWrite)
+TEST_F(ActionOptionsDialogTest, TagsTheOpenerMightWrite)
 {
     make();
     struct Case { const char* tag; int number, frame; };
@@ -359,7 +359,7 @@ TEST_F(FColorFixture, TagsTheOpenerMightWrite)
 
 // Each fade and spotlight item runs its own operation through TriggerAG on
 // Show; only the spotlights show the crosshair.
-TEST_F(FColorFixture, LightItemsRunTheirOwnTriggerOperation)
+TEST_F(ActionOptionsDialogTest, LightItemsRunTheirOwnTriggerOperation)
 {
     make();
     std::vector<std::string> captions;
@@ -394,7 +394,7 @@ TEST_F(FColorFixture, LightItemsRunTheirOwnTriggerOperation)
 
 // The frame's caption does not choose the operation: the effect the window
 // was opened for does, whatever the title reads.
-TEST_F(FColorFixture, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
+TEST_F(ActionOptionsDialogTest, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
 {
     std::vector<std::string> captions;
     host.onPress = [&](Trigger t) {
@@ -410,7 +410,7 @@ TEST_F(FColorFixture, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
     EXPECT_EQ(captions, std::vector<std::string>{" 37"});
 }
 
-TEST_F(FColorFixture, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
+TEST_F(ActionOptionsDialogTest, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
 {
     std::vector<std::pair<Trigger, std::string>> presses;
     host.onPress = [&](Trigger t) {
@@ -437,7 +437,7 @@ TEST_F(FColorFixture, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
 }
 
 // The trigger's filter reads the strength through the window: 100 - 60.
-TEST_F(FColorFixture, EdgeEnhanceRunsOnTheKeptPicture)
+TEST_F(ActionOptionsDialogTest, EdgeEnhanceRunsOnTheKeptPicture)
 {
     QImage shown;
     open("Enhance Edge", 92, 100, 1, [&] {
@@ -459,7 +459,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
     QApplication::sendEvent(w, &e);
 }
 
-TEST_F(FColorFixture, DragPadMovesTheCrosshairByScreenPixels)
+TEST_F(ActionOptionsDialogTest, DragPadMovesTheCrosshairByScreenPixels)
 {
     host.SetCross(20.4, 15.6);
     open("Spotlight Circle", 48, 200, 1, FilterAction::SpotlightCircle, [&] {
@@ -487,7 +487,7 @@ TEST_F(FColorFixture, DragPadMovesTheCrosshairByScreenPixels)
 
 // --- Faults mended ---
 
-TEST_F(FColorFixture, CommandsAreRefusedWhileTheEffectRunsAndCancelLaterRestores)
+TEST_F(ActionOptionsDialogTest, CommandsAreRefusedWhileTheEffectRunsAndCancelLaterRestores)
 {
     make(true);
     bool busyInside = false, openInside = false;
@@ -516,7 +516,7 @@ TEST_F(FColorFixture, CommandsAreRefusedWhileTheEffectRunsAndCancelLaterRestores
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
-TEST_F(FColorFixture, CloseDuringTheEffectWaitsForItsEnd)
+TEST_F(ActionOptionsDialogTest, CloseDuringTheEffectWaitsForItsEnd)
 {
     make(true);
     bool openInside = false;
@@ -532,7 +532,7 @@ TEST_F(FColorFixture, CloseDuringTheEffectWaitsForItsEnd)
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
-TEST_F(FColorFixture, BlendingRowsNeverPileUpOverTheLastPreview)
+TEST_F(ActionOptionsDialogTest, BlendingRowsNeverPileUpOverTheLastPreview)
 {
     QImage first, second;
     open("Mix", 35, 0, 0, [&] {
@@ -547,7 +547,7 @@ TEST_F(FColorFixture, BlendingRowsNeverPileUpOverTheLastPreview)
 
 // Whatever an earlier preview left in the colour arrays, the next row reads
 // the picture it starts from.
-TEST_F(FColorFixture, ColourArraysAreRefilledBeforeEachRow)
+TEST_F(ActionOptionsDialogTest, ColourArraysAreRefilledBeforeEachRow)
 {
     make(true);
     std::vector<std::int32_t> reds;
@@ -562,7 +562,7 @@ TEST_F(FColorFixture, ColourArraysAreRefilledBeforeEachRow)
     EXPECT_EQ(reds, expected);
 }
 
-TEST_F(FColorFixture, ColourPickKeepsTheUsersSettingsAndTheKeptPicture)
+TEST_F(ActionOptionsDialogTest, ColourPickKeepsTheUsersSettingsAndTheKeptPicture)
 {
     picker.modal = true;
     picker.answer = "255";
@@ -585,7 +585,7 @@ TEST_F(FColorFixture, ColourPickKeepsTheUsersSettingsAndTheKeptPicture)
     EXPECT_NE(preview, original);
 }
 
-TEST_F(FColorFixture, FailingEffectIsReportedAndThePictureGoesBack)
+TEST_F(ActionOptionsDialogTest, FailingEffectIsReportedAndThePictureGoesBack)
 {
     make(true);
     recorder->fail = true;
@@ -608,7 +608,7 @@ TEST_F(FColorFixture, FailingEffectIsReportedAndThePictureGoesBack)
     EXPECT_EQ(recorder->calls.size(), 2u);
 }
 
-TEST_F(FColorFixture, RowsReadTheWindowsControls)
+TEST_F(ActionOptionsDialogTest, RowsReadTheWindowsControls)
 {
     make(true);
     open("Lines", 12, 0, 0, [&] {
@@ -624,7 +624,7 @@ TEST_F(FColorFixture, RowsReadTheWindowsControls)
 
 // Every control a preview row reads exists in the window and lies in the
 // frame its number brings forward (a missing one would read as 0 unseen).
-TEST_F(FColorFixture, EveryRowReadsControlsOfItsOwnFrame)
+TEST_F(ActionOptionsDialogTest, EveryRowReadsControlsOfItsOwnFrame)
 {
     make();
     for (auto rows : {framedRows(), sliderRows()}) {
@@ -650,7 +650,7 @@ TEST_F(FColorFixture, EveryRowReadsControlsOfItsOwnFrame)
     }
 }
 
-TEST_F(FColorFixture, TextsShowWhole)
+TEST_F(ActionOptionsDialogTest, TextsShowWhole)
 {
     for (int number : {0, 20, 28, 36, 48, 51, 91}) {
         open("Gradient Circular Border Scale", number, 100, 1, [&] {
@@ -661,7 +661,7 @@ TEST_F(FColorFixture, TextsShowWhole)
 }
 
 // What the menu commands do before the window opens, by their table rows.
-TEST_F(FColorFixture, MenuCommandsRecordPrepareAndOpen)
+TEST_F(ActionOptionsDialogTest, MenuCommandsRecordPrepareAndOpen)
 {
     make();
     const QImage other = kaleidra::testing::patterned(5, 5);
@@ -697,7 +697,7 @@ TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
 {
     testsupport::WindowTestEnv env;
     FMain main(ToolWindows{}, env.path().toStdString());
-    auto* window = dynamic_cast<FColor*>(main.Tools().actionOptions.get());
+    auto* window = dynamic_cast<ActionOptionsDialog*>(main.Tools().actionOptions.get());
     ASSERT_NE(window, nullptr);
     EXPECT_NE(dynamic_cast<PatternMakerWindow*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
