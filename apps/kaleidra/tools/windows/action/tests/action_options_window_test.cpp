@@ -693,7 +693,7 @@ TEST_F(ActionOptionsDialogTest, MenuCommandsRecordPrepareAndOpen)
 
 // The program's main window installs this window (and the pattern maker)
 // and opens it on its picture.
-TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
+TEST(ActionOptionsDialogInstalled, MainWindowOpensItOnItsPicture)
 {
     testsupport::WindowTestEnv env;
     FMain main(ToolWindows{}, env.path().toStdString());
