@@ -48,7 +48,7 @@ std::string SlotLine::text() const { return pattern ? slot.key() + "=" + *patter
 
 std::string QueueEntry::text() const
 {
-    return zeroPadded(count, 5) + (pattern ? slot.key() + "=" + *pattern : slot.cellsText());
+    return zeroPadded(count, 5) + (startSlot ? slot.cellsText() : SlotLine{slot, pattern}.text());
 }
 
 bool RankedSlot::operator<(const RankedSlot& o) const
@@ -689,7 +689,8 @@ int Engine::buildQueue()
     for (std::size_t i = 0; i < lists_.slotLines.size(); ++i) {
         const SlotLine& e = lists_.slotLines[i];
         const int len = e.slot.length;
-        const std::string pattern = e.pattern.value_or(std::string());
+        static const std::string kNoPattern;
+        const std::string& pattern = e.pattern ? *e.pattern : kNoPattern;
         if (pattern.find('?') != std::string::npos) {
             if (pattern == std::string(static_cast<std::size_t>(len), '?'))
                 continue;
@@ -704,9 +705,9 @@ int Engine::buildQueue()
                     failing = static_cast<int>(i);
                 rememberCount(pattern, count);
             }
-            addToQueue({count, e.slot, pattern});
+            addToQueue({count, e.slot, e.pattern});
         } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
-            addToQueue({0, e.slot, pattern});
+            addToQueue({0, e.slot, e.pattern});
             failing = static_cast<int>(i);
         }
     }
@@ -946,7 +947,7 @@ std::optional<SolveEnd> Engine::startAfresh(SolveStart from, std::optional<SlotR
         }
     }
     // The start entry stands in the work queue until the fill begins.
-    addToQueue({chosen->rank, chosen->slot, std::nullopt});
+    addToQueue({chosen->rank, chosen->slot, std::nullopt, true});
     start = SlotRef{chosen->slot.row, chosen->slot.col, gridDirection(chosen->slot.dir)};
     return std::nullopt;
 }

@@ -88,15 +88,16 @@ struct SlotLine {
     std::string text() const; // "LLd rr,cc", then "=" and the pattern
 };
 
-// A slot and how many words fit it. A slot with a pattern shows it; the
-// slot a new fill starts from shows its cells.
+// A slot and how many words fit it. A slot line shows itself; the slot a
+// new fill starts from shows its cells.
 struct QueueEntry {
     long long count = 0;
     Slot slot;
     std::optional<std::string> pattern;
+    bool startSlot = false;
     // Count, then slot, the start slot before a patterned one: the order of the texts.
     auto operator<=>(const QueueEntry&) const = default;
-    // The count as at least five digits, then "LLd rr,cc=pattern" or the slot's cells.
+    // The count as at least five digits, then the slot line's text or the slot's cells.
     std::string text() const;
 };
 

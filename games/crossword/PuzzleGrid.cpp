@@ -175,10 +175,7 @@ std::string PuzzleGrid::slotCellsText(int r, int c, int dir) const
     const auto& cells = slotCells(r, c, dir);
     if (cells.empty())
         return {};
-    std::string s = zeroPadded(static_cast<long long>(cells.size()), 2) + (dir == 1 ? 'A' : 'D') + ' ';
-    for (const Cell& x : cells)
-        s += cellKey(x.row, x.col) + ' ';
-    return s;
+    return Slot{static_cast<int>(cells.size()), directionOf(dir), cells.front().row, cells.front().col}.cellsText();
 }
 
 std::string PuzzleGrid::slotWord(int r, int c, int dir) const

@@ -852,11 +852,13 @@ TEST(WorkingLists, QueueAndRanksSortAsTheirTexts)
     const Slot a{5, Direction::Across, 3, 1}, d{4, Direction::Down, 1, 1};
     // The start slot shows its cells and sorts before the same slot with a pattern.
     const std::vector<QueueEntry> queue = {
-        {7, a, "C????"}, {7, a, std::nullopt}, {7, d, "??T?"}, {0, a, "?????"}, {12, d, std::nullopt}, {7, a, "B????"},
+        {7, a, "C????"}, {7, a, std::nullopt, true}, {7, d, "??T?"}, {0, a, "?????"}, {12, d, std::nullopt, true},
+        {7, a, "B????"},
     };
     testorder::expectOrderOfTexts(queue, [](const QueueEntry& q) { return q.text(); });
-    EXPECT_EQ((QueueEntry{7, a, std::nullopt}.text()), "0000705A 03,01 03,02 03,03 03,04 03,05 ");
+    EXPECT_EQ((QueueEntry{7, a, std::nullopt, true}.text()), "0000705A 03,01 03,02 03,03 03,04 03,05 ");
     EXPECT_EQ((QueueEntry{123456, d, "??T?"}.text()), "12345604D 01,01=??T?");
+    EXPECT_EQ((QueueEntry{0, d, std::nullopt}.text()), "0000004D 01,01") << "a slot line without a pattern shows no \"=\"";
 
     // A rank of six digits runs into the slot's length, and the list keeps
     // the order of those texts.
