@@ -452,14 +452,8 @@ void SudokuEngine::ruleSequence()
     letEventsRun();
     for (char c : order) {
         if (counts_.unsolved == 0 || stopped_) return;
-        switch (c) {
-        case '2': rule2(); break;
-        case '3': rule3(); break;
-        case '4': rule4(); break;
-        case '5': rule5(); break;
-        case '6': rule6(); break;
-        default: break;
-        }
+        if (c >= '2' && c <= '6')
+            runRule(c - '0');
     }
 }
 

@@ -230,6 +230,7 @@ private:
     void setProgress(int value);
 
     void computeCandidates(int& result, int mode);
+    void runRule(int rule); // rules 1 to 6; any other number runs none
     void rule1();
     void rule2();
     void rule3();

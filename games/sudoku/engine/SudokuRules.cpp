@@ -29,15 +29,21 @@ bool SudokuEngine::applyRule(int rule)
 {
     Command cmd(*this);
     if (!cmd || rule < 1 || rule > 6) return false;
+    runRule(rule);
+    return true;
+}
+
+void SudokuEngine::runRule(int rule)
+{
     switch (rule) {
     case 1: rule1(); break;
     case 2: rule2(); break;
     case 3: rule3(); break;
     case 4: rule4(); break;
     case 5: rule5(); break;
-    default: rule6(); break;
+    case 6: rule6(); break;
+    default: break;
     }
-    return true;
 }
 
 bool SudokuEngine::removePeerCandidates(int cell, int digit, int& count)
