@@ -103,7 +103,6 @@ ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHo
 void ContentsFilterForm::openFromMenu()
 {
     contentsFrame_->setEnabled(true);
-    tag_.clear();
     show();
     raise();
     activateWindow();

@@ -43,23 +43,20 @@ public:
     // Apply narrows the listing of `session` and reads its state.
     ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent = nullptr);
 
-    // The Filter menu's "Filter by contents": contentsFrame enabled, Tag emptied,
+    // The Filter menu's "Filter by contents": the contents frame enabled,
     // shown modeless (centred at its first showing).
     void openFromMenu();
     // Apply.
     void apply();
 
     // Controls, in the window's order, for the main window's tests.
-    QGroupBox* nameFrame() const { return nameFrame_; }            // Frame2
     QLineEdit* namePatterns() const { return namePatterns_; }      // Text1
-    QGroupBox* contentsFrame() const { return contentsFrame_; }    // Frame1
     QLineEdit* criterionBox(int row) const { return criteria_.at(static_cast<std::size_t>(row)); }   // Fcrit: rows 8..15
     QLabel* joinLabel(int row) const { return joinLabels_.at(static_cast<std::size_t>(row)); }         // AndOr: rows 8..15
     QCheckBox* examineZipped() const { return examineZipped_; }    // Check1
     QProgressBar* progress() const { return progress_; }           // ProgressBar1
     QPushButton* applyButton() const { return applyButton_; }      // Command2: "Apply"
     QPushButton* exitButton() const { return exitButton_; }        // Command7: "Exit"
-    QLabel* escapeHint() const { return escapeHint_; }             // Label1
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,15 +72,14 @@ private:
     QGroupBox* nameFrame_ = nullptr;
     QLineEdit* namePatterns_ = nullptr;
     QGroupBox* contentsFrame_ = nullptr;
-    std::array<QLineEdit*, 8> criteria_{};
-    std::array<QLabel*, 8> joinLabels_{};
+    std::array<QLineEdit*, kCriteriaRows> criteria_{};
+    std::array<QLabel*, kCriteriaRows> joinLabels_{};
     QCheckBox* examineZipped_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QLabel* escapeHint_ = nullptr;
-    QString tag_;
-    std::array<CriterionJoin, 8> joins_{};   // what joinLabels_ show, all OR at first
+    std::array<CriterionJoin, kCriteriaRows> joins_{};   // what joinLabels_ show, all OR at first
 };
 
 } // namespace viewer

@@ -64,24 +64,18 @@ public:
 
     // Colors page
     QRadioButton* colourTarget(int i) const { return colourTargets_.at(static_cast<std::size_t>(i)); }   // Option1(i)
-    QFrame* previewBox() const { return previewBox_; }   // picColorToUse
     QLabel* colourBoxName() const { return colourBoxName_; }   // Label1
     QFrame* colourBox(int i) const { return colourBoxes_.at(static_cast<std::size_t>(i)); }   // Picture1(i)
     QScrollBar* redBar() const { return redBar_; }   // hsrRed
     QScrollBar* greenBar() const { return greenBar_; }   // hsrGreen
     QScrollBar* blueBar() const { return blueBar_; }   // hsrBlue
     QLabel* redDegree() const { return redDegree_; }   // lblRedDegree
-    QLabel* greenDegree() const { return greenDegree_; }   // lblGreenDegree
-    QLabel* blueDegree() const { return blueDegree_; }   // lblBlueDegree
     QPushButton* defaultColoursButton() const { return defaultColoursButton_; }   // Command1: "Set default colors"
     QPushButton* applyColourButton() const { return applyColourButton_; }   // applycolor
     // Fonts page
     QPushButton* sizeButton() const { return sizeButton_; }   // Fsize
     QComboBox* fontNames() const { return fontNames_; }   // Combo1
-    QLabel* fontSample() const { return fontSample_; }   // Label2
-    QRadioButton* directoryFontChoice() const { return directoryFontChoice_; }   // Option2
     QRadioButton* fileListFontChoice() const { return fileListFontChoice_; }   // Option3
-    QRadioButton* viewsFontChoice() const { return viewsFontChoice_; }   // Option4
     QPushButton* resetFontsButton() const { return resetFontsButton_; }   // ResetFonts
     QPushButton* applyFontButton() const { return applyFontButton_; }   // Fonts: Apply
     // Other page
@@ -89,16 +83,12 @@ public:
     QCheckBox* extensionNames() const { return extensionNames_; }   // Check2
     QCheckBox* systemAndHidden() const { return systemAndHidden_; }   // Check3
     QCheckBox* nextVersion() const { return nextVersion_; }   // Check4
-    QCheckBox* filteredOnHover() const { return filteredOnHover_; }   // Check5
     QRadioButton* viewChoice(int i) const { return viewChoices_.at(static_cast<std::size_t>(i)); }   // ViewOpts(i)
     QLineEdit* tempFolderBox() const { return tempFolderBox_; }   // Text1
     QPushButton* clearHistoriesButton() const { return clearHistoriesButton_; }   // Command3: "Clear File/Folder History"
     QPushButton* applyOtherButton() const { return applyOtherButton_; }   // Command2: "Apply"
     // The pages and the menu that brings each in front
     QFrame* coloursPage() const { return coloursPage_; }   // ColFrame
-    QFrame* fontsPage() const { return fontsPage_; }   // FonFrame
-    QFrame* otherPage() const { return otherPage_; }   // OthFrame
-    QMenuBar* pageMenu() const { return pageMenu_; }   // menu
 
     // The preview colour and the Apply target (-1 none).
     std::uint32_t preview() const { return preview_; }

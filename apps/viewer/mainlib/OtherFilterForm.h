@@ -36,20 +36,13 @@ public:
     void set();   // "Set"
     void clear(); // "Clear"
 
-    QGroupBox* nameFrame() const { return nameFrame_; }   // Frame1
-    QLabel* nameHint() const { return nameHint_; }   // Label1
     QLineEdit* namePatterns() const { return namePatterns_; }   // Text1
-    QGroupBox* lengthFrame() const { return lengthFrame_; }   // Frame2
     QRadioButton* lengthLess() const { return lengthLess_; }   // Option1
-    QRadioButton* lengthEqual() const { return lengthEqual_; }   // Option2
     QRadioButton* lengthGreater() const { return lengthGreater_; }   // Option3
     QLineEdit* lengthBox() const { return lengthBox_; }   // Text2
-    QGroupBox* sizeFrame() const { return sizeFrame_; }   // Frame3
-    QRadioButton* sizeLess() const { return sizeLess_; }   // Option4
     QRadioButton* sizeEqual() const { return sizeEqual_; }   // Option5
     QRadioButton* sizeGreater() const { return sizeGreater_; }   // Option6
     QLineEdit* sizeBox() const { return sizeBox_; }   // Text3
-    QGroupBox* attributesFrame() const { return attributesFrame_; }   // Frame4
     QCheckBox* attributeBox(int i) const { return attributes_.at(static_cast<std::size_t>(i)); }   // status(i)
     QPushButton* setButton() const { return setButton_; }   // SetOtherFilter: "Set"
     QPushButton* clearButton() const { return clearButton_; }   // Command2: "Clear"

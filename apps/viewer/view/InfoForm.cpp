@@ -15,15 +15,15 @@ namespace viewer {
 
 namespace {
 
-constexpr const char* kFileCaptions[14] = {
+constexpr const char* kFileCaptions[InfoForm::kRows] = {
     "Company Name ", "CreationTime ", "file Description ", "file Version ", "Internal Name ",
     "Last Access Time ", "Last Write Time ", "Legal Copyright ", "file length ", "Original File Name ",
     "Product Name ", "Product Version ", "File Type ", "Icon Index "};
-constexpr const char* kEntryCaptions[14] = {
+constexpr const char* kEntryCaptions[InfoForm::kRows] = {
     "Source File ", "File Name ", "Total Files ", "Current File ", "Path ", "ArchiveExt ", "Modified ",
     "Size ", "CompSize ", "Ratio ", "Method ", "sMethod ", "Encrypt ", "Comments "};
-constexpr const char* kBoxes[8] = {"Archive", "Compress", "Directory", "Hidden",
-                                   "Normal", "ReadOnly", "System", "Temporary"};
+constexpr const char* kBoxes[InfoForm::kAttributes] = {"Archive", "Compress", "Directory", "Hidden",
+                                                    "Normal",  "ReadOnly", "System",    "Temporary"};
 
 } // namespace
 
@@ -32,7 +32,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::screenFont("MS Sans Serif", 8.25));
     setFixedSize(560, 470);
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < kRows; ++k) {
         captions_[static_cast<std::size_t>(k)] = new QLabel(this);
         auto* cap = captions_[static_cast<std::size_t>(k)];
         cap->setGeometry(8, 8 + k * 22, 150, 20);
@@ -52,7 +52,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
     }
     auto* frame = new QGroupBox("File attributes", this);
     frame->setGeometry(8, 320, 544, 76);
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < kAttributes; ++k) {
         attributes_[static_cast<std::size_t>(k)] = new QCheckBox(kBoxes[k], frame);
         attributes_[static_cast<std::size_t>(k)]->setGeometry(10 + (k % 4) * 130, 20 + (k / 4) * 26, 120, 20);
     }
@@ -70,17 +70,17 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
 void InfoForm::activate(Variant variant)
 {
     const bool file = variant == Variant::File;
-    for (int k = 0; k < 14; ++k)
+    for (int k = 0; k < kRows; ++k)
         captions_[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
     apply_->setEnabled(file);
 }
 
 void InfoForm::fillFromProperties()
 {
-    for (int k = 0; k < 14; ++k)
+    for (int k = 0; k < kRows; ++k)
         values_[static_cast<std::size_t>(k)]->setText(
             QString::fromStdString(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kAttributes; ++k)
         attributes_[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
                                                         "True");
 }

@@ -33,7 +33,6 @@ public:
     QLabel* valueLabel(int row) const { return values_.at(static_cast<std::size_t>(row)); }
     QCheckBox* attributeBox(int i) const { return attributes_.at(static_cast<std::size_t>(i)); }
     QPushButton* applyButton() const { return apply_; }         // Command1: "Apply changes to file attributes"
-    QPushButton* finishedButton() const { return finished_; }   // Command2: "Finished"
 
 private:
     std::array<QLabel*, kRows> captions_{};        // InfoLabx

@@ -87,7 +87,7 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     buildMenus();
     buildToolRow();
     buildViews();
-    status_ = new ViewStatusBar(this, *this, sound_, parts_);
+    status_ = new ViewStatusBar(this, sound_, parts_);
 
     // The parts come last: they wire themselves to the widgets above.
     text_ = new TextPane(*this, ui_, parts_);

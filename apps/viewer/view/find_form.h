@@ -43,8 +43,6 @@ public:
     QLineEdit* searchBox() const { return searchText_; }
     QPushButton* findNextButton() const { return findNext_; }
     QPushButton* cancelButton() const { return cancel_; }
-    QCheckBox* wholeWordsBox() const { return wholeWords_; }
-    QCheckBox* matchCaseBox() const { return matchCase_; }
 
 private:
     QLineEdit* searchText_;     // Text1

@@ -3,7 +3,6 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/sound_controls.h"
 #include "files/paths.h"
-#include "files/view_window.h"
 #include "platform/units.h"
 
 #include <QEvent>
@@ -18,9 +17,8 @@ namespace viewer {
 using platform::kTwipsPerPixel;
 using platform::px;
 
-ViewStatusBar::ViewStatusBar(QWidget* window, files::ViewWindowPort& port, SoundControls& sound,
-                             platform::WindowParts& parts)
-    : WindowPart(parts, window), window_(window), port_(port), sound_(sound), bar_(new QStatusBar(window)),
+ViewStatusBar::ViewStatusBar(QWidget* window, SoundControls& sound, platform::WindowParts& parts)
+    : WindowPart(parts, window), window_(window), sound_(sound), bar_(new QStatusBar(window)),
       path_(new QLabel(bar_)), note_(new QLabel(bar_))
 {
     bar_->setSizeGripEnabled(false);
@@ -85,7 +83,8 @@ void ViewStatusBar::mouseMoved(int x)
         }
         if (!player.file().empty()) {
             if (remainingText(player.durationMs(), player.positionMs()).empty()) {
-                files::SetViewStatus2(port_, "");
+                if (!text(2).empty())
+                    setText(2, {});
                 tip.clear();
             } else {
                 tip = "Playing: " + player.file() + ", duration = " +

@@ -17,10 +17,6 @@ class QLabel;
 class QStatusBar;
 class QWidget;
 
-namespace files {
-class ViewWindowPort;
-}
-
 namespace viewer {
 
 class SoundControls;
@@ -28,8 +24,7 @@ class SoundControls;
 class ViewStatusBar : public platform::WindowPart {
     Q_OBJECT
 public:
-    // `port` is the window the panel notes go through (files' SetViewStatus2).
-    ViewStatusBar(QWidget* window, files::ViewWindowPort& port, SoundControls& sound, platform::WindowParts& parts);
+    ViewStatusBar(QWidget* window, SoundControls& sound, platform::WindowParts& parts);
 
     QStatusBar* bar() const { return bar_; }
     QLabel* pathPanel() const { return path_; }
@@ -50,7 +45,6 @@ private:
     void mouseMoved(int x);
 
     QWidget* window_;
-    files::ViewWindowPort& port_;
     SoundControls& sound_;
     QStatusBar* bar_;
     QLabel* path_;
