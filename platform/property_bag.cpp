@@ -333,6 +333,11 @@ QVariant PropertyBag::read(const QString& key, const QVariant& defaultValue) con
     return it == values_.end() ? defaultValue : it->second.value;
 }
 
+Colour PropertyBag::readColour(const QString& key, Colour defaultValue) const
+{
+    return static_cast<Colour>(read(key, static_cast<qint32>(defaultValue)).toLongLong());
+}
+
 void PropertyBag::write(const QString& key, const QVariant& value, const QVariant& defaultValue)
 {
     if (sameValue(value, defaultValue))

@@ -4,6 +4,8 @@
 // assigning the stored values straight to their state (no setter actions).
 #pragma once
 
+#include "platform/colour.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +17,9 @@ class PropertyBag {
 public:
     // ReadProperty: the stored value, or `defaultValue` when the key is absent.
     QVariant read(const QString& key, const QVariant& defaultValue = {}) const;
+    // A colour: stored as a Long (its default written as one too), read back
+    // from any number.
+    Colour readColour(const QString& key, Colour defaultValue) const;
     // WriteProperty: stores `value`, or removes the key when it equals the default.
     void write(const QString& key, const QVariant& value, const QVariant& defaultValue = {});
     // Stores whatever the value (for keys saved "whatever their value").

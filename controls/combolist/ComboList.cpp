@@ -16,13 +16,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace controls {
 

@@ -16,11 +16,6 @@ namespace {
 
 using platform::kTwipsPerPixel;
 
-platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
-{
-    return static_cast<platform::Colour>(bag.read(key, static_cast<qint32>(fallback)).toLongLong());
-}
-
 } // namespace
 
 ComboListLook::ComboListLook(QWidget& rows, ComboViewState& view, ComboRowStyle& style, Changed changed)
@@ -72,7 +67,6 @@ void ComboListLook::setGridColor(platform::Colour c)
 
 void ComboListLook::setGridLines(bool on)
 {
-    gridLines_ = on;
     view_.gridOn = on ? 1 : 0;
     changed_(Effect::None, "GridLines");
 }
@@ -123,15 +117,14 @@ void ComboListLook::setToolTipFlag(bool on)
 
 void ComboListLook::read(const platform::PropertyBag& bag)
 {
-    gridLines_ = bag.read(QStringLiteral("GridLines"), false).toBool();
-    view_.gridOn = gridLines_ ? 1 : 0;
+    view_.gridOn = bag.read(QStringLiteral("GridLines"), false).toBool() ? 1 : 0;
     borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
-    foreColour_ = bagColour(bag, "ForeColor", platform::sys::WindowText);
+    foreColour_ = bag.readColour("ForeColor", platform::sys::WindowText);
     dropDownHeight_ = bag.read(QStringLiteral("DropDownHeight"), 0).toInt();
     rowHeight_ = bag.read(QStringLiteral("RowHeight"), 0);
     style_.drawStyle = bag.read(QStringLiteral("DrawStyle"), 0).toInt();
-    backColour_ = bagColour(bag, "BackColor", platform::sys::ButtonFace);
-    style_.gridColour = bagColour(bag, "GridColor", 0);
+    backColour_ = bag.readColour("BackColor", platform::sys::ButtonFace);
+    style_.gridColour = bag.readColour("GridColor", 0);
     toolTip_ = bag.read(QStringLiteral("ToolTip"), false).toBool();
     QFont f = rows_.font();
     if (bag.contains(QStringLiteral("Fontname")))
@@ -147,7 +140,7 @@ void ComboListLook::write(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("FontSize"), FontSize(), 0.0);
     bag.write(QStringLiteral("ForeColor"), static_cast<qint32>(foreColour_),
               static_cast<qint32>(platform::sys::WindowText));
-    bag.write(QStringLiteral("GridLines"), gridLines_, false);
+    bag.write(QStringLiteral("GridLines"), GridLines(), false);
     bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
     bag.write(QStringLiteral("DropDownHeight"), dropDownHeight_, 0);
     bag.write(QStringLiteral("RowHeight"), rowHeight_, 0);

@@ -48,7 +48,7 @@ public:
     void setBackColor(platform::Colour c);
     platform::Colour GridColor() const { return style_.gridColour; }
     void setGridColor(platform::Colour c);
-    bool GridLines() const { return gridLines_; }
+    bool GridLines() const { return view_.gridOn == 1; }
     void setGridLines(bool on);
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
@@ -75,7 +75,6 @@ private:
     ComboRowStyle& style_;
     Changed changed_;
 
-    bool gridLines_ = false;
     bool toolTip_ = false;
     int borderStyle_ = 0;
     int dropDownHeight_ = 0;

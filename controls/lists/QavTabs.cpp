@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kCustomPointerShape = Qt::PointingHandCursor;
 
-// A bag colour: a Long as stored, or any number.
-platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
-{
-    return static_cast<platform::Colour>(
-        bag.read(key, static_cast<qint32>(fallback)).toLongLong());
-}
 
 // Win32-style rectangle (right and bottom outside) to a QRect; empty when inverted.
 QRect area(const QavTabs::TabRect& r)
@@ -498,10 +492,10 @@ void QavTabs::ReadProperties(const platform::PropertyBag& bag)
         captions_[i - 1] = bag.read(QStringLiteral("TABCAPTION%1").arg(i), QString()).toString();
     CopyTabFont(tabFont_, bag.read(QStringLiteral("TABFONT"), font()).value<QFont>());
     CopyTabFont(tabFontActive_, bag.read(QStringLiteral("TABFONTACTIVE"), font()).value<QFont>());
-    tabColor_ = bagColour(bag, "TABCOLOR", platform::sys::ButtonShadow);
-    tabColorActive_ = bagColour(bag, "TABCOLORACTIVE", platform::sys::ButtonFace);
-    textColor_ = bagColour(bag, "TEXTCOLOR", platform::sys::ButtonHighlight);
-    textColorActive_ = bagColour(bag, "TEXTCOLORACTIVE", platform::sys::ButtonText);
+    tabColor_ = bag.readColour("TABCOLOR", platform::sys::ButtonShadow);
+    tabColorActive_ = bag.readColour("TABCOLORACTIVE", platform::sys::ButtonFace);
+    textColor_ = bag.readColour("TEXTCOLOR", platform::sys::ButtonHighlight);
+    textColorActive_ = bag.readColour("TEXTCOLORACTIVE", platform::sys::ButtonText);
     DrawTabs();
 }
 
