@@ -770,6 +770,11 @@ bool SaveFilterSettings(const std::filesystem::path& programFolder, const Filter
     return platform::writeAtomic(platform::findFile(programFolder, "FltSet.dat"), settings.bytes());
 }
 
+int kernelSizeOfStep(std::int32_t step)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(2 * std::int64_t{step} + 3, 3, cFilter::kMaxKernelSize));
+}
+
 bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings)
 {
     const auto path = platform::findFile(programFolder, "FltSet.dat");
@@ -802,7 +807,8 @@ bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettin
     for (auto& v : s.EnhanceSizes) ok = ok && get(v);
     std::int32_t step = 0;
     if (ok && get(step) && step >= 0 && step <= kMaxStep) {
-        const std::size_t n = static_cast<std::size_t>(2 * step + 3) * (2 * step + 3);
+        const auto side = static_cast<std::size_t>(kernelSizeOfStep(step));
+        const std::size_t n = side * side;
         if (pos + 4 * n <= data->size()) {
             s.UserKernelStep = step;
             s.UserKernel.assign(n, 0);

@@ -101,6 +101,10 @@ struct FilterSettings {
 // their defaults; a user kernel side beyond 101 counts as damage and keeps
 // the default kernel. False when the file exists but cannot be read (the
 // settings stay as they were), or the defaults cannot be written.
+// The kernel size a saved step gives, 2 x step + 3, held to the filter's
+// sizes (3 to kMaxKernelSize), so a damaged file asks for no kernel outside them.
+int kernelSizeOfStep(std::int32_t step);
+
 bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings);
 bool SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings);
 std::string AddBackslash(const std::string& path);

@@ -156,7 +156,7 @@ void LiveCommandEngines::SoftenWithFilterSettings()
     const picture::FilterSettings& saved = host_.FilterFileSettings();
     host_.SetBusyPointer(true);
     SyncPictureObject(host_);
-    host_.PicEx().ApplyFilter(1, kernelSizeOfStep(saved.KernelSteps[1]), saved.FilterPowers[1], 0);
+    host_.PicEx().ApplyFilter(1, picture::kernelSizeOfStep(saved.KernelSteps[1]), saved.FilterPowers[1], 0);
     host_.SetBusyPointer(false);
 }
 

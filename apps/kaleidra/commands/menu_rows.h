@@ -142,9 +142,6 @@ public:
     virtual void SoftenWithFilterSettings() = 0;
 };
 
-// The kernel size a saved step gives, 2 x step + 3, held to the filter's
-// sizes (3 to 101), so a damaged settings file asks for no kernel outside them.
-int kernelSizeOfStep(std::int32_t step);
 
 // Runs a row's command as the menu item's click does: BeginAction with the
 // recorded name (the index, or -999), then its hand-off. Submenu and

@@ -81,15 +81,6 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
         engines.RunMainFilter(filter, host.ClickedColor(), *chosen);
 }
 
-} // namespace
-
-int kernelSizeOfStep(std::int32_t step)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(2 * std::int64_t{step} + 3, 3, picture::cFilter::kMaxKernelSize));
-}
-
-namespace {
-
 // One of the three saved settings of an indexed item (0 outside 0..2).
 int setting(const std::array<std::int32_t, 3>& values, int index)
 {
@@ -101,7 +92,7 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
     const picture::FilterSettings& saved = host.FilterFileSettings();
     switch (row.op) {
     case Op::RankFilter:
-        engines.ApplyPictureFilter(row.value, kernelSizeOfStep(setting(saved.RankSteps, row.index)), 0, 0);
+        engines.ApplyPictureFilter(row.value, picture::kernelSizeOfStep(setting(saved.RankSteps, row.index)), 0, 0);
         break;
     case Op::EnhanceFilter: {
         const int deviation = static_cast<int>(platform::roundHalfEven(row.index / 10.0 + 0.7));
@@ -109,7 +100,7 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
         break;
     }
     case Op::DetectEdges:
-        engines.ApplyPictureFilter(row.value, kernelSizeOfStep(saved.KernelSteps[3]), saved.FilterPowers[3], 0);
+        engines.ApplyPictureFilter(row.value, picture::kernelSizeOfStep(saved.KernelSteps[3]), saved.FilterPowers[3], 0);
         break;
     default:
         break;
