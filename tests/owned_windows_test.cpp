@@ -107,7 +107,13 @@ const Program kPrograms[] = {
      },
      {},
      // Its menu window's own commands.
-     [](QWidget& w) { static_cast<TangramBoardWindow&>(w).menu()->action(QStringLiteral("Help"))->trigger(); }},
+     [](QWidget& w) {
+         TangramMenuWindow* menu = static_cast<TangramBoardWindow&>(w).menu();
+         ASSERT_NE(menu, nullptr);
+         QAction* help = menu->action(QStringLiteral("Help"));
+         ASSERT_NE(help, nullptr);
+         help->trigger();
+     }},
     {"Sumbox", make<SumboxWindow>},
     {"Sudoku", make<SudokuWindow>},
     {"Awari", make<AwariWindow>},
@@ -271,6 +277,7 @@ TEST(ProgramWindows, EveryWindowAndBoxOpenedHasTheProgramWindowAsParent)
         watched = window.get();
         if (p.start)
             p.start(*window);
+        ASSERT_FALSE(testing::Test::HasFatalFailure()) << "the program did not start";
         window->show();
         QCoreApplication::processEvents();
         // What came up while the program started: boxes and second windows.

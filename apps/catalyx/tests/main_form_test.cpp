@@ -122,7 +122,9 @@ TEST(CatalyxStart, ABrokenNamedProfileNeverReplacesTheDefaultProfileUnseen)
     ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", mine));
     // The default profile, with a setting of the user's.
     auto lines = DefaultProfileLines(root);
-    Profile own = *ReadProfile(lines);
+    std::optional<Profile> read = ReadProfile(lines);
+    ASSERT_TRUE(read) << "the default profile reads back";
+    Profile own = *read;
     own.options.ClearTableOnAdd = 1;
     ASSERT_TRUE(WriteProfile(root + "Catalyx.pro", own));
     const auto before = platform::readBytes(root + "Catalyx.pro");
