@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,14 +126,14 @@ TEST_F(FilesTest, ReadStartSaysWhyAFileCannotBeRead)
     // A pipe with no writer would block a plain open for good.
     const struct {
         fs::path path;
-        const char* why;
+        std::string why; // the system's words, in the user's language
     } cases[] = {
-        {dir / "none", "No such file or directory"},
+        {dir / "none", std::strerror(ENOENT)},
         {dir, "it is a folder"},
         {dir / "pipe", "it is not a regular file"},
         // Reading the start of this process's own memory fails with EIO,
         // for root too.
-        {"/proc/self/mem", "Input/output error"},
+        {"/proc/self/mem", std::strerror(EIO)},
     };
     for (const auto& c : cases) {
         std::string why;
@@ -146,7 +148,7 @@ TEST_F(FilesTest, ReadStartSaysWhyAFileCannotBeRead)
         EXPECT_TRUE(locked) << "root reads a file of mode 000";
     } else {
         EXPECT_EQ(locked, std::nullopt);
-        EXPECT_EQ(why, "Permission denied");
+        EXPECT_EQ(why, std::strerror(EACCES));
     }
     fs::permissions(dir / "locked.txt", fs::perms::owner_all);
 }

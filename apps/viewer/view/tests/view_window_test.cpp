@@ -20,6 +20,8 @@
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_document.h"
 #include "files/rtf/rtf_reader.h"
+#include <cerrno>
+#include <cstring>
 #include <QTextDocument>
 #include "files/qt/dialog_talk.h"
 #include "controls/combolist/ComboList.h"
@@ -484,13 +486,13 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
     const struct {
         std::string path;
         files::ViewKind kind;
-        const char* why;
+        std::string why; // a system error in the system's words, in the user's language
     } cases[] = {
         {(dir / "folder.txt").string(), files::ViewKind::Text, "it is a folder"},
         {fifo, files::ViewKind::Text, "it is not a regular file"},      // would wait for a writer for good
-        {"/proc/self/mem", files::ViewKind::Text, "Input/output error"}, // a read error, for root too
+        {"/proc/self/mem", files::ViewKind::Text, std::strerror(EIO)}, // a read error, for root too
         {(dir / "folder.txt").string(), document, "it is a folder"},
-        {"/proc/self/mem", document, "Input/output error"},
+        {"/proc/self/mem", document, std::strerror(EIO)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + " as kind " + std::to_string(static_cast<int>(c.kind)));
@@ -516,7 +518,7 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
         EXPECT_EQ(v->textPane().textBox()->toPlainText(), "secret");
     } else {
         ASSERT_EQ(talk.asked.size(), 1u);
-        EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + locked + "\r\nPermission denied");
+        EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + locked + "\r\n" + std::strerror(EACCES));
     }
     fs::permissions(locked, fs::perms::owner_all);
 }
@@ -700,7 +702,7 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     view(path, files::ViewKind::Picture);   // no file yet: it says so, and no empty view comes up
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     ASSERT_EQ(talk.asked.size(), 1u);
-    EXPECT_EQ(talk.asked[0].text, "this picture cannot be shown:\r\n" + path + "\r\nNo such file or directory");
+    EXPECT_EQ(talk.asked[0].text, "this picture cannot be shown:\r\n" + path + "\r\n" + std::strerror(ENOENT));
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
     view(path, files::ViewKind::Picture);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);

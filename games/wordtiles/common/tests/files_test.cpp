@@ -8,6 +8,8 @@
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/ordinary_user.h"
 
+#include <cerrno>
+#include <cstring>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -496,7 +498,7 @@ TEST(TopTen, AFileItsUserMayNotReadIsDamagedNotMissing)
     const auto damage = damageReadAsUser(path);
     if (!damage)
         GTEST_SKIP() << "runs as root and cannot read as an unprivileged user";
-    EXPECT_EQ(*damage, "it cannot be read (Permission denied)");
+    EXPECT_EQ(*damage, std::string("it cannot be read (") + std::strerror(EACCES) + ")");
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(platform::readBytes(path), bytes) << "the reader writes nothing";
 }

@@ -20,6 +20,8 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +203,7 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created (No space left on device), options not saved"))
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith(QString("could not be created (%1), options not saved").arg(std::strerror(ENOSPC))))
         << dialogs_.messageTexts()[0].toStdString();
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
