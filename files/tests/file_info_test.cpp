@@ -2,6 +2,7 @@
 #include "files/tests/fixtures.h"
 #include "files/tree/file_info.h"
 
+#include <QMimeDatabase>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -70,7 +71,9 @@ TEST(FileInfo, PropertyTableAndFlags)
     GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 0);
     EXPECT_EQ(FilePropertyTexts[8], "1,234,567");
     EXPECT_EQ(FilePropertyTexts[0], "") << "no version texts here";
-    EXPECT_EQ(FilePropertyTexts[12], "plain text document");
+    // The system names the type in the user's language: plain text, whatever its words.
+    EXPECT_EQ(FilePropertyTexts[12], QMimeDatabase().mimeTypeForName("text/plain").comment().toStdString());
+    EXPECT_NE(FilePropertyTexts[12], "unknown");
     EXPECT_EQ(FilePropertyTexts[16], "");
     for (int i : {14, 15, 17, 18, 19, 20, 21})
         EXPECT_EQ(FilePropertyTexts[static_cast<std::size_t>(i)], "False") << i;
