@@ -416,6 +416,17 @@ double leadingNumber(std::string_view t)
     return readPlain(s);
 }
 
+double sevenDigits(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    double v = 0;
+    std::from_chars(buf, r.ptr, v);
+    return v;
+}
+
 std::int64_t roundHalfEven(double value)
 {
     if (std::isnan(value))

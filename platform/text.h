@@ -40,6 +40,10 @@ std::string plainNumberText(double value);
 // value beyond 32 bits, or a decimal one beyond the double range, gives 0.
 double leadingNumber(std::string_view text);
 
+// The value rounded to the seven significant digits a single-precision
+// number is written with (103.7500001 gives 103.75).
+double sevenDigits(double value);
+
 // Real to integer as the runtime stores it: halves go to the even neighbour.
 std::int64_t roundHalfEven(double value);
 // Rounding used by format patterns: halves away from zero, to `digits` places.

@@ -806,6 +806,11 @@ TEST_P(UnderDecimalComma, NumbersAreReadAndWrittenWithAPoint)
     EXPECT_EQ(roundHalfAway(-1.005, 2), -1.01);
     EXPECT_EQ(roundHalfAway(12.5), 13);
 
+    EXPECT_EQ(sevenDigits(103.7500001), 103.75);
+    EXPECT_EQ(sevenDigits(static_cast<float>(8.25)), 8.25);
+    EXPECT_EQ(sevenDigits(-1234567.89), -1234568);
+    EXPECT_EQ(sevenDigits(1.5e-7), 1.5e-7);
+
     EXPECT_EQ(realNumber(" 8.25 "), 8.25);
     EXPECT_EQ(realNumber("7.8"), 7.8);
     EXPECT_EQ(realNumber("8,25"), std::nullopt);
