@@ -85,7 +85,7 @@ std::string FormatSize(double bytes)
     } else {
         return platform::plainNumberText(platform::vbFix(bytes)) + " bytes";
     }
-    std::string t = platform::formatNumber(v, "#0.000");
+    std::string t = platform::formatNumberForUser(v, "#0.000");
     if (t.find('.') != std::string::npos) {
         auto ends = [&](const char* s) { return t.size() >= std::strlen(s) && t.compare(t.size() - std::strlen(s), std::string::npos, s) == 0; };
         if (ends("000"))

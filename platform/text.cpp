@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <system_error>
 #include <limits>
 #include <utility>
 
@@ -177,6 +181,37 @@ std::size_t asciiRun(std::string_view s)
 
 // ---- Decimal digits ---------------------------------------------------------
 
+// Digits and text of a double through <charconv>, which never looks at the C
+// library's locale: a program's LC_NUMERIC cannot turn a "." into a ",".
+
+// `v` (finite, not negative) as "d.dddddddddddddde±xx": 15 significant digits.
+std::string scientific15(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    return std::string(buf, r.ptr);
+}
+
+// The exponent of a scientific15 text.
+int exponentOf(const std::string& s, std::size_t e)
+{
+    int exp10 = 0;
+    const char* from = s.data() + e + 1;
+    if (*from == '+')
+        ++from;
+    std::from_chars(from, s.data() + s.size(), exp10);
+    return exp10;
+}
+
+// A number text made of an optional "-", digits, an optional "." and an
+// optional exponent; 0 when it is beyond the double range.
+double readPlain(const std::string& s)
+{
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() ? v : 0;
+}
+
 // A finite number as decimal digits: value = sign × int.frac, where `intPart`
 // has no leading zeros (empty for 0) and `frac` no trailing zeros.
 struct Decimal {
@@ -192,15 +227,14 @@ Decimal toDecimal(double v)
     Decimal d;
     d.negative = std::signbit(v) && v != 0;
     v = std::fabs(v);
-    char buf[400];
     if (v == std::trunc(v)) {
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-        d.intPart = buf;
+        char buf[400];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
+        d.intPart.assign(buf, r.ptr);
     } else {
-        std::snprintf(buf, sizeof buf, "%.14e", v);
-        std::string s = buf; // d.dddddddddddddde±xx
+        std::string s = scientific15(v);
         std::size_t e = s.find('e');
-        int exp10 = std::atoi(s.c_str() + e + 1);
+        int exp10 = exponentOf(s, e);
         std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
         if (exp10 >= 0) {
             auto n = static_cast<std::size_t>(exp10) + 1;
@@ -261,11 +295,9 @@ std::string numberDigits(double value, bool zeroBeforePoint)
         return value < 0 ? "-Inf" : "Inf";
     if (value == 0)
         return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string s = buf;
+    std::string s = scientific15(std::fabs(value));
     std::size_t e = s.find('e');
-    int exp10 = std::atoi(s.c_str() + e + 1);
+    int exp10 = exponentOf(s, e);
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -351,7 +383,8 @@ double leadingNumber(std::string_view t)
 
     std::string s;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
-        s += t[i++];
+        if (t[i++] == '-')
+            s += '-';
         skip();
     }
     bool digits = false, point = false;
@@ -379,9 +412,19 @@ double leadingNumber(std::string_view t)
         if (expDigits)
             s += ex;
     }
-    double v = std::strtod(s.c_str(), nullptr);
     // The runtime raised an overflow here; a number nobody can hold reads as 0.
-    return std::isfinite(v) ? v : 0;
+    return readPlain(s);
+}
+
+double sevenDigits(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    double v = 0;
+    std::from_chars(buf, r.ptr, v);
+    return v;
 }
 
 std::int64_t roundHalfEven(double value)
@@ -405,7 +448,7 @@ double roundHalfAway(double value, int digits)
     std::string s = (d.negative ? "-" : "") + (d.intPart.empty() ? "0" : d.intPart);
     if (!d.frac.empty())
         s += "." + d.frac;
-    return std::strtod(s.c_str(), nullptr);
+    return readPlain(s);
 }
 
 std::int64_t intDiv(double a, double b, bool* failed)
@@ -563,6 +606,59 @@ std::string formatNumber(double value, std::string_view pattern)
     }
     bool negative = d.negative && !isZero(d);
     return (negative ? "-" : "") + prefix + number + suffix;
+}
+
+NumberSeparators userNumberSeparators()
+{
+    // The environment decides, as it did for the C library's locale before
+    // start-up set LC_NUMERIC back to "C". Kept per thread for the names last
+    // asked about, since loading a locale is not cheap.
+    std::string name;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            name = value;
+            break;
+        }
+    }
+    thread_local std::string cachedName = "C";
+    thread_local NumberSeparators cached;
+    if (name.empty())
+        name = "C";
+    if (name == cachedName)
+        return cached;
+    NumberSeparators out;
+    if (locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t(nullptr))) {
+        const std::string point = nl_langinfo_l(RADIXCHAR, loc);
+        const std::string thousands = nl_langinfo_l(THOUSEP, loc);
+        freelocale(loc);
+        if (!point.empty())
+            out.point = point;
+        if (!thousands.empty())
+            out.thousands = thousands;
+    }
+    cachedName = name;
+    cached = out;
+    return out;
+}
+
+std::string formatNumberForUser(double value, std::string_view pattern)
+{
+    const std::string plain = formatNumber(value, pattern);
+    const NumberSeparators user = userNumberSeparators();
+    if (user.point == "." && user.thousands == ",")
+        return plain;
+    std::string out;
+    out.reserve(plain.size() + 8);
+    for (char c : plain) {
+        if (c == '.')
+            out += user.point;
+        else if (c == ',')
+            out += user.thousands;
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string formatText(std::string_view text, std::string_view pattern)
@@ -793,6 +889,25 @@ std::optional<long long> wholeNumber(std::string_view text, int maxDigits)
         value = value * 10 + (t[i] - '0');
     }
     return t[0] == '-' ? -value : value;
+}
+
+std::optional<double> realNumber(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    const std::size_t body = text[0] == '-' ? 1 : 0;
+    // Digits or a point first: no "inf", "nan" or hexadecimal.
+    if (body >= text.size() || !((text[body] >= '0' && text[body] <= '9') || text[body] == '.'))
+        return std::nullopt;
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return std::nullopt;
+    return v;
 }
 
 // ---- Windows-1252 -----------------------------------------------------------

@@ -20,6 +20,9 @@ namespace platform {
 inline constexpr std::array<const char*, 12> kMonthShortNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// Numbers in files and in typed boxes are written and read with "." whatever
+// the C library's locale: nothing here looks at LC_NUMERIC.
+
 // Number to text as Str() gives it: a leading blank for zero and positive
 // values, "-" for negative; up to 15 significant digits, no trailing zeros,
 // exponent form ("1E+20", "1.5E-07") beyond the plain range.
@@ -36,6 +39,10 @@ std::string plainNumberText(double value);
 // trailing "&" reads them as 32-bit (&HFFFF& is 65535). A hexadecimal or octal
 // value beyond 32 bits, or a decimal one beyond the double range, gives 0.
 double leadingNumber(std::string_view text);
+
+// The value rounded to the seven significant digits a single-precision
+// number is written with (103.7500001 gives 103.75).
+double sevenDigits(double value);
 
 // Real to integer as the runtime stores it: halves go to the even neighbour.
 std::int64_t roundHalfEven(double value);
@@ -57,6 +64,20 @@ std::string hexText(std::int64_t value);
 // "000", "00000", "0.00", "#0.0", "#,##0", "###,###,###", "0%", and the named
 // "Fixed", "Standard", "Percent", "General Number". Rounds halves away from zero.
 std::string formatNumber(double value, std::string_view pattern);
+// The decimal point and thousands separator of the locale the user's
+// environment names (LC_ALL, else LC_NUMERIC, else LANG), read without
+// touching the C library's own locale. A locale that names none (C, POSIX,
+// one not installed) gives "." and ",".
+struct NumberSeparators {
+    std::string point = ".";
+    std::string thousands = ",";
+};
+NumberSeparators userNumberSeparators();
+// formatNumber's text with the user's separators, for the few shown texts
+// that follow the user's locale (size texts, thousands groups). For patterns
+// without literal text.
+std::string formatNumberForUser(double value, std::string_view pattern);
+
 // Format(text, "@@@"): right-aligned in as many characters as there are "@";
 // "!@@@" left-aligns. Longer texts are kept whole.
 std::string formatText(std::string_view text, std::string_view pattern);
@@ -128,6 +149,10 @@ CheckedNumber<T> leadingNumberInRange(std::string_view text, T lo = std::numeric
 // for more than `maxDigits` digits (at most 18), so a damaged file can never
 // give a number out of range.
 std::optional<long long> wholeNumber(std::string_view text, int maxDigits = 9);
+// A real number standing alone in a text: blanks and tabs around it, a sign,
+// "." as the decimal point and an exponent allowed, nothing else. nullopt for
+// anything else and for a value beyond the double range.
+std::optional<double> realNumber(std::string_view text);
 
 // Appends one code point as UTF-8; a surrogate or a value past U+10FFFF
 // becomes U+FFFD.

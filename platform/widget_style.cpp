@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
+#include <clocale>
 #include <optional>
 
 namespace platform {
@@ -87,6 +88,9 @@ public:
 
 void installLook()
 {
+    // The application object has just set the C library's locale from the
+    // environment; numbers read and written with the C library keep ".".
+    std::setlocale(LC_NUMERIC, "C");
     installFonts();
     // The proxy takes the style the desktop would have given the program.
     QApplication::setStyle(new SuiteStyle);

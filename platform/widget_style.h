@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// Installs the fonts (installFonts) and the style. Every program's main()
-// calls it once, after making its QApplication and before its first window.
+// Sets LC_NUMERIC back to "C", then installs the fonts (installFonts) and the
+// style. Every program's main() calls it once, after making its QApplication
+// and before its first window.
 void installLook();
 
 } // namespace platform

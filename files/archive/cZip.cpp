@@ -565,7 +565,7 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
     const double zipped = existed ? ZippedBytesOf(archivePath, names) : static_cast<double>(SafeFileLen(archivePath));
     say(platform::numberText(static_cast<double>(paths.size())) + " files zipped to:\r\n" + archivePath +
          "\r\n\r\ntotal source =\t" + FormatSize(total) + "\r\ntotal zipped =\t" + FormatSize(zipped) + " (" +
-         platform::formatNumber(zipped * 100 / total, "##.#") + "% of source)");
+         platform::formatNumberForUser(zipped * 100 / total, "##.#") + "% of source)");
     return true;
 }
 

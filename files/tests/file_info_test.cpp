@@ -1,6 +1,7 @@
 // File information: time texts in local time, the property table, flags.
 #include "files/tests/fixtures.h"
 #include "files/tree/file_info.h"
+#include "tests/support/user_locale.h"
 
 #include <QMimeDatabase>
 #include <gtest/gtest.h>
@@ -67,9 +68,20 @@ TEST(FileInfo, PropertyTableAndFlags)
     fx::writeFile(d.path / "big.txt", std::string(1234567, 'a'));
     fx::writeFile(d.path / "empty.txt", "");
     fx::writeFile(d.path / ".hidden", "h");
+    {
+        testsupport::UserLocale english("C");
+        GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 0);
+        EXPECT_EQ(FilePropertyTexts[8], "1,234,567");
+    }
+    {
+        testsupport::UserLocale user("tr_TR.UTF-8");
+        GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 0);
+        if (user.available()) {
+            EXPECT_EQ(FilePropertyTexts[8], "1.234.567") << "the length is grouped in the user's form";
+        }
+    }
     FilePropertyTexts[0] = "left from before";
     GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 0);
-    EXPECT_EQ(FilePropertyTexts[8], "1,234,567");
     EXPECT_EQ(FilePropertyTexts[0], "") << "no version texts here";
     // The system names the type in the user's language: plain text, whatever its words.
     EXPECT_EQ(FilePropertyTexts[12], QMimeDatabase().mimeTypeForName("text/plain").comment().toStdString());

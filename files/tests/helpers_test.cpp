@@ -3,6 +3,7 @@
 #include "files/talk.h"
 #include "files/tests/fixtures.h"
 #include "files/tests/recording_talk.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using namespace files;
 
 TEST(FormatSize, TableOfValues)
 {
+    testsupport::UserLocale english("C");
     struct Case {
         double value;
         const char* text;
@@ -27,6 +29,19 @@ TEST(FormatSize, TableOfValues)
     };
     for (const auto& c : kCases)
         EXPECT_EQ(FormatSize(c.value), c.text) << c.value;
+}
+
+// Under a decimal comma the decimals take the user's separator, and no zeros
+// are cut, since the text holds no ".".
+TEST(FormatSize, TheUserSeparatorKeepsItsZeros)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    EXPECT_EQ(FormatSize(1100), "1,074 Kb");
+    EXPECT_EQ(FormatSize(1024), "1,000 Kb");
+    EXPECT_EQ(FormatSize(3221225472.0), "3,000 Gb");
+    EXPECT_EQ(FormatSize(1023), "1023 bytes");
 }
 
 TEST(FormatDuration, HoursMinutesSeconds)

@@ -3,6 +3,7 @@
 #include "files/archive/unzip.h"
 #include "files/tests/recording_talk.h"
 #include "files/tests/zip_fixtures.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,7 @@ TEST_F(Unzip, AViewOfTheStartWritesOnlyThatStart)
 
 TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     const auto big = archive("big");
     const auto sparse = (root.path / "sparse.zip").string();
     ASSERT_TRUE(fx::writeSparseZip64(sparse, {{"huge.bmp", kHuge, "BM"}}));

@@ -6,6 +6,7 @@
 #include "files/tests/recording_talk.h"
 #include "files/tests/zip_fixtures.h"
 #include "files/view_window.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,7 @@ TEST_F(ZipWriter, EncryptionAndLineEnds)
 
 TEST_F(ZipWriter, BasketZipReportsTotals)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     RecordingTalk talk;
     ScopedTalk scope(talk);
     fx::writeFile(src / "r1.dat", std::string(4000, 'a'));

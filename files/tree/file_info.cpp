@@ -96,7 +96,7 @@ void GetFileProperties(const ViewerState& state, const std::string& path, int mo
 {
     const FindData d = GetFindData(path);
     const double len = static_cast<double>(SafeFileLen(path));
-    FilePropertyTexts[8] = mode == 0 ? platform::formatNumber(len, "###,###,###") : platform::numberText(len);
+    FilePropertyTexts[8] = mode == 0 ? platform::formatNumberForUser(len, "###,###,###") : platform::numberText(len);
     FilePropertyTexts[1] = FullTimeText(d.creation);
     FilePropertyTexts[6] = FullTimeText(d.lastWrite);
     FilePropertyTexts[5] = DateText(d.lastAccess);

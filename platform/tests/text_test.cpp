@@ -1,9 +1,13 @@
 #include "platform/text.h"
 
+#include "tests/support/user_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <locale.h>
 #include <limits>
 #include <map>
 #include <random>
@@ -758,6 +762,111 @@ TEST(Cp1252, ASCIIRunsOfAnyLengthKeepTheirPlaceAroundOtherCharacters)
     std::string appended = "kept ";
     appendCp1252(appended, "caf\xC3\xA9");
     EXPECT_EQ(appended, "kept caf\xE9");
+}
+
+// Numbers in files are written and read with "." whatever the C library's
+// locale says, so a program started under a decimal-comma locale reads back
+// what it wrote; only the user's texts take the user's separators.
+class UnderDecimalComma : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnderDecimalComma, NumbersAreReadAndWrittenWithAPoint)
+{
+    testsupport::UserLocale user(GetParam());
+    if (!user.available())
+        GTEST_SKIP() << GetParam() << " is not installed";
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", 2.5);
+    ASSERT_STREQ(shown, "2,5") << "the locale has no decimal comma";
+
+    struct Read { const char* text; double value; };
+    const Read reads[] = {
+        {"7.8", 7.8}, {" 8.25", 8.25}, {"-00.720", -0.72}, {"01.200", 1.2}, {"0.92", 0.92},
+        {"12.5", 12.5}, {"45.5x", 45.5}, {"-3.5e2", -350}, {"+4.25", 4.25}, {".5", 0.5}, {"-.5", -0.5},
+        {"1,5", 1}, {"1e400", 0}, {"4.9e-324", 4.9e-324},
+    };
+    for (const auto& r : reads)
+        EXPECT_EQ(leadingNumber(r.text), r.value) << '"' << r.text << '"';
+
+    struct Written { double value; const char* str; const char* pattern; const char* formatted; };
+    const Written writes[] = {
+        {7.8, " 7.8", "0.0", "7.8"},
+        {8.25, " 8.25", "#0.00", "8.25"},
+        {0.72, " .72", "00.000", "00.720"},
+        {-0.72, "-.72", "00.000", "-00.720"},
+        {1.5e-7, " 1.5E-07", "0.0000000", "0.0000002"},
+        {1234567.5, " 1234567.5", "#,##0.0", "1,234,567.5"},
+        {1e20, " 1E+20", "0", "100000000000000000000"},
+    };
+    for (const auto& w : writes) {
+        EXPECT_EQ(numberText(w.value), w.str) << w.value;
+        EXPECT_EQ(formatNumber(w.value, w.pattern), w.formatted) << w.value << " \"" << w.pattern << '"';
+        EXPECT_EQ(leadingNumber(numberText(w.value)), w.value) << w.value;
+    }
+    EXPECT_EQ(roundHalfAway(2.675, 2), 2.68);
+    EXPECT_EQ(roundHalfAway(-1.005, 2), -1.01);
+    EXPECT_EQ(roundHalfAway(12.5), 13);
+
+    EXPECT_EQ(sevenDigits(103.7500001), 103.75);
+    EXPECT_EQ(sevenDigits(static_cast<float>(8.25)), 8.25);
+    EXPECT_EQ(sevenDigits(-1234567.89), -1234568);
+    EXPECT_EQ(sevenDigits(1.5e-7), 1.5e-7);
+
+    EXPECT_EQ(realNumber(" 8.25 "), 8.25);
+    EXPECT_EQ(realNumber("7.8"), 7.8);
+    EXPECT_EQ(realNumber("8,25"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnderDecimalComma, ::testing::Values("de_DE.UTF-8", "tr_TR.UTF-8", "fr_FR.UTF-8"));
+
+TEST(RealNumber, ReadsOneRealNumberStandingAlone)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"15", 15}, {" 103.75\t", 103.75}, {"-2.5", -2.5}, {"+2.5", 2.5}, {"1e3", 1000}, {".5", 0.5},
+        {"3.", 3}, {"-0", 0.0},
+        {"", std::nullopt}, {"  ", std::nullopt}, {"1 2", std::nullopt}, {"1.5x", std::nullopt},
+        {"1,5", std::nullopt}, {"+-1", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"-inf", std::nullopt}, {"0x10", std::nullopt}, {"1e999", std::nullopt},
+        {"e5", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(realNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(UserSeparators, TheUserLocaleSeparatesOnlyTheUserTexts)
+{
+    struct Case { const char* locale; const char* point; const char* thousands; };
+    const Case cases[] = {
+        {"C", ".", ","},
+        {"de_DE.UTF-8", ",", "."},
+        {"tr_TR.UTF-8", ",", "."},
+        {"fr_FR.UTF-8", ",", "\u202F"},
+        {"xx_NOWHERE.UTF-8", ".", ","},
+    };
+    for (const auto& c : cases) {
+        const char* saved = std::getenv("LC_ALL");
+        const std::string kept = saved ? saved : "";
+        ::setenv("LC_ALL", c.locale, 1);
+        const NumberSeparators user = userNumberSeparators();
+        const std::string size = formatNumberForUser(1.5, "#0.000");
+        const std::string grouped = formatNumberForUser(1234567, "###,###,###");
+        const std::string plain = formatNumber(1234567.5, "#,##0.0");
+        if (saved)
+            ::setenv("LC_ALL", kept.c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+        if (std::strcmp(c.locale, "C") != 0 && std::strcmp(c.locale, "xx_NOWHERE.UTF-8") != 0) {
+            locale_t installed = newlocale(LC_NUMERIC_MASK, c.locale, locale_t(nullptr));
+            if (!installed)
+                continue; // not installed here
+            freelocale(installed);
+        }
+        EXPECT_EQ(user.point, c.point) << c.locale;
+        EXPECT_EQ(user.thousands, c.thousands) << c.locale;
+        EXPECT_EQ(size, std::string("1") + c.point + "500") << c.locale;
+        EXPECT_EQ(grouped, std::string("1") + c.thousands + "234" + c.thousands + "567") << c.locale;
+        EXPECT_EQ(plain, "1,234,567.5") << c.locale;
+    }
 }
 
 TEST(Split, KeepsEmptyFields)

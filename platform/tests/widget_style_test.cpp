@@ -1,5 +1,7 @@
 #include "platform/widget_style.h"
 
+#include "tests/support/user_locale.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -9,6 +11,8 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -71,6 +75,20 @@ TEST(WidgetStyle, TheExtensionIconsDrawAsTheDesktopStylesOwn)
         QIcon copied = copy;
         EXPECT_EQ(copied.pixmap(16).toImage(), own.pixmap(16).toImage()) << which;
     }
+}
+
+TEST(WidgetStyle, StartUpKeepsThePointInNumbersAndTheRestOfTheUserLocale)
+{
+    testsupport::UserLocale user("de_DE.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    platform::installLook();
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", 8.25);
+    EXPECT_STREQ(text, "8.25");
+    EXPECT_EQ(std::strtod("7.8", nullptr), 7.8);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
 }
 
 } // namespace

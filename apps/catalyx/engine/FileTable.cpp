@@ -293,8 +293,8 @@ FileTable::Total FileTable::columnTotal(int col, const std::function<bool(long)>
 
 std::string ColumnTotalMessage(const FileTable::Total& t, int sizeUnit)
 {
-    return "Files = \t" + platform::formatNumber(static_cast<double>(t.count), "###,###,###") + kLineBreak +
-           "size = \t" + platform::formatNumber(t.sum, "###,###,###") + SizeUnitSuffix(sizeUnit);
+    return "Files = \t" + platform::formatNumberForUser(static_cast<double>(t.count), "###,###,###") + kLineBreak +
+           "size = \t" + platform::formatNumberForUser(t.sum, "###,###,###") + SizeUnitSuffix(sizeUnit);
 }
 
 } // namespace catalyx

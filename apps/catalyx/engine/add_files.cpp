@@ -436,7 +436,7 @@ std::array<std::string, 23> GetFileProperties(const std::string& path)
     files::GetFileProperties(viewerDefaults(), path, 1);
     std::array<std::string, 23> out = files::FilePropertyTexts;
     const auto d = files::GetFindData(path);
-    out[8] = d.size == 0 ? std::string() : platform::formatNumber(static_cast<double>(d.size), "###,###,###");
+    out[8] = d.size == 0 ? std::string() : platform::formatNumberForUser(static_cast<double>(d.size), "###,###,###");
     return out;
 }
 

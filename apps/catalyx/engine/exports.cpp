@@ -14,24 +14,12 @@ namespace catalyx {
 namespace {
 
 // The text as a number when the whole of it (blanks aside) is one.
-std::optional<double> numberOf(const std::string& text)
-{
-    const std::string t = platform::trim(text);
-    if (t.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size())
-        return std::nullopt;
-    return v;
-}
-
 std::string sizeCell(const std::string& text)
 {
-    const auto v = numberOf(text);
+    const auto v = platform::realNumber(text);
     if (!v)
         return text + " ";
-    return platform::formatNumber(*v, "###,###,###,###") + " ";
+    return platform::formatNumberForUser(*v, "###,###,###,###") + " ";
 }
 
 const char* alignOf(const std::string& name)

@@ -21,11 +21,10 @@ std::optional<std::vector<double>> numbers(const std::string& line)
     auto flush = [&]() -> bool {
         if (cur.empty())
             return true;
-        char* end = nullptr;
-        const double v = std::strtod(cur.c_str(), &end);
-        if (end == cur.c_str() || *end != '\0')
+        const auto v = platform::realNumber(cur);
+        if (!v)
             return false;
-        out.push_back(v);
+        out.push_back(*v);
         cur.clear();
         return true;
     };

@@ -151,7 +151,7 @@ std::string DriveSpaceText(std::int64_t total, std::int64_t free)
 {
     if (total <= 0)
         return "0";
-    return platform::formatNumber(static_cast<double>(total - free), "###,###,###,##0");
+    return platform::formatNumberForUser(static_cast<double>(total - free), "###,###,###,##0");
 }
 
 std::int64_t FolderSizeCache::size(const std::string& folder)

@@ -24,14 +24,6 @@ std::string dropZeroDecimals(std::string t)
     return t;
 }
 
-// "#0.000" with halves away from zero, as the format patterns round.
-std::string threeDecimals(double v)
-{
-    const double r = platform::roundHalfAway(v, 3);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", r);
-    return buf;
-}
 
 bool validDay(int y, int m, int d)
 {
@@ -97,11 +89,11 @@ std::string zeroPad(long v, int width)
 std::string FormatSizeText(double x)
 {
     if (x >= 1073741824.0)
-        return dropZeroDecimals(threeDecimals(x / 1024 / 1024 / 1024)) + " Gb";
+        return dropZeroDecimals(platform::formatNumberForUser(x / 1024 / 1024 / 1024, "#0.000")) + " Gb";
     if (x >= 1048576.0)
-        return dropZeroDecimals(threeDecimals(x / 1024 / 1024)) + " Mb";
+        return dropZeroDecimals(platform::formatNumberForUser(x / 1024 / 1024, "#0.000")) + " Mb";
     if (x >= 1024.0)
-        return dropZeroDecimals(threeDecimals(x / 1024)) + " Kb";
+        return dropZeroDecimals(platform::formatNumberForUser(x / 1024, "#0.000")) + " Kb";
     return std::to_string(static_cast<long long>(std::floor(x))) + " bytes";
 }
 
@@ -112,8 +104,9 @@ std::string FormatSizeInUnit(std::string_view byteText, int sizeUnit)
     if (sizeUnit < 0 || sizeUnit > 3)
         return "?";
     const double v = platform::leadingNumber(byteText) / std::pow(1024.0, sizeUnit);
-    const std::string t = threeDecimals(v);
-    if (std::strtod(t.c_str(), nullptr) >= 1.0)
+    // A cell of the table: written with "." and read back the same way.
+    const std::string t = platform::formatNumber(v, "#0.000");
+    if (platform::leadingNumber(t) >= 1.0)
         return t.substr(0, t.find('.'));
     return t;
 }
@@ -196,7 +189,7 @@ std::string SizeBandText(std::int64_t n)
         return "Kb 0001 and below";
     const double x = static_cast<double>(n);
     if (n >= 10737141824LL) {
-        const std::string t = threeDecimals(x / 1073741824.0);
+        const std::string t = platform::formatNumber(x / 1073741824.0, "#0.000");
         const std::string whole = t.substr(0, t.find('.'));
         return "Gb " + zeroPad(std::stol(whole), 4) + t.substr(t.find('.'));
     }

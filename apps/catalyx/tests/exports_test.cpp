@@ -3,6 +3,7 @@
 #include "apps/catalyx/tests/fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(Exports, StampIsDayMonthNameYearAndClock)
 
 TEST(Exports, HtmlPageHasTheExactLayout)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     FileTable t;
     t.setColumns({{"NAME", NAME, 1404}, {"SIZE", SIZE, 996}, {"LASTWRITETIME", LASTWRITETIME, 3912}});
     addCells(t, {"a<b>.txt", "1234567", "5 Mar 2004"});
@@ -255,6 +257,7 @@ TEST(Exports, ForcedExtensionChangesOnlyTheFileName)
 
 TEST(Exports, FileCreatedMessage)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     EXPECT_EQ(FileCreatedText("CSV", "/t/a.csv", 1536), "CSV file created.\nFilename:\t/t/a.csv\nFilesize:\t1.5 Kb");
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_locale.h"
 #include "tests/support/window_test_env.h"
 
 #include <QCheckBox>
@@ -57,6 +58,37 @@ TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
     EXPECT_EQ(headerText(s.window, 2), "SIZE");
     EXPECT_EQ(headerText(s.window, 3), "DIRECTORY ");
     EXPECT_THAT(testsupport::cutTexts(&s.window), ::testing::IsEmpty());
+}
+
+// A desktop under a decimal comma: the profile the first start writes holds
+// its numbers with "." and reads back at the next start.
+TEST(CatalyxStart, UnderADecimalCommaTheFirstProfileIsKeptAtTheNextStart)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string pro = root + "Catalyx.pro";
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    {
+        MainForm first;
+        ASSERT_TRUE(first.startUp());
+    }
+    ASSERT_EQ(dialogs.messageTexts().size(), 1) << "asked only to create the profile";
+    const auto written = platform::readBytes(pro);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(platform::readLines(pro)->at(9), " 7.8");
+    dialogs.clear();
+
+    MainForm second;
+    ASSERT_TRUE(second.startUp());
+    EXPECT_THAT(dialogs.messageTexts(), ::testing::IsEmpty());
+    second.show();
+    EXPECT_EQ(headerText(second, 1), "NAME");
+    EXPECT_EQ(platform::readBytes(pro), written) << "read, not set aside and written anew";
+    EXPECT_EQ(fx_names(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
 }
 
 TEST(CatalyxStart, DecliningTheProfileQuestionEndsBeforeAnyWindow)
@@ -300,6 +332,7 @@ TEST(CatalyxWindow, SizesOfSeveralGigabytesShowWhole)
 
 TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     Started s;
     const std::string data = s.root() + "data/";
     write(data + "b.txt", "12345");

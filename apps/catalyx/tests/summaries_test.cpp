@@ -3,6 +3,7 @@
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/tests/fixture.h"
 #include "files/archive/entry_helpers.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ TEST(Summaries, DirectoriesChartSumsSubfolders)
 
 TEST(Summaries, DriveSpaceAndFolderSizesWalkedOnce)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     EXPECT_EQ(DriveSpaceText(5000000, 1000000), "4,000,000");
     EXPECT_EQ(DriveSpaceText(0, 0), "0");
     TempTree tmp;

@@ -1,18 +1,40 @@
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/table_texts.h"
 
+#include "tests/support/user_locale.h"
+
 #include <gtest/gtest.h>
 
 using namespace catalyx;
 
 TEST(TableTexts, SizeTextsPickTheirUnit)
 {
+    testsupport::UserLocale english("C");
     struct Case { double bytes; const char* text; };
     constexpr Case kCases[] = {{0, "0 bytes"}, {1023, "1023 bytes"}, {1024, "1 Kb"}, {1536, "1.5 Kb"},
                                {1048576, "1 Mb"}, {1073741824, "1 Gb"}, {1048.576, "1.024 Kb"},
                                {2.25 * 1073741824, "2.25 Gb"}};
     for (const auto& c : kCases)
         EXPECT_EQ(FormatSizeText(c.bytes), c.text) << c.bytes;
+}
+
+// The size texts are shown in the user's form; the table's size cells are
+// read back, so they keep "." whatever the locale.
+TEST(TableTexts, SizeTextsTakeTheUserSeparatorAndSizeCellsKeepThePoint)
+{
+    testsupport::UserLocale user("de_DE.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    struct Case { double bytes; const char* text; };
+    constexpr Case kTexts[] = {{1023, "1023 bytes"}, {1024, "1,000 Kb"}, {1536, "1,500 Kb"},
+                               {1048.576, "1,024 Kb"}, {2.25 * 1073741824, "2,250 Gb"}};
+    for (const auto& c : kTexts)
+        EXPECT_EQ(FormatSizeText(c.bytes), c.text) << c.bytes;
+    struct Cell { const char* text; int unit; const char* out; };
+    constexpr Cell kCells[] = {{"512", 1, "0.500"}, {"1536", 1, "1"}, {"2047", 1, "1"}, {"0", 2, "0.000"},
+                               {"1572864", 2, "1"}, {"1048575", 2, "1"}, {"524288", 2, "0.500"}};
+    for (const auto& c : kCells)
+        EXPECT_EQ(FormatSizeInUnit(c.text, c.unit), c.out) << c.text << " unit " << c.unit;
 }
 
 TEST(TableTexts, SizeInUnitCutsWholeUnitsAndKeepsFractions)

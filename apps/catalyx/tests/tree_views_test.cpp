@@ -2,6 +2,7 @@
 #include "apps/catalyx/tests/fixture.h"
 
 #include "platform/files.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -58,6 +59,7 @@ using Texts = std::vector<std::string>;
 
 TEST(TreeViews, ItemTreeGroupsRunsAndSumsSizes)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     TreeViewsFixture f;
     f.add("a1", "A", "", 1024);
     f.add("b1", "B", "", 100);
@@ -120,6 +122,7 @@ TEST(TreeViews, TimeTreesByDateAndAgeWithUnreadableDates)
 
 TEST(TreeViews, SizeAndExtensionTrees)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     TreeViewsFixture f;
     f.add("a.txt", "1025", "", 1025);
     f.add("b.TXT", "9437184", "", 9437184);
@@ -164,6 +167,7 @@ TEST(TreeViews, EmptyColumnStopAndUnwritableScratchFile)
 
 TEST(TreeViews, NamesOutsideWindows1252KeepTheirFilesAndSizes)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     TreeViewsFixture f;
     const std::string cyrillic = "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", cjk = "\xE6\x97\xA5.txt";
     f.add(cyrillic, "A", "", 2048);

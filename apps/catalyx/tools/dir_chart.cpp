@@ -105,7 +105,7 @@ std::vector<ChartRow> ChartRows(const std::vector<std::string>& shown, int sizeU
     for (int i = 0; i < m; ++i) {
         const DirSize d = SplitDirSizeEntry(shown[static_cast<std::size_t>(n - 1 - i)]);
         const double v = units(d.bytes);
-        std::string text = platform::trim(platform::formatNumber(v, "###,###,###,###"));
+        std::string text = platform::trim(platform::formatNumberForUser(v, "###,###,###,###"));
         if (text.size() < 16)
             text = std::string(16 - text.size(), ' ') + text;
         rows.push_back({text, d.folder, 50.0 + 300.0 * i, v * scale});

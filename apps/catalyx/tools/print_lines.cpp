@@ -162,13 +162,10 @@ bool numberColumn(const std::string& heading)
 std::string formatCell(const std::string& text)
 {
     const std::string t = platform::trim(text);
-    if (t.empty())
+    const auto v = platform::realNumber(t);
+    if (!v)
         return t;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (!end || *end != '\0')
-        return t;
-    return platform::trim(platform::formatNumber(v, "###,###,###,###"));
+    return platform::trim(platform::formatNumberForUser(*v, "###,###,###,###"));
 }
 
 PrintLine headingLine(const std::string& text) { return {{{std::string(9, ' ') + text, false}}, true}; }

@@ -33,21 +33,10 @@ std::vector<std::string> headingsOf(const std::string& format)
     }
 }
 
-// A text that reads whole as a number (blanks around it allowed).
-bool readsAsNumber(const std::string& text, double& value)
-{
-    const std::string t = platform::trim(text);
-    if (t.empty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0';
-}
-
 std::string numberCell(const std::string& text, const char* pattern)
 {
-    double v = 0;
-    return readsAsNumber(text, v) ? platform::formatNumber(v, pattern) : text;
+    const auto v = platform::realNumber(text);
+    return v ? platform::formatNumberForUser(*v, pattern) : text;
 }
 
 std::string share(double part, double whole)

@@ -90,8 +90,7 @@ std::string ArchiveLister::ListArchive(const std::string& path)
         const double ratio = e.Size ? std::max(0.0, 1.0 - double(e.CompSize) / double(e.Size)) : 0.0;
         std::string folderPart = e.path;
         std::replace(folderPart.begin(), folderPart.end(), '/', '\\');
-        char ratioText[16];
-        std::snprintf(ratioText, sizeof ratioText, "%04.1f%%", ratio * 100.0);
+        const std::string ratioText = platform::formatNumber(ratio * 100.0, "00.0") + "%";
         const bool encrypted = e.ArchiveExt == "zip" ? (e.Flags & 1) != 0 : (e.Flags & 4) != 0;
         const std::string method = e.ArchiveExt == "zip"   ? files::ZipMethodName(e.Method, int(e.Flags))
                                    : e.ArchiveExt == "rar" ? files::RarMethodName(e.Method, int(e.Flags))

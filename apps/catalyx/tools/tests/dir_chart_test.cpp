@@ -1,6 +1,7 @@
 #include "apps/catalyx/tools/dir_chart.h"
 
 #include "apps/catalyx/tests/fixture.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ TEST(NarrowToFolder, TakesTheFolderAndItsSubfoldersOnly)
 
 TEST(ChartRows, LargestTwentyFourLargestFirst)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     std::vector<std::string> shown;
     for (int i = 1; i <= 30; ++i)
         shown.push_back(DirSizeEntry(i * 1000, "/f" + std::to_string(i) + "/"));

@@ -1,5 +1,6 @@
 #include "apps/catalyx/tools/print_lines.h"
 #include "platform/files.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ TEST(PrintJob, LandscapeCountMatchesWhatIsPrinted)
 
 TEST(PrintJob, RowLineRulesAndCells)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     PrintGrid g = fileGrid(0);
     g.rows.push_back({"", "007", " 1234567", "/d/"});
     g.rows.push_back({"", "zero", " 0", "/d/"});

@@ -3,6 +3,7 @@
 #include "apps/catalyx/tests/fixture.h"
 #include "platform/files.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,7 @@ SizeGrid typeGrid()
 
 TEST(SizeExports, HtmlLinesColoursAndEscapes)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     const auto lines = SizeHtmlLines(typeGrid(), {"18-Mar-2004", "09:05:01"});
     ASSERT_EQ(lines.size(), 5u + 7 + 1 + 4 * 9 + 5);
     EXPECT_EQ(lines[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
@@ -226,6 +228,7 @@ TEST(SizeExports, CsvOfAnArchiveNameWithALineEndReadsBackWhole)
 
 TEST(SizeExports, ArchiveListingKeepsAllFiveColumns)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     ArchiveListing l;
     l.reset(1);
     l.rows.push_back({" 1", "docs\\a.txt", "05 Mar 04 13:07", "0.098", "75.0"});

@@ -46,6 +46,7 @@
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_locale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,6 +263,31 @@ TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
     w->close();
     EXPECT_EQ(fx::readFile(own + "precious.txt"), "keep");
     EXPECT_FALSE(fs::exists(temp));
+}
+
+// A desktop under a decimal comma: the profile's sizes are written with "."
+// and read back at the next start instead of being set aside.
+TEST_F(Viewer, UnderADecimalCommaTheOptionsSurviveARestart)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    start();
+    session.state.Options.ViewFontSize = 9.75f;
+    w->exitCommand();
+    w.reset();
+    const std::string written = fx::readFile(program + "Viewer.pro");
+    EXPECT_NE(written.find("9.75"), std::string::npos) << written;
+
+    talk.asked.clear();
+    session.state.Options.ViewFontSize = 8;
+    start();
+    EXPECT_FALSE(said("error reading profile, defaults will be used"));
+    EXPECT_TRUE(texts().empty()) << "nothing refused or set aside: " << (texts().empty() ? "" : texts().front());
+    EXPECT_FALSE(fs::exists(program + "Viewer.pro.damaged"));
+    EXPECT_FLOAT_EQ(session.state.Options.ViewFontSize, 9.75f);
+    w->exitCommand();
+    EXPECT_EQ(fx::readFile(program + "Viewer.pro"), written) << "written back the same";
 }
 
 TEST_F(Viewer, ExitWritesTheProfileWithoutAsking)
@@ -602,6 +628,7 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
 
 TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     if (!fx::haveTool("python3"))
         GTEST_SKIP() << "python3 is needed to write the archive";
     constexpr std::uint64_t kHuge = std::uint64_t(5) << 30;

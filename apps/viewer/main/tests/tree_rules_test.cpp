@@ -10,6 +10,7 @@
 #include "files/paths.h"
 #include "platform/files.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
 
 TEST(StatusTexts, ByKindOfNodeUnderThePointer)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     files::Session session;
     platform::NodeTree t;
     t.add({}, "R", "/d", "1");

@@ -86,10 +86,7 @@ std::string SizeClassText(std::int64_t size)
     if (size <= 1024)
         return ".Kb 0001 and below";
     if (size >= 1073741824LL) {
-        const double g = platform::roundHalfAway(static_cast<double>(size) / 1073741824.0, 3);
-        char buf[48];
-        std::snprintf(buf, sizeof buf, ".Gb %08.3f", g);
-        return buf;
+        return ".Gb " + platform::formatNumber(static_cast<double>(size) / 1073741824.0, "0000.000");
     }
     if (size >= 1048576LL) {
         const long long m = platform::roundHalfEven(static_cast<double>(size) / 1048576.0);

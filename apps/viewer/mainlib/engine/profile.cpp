@@ -44,11 +44,10 @@ std::vector<double> numbersOf(const std::string& line, std::size_t wanted, const
     auto flush = [&] {
         if (field.empty())
             return;
-        char* end = nullptr;
-        const double v = std::strtod(field.c_str(), &end);
-        if (end == field.c_str() || *end != '\0' || !std::isfinite(v))
+        const auto v = platform::realNumber(field);
+        if (!v)
             throw ReadFailure{std::string("not a number on line ") + what + ": " + platform::printableText(field, 20)};
-        out.push_back(v);
+        out.push_back(*v);
         field.clear();
     };
     for (char c : line) {
@@ -109,9 +108,7 @@ std::string entryOf(const std::string& line)
 // A single as the profile writes it: at most 7 significant digits.
 double asSingle(double v)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(static_cast<float>(v)));
-    return std::strtod(buf, nullptr);
+    return platform::sevenDigits(static_cast<double>(static_cast<float>(v)));
 }
 
 std::int32_t signedColour(std::uint32_t c) { return static_cast<std::int32_t>(c); }

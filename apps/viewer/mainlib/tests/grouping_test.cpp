@@ -4,6 +4,7 @@
 #include "apps/viewer/mainlib/engine/grouping.h"
 
 #include "platform/node_tree.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -37,8 +38,12 @@ TEST(Grouping, SizeClassTexts)
         {19 * MiB, ".Mb 0020 to 0030"},      {1073741823, ".Mb 1020 to 1030"},
         {1536 * MiB, ".Gb 0001.500"},        {5LL * 1024 * 1024 * 1024 * 1024, ".Gb 5120.000"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(viewer::SizeClassText(c.size), c.text) << c.size;
+    // Group keys, sorted and shown as they are: the same in every locale.
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        testsupport::UserLocale user(locale);
+        for (const auto& c : cases)
+            EXPECT_EQ(viewer::SizeClassText(c.size), c.text) << c.size << " under " << locale;
+    }
 }
 
 TEST(Grouping, AgeTextsAgainstAFixedToday)

@@ -12,6 +12,7 @@
 #include "platform/node_tree.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
+#include "tests/support/user_locale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -381,6 +382,19 @@ TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
     click(form.resetFontsButton());
     EXPECT_EQ(state.Options.ViewFontName, "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
+}
+
+TEST_F(OptionsWindow, FontSizesShowWithAPointUnderADecimalComma)
+{
+    testsupport::UserLocale user("de_DE.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    form.showFonts();
+    EXPECT_EQ(form.sizeButton()->text(), "Size 8.3");
+    QTest::mouseClick(form.sizeButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sizeButton()->text(), "Size 9.75");
+    click(form.applyFontButton());
+    EXPECT_FLOAT_EQ(host.dir.Size, 9.75f);
 }
 
 TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)

@@ -1,6 +1,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 
 #include "files/paths.h"
+#include "tests/support/user_locale.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ TEST(DocumentText, KeepsPrintablesAndTurnsCarriageReturnsIntoLineFeeds)
 
 TEST(TextFile, CutNoteGivesSizesAsTheMainWindowDoes)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     const struct {
         std::uint64_t file;
         const char* note;

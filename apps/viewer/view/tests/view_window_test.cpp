@@ -45,6 +45,7 @@
 #include "tests/support/as_window_goes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/wave_file.h"
+#include "tests/support/user_locale.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -404,6 +405,7 @@ struct FillWatch : QObject {
 
 TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     const QChar mark(viewer::kControlMark);
     std::string oneLine;
     while (oneLine.size() < viewer::kTextViewBytes)
@@ -747,6 +749,7 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
 
 TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     basketRows({});
     v->basket().buttonReleased(Qt::RightButton);
     EXPECT_EQ(texts(), (std::vector<std::string>{"FileBasket is empty"}));
@@ -1117,6 +1120,7 @@ TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
 
 TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
     EXPECT_TRUE(v->findChildren<viewer::InfoForm*>().empty()) << "made when first wanted";
