@@ -1,29 +1,28 @@
 #include "apps/kaleidra/engine/recent_files.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 
 bool RecentFiles::samePath(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return platform::equalsAsciiNoCase(a, b);
 }
 
 namespace {
 
-// A full path as the list keeps one: printable text, rooted ("/x", "\\x" or
-// "C:\x"), and naming a file rather than ending in a folder separator.
+// A full path as the list keeps one: no control characters (a name's bytes
+// that are not UTF-8 are its own), rooted ("/x", "\\x" or "C:\x"), and
+// naming a file rather than ending in a folder separator.
 bool fullPicturePath(const std::string& line)
 {
-    if (platform::printableText(line, line.size()) != line)
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return false;
     const bool rooted = line.front() == '/' || line.front() == '\\'
-                        || (line.size() > 2 && std::isalpha(static_cast<unsigned char>(line[0])) && line[1] == ':'
+                        || (line.size() > 2 && platform::isAsciiLetter(line[0]) && line[1] == ':'
                             && (line[2] == '\\' || line[2] == '/'));
     return rooted && line.back() != '/' && line.back() != '\\';
 }
@@ -39,7 +38,7 @@ std::string RecentFiles::load()
         std::error_code ec;
         return std::filesystem::exists(file_, ec) ? "it cannot be opened" : "";
     }
-    const auto lines = platform::splitLines(*bytes);
+    const auto lines = platform::splitTextLines(*bytes);
     // The writer ends every line, so a last line without its end was cut off.
     const bool lastCut = !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r';
     std::string problem;
@@ -63,7 +62,7 @@ platform::WriteResult RecentFiles::save() const
 {
     if (leftAlone_)
         return {platform::WriteError::DamagedNotSetAside, 0};
-    return platform::writeFileAtomic(file_, platform::joinLines(entries_));
+    return platform::writeFileAtomic(file_, platform::joinTextLines(entries_));
 }
 
 platform::WriteResult RecentFiles::add(const std::string& path)
