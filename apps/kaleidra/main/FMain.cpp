@@ -87,9 +87,15 @@ FMain::~FMain()
 
 void FMain::buildMenus()
 {
-    // Each fixed item runs its command under the one guard.
+    // Each fixed item runs its command under the one guard. The guard refuses
+    // every close while it is held, so a command that ends the program (Exit)
+    // closes the window once it has returned.
     auto item = [this](QMenu* m, const QString& name, const QString& text, std::function<void()> command) {
-        return menus_.addItem(m, name, text, [this, command = std::move(command)] { pacing_.run(command); });
+        return menus_.addItem(m, name, text, [this, command = std::move(command)] {
+            pacing_.run(command);
+            if (closingByCode_ && !pacing_.busy())
+                close();
+        });
     };
     QMenu* file = menus_.addMenu(QStringLiteral("File"), QStringLiteral("&File"));
     item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { Loadx(); });
@@ -399,7 +405,8 @@ void FMain::Exit()
         return;
     files_.removeAll();
     closingByCode_ = true;
-    close();
+    if (!pacing_.busy())
+        close(); // from a menu item, the item closes the window when the guard is let go
 }
 
 void FMain::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/FMain.h"
@@ -774,6 +775,31 @@ TEST_F(FMainTest, SaveQuestionsIgnoreEscapeAndTheCloseButton)
     window->Exit();
     EXPECT_EQ(boxes.stayedOpen, std::vector<bool>{true});
     EXPECT_FALSE(window->isVisible());
+}
+
+// Exit as a user picks it: its menu item and Ctrl+X run under the command
+// guard, which holds every close back while it runs.
+TEST_F(FMainTest, ExitFromItsMenuItemAndCtrlXAsksThenEnds)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    loadNew(20, 20);
+    const std::string undo = window->WorkFile(kaleidra::kUndoPicture);
+    window->BeginAction("mnuKill", 0);
+    ASSERT_TRUE(std::filesystem::exists(undo));
+
+    dialogs.answerMessage(MsgResult::Yes); // stay to save
+    window->menus().action("mnuExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(undo));
+
+    dialogs.answerMessage(MsgResult::No);
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(undo));
+    EXPECT_EQ(asked(), QStringList(2, "Do you wish to save image changes first?"));
+    EXPECT_FALSE(window->pacing().busy());
 }
 
 TEST_F(FMainTest, ExitWithoutChangesAsksNothing)

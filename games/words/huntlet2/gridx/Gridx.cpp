@@ -306,6 +306,11 @@ bool Gridx::eventFilter(QObject* watched, QEvent* event)
             update();
             return true;
         }
+        // Every other key is the box's, even one it does not use (a modifier
+        // pressed alone): passed on to the grid, it would end the edit.
+        static_cast<QObject*>(editBox_)->event(event);
+        event->accept();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -72,6 +73,43 @@ TEST_F(HuntletWindowTest, StartsWithTheFirstPuzzleBuilt)
     EXPECT_EQ(w().currentPuzzle(), 1);
     run("Previous Puzzle");
     EXPECT_EQ(w().currentPuzzle(), 2);
+}
+
+// The cell editor owns the keys pressed in it: a modifier pressed alone
+// (the first half of Shift+Q) neither ends the edit nor reaches the word boxes.
+TEST_F(HuntletWindowTest, KeysPressedInTheCellEditorStayInIt)
+{
+    start();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    Gridx* grid = w().grid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = grid->editBox();
+    ASSERT_TRUE(editor->isVisible());
+    const QString cell = grid->ReadCell(0, 0);
+    ASSERT_EQ(editor->text(), cell);
+    const QString firstWord = w().wordBox(0)->text();
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Shift, Qt::ShiftModifier},
+                                        std::pair{Qt::Key_Control, Qt::ControlModifier},
+                                        std::pair{Qt::Key_Alt, Qt::AltModifier}}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyPress(editor, key, modifier);
+        QTest::keyRelease(editor, key);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->hasFocus());
+        EXPECT_EQ(editor->text(), cell);
+    }
+    QTest::keyPress(editor, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(editor, 'Q', Qt::ShiftModifier);
+    QTest::keyRelease(editor, Qt::Key_Shift);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "Q");
+    EXPECT_EQ(w().wordBox(0)->text(), firstWord);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grid->ReadCell(0, 0), "Q");
+    EXPECT_EQ(w().wordBox(0)->text(), firstWord);
 }
 
 TEST_F(HuntletWindowTest, AddNewPuzzleThenReplaceByTitleInOtherCapitals)

@@ -845,6 +845,69 @@ TEST_F(SideWindowsTest, AnUnreadableWordListAtTheStartEndsTheProgram)
     EXPECT_TRUE(w.isVisible());
 }
 
+// The start window's keys: Enter ends the program only from a focused Exit,
+// Escape neither starts a game nor ends the program, and Tab reaches every
+// option group but never Start or Preset Board.
+TEST_F(SideWindowsTest, TheStartWindowsEnterEscapeAndTab)
+{
+    for (const bool lettrove : {true, false}) {
+        SCOPED_TRACE(lettrove ? "Lettrove" : "Lexitrail");
+        auto& w = open(lettrove);
+        w.loadSettings();
+        OptionsWindow& o = *w.optionsWindow();
+        QList<QWidget*> tabbed;
+        bool stayed = false;
+        whenShown([&] {
+            o.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&o));
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &o;
+                QTest::keyClick(at, key);
+            }
+            stayed = o.isVisible();
+            for (int i = 0; i < 40 && o.isVisible(); ++i) {
+                QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &o;
+                QTest::keyClick(at, Qt::Key_Tab);
+                tabbed << QApplication::focusWidget();
+                if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()) &&
+                    QApplication::focusWidget() != o.exitButton())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            stayed = stayed && o.isVisible();
+            testsupport::click(o.startButton());
+        });
+        ASSERT_TRUE(w.chooseOptions());
+        EXPECT_TRUE(stayed);
+        std::vector<QRadioButton*> groups = {o.levelOption(2), o.arrangementOption(1), o.dropOption(1),
+                                             o.soundOption(1), o.meaningOption(1)};
+        for (QRadioButton* first : groups) {
+            const QWidget* group = first->parentWidget();
+            EXPECT_TRUE(std::any_of(tabbed.begin(), tabbed.end(), [&](QWidget* f) { return f && f->parentWidget() == group; }))
+                << first->text().toStdString();
+        }
+        EXPECT_TRUE(tabbed.contains(o.exitButton()));
+        if (!lettrove) { // the strategies are off until it is ticked
+            EXPECT_TRUE(tabbed.contains(o.computerCheck()));
+        }
+        EXPECT_FALSE(tabbed.contains(o.startButton()));
+        EXPECT_FALSE(tabbed.contains(o.presetButton()));
+
+        // Enter on a focused Exit ends the program.
+        whenShown([&] {
+            o.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&o));
+            o.exitButton()->setFocus();
+            QTest::keyClick(o.exitButton(), Qt::Key_Return);
+            stayed = o.isVisible();
+            if (stayed)
+                testsupport::click(o.startButton());
+        });
+        EXPECT_FALSE(w.chooseOptions());
+        EXPECT_FALSE(stayed);
+        window_.reset();
+    }
+}
+
 TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
 {
     {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +37,7 @@ QRadioButton* OptionsWindow::option(QGroupBox* box, Frame& f, const QString& tex
     auto* o = new QRadioButton(text, box);
     o->setGeometry(r);
     o->setAutoExclusive(false); // a frame may hold no selected option
-    o->setFocusPolicy(Qt::NoFocus);
+    o->setFocusPolicy(Qt::TabFocus); // reached by Tab; a click leaves the focus where it is
     const int k = static_cast<int>(f.size()) + 1;
     f.push_back(o);
     connect(o, &QRadioButton::clicked, this, [&f, k] { select(f, k); });
@@ -142,7 +143,7 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
                                QRect(8, top + 156, 584, 70));
         computerCheck_ = new QCheckBox(QStringLiteral("YES"), computer);
         computerCheck_->setGeometry(8, 36, 60, 20);
-        computerCheck_->setFocusPolicy(Qt::NoFocus);
+        computerCheck_->setFocusPolicy(Qt::TabFocus);
         // Below the outer frame's title, so neither title touches the other's border.
         computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 18, 500, 44));
         option(computerPlays_, strategy_, QStringLiteral("Highest score word"), QRect(8, 18, 160, 20));
@@ -164,6 +165,9 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     exit_->setGeometry(472, buttonsTop, 120, 28);
     for (QPushButton* p : {preset_, start_})
         p->setFocusPolicy(Qt::NoFocus);
+    // Exit, the one button that can take the focus, would otherwise become
+    // the default and end the program on any Enter (see keyPressEvent).
+    exit_->setAutoDefault(false);
     connect(preset_, &QPushButton::clicked, this, [this] {
         if (presetBoard)
             presetBoard();
@@ -176,6 +180,26 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
         reject();
     });
     setFixedSize(600, buttonsTop + 36);
+}
+
+// Enter ends the program only from a focused Exit; Escape closes nothing,
+// since leaving this window any way but Exit starts a game.
+void OptionsWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (exit_->hasFocus())
+            exit_->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool OptionsWindow::run()

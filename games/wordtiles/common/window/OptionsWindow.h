@@ -72,6 +72,9 @@ public:
     // The "..." button's handler (a release on it).
     void askUserDictionary();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     using Frame = std::vector<QRadioButton*>;
     static int selected(const Frame& frame);

@@ -28,6 +28,8 @@ B* button(QWidget* parent, const char* text, QRect at, const char* tip)
 {
     auto* b = new B(QString::fromUtf8(text), parent);
     b->setGeometry(at);
+    // No button is the window's default: Enter in the file list presses none.
+    b->setAutoDefault(false);
     b->setToolTip(QString::fromUtf8(tip));
     return b;
 }

@@ -3,6 +3,7 @@
 #include "platform/property_bag.h"
 
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,35 @@ TEST(GridxControl, KeysWrapAndF2EditsInPlace)
     g.model().DisableCell(0, 4);
     QTest::keyClick(&g, Qt::Key_F2);
     EXPECT_FALSE(g.editBox()->isVisible());
+}
+
+// A key pressed in the edit box is the box's, used or not; one on the grid's
+// own surface still drops the edit.
+TEST(GridxControl, KeysInTheEditBoxStayThereAndKeysOnTheGridEndTheEdit)
+{
+    Gridx g;
+    g.SetRowsHeight(300);
+    g.SetColsWidth(300);
+    g.resize(g.surfaceSize());
+    g.show();
+    g.WriteCell(0, 0, "A");
+    std::vector<int> codes;
+    QObject::connect(&g, &Gridx::KeyDown, [&](int code, int) { codes.push_back(code); });
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&g, Qt::Key_F2);
+    ASSERT_TRUE(g.editBox()->isVisible());
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_Up, Qt::Key_F5}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyClick(g.editBox(), key);
+        EXPECT_TRUE(g.editBox()->isVisible());
+    }
+    EXPECT_TRUE(codes.empty());
+    QTest::keyClick(g.editBox(), 'Z', Qt::ShiftModifier);
+    EXPECT_EQ(g.editBox()->text(), "Z");
+    QTest::keyClick(&g, Qt::Key_Shift);
+    EXPECT_FALSE(g.editBox()->isVisible());
+    EXPECT_EQ(g.ReadCell(0, 0), "A");
+    EXPECT_EQ(codes.size(), 1u);
 }
 
 TEST(GridxControl, PropertyBagRoundTripWithDefaults)

@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -272,6 +274,29 @@ TEST_F(Browser, LoadHandsOverThePictureAndAFailedFileHandsOverNone)
     whileShown(browser, [&] { browser.ShowModal(); }, [&] { release(browser.cancelButton()); });
     EXPECT_EQ(browser.Tag(), "");
     EXPECT_EQ(messages(), QStringList({"Select a file to load"}));
+}
+
+// The window has no default button: Enter in the file list (or anywhere but
+// the folder box) presses none, so no folder dialog opens and nothing loads.
+TEST_F(Browser, EnterInTheFileListPressesNoButton)
+{
+    const std::string f = folder("one");
+    filled(5, 5, qRgb(1, 2, 3)).save(QString::fromStdString(f + "/a.bmp"));
+    host.SetPictureFolder(f);
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        browser.fileList()->setFocus();
+        browser.fileList()->setCurrentRow(0);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(browser.fileList(), key);
+            EXPECT_TRUE(browser.isVisible());
+        }
+        for (const QPushButton* b : browser.findChildren<QPushButton*>())
+            EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+        release(browser.cancelButton());
+    });
+    EXPECT_TRUE(env.dialogs().asked().empty());
+    EXPECT_EQ(browser.Tag(), "");
+    EXPECT_TRUE(host.ClipboardPicture().isNull());
 }
 
 TEST_F(Browser, SingleViewBarsAndTheTypeFilter)

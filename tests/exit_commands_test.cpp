@@ -1,0 +1,253 @@
+// Each program's Exit, and the menu items that close one of its windows, as a
+// user picks them: the item found by its caption in the window's menu bar,
+// then its shortcut key pressed on the window. Either must close the window.
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/OptionsForm.h"
+#include "apps/kaleidra/main/FMain.h"
+#include "games/crossword/CrosswordWindow.h"
+#include "games/patience/broken/RivideWindow.h"
+#include "games/patience/clearlot/ClearlotWindow.h"
+#include "games/patience/parkstack/ParkstackWindow.h"
+#include "games/patience/tarnwick/TarnwickWindow.h"
+#include "games/patience/vodid/SeasonsWindow.h"
+#include "games/puzzles/maze/MazeWindow.h"
+#include "games/puzzles/solotap/SoloWindow.h"
+#include "games/puzzles/tallyboard/TallyWindow.h"
+#include "games/puzzles/tangrams/ShapeMaker.h"
+#include "games/puzzles/tangrams/TangramWindows.h"
+#include "games/squares/SumboxWindow.h"
+#include "games/versus/codepeg/CodepegWindow.h"
+#include "games/versus/hex/HexWindow.h"
+#include "games/versus/nim/NimWindow.h"
+#include "games/versus/octavel/OctavelWindow.h"
+#include "games/versus/spanwright/SpanwrightWindow.h"
+#include "games/wordchain/diamonds/DiamondsWindow.h"
+#include "games/wordchain/linkweave/LinkweaveWindow.h"
+#include "games/wordchain/sixlock/SixlockWindow.h"
+#include "games/words/lettrix/LettrixWindow.h"
+#include "games/words/lexiforge/LexiforgeWindow.h"
+#include "games/words/versewright/VersewrightWindow.h"
+#include "games/wordtiles/common/window/TileGameWindow.h"
+#include "platform/files.h"
+#include "tests/support/window_test_env.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* caption = "Exit";
+    // The item's shortcut; none when empty.
+    QKeySequence shortcut = {};
+    // The window whose menu bar holds the item (the program's own when not
+    // given), shown first.
+    std::function<QWidget*(QWidget& program)> holder = {};
+    // Whether the item closes the window that holds it (a secondary window's
+    // Close or Exit) rather than the program's.
+    bool closesHolder = false;
+    std::function<void(QWidget& program)> start = {};
+    // The question the command asks before it ends the program, answered Yes.
+    const char* question = nullptr;
+};
+
+template <typename W>
+std::unique_ptr<QWidget> make()
+{
+    return std::make_unique<W>();
+}
+
+// The card pictures drawn at build time, as in a patience game's folder.
+template <typename W>
+std::unique_ptr<QWidget> withCards()
+{
+    for (const auto& f : fs::directory_iterator(PATIENCE_ART_DIR))
+        fs::copy_file(f.path(), platform::currentFolder() / f.path().filename(), fs::copy_options::skip_existing);
+    return std::make_unique<W>();
+}
+
+const QKeySequence kCtrlX(Qt::CTRL | Qt::Key_X);
+
+const Program kPrograms[] = {
+    {"Kaleidra", make<kaleidra::FMain>, "Exit", kCtrlX},
+    {"Catalyx", make<catalyx::MainForm>, "Exit", {}, {}, false,
+     [](QWidget& w) { static_cast<catalyx::MainForm&>(w).startUp(); }},
+    {"Catalyx options", make<catalyx::MainForm>, "Exit", {},
+     [](QWidget& w) -> QWidget* { return static_cast<catalyx::MainForm&>(w).optionsForm(); }, true,
+     [](QWidget& w) { static_cast<catalyx::MainForm&>(w).startUp(); }},
+    {"broken", withCards<RivideWindow>},
+    {"vodid", withCards<SeasonsWindow>},
+    {"Tarnwick", withCards<tarnwick::TarnwickWindow>},
+    {"Parkstack", withCards<parkstack::ParkstackWindow>, "Exit", kCtrlX},
+    {"Clearlot", withCards<clearlot::ClearlotWindow>, "Exit", kCtrlX},
+    {"Lettrove", [] { return std::unique_ptr<QWidget>(std::make_unique<wordtiles::TileGameWindow>(wordtiles::Rules::Lettrove())); }},
+    {"Lexitrail", [] { return std::unique_ptr<QWidget>(std::make_unique<wordtiles::TileGameWindow>(wordtiles::Rules::Lexitrail())); }},
+    {"Gridler1", make<CrosswordWindow>},
+    {"Sumbox", make<SumboxWindow>},
+    {"Octavel", make<OctavelWindow>},
+    {"Spanwright", make<SpanwrightWindow>},
+    {"Codepeg", [] { return std::unique_ptr<QWidget>(std::make_unique<CodepegWindow>([](platform::Random&) {})); },
+     "Exit", {}, {}, false, {}, "Do you want to Exit ?"},
+    {"hex", make<HexWindow>},
+    {"nim", make<NimWindow>},
+    {"maze", make<MazeWindow>},
+    {"Tallyboard", make<TallyWindow>},
+    {"Solotap", make<SoloWindow>},
+    {"Tangrams", make<TangramBoardWindow>, "Exit", {},
+     [](QWidget& w) -> QWidget* { return static_cast<TangramBoardWindow&>(w).menu(); }, false,
+     [](QWidget& w) {
+         ASSERT_TRUE(tangram::writeShapesFile(platform::programFolder() / "TANGRAM.tan", 3));
+         ASSERT_TRUE(static_cast<TangramBoardWindow&>(w).load());
+     }},
+    {"Diamonds", make<diamonds::DiamondsWindow>},
+    {"Linkweave", make<linkweave::LinkweaveWindow>},
+    {"Sixlock", make<sixlock::SixlockWindow>},
+    {"Lettrix", make<LettrixWindow>},
+    {"Versewright", make<VersewrightWindow>},
+    {"Lexiforge", make<LexiforgeWindow>},
+};
+
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+void collect(const QMenu* menu, const QString& caption, QList<QAction*>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            collect(a->menu(), caption, out);
+        else if (!a->isSeparator() && plain(a->text()) == caption)
+            out << a;
+    }
+}
+
+// The menu bar items of `window` with this caption, at any depth.
+QList<QAction*> itemsCaptioned(const QWidget& window, const QString& caption)
+{
+    QList<QAction*> out;
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        if (bar->window() != &window)
+            continue;
+        for (QAction* top : bar->actions()) {
+            if (top->menu())
+                collect(top->menu(), caption, out);
+            else if (plain(top->text()) == caption)
+                out << top;
+        }
+    }
+    return out;
+}
+
+// Closes any modal box that comes up (a start-up box the answers do not
+// cover), so that no step waits for ever.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+struct Opened {
+    std::unique_ptr<platform::ScriptedDialogs> dialogs = std::make_unique<platform::ScriptedDialogs>();
+    std::unique_ptr<testsupport::WindowTestEnv> env = std::make_unique<testsupport::WindowTestEnv>(*dialogs);
+    std::unique_ptr<QWidget> program;
+    QWidget* holder = nullptr;
+    QWidget* closing = nullptr;
+
+    ~Opened()
+    {
+        program.reset();
+        env.reset();
+    }
+};
+
+void open(const Program& p, Opened& o)
+{
+    ASSERT_TRUE(o.env->isValid());
+    o.program = p.make();
+    if (p.start)
+        p.start(*o.program);
+    o.program->show();
+    QCoreApplication::processEvents();
+    o.holder = p.holder ? p.holder(*o.program) : o.program.get();
+    ASSERT_NE(o.holder, nullptr);
+    o.holder->show();
+    o.holder->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o.holder));
+    o.closing = p.closesHolder ? o.holder : o.program.get();
+    ASSERT_TRUE(o.closing->isVisible());
+}
+
+void answer(const Program& p, Opened& o)
+{
+    o.dialogs->clear();
+    if (p.question)
+        o.dialogs->answerMessage(platform::MsgResult::Yes);
+}
+
+void expectAsked(const Program& p, const Opened& o)
+{
+    if (p.question) {
+        EXPECT_EQ(o.dialogs->messageTexts(), QStringList{QString::fromLatin1(p.question)});
+    }
+}
+
+TEST(ExitCommands, EachClosesItsWindowFromItsMenuItemAndItsShortcut)
+{
+    ModalCloser closer;
+    for (const Program& p : kPrograms) {
+        SCOPED_TRACE(p.name);
+        {
+            Opened o;
+            open(p, o);
+            if (!o.closing)
+                continue;
+            const QList<QAction*> items = itemsCaptioned(*o.holder, QString::fromLatin1(p.caption));
+            ASSERT_EQ(items.size(), 1) << "one menu item captioned " << p.caption;
+            QAction* item = items.front();
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_EQ(item->shortcut(), p.shortcut) << item->shortcut().toString().toStdString();
+            answer(p, o);
+            item->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(o.closing->isVisible()) << "from the menu";
+            expectAsked(p, o);
+        }
+        if (p.shortcut.isEmpty())
+            continue;
+        Opened o;
+        open(p, o);
+        if (!o.closing)
+            continue;
+        const QKeyCombination key = p.shortcut[0];
+        answer(p, o);
+        QTest::keyClick(o.holder, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(o.closing->isVisible()) << "from " << p.shortcut.toString().toStdString();
+        expectAsked(p, o);
+    }
+}
+
+} // namespace
