@@ -55,12 +55,28 @@ fi
 # Kernels as each tool writes them. vips: "width height scale offset" then rows.
 printf '3 3 9 0\n1 1 1\n1 1 1\n1 1 1\n' > "$work/box.mat"
 printf '3 3 7 0\n0 -1 0\n-1 11 -1\n0 -1 0\n' > "$work/sharpen.mat"
-printf '5 5 22 0\n0 0 1 0 0\n0 2 2 2 0\n1 2 2 2 1\n0 2 2 2 0\n0 0 1 0 0\n' > "$work/disc.mat"
+# disc_mat N: the disc kernel of side N our filter builds (2 inside the radius,
+# 1 on it), scaled by its sum, as a vips matrix.
+disc_mat() {
+    awk -v n="$1" 'BEGIN {
+        R = int(n / 2); sum = 0
+        for (i = -R; i <= R; ++i) for (j = -R; j <= R; ++j) {
+            d = i * i + j * j; v = d < R * R ? 2 : (d == R * R ? 1 : 0); k[i, j] = v; sum += v
+        }
+        print n, n, sum, 0
+        for (i = -R; i <= R; ++i) { line = ""; for (j = -R; j <= R; ++j) line = line (j > -R ? " " : "") k[i, j]; print line }
+    }'
+}
+# The same as ImageMagick's kernel text: NxN:values.
+disc_im() { disc_mat "$1" | awk 'NR == 1 { s = $1 "x" $2 ":"; next } { for (i = 1; i <= NF; ++i) { s = s sep $i; sep = "," } } END { print s }'; }
+for n in 5 7 11; do disc_mat "$n" > "$work/disc$n.mat"; done
 printf '3 3 1 128\n1 1 -1\n1 -2 -1\n1 1 -1\n' > "$work/edge.mat"
 printf '3 3 1 128\n1 0 0\n0 0 0\n0 0 -1\n' > "$work/relief.mat"
 im_box='-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,1,1,1,1,1'
 im_sharpen='-define convolve:scale=! -morphology Convolve 3x3:0,-1,0,-1,11,-1,0,-1,0'
-im_disc='-define convolve:scale=! -morphology Convolve 5x5:0,0,1,0,0,0,2,2,2,0,1,2,2,2,1,0,2,2,2,0,0,0,1,0,0'
+im_disc5="-define convolve:scale=! -morphology Convolve $(disc_im 5)"
+im_disc7="-define convolve:scale=! -morphology Convolve $(disc_im 7)"
+im_disc11="-define convolve:scale=! -morphology Convolve $(disc_im 11)"
 im_edge='-define convolve:bias=50% -morphology Convolve 3x3:1,1,-1,1,-2,-1,1,1,-1'
 im_relief='-define convolve:bias=50% -morphology Convolve 3x3:1,0,0,0,0,0,0,0,-1'
 
@@ -68,7 +84,12 @@ im_relief='-define convolve:bias=50% -morphology Convolve 3x3:1,0,0,0,0,0,0,0,-1
 peers=(
     "Convolve3x3Box|conv box.mat --precision integer|$im_box"
     "DeConvolve3x3Gaussian|conv sharpen.mat --precision integer|$im_sharpen"
-    "Convolve5x5Luminance|conv disc.mat --precision integer|$im_disc"
+    "Convolve5x5Luminance|conv disc5.mat --precision integer|$im_disc5"
+    "Convolve7x7Luminance|conv disc7.mat --precision integer|$im_disc7"
+    "Convolve11x11Luminance|conv disc11.mat --precision integer|$im_disc11"
+    "Convolve5x5Colour|conv disc5.mat --precision integer|$im_disc5"
+    "Convolve7x7Colour|conv disc7.mat --precision integer|$im_disc7"
+    "Convolve11x11Colour|conv disc11.mat --precision integer|$im_disc11"
     "EdgeDetection|conv edge.mat --precision integer|$im_edge"
     "RankMinimum3x3|rank 3 3 0|-statistic Minimum 3x3"
     "RankMaximum3x3|rank 3 3 8|-statistic Maximum 3x3"

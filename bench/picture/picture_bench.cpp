@@ -69,6 +69,17 @@ picture::HeadlessHost& host()
     return h;
 }
 
+// A disc kernel of the given side on the luminance or on each colour byte.
+void convolveDisc(PixelBuffer& p, int side, bool luminance)
+{
+    picture::cFilter f(&host());
+    picture::LumaFiltering = luminance;
+    f.setKernelSize(side);
+    std::vector<double> k;
+    f.Convolve(p, picture::kDisc, k);
+    picture::LumaFiltering = true;
+}
+
 // Each worker twice: on one thread and on the default number (one a core).
 struct Worker {
     const char* name;
@@ -78,7 +89,12 @@ struct Worker {
 const Worker kWorkers[] = {
     {"Convolve3x3Box", [](PixelBuffer& p) { picture::cFilter f(&host()); std::vector<double> k; f.Convolve(p, picture::kBox, k); }},
     {"DeConvolve3x3Gaussian", [](PixelBuffer& p) { picture::cFilter f(&host()); std::vector<double> k; f.DeConvolve(p, picture::kGaussian, k); }},
-    {"Convolve5x5Luminance", [](PixelBuffer& p) { picture::cFilter f(&host()); f.setKernelSize(5); std::vector<double> k; f.Convolve(p, picture::kDisc, k); }},
+    {"Convolve5x5Luminance", [](PixelBuffer& p) { convolveDisc(p, 5, true); }},
+    {"Convolve7x7Luminance", [](PixelBuffer& p) { convolveDisc(p, 7, true); }},
+    {"Convolve11x11Luminance", [](PixelBuffer& p) { convolveDisc(p, 11, true); }},
+    {"Convolve5x5Colour", [](PixelBuffer& p) { convolveDisc(p, 5, false); }},
+    {"Convolve7x7Colour", [](PixelBuffer& p) { convolveDisc(p, 7, false); }},
+    {"Convolve11x11Colour", [](PixelBuffer& p) { convolveDisc(p, 11, false); }},
     {"RankMinimum3x3", [](PixelBuffer& p) { picture::cFilter f(&host()); f.RankFilter(p, 2); }},
     {"RankMaximum3x3", [](PixelBuffer& p) { picture::cFilter f(&host()); f.RankFilter(p, 3); }},
     {"RankMinimum5x5Luminance", [](PixelBuffer& p) { picture::cFilter f(&host()); f.setKernelSize(5); f.RankFilter(p, 2); }},

@@ -131,24 +131,18 @@ bool MazeModel::BuildMaze(bool restore)
         walls_[idx(draw(cols_))][idx(rows_)] += 1;
     savedWalls_ = walls_;
     savedOrder_ = order_;
-    savedCols_ = cols_;
-    savedRows_ = rows_;
-    savedTopLine_ = topLine_;
     return complete();
 }
 
-bool MazeModel::buildWithRetries()
+void MazeModel::buildWithRetries()
 {
-    for (int attempt = 0; attempt < kBuildAttempts; ++attempt)
-        if (BuildMaze(false))
-            return true;
-    // Keep the previous maze: its size, its walls and its top border.
-    cols_ = savedCols_;
-    rows_ = savedRows_;
-    topLine_ = savedTopLine_;
-    std::fill(plainLines_.begin(), plainLines_.end(), std::string());
-    BuildMaze(true);
-    return false;
+    // A round of ten attempts fails for about one large maze in twenty; the
+    // failed attempt leaves half-carved walls, so build again until a maze
+    // exists rather than show one without a way through.
+    for (;;)
+        for (int attempt = 0; attempt < kBuildAttempts; ++attempt)
+            if (BuildMaze(false))
+                return;
 }
 
 std::string MazeModel::cellLine(int row) const

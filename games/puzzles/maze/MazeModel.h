@@ -42,9 +42,9 @@ public:
     // (restore true); true when every cell of the grid is reached. A failed
     // new build leaves the saved copies alone.
     bool BuildMaze(bool restore);
-    // Up to ten new builds until one succeeds. On failure the previous maze
-    // and its size come back, so model and picture stay consistent.
-    bool buildWithRetries();
+    // New builds, in rounds of ten, until one succeeds: every maze shown
+    // has its way through.
+    void buildWithRetries();
     // The top border the last new build wrote (entrance open).
     const std::string& topLine() const { return topLine_; }
 
@@ -79,8 +79,7 @@ private:
 
     int cols_ = 20, rows_ = 20;
     CellGrid walls_{}, order_{}, savedWalls_{}, savedOrder_{};
-    int savedCols_ = 20, savedRows_ = 20;
-    std::string topLine_, savedTopLine_;
+    std::string topLine_;
     std::vector<std::string> plainLines_;
     int entryCol_ = 1, exitCol_ = 1;
     std::array<std::array<std::string, kMaxCols + 2>, kMaxRows + 2> openSides_;

@@ -137,8 +137,7 @@ MazeWindow::MazeWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     applyColours();
     stepDelay_ = speed_->maximum() - speed_->value();
 
-    // At start-up there is no earlier maze to fall back on: build until one succeeds.
-    while (!model_.BuildMaze(false)) {}
+    model_.buildWithRetries();
     fitView();
     clearPicture();
     renderPlain();
@@ -456,7 +455,11 @@ bool MazeWindow::redrawMaze(bool fresh)
     for (auto& row : trail_)
         row.fill(false);
     fitView();
-    bool ok = fresh ? model_.buildWithRetries() : model_.BuildMaze(true);
+    bool ok = true;
+    if (fresh)
+        model_.buildWithRetries();
+    else
+        ok = model_.BuildMaze(true);
     fitView();
     clearPicture();
     renderPlain();
@@ -742,7 +745,7 @@ void MazeWindow::sizeClicked(int index)
     model_.setSize(cols, rows);
     lockPanels(true);
     fitView();
-    model_.buildWithRetries(); // on failure the previous maze and size come back
+    model_.buildWithRetries();
     fitView();
     clearPicture();
     renderPlain();

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "imaging/picture/effect_host.h"
 #include "imaging/picture/filter.h"
+#include "imaging/picture/hls.h"
 #include "imaging/picture/tests/test_support.h"
 
 namespace picture {
@@ -262,6 +265,123 @@ TEST(Convolve, SingleByteVariantAddsWithoutDividing)
     EXPECT_EQ(p.at(0, 1), 10);
     EXPECT_EQ(p.at(5, 1), 10);
     EXPECT_EQ(host.runs()[0].caption, "Standard Palette...");
+}
+
+// The plain arithmetic of a convolution, position by position: the sum of
+// kernel element (k, l) times the value k steps along and l rows down, divided
+// by the weight (truncating), plus the bias, within 0..top. Positions within
+// the kernel's half of an edge keep their bytes.
+struct PlainConvolution {
+    const cFilter& f;
+    int R;
+    template <typename Value>
+    std::int64_t sum(Value value) const
+    {
+        std::int64_t s = 0;
+        for (int l = -R; l <= R; ++l)
+            for (int k = -R; k <= R; ++k)
+                s += static_cast<std::int64_t>(f.Kernel(k, l)) * value(k, l);
+        return s;
+    }
+    int finish(std::int64_t s, int top) const { return static_cast<int>(std::clamp<std::int64_t>(s / f.KernelWeight(), 0, top)); }
+
+    // Each byte of each pixel on its own.
+    PixelBuffer colour(const PixelBuffer& in) const
+    {
+        PixelBuffer out = in;
+        for (int y = R; y < in.height - R; ++y)
+            for (int x = R; x < in.width - R; ++x)
+                for (int c = 0; c < 3; ++c)
+                    out.at(3 * x + c, y) = static_cast<std::uint8_t>(
+                        finish(sum([&](int k, int l) { return in.at(3 * (x + k) + c, y + l); }), 255));
+        return out;
+    }
+    // The bytes of a row as they come, padding included, with no weight.
+    PixelBuffer bytes(const PixelBuffer& in) const
+    {
+        PixelBuffer out = in;
+        for (int y = R; y < in.height - R; ++y)
+            for (int i = R; i < in.rowBytes - R; ++i)
+                out.at(i, y) = static_cast<std::uint8_t>(
+                    std::clamp<std::int64_t>(sum([&](int k, int l) { return in.at(i + k, y + l); }), 0, 255));
+        return out;
+    }
+    // The luminances summed (sums past 2e9 held there), each pixel's hue and
+    // saturation kept.
+    PixelBuffer luminance(const PixelBuffer& in) const
+    {
+        PixelBuffer out = in;
+        for (int y = R; y < in.height - R; ++y)
+            for (int x = R; x < in.width - R; ++x) {
+                const std::int64_t s = std::clamp<std::int64_t>(
+                    sum([&](int k, int l) { return GetLuminance(in.value(x + k, y + l)); }), -2000000000, 2000000000);
+                const std::int32_t c = in.value(x, y);
+                out.setValue(x, y, HlsToColor(GetHue(c), GetSaturation(c), static_cast<std::int16_t>(finish(s, 240))));
+            }
+        return out;
+    }
+};
+
+std::string firstDifference(const PixelBuffer& got, const PixelBuffer& want)
+{
+    for (int y = 0; y < want.height; ++y)
+        for (int i = 0; i < want.rowBytes; ++i)
+            if (got.at(i, y) != want.at(i, y))
+                return "byte " + std::to_string(i) + " of row " + std::to_string(y) + ": " + std::to_string(got.at(i, y))
+                       + " for " + std::to_string(want.at(i, y));
+    return "";
+}
+
+// Every kernel side a user can set, on random pictures wide enough for whole
+// vector steps and a tail, with kernels whose sums fit 16 bits, need 32 or
+// more, all alike, sparse, mostly negative or beyond the luminance clamp.
+TEST(Convolve, EverySizeAndKernelGivesThePlainSums)
+{
+    std::mt19937 random(20261229);
+    auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    enum Kind { Small, Alike, Sparse, Large, Negative, Huge, kKinds };
+    for (int side = 3; side <= cFilter::kMaxKernelSize; side += 2) {
+        for (int pick = 0; pick < 2; ++pick) {
+            const Kind kind = static_cast<Kind>((side / 2 + 3 * pick) % kKinds);
+            std::vector<double> flt(static_cast<std::size_t>(side) * side);
+            const int same = draw(1, 3);
+            for (double& v : flt) {
+                switch (kind) {
+                case Small: v = draw(-2, 6); break;
+                case Alike: v = same; break;
+                case Sparse: v = draw(0, 9) < 7 ? 0 : draw(1, 40); break;
+                case Large: v = draw(-300, 3000); break;
+                case Negative: v = draw(-9, 2); break;
+                default: v = draw(-50000, 400000); break;
+                }
+            }
+            const int W = side + draw(30, 45), H = side + draw(1, 4);
+            PixelBuffer picture = PixelBuffer::padded(W, H);
+            for (auto& b : picture.bytes)
+                b = static_cast<std::uint8_t>(draw(0, 255));
+            // A few pure greys and extremes, which take the rare conversions.
+            for (int n = 0; n < 20; ++n) {
+                const auto g = static_cast<std::uint8_t>(draw(0, 1) * 255);
+                test::setPixel(picture, draw(0, W - 1), draw(0, H - 1), {g, g, draw(0, 1) ? g : 128});
+            }
+            for (int mode = 0; mode < 3; ++mode) {
+                SCOPED_TRACE(testing::Message() << "side " << side << " kind " << kind << " mode " << mode);
+                cFilter f;
+                f.setKernelSize(side);
+                f.setBPP(mode == 2 ? 1 : 4);
+                LumaFiltering = mode == 1;
+                PixelBuffer got = picture;
+                f.Convolve(got, kUserKernel, flt);
+                LumaFiltering = true;
+                ASSERT_EQ(f.KernelHalf(), side / 2);
+                const PlainConvolution plain{f, side / 2};
+                const PixelBuffer want = mode == 2 ? plain.bytes(picture)
+                                       : mode == 1 && side > 3 ? plain.luminance(picture)
+                                                               : plain.colour(picture);
+                ASSERT_EQ(firstDifference(got, want), "");
+            }
+        }
+    }
 }
 
 TEST(RankFilter, MinimumRemovesAndMaximumGrowsASpot)

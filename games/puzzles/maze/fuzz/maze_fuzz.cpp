@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (model.cols() != read.settings.cols || model.rows() != read.settings.rows)
         __builtin_trap();
     platform::rng().setState(static_cast<std::uint32_t>(size) & 0xFFFFFF);
-    if (model.buildWithRetries()) {
+    model.buildWithRetries();
+    {
         const std::vector<std::string> lines = model.renderPlain();
         if (lines.size() != static_cast<std::size_t>(2 * model.rows() + 2) || model.entryCol() < 1
             || model.entryCol() > model.cols() || model.exitCol() < 1 || model.exitCol() > model.cols())

@@ -6,6 +6,7 @@
 
 #include <queue>
 #include <set>
+#include <vector>
 
 using namespace maze;
 
@@ -14,7 +15,8 @@ namespace {
 // An independent look at a finished maze: openings between cells, the
 // border's two openings, and whether every cell is reached from the entrance.
 struct Check {
-    int inner = 0, topOpenings = 0, bottomOpenings = 0, reached = 0, entry = 0;
+    int inner = 0, topOpenings = 0, bottomOpenings = 0, reached = 0, entry = 0, exit = 0;
+    bool exitReached = false;
 };
 
 Check inspect(const MazeModel& m)
@@ -31,27 +33,52 @@ Check inspect(const MazeModel& m)
             if ((w & 2) && c < cols) ++k.inner;
             if ((w & 2) && c == cols) ++k.inner, k.bottomOpenings += 100; // a hole in the right border
             if ((w & 1) && r < rows) ++k.inner;
-            if ((w & 1) && r == rows) ++k.bottomOpenings;
+            if ((w & 1) && r == rows) ++k.bottomOpenings, k.exit = c;
         }
     }
     if (k.entry == 0)
         return k;
-    std::set<std::pair<int, int>> seen{{k.entry, 1}};
+    std::vector<char> seen(static_cast<std::size_t>((cols + 1) * (rows + 1)), 0);
+    auto at = [&](int c, int r) -> char& { return seen[static_cast<std::size_t>(r * (cols + 1) + c)]; };
     std::queue<std::pair<int, int>> todo;
+    at(k.entry, 1) = 1;
     todo.push({k.entry, 1});
     while (!todo.empty()) {
         auto [c, r] = todo.front();
         todo.pop();
+        ++k.reached;
+        if (r == rows && c == k.exit)
+            k.exitReached = true;
         auto go = [&](int nc, int nr) {
-            if (seen.insert({nc, nr}).second) todo.push({nc, nr});
+            if (!at(nc, nr)) {
+                at(nc, nr) = 1;
+                todo.push({nc, nr});
+            }
         };
         if ((m.code(c, r) & 2) && c < cols) go(c + 1, r);
         if ((m.code(c, r) & 1) && r < rows) go(c, r + 1);
         if (c > 1 && (m.code(c - 1, r) & 2)) go(c - 1, r);
         if (r > 1 && (m.code(c, r - 1) & 1)) go(c, r - 1);
     }
-    k.reached = static_cast<int>(seen.size());
     return k;
+}
+
+// A perfect maze of the size asked: a tree over every cell (connected, one
+// opening fewer than cells), one entrance on top, one exit below, reached
+// from the entrance; the text form agrees on both ends.
+void expectPerfect(MazeModel& m, int cols, int rows)
+{
+    ASSERT_EQ(m.cols(), cols);
+    ASSERT_EQ(m.rows(), rows);
+    const Check k = inspect(m);
+    EXPECT_EQ(k.topOpenings, 1);
+    EXPECT_EQ(k.bottomOpenings, 1);
+    EXPECT_EQ(k.inner, cols * rows - 1);
+    EXPECT_EQ(k.reached, cols * rows);
+    EXPECT_TRUE(k.exitReached);
+    (void)m.renderPlain();
+    EXPECT_EQ(m.entryCol(), k.entry);
+    EXPECT_EQ(m.exitCol(), k.exit);
 }
 
 } // namespace
@@ -124,36 +151,48 @@ TEST(MazeBuild, ShrinkingLeavesNothingOutsideTheNewGrid)
             }
 }
 
-TEST(MazeBuild, FailedRetriesKeepThePreviousMazeAndSize)
+TEST(MazeBuild, EveryFreshMazeHasAWayThrough)
 {
-    int failures = 0;
-    for (std::uint32_t seed = 1; seed <= 3000 && failures < 3; ++seed) {
-        platform::rng().setState(seed * 7u);
-        MazeModel m;
-        m.setSize(5, 5);
-        ASSERT_TRUE(m.BuildMaze(false));
-        (void)m.renderPlain();
-        const std::string top = m.topLine();
-        const auto plain = m.plainLines();
-        std::vector<int> before;
-        for (int c = 1; c <= 5; ++c)
-            for (int r = 1; r <= 5; ++r)
-                before.push_back(m.walls(c, r));
-        m.setSize(32, 24);
-        if (m.buildWithRetries())
-            continue;
-        ++failures;
-        EXPECT_EQ(m.cols(), 5);
-        EXPECT_EQ(m.rows(), 5);
-        EXPECT_EQ(m.topLine(), top);
-        std::vector<int> after;
-        for (int c = 1; c <= 5; ++c)
-            for (int r = 1; r <= 5; ++r)
-                after.push_back(m.walls(c, r));
-        EXPECT_EQ(after, before);
-        EXPECT_EQ(m.renderPlain(), std::vector<std::string>(plain.begin(), plain.begin() + 12));
-    }
-    EXPECT_GT(failures, 0) << "no seed made all ten large builds fail";
+    // The smallest, the settings' default, the largest and the two long shapes.
+    const std::pair<int, int> kSizes[] = {{5, 5}, {20, 20}, {32, 24}, {32, 5}, {5, 24}};
+    for (auto [cols, rows] : kSizes)
+        for (std::uint32_t n = 1; n <= 1000; ++n) {
+            SCOPED_TRACE(testing::Message() << cols << "x" << rows << " maze " << n);
+            platform::rng().setState(n * 40503u + static_cast<std::uint32_t>(cols * 100 + rows));
+            MazeModel m;
+            m.setSize(cols, rows);
+            m.buildWithRetries();
+            expectPerfect(m, cols, rows);
+            if (HasFailure())
+                return;
+        }
+}
+
+TEST(MazeBuild, TenFailedAttemptsAreFollowedByMore)
+{
+    // With this seed the first ten builds of a 32 by 24 maze all run out of scans.
+    constexpr std::uint32_t kSeed = 128;
+    platform::rng().setState(kSeed);
+    MazeModel probe;
+    probe.setSize(32, 24);
+    for (int attempt = 0; attempt < kBuildAttempts; ++attempt)
+        ASSERT_FALSE(probe.BuildMaze(false)) << "attempt " << attempt;
+
+    platform::rng().setState(kSeed);
+    MazeModel m;
+    m.setSize(32, 24);
+    m.buildWithRetries();
+    expectPerfect(m, 32, 24);
+
+    // A smaller maze before it is not what comes back either.
+    platform::rng().setState(kSeed);
+    MazeModel resized;
+    resized.setSize(5, 5);
+    resized.buildWithRetries();
+    platform::rng().setState(kSeed);
+    resized.setSize(32, 24);
+    resized.buildWithRetries();
+    expectPerfect(resized, 32, 24);
 }
 
 TEST(MazeText, PlainFormMatchesTheWallsAndOpenSides)

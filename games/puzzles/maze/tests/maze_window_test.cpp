@@ -3,6 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -67,6 +68,28 @@ TEST(MazeWindow, StartsWithDefaultsAndShowsTheMaze)
     const int cx = (w.model().exitCol() - 1) * 20 + 7 + 10, cy = 19 * 20 + 7 + 10;
     EXPECT_EQ(QColor(pic.pixel(cx, cy)), QColor(255, 255, 255));
     EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
+}
+
+TEST(MazeWindow, ALargeMazeThatFailsTenAttemptsIsStillBuiltAndShown)
+{
+    testsupport::WindowTestEnv env;
+    writePro(env.path(), {" 32  23 ", " 0 ", " 27000 ", " 7 ", " 12 ", " 4 ", " 15 ", " 6 "});
+    MazeWindow w;
+    w.show();
+    // From this state the first ten 32 by 24 builds run out of scans.
+    platform::rng().setState(128);
+    click(w.sizeButton(2));
+    EXPECT_EQ(w.sizeFrame()->title(), "SIZE 32, 24");
+    ASSERT_EQ(w.model().rows(), 24);
+    EXPECT_EQ(w.view()->size(), QSize(32 * 20 + 20, 24 * 20 + 20));
+    EXPECT_EQ(w.playerRow(), 24);
+    EXPECT_EQ(w.playerCol(), w.model().exitCol());
+    // Entrance and exit are open and painted in the player colour.
+    EXPECT_TRUE(w.model().code(w.model().exitCol(), 24) & 1);
+    EXPECT_EQ(w.model().order(w.model().entryCol(), 1), 1);
+    const QImage& pic = w.view()->picture();
+    EXPECT_EQ(QColor(pic.pixel((w.model().exitCol() - 1) * 20 + 17, 23 * 20 + 17)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(pic.pixel((w.model().entryCol() - 1) * 20 + 17, 17)), QColor(255, 255, 255));
 }
 
 TEST(MazeWindow, SettingsFileIsHeldToItsRangesAndWrittenAtExit)
