@@ -972,7 +972,7 @@ struct Engine::FillRun {
     int depth = 0;           // words this run has placed and not taken back
     int tries = -1;          // dead ends since the last question, the first counting 0
     int limit = 0;           // dead ends before the question; -1 never asks
-    double started = 0;
+    double since = 0;        // the clock at the start, then at the user's last answer
     FillSearch::Event shown; // the latest placement tried, for the screen
 };
 
@@ -1091,11 +1091,13 @@ void Engine::takeBackRun(FillRun& run)
 }
 
 // Counts a dead end; once the count reaches the limit and the fill has run
-// a while, asks whether to go on. The end of the solve, or nullopt.
+// a while since it began or since the user last answered, asks whether to
+// go on: a Retry gives the fill time to work before the next question.
+// The end of the solve, or nullopt.
 std::optional<SolveEnd> Engine::askAfterTries(FillRun& run)
 {
     ++run.tries;
-    if (run.limit <= 0 || run.tries < run.limit || now() - run.started < kTryQuestionAfter)
+    if (run.limit <= 0 || run.tries < run.limit || now() - run.since < kTryQuestionAfter)
         return std::nullopt;
     showFillFrame(run);
     const auto answer = view_->askTryLimit("Tried" + str(run.tries) +
@@ -1109,6 +1111,7 @@ std::optional<SolveEnd> Engine::askAfterTries(FillRun& run)
     if (answer == View::TryAnswer::Ignore)
         run.limit = -1;
     run.tries = 0;
+    run.since = now();
     return std::nullopt;
 }
 

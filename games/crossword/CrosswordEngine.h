@@ -45,7 +45,8 @@ constexpr int kPassesWithoutProgress = 100;
 constexpr std::size_t kCountsKept = 200000;
 constexpr std::size_t kHistoryKept = 2000;
 // The fill asks whether to go on after its count of dead ends only once it
-// has run this many seconds: a grid that fills in a second is not asked about.
+// has run this many seconds, counted again from each answer: a grid that
+// fills in a second is not asked about, and a Retry lets the fill work.
 constexpr double kTryQuestionAfter = 5.0;
 
 // What the engine asks of its window. Every method has a quiet default so
@@ -187,7 +188,8 @@ public:
     // (tests turn it off to repeat their draws).
     void setClockSeeding(bool on) { clockSeeding_ = on; }
     // Seconds on a steady clock; the fill asks about its tries only once
-    // kTryQuestionAfter of them have passed. Tests put in their own.
+    // kTryQuestionAfter of them have passed since the start or the last
+    // answer. Tests put in their own.
     void setClock(std::function<double()> seconds) { clockSeconds_ = std::move(seconds); }
     bool developerMode() const { return developerMode_; }
     void setDeveloperMode(bool on) { developerMode_ = on; }

@@ -216,6 +216,41 @@ TEST(Solver, TheTryQuestionComesOnlyAfterFiveSecondsOfFilling)
     }
 }
 
+// After each Retry the five seconds start again: the clock moves a quarter
+// second per look, so each question comes at the first look five seconds
+// after the last answer, never sooner.
+TEST(Solver, EachRetryGivesTheFillFiveSecondsBeforeTheNextQuestion)
+{
+    struct TimedView : ScriptView {
+        const double* clock = nullptr;
+        std::vector<double> askedAt;
+        TryAnswer askTryLimit(const std::string& text) override
+        {
+            askedAt.push_back(*clock);
+            ScriptView::askTryLimit(text);
+            return askedAt.size() < 4 ? TryAnswer::Retry : TryAnswer::Abort;
+        }
+    };
+    platform::rng().setState(0x11);
+    Engine e;
+    TimedView v;
+    double seconds = 0;
+    v.clock = &seconds;
+    e.setView(&v);
+    e.setClockSeeding(false);
+    e.words().setWords({"AAAAA", "BBBBB"});
+    setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
+    e.setClock([&] { return seconds += 0.25; });
+    EXPECT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Aborted);
+    ASSERT_EQ(v.askedAt.size(), 4u);
+    double last = 0.25; // the fill's start
+    for (double at : v.askedAt) {
+        EXPECT_GE(at - last, kTryQuestionAfter) << at;
+        EXPECT_LE(at - last, kTryQuestionAfter + 0.5) << at;
+        last = at + 0.25; // the look that took the answer
+    }
+}
+
 // A layout that no fill from the list can meet is named before any filling.
 TEST(Solver, AnUnfillableLayoutIsNamedAtOnce)
 {
