@@ -744,6 +744,33 @@ bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase
 std::string toUpper(std::string_view text) { return mapCase(text, upperOf); }
 std::string toLower(std::string_view text) { return mapCase(text, lowerOf); }
 
+std::string asciiUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = asciiUpper(c);
+    return out;
+}
+
+std::string asciiLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+bool equalsAsciiNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+bool endsWithAsciiNoCase(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && equalsAsciiNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 std::string ltrim(std::string_view text)
 {
     std::size_t i = text.find_first_not_of(' ');

@@ -71,6 +71,20 @@ int compareNoCase(std::string_view a, std::string_view b);
 bool equalsNoCase(std::string_view a, std::string_view b);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+// ASCII letter case, the same in every locale (the C library's toupper
+// leaves 'i' as it is under a Turkish locale): for extensions, format keys
+// and the programs' own codes. Only A-Z and a-z change; every other byte,
+// and so every byte of a multi-byte character, stays. Users' words fold
+// through toUpper/toLower instead.
+constexpr bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+std::string asciiUpper(std::string_view text);
+std::string asciiLower(std::string_view text);
+bool equalsAsciiNoCase(std::string_view a, std::string_view b);
+// ".GIF" ends "pic.gif": `text` ends in `suffix` with ASCII case ignored.
+bool endsWithAsciiNoCase(std::string_view text, std::string_view suffix);
 std::string trim(std::string_view text);   // blanks only, as Trim$
 std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);

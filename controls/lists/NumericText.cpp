@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/text.h"
+
 namespace controls {
 
 namespace {
@@ -19,8 +21,8 @@ std::optional<double> radixNumber(std::string_view digits, int radix)
         int d;
         if (c >= '0' && c <= '9')
             d = c - '0';
-        else if (radix == 16 && std::isxdigit(static_cast<unsigned char>(c)))
-            d = std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+        else if (radix == 16 && platform::asciiUpper(c) >= 'A' && platform::asciiUpper(c) <= 'F')
+            d = platform::asciiUpper(c) - 'A' + 10;
         else
             return std::nullopt;
         if (d >= radix)
@@ -44,7 +46,7 @@ std::optional<double> numberFromEntireText(std::string_view text)
     if (text.empty())
         return std::nullopt;
     if (text.size() > 2 && text[0] == '&') {
-        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])));
+        const char kind = platform::asciiUpper(text[1]);
         if (kind == 'H')
             return radixNumber(text.substr(2), 16);
         if (kind == 'O')

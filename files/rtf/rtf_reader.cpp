@@ -111,15 +111,15 @@ private:
         if (pos_ >= in_.size())
             return;
         const char c = in_[pos_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!platform::isAsciiLetter(c)) {
             ++pos_;
             symbol(c);
             return;
         }
         const std::size_t start = pos_;
-        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])) && pos_ - start < 32)
+        while (pos_ < in_.size() && platform::isAsciiLetter(in_[pos_]) && pos_ - start < 32)
             ++pos_;
-        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])))
+        while (pos_ < in_.size() && platform::isAsciiLetter(in_[pos_]))
             ++pos_; // an overlong word is read whole and ignored
         const std::string_view word = in_.substr(start, pos_ - start);
         bool hasParam = false;

@@ -2,12 +2,12 @@
 
 #include "files/paths.h"
 #include "files/talk.h"
+#include "platform/text.h"
 
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -98,8 +98,8 @@ std::string ProperCase(const std::string& text)
     bool start = true;
     for (char& c : out) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 128 && std::isalpha(u)) {
-            c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
+        if (platform::isAsciiLetter(c)) {
+            c = start ? platform::asciiUpper(c) : platform::asciiLower(c);
             start = false;
         } else {
             start = (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0');

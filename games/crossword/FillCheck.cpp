@@ -1,9 +1,10 @@
 #include "games/crossword/FillCheck.h"
 
-#include <cctype>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/text.h"
 
 namespace crossword {
 
@@ -20,7 +21,7 @@ std::optional<std::string> unfillableReason(const PuzzleGrid& grid, const WordTa
         std::vector<std::uint32_t> masks; // per position
     };
     auto bit = [](char ch) -> std::uint32_t {
-        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const char up = platform::asciiUpper(ch);
         return up >= 'A' && up <= 'Z' ? 1u << (up - 'A') : 0u;
     };
     std::vector<Open> open;

@@ -99,8 +99,8 @@ int listOrderKey(unsigned char ch)
 {
     if (std::isdigit(ch))
         return 100 + ch;
-    if (std::isalpha(ch))
-        return 300 + std::tolower(ch);
+    if (platform::isAsciiLetter(static_cast<char>(ch)))
+        return 300 + static_cast<unsigned char>(platform::asciiLower(static_cast<char>(ch)));
     return ch; // blanks and punctuation first
 }
 
@@ -275,7 +275,7 @@ std::string Move::entryText() const
 bool parseMoveText(std::string_view text, Move& out)
 {
     Move m;
-    if (text.size() > 3 && text[2] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {
+    if (text.size() > 3 && text[2] == ':' && platform::isAsciiLetter(text[0])) {
         const std::string_view k = text.substr(0, 2);
         if (k == "ds")
             m.kind = Move::Kind::PushOff;

@@ -1,20 +1,13 @@
 #include "imaging/picture/ini_file.h"
 
-#include <cctype>
-
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace picture {
 
 namespace {
 
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view s) { return platform::asciiLower(s); }
 
 std::string_view trimmed(std::string_view s)
 {

@@ -11,6 +11,7 @@
 #include "imaging/picture/effect_host.h"
 #include "platform/files.h"
 #include "imaging/picture/picture_box.h"
+#include "platform/text.h"
 
 namespace picture {
 
@@ -54,9 +55,7 @@ void cPictureEx::setPicture(const QImage& picture)
 
 std::int32_t cPictureEx::FileTypeOf(const std::string& path) const
 {
-    std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-    for (char& c : tail)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string tail = platform::asciiUpper(path.size() >= 3 ? std::string_view(path).substr(path.size() - 3) : path);
     if (tail == "JPG" || tail == "PEG")
         return 2;
     if (tail == "GIF")

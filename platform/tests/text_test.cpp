@@ -1,7 +1,9 @@
 #include "platform/text.h"
+#include "tests/support/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -659,6 +661,73 @@ TEST(Case, AsciiAndWindows1252Letters)
     EXPECT_EQ(toLower("\xC3\x80\xC3\x89\xC3\x8E \xC5\xBD \xC3\x97"), // ÀÉÎ Ž ×
               "\xC3\xA0\xC3\xA9\xC3\xAE \xC5\xBE \xC3\x97");
     EXPECT_EQ(toUpper("a\xFF" "b"), "A\xFF" "B"); // malformed bytes pass through
+}
+
+// Under a Turkish locale the C library leaves 'i' and 'I' unchanged; the
+// ASCII helpers and the word folding must not follow it.
+class TurkishLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!turkish_.took())
+            GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
+        // Through a variable: the compiler takes toupper's result for never
+        // a small letter, as the C locale has it.
+        const volatile int up = std::toupper('i');
+        ASSERT_EQ(up, 'i') << "the locale does not keep the dotless i apart";
+    }
+
+private:
+    testsupport::ScopedLocale turkish_{LC_ALL, testsupport::kTurkishLocale};
+};
+
+TEST_F(TurkishLocale, AsciiCaseFoldsEveryLetterAndLeavesOtherBytes)
+{
+    struct Case { const char* text; const char* upper; const char* lower; };
+    const Case cases[] = {
+        {"pic.gif", "PIC.GIF", "pic.gif"},
+        {"PIC.ILBM", "PIC.ILBM", "pic.ilbm"},
+        {"archive.Zip", "ARCHIVE.ZIP", "archive.zip"},
+        {"iIiI", "IIII", "iiii"},
+        {"az AZ @[`{ 09", "AZ AZ @[`{ 09", "az az @[`{ 09"},
+        {"caf\xC3\xA9 \xC4\xB1\xC4\xB0", "CAF\xC3\xA9 \xC4\xB1\xC4\xB0", "caf\xC3\xA9 \xC4\xB1\xC4\xB0"}, // é ı İ stay
+        {"a\xE9\xFF", "A\xE9\xFF", "a\xE9\xFF"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(asciiUpper(c.text), c.upper);
+        EXPECT_EQ(asciiLower(c.text), c.lower);
+        EXPECT_TRUE(equalsAsciiNoCase(c.text, c.upper));
+        EXPECT_TRUE(equalsAsciiNoCase(c.lower, c.upper));
+    }
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        EXPECT_EQ(isAsciiLetter(c), (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) << b;
+        EXPECT_EQ(isAsciiDigit(c), b >= '0' && b <= '9') << b;
+    }
+}
+
+TEST_F(TurkishLocale, AsciiEndingsAndComparisons)
+{
+    struct Case { const char* text; const char* suffix; bool ends; };
+    const Case cases[] = {
+        {"pic.gif", ".GIF", true},     {"pic.tif", ".TIF", true},   {"PIC.ILBM", ".ilbm", true},
+        {"ARCHIVE.ZIP", ".zip", true}, {"pic.gif", ".gif", true},   {"gif", ".gif", false},
+        {"pic.gifs", ".gif", false},   {"pic.g\xC4\xB1" "f", ".gif", false}, // dotless ı is no i
+        {"x", "", true},               {"", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endsWithAsciiNoCase(c.text, c.suffix), c.ends) << c.text << " " << c.suffix;
+    EXPECT_FALSE(equalsAsciiNoCase("file", "fil"));
+    EXPECT_FALSE(equalsAsciiNoCase("\xC3\xA9", "\xC3\x89")); // é and É: only ASCII folds
+}
+
+TEST_F(TurkishLocale, UsersWordsStillFoldTheirOwnLetters)
+{
+    EXPECT_EQ(toUpper("istanbul"), "ISTANBUL");
+    EXPECT_EQ(toLower("ISTANBUL"), "istanbul");
+    EXPECT_TRUE(equalsNoCase("Linux", "LINUX"));
 }
 
 TEST(Trim, BlanksOnly)

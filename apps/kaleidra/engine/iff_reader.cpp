@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "imaging/picture/bitmap_reader.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 namespace {
@@ -291,12 +291,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
 bool isIffName(std::string_view path)
 {
     for (const std::string_view ext : {std::string_view(".lbm"), std::string_view(".iff"), std::string_view(".ilbm")}) {
-        if (path.size() < ext.size())
-            continue;
-        const std::string_view tail = path.substr(path.size() - ext.size());
-        if (std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == b;
-            }))
+        if (platform::endsWithAsciiNoCase(path, ext))
             return true;
     }
     return false;

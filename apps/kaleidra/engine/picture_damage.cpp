@@ -1,11 +1,12 @@
 #include "apps/kaleidra/engine/picture_damage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <vector>
 
 #include <gif_lib.h>
+
+#include "platform/text.h"
 
 namespace kaleidra {
 namespace {
@@ -186,10 +187,7 @@ std::string gifReason(const GifRead& read)
 std::string extensionInCapitals(const std::string& path)
 {
     const std::size_t dot = path.find_last_of("./\\");
-    std::string ext = dot == std::string::npos || path[dot] != '.' ? std::string() : path.substr(dot);
-    for (char& c : ext)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return ext;
+    return dot == std::string::npos || path[dot] != '.' ? std::string() : platform::asciiUpper(path.substr(dot));
 }
 
 } // namespace
@@ -234,9 +232,8 @@ std::string reasonText(std::string reason)
 {
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
         reason.pop_back();
-    if (reason.size() >= 2 && std::isupper(static_cast<unsigned char>(reason[0])) &&
-        !std::isupper(static_cast<unsigned char>(reason[1])))
-        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    if (reason.size() >= 2 && reason[0] != platform::asciiLower(reason[0]) && reason[1] == platform::asciiLower(reason[1]))
+        reason[0] = platform::asciiLower(reason[0]);
     return reason;
 }
 

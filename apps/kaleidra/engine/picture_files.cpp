@@ -1,7 +1,6 @@
 #include "apps/kaleidra/engine/picture_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <vector>
 
@@ -20,16 +19,14 @@
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 namespace {
 
 std::string upperExtension(const std::string& path)
 {
-    std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    for (char& c : tail)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return tail;
+    return platform::asciiUpper(path.size() >= 4 ? std::string_view(path).substr(path.size() - 4) : path);
 }
 
 void setError(std::string* error, std::string text)

@@ -1,17 +1,15 @@
 #include "apps/kaleidra/engine/recent_files.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 
 bool RecentFiles::samePath(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return platform::equalsAsciiNoCase(a, b);
 }
 
 namespace {
@@ -23,7 +21,7 @@ bool fullPicturePath(const std::string& line)
     if (platform::printableText(line, line.size()) != line)
         return false;
     const bool rooted = line.front() == '/' || line.front() == '\\'
-                        || (line.size() > 2 && std::isalpha(static_cast<unsigned char>(line[0])) && line[1] == ':'
+                        || (line.size() > 2 && platform::isAsciiLetter(line[0]) && line[1] == ':'
                             && (line[2] == '\\' || line[2] == '/'));
     return rooted && line.back() != '/' && line.back() != '\\';
 }

@@ -15,6 +15,7 @@
 
 #include "apps/kaleidra/engine/picture_files.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 
@@ -83,10 +84,7 @@ std::filesystem::path WorkFiles::folder() const { return dir_->path().toStdStrin
 
 std::filesystem::path WorkFiles::path(std::string_view name) const
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return folder() / lower;
+    return folder() / platform::asciiLower(name);
 }
 
 bool WorkFiles::save(std::string_view name, const QImage& image, std::string* error) const

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include "controls/common/ProgBar.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "tests/support/own_files.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -566,6 +569,48 @@ TEST_F(FMainTest, SavesEachFormatAndReadsItBack)
         EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
         EXPECT_EQ(reader.read().size(), pic.size()) << c.name;
     }
+}
+
+// The C library's case under a Turkish locale leaves "i" as it is; the
+// extensions must be told apart all the same.
+TEST_F(FMainTest, NamesWithAnIInTheirExtensionSaveAndLoadUnderATurkishLocale)
+{
+    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
+    if (!turkish.took())
+        GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
+    const QImage pic = sample(40, 30);
+    load(savePng("src.png", pic));
+    struct Case {
+        const char* name;
+        const char* format;
+    };
+    for (const Case& c : {Case{"pic.gif", "gif"}, Case{"pic.tif", "tiff"}}) {
+        window->SetPictureChanged(true);
+        dialogs.clear();
+        const QString target = env.path() + "/" + c.name;
+        QFile::remove(target);
+        dialogs.answerMessage(MsgResult::No); // not the current file
+        dialogs.answerFile(target);
+        dialogs.answerMessage(MsgResult::Ok);
+        window->menus().action("Savefile0")->trigger();
+        ASSERT_EQ(asked().size(), 2) << c.name << ": " << asked().join("|").toStdString();
+        EXPECT_TRUE(asked()[1].startsWith("Entire picture copied to:\r\n" + target)) << asked()[1].toStdString();
+        QImageReader reader(target);
+        EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
+        EXPECT_EQ(reader.read().size(), pic.size()) << c.name;
+    }
+
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    ASSERT_NE(root, nullptr);
+    const std::string planar = std::string(root) + "/tests/data/planar.lbm";
+    const std::string upper = file("PIC.ILBM");
+    ASSERT_TRUE(platform::writeAtomic(upper, platform::readBytes(planar).value_or("")));
+    dialogs.clear();
+    load(upper);
+    EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
+    EXPECT_EQ(window->windowTitle().toStdString(), upper);
+    EXPECT_EQ(window->Pic1().Image, QImage(QString::fromStdString(std::string(root) + "/tests/data/planar.ppm"))
+                                        .convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FMainTest, SaveCroppedAndUpdateCurrentFile)

@@ -15,11 +15,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "apps/kaleidra/engine/iff_reader.h"
 #include "apps/kaleidra/engine/picture_damage.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "imaging/picture/tests/test_support.h"
 #include "platform/files.h"
+#include "tests/support/scoped_locale.h"
 
 using kaleidra::SaveFormat;
 
@@ -501,6 +503,37 @@ TEST(PictureFiles, DamagedPngTiffAndGifSayWhatIsWrong)
     EXPECT_EQ(kaleidra::reasonText("The TGA picture data is truncated."), "the TGA picture data is truncated");
     EXPECT_EQ(kaleidra::reasonText("TGA pictures of 16 bits a pixel cannot be shown."),
               "TGA pictures of 16 bits a pixel cannot be shown");
+}
+
+// Under a Turkish locale the C library's toupper leaves "i" alone: the
+// formats, the IFF names and the damage reasons must not follow it.
+TEST(PictureFiles, ExtensionsWithAnIAreKnownUnderATurkishLocale)
+{
+    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
+    if (!turkish.took())
+        GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
+    const volatile int up = std::toupper('i'); // a variable: the compiler takes toupper's result for never small
+    ASSERT_EQ(up, 'i');
+    struct Case {
+        const char* path;
+        SaveFormat format;
+        bool iff;
+    };
+    const Case cases[] = {
+        {"pic.gif", SaveFormat::Gif, false},      {"pic.tif", SaveFormat::Tiff, false},
+        {"PIC.GIF", SaveFormat::Gif, false},      {"pic.bmp", SaveFormat::Bmp, false},
+        {"PIC.ILBM", SaveFormat::Unknown, true},  {"pic.iff", SaveFormat::Unknown, true},
+        {"pic.IFF", SaveFormat::Unknown, true},   {"pic.lbm", SaveFormat::Unknown, true},
+        {"pic.g\xC4\xB1" "f", SaveFormat::Unknown, false}, // a dotless i is no i
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kaleidra::saveFormatOf(c.path), c.format) << c.path;
+        EXPECT_EQ(kaleidra::isIffName(c.path), c.iff) << c.path;
+    }
+    QTemporaryDir dir;
+    EXPECT_EQ(loadError(dir, "k.gif", "plain text"), "the file is not a GIF picture");
+    EXPECT_EQ(loadError(dir, "i.tif", "plain text"), "the file is not a TIFF picture");
+    EXPECT_EQ(kaleidra::reasonText("Image data is truncated."), "image data is truncated");
 }
 
 // A GIF cut inside its picture's rows would show them black: it is refused,

@@ -60,9 +60,7 @@ std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
 std::string ArchiveLister::ListArchive(const std::string& path)
 {
     const auto dot = path.rfind('.');
-    std::string kind = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-    for (auto& c : kind)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string kind = dot == std::string::npos ? std::string() : platform::asciiLower(path.substr(dot + 1));
     if (kind != "ace" && kind != "cab" && kind != "rar" && kind != "zip")
         return {};
     files::cArchive a;

@@ -6,9 +6,9 @@
 #include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace viewer {
 
@@ -275,11 +275,6 @@ std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std:
     return out;
 }
 
-std::string upper(std::string s)
-{
-    for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(std::string s) { return platform::asciiUpper(s); }
 
 } // namespace viewer

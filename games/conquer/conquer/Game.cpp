@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace conquer {
 
@@ -301,7 +300,7 @@ bool Game::askYesNo(const std::string& question)
 {
     s_.lastKey = 0;
     promptAndWait(-1, 1, question);
-    return !halted_ && std::toupper(static_cast<unsigned char>(s_.lastKey)) == 'Y';
+    return !halted_ && platform::asciiUpper(s_.lastKey) == 'Y';
 }
 
 void Game::answer() { s_.resumeFlag = 1; }
@@ -314,7 +313,7 @@ void Game::messageClicked()
 
 void Game::keyReleased(char key)
 {
-    s_.lastKey = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    s_.lastKey = platform::asciiUpper(key);
     if (key == ' ' || s_.lastKey == 'Y' || s_.lastKey == 'N') {
         showMessage("");
         s_.resumeFlag = 1;

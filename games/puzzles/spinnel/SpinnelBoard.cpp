@@ -83,7 +83,7 @@ void Board::playMoveList(int base, std::string_view list)
     for (const std::string& item : platform::split(list, ",")) {
         if (item.empty())
             continue;
-        const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(item.back())));
+        const char code = platform::asciiUpper(item.back());
         const auto offset = platform::leadingNumberInRange<int>(item.substr(0, item.size() - 1), -kCells, kCells,
                                                                 platform::Rounding::HalfEven);
         int cell = offset ? base + *offset : -1;

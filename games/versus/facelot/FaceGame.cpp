@@ -4,7 +4,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,15 +21,9 @@ bool startsWith(const std::string& s, std::string_view prefix)
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-char upperChar(char c)
-{
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+char upperChar(char c) { return platform::asciiUpper(c); }
 
-bool isWordChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
-}
+bool isWordChar(char c) { return platform::isAsciiLetter(c) || platform::isAsciiDigit(c); }
 
 // The first occurrence of `word` in `text` that stands as a whole word.
 std::size_t findWord(const std::string& text, std::string_view word)

@@ -45,6 +45,7 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -1189,6 +1190,25 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     EXPECT_TRUE(w->view().infoForm()->valueLabel(8)->text().endsWith(" ; 2 files"))
         << w->view().infoForm()->valueLabel(8)->text().toStdString();
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
+}
+
+// Under a Turkish locale the C library lowers "I" to itself: an archive
+// named in capitals opens as its twin in small letters does.
+TEST_F(Viewer, AnArchiveNamedInCapitalsExpandsUnderATurkishLocale)
+{
+    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
+    if (!turkish.took())
+        GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
+    fx::writeFile(data + "in/x.txt", "x");
+    fx::writeFile(data + "in/y.txt", "y");
+    ASSERT_TRUE(files::ZipFileSet(data + "lower.zip", {data + "in/x.txt", data + "in/y.txt"}, nullptr));
+    fx::writeFile(data + "ARCHIVE.ZIP", fx::readFile(data + "lower.zip"));
+    start();
+    w->folderPane().listFolder(data);
+    for (const char* name : {"ARCHIVE.ZIP", "lower.zip"}) {
+        doubleClickRow(name);
+        EXPECT_EQ(w->fileTree().childCount(fileNode(name)), 2) << name;
+    }
 }
 
 // An entry's properties give its facts whatever it is called: a name that

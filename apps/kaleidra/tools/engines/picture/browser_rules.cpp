@@ -1,7 +1,6 @@
 #include "apps/kaleidra/tools/engines/picture/browser_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -11,12 +10,7 @@ namespace kaleidra {
 
 namespace {
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string lower(const std::string& s) { return platform::asciiLower(s); }
 
 std::vector<std::string> splitPatterns(const std::string& pattern)
 {

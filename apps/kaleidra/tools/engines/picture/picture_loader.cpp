@@ -1,10 +1,9 @@
 #include "apps/kaleidra/tools/engines/picture/picture_loader.h"
 
-#include <cctype>
-
 #include "apps/kaleidra/engine/iff_reader.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 
@@ -12,10 +11,7 @@ namespace {
 
 std::string lastFourUpper(const std::string& path)
 {
-    std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    for (char& c : tail)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return tail;
+    return platform::asciiUpper(path.size() >= 4 ? std::string_view(path).substr(path.size() - 4) : path);
 }
 
 } // namespace
