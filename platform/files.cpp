@@ -661,12 +661,24 @@ bool writeLines(const fs::path& path, const std::vector<std::string>& lines)
     return writeAtomic(path, joinLines(lines));
 }
 
+std::string decodeTextFile(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Bom))
+        return std::string(bytes.substr(kUtf8Bom.size()));
+    return decodeUserText(bytes);
+}
+
+std::vector<std::string> splitTextLines(std::string_view bytes)
+{
+    return splitRawLines(decodeTextFile(bytes));
+}
+
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
 {
     std::optional<std::string> bytes = readBytes(path);
     if (!bytes)
         return std::nullopt;
-    return splitRawLines(decodeUserText(*bytes));
+    return splitTextLines(*bytes);
 }
 
 std::string joinTextLines(const std::vector<std::string>& lines)
@@ -690,11 +702,12 @@ std::string joinTextLines(const std::vector<std::string>& lines)
     if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return cp1252;
     // Windows-1252 bytes that happen to spell valid UTF-8 or a UTF-16 mark
-    // ("\xC3\xA9" of "Ã©") would read back as other text.
-    std::string marked = utf8();
-    if (decodeUserText(cp1252) == std::string_view(marked).substr(kUtf8Bom.size()))
-        return cp1252;
-    return marked;
+    // ("\xC3\xA9" of "Ã©") would read back as other text, whether the file
+    // is read whole or, as older line-by-line readers do, one line at a time.
+    const bool readsBack = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return decodeUserText(toCp1252(l)) == l;
+    });
+    return readsBack ? cp1252 : utf8();
 }
 
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
@@ -846,7 +859,7 @@ CsvRecords readCsvFile(const fs::path& path, std::uint64_t maxBytes)
         out.fault = "it is too large to load (at most " + std::to_string(maxBytes >> 20) + " MB)";
         return out;
     }
-    return readCsvRecords(decodeUserText(start->bytes));
+    return readCsvRecords(decodeTextFile(start->bytes));
 }
 
 Item Item::number(double v)

@@ -194,8 +194,24 @@ std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp125
 // valid UTF-8, else Windows-1252), written so that no character is lost:
 // Windows-1252 when every line fits (joinLines' bytes), else UTF-8 after
 // kUtf8Bom; CR LF ends, written atomically.
+//
+// A name is bytes, and one whose bytes are not UTF-8 (a Latin-1 name from an
+// old disk) fits neither form. The rule for it: in a file that starts with
+// kUtf8Bom, every byte that is not part of valid UTF-8 stands for itself.
+// joinTextLines writes such a line after the mark with its bytes as they
+// are, and decodeTextFile gives them back as they were, so the same bytes
+// come back; no escape character is needed, so no text the older writers
+// put in a file (Windows-1252, or UTF-8 after the mark) reads differently.
+// Every file of the suite's own that holds a path or a name (settings and
+// pointer files, lists, baskets, exports) is written by joinTextLines and
+// read by decodeTextFile / splitTextLines.
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::string joinTextLines(const std::vector<std::string>& lines);
+// The text of such a file: after kUtf8Bom its bytes as they are, else as
+// decodeUserText reads it (a UTF-16 mark, valid UTF-8, else Windows-1252).
+std::string decodeTextFile(std::string_view bytes);
+// Its lines, with any line end (splitRawLines of decodeTextFile).
+std::vector<std::string> splitTextLines(std::string_view bytes);
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
 // False, and nothing written, where a rewrite would be refused: a read-only

@@ -41,7 +41,7 @@ std::string shown(const std::string& path) { return platform::printableText(path
 bool ProfileCommands::writeDefaultProfileAt(const std::string& path)
 {
     const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(DefaultProfileLines(s_.programFolder)));
+        platform::writeFileAtomic(path, platform::joinTextLines(DefaultProfileLines(s_.programFolder)));
     if (!written)
         w_.message(qs("Unable to write the profile file:" + lb + shown(path) + lb + written.reason()));
     return static_cast<bool>(written);
@@ -76,7 +76,7 @@ ProfileCommands::NamedProfile ProfileCommands::readProfileAt(const std::string& 
         return out;
     }
     std::string why;
-    out.profile = ReadProfile(platform::splitLines(read.bytes), &why);
+    out.profile = ReadProfile(platform::splitTextLines(read.bytes), &why);
     if (!out.profile) {
         file.damaged();
         out.reason = read.bytes.empty() ? std::string("it is empty")

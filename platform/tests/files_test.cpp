@@ -357,6 +357,57 @@ TEST_F(FilesTest, TextLinesKeepWindows1252WhereEveryLineFitsElseUtf8WithAMark)
     EXPECT_EQ(joinTextLines({}), "");
 }
 
+// Names are bytes: one that is not UTF-8 at all (a Latin-1 name from an old
+// disk) comes back byte for byte, and what the older writers wrote reads as
+// it did.
+TEST_F(FilesTest, NamesThatAreNotUtf8ComeBackByteForByte)
+{
+    std::string everyHighByte = "x";
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyHighByte += static_cast<char>(b);
+    const Names cases[] = {
+        {everyHighByte},
+        {"caf\xE9.txt"},                                      // Latin-1 é
+        {"\xA3 price.txt", "docs/\xC3\x83\xC2\xA9.txt"},         // Latin-1 £ beside UTF-8 "Ã©"
+        {"Kal\xC3\xA9\xE6\x97\xA5/ph\xF6to.jpg", "\xE6\x97\xA5", "a\\b %41 \xEF\xBF\xBD"}, // é日, ö, U+FFFD
+        {"\xC3", "\xA9"},                                     // halves of one character on two lines
+        {"", "\xFF\xFE", "end\xE2\x82"},
+    };
+    for (const Names& lines : cases) {
+        SCOPED_TRACE(lines[0]);
+        const std::string bytes = joinTextLines(lines);
+        EXPECT_TRUE(bytes.starts_with(kUtf8Bom));
+        EXPECT_EQ(splitTextLines(bytes), lines);
+        ASSERT_TRUE(writeTextLines(dir / "names.txt", lines));
+        EXPECT_EQ(readTextLines(dir / "names.txt"), lines);
+        std::vector<Item> items;
+        for (const std::string& l : lines)
+            items.push_back(Item::string(l));
+        ASSERT_TRUE(writeTextLines(dir / "names.csv", {"NAME", writeItems(items)}));
+        const CsvRecords back = readCsvFile(dir / "names.csv");
+        ASSERT_TRUE(back.whole()) << back.fault;
+        ASSERT_EQ(back.records.size(), 2u);
+        EXPECT_EQ(back.records[1], lines);
+    }
+
+    // Files of the older writers: Windows-1252, and UTF-8 after its mark.
+    struct Old {
+        std::string bytes;
+        Names lines;
+    };
+    const Old old[] = {
+        {"caf\xE9\r\n\x80 5\r\n", {"caf\xC3\xA9", "\xE2\x82\xAC 5"}},
+        {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE6\x97\xA5\\%5C\r\n", {"caf\xC3\xA9", "\xE6\x97\xA5\\%5C"}},
+        {"plain\r\nlines\n", {"plain", "lines"}},
+        {"", {}},
+    };
+    for (const Old& o : old) {
+        EXPECT_EQ(splitTextLines(o.bytes), o.lines) << o.bytes;
+        put(dir / "old.txt", o.bytes);
+        EXPECT_EQ(readTextLines(dir / "old.txt"), o.lines) << o.bytes;
+    }
+}
+
 TEST(Items, ReadsQuotedAndBareItems)
 {
     struct Case { const char* line; Names items; };

@@ -280,7 +280,7 @@ std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::s
 
 std::optional<Profile> LoadProfile(const std::filesystem::path& path, std::string* why)
 {
-    const auto lines = platform::readLines(path);
+    const auto lines = platform::readTextLines(path);
     if (!lines) {
         if (why)
             *why = "unreadable";
@@ -324,7 +324,7 @@ std::vector<std::string> ProfileLines(const Profile& p)
 
 platform::WriteResult WriteProfile(const std::filesystem::path& path, const Profile& p)
 {
-    return platform::writeFileAtomic(path, platform::joinLines(ProfileLines(p)));
+    return platform::writeFileAtomic(path, platform::joinTextLines(ProfileLines(p)));
 }
 
 std::optional<std::string> PointerFromBytes(std::string_view bytes, std::string* why)
@@ -334,7 +334,7 @@ std::optional<std::string> PointerFromBytes(std::string_view bytes, std::string*
             *why = reason;
         return std::nullopt;
     };
-    const std::vector<std::string> lines = platform::splitLines(bytes);
+    const std::vector<std::string> lines = platform::splitTextLines(bytes);
     if (lines.empty())
         return refuse("it is empty");
     std::string t = platform::trim(lines[0]);
@@ -359,7 +359,7 @@ std::optional<std::string> ReadPointerFile(const std::filesystem::path& path)
 
 platform::WriteResult WritePointerFile(const std::filesystem::path& path, const std::string& profilePath)
 {
-    return platform::writeFileAtomic(path, platform::joinLines({profilePath}));
+    return platform::writeFileAtomic(path, platform::joinTextLines({profilePath}));
 }
 
 } // namespace catalyx

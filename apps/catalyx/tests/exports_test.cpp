@@ -147,6 +147,21 @@ TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
     EXPECT_EQ(platform::joinTextLines(CsvTableLines(latin)).substr(0, 4), "NAME");
 }
 
+namespace {
+
+const std::string& everyHighByte()
+{
+    static const std::string name = [] {
+        std::string n = "x";
+        for (int b = 0x80; b <= 0xFF; ++b)
+            n += static_cast<char>(b);
+        return n;
+    }();
+    return name;
+}
+
+} // namespace
+
 TEST(Exports, EveryNameComesBackFromACsvFileAsItWasSaved)
 {
     struct Case {
@@ -160,6 +175,9 @@ TEST(Exports, EveryNameComesBackFromACsvFileAsItWasSaved)
         // which the reader would take for that.
         {"\xC3\x83\xC2\xA9.txt", "utf-8"},
         {"plai\xC3\x83\xC2\x9D\xC3\x83\xE2\x80\xA1XX", "utf-8"},
+        // Not UTF-8 at all: a Latin-1 name, and one of every byte from 0x80 up.
+        {"caf\xE9.txt", "utf-8"},
+        {everyHighByte().c_str(), "utf-8"},
     };
     TempTree tmp;
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "apps/catalyx/engine/profile.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/units.h"
 #include "tests/support/as_window_goes.h"
 #include "tests/support/garbage_bytes.h"
@@ -57,6 +58,34 @@ TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
     EXPECT_EQ(headerText(s.window, 2), "SIZE");
     EXPECT_EQ(headerText(s.window, 3), "DIRECTORY ");
     EXPECT_THAT(testsupport::cutTexts(&s.window), ::testing::IsEmpty());
+}
+
+// A program folder whose name Windows-1252 cannot hold: the pointer file
+// names it whole, and the profile it names opens again at the next start.
+TEST(CatalyxStart, AProfileInAFolderOfAnyLettersOpensAgainAtTheNextStart)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env) + "Catal\xC3\xA9\xE5\x9B\xBE/"; // Catalé图
+    fs::create_directories(root);
+    platform::setProgramFolder(fs::path(root));
+    dialogs.answerMessage(platform::MsgResult::Yes); // create the profile
+    {
+        MainForm first;
+        ASSERT_TRUE(first.startUp());
+        first.show();
+        EXPECT_EQ(first.profiles().profilePath(), root + "Catalyx.pro");
+    }
+    EXPECT_TRUE(platform::readBytes(root + "Catalyx.cfg").value_or("").starts_with(platform::kUtf8Bom));
+    EXPECT_EQ(ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+    dialogs.clear();
+    MainForm again;
+    ASSERT_TRUE(again.startUp());
+    again.show();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(again.profiles().profilePath(), root + "Catalyx.pro");
+    EXPECT_EQ(LoadProfile(root + "Catalyx.pro")->options.DefaultPath, root);
+    EXPECT_EQ(headerText(again, 1), "NAME");
 }
 
 TEST(CatalyxStart, DecliningTheProfileQuestionEndsBeforeAnyWindow)

@@ -14,11 +14,12 @@ bool RecentFiles::samePath(const std::string& a, const std::string& b)
 
 namespace {
 
-// A full path as the list keeps one: printable text, rooted ("/x", "\\x" or
-// "C:\x"), and naming a file rather than ending in a folder separator.
+// A full path as the list keeps one: no control characters (a name's bytes
+// that are not UTF-8 are its own), rooted ("/x", "\\x" or "C:\x"), and
+// naming a file rather than ending in a folder separator.
 bool fullPicturePath(const std::string& line)
 {
-    if (platform::printableText(line, line.size()) != line)
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return false;
     const bool rooted = line.front() == '/' || line.front() == '\\'
                         || (line.size() > 2 && platform::isAsciiLetter(line[0]) && line[1] == ':'
@@ -37,7 +38,7 @@ std::string RecentFiles::load()
         std::error_code ec;
         return std::filesystem::exists(file_, ec) ? "it cannot be opened" : "";
     }
-    const auto lines = platform::splitLines(*bytes);
+    const auto lines = platform::splitTextLines(*bytes);
     // The writer ends every line, so a last line without its end was cut off.
     const bool lastCut = !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r';
     std::string problem;
@@ -61,7 +62,7 @@ platform::WriteResult RecentFiles::save() const
 {
     if (leftAlone_)
         return {platform::WriteError::DamagedNotSetAside, 0};
-    return platform::writeFileAtomic(file_, platform::joinLines(entries_));
+    return platform::writeFileAtomic(file_, platform::joinTextLines(entries_));
 }
 
 platform::WriteResult RecentFiles::add(const std::string& path)

@@ -260,6 +260,31 @@ TEST_F(FMainTest, RecentListInTheMenu)
     EXPECT_TRUE(again.menus().action("files4")->isVisible());
 }
 
+// A picture in a folder whose name Windows-1252 cannot hold is listed whole
+// and opens again after a restart.
+TEST_F(FMainTest, ARecentPictureInAFolderOfAnyLettersOpensAfterARestart)
+{
+    const QString folder = env.path() + "/Kal\u00e9\u65e5";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + "/ph\u00f6to-\u65e5.png").toStdString();
+    ASSERT_TRUE(sample(12, 9).save(QString::fromStdString(path)));
+    load(path);
+    ASSERT_EQ(window->windowTitle().toStdString(), path);
+    const std::string list = platform::readBytes(file("kaleidra.cfg")).value_or("");
+    EXPECT_TRUE(list.starts_with(platform::kUtf8Bom)) << list;
+
+    FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
+    browser.host = &again;
+    ASSERT_EQ(again.recent().entries(), std::vector<std::string>{path});
+    EXPECT_EQ(again.menus().action("files0")->text().toStdString(), path);
+    dialogs.clear();
+    again.menus().action("files0")->trigger();
+    EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
+    EXPECT_EQ(again.windowTitle().toStdString(), path);
+    EXPECT_EQ(again.Pic1().Image.size(), QSize(12, 9));
+    browser.host = window.get();
+}
+
 TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
 {
     const std::string good = savePng("good.png", sample(9, 9));

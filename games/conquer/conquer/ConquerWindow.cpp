@@ -450,7 +450,7 @@ bool ConquerWindow::loadFiles()
     std::vector<std::string> startLines;
     std::string problem = start.reason;
     if (start.whole()) {
-        startLines = platform::splitLines(start.bytes);
+        startLines = platform::splitTextLines(start.bytes);
         problem = startFileProblem(startLines);
         if (!problem.empty())
             startFile.damaged();
@@ -461,7 +461,7 @@ bool ConquerWindow::loadFiles()
         const bool clear = start.missing() || platform::setDamagedFileAside(startFile.path(), qs(problem), {}, this);
         if (clear) {
             const platform::WriteResult written =
-                startFile.write(platform::joinLines(startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap)));
+                startFile.write(platform::joinTextLines(startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap)));
             if (start.missing() && written)
                 tell(QStringLiteral("File CNQSTART.DAT not found - new one created"));
             else if (start.missing())

@@ -900,7 +900,7 @@ void OptionsWindow::writeStartFile()
 {
     const std::filesystem::path path = platform::findFile(platform::currentFolder(), kStartFileName);
     const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(startFileLines(dateLineNow(), setup_.files().profileFile, setup_.files().mapFile)));
+        platform::writeFileAtomic(path, platform::joinTextLines(startFileLines(dateLineNow(), setup_.files().profileFile, setup_.files().mapFile)));
     platform::tellNotWritten(path, written, {}, this);
 }
 

@@ -145,7 +145,7 @@ void PictureList::writeSettingsLines(const std::vector<std::string>& lines)
     if (settingsBlocked_)
         return;
     const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
-    const platform::WriteResult written = file.write(platform::joinLines(lines));
+    const platform::WriteResult written = file.write(platform::joinTextLines(lines));
     // Rewritten after every list read and at exit: a file that cannot be
     // written is told about once.
     if (!written && !settingsToldNotWritten_) {
@@ -175,7 +175,7 @@ PictureList::ListResult PictureList::read()
     } else if (read.bytes.empty()) {
         result = {ListState::Refused, "it is empty"};
     } else {
-        const ListRead list = spinnel::readPictureList(platform::splitLines(read.bytes), [](const std::string& p) {
+        const ListRead list = spinnel::readPictureList(platform::splitTextLines(read.bytes), [](const std::string& p) {
             return fileSizeOrZero(picturePath(p)) >= 1;
         });
         if (!list.problem.empty()) {

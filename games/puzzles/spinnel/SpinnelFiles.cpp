@@ -73,7 +73,7 @@ ListRead readPictureList(const std::vector<std::string>& lines,
 
 std::vector<std::string> listFileLines(const fs::path& file)
 {
-    return platform::readLines(file).value_or(std::vector<std::string>{});
+    return platform::readTextLines(file).value_or(std::vector<std::string>{});
 }
 
 std::string pictureListBytes(const std::vector<PictureEntry>& entries)
@@ -82,7 +82,7 @@ std::string pictureListBytes(const std::vector<PictureEntry>& entries)
     lines.reserve(entries.size());
     for (const PictureEntry& e : entries)
         lines.push_back(listLine(e));
-    return platform::joinLines(lines);
+    return platform::joinTextLines(lines);
 }
 
 bool writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
@@ -101,7 +101,7 @@ std::uintmax_t fileSizeOrZero(const fs::path& path)
 
 std::optional<Settings> parseSettings(std::string_view bytes, const Settings& base, std::string& reason)
 {
-    const std::vector<std::string> lines = platform::splitLines(bytes);
+    const std::vector<std::string> lines = platform::splitTextLines(bytes);
     Settings out = base;
     if (!lines.empty()) {
         const std::optional<long long> pause = platform::wholeNumber(lines[0], 3);

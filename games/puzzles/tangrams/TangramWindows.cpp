@@ -350,7 +350,7 @@ bool TangramBoardWindow::load()
     appFolder_ = qs(platform::withSlash(platform::programFolder().string()));
     const platform::OwnFile cfg(platform::programFolder(), "Tangrams.cfg");
     const platform::OwnFileRead found = cfg.read();
-    const std::vector<std::string> lines = found.whole() ? platform::splitLines(found.bytes) : std::vector<std::string>{};
+    const std::vector<std::string> lines = found.whole() ? platform::splitTextLines(found.bytes) : std::vector<std::string>{};
     std::string problem = found.whole() ? settingsProblem(lines) : found.reason;
     Settings settings;
     if (!problem.empty()) {
@@ -363,7 +363,7 @@ bool TangramBoardWindow::load()
     // Missing, empty or set aside: made anew with the defaults.
     if (!settingsBlocked_ && (lines.empty() || !problem.empty()))
         tellSettingsNotWritten(platform::writeFileAtomic(cfg.path(),
-                                                         platform::joinLines({Settings{}.shapesName, "-1,-1,-1,-1"})));
+                                                         platform::joinTextLines({Settings{}.shapesName, "-1,-1,-1,-1"})));
     // The shapes file is a data file of the program folder, named by its base name.
     const std::optional<std::filesystem::path> named = platform::dataFileNamed(platform::programFolder(), settings.shapesName);
     shapesPath_ = appFolder_ + qs(platform::nameOf(settings.shapesName));
@@ -797,7 +797,7 @@ bool TangramBoardWindow::writeSettings()
     s.places = {platform::pixelsToTwips(menuWindow_->x()), platform::pixelsToTwips(menuWindow_->y()),
                 platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
     return tellSettingsNotWritten(platform::writeFileAtomic(platform::findFile(platform::programFolder(), "Tangrams.cfg"),
-                                                            platform::joinLines(settingsLines(s))));
+                                                            platform::joinTextLines(settingsLines(s))));
 }
 
 bool TangramBoardWindow::tellSettingsNotWritten(const platform::WriteResult& written)

@@ -77,7 +77,7 @@ void SudokuOptions::save()
 void SudokuOptions::write(const std::vector<std::string>& lines)
 {
     const platform::OwnFile file(session_.appFolder(), "Quadrix.cfg");
-    const platform::WriteResult written = file.write(platform::joinLines(lines));
+    const platform::WriteResult written = file.write(platform::joinTextLines(lines));
     // A read-only file or folder leaves the program running on its settings;
     // the user hears of it once, not at every change.
     if (!written && !settingsNotWrittenTold_) {

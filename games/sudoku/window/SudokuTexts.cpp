@@ -22,7 +22,7 @@ std::string digitOr(const SudokuGrid& grid, int cell, bool givenOnly, char other
 bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* problem)
 {
     if (problem) problem->clear();
-    const std::vector<std::string> lines = platform::splitLines(bytes);
+    const std::vector<std::string> lines = platform::splitTextLines(bytes);
     if (lines.empty()) return false;
     // The first item of line 1 must be a number (blanks ignored).
     const std::vector<std::string> first = platform::readItems(lines[0]);

@@ -167,7 +167,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
 
 std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::string& why)
 {
-    const std::vector<std::string> lines = platform::splitLines(bytes);
+    const std::vector<std::string> lines = platform::splitTextLines(bytes);
     ProfileName name;
     if (!lines.empty()) {
         const std::optional<long long> kind = platform::wholeNumber(lines[0]);
@@ -229,7 +229,7 @@ ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const
 platform::WriteResult WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name)
 {
     return platform::writeFileAtomic(ProfilePointerPath(programFolder),
-                                     platform::joinLines({name.kind == 1 ? " 1" : " 0", name.base}));
+                                     platform::joinTextLines({name.kind == 1 ? " 1" : " 0", name.base}));
 }
 
 Parsed<Profile> LoadProfileFile(const std::filesystem::path& path, int kind)

@@ -166,7 +166,7 @@ ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, 
 {
     ProfileLoad result;
     try {
-        const std::vector<std::string> lines = platform::splitLines(bytes);
+        const std::vector<std::string> lines = platform::splitTextLines(bytes);
         LineReader in(lines);
         files::ViewerOptions& o = state.Options;
         files::ViewerLayout& l = state.Layout;
@@ -292,7 +292,7 @@ platform::WriteResult SaveProfile(const std::string& path, const files::ViewerSt
             lines.push_back("\"" + data.FolderHistory[k].Path + "\"");
     }
     lines.push_back("ENDOFFOLDERHISTORY");
-    return platform::writeFileAtomic(path, platform::joinLines(lines));
+    return platform::writeFileAtomic(path, platform::joinTextLines(lines));
 }
 
 void applyProfileDefaults(files::ViewerState& state, ProfileData& data)

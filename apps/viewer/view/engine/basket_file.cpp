@@ -19,28 +19,17 @@ namespace {
 
 constexpr const char* kPlain = "FileBasket";
 
-bool validUtf8(const std::string& s)
+// The file's lines as text. A file after the UTF-8 mark follows the suite's
+// rule for names (platform::decodeTextFile); one without it may come from
+// the older writer, which chose the code page line by line, and is read so.
+std::vector<std::string> basketLines(std::string_view bytes)
 {
-    const QByteArray bytes(s.data(), static_cast<qsizetype>(s.size()));
-    const QString text = QString::fromUtf8(bytes);
-    return text.toUtf8() == bytes;
-}
-
-std::string lineText(const std::string& raw)
-{
-    bool ascii = true;
-    for (char c : raw)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            ascii = false;
-    if (ascii || validUtf8(raw))
-        return raw;
-    return platform::fromCp1252(raw);
-}
-
-std::string lineBytes(const std::string& text)
-{
-    const std::string narrow = platform::toCp1252(text);
-    return platform::fromCp1252(narrow) == text ? narrow : text;
+    if (bytes.starts_with(platform::kUtf8Bom))
+        return platform::splitTextLines(bytes);
+    std::vector<std::string> lines = platform::splitRawLines(bytes);
+    for (std::string& line : lines)
+        line = platform::decodeUserText(line);
+    return lines;
 }
 
 void addRow(files::FileBasket& basket, const std::string& path)
@@ -72,7 +61,7 @@ BasketFileRead readBasketFile(const std::string& path, const std::string& key)
     const auto bytes = platform::readBytes(path);
     if (!bytes)
         return r;
-    const auto lines = platform::splitRawLines(*bytes);
+    const auto lines = basketLines(*bytes);
     if (lines.empty() || !isBasketMarker(lines[0], key)) {
         r.status = BasketFileRead::Status::NotBasket;
         return r;
@@ -80,7 +69,7 @@ BasketFileRead readBasketFile(const std::string& path, const std::string& key)
     r.status = BasketFileRead::Status::Read;
     std::set<std::string> seen;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string p = lineText(lines[i]);
+        const std::string& p = lines[i];
         if (p.empty())
             continue;
         if (!seen.insert(p).second) {
@@ -94,10 +83,9 @@ BasketFileRead readBasketFile(const std::string& path, const std::string& key)
 
 std::string basketFileBytes(const std::vector<std::string>& paths, const std::string& key)
 {
-    std::string out = basketMarker(key) + "\r\n";
-    for (const auto& p : paths)
-        out += lineBytes(p) + "\r\n";
-    return out;
+    std::vector<std::string> lines{basketMarker(key)};
+    lines.insert(lines.end(), paths.begin(), paths.end());
+    return platform::joinTextLines(lines);
 }
 
 bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key)
@@ -108,7 +96,7 @@ bool IsBasketFile(const std::string& nodeText, const std::string& path, const st
     const auto bytes = platform::readBytes(path);
     if (!bytes)
         return false;
-    const auto lines = platform::splitRawLines(*bytes);
+    const auto lines = basketLines(*bytes);
     return !lines.empty() && isBasketMarker(lines[0], key);
 }
 

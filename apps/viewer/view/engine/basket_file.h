@@ -1,9 +1,12 @@
 // Basket files (".bsk"): the file basket's list on disk. Line 1 is the marker,
 // "FileBasket" scrambled with the marker key (XorHexText, 20 characters);
 // every further line is one display path (column 2 of the basket grid).
-// Lines end with CR LF. A line is written in Windows-1252 when it can be, else
-// as UTF-8 (a Linux file name may hold any character), and read back as UTF-8
-// when it is valid UTF-8, else as Windows-1252. Writes are atomic.
+// Lines end with CR LF. The file is Windows-1252 when every line fits, else
+// UTF-8 after its mark, with a name's bytes that are not UTF-8 kept as they
+// are (platform::joinTextLines), so every path comes back byte for byte. A
+// file without the mark is read line by line, as UTF-8 where the line is
+// valid UTF-8, else as Windows-1252, as the older writer chose. Writes are
+// atomic.
 #pragma once
 
 #include "files/basket/basket.h"

@@ -8,6 +8,7 @@
 #include "files/tests/fake_view.h"
 #include "files/tests/recording_talk.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -196,8 +197,43 @@ TEST_F(BasketFiles, NamesOutsideWindows1252SurviveTheRoundTrip)
     const auto bsk = (dir / "n.bsk").string();
     ASSERT_TRUE(viewer::SaveBasketFile(session.basket, bsk, kKey));
     const std::string bytes = slurp(bsk);
-    EXPECT_NE(bytes.find("caf\xE9.txt\r\n"), std::string::npos);
+    EXPECT_EQ(bytes, platform::joinTextLines({viewer::basketMarker(kKey), odd, latin}));
+    EXPECT_TRUE(bytes.starts_with(platform::kUtf8Bom));
     EXPECT_EQ(viewer::readBasketFile(bsk, kKey).paths, (std::vector<std::string>{odd, latin}));
+}
+
+// Every path comes back byte for byte: names whose code-page bytes spell
+// UTF-8, and names that are not UTF-8 at all (a Latin-1 name from an old disk).
+TEST_F(BasketFiles, EveryNameComesBackByteForByte)
+{
+    std::string everyHighByte = "/old/x";
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyHighByte += static_cast<char>(b);
+    const std::vector<std::string> cases[] = {
+        {"docs/\xC3\x83\xC2\xA9.txt"},                 // "Ã©", whose code-page bytes read as "é"
+        {"\xC3\x82\xC2\xA3 price.txt"},                // "Â£"
+        {"docs/\xC3\x83\xC2\xA9.txt", "caf\xC3\xA9.txt"},
+        {everyHighByte},
+        {"/old/caf\xE9.txt", "/new/caf\xC3\xA9.txt"},  // Latin-1 é beside UTF-8 é
+    };
+    for (const auto& paths : cases) {
+        SCOPED_TRACE(paths[0]);
+        const std::string bsk = file("any.bsk", viewer::basketFileBytes(paths, kKey));
+        EXPECT_TRUE(viewer::IsBasketFile("any.bsk", bsk, kKey));
+        const viewer::BasketFileRead read = viewer::readBasketFile(bsk, kKey);
+        EXPECT_EQ(read.status, viewer::BasketFileRead::Status::Read);
+        EXPECT_EQ(read.paths, paths);
+    }
+}
+
+// A basket of the older writer, which chose the code page line by line,
+// reads as it did.
+TEST_F(BasketFiles, ABasketOfTheOlderWriterReadsAsItDid)
+{
+    const std::string bsk = file("old.bsk", viewer::basketMarker(kKey) + "\r\n/a/caf\xE9.txt\r\n/b/\xE6\x97\xA5.txt\r\n");
+    EXPECT_TRUE(viewer::IsBasketFile("old.bsk", bsk, kKey));
+    EXPECT_EQ(viewer::readBasketFile(bsk, kKey).paths,
+              (std::vector<std::string>{"/a/caf\xC3\xA9.txt", "/b/\xE6\x97\xA5.txt"}));
 }
 
 TEST(BasketDefault, CaptionTakesTheFolderOnlyWhileItIsDefault)

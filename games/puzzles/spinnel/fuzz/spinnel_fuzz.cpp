@@ -27,7 +27,7 @@ void settings(std::string_view bytes)
     }
     if (read->pause < 0 || read->pause > 200 || read->listName.empty())
         __builtin_trap();
-    const std::string written = platform::joinLines(spinnel::settingsLines(read->pause, read->listName));
+    const std::string written = platform::joinTextLines(spinnel::settingsLines(read->pause, read->listName));
     std::string again;
     const auto back = spinnel::parseSettings(written, spinnel::Settings{7, "other"}, again);
     if (!back || back->pause != read->pause || back->listName != platform::nameOf(read->listName))
@@ -36,10 +36,10 @@ void settings(std::string_view bytes)
 
 void list(std::string_view bytes)
 {
-    const spinnel::ListRead read = spinnel::readPictureList(platform::splitLines(bytes), always, 50);
+    const spinnel::ListRead read = spinnel::readPictureList(platform::splitTextLines(bytes), always, 50);
     if (read.entries.size() > 50 || (!read.problem.empty() && !read.entries.empty()))
         __builtin_trap();
-    const auto back = spinnel::readPictureList(platform::splitLines(spinnel::pictureListBytes(read.entries)), always);
+    const auto back = spinnel::readPictureList(platform::splitTextLines(spinnel::pictureListBytes(read.entries)), always);
     if (!back.problem.empty() || back.full || back.entries != read.entries)
         __builtin_trap();
 }
