@@ -1,7 +1,9 @@
 // The recent-file list: at most five full paths, most recent first, kept in
 // the text file kaleidra.cfg (one path a line, CR LF, an empty line ends the
-// list) in the program folder. Paths are compared without regard to case; a
-// path already listed moves to the top in its new spelling.
+// list; written and read as platform::joinTextLines / splitTextLines, so a
+// path of any letters comes back whole) in the program folder. Paths are
+// compared without regard to ASCII case; a path already listed moves to the
+// top in its new spelling.
 #pragma once
 
 #include "platform/files.h"
@@ -23,9 +25,9 @@ public:
     // separatorShown(): the menu separator shows (false when an empty line
     // ended the list, even after entries). Gives what is wrong when a file is
     // there but cannot be read whole: it cannot be opened, a line the list
-    // takes is not the full path of a picture in printable text, or the last
-    // one is cut off before its line end. The entries then hold the good
-    // paths (still at most five), and the file is not touched.
+    // takes is not the full path of a picture free of control characters,
+    // or the last one is cut off before its line end. The entries then hold
+    // the good paths (still at most five), and the file is not touched.
     std::string load();
     // Puts `path` at the top and rewrites the file; nothing at all when it
     // already is entry 0. Says why when the rewrite failed (the list in

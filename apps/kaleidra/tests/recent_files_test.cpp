@@ -36,6 +36,10 @@ TEST(RecentFiles, ListFileCases)
         {"second line empty", "/a.png\r\n\r\n/c.bmp\r\n", {"/a.png"}, false},
         {"first line empty", "\r\n/a.png\r\n", {}, false},
         {"seven lines", "/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n/6\r\n/7\r\n", {"/1", "/2", "/3", "/4", "/5"}, true},
+        {"a code-page name of the older writer", "/pics/caf\xE9.png\r\n", {"/pics/caf\xC3\xA9.png"}, true},
+        {"UTF-8 after its mark", "\xEF\xBB\xBF/Kal\xC3\xA9\xE6\x97\xA5/a.png\r\n", {"/Kal\xC3\xA9\xE6\x97\xA5/a.png"}, true},
+        {"a Latin-1 name after the mark", "\xEF\xBB\xBF/old/caf\xE9.png\r\n/new/\xE6\x97\xA5.png\r\n",
+         {"/old/caf\xE9.png", "/new/\xE6\x97\xA5.png"}, true},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -108,6 +112,7 @@ TEST(RecentFiles, AddingCases)
          {"/e3.PNG", "/e0", "/e1", "/e2", "/e4"}},
         {"a sixth drops the oldest", five, "/new", {"/new", "/e0", "/e1", "/e2", "/E3.png"}},
         {"entry 0 again", five, "/E0", five},
+        {"names of any bytes", {"/new/\xE6\x97\xA5.png"}, "/old/caf\xE9.png", {"/old/caf\xE9.png", "/new/\xE6\x97\xA5.png"}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -117,10 +122,7 @@ TEST(RecentFiles, AddingCases)
         ASSERT_EQ(r.entries(), c.before) << c.name;
         EXPECT_TRUE(r.add(c.added)) << c.name;
         EXPECT_EQ(r.entries(), c.after) << c.name;
-        std::string lines;
-        for (const auto& e : c.after)
-            lines += e + "\r\n";
-        EXPECT_EQ(f.bytes(), lines) << c.name;
+        EXPECT_EQ(f.bytes(), platform::joinTextLines(c.after)) << c.name;
         RecentFiles again(f.cfg());
         again.load();
         EXPECT_EQ(again.entries(), c.after) << c.name;
