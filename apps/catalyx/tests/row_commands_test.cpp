@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -116,6 +117,37 @@ TEST(CatalyxEditor, RenameEscapeAndAnExistingName)
     QTest::keyClick(e, Qt::Key_Down);
     EXPECT_TRUE(fs::exists(s.data + "b2.txt"));
     EXPECT_EQ(s.view()->currentIndex().row(), 2);
+}
+
+// A key pressed in the editor is the editor's: a modifier pressed alone (the
+// first half of Shift+B, or Alt, which the table takes as its own) leaves the
+// edit open.
+TEST(CatalyxEditor, KeysPressedInTheEditorStayInIt)
+{
+    Listed s({"a.txt", "b.txt"});
+    s.current(2);
+    s.key(Qt::Key_F2);
+    CellEditor* e = s.window.rows().cellEditor();
+    ASSERT_TRUE(e->isVisible());
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Shift, Qt::ShiftModifier},
+                                        std::pair{Qt::Key_Control, Qt::ControlModifier},
+                                        std::pair{Qt::Key_Alt, Qt::AltModifier}}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyPress(e, key, modifier);
+        QTest::keyRelease(e, key);
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text(), "b.txt");
+    }
+    e->selectAll();
+    QTest::keyPress(e, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(e, 'B', Qt::ShiftModifier);
+    QTest::keyRelease(e, Qt::Key_Shift);
+    QTest::keyClicks(e, ".txt");
+    EXPECT_EQ(e->text(), "B.txt");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(s.window.table().cell(2, 1), "B.txt");
+    EXPECT_TRUE(fs::exists(s.data + "B.txt"));
 }
 
 TEST(CatalyxEditor, TheEditorIsMadeOnTheFirstRenameWithTheTableFont)
