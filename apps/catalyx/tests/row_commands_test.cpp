@@ -13,6 +13,7 @@
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "tests/support/modifier_keys.h"
 #include "tests/support/text_fit.h"
 
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QKeySequence>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -129,19 +129,12 @@ TEST(CatalyxEditor, KeysPressedInTheEditorStayInIt)
     s.key(Qt::Key_F2);
     CellEditor* e = s.window.rows().cellEditor();
     ASSERT_TRUE(e->isVisible());
-    for (const auto& [key, modifier] : {std::pair{Qt::Key_Shift, Qt::ShiftModifier},
-                                        std::pair{Qt::Key_Control, Qt::ControlModifier},
-                                        std::pair{Qt::Key_Alt, Qt::AltModifier}}) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        QTest::keyPress(e, key, modifier);
-        QTest::keyRelease(e, key);
+    testsupport::pressEachModifierAlone(e, [&] {
         EXPECT_TRUE(e->isVisible());
         EXPECT_EQ(e->text(), "b.txt");
-    }
+    });
     e->selectAll();
-    QTest::keyPress(e, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyClick(e, 'B', Qt::ShiftModifier);
-    QTest::keyRelease(e, Qt::Key_Shift);
+    testsupport::typeShifted(e, 'B');
     QTest::keyClicks(e, ".txt");
     EXPECT_EQ(e->text(), "B.txt");
     QTest::keyClick(e, Qt::Key_Return);
