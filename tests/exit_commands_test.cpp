@@ -6,10 +6,13 @@
 #include "apps/catalyx/query/FindOutForm.h"
 #include "apps/kaleidra/main/FMain.h"
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/mainlib/OptionsForm.h"
 #include "bench/viewer/silent_sound.h"
 #include "files/session.h"
 #include "files/talk.h"
 #include "files/tests/recording_talk.h"
+#include "games/conquer/conquer/ConquerWindow.h"
+#include "games/conquer/conquer/OptionsWindow.h"
 #include "games/crossword/CrosswordWindow.h"
 #include "games/patience/broken/RivideWindow.h"
 #include "games/patience/clearlot/ClearlotWindow.h"
@@ -114,6 +117,12 @@ bool loadTangrams(QWidget& w)
 
 const Program kPrograms[] = {
     {"viewer", makeViewer, "Exit", kCtrlX},
+    {"viewer options", makeViewer, "Exit", {},
+     [](QWidget& w) -> QWidget* {
+         auto& viewerWindow = static_cast<viewer::MainWindow&>(w);
+         return new viewer::OptionsForm(viewerWindow.session().state.Options, viewerWindow, &viewerWindow);
+     },
+     true},
     {"Kaleidra", make<kaleidra::FMain>, "Exit", kCtrlX},
     {"Catalyx", make<catalyx::MainForm>, "Exit", {}, {}, false, startCatalyx},
     {"Catalyx options", make<catalyx::MainForm>, "Exit", {},
@@ -297,6 +306,34 @@ TEST(ExitCommands, EachClosesItsWindowFromItsMenuItemAndItsShortcut)
         EXPECT_TRUE(!o.closing || !o.closing->isVisible()) << "from " << p.shortcut.toString().toStdString();
         expectAsked(p, o);
     }
+}
+
+// The conquest game's first window is its options window, shown modally as
+// the game starts: its Exit item ends the program before any game.
+TEST(ExitCommands, TheConquestGamesOptionsExitEndsTheProgram)
+{
+    ModalCloser closer;
+    Opened o;
+    ASSERT_TRUE(o.env->isValid());
+    for (const char* name : {"DEFAULT.cma", "DEFAULT.png"})
+        fs::copy_file(fs::path(CONQUER_DATA) / name, platform::currentFolder() / name);
+    o.program = std::make_unique<conquer::ConquerWindow>();
+    auto& board = static_cast<conquer::ConquerWindow&>(*o.program);
+    board.show();
+    bool picked = false;
+    QTimer::singleShot(0, &board, [&] {
+        conquer::OptionsWindow* options = board.optionsWindow();
+        ASSERT_NE(options, nullptr);
+        const QList<QAction*> items = itemsCaptioned(*options, QStringLiteral("Exit"));
+        ASSERT_EQ(items.size(), 1);
+        picked = true;
+        items.front()->trigger();
+    });
+    board.startUp();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(picked);
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_FALSE(board.optionsWindow() && board.optionsWindow()->isVisible());
 }
 
 } // namespace
