@@ -3,7 +3,16 @@
 // then its shortcut key pressed on the window. Either must close the window.
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/OptionsForm.h"
+#include "apps/catalyx/query/FindOutForm.h"
 #include "apps/kaleidra/main/FMain.h"
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/mainlib/OptionsForm.h"
+#include "bench/viewer/silent_sound.h"
+#include "files/session.h"
+#include "files/talk.h"
+#include "files/tests/recording_talk.h"
+#include "games/conquer/conquer/ConquerWindow.h"
+#include "games/conquer/conquer/OptionsWindow.h"
 #include "games/crossword/CrosswordWindow.h"
 #include "games/patience/broken/RivideWindow.h"
 #include "games/patience/clearlot/ClearlotWindow.h"
@@ -34,6 +43,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -58,7 +68,8 @@ struct Program {
     // Whether the item closes the window that holds it (a secondary window's
     // Close or Exit) rather than the program's.
     bool closesHolder = false;
-    std::function<void(QWidget& program)> start = {};
+    // What the program's start does after the window is made; false when it failed.
+    std::function<bool(QWidget& program)> start = {};
     // The question the command asks before it ends the program, answered Yes.
     const char* question = nullptr;
 };
@@ -80,13 +91,45 @@ std::unique_ptr<QWidget> withCards()
 
 const QKeySequence kCtrlX(Qt::CTRL | Qt::Key_X);
 
+std::unique_ptr<QWidget> makeViewer()
+{
+    static files::Session session{files::Session::TabsFromProfile{}}; // outlives every window, as in the program
+    viewer::MainWindow::Setup setup;
+    setup.programFolder = platform::programFolder().string() + "/";
+    setup.folders.volumes = {{platform::programFolder().string(), "", 3}};
+    setup.sound = std::make_unique<benchsupport::SilentSound>();
+    return std::make_unique<viewer::MainWindow>(session, std::move(setup));
+}
+
+bool startCatalyx(QWidget& w)
+{
+    static_cast<catalyx::MainForm&>(w).startUp();
+    return true;
+}
+
+bool loadTangrams(QWidget& w)
+{
+    std::string error;
+    const bool written = tangram::writeShapesFile(platform::programFolder() / "TANGRAM.tan", 3, &error);
+    EXPECT_TRUE(written) << error;
+    return written && static_cast<TangramBoardWindow&>(w).load();
+}
+
 const Program kPrograms[] = {
+    {"viewer", makeViewer, "Exit", kCtrlX},
+    {"viewer options", makeViewer, "Exit", {},
+     [](QWidget& w) -> QWidget* {
+         auto& viewerWindow = static_cast<viewer::MainWindow&>(w);
+         return new viewer::OptionsForm(viewerWindow.session().state.Options, viewerWindow, &viewerWindow);
+     },
+     true},
     {"Kaleidra", make<kaleidra::FMain>, "Exit", kCtrlX},
-    {"Catalyx", make<catalyx::MainForm>, "Exit", {}, {}, false,
-     [](QWidget& w) { static_cast<catalyx::MainForm&>(w).startUp(); }},
+    {"Catalyx", make<catalyx::MainForm>, "Exit", {}, {}, false, startCatalyx},
     {"Catalyx options", make<catalyx::MainForm>, "Exit", {},
-     [](QWidget& w) -> QWidget* { return static_cast<catalyx::MainForm&>(w).optionsForm(); }, true,
-     [](QWidget& w) { static_cast<catalyx::MainForm&>(w).startUp(); }},
+     [](QWidget& w) -> QWidget* { return static_cast<catalyx::MainForm&>(w).optionsForm(); }, true, startCatalyx},
+    {"Catalyx results", make<catalyx::MainForm>, "Close", kCtrlX,
+     [](QWidget& w) -> QWidget* { return new catalyx::FindOutForm(static_cast<catalyx::MainForm&>(w)); }, true,
+     startCatalyx},
     {"broken", withCards<RivideWindow>},
     {"vodid", withCards<SeasonsWindow>},
     {"Tarnwick", withCards<tarnwick::TarnwickWindow>},
@@ -96,6 +139,11 @@ const Program kPrograms[] = {
     {"Lexitrail", [] { return std::unique_ptr<QWidget>(std::make_unique<wordtiles::TileGameWindow>(wordtiles::Rules::Lexitrail())); }},
     {"Gridler1", make<CrosswordWindow>},
     {"Sumbox", make<SumboxWindow>},
+    {"Sumbox print", make<SumboxWindow>, "Close", {},
+     [](QWidget& w) -> QWidget* {
+         return new PrintSolutionWindow({"2", "7", "6", "9", "5", "1", "4", "3", "8"}, 3, {}, &w);
+     },
+     true},
     {"Octavel", make<OctavelWindow>},
     {"Spanwright", make<SpanwrightWindow>},
     {"Codepeg", [] { return std::unique_ptr<QWidget>(std::make_unique<CodepegWindow>([](platform::Random&) {})); },
@@ -106,11 +154,10 @@ const Program kPrograms[] = {
     {"Tallyboard", make<TallyWindow>},
     {"Solotap", make<SoloWindow>},
     {"Tangrams", make<TangramBoardWindow>, "Exit", {},
-     [](QWidget& w) -> QWidget* { return static_cast<TangramBoardWindow&>(w).menu(); }, false,
-     [](QWidget& w) {
-         ASSERT_TRUE(tangram::writeShapesFile(platform::programFolder() / "TANGRAM.tan", 3));
-         ASSERT_TRUE(static_cast<TangramBoardWindow&>(w).load());
-     }},
+     [](QWidget& w) -> QWidget* { return static_cast<TangramBoardWindow&>(w).menu(); }, false, loadTangrams},
+    {"Tangrams print", make<TangramBoardWindow>, "Exit", {},
+     [](QWidget& w) -> QWidget* { return new PrintShapes(&static_cast<TangramBoardWindow&>(w), &w); }, true,
+     loadTangrams},
     {"Diamonds", make<diamonds::DiamondsWindow>},
     {"Linkweave", make<linkweave::LinkweaveWindow>},
     {"Sixlock", make<sixlock::SixlockWindow>},
@@ -170,33 +217,44 @@ private:
 };
 
 struct Opened {
-    std::unique_ptr<platform::ScriptedDialogs> dialogs = std::make_unique<platform::ScriptedDialogs>();
-    std::unique_ptr<testsupport::WindowTestEnv> env = std::make_unique<testsupport::WindowTestEnv>(*dialogs);
-    std::unique_ptr<QWidget> program;
-    QWidget* holder = nullptr;
-    QWidget* closing = nullptr;
-
+    Opened() { files::setTalk(&talk); }
     ~Opened()
     {
         program.reset();
         env.reset();
+        files::setTalk(nullptr);
     }
+
+    files::RecordingTalk talk;
+    std::unique_ptr<platform::ScriptedDialogs> dialogs = std::make_unique<platform::ScriptedDialogs>();
+    std::unique_ptr<testsupport::WindowTestEnv> env = std::make_unique<testsupport::WindowTestEnv>(*dialogs);
+    std::unique_ptr<QWidget> program;
+    QPointer<QWidget> holder;
+    QPointer<QWidget> closing; // null once a window that deletes itself on closing has gone
 };
 
-void open(const Program& p, Opened& o)
+// `forKeys`: the window must be the active one, as a key pressed on it needs.
+void open(const Program& p, Opened& o, bool forKeys)
 {
     ASSERT_TRUE(o.env->isValid());
     o.program = p.make();
-    if (p.start)
-        p.start(*o.program);
+    if (p.start) {
+        ASSERT_TRUE(p.start(*o.program)) << "the program starts";
+    }
     o.program->show();
     QCoreApplication::processEvents();
     o.holder = p.holder ? p.holder(*o.program) : o.program.get();
-    ASSERT_NE(o.holder, nullptr);
+    ASSERT_TRUE(o.holder);
     o.holder->show();
+    // What the start queued (a main window raising itself) runs first, so
+    // the keys go to the window under test.
+    QTest::qWait(20);
     o.holder->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(o.holder));
-    o.closing = p.closesHolder ? o.holder : o.program.get();
+    if (forKeys) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.holder));
+        ASSERT_EQ(QApplication::activeWindow(), o.holder.data());
+    }
+    o.closing = p.closesHolder ? o.holder.data() : o.program.get();
     ASSERT_TRUE(o.closing->isVisible());
 }
 
@@ -221,7 +279,7 @@ TEST(ExitCommands, EachClosesItsWindowFromItsMenuItemAndItsShortcut)
         SCOPED_TRACE(p.name);
         {
             Opened o;
-            open(p, o);
+            open(p, o, false);
             if (!o.closing)
                 continue;
             const QList<QAction*> items = itemsCaptioned(*o.holder, QString::fromLatin1(p.caption));
@@ -232,22 +290,50 @@ TEST(ExitCommands, EachClosesItsWindowFromItsMenuItemAndItsShortcut)
             answer(p, o);
             item->trigger();
             QCoreApplication::processEvents();
-            EXPECT_FALSE(o.closing->isVisible()) << "from the menu";
+            EXPECT_TRUE(!o.closing || !o.closing->isVisible()) << "from the menu";
             expectAsked(p, o);
         }
         if (p.shortcut.isEmpty())
             continue;
         Opened o;
-        open(p, o);
+        open(p, o, true);
         if (!o.closing)
             continue;
         const QKeyCombination key = p.shortcut[0];
         answer(p, o);
         QTest::keyClick(o.holder, key.key(), key.keyboardModifiers());
         QCoreApplication::processEvents();
-        EXPECT_FALSE(o.closing->isVisible()) << "from " << p.shortcut.toString().toStdString();
+        EXPECT_TRUE(!o.closing || !o.closing->isVisible()) << "from " << p.shortcut.toString().toStdString();
         expectAsked(p, o);
     }
+}
+
+// The conquest game's first window is its options window, shown modally as
+// the game starts: its Exit item ends the program before any game.
+TEST(ExitCommands, TheConquestGamesOptionsExitEndsTheProgram)
+{
+    ModalCloser closer;
+    Opened o;
+    ASSERT_TRUE(o.env->isValid());
+    for (const char* name : {"DEFAULT.cma", "DEFAULT.png"})
+        fs::copy_file(fs::path(CONQUER_DATA) / name, platform::currentFolder() / name);
+    o.program = std::make_unique<conquer::ConquerWindow>();
+    auto& board = static_cast<conquer::ConquerWindow&>(*o.program);
+    board.show();
+    bool picked = false;
+    QTimer::singleShot(0, &board, [&] {
+        conquer::OptionsWindow* options = board.optionsWindow();
+        ASSERT_NE(options, nullptr);
+        const QList<QAction*> items = itemsCaptioned(*options, QStringLiteral("Exit"));
+        ASSERT_EQ(items.size(), 1);
+        picked = true;
+        items.front()->trigger();
+    });
+    board.startUp();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(picked);
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_FALSE(board.optionsWindow() && board.optionsWindow()->isVisible());
 }
 
 } // namespace

@@ -27,7 +27,11 @@ void CellEditor::keyPressEvent(QKeyEvent* e)
         emit escapePressed();
         return;
     default:
+        // Every other key is the editor's, even one it does not use (a
+        // modifier pressed alone): the table would take Alt as its own and
+        // drop the edit.
         QLineEdit::keyPressEvent(e);
+        e->accept();
     }
 }
 

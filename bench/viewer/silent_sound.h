@@ -1,4 +1,5 @@
-// A sound device that plays nothing, for the viewer's benchmarks.
+// A sound device that plays nothing, for the viewer's benchmarks and the
+// window tests that open the viewer.
 #pragma once
 
 #include "apps/viewer/view/sound_player.h"

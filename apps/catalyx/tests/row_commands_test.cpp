@@ -13,6 +13,7 @@
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "tests/support/modifier_keys.h"
 #include "tests/support/text_fit.h"
 
 #include <QCheckBox>
@@ -116,6 +117,30 @@ TEST(CatalyxEditor, RenameEscapeAndAnExistingName)
     QTest::keyClick(e, Qt::Key_Down);
     EXPECT_TRUE(fs::exists(s.data + "b2.txt"));
     EXPECT_EQ(s.view()->currentIndex().row(), 2);
+}
+
+// A key pressed in the editor is the editor's: a modifier pressed alone (the
+// first half of Shift+B, or Alt, which the table takes as its own) leaves the
+// edit open.
+TEST(CatalyxEditor, KeysPressedInTheEditorStayInIt)
+{
+    Listed s({"a.txt", "b.txt"});
+    s.current(2);
+    s.key(Qt::Key_F2);
+    CellEditor* e = s.window.rows().cellEditor();
+    ASSERT_TRUE(e->isVisible());
+    testsupport::pressEachModifierAlone(e, [&] {
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text(), "b.txt");
+    });
+    e->selectAll();
+    testsupport::typeShifted(e, 'B');
+    QTest::keyClicks(e, ".txt");
+    EXPECT_EQ(e->text(), "B.txt");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(s.window.table().cell(2, 1), "B.txt");
+    EXPECT_TRUE(fs::exists(s.data + "B.txt"));
 }
 
 TEST(CatalyxEditor, TheEditorIsMadeOnTheFirstRenameWithTheTableFont)

@@ -5,13 +5,13 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/modifier_keys.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -90,19 +90,12 @@ TEST_F(HuntletWindowTest, KeysPressedInTheCellEditorStayInIt)
     const QString cell = grid->ReadCell(0, 0);
     ASSERT_EQ(editor->text(), cell);
     const QString firstWord = w().wordBox(0)->text();
-    for (const auto& [key, modifier] : {std::pair{Qt::Key_Shift, Qt::ShiftModifier},
-                                        std::pair{Qt::Key_Control, Qt::ControlModifier},
-                                        std::pair{Qt::Key_Alt, Qt::AltModifier}}) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        QTest::keyPress(editor, key, modifier);
-        QTest::keyRelease(editor, key);
+    testsupport::pressEachModifierAlone(editor, [&] {
         EXPECT_TRUE(editor->isVisible());
         EXPECT_TRUE(editor->hasFocus());
         EXPECT_EQ(editor->text(), cell);
-    }
-    QTest::keyPress(editor, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyClick(editor, 'Q', Qt::ShiftModifier);
-    QTest::keyRelease(editor, Qt::Key_Shift);
+    });
+    testsupport::typeShifted(editor, 'Q');
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "Q");
     EXPECT_EQ(w().wordBox(0)->text(), firstWord);
