@@ -134,46 +134,6 @@ const Program kPrograms[] = {
      [](QWidget& w) { static_cast<lexitrail::LexitrailWindow&>(w).open(); }},
 };
 
-// What opens a window: help, about, rules, instructions, options.
-bool opensAWindow(QString text)
-{
-    text.remove(QLatin1Char('&'));
-    static const QRegularExpression opener(QStringLiteral("^\\s*(help|about|rules|instructions|how to play|options|"
-                                                          "contents|\\?)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return opener.match(text).hasMatch();
-}
-
-void collectActions(const QMenu* menu, bool underHelp, QList<QAction*>& out)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isEnabled())
-            continue;
-        if (a->menu())
-            collectActions(a->menu(), underHelp, out);
-        else if (underHelp || opensAWindow(a->text()))
-            out << a;
-    }
-}
-
-// The menu items that open windows: every item of a Help menu, and those
-// elsewhere whose text says they do.
-QList<QAction*> openingActions(QWidget& program)
-{
-    QList<QAction*> out;
-    for (const QMenuBar* bar : program.findChildren<QMenuBar*>()) {
-        for (QAction* top : bar->actions()) {
-            if (!top->isEnabled() || !top->isVisible())
-                continue;
-            if (top->menu())
-                collectActions(top->menu(), opensAWindow(top->text()), out);
-            else if (opensAWindow(top->text()))
-                out << top;
-        }
-    }
-    return out;
-}
-
 // The controls that open windows: buttons and cell controls whose caption
 // says so, and the controls named Help or About.
 QList<QWidget*> openingControls(QWidget& program)
@@ -191,7 +151,7 @@ QList<QWidget*> openingControls(QWidget& program)
             caption = cell->Caption();
         else if (!named.match(w->objectName()).hasMatch())
             continue;
-        if (caption.isEmpty() ? named.match(w->objectName()).hasMatch() : opensAWindow(caption))
+        if (caption.isEmpty() ? named.match(w->objectName()).hasMatch() : testsupport::opensAWindow(caption))
             out << w;
     }
     return out;
@@ -283,7 +243,7 @@ TEST(ProgramWindows, EveryWindowAndBoxOpenedHasTheProgramWindowAsParent)
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || !testsupport::belongsTo(top, window.get()))
                 continue;
-            for (QAction* a : openingActions(*top))
+            for (QAction* a : testsupport::openingActions(*top))
                 openers << a;
             for (QWidget* c : openingControls(*top))
                 openers << c;
