@@ -2,7 +2,7 @@
 // control, Tab (and Shift+Tab the other way) moves the focus to another
 // control every time, until it comes back round to the first. A control that
 // keeps the focus, or a round that never comes back, traps the keyboard.
-// The same holds for the first window a user opens from the program's menu.
+// The same holds for the first window a user opens from its menus or buttons.
 // Tangrams and dodge are not walked: their boards give Tab a meaning.
 #include "apps/catalyx/MainForm.h"
 #include "apps/kaleidra/main/FMain.h"
@@ -49,6 +49,7 @@
 #include "games/words/versewright/VersewrightWindow.h"
 #include "games/wordtiles/common/window/TileGameWindow.h"
 #include "games/wordtiles/lexitrail/LexitrailWindow.h"
+#include "tests/support/opening_controls.h"
 #include "tests/support/owned_windows.h"
 #include "tests/support/window_test_env.h"
 
@@ -300,15 +301,21 @@ void closeWindow(QWidget* top)
     QCoreApplication::processEvents();
 }
 
-// The first window the program's menus open (help, about, options), walked
-// while it is up: a modal one from inside its own loop. Its title and
-// faults; no title when the menus open none.
+// The first window the program's menus or buttons open (help, about,
+// options), walked while it is up: a modal one from inside its own loop.
+// Its title and faults; no title when they open none.
 std::pair<QString, QStringList> walkFirstDialog(QWidget& program)
 {
     for (QWidget* top : ownWindows(program))
         closeWindow(top);
-    const QList<QAction*> openers = testsupport::openingActions(program);
-    for (QAction* opener : openers) {
+    QList<QPointer<QObject>> openers;
+    for (QAction* a : testsupport::openingActions(program))
+        openers << a;
+    for (QWidget* c : testsupport::openingControls(program))
+        openers << c;
+    for (const QPointer<QObject>& opener : openers) {
+        if (!opener)
+            continue;
         QString title;
         QStringList faults;
         QPointer<QWidget> walked;
@@ -324,7 +331,14 @@ std::pair<QString, QStringList> walkFirstDialog(QWidget& program)
             closeWindow(modal);
         });
         modals.start();
-        opener->trigger();
+        QString what;
+        if (auto* a = qobject_cast<QAction*>(opener.data())) {
+            what = a->text();
+            a->trigger();
+        } else if (auto* c = qobject_cast<QWidget*>(opener.data())) {
+            what = c->objectName();
+            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        }
         QCoreApplication::processEvents();
         modals.stop();
         if (!walked) {
@@ -336,7 +350,7 @@ std::pair<QString, QStringList> walkFirstDialog(QWidget& program)
             for (QWidget* top : shown)
                 closeWindow(top);
         }
-        return {title.isEmpty() ? opener->text() : title, faults};
+        return {title.isEmpty() ? what : title, faults};
     }
     return {};
 }
