@@ -1356,8 +1356,19 @@ bool MarblixWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
         const bool own = top == this || (key->key() == Qt::Key_Escape && (top == form3_ || top == form4_));
-        if (typed && own && top->isActiveWindow())
-            return handleKey(key);
+        // A key passed on to a control that leaves it goes on up to the
+        // controls around it: it is a command once, not at each of them.
+        const bool seen = key == passedOn_.key && key->timestamp() == passedOn_.time;
+        if (typed && own && !seen && top->isActiveWindow()) {
+            if (handleKey(key))
+                return true;
+            passedOn_ = {key, key->timestamp()};
+            return false;
+        }
+        if (seen)
+            return false;
+    } else if (event->type() == QEvent::KeyRelease) {
+        passedOn_ = {}; // the press is over
     }
     return QWidget::eventFilter(watched, event);
 }

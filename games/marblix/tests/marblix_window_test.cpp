@@ -397,6 +397,13 @@ TEST_F(MarblixWindowTest, TheWindowTakesTypedKeysOnlyTabAndOtherWindowsKeepTheir
     EXPECT_EQ(QApplication::focusWidget(), box) << "and Shift+Tab back";
     const int sound = w.settings().sound;
 
+    // "a" makes the side to move play once, then goes on to the control.
+    w.greenAuto()->setChecked(false);
+    w.redAuto()->setChecked(false);
+    ASSERT_EQ(w.game().moveNumber, 0);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(w.game().moveNumber, 1) << "one move for one key";
+
     QWidget* ranking = w.rankingForm();
     ranking->show();
     ranking->activateWindow();
