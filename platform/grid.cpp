@@ -31,6 +31,9 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // Tab goes on to the next control, as on a flex grid; only the arrows
+    // move the current cell.
+    setTabKeyNavigation(false);
     // A narrow column cuts its text, as a flex grid does, rather than eliding it.
     setTextElideMode(Qt::ElideNone);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {

@@ -5,7 +5,6 @@
 // behind the window it belongs to).
 #include "apps/catalyx/MainForm.h"
 #include "apps/kaleidra/main/FMain.h"
-#include "controls/cellpane/Cellpane.h"
 #include "games/conquer/cartoline/CartolineWindow.h"
 #include "games/conquer/conquer/ConquerWindow.h"
 #include "games/conquer/conquer/OptionsWindow.h"
@@ -34,16 +33,15 @@
 #include "games/words/topic/TopicWindow.h"
 #include "games/words/versewright/VersewrightWindow.h"
 #include "games/wordtiles/lexitrail/LexitrailWindow.h"
+#include "tests/support/opening_controls.h"
 #include "tests/support/owned_windows.h"
 #include "tests/support/window_test_env.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -140,69 +138,6 @@ const Program kPrograms[] = {
      [](QWidget& w) { static_cast<lexitrail::LexitrailWindow&>(w).open(); }},
 };
 
-// What opens a window: help, about, rules, instructions, options.
-bool opensAWindow(QString text)
-{
-    text.remove(QLatin1Char('&'));
-    static const QRegularExpression opener(QStringLiteral("^\\s*(help|about|rules|instructions|how to play|options|"
-                                                          "contents|\\?)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return opener.match(text).hasMatch();
-}
-
-void collectActions(const QMenu* menu, bool underHelp, QList<QAction*>& out)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isEnabled())
-            continue;
-        if (a->menu())
-            collectActions(a->menu(), underHelp, out);
-        else if (underHelp || opensAWindow(a->text()))
-            out << a;
-    }
-}
-
-// The menu items that open windows: every item of a Help menu, and those
-// elsewhere whose text says they do.
-QList<QAction*> openingActions(QWidget& program)
-{
-    QList<QAction*> out;
-    for (const QMenuBar* bar : program.findChildren<QMenuBar*>()) {
-        for (QAction* top : bar->actions()) {
-            if (!top->isEnabled() || !top->isVisible())
-                continue;
-            if (top->menu())
-                collectActions(top->menu(), opensAWindow(top->text()), out);
-            else if (opensAWindow(top->text()))
-                out << top;
-        }
-    }
-    return out;
-}
-
-// The controls that open windows: buttons and cell controls whose caption
-// says so, and the controls named Help or About.
-QList<QWidget*> openingControls(QWidget& program)
-{
-    static const QRegularExpression named(QStringLiteral("^(cl|cmd)?(help|about)x?$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QList<QWidget*> out;
-    for (QWidget* w : program.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&program) || !w->isEnabled() || w->isWindow())
-            continue;
-        QString caption;
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            caption = b->text();
-        else if (const auto* cell = qobject_cast<const Cellpane*>(w))
-            caption = cell->Caption();
-        else if (!named.match(w->objectName()).hasMatch())
-            continue;
-        if (caption.isEmpty() ? named.match(w->objectName()).hasMatch() : opensAWindow(caption))
-            out << w;
-    }
-    return out;
-}
-
 // Closes each modal window that comes up (an about box run modally would
 // otherwise wait for ever) and notes those without the program as parent.
 class ModalWatcher {
@@ -290,9 +225,9 @@ TEST(ProgramWindows, EveryWindowAndBoxOpenedHasTheProgramWindowAsParent)
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || !testsupport::belongsTo(top, window.get()))
                 continue;
-            for (QAction* a : openingActions(*top))
+            for (QAction* a : testsupport::openingActions(*top))
                 openers << a;
-            for (QWidget* c : openingControls(*top))
+            for (QWidget* c : testsupport::openingControls(*top))
                 openers << c;
         }
         EXPECT_TRUE(!openers.isEmpty() || p.chooseHelpAndAbout) << "the program has something that opens a window";

@@ -143,6 +143,8 @@ void MainForm::buildTableView()
     state_.tableView->verticalHeader()->hide();
     state_.tableView->verticalHeader()->setDefaultSectionSize(18);
     state_.tableView->setWordWrap(false);
+    // Tab leaves the table; the arrows move the current cell.
+    state_.tableView->setTabKeyNavigation(false);
     state_.tableView->setMouseTracking(true);
     state_.tableView->horizontalHeader()->setSectionsClickable(false);
     state_.tableView->horizontalHeader()->setHighlightSections(false);

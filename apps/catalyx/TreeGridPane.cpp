@@ -26,6 +26,7 @@ TreeGridPane::TreeGridPane(QWidget* parent, Host host) : QObject(parent), host_(
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setWordWrap(false);
+    view_->setTabKeyNavigation(false); // Tab leaves the grid, as it leaves the tree it stands for
     view_->setMouseTracking(true);
     view_->setColumnWidth(0, 24); // room for the group glyph
     view_->setColumnWidth(2, 1200 / platform::kTwipsPerPixel);

@@ -1346,12 +1346,29 @@ void MarblixWindow::showAbout()
 bool MarblixWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        // Keys reach the board from its own windows too (the moves log, the
-        // ranking window), so Escape stops automatic play wherever focus is.
+        // The window sees its own keys before its controls do: those that
+        // type a character (Escape and Enter among them). Tab and the keys
+        // that type nothing go on to the control. Its other windows keep
+        // their keys, but for Escape, which stops automatic play wherever
+        // the focus is (the moves log, the ranking window).
         auto* w = qobject_cast<QWidget*>(watched);
         const QWidget* top = w ? w->window() : nullptr;
-        if (top && (top == this || top == form3_ || top == form4_) && top->isActiveWindow())
-            return handleKey(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        const bool own = top == this || (key->key() == Qt::Key_Escape && (top == form3_ || top == form4_));
+        // A key passed on to a control that leaves it goes on up to the
+        // controls around it: it is a command once, not at each of them.
+        const bool seen = key == passedOn_.key && key->timestamp() == passedOn_.time;
+        if (typed && own && !seen && top->isActiveWindow()) {
+            if (handleKey(key))
+                return true;
+            passedOn_ = {key, key->timestamp()};
+            return false;
+        }
+        if (seen)
+            return false;
+    } else if (event->type() == QEvent::KeyRelease) {
+        passedOn_ = {}; // the press is over
     }
     return QWidget::eventFilter(watched, event);
 }

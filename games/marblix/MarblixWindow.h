@@ -201,6 +201,11 @@ private:
     QWidget* form3_ = nullptr;
     controls::ComboList* movesLog_ = nullptr;
     QWidget* form4_ = nullptr;
+    // The key press last passed on to the controls.
+    struct PassedOn {
+        const QKeyEvent* key = nullptr;
+        quint64 time = 0;
+    } passedOn_;
     QTableWidget* ranks_ = nullptr;
     QTableWidget* moves_ = nullptr;
     QLineEdit* rankValue_ = nullptr;

@@ -6,7 +6,11 @@
 
 #include "platform/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,6 +50,46 @@ inline QStringList strayQuestions(const platform::ScriptedDialogs& dialogs, cons
     for (const platform::ScriptedDialogs::Asked& a : dialogs.asked())
         if (!belongsTo(a.owner.data(), &program))
             out << (a.text.isEmpty() ? a.title : a.text);
+    return out;
+}
+
+// What opens a window: help, about, rules, instructions, options.
+inline bool opensAWindow(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    static const QRegularExpression opener(QStringLiteral("^\\s*(help|about|rules|instructions|how to play|options|"
+                                                          "contents|\\?)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return opener.match(text).hasMatch();
+}
+
+inline void collectActions(const QMenu* menu, bool underHelp, QList<QAction*>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isEnabled())
+            continue;
+        if (a->menu())
+            collectActions(a->menu(), underHelp, out);
+        else if (underHelp || opensAWindow(a->text()))
+            out << a;
+    }
+}
+
+// The menu items that open windows: every item of a Help menu, and those
+// elsewhere whose text says they do.
+inline QList<QAction*> openingActions(QWidget& program)
+{
+    QList<QAction*> out;
+    for (const QMenuBar* bar : program.findChildren<QMenuBar*>()) {
+        for (QAction* top : bar->actions()) {
+            if (!top->isEnabled() || !top->isVisible())
+                continue;
+            if (top->menu())
+                collectActions(top->menu(), opensAWindow(top->text()), out);
+            else if (opensAWindow(top->text()))
+                out << top;
+        }
+    }
     return out;
 }
 

@@ -143,6 +143,26 @@ TEST(CatalyxEditor, KeysPressedInTheEditorStayInIt)
     EXPECT_TRUE(fs::exists(s.data + "B.txt"));
 }
 
+// Tab is no key of the table: it takes the focus on to the next control
+// (Shift+Tab to the one before), and the current cell stays where it was.
+TEST(CatalyxTable, TabAndShiftTabLeaveTheTableWithItsCurrentCell)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    s.window.show();
+    s.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        s.current(2);
+        s.view()->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), s.view());
+        const QModelIndex before = s.view()->currentIndex();
+        s.key(key, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), s.view());
+        EXPECT_EQ(s.view()->currentIndex(), before);
+    }
+}
+
 TEST(CatalyxEditor, TheEditorIsMadeOnTheFirstRenameWithTheTableFont)
 {
     Listed s({"a.txt", "b.txt"});

@@ -47,6 +47,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -128,6 +129,9 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
              filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
              arrangement_->sideBar(), arrangement_->stackBar(), arrangement_->topLine(), arrangement_->stripLine()})
         w->raise();
+    historyEdit_ = folderPane_->historyBox()->findChild<QLineEdit*>();
+    if (historyEdit_)
+        historyEdit_->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- start and end
@@ -510,6 +514,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return *taken;
     if (const auto taken = treeKey(watched, event))
         return *taken;
+    if (historyShortcut(watched, event))
+        return true;
     countLabelHover(watched, event);
     if (const auto taken = splitterMouse(watched, event))
         return *taken;
@@ -621,9 +627,24 @@ std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
         return true;
     }
     state_.pendingCommand.clear();
-    constexpr int kMoving[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
-                               Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-    return std::find(std::begin(kMoving), std::end(kMoving), key) == std::end(kMoving);
+    // Typed characters are swallowed so typing never moves the selection;
+    // keys without one (the moving keys, Tab to the next control) go on.
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab && !text.isEmpty();
+}
+
+// The folder history box starts with the focus, and as an edit box it would
+// take Ctrl+X as Cut; the menu's shortcut (Exit) comes first.
+bool MainWindow::historyShortcut(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !historyEdit_ || watched != historyEdit_)
+        return false;
+    const QAction* exit = menus_->action(QStringLiteral("Exitx"));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!exit || exit->shortcut() != QKeySequence(key->keyCombination()))
+        return false;
+    event->ignore();
+    return true;
 }
 
 // The count label's tip names the extensions of the chosen tab.

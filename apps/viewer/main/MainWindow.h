@@ -41,6 +41,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -157,6 +158,7 @@ private:
     std::optional<bool> treeMouse(QObject* watched, QEvent* event);
     std::optional<bool> treeDrop(QObject* watched, QEvent* event);
     std::optional<bool> treeKey(QObject* watched, QEvent* event);
+    bool historyShortcut(QObject* watched, QEvent* event);
     void countLabelHover(QObject* watched, QEvent* event);
     std::optional<bool> splitterMouse(QObject* watched, QEvent* event);
 
@@ -175,6 +177,7 @@ private:
     ProfileData profile_;
     bool profileLeftAlone_ = false; // a damaged profile that could not be moved aside
     bool closed_ = false;
+    QLineEdit* historyEdit_ = nullptr; // the folder history box's edit box
     QPoint pressAt_;   // where the last press over a tree was
     int examineZipped_ = 0;
     TempFolders temps_;

@@ -372,6 +372,52 @@ TEST_F(MarblixWindowTest, AccessCodeComesFromTheIniFile)
     EXPECT_EQ(w.traceAccessCode(), "opensesame");
 }
 
+// The window takes the keys that type a character, whatever control has the
+// focus; Tab still moves the focus, and its other windows keep their keys.
+TEST_F(MarblixWindowTest, TheWindowTakesTypedKeysOnlyTabAndOtherWindowsKeepTheirs)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QCheckBox* box = w.greenAuto();
+    box->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const bool ticked = box->isChecked();
+    QTest::keyClick(box, Qt::Key_Plus);
+    EXPECT_EQ(w.settings().pauseInterval, 1) << "a command key on a control";
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->isChecked(), ticked) << "Space swallowed: the box keeps its tick";
+    QTest::keyClick(box, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_NE(next, box) << "Tab moved the focus on";
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box) << "and Shift+Tab back";
+    const int sound = w.settings().sound;
+
+    // "a" makes the side to move play once, then goes on to the control.
+    w.greenAuto()->setChecked(false);
+    w.redAuto()->setChecked(false);
+    ASSERT_EQ(w.game().moveNumber, 0);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(w.game().moveNumber, 1) << "one move for one key";
+
+    QWidget* ranking = w.rankingForm();
+    ranking->show();
+    ranking->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ranking));
+    auto* value = ranking->findChild<QLineEdit*>();
+    ASSERT_NE(value, nullptr);
+    value->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(value, "+12s");
+    EXPECT_EQ(value->text(), "+12s") << "typed into the ranking window's box";
+    EXPECT_EQ(w.settings().pauseInterval, 1);
+    EXPECT_EQ(w.settings().sound, sound) << "\"s\" there is no command";
+    ranking->hide();
+}
+
 TEST_F(MarblixWindowTest, KeysChangeThePauseAndExitWritesSettings)
 {
     writeSettings();

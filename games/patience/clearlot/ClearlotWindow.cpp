@@ -180,8 +180,7 @@ void ClearlotWindow::dealCards()
     cornerRect_->lower();
     score_->move(toPixels(l0), toPixels(columnTop));
 
-    const QSize least = farPilesInSight();
-    resize(least.width(), least.height() + menuBar()->sizeHint().height());
+    sizeToTable(farPilesInSight());
 }
 
 QSize ClearlotWindow::farPilesInSight()

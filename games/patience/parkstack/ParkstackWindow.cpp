@@ -220,8 +220,7 @@ void ParkstackWindow::layoutTable()
     score_->move(toPixels(anchor.x()), toPixels(2 * ch));
     const double fan = tset_.cardSizeFactor * 0.22;
     const QSize least(toPixels(home(slotOf(16)).x() + 1.5 * cw), toPixels(22 * fan * ch + 2 * ch));
-    keepTableAtLeast(least);
-    resize(least.width(), least.height() + menuBar()->sizeHint().height());
+    sizeToTable(least);
 }
 
 void ParkstackWindow::layoutPile(int p)

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -136,6 +137,18 @@ void TableWindow::addHelpAbout()
 void TableWindow::keepTableAtLeast(QSize pixels)
 {
     table_->setMinimumSize(pixels);
+    // The window's own least size follows now, not when the layout next
+    // runs: a resize to a smaller table is then not held at the old size.
+    if (QLayout* l = layout())
+        l->activate();
+}
+
+void TableWindow::sizeToTable(QSize pixels)
+{
+    keepTableAtLeast(pixels);
+    resize(pixels.width(), pixels.height() + menuBar()->sizeHint().height());
+    if (isVisible())
+        platform::openWithinWorkArea(*this);
 }
 
 void TableWindow::changeCardSize(bool increase, CardSizeStep step)

@@ -128,6 +128,9 @@ protected:
 
     // Keeps the table at least `pixels` large (the far piles in sight).
     void keepTableAtLeast(QSize pixels);
+    // That, and the window sized to hold just the table below its menu bar;
+    // a window already up stays whole on the work area.
+    void sizeToTable(QSize pixels);
 
     bool refused() const { return guard_.busy() || closing_; }
     bool closing() const { return closing_; }

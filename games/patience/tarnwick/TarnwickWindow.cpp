@@ -163,8 +163,7 @@ void TarnwickWindow::fitWindow()
     const auto [w, h] = geo_.windowSize();
     const QSize least(toPixels(w) - kFrameWidth,
                       toPixels(h) - kCaptionAndFrameHeight - menuBar()->sizeHint().height());
-    keepTableAtLeast(least);
-    resize(least.width(), least.height() + menuBar()->sizeHint().height());
+    sizeToTable(least);
 }
 
 void TarnwickWindow::startDeal(const std::array<int, 48>& stock)

@@ -64,6 +64,7 @@ ProfileWindow::ProfileWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     box_ = new QPlainTextEdit(this);
     box_->setFont(platform::screenFont(QStringLiteral("Courier New"), 10));
     box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box_->setTabChangesFocus(true); // Tab leaves the box, as it leaves every box
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(box_);
@@ -190,6 +191,7 @@ QGroupBox* VersewrightWindow::buildPoemsFrame(QWidget* central)
     poems_ = new QPlainTextEdit(poemsFrame);
     poems_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
     poems_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    poems_->setTabChangesFocus(true); // Tab leaves the box, as it leaves every box
     poems_->viewport()->installEventFilter(this);
     auto* top = new QHBoxLayout;
     top->addWidget(thesaurus);

@@ -1503,6 +1503,35 @@ TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(tree->currentItem(), below);
     EXPECT_EQ(menusShown.size(), 1u);
+
+    // Tab and Shift+Tab take the focus on to the neighbouring controls.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        tree->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), tree);
+        QTest::keyClick(tree, key, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), tree);
+        EXPECT_EQ(tree->currentItem(), below);
+    }
+}
+
+TEST_F(Viewer, CtrlXInTheFolderHistoryBoxIsExit)
+{
+    start();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* edit = w->folderPane().historyBox()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("typed"));
+    edit->selectAll();
+    edit->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(w->isVisible()) << "Exit closed the window";
+    EXPECT_TRUE(fs::exists(program + "Viewer.pro")) << "and wrote the profile";
+    EXPECT_EQ(edit->text(), QStringLiteral("typed")) << "nothing was cut";
 }
 
 TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)

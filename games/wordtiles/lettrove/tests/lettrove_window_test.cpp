@@ -48,6 +48,30 @@ protected:
     std::unique_ptr<TileGameWindow> window_;
 };
 
+// The Words Made grid takes the focus, but Tab is not one of its keys: the
+// current cell stays where it is (the game's buttons are the mouse's only).
+TEST_F(LettroveWindowTest, TabOnTheWordsMadeGridLeavesItsCurrentCell)
+{
+    w().game().presetLetters = presetBoard();
+    w().startGame();
+    for (int t : {1, 2, 3})
+        testsupport::click(w().tiles().tile(t));
+    testsupport::click(w().enterWord().button());
+    platform::Grid* grid = w().wordsMade().grid();
+    ASSERT_GE(grid->rowCount(), 2);
+    ASSERT_GE(grid->columnCount(), 2);
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    grid->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    grid->setCurrentCell(grid->rowCount() - 1, 0);
+    const QModelIndex before = grid->currentIndex();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), before);
+}
+
 TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
 {
     w().game().presetLetters = presetBoard();
