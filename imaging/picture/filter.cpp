@@ -540,7 +540,7 @@ constexpr int kChunk = 64;
 constexpr int kRunBlock = 1024;
 
 template <typename T>
-void RunSums::sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const
+__attribute__((always_inline)) inline void RunSums::sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const
 {
     for (int c0 = 0; c0 < n; c0 += kChunk) {
         alignas(64) T acc[kChunk] = {};
@@ -573,11 +573,14 @@ void RunSums::sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_
     }
 }
 
+// Built for wider vectors too where the processor has them.
+__attribute__((target_clones("avx2", "default")))
 void RunSums::sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
 {
     sumsOf<std::uint16_t>(rows, at, n, out);
 }
 
+__attribute__((target_clones("avx2", "default")))
 void RunSums::sums32(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
 {
     sumsOf<std::uint32_t>(rows, at, n, out);
