@@ -92,6 +92,7 @@ const Worker kWorkers[] = {
     {"Convolve5x5Luminance", [](PixelBuffer& p) { convolveDisc(p, 5, true); }},
     {"Convolve7x7Luminance", [](PixelBuffer& p) { convolveDisc(p, 7, true); }},
     {"Convolve11x11Luminance", [](PixelBuffer& p) { convolveDisc(p, 11, true); }},
+    {"Convolve101x101Luminance", [](PixelBuffer& p) { convolveDisc(p, 101, true); }},
     {"Convolve5x5Colour", [](PixelBuffer& p) { convolveDisc(p, 5, false); }},
     {"Convolve7x7Colour", [](PixelBuffer& p) { convolveDisc(p, 7, false); }},
     {"Convolve11x11Colour", [](PixelBuffer& p) { convolveDisc(p, 11, false); }},

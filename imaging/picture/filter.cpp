@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -374,6 +375,15 @@ bool convolveSpan16(const std::vector<Tap>& taps, const Finish& finish, const st
 }
 #endif
 
+// What a tap costs beside a run, as measured in the picture benchmark: the
+// 16-bit register loop takes a tap for a fifth of a run, the other tap loops
+// for about three runs.
+double tapCost(const std::vector<Tap>& taps, SumWidth width, const Finish& finish)
+{
+    const bool registers = width == SumWidth::k16 && finish.fast && (finish.weight == 1 || finish.magicOk) && taps.size() <= 64;
+    return registers ? 0.2 : 3.0;
+}
+
 // Sums and finishes positions [from, to) of one output row into out.
 void convolveSpan(const std::vector<Tap>& taps, SumWidth width, const Finish& finish, const std::uint8_t* const* rows,
                   int from, int to, std::uint8_t* out)
@@ -419,6 +429,163 @@ std::vector<Tap> tapsOf(const std::vector<std::int32_t>& kernel, int KS, int ste
     return taps;
 }
 
+// Sums along the kernel's rows by runs: each run of equal non-zero weights
+// in a kernel row costs two reads of the row's running totals, whatever its
+// length, where a tap costs one read each. The totals wrap in 16 or 32 bits;
+// wrapping is harmless when the whole sum fits, as sums and differences
+// taken modulo 2^16 (2^32) are then the true ones.
+class RunSums {
+    struct Run {
+        int row, from, to;   // its sum at position p: totals[p + to] - totals[p + from] of derived row `row`
+    };
+    struct Group {
+        std::int32_t c;      // the weight every run of the group shares
+        std::size_t first, last;
+    };
+
+public:
+    // None when the runs would cost more than the taps (`tapCost` is what a
+    // tap costs relative to a run) or the sums need more than 32 bits.
+    static std::optional<RunSums> plan(const std::vector<std::int32_t>& kernel, int KS, int step, int top, double tapCost)
+    {
+        const int R = KS / 2;
+        RunSums r;
+        r.step_ = step;
+        std::vector<std::pair<std::int32_t, Run>> runs;
+        std::int64_t pos = 0, neg = 0, taps = 0;
+        for (int l = -R; l <= R; ++l)
+            for (int k = -R; k <= R;) {
+                auto at = [&](int i) { return kernel[static_cast<std::size_t>((i + R) * KS + (l + R))]; };
+                const std::int32_t c = at(k);
+                if (c == 0) {
+                    ++k;
+                    continue;
+                }
+                int e = k;
+                while (e < R && at(e + 1) == c)
+                    ++e;
+                runs.push_back({c, {l + R, step * k, step * (e + 1)}});
+                (c > 0 ? pos : neg) += std::abs(static_cast<std::int64_t>(c)) * top * (e - k + 1);
+                taps += e - k + 1;
+                k = e + 1;
+            }
+        std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (r.groups_.empty() || r.groups_.back().c != runs[i].first)
+                r.groups_.push_back({runs[i].first, i, i});
+            r.groups_.back().last = i + 1;
+            r.runs_.push_back(runs[i].second);
+        }
+        if (runs.empty() || static_cast<double>(r.runs_.size() + r.groups_.size()) >= tapCost * static_cast<double>(taps))
+            return std::nullopt;
+        if (neg == 0 && pos <= 65535) {
+            r.wide_ = false;
+            r.signed_ = false;
+        } else if (pos <= 32767 && neg <= 32768) {
+            r.wide_ = false;
+            r.signed_ = true;
+        } else if (pos <= 2147483647 - 256 && neg <= 2147483647 - 256) {
+            r.wide_ = true;
+        } else {
+            return std::nullopt;
+        }
+        return r;
+    }
+
+    // Bytes of the running totals of a row of len values.
+    int derivedBytes(int len) const { return (len + step_ + kChunkRoom) * (wide_ ? 4 : 2); }
+    void totals(const std::uint8_t* v, int len, std::uint8_t* d) const
+    {
+        if (wide_)
+            totalsOf(v, len, reinterpret_cast<std::uint32_t*>(d));
+        else
+            totalsOf(v, len, reinterpret_cast<std::uint16_t*>(d));
+    }
+    // The kernel's sums at positions [at, at + n), n up to kRunBlock, into
+    // out, which has room for n rounded up to a whole chunk.
+    void sums(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+    {
+        if (wide_)
+            sums32(rows, at, n, out);
+        else
+            sums16(rows, at, n, out);
+    }
+
+private:
+    template <typename T>
+    void totalsOf(const std::uint8_t* v, int len, T* t) const
+    {
+        for (int j = 0; j < step_; ++j)
+            t[j] = 0;
+        for (int j = 0; j < len; ++j)
+            t[j + step_] = static_cast<T>(t[j] + v[j]);
+        std::fill_n(t + len + step_, kChunkRoom, t[len + step_ - 1]);
+    }
+    void sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const;
+    void sums32(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const;
+    template <typename T>
+    void sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const;
+
+    static constexpr int kChunkRoom = 64;   // a chunk's reach past the last position
+    int step_ = 1;
+    bool wide_ = false, signed_ = false;
+    std::vector<Run> runs_;
+    std::vector<Group> groups_;
+};
+
+// Positions a run loop takes at a time: a fixed count the compiler turns
+// into whole vectors. Sums go on past the end of a span to the next whole
+// chunk, into room the callers and the running totals keep for it.
+constexpr int kChunk = 64;
+constexpr int kRunBlock = 1024;
+
+template <typename T>
+__attribute__((always_inline)) inline void RunSums::sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const
+{
+    for (int c0 = 0; c0 < n; c0 += kChunk) {
+        alignas(64) T acc[kChunk] = {};
+        for (const Group& g : groups_) {
+            alignas(64) T part[kChunk] = {};
+            for (std::size_t i = g.first; i < g.last; ++i) {
+                const Run& r = runs_[i];
+                const T* t = reinterpret_cast<const T*>(rows[r.row]) + at + c0;
+                const T* __restrict hi = t + r.to;
+                const T* __restrict lo = t + r.from;
+                for (int j = 0; j < kChunk; ++j)
+                    part[j] = static_cast<T>(part[j] + hi[j] - lo[j]);
+            }
+            const auto c = static_cast<std::uint32_t>(g.c);
+            for (int j = 0; j < kChunk; ++j)
+                acc[j] = static_cast<T>(acc[j] + c * part[j]);
+        }
+        std::int32_t* __restrict o = out + c0;
+        if constexpr (sizeof(T) == 2) {
+            if (signed_)
+                for (int j = 0; j < kChunk; ++j)
+                    o[j] = static_cast<std::int16_t>(acc[j]);
+            else
+                for (int j = 0; j < kChunk; ++j)
+                    o[j] = acc[j];
+        } else {
+            for (int j = 0; j < kChunk; ++j)
+                o[j] = static_cast<std::int32_t>(acc[j]);
+        }
+    }
+}
+
+// Built for wider vectors too where the processor has them.
+__attribute__((target_clones("avx2", "default")))
+void RunSums::sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+{
+    sumsOf<std::uint16_t>(rows, at, n, out);
+}
+
+__attribute__((target_clones("avx2", "default")))
+void RunSums::sums32(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+{
+    sumsOf<std::uint32_t>(rows, at, n, out);
+}
+
 NeighbourPass copyPass(int R, int bytes)
 {
     NeighbourPass pass;
@@ -441,6 +608,7 @@ void cFilter::colourConvolution(PixelBuffer& picture, const char* caption)
     const std::vector<Tap> taps = tapsOf(kernel_, KS, 3);
     const bool allEqual = std::all_of(kernel_.begin(), kernel_.end(), [&](std::int32_t c) { return c == kernel_[0]; });
     const Finish finish(weight_, bias_, 255);
+    const std::optional<RunSums> runs = RunSums::plan(kernel_, KS, 3, 255, tapCost(taps, widthFor(taps, 255), finish));
     NeighbourPass pass;
     if (to <= from) {
         pass = copyPass(R, 0);
@@ -486,6 +654,19 @@ void cFilter::colourConvolution(PixelBuffer& picture, const char* caption)
                 }
             }
         };
+    } else if (runs) {
+        const int len = picture.rowBytes;
+        pass.radius = R;
+        pass.derivedBytes = runs->derivedBytes(len);
+        pass.derive = [&runs, len](const std::uint8_t* o, std::uint8_t* d) { runs->totals(o, len, d); };
+        pass.apply = [&runs, &finish, from, to](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            alignas(64) std::int32_t acc[kRunBlock + kChunk];
+            for (int at = from; at < to; at += kRunBlock) {
+                const int n = std::min(kRunBlock, to - at);
+                runs->sums(rows, at, n, acc);
+                finish.run(acc, out + at, n);
+            }
+        };
     } else {
         const SumWidth width = widthFor(taps, 255);
         pass = copyPass(R, picture.rowBytes);
@@ -510,20 +691,35 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
     const bool clampsSums = absSum * 240 > 2000000000;
     const SumWidth width = widthFor(taps, 240);
     const Finish finish(weight_, bias_, 240);
+    // Sums the clamp may touch stay with the taps.
+    const std::optional<RunSums> runs =
+        clampsSums ? std::nullopt : RunSums::plan(kernel_, kernelSize_, 1, 240, tapCost(taps, width, finish));
     NeighbourPass pass;
     pass.radius = R;
-    pass.derivedBytes = W;
-    pass.derive = [&hls, W](const std::uint8_t* o, std::uint8_t* d) {
+    pass.derivedBytes = runs ? runs->derivedBytes(W) : W;
+    pass.derive = [&hls, &runs, W](const std::uint8_t* o, std::uint8_t* d) {
         const HlsLookup::View t = hls.view();
+        std::uint8_t* lum = d;
+        if (runs) {
+            thread_local std::vector<std::uint8_t> spare;
+            spare.resize(static_cast<std::size_t>(W));
+            lum = spare.data();
+        }
         for (int x = 0; x < W; ++x, o += 3)
-            d[x] = static_cast<std::uint8_t>(t.luminance(o[0], o[1], o[2]));
+            lum[x] = static_cast<std::uint8_t>(t.luminance(o[0], o[1], o[2]));
+        if (runs)
+            runs->totals(lum, W, d);
     };
     pass.apply = [&](int, const std::uint8_t* const* rows, std::uint8_t* out) {
         alignas(64) std::uint8_t lum[kBlock];
         alignas(64) std::int64_t wide[kBlock];
         for (int at = R; at < W - R; at += kBlock) {
             const int n = std::min(kBlock, W - R - at);
-            if (clampsSums) {
+            if (runs) {
+                auto* sums = reinterpret_cast<std::int32_t*>(wide);
+                runs->sums(rows, at, n, sums);
+                finish.run(sums, lum, n);
+            } else if (clampsSums) {
                 accumulate(taps, rows, at, n, wide);
                 for (int j = 0; j < n; ++j)
                     lum[j] = static_cast<std::uint8_t>(finish.exact(std::clamp<std::int64_t>(wide[j], -2000000000, 2000000000)));
@@ -553,11 +749,25 @@ void cFilter::byteConvolution(PixelBuffer& picture)
     // Bytes as they come out: no weight, no bias.
     const Finish finish(1, 0, 255);
     const SumWidth width = widthFor(taps, 255);
+    const std::optional<RunSums> runs = RunSums::plan(kernel_, kernelSize_, 1, 255, tapCost(taps, width, finish));
     NeighbourPass pass = copyPass(R, X);
-    pass.apply = [&taps, &finish, width, R, X](int, const std::uint8_t* const* rows, std::uint8_t* out) {
-        if (X - R > R)
-            convolveSpan(taps, width, finish, rows, R, X - R, out + R);
-    };
+    if (runs) {
+        pass.derivedBytes = runs->derivedBytes(X);
+        pass.derive = [&runs, X](const std::uint8_t* o, std::uint8_t* d) { runs->totals(o, X, d); };
+        pass.apply = [&runs, &finish, R, X](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            alignas(64) std::int32_t acc[kRunBlock + kChunk];
+            for (int at = R; at < X - R; at += kRunBlock) {
+                const int n = std::min(kRunBlock, X - R - at);
+                runs->sums(rows, at, n, acc);
+                finish.run(acc, out + at, n);
+            }
+        };
+    } else {
+        pass.apply = [&taps, &finish, width, R, X](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            if (X - R > R)
+                convolveSpan(taps, width, finish, rows, R, X - R, out + R);
+        };
+    }
     runNeighbourPass(picture, pass, static_cast<long>(taps.size() + 2) * X, [&](int y) { progress.part(y, H); });
     progress.value(max);
 }
