@@ -40,6 +40,13 @@ std::string plainNumberText(double value);
 // value beyond 32 bits, or a decimal one beyond the double range, gives 0.
 double leadingNumber(std::string_view text);
 
+// The texts printf's "%.*f" and "%.*g" give, with "." whatever the C
+// library's locale: `decimals` places after the point, `digits` significant
+// digits ("%g" drops trailing zeros and takes the exponent form outside its
+// range).
+std::string fixedText(double value, int decimals);
+std::string significantText(double value, int digits = 6);
+
 // The value rounded to the seven significant digits a single-precision
 // number is written with (103.7500001 gives 103.75).
 double sevenDigits(double value);
