@@ -26,9 +26,7 @@ std::string realText(double v)
     const double rounded = platform::sevenDigits(v);
     if (rounded == 0 || !std::isfinite(rounded))
         return "0";
-    char buf[400];
-    const auto written = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 10);
-    std::string s(buf, written.ptr);
+    std::string s = platform::fixedText(rounded, 10);
     while (!s.empty() && s.back() == '0')
         s.pop_back();
     if (!s.empty() && s.back() == '.')
