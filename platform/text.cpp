@@ -649,8 +649,10 @@ NumberSeparators userNumberSeparators()
         freelocale(loc);
         if (!point.empty())
             out.point = point;
+        // The suite's files hold Windows-1252 where they can: a narrow or
+        // thin space some locales group with becomes the no-break space.
         if (!thousands.empty())
-            out.thousands = thousands;
+            out.thousands = fitsCp1252(thousands) ? thousands : "\u00A0";
     }
     cachedName = name;
     cached = out;

@@ -74,7 +74,8 @@ std::string formatNumber(double value, std::string_view pattern);
 // The decimal point and thousands separator of the locale the user's
 // environment names (LC_ALL, else LC_NUMERIC, else LANG), read without
 // touching the C library's own locale. A locale that names none (C, POSIX,
-// one not installed) gives "." and ",".
+// one not installed) gives "." and ","; a separator Windows-1252 cannot hold
+// (a narrow no-break space) gives the no-break space.
 struct NumberSeparators {
     std::string point = ".";
     std::string thousands = ",";

@@ -853,7 +853,7 @@ TEST(UserSeparators, TheUserLocaleSeparatesOnlyTheUserTexts)
         {"C", ".", ","},
         {"de_DE.UTF-8", ",", "."},
         {"tr_TR.UTF-8", ",", "."},
-        {"fr_FR.UTF-8", ",", "\u202F"},
+        {"fr_FR.UTF-8", ",", "\u00A0"}, // its narrow no-break space fits no Windows-1252 file
         {"xx_NOWHERE.UTF-8", ".", ","},
     };
     for (const auto& c : cases) {
