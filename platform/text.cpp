@@ -416,6 +416,21 @@ double leadingNumber(std::string_view t)
     return readPlain(s);
 }
 
+std::string fixedText(double value, int decimals)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::clamp(decimals, 0, 60));
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
+std::string significantText(double value, int digits)
+{
+    char buf[128];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::clamp(digits, 1, 60));
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
 double sevenDigits(double value)
 {
     if (!std::isfinite(value))
@@ -634,8 +649,10 @@ NumberSeparators userNumberSeparators()
         freelocale(loc);
         if (!point.empty())
             out.point = point;
+        // The suite's files hold Windows-1252 where they can: a narrow or
+        // thin space some locales group with becomes the no-break space.
         if (!thousands.empty())
-            out.thousands = thousands;
+            out.thousands = fitsCp1252(thousands) ? thousands : "\u00A0";
     }
     cachedName = name;
     cached = out;

@@ -40,6 +40,13 @@ std::string plainNumberText(double value);
 // value beyond 32 bits, or a decimal one beyond the double range, gives 0.
 double leadingNumber(std::string_view text);
 
+// The texts printf's "%.*f" and "%.*g" give, with "." whatever the C
+// library's locale: `decimals` places after the point, `digits` significant
+// digits ("%g" drops trailing zeros and takes the exponent form outside its
+// range).
+std::string fixedText(double value, int decimals);
+std::string significantText(double value, int digits = 6);
+
 // The value rounded to the seven significant digits a single-precision
 // number is written with (103.7500001 gives 103.75).
 double sevenDigits(double value);
@@ -67,7 +74,8 @@ std::string formatNumber(double value, std::string_view pattern);
 // The decimal point and thousands separator of the locale the user's
 // environment names (LC_ALL, else LC_NUMERIC, else LANG), read without
 // touching the C library's own locale. A locale that names none (C, POSIX,
-// one not installed) gives "." and ",".
+// one not installed) gives "." and ","; a separator Windows-1252 cannot hold
+// (a narrow no-break space) gives the no-break space.
 struct NumberSeparators {
     std::string point = ".";
     std::string thousands = ",";

@@ -18,6 +18,7 @@
 #include "files/session.h"
 #include "platform/dialogs.h"
 #include "platform/node_tree.h"
+#include "platform/widget_style.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::installLook(); // as the program starts: numbers keep their "."
     files::installDialogTalk();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,6 +6,7 @@
 #include "files/tests/recording_talk.h"
 #include "files/tests/zip_fixtures.h"
 #include "files/view_window.h"
+#include "platform/text.h"
 #include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
@@ -326,13 +327,14 @@ struct SeeingTalk : RecordingTalk {
 double percentOf(const std::string& msg)
 {
     const auto open = msg.rfind(" (");
-    return std::stod(msg.substr(open + 2, msg.find('%', open) - open - 2));
+    return platform::leadingNumber(msg.substr(open + 2, msg.find('%', open) - open - 2));
 }
 
 } // namespace
 
 TEST_F(ZipWriter, BasketZipIntoAnArchiveThereCountsThisRunsFilesOnly)
 {
+    testsupport::UserLocale english("C"); // the texts below are the English forms
     FakeView view;
     SeeingTalk talk;
     talk.view = &view;

@@ -52,9 +52,7 @@ std::string fixed(double v, int decimals)
     double r = std::round(v * scale) / scale;
     if (r == 0)
         r = 0;   // no "-0"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-    return buf;
+    return platform::fixedText(r, decimals);
 }
 
 bool contains(std::initializer_list<int> list, int v)
@@ -275,9 +273,7 @@ std::string ExifReader::formatTagValue(Record& rec, std::uint32_t field)
         float f;
         const auto bits = static_cast<std::uint32_t>(number(0, 4, false));
         std::memcpy(&f, &bits, 4);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
-        text = buf;
+        text = platform::significantText(static_cast<double>(f));
         break;
     }
     case 12: {
@@ -290,9 +286,7 @@ std::string ExifReader::formatTagValue(Record& rec, std::uint32_t field)
         }
         double v;
         std::memcpy(&v, &bits, 8);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", v);
-        text = buf;
+        text = platform::significantText(v);
         break;
     }
     default:

@@ -875,6 +875,19 @@ TEST_P(UnderDecimalComma, NumbersAreReadAndWrittenWithAPoint)
     EXPECT_EQ(roundHalfAway(-1.005, 2), -1.01);
     EXPECT_EQ(roundHalfAway(12.5), 13);
 
+    struct Printed { double value; int places; const char* fixed; const char* general; };
+    const Printed printed[] = {
+        {2.8, 1, "2.8", "2.8"},
+        {0.020833, 6, "0.020833", "0.020833"},
+        {15, 10, "15.0000000000", "15"},
+        {1234567.0, 2, "1234567.00", "1.23457e+06"},
+        {-0.5, 0, "-0", "-0.5"},
+        {1e-5, 3, "0.000", "1e-05"},
+    };
+    for (const auto& p : printed) {
+        EXPECT_EQ(fixedText(p.value, p.places), p.fixed) << p.value;
+        EXPECT_EQ(significantText(p.value), p.general) << p.value;
+    }
     EXPECT_EQ(sevenDigits(103.7500001), 103.75);
     EXPECT_EQ(sevenDigits(static_cast<float>(8.25)), 8.25);
     EXPECT_EQ(sevenDigits(-1234567.89), -1234568);
@@ -909,7 +922,7 @@ TEST(UserSeparators, TheUserLocaleSeparatesOnlyTheUserTexts)
         {"C", ".", ","},
         {"de_DE.UTF-8", ",", "."},
         {"tr_TR.UTF-8", ",", "."},
-        {"fr_FR.UTF-8", ",", "\u202F"},
+        {"fr_FR.UTF-8", ",", "\u00A0"}, // its narrow no-break space fits no Windows-1252 file
         {"xx_NOWHERE.UTF-8", ".", ","},
     };
     for (const auto& c : cases) {

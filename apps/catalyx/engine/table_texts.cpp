@@ -24,7 +24,6 @@ std::string dropZeroDecimals(std::string t)
     return t;
 }
 
-
 bool validDay(int y, int m, int d)
 {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)

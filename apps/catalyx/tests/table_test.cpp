@@ -81,8 +81,13 @@ TEST(TableTexts, SizeBands)
                                {1048576, "Mb 0001 to 0010"}, {8388608, "Mb 0001 to 0010"},
                                {9437184, "Mb 0010 to 0020"}, {-5, "Kb 0001 and below"},
                                {10737141824LL, "Gb 0010.000"}, {21474836480LL, "Gb 0020.000"}};
-    for (const auto& c : kCases)
-        EXPECT_EQ(SizeBandText(c.bytes), c.band) << c.bytes;
+    // Group keys: the same under a decimal comma, where the C library's
+    // form once held no "." to cut the whole gigabytes at.
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        testsupport::UserLocale user(locale);
+        for (const auto& c : kCases)
+            EXPECT_EQ(SizeBandText(c.bytes), c.band) << c.bytes << " under " << locale;
+    }
 }
 
 TEST(TableTexts, AgeBands)

@@ -23,13 +23,10 @@ std::string intText(long v)
 // decimal form, no exponent.
 std::string realText(double v)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    const double rounded = std::strtod(buf, nullptr);
-    if (rounded == 0)
+    const double rounded = platform::sevenDigits(v);
+    if (rounded == 0 || !std::isfinite(rounded))
         return "0";
-    std::snprintf(buf, sizeof buf, "%.10f", rounded);
-    std::string s = buf;
+    std::string s = platform::fixedText(rounded, 10);
     while (!s.empty() && s.back() == '0')
         s.pop_back();
     if (!s.empty() && s.back() == '.')

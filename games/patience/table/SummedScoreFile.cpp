@@ -142,9 +142,7 @@ std::string SummedScoreFile::format(const TopTenTable& table, const TableSetting
     std::string out;
     for (const std::string& e : table.entries())
         out += scrambleSummedLine(e, key_) + "\r\n";
-    char factor[32];
-    std::snprintf(factor, sizeof factor, "%06.3f", platform::roundHalfAway(s.cardSizeFactor, 3));
-    out += std::string(factor) + "\r\n";
+    out += platform::formatNumber(s.cardSizeFactor, "00.000") + "\r\n";
     out += platform::numberText(s.speed) + " \r\n";
     out += padRight(platform::numberText(s.background) + " ", 14) + platform::numberText(s.backDesign) + " \r\n";
     out += std::string(s.autoMove ? "Y" : "N") + "\r\n";

@@ -1,7 +1,8 @@
 #include "games/puzzles/tangrams/TangramGeometry.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -25,22 +26,7 @@ int toInt16(double v)
 
 std::optional<double> numberField(const std::string& text)
 {
-    std::size_t a = 0, b = text.size();
-    while (a < b && (text[a] == ' ' || text[a] == '\t'))
-        ++a;
-    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t'))
-        --b;
-    if (a == b)
-        return std::nullopt;
-    if (text[a] == '+')
-        ++a;
-    double v = 0;
-    const char* first = text.data() + a;
-    const char* last = text.data() + b;
-    auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || ptr != last || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return platform::realNumber(text);
 }
 
 GeometryRead readGeometry(const std::vector<std::string>& lines)
@@ -204,9 +190,7 @@ Pt middle(const Oriented& o)
 std::string shiftText(int pixels)
 {
     // Read back as Int(value * 24): half a pixel above the shift lands on it.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6f", (pixels + 0.5) / kUnitLength);
-    return buf;
+    return platform::fixedText((pixels + 0.5) / kUnitLength, 6);
 }
 
 // Start places in plain units from the start origin.

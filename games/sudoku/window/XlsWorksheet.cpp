@@ -112,10 +112,9 @@ std::int16_t XlsWorksheet::WriteValue(int valueType, int cellFont, int alignment
     if (const auto* d = std::get_if<double>(&value)) {
         number = *d;
     } else {
-        const std::string t = platform::trim(std::get<std::string>(value));
-        char* end = nullptr;
-        number = std::strtod(t.c_str(), &end);
-        if (t.empty() || end != t.c_str() + t.size()) return ErrTypeMismatch;
+        const auto read = platform::realNumber(platform::trim(std::get<std::string>(value)));
+        if (!read) return ErrTypeMismatch;
+        number = *read;
     }
     if (valueType == xlsInteger) {
         const std::int64_t v = platform::roundHalfEven(number);

@@ -8,6 +8,7 @@
 #include "imaging/picture/exif_reader.h"
 #include "imaging/picture/ini_file.h"
 #include "imaging/picture/tests/test_support.h"
+#include "tests/support/user_locale.h"
 
 namespace picture {
 namespace {
@@ -36,26 +37,31 @@ protected:
 
 TEST_F(Exif, ListsEveryTagWithItsFormatting)
 {
-    ExifReader exif(dir);   // no "exif.ini" here
-    exif.setImageFile(test::dataFile("exif_tagged.jpg"));
-    ASSERT_EQ(exif.status(), ExifReader::kRead);
-    EXPECT_TRUE(exif.IntelByteAlignment());
-    EXPECT_EQ(exif.ListInfo(),
-              "Make: TestCam\r\n"
-              "Orientation: 1\r\n"
-              "XResolution: 72.0\r\n"
-              "DateTime: 2004:05:06 07:08:09\r\n"
-              "WhitePoint: 0.313/0.329\r\n"
-              "ExifOffset: 138\r\n"
-              "ExposureTime: 125\r\n"
-              "FNumber: 2.8\r\n"
-              "ExifVersion: 2.20\r\n"
-              "ComponentsConfiguration: YCbCr\r\n"
-              "ShutterSpeedValue: 128\r\n"
-              "ApertureValue: 4.0\r\n"
-              "ExposureBiasValue: -0.7\r\n"
-              "ExifImageWidth: 640\r\n"
-              "Tag #41985: 0\r\n");
+    // The picture information writes "." under a decimal comma as well.
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        testsupport::UserLocale user(locale);
+        ExifReader exif(dir);   // no "exif.ini" here
+        exif.setImageFile(test::dataFile("exif_tagged.jpg"));
+        ASSERT_EQ(exif.status(), ExifReader::kRead);
+        EXPECT_TRUE(exif.IntelByteAlignment());
+        EXPECT_EQ(exif.ListInfo(),
+                  "Make: TestCam\r\n"
+                  "Orientation: 1\r\n"
+                  "XResolution: 72.0\r\n"
+                  "DateTime: 2004:05:06 07:08:09\r\n"
+                  "WhitePoint: 0.313/0.329\r\n"
+                  "ExifOffset: 138\r\n"
+                  "ExposureTime: 125\r\n"
+                  "FNumber: 2.8\r\n"
+                  "ExifVersion: 2.20\r\n"
+                  "ComponentsConfiguration: YCbCr\r\n"
+                  "ShutterSpeedValue: 128\r\n"
+                  "ApertureValue: 4.0\r\n"
+                  "ExposureBiasValue: -0.7\r\n"
+                  "ExifImageWidth: 640\r\n"
+                  "Tag #41985: 0\r\n")
+            << locale;
+    }
 }
 
 TEST_F(Exif, DisplayTableRemapsAndFormats)

@@ -3,6 +3,8 @@
 // trading into computer turns, a win, and closing while a prompt waits.
 #include "games/conquer/conquer/ConquerWindow.h"
 
+#include "games/conquer/cartoline/CartolineWindow.h"
+
 #include "games/conquer/conquer/CustomListBox.h"
 #include "games/conquer/conquer/OptionsWindow.h"
 #include "games/conquer/conquer/Profile.h"
@@ -18,6 +20,7 @@
 #include "tests/support/own_files.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_locale.h"
 #include "tests/support/window_test_env.h"
 
 #include <QCheckBox>
@@ -499,6 +502,50 @@ TEST_F(ConquerWindowTest, AMapNamingItsPictureByAFullPathOpens)
                                                     (dir / "maps" / "map12.png").string() + ", " +
                                                     (dir / "map12.png").string() + ")");
     EXPECT_EQ(texts[0], expected);
+}
+
+// A map made in the map editor on a desktop under a decimal comma opens in
+// the game: its real numbers are written with ".".
+TEST_F(ConquerWindowTest, AMapSavedByTheMapEditorUnderADecimalCommaOpens)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    const fs::path map = dir / "made.cma";
+    {
+        cartoline::CartolineWindow editor;
+        editor.show();
+        env_.dialogs().answerFile(QString::fromStdString((dir / "DEFAULT.cma").string()));
+        testsupport::click(editor.button(QStringLiteral("LoadMpa")));
+        ASSERT_EQ(editor.layoutFile(), QString::fromStdString((dir / "DEFAULT.cma").string()));
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(editor.button(QStringLiteral("SaveCFG")));
+        ASSERT_EQ(editor.layoutFile(), QString::fromStdString(map.string()));
+    }
+    const auto lines = platform::readLines(map);
+    ASSERT_TRUE(lines);
+    EXPECT_NE(std::find(lines->begin(), lines->end(), "15,15"), lines->end()) << "the twips per pixel";
+    EXPECT_EQ(std::count_if(lines->begin(), lines->end(), [](const std::string& l) { return l.find(",,") != std::string::npos; }), 0);
+
+    env_.dialogs().clear();
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    std::string chosen;
+    QTimer::singleShot(0, [&] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        chosen = s().files.mapFile;
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    EXPECT_EQ(chosen, map.string());
+    EXPECT_THAT(env_.dialogs().messageTexts(),
+                ::testing::ElementsAre(QStringLiteral("File CNQSTART.DAT not found - new one created")))
+        << "the map is not refused";
 }
 
 // Where the options window can show no map picture, its preview says why.

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "tests/support/draw_period.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,18 @@ std::string write(const MapModel& map)
 TEST(MapLayoutFile, SixAreaMapIsWrittenByteForByte)
 {
     EXPECT_EQ(write(testmaps::sixAreas()), kSixAreaFile);
+}
+
+TEST(MapLayoutFile, WrittenAndReadTheSameUnderADecimalComma)
+{
+    testsupport::UserLocale user("de_DE.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EXPECT_EQ(write(testmaps::sixAreas()), kSixAreaFile);
+    const auto read = readMapLayout(kSixAreaFile);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_TRUE(sameContent(read.value->map, testmaps::sixAreas()));
+    EXPECT_EQ(read.value->twipsX, 15);
 }
 
 TEST(MapLayoutFile, ReadGivesBackEverythingTheFileHolds)

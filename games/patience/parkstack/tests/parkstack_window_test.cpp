@@ -3,10 +3,12 @@
 #include "controls/score/Score.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/sound.h"
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_locale.h"
 #include "games/patience/table/tests/card_codes.h"
 
 #include <QAction>
@@ -337,6 +339,35 @@ TEST(ParkstackWindow, SettingsKeptOnEveryWayOut)
         EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()),
                   std::string("00.720\r\n100.000\r\n 0 \r\nY\r\nY\r\n"));
     }
+}
+
+// A desktop under a decimal comma: the card size and the sound flag, one
+// signed number in the settings, come back at the next start.
+TEST(ParkstackWindow, TheCardSizeAndTheSoundFlagSurviveARestartUnderADecimalComma)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    Env e;
+    const std::string pro = e.f.folder.file("Parkstack.pro").toStdString();
+    double factor = 0;
+    {
+        ParkstackWindow w(e.f.folder.path());
+        w.show();
+        ASSERT_TRUE(w.programSettings().soundOn);
+        w.action(QStringLiteral("Increase Card Size"))->trigger();
+        factor = w.strips().size().factor;
+        EXPECT_GT(factor, 0.72);
+        w.action(QStringLiteral("Sound"))->trigger(); // off
+        w.close();
+    }
+    const auto lines = platform::readLines(pro);
+    ASSERT_TRUE(lines && !lines->empty());
+    EXPECT_EQ(lines->front(), platform::formatNumber(-factor, "00.000"));
+    ParkstackWindow again(e.f.folder.path());
+    EXPECT_DOUBLE_EQ(again.programSettings().cardSizeFactor, platform::roundHalfAway(factor, 3));
+    EXPECT_FALSE(again.programSettings().soundOn);
+    EXPECT_DOUBLE_EQ(again.strips().size().factor, platform::roundHalfAway(factor, 3));
 }
 
 TEST(ParkstackWindow, ADamagedSettingsFileIsKeptAsideAndAReadOnlyOneLeftAlone)

@@ -3,8 +3,10 @@
 #include "games/patience/table/CardGeometry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_locale.h"
 #include "controls/common/AboutForm.h"
 #include "games/patience/table/tests/card_codes.h"
 
@@ -374,6 +376,30 @@ TEST(SeasonsWindow, ShowTopScoresTogglesAndAMoveOverThePanelHidesIt)
     show->trigger();
     QTest::mouseClick(w.scoresPanel()->nameLabel(3), Qt::LeftButton);
     EXPECT_FALSE(w.scoresPanel()->isVisible());
+}
+
+// A desktop under a decimal comma: the card size goes into the score file
+// with "." and comes back at the next start.
+TEST(SeasonsWindow, TheCardSizeSurvivesARestartUnderADecimalComma)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    Fixture f;
+    int width = 0;
+    {
+        SeasonsWindow w(f.folder.path());
+        w.action(QStringLiteral("Increase CardSize"))->trigger();
+        width = w.picture(1)->width();
+        w.action(QStringLiteral("Exit"))->trigger();
+    }
+    const auto lines = platform::readLines((f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString());
+    ASSERT_TRUE(lines && lines->size() > 10);
+    EXPECT_EQ((*lines)[10], platform::formatNumber(kStartCardFactor * 1.05, "00.000"));
+    EXPECT_NE((*lines)[10].find('.'), std::string::npos) << (*lines)[10];
+    SeasonsWindow again(f.folder.path());
+    EXPECT_EQ(again.picture(1)->width(), width);
+    EXPECT_EQ(again.picture(1)->width(), toPixels(cardSizeFor(kStartCardFactor * 1.05).cardWidth));
 }
 
 TEST(SeasonsWindow, ExitWritesSettingsAndTheCloseBoxDoesToo)

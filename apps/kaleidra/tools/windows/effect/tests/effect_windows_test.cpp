@@ -38,6 +38,7 @@
 #include "platform/random.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
+#include "tests/support/user_locale.h"
 
 using kaleidra::HeadlessMainHost;
 using kaleidra::testing::RecordingOutside;
@@ -104,11 +105,15 @@ TEST_F(OutsideFixture, TheTagNamesTheEffectOnlyWithinTheIntegerRange)
         {"59", 59}, {"58.5", 58}, {"59.5", 60}, {"X", 0}, {"2147483647", 2147483647},
         {"2147483648", 0}, {"-2147483649", 0}, {"1E+300", 0},
     };
-    for (const Case& c : kCases) {
-        window.SetTag(c.tag);
-        window.show();
-        EXPECT_EQ(window.effectNumber(), c.number) << c.tag;
-        window.hide();
+    // The same on a desktop under a decimal comma.
+    for (const char* locale : {"C", "tr_TR.UTF-8"}) {
+        testsupport::UserLocale user(locale);
+        for (const Case& c : kCases) {
+            window.SetTag(c.tag);
+            window.show();
+            EXPECT_EQ(window.effectNumber(), c.number) << c.tag << " under " << locale;
+            window.hide();
+        }
     }
 }
 
@@ -554,6 +559,17 @@ TEST_F(TextFixture, OpensWithArialAtTwentyAndDrawsAtTheCrosshair)
 
     window.widthCheck()->click();
     EXPECT_TRUE(window.widthBox()->isEnabled());
+}
+
+TEST_F(TextFixture, AnAngleWithAFractionRoundsUnderADecimalComma)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    window.show();
+    window.angleBox()->setText(QStringLiteral("45.5"));
+    EXPECT_EQ(window.angleBar()->Value(), 46);
+    EXPECT_EQ(window.angleBox()->text(), QStringLiteral("46"));
 }
 
 TEST_F(TextFixture, AngleBoxTakesWholeDegreesInRange)

@@ -42,6 +42,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
+#include "tests/support/user_locale.h"
 
 namespace kaleidra {
 namespace {
@@ -592,6 +593,24 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
     EXPECT_EQ(window.widthBox()->text(), QStringLiteral("2000"));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(host.Pic1().Image, before);         // the window never changes the picture
+}
+
+// A typed percentage keeps its fraction on a desktop under a decimal comma.
+TEST_F(ResizeWindow, APercentageWithAFractionUnderADecimalComma)
+{
+    testsupport::UserLocale user("tr_TR.UTF-8");
+    if (!user.available())
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    host.loadPicture(noisy(400, 300));
+    whileShown(window, [&] { window.ShowModal(); }, [&] {
+        type(window.percentBox(), "12.5");
+        EXPECT_EQ(window.widthBox()->text(), QStringLiteral("50"));
+        EXPECT_EQ(window.heightBox()->text(), QStringLiteral("38"));
+        EXPECT_EQ(window.previewCanvas()->size(), QSize(50, 38));
+        release(window.button("Apply"));
+    });
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
+    EXPECT_EQ(window.widthBox()->text(), QStringLiteral("50"));
 }
 
 TEST_F(ResizeWindow, BarsAspectAndDragOnThePreview)
