@@ -1,5 +1,4 @@
 #include "platform/text.h"
-#include "tests/support/scoped_locale.h"
 
 #include "tests/support/user_locale.h"
 
@@ -673,7 +672,7 @@ class TurkishLocale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!turkish_.took())
+        if (!turkish_.available())
             GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
         // Through a variable: the compiler takes toupper's result for never
         // a small letter, as the C locale has it.
@@ -682,7 +681,7 @@ protected:
     }
 
 private:
-    testsupport::ScopedLocale turkish_{LC_ALL, testsupport::kTurkishLocale};
+    testsupport::UserLocale turkish_{testsupport::kTurkishLocale};
 };
 
 TEST_F(TurkishLocale, AsciiCaseFoldsEveryLetterAndLeavesOtherBytes)

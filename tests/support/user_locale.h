@@ -43,5 +43,8 @@ private:
     bool available_ = false;
 };
 
+// A dotless i and a decimal comma in one locale.
+inline constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
+
 } // namespace testsupport
 

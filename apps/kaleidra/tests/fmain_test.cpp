@@ -26,7 +26,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "tests/support/own_files.h"
-#include "tests/support/scoped_locale.h"
+#include "tests/support/user_locale.h"
 #include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -601,8 +601,8 @@ TEST_F(FMainTest, SavesEachFormatAndReadsItBack)
 // extensions must be told apart all the same.
 TEST_F(FMainTest, NamesWithAnIInTheirExtensionSaveAndLoadUnderATurkishLocale)
 {
-    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
-    if (!turkish.took())
+    const testsupport::UserLocale turkish(testsupport::kTurkishLocale);
+    if (!turkish.available())
         GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
     const QImage pic = sample(40, 30);
     load(savePng("src.png", pic));

@@ -21,7 +21,7 @@
 #include "apps/kaleidra/engine/work_files.h"
 #include "imaging/picture/tests/test_support.h"
 #include "platform/files.h"
-#include "tests/support/scoped_locale.h"
+#include "tests/support/user_locale.h"
 
 using kaleidra::SaveFormat;
 
@@ -509,8 +509,8 @@ TEST(PictureFiles, DamagedPngTiffAndGifSayWhatIsWrong)
 // formats, the IFF names and the damage reasons must not follow it.
 TEST(PictureFiles, ExtensionsWithAnIAreKnownUnderATurkishLocale)
 {
-    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
-    if (!turkish.took())
+    const testsupport::UserLocale turkish(testsupport::kTurkishLocale);
+    if (!turkish.available())
         GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
     const volatile int up = std::toupper('i'); // a variable: the compiler takes toupper's result for never small
     ASSERT_EQ(up, 'i');

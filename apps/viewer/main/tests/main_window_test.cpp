@@ -45,7 +45,6 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
-#include "tests/support/scoped_locale.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/user_locale.h"
 
@@ -1223,8 +1222,8 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
 // named in capitals opens as its twin in small letters does.
 TEST_F(Viewer, AnArchiveNamedInCapitalsExpandsUnderATurkishLocale)
 {
-    const testsupport::ScopedLocale turkish(LC_CTYPE, testsupport::kTurkishLocale);
-    if (!turkish.took())
+    const testsupport::UserLocale turkish(testsupport::kTurkishLocale);
+    if (!turkish.available())
         GTEST_SKIP() << "no " << testsupport::kTurkishLocale << " locale on this machine";
     fx::writeFile(data + "in/x.txt", "x");
     fx::writeFile(data + "in/y.txt", "y");
