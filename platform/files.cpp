@@ -281,10 +281,12 @@ std::string temporaryFilePattern(const fs::path& target)
 
 std::string WriteResult::reason() const
 {
+    // The system's own words where it gave a cause other than the refusal itself.
+    const std::string cause = errnum && errnum != EACCES ? " (" + printableText(std::strerror(errnum), 80) + ")" : "";
     switch (error) {
     case WriteError::None: return {};
-    case WriteError::ReadOnlyFile: return "the file is read-only";
-    case WriteError::FolderNotWritable: return "its folder cannot be written";
+    case WriteError::ReadOnlyFile: return "the file is read-only" + cause;
+    case WriteError::FolderNotWritable: return "its folder cannot be written" + cause;
     case WriteError::NotAFile: return "something other than a file stands in its place";
     case WriteError::ProgramFile: return "it is a program, not a data file";
     case WriteError::DamagedNotSetAside: return "it is damaged and was not set aside";
@@ -424,9 +426,9 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     return {};
 }
 
-bool writeAtomic(const fs::path& path, std::string_view bytes)
+WriteResult writeAtomic(const fs::path& path, std::string_view bytes)
 {
-    return static_cast<bool>(writeFileAtomic(path, bytes));
+    return writeFileAtomic(path, bytes);
 }
 
 // ---- Damaged files ------------------------------------------------------------
@@ -656,7 +658,7 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-bool writeLines(const fs::path& path, const std::vector<std::string>& lines)
+WriteResult writeLines(const fs::path& path, const std::vector<std::string>& lines)
 {
     return writeAtomic(path, joinLines(lines));
 }
@@ -697,24 +699,26 @@ std::string joinTextLines(const std::vector<std::string>& lines)
     return marked;
 }
 
-bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
+WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 {
     return writeAtomic(path, joinTextLines(lines));
 }
 
-bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
+WriteResult appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
     // The same refusals as a rewrite; the folder counts only for a new file.
     const fs::path target = lookup(path);
     struct stat st{};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!refusedWrite(target, exists ? &st : nullptr, !exists))
-        return false;
+    if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists); !refused)
+        return refused;
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, joinLines(lines), -1);
-    return (::close(fd) == 0) && ok;
+        return {WriteError::Failed, errno};
+    int err = writeAll(fd, joinLines(lines), -1) ? 0 : errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err ? WriteResult{WriteError::Failed, err} : WriteResult{};
 }
 
 // ---- Items ------------------------------------------------------------------
@@ -923,26 +927,31 @@ std::optional<std::string> RecordFile::read(std::int64_t number) const
     return buf;
 }
 
-bool RecordFile::write(std::int64_t number, std::string_view bytes)
+WriteResult RecordFile::write(std::int64_t number, std::string_view bytes)
 {
     if (size_ == 0 || number < 1 || static_cast<std::uint64_t>(number - 1) > LLONG_MAX / size_ - 1)
-        return false;
+        return {WriteError::Failed, EINVAL};
     std::string record(bytes.substr(0, size_));
     record.resize(size_, '\0');
     int fd = ::open(lookup(path_).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return {WriteError::Failed, errno};
     auto offset = static_cast<off_t>(static_cast<std::uint64_t>(number - 1) * size_);
     std::size_t done = 0;
+    int err = 0;
     // Writing past the end leaves a hole, which reads back as zero bytes.
     while (done < size_) {
         ssize_t n = ::pwrite(fd, record.data() + done, size_ - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
-    bool ok = ::close(fd) == 0 && done == size_;
-    return ok;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err ? WriteResult{WriteError::Failed, err} : WriteResult{};
 }
 
 std::int64_t RecordFile::count() const

@@ -86,7 +86,7 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
 // in its folder), its name held to 200 bytes so that the temporary's name
 // stays within the system's 255 even for the longest target name.
 std::string temporaryFilePattern(const fs::path& target);
-bool writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic succeeded
+WriteResult writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic
 
 // The temporary files ".<name>.XXXXXX" an interrupted rewrite of `path` left
 // in its folder, removed when no process holds them (a writer holds its lock
@@ -188,7 +188,7 @@ void forEachRawLine(std::string_view bytes, Take&& take)
 }
 std::optional<std::vector<std::string>> readLines(const fs::path& path);
 // Each line converted to Windows-1252 and ended with CR LF; written atomically.
-bool writeLines(const fs::path& path, const std::vector<std::string>& lines);
+WriteResult writeLines(const fs::path& path, const std::vector<std::string>& lines);
 std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp1252 CR LF bytes out
 // Text files in the encodings people have (decodeUserText: byte-order marks,
 // valid UTF-8, else Windows-1252), written so that no character is lost:
@@ -196,12 +196,12 @@ std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp125
 // kUtf8Bom; CR LF ends, written atomically.
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::string joinTextLines(const std::vector<std::string>& lines);
-bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
+WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
 // False, and nothing written, where a rewrite would be refused: a read-only
 // file or folder (whoever runs the program), a folder or other non-file in
 // its place, a file marked damaged.
-bool appendLines(const fs::path& path, const std::vector<std::string>& lines);
+WriteResult appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
 // Test hook: makes every following writeAtomic stop writing after `bytes`
 // bytes, as a full disk would, so tests can interrupt a rewrite half-way;
@@ -263,7 +263,7 @@ class RecordFile {
 public:
     RecordFile(fs::path path, std::size_t recordSize);
     std::optional<std::string> read(std::int64_t number) const;
-    bool write(std::int64_t number, std::string_view bytes); // padded or cut to the size
+    WriteResult write(std::int64_t number, std::string_view bytes); // padded or cut to the size
     std::int64_t count() const;                               // whole records in the file
     const fs::path& path() const { return path_; }
     std::size_t recordSize() const { return size_; }

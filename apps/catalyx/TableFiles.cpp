@@ -99,7 +99,7 @@ void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths,
     std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
                                      : kind == TableFileKind::Csv ? CsvTableLines(t)
                                                                   : TextTableLines(t, widths);
-    const bool ok = platform::writeTextLines(path, lines);
+    const bool ok = bool(platform::writeTextLines(path, lines));
     w_.endTableProgress();
     w_.showMiddle({});
     if (!ok) {
@@ -239,10 +239,10 @@ void TableFiles::saveTree(bool html)
     bool ok = false;
     if (html) {
         const auto page = TreeHtmlPage(root, stamp);
-        ok = page && platform::writeTextLines(path, {*page});
+        ok = page && bool(platform::writeTextLines(path, {*page}));
     } else {
         const auto lines = TreePrintLines(root, stamp);
-        ok = lines && platform::writeTextLines(path, *lines);
+        ok = lines && bool(platform::writeTextLines(path, *lines));
     }
     w_.endTableProgress();
     w_.showMiddle({});

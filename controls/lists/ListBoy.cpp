@@ -195,7 +195,7 @@ bool ListBoy::LoadFile(const std::filesystem::path& fileName)
     return true;
 }
 
-bool ListBoy::SaveFile(const std::filesystem::path& fileName) const
+platform::WriteResult ListBoy::SaveFile(const std::filesystem::path& fileName) const
 {
     std::vector<std::string> lines;
     lines.reserve(items_.size());

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 class QListWidget;
 
 namespace controls {
@@ -72,7 +74,7 @@ public:
     bool LoadFile(const std::filesystem::path& fileName);
     // Writes each item's text (not its data) as a CR LF line, atomically.
     // False when the file could not be written; the old file stays whole.
-    bool SaveFile(const std::filesystem::path& fileName) const;
+    platform::WriteResult SaveFile(const std::filesystem::path& fileName) const;
 
     // Numeric data order; items with equal data in ascending order of their
     // stored text (reversed in the descending sort).

@@ -148,7 +148,7 @@ std::string stampNow()
     return text;
 }
 
-bool WritePackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& words,
+platform::WriteResult WritePackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& words,
                            std::string_view key)
 {
     return platform::writeAtomic(path, packedBytes(words, key, stampNow()));

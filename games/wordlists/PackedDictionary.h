@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace wordlists {
 
 // The base the writer uses.
@@ -56,7 +58,7 @@ std::string stampNow();
 
 // Writes the words to `path` through a temporary file and a rename. False,
 // and the old file left whole, on any failure.
-bool WritePackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& words,
+platform::WriteResult WritePackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& words,
                            std::string_view key);
 
 struct VerifyResult {

@@ -49,7 +49,7 @@ bool isUpperWord(std::string_view word, std::size_t length)
     return true;
 }
 
-bool appendPlainWord(const std::filesystem::path& path, std::string_view word)
+platform::WriteResult appendPlainWord(const std::filesystem::path& path, std::string_view word)
 {
     std::vector<std::string> lines;
     if (const auto bytes = platform::readBytes(path); bytes && !bytes->empty()) {

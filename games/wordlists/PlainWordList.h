@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace wordlists {
 
 struct PlainListRead {
@@ -31,6 +33,6 @@ bool isUpperWord(std::string_view word, std::size_t length);
 // Appends `word` in upper case and CR LF to the list, creating it when
 // missing. A last line without its line end gets one first, so the new word
 // always stands on a line of its own. False when the file cannot be written.
-bool appendPlainWord(const std::filesystem::path& path, std::string_view word);
+platform::WriteResult appendPlainWord(const std::filesystem::path& path, std::string_view word);
 
 } // namespace wordlists

@@ -765,7 +765,7 @@ std::string AddBackslash(const std::string& path)
     return path + "\\";
 }
 
-bool SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings)
+platform::WriteResult SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings)
 {
     return platform::writeAtomic(platform::findFile(programFolder, "FltSet.dat"), settings.bytes());
 }
@@ -781,7 +781,7 @@ bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettin
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         settings = FilterSettings{};
-        return SaveFilterSettings(programFolder, settings);
+        return bool(SaveFilterSettings(programFolder, settings));
     }
     constexpr int kMaxStep = 49;   // a 101 by 101 user kernel
     const auto data = platform::readBytes(path);

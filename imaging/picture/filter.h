@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "imaging/picture/pixel_buffer.h"
+#include "platform/files.h"
 
 namespace picture {
 
@@ -106,7 +107,7 @@ struct FilterSettings {
 int kernelSizeOfStep(std::int32_t step);
 
 bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings);
-bool SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings);
+platform::WriteResult SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings);
 std::string AddBackslash(const std::string& path);
 
 } // namespace picture

@@ -310,7 +310,7 @@ TEST_F(FilesTest, AppendingIsRefusedWhereARewriteWouldBe)
     fs::create_directory(dir / "folder.txt");
     EXPECT_FALSE(appendLines(dir / "folder.txt", {"more"}));
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool made = appendLines(dir / "new.txt", {"more"});
+    const WriteResult made = appendLines(dir / "new.txt", {"more"});
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_FALSE(made) << "a read-only folder";
     EXPECT_EQ(names(), (Names{"PuzTemp.sud", "folder.txt"}));
@@ -321,7 +321,7 @@ TEST_F(FilesTest, AppendingIsRefusedWhereARewriteWouldBe)
     EXPECT_EQ(get(dir / "PuzTemp.sud.damaged"), "#001\r\n");
     // An existing file takes lines in a read-only folder: nothing new is made there.
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool appended = appendLines(dir / "PuzTemp.sud", {"again"});
+    const WriteResult appended = appendLines(dir / "PuzTemp.sud", {"again"});
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_TRUE(appended);
 }

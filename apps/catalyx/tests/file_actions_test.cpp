@@ -99,7 +99,7 @@ TEST(Versions, AWriteFailingHalfWayLeavesTheOldFileWhole)
     tmp.file("big.txt", std::string(10000, 'n'));
     platform::failAtomicWritesAfter(100);
     const bool ok = CopyFileAtomic(tmp.path("big.txt"), target);
-    const bool written = platform::writeLines(target, std::vector<std::string>(50, "a new line of the export"));
+    const bool written = bool(platform::writeLines(target, std::vector<std::string>(50, "a new line of the export")));
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(written);

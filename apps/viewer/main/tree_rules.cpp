@@ -242,7 +242,7 @@ bool AppendBasketPath(const std::string& basketPath, const std::string& path, co
     if (!out.empty() && out.back() != '\n' && out.back() != '\r')
         out += "\r\n";
     out += encodedBasketLine(path, key);
-    return platform::writeAtomic(basketPath, out);
+    return bool(platform::writeAtomic(basketPath, out));
 }
 
 bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key)
@@ -257,7 +257,7 @@ bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, 
     for (std::size_t i = 1; i < lines->size(); ++i)
         if ((*lines)[i] != line)
             out += (*lines)[i] + "\r\n";
-    return platform::writeAtomic(basketPath, out);
+    return bool(platform::writeAtomic(basketPath, out));
 }
 
 std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std::vector<std::string>& done,

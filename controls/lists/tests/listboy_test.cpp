@@ -407,7 +407,7 @@ TEST_F(TempFolder, InterruptedSaveKeepsTheOldFileWhole)
     const fs::path target = write("list.txt", "old one\r\nold two\r\n");
     ListBoy l = listOf({"a much longer first line", "second"});
     platform::failAtomicWritesAfter(5); // the disk fills part-way through
-    const bool saved = l.SaveFile(target);
+    const platform::WriteResult saved = l.SaveFile(target);
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(saved);
     EXPECT_EQ(bytesOf(target), "old one\r\nold two\r\n");

@@ -85,7 +85,7 @@ std::string pictureListBytes(const std::vector<PictureEntry>& entries)
     return platform::joinLines(lines);
 }
 
-bool writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
+platform::WriteResult writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
 {
     return platform::writeAtomic(file, pictureListBytes(entries));
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace spinnel {
 
 constexpr int kMaxPictures = 1000;
@@ -52,7 +54,7 @@ ListRead readPictureList(const std::vector<std::string>& lines,
 std::vector<std::string> listFileLines(const std::filesystem::path& file);
 // The list's bytes as they are written: one line per entry, CR LF.
 std::string pictureListBytes(const std::vector<PictureEntry>& entries);
-bool writePictureList(const std::filesystem::path& file, const std::vector<PictureEntry>& entries);
+platform::WriteResult writePictureList(const std::filesystem::path& file, const std::vector<PictureEntry>& entries);
 
 // The file's length in bytes; 0 when it is missing or cannot be measured.
 std::uintmax_t fileSizeOrZero(const std::filesystem::path& path);

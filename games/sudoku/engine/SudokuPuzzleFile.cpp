@@ -109,7 +109,7 @@ bool SudokuPuzzleFile::append(const std::string& path, const std::string& puzzle
     number = hasContent ? SudokuPuzzleFile::countHeaders(bytes) : 0;
     number += 1;
     bytes += platform::joinLines(SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
-    return platform::writeAtomic(file, bytes);
+    return bool(platform::writeAtomic(file, bytes));
 }
 
 namespace {

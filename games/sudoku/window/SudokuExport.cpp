@@ -34,8 +34,8 @@ void SudokuPrintout::exportGrid(Format format, FNDialog& saveDialog)
     if (path.empty() || !OverwriteQuestion(qs(path), &session_.window())) return;
     bool ok = true;
     switch (format) {
-    case Format::Text: ok = platform::writeLines(path, sudoku::exportTextLines(g)); break;
-    case Format::Csv: ok = platform::writeLines(path, sudoku::exportCsvLines(g)); break;
+    case Format::Text: ok = bool(platform::writeLines(path, sudoku::exportTextLines(g))); break;
+    case Format::Csv: ok = bool(platform::writeLines(path, sudoku::exportCsvLines(g))); break;
     case Format::Xls: ok = writeWorksheet(path); break;
     }
     if (!ok) return session_.tell("Puzzle and its solution could not be saved in file: " + path);

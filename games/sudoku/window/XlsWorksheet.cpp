@@ -76,7 +76,7 @@ std::int16_t XlsWorksheet::CloseFile()
     if (!open_) return 0;
     put(header(0x000A, 0));
     open_ = false;
-    const bool written = platform::writeAtomic(path_, bytes_);
+    const bool written = bool(platform::writeAtomic(path_, bytes_));
     bytes_.clear();
     return written ? 0 : ErrPathAccess;
 }

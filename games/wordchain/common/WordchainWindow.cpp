@@ -382,7 +382,7 @@ void WordchainWindow::saveCommand()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = picture_->image().save(&buffer, "BMP");
-    const bool written = encoded && platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const bool written = encoded && bool(platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     QApplication::restoreOverrideCursor();
     if (!written) {
         say(QStringLiteral("The bitmap could not be written to:\r\n") + path);

@@ -68,7 +68,7 @@ void checkTable(const std::vector<std::string>& words)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto file = workFolder() / "L1Ascii.txt";
-    need(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size)));
+    need(bool(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size))));
     const auto read = wordlists::readWordList(file, kKey);
     if (!read.ok()) {
         need(read.words.empty());
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const auto packed = workFolder() / "L1Packed.txt";
-    need(wordlists::WritePackedDictionary(packed, read.words, kKey));
+    need(bool(wordlists::WritePackedDictionary(packed, read.words, kKey)));
     std::size_t handed = 0;
     const auto verified = wordlists::VerifyPackedDictionary(packed, read.words, kKey,
                                                             [&](const std::string&) { ++handed; });

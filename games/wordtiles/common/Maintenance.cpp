@@ -57,7 +57,7 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
         return fail();
     if (check.kind == wordlists::VerifyResult::Kind::Mismatch) {
         steps.message("Error " + std::to_string(check.line) + check.expected + check.acceptedBefore);
-        const bool restored = platform::writeAtomic(files.level, *original);
+        const bool restored = bool(platform::writeAtomic(files.level, *original));
         table.words() = std::move(before);
         if (!restored) {
             steps.message("Error in creating backup file " + backupText + " update not done");

@@ -138,7 +138,7 @@ void Gridx::Cls()
 
 bool Gridx::Save2File(const QString& path)
 {
-    const bool ok = model_.Save2File(path.toStdString());
+    const bool ok = bool(model_.Save2File(path.toStdString()));
     update();
     return ok;
 }

@@ -334,7 +334,7 @@ void GridxModel::loadCellFileLines(const std::vector<std::string>& lines)
         }
 }
 
-bool GridxModel::Save2File(const std::filesystem::path& path)
+platform::WriteResult GridxModel::Save2File(const std::filesystem::path& path)
 {
     return platform::writeLines(path, cellFileLines());
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace gridx {
 
 using Colour = std::int64_t; // a 32-bit colour value; -1 = "the surface's"
@@ -92,7 +94,7 @@ public:
     // over); stops at the first bad line, keeping the cells read. The current
     // cell is forgotten.
     void loadCellFileLines(const std::vector<std::string>& lines);
-    bool Save2File(const std::filesystem::path& path);
+    platform::WriteResult Save2File(const std::filesystem::path& path);
     void LoadFromFile(const std::filesystem::path& path);
 
 private:

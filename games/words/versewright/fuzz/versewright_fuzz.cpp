@@ -52,7 +52,7 @@ void compile(const std::string& text, platform::Random& rng)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto file = workFolder() / "words.txt";
-    need(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size)));
+    need(bool(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size))));
     const auto read = versewright::readProfilesFile(file);
     need(read.has_value());
     need(!read->texts.empty() && read->goodProfiles <= read->texts.size());
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Update writes a spaced file, Save as a dense one; both read back alike.
     for (const bool spaced : {true, false}) {
         const std::string bytes = versewright::profilesBytes(read->texts, spaced);
-        need(platform::writeAtomic(file, bytes));
+        need(bool(platform::writeAtomic(file, bytes)));
         const auto back = versewright::readProfilesFile(file);
         need(back.has_value() && back->damage.empty() && back->goodProfiles == read->goodProfiles);
         need(back->texts.size() == read->texts.size());

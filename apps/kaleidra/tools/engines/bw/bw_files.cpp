@@ -73,7 +73,7 @@ bool SaveTwoColourBmp(const std::string& path, const BwBuffers& buffers, const B
                       const BwProgress& progress)
 {
     const std::string bytes = twoColourBmpBytes(buffers, table, progress);
-    return !bytes.empty() && platform::writeAtomic(path, bytes);
+    return !bytes.empty() && bool(platform::writeAtomic(path, bytes));
 }
 
 std::string bmp32Bytes(const QImage& picture)
@@ -100,7 +100,7 @@ std::string bmp32Bytes(const QImage& picture)
 bool Save32BitBmp(const std::string& path, const QImage& picture)
 {
     const std::string bytes = bmp32Bytes(picture);
-    return !bytes.empty() && platform::writeAtomic(path, bytes);
+    return !bytes.empty() && bool(platform::writeAtomic(path, bytes));
 }
 
 } // namespace kaleidra
