@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "tests/support/text_fit.h"
 
+#include <cerrno>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -430,7 +431,8 @@ TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
     platform::failAtomicWritesAfter(20);
     s.window.action("TableHtml")->trigger();
     platform::failAtomicWritesAfter(std::nullopt);
-    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out);
+    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out + "\n" +
+                                                   platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
     EXPECT_EQ(platform::readBytes(out), "the old page");
 
     // Version mode writes beside it.

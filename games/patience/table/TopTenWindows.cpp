@@ -1,6 +1,7 @@
 #include "games/patience/table/TopTenWindows.h"
 
 #include "games/patience/table/CardTableView.h"
+#include "games/patience/table/SettingsFileKeeper.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -234,7 +235,7 @@ std::optional<platform::WriteResult> TopTenKeeper::writeOverFile(const std::func
 void TopTenKeeper::tellWriteFailed(const platform::WriteResult& written) const
 {
     platform::msgBox(QStringLiteral("Error writing file: ") + fileName_ + QStringLiteral("\r\n") +
-                         QString::fromStdString(written.reason()) + QStringLiteral("; it is left as it is."),
+                         QString::fromStdString(written.reason() + whatWasLeft(file().resolvedPath())),
                      platform::MsgButtons::Ok, title_, platform::MsgIcon::None, 1, parent_);
 }
 

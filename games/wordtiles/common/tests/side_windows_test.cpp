@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -203,7 +204,9 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created (No space left on device), options not saved"))
+    const std::string noSpace = platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason();
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith(QString::fromStdString("could not be created (" + noSpace +
+                                                                           "), options not saved")))
         << dialogs_.messageTexts()[0].toStdString();
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
@@ -744,7 +747,8 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     EXPECT_EQ(dialogs_.messageTexts().back(),
               "Error in creating backup file " +
                   QString::fromStdString(platform::findFile(platform::programFolder(), "SysDik2Backup.txt").string()) +
-                  " update not done");
+                  " update not done (" +
+                  QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason()) + ")");
 }
 
 // WCAG contrast ratio of two colours, 1 to 21.
