@@ -99,13 +99,14 @@ void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths,
     std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
                                      : kind == TableFileKind::Csv ? CsvTableLines(t)
                                                                   : TextTableLines(t, widths);
-    const bool ok = bool(platform::writeTextLines(path, lines));
+    const platform::WriteResult written = platform::writeTextLines(path, lines);
     w_.endTableProgress();
     w_.showMiddle({});
-    if (!ok) {
-        w_.message(qs(kind == TableFileKind::Text ? "Error saving to " + path
-                                                  : "Unable to create " + std::string(texts.created) + " file." + lb +
-                                                        "Filename: " + path));
+    if (!written) {
+        w_.message(qs((kind == TableFileKind::Text ? "Error saving to " + path
+                                                   : "Unable to create " + std::string(texts.created) + " file." + lb +
+                                                         "Filename: " + path) +
+                      lb + written.reason()));
         return;
     }
     s_.lastFilePath = path;
@@ -120,9 +121,9 @@ bool TableFiles::saveExportLines(bool html, const std::vector<std::string>& line
                                              html ? kHtmlFilter : kCsvFilter);
     if (path.empty() || !confirmReplace(path))
         return false;
-    if (!platform::writeTextLines(path, lines)) {
+    if (const platform::WriteResult written = platform::writeTextLines(path, lines); !written) {
         w_.message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create CSV file.") + lb +
-                      "Filename: " + path));
+                      "Filename: " + path + lb + written.reason()));
         return false;
     }
     s_.lastFilePath = path;
@@ -236,19 +237,19 @@ void TableFiles::saveTree(bool html)
     progress.begin(html ? "creating Tree HTML" : "creating Tree print file");
     const ExportNode root = exportNode(w_.folderTree()->topLevelItem(0));
     const ExportStamp stamp = StampNow();
-    bool ok = false;
+    std::optional<platform::WriteResult> written; // none when the tree gave no page
     if (html) {
-        const auto page = TreeHtmlPage(root, stamp);
-        ok = page && bool(platform::writeTextLines(path, {*page}));
+        if (const auto page = TreeHtmlPage(root, stamp))
+            written = platform::writeTextLines(path, {*page});
     } else {
-        const auto lines = TreePrintLines(root, stamp);
-        ok = lines && bool(platform::writeTextLines(path, *lines));
+        if (const auto lines = TreePrintLines(root, stamp))
+            written = platform::writeTextLines(path, *lines);
     }
     w_.endTableProgress();
     w_.showMiddle({});
-    if (!ok) {
+    if (!written || !*written) {
         w_.message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create PRN file.") + lb +
-                      "Filename: " + path));
+                      "Filename: " + path + (written ? lb + written->reason() : std::string())));
         return;
     }
     s_.lastFilePath = path;

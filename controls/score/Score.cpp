@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 
 #include <QFont>
+#include <filesystem>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -238,6 +239,8 @@ ScoreStatus Score::onFile(const std::function<ScoreStatus(ScoreRecordFile&, std:
     }
     game_ = QString::fromStdString(name);
     writeProblem_ = QString::fromStdString(file.writeProblem());
+    std::error_code ec;
+    fileThere_ = std::filesystem::exists(std::filesystem::symlink_status(file.resolvedPath(), ec));
     return status;
 }
 
@@ -260,9 +263,10 @@ bool Score::report(ScoreStatus status, bool asked)
     case ScoreStatus::CannotWrite:
         lastError_ = writeProblem_.isEmpty()
                          ? QStringLiteral("The score file %1 cannot be written. The scores were not changed.").arg(file)
-                         : QStringLiteral("The score file %1 cannot be written: %2. It is left as it is and the "
-                                          "scores were not changed.")
-                               .arg(file, writeProblem_);
+                         : QStringLiteral("The score file %1 cannot be written: %2. %3 the scores were not changed.")
+                               .arg(file, writeProblem_,
+                                    fileThere_ ? QStringLiteral("It is left as it is and")
+                                               : QStringLiteral("No file was made and"));
         break;
     case ScoreStatus::Damaged:
         lastError_ = QStringLiteral("The score file %1 is damaged and is left as it is. The scores were not changed.")

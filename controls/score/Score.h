@@ -133,6 +133,7 @@ private:
     bool asideTold_ = false;          // the user has just been told of leftAlone_
     bool labelsFitted_ = false;
     QString writeProblem_;            // why the last write failed, in plain words
+    bool fileThere_ = true;           // whether a file stood there after it
     QStringList changed_;
 
     QGroupBox* frame_ = nullptr;

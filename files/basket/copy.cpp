@@ -37,9 +37,10 @@ bool writeAll(int fd, const char* p, std::size_t n)
     return true;
 }
 
-void reportFailure(const std::string& from, const std::string& to)
+// `why`, the system's reason when a copy was tried, goes on a line of its own.
+void reportFailure(const std::string& from, const std::string& to, const std::string& why = {})
 {
-    tell("error copying:\r\n" + from + "\r\nTO\r\n" + to);
+    tell("error copying:\r\n" + from + "\r\nTO\r\n" + to + (why.empty() ? std::string() : "\r\n" + why));
 }
 
 // A name taken from a list may only name a file in the target folder.
@@ -67,9 +68,9 @@ RowResult copyOneRow(OverwriteList& list, const std::string& source, const std::
                          FormatSize(static_cast<double>(SafeFileLen(source))), FileTimeText(source, 1));
         return RowResult::Pair;
     }
-    if (!CopyFileSafely(source, destination)) {
+    if (std::string why; !CopyFileSafely(source, destination, &why)) {
         talk().busyPointer(false);
-        reportFailure(source, destination);
+        reportFailure(source, destination, why);
         return RowResult::Skipped;
     }
     return RowResult::Copied;

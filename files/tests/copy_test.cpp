@@ -9,6 +9,8 @@
 #include "files/tree/file_info.h"
 #include "files/view_window.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,7 +184,9 @@ TEST_F(Copying, AFailingCopyIsReportedAndNotCounted)
     fs::remove(src.path / "a.txt");
     const std::string folder = copyAll();
     ASSERT_EQ(rt.texts().size(), 2u);
-    EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "a.txt\r\nTO\r\n" + folder + "a.txt");
+    EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "a.txt\r\nTO\r\n" + folder + "a.txt\r\n" +
+                                 std::strerror(ENOENT))
+        << "the system's reason follows";
     EXPECT_EQ(rt.texts()[1], " 1 files copied to:\r\n" + folder);
     EXPECT_EQ(fx::treeOf(dst.path), (Names{"b.txt"}));
 }
@@ -332,7 +336,7 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     TimestampCopyFileSet(s, three, 3, 3);
     ASSERT_EQ(rt.texts().size(), 1u);
     EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "noext\r\nTO\r\n" + three +
-                                 "01Jan1601^00_00_00-001");
+                                 "01Jan1601^00_00_00-001\r\n" + std::strerror(ENOENT));
 
     ResetOverwriteList(s.overwrites);
     std::string one = (dst.path / "one").string();

@@ -595,8 +595,12 @@ void CrosswordWindow::copyToBitmap()
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = gridPicture_->image().save(&buffer, "BMP");
-    if (!encoded || !platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
-        return message("error saving: " + ss(path) + "\r\nThe file was not changed.");
+    const platform::WriteResult written =
+        encoded ? platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
+                : platform::WriteResult{platform::WriteError::Failed};
+    if (!written)
+        return message("error saving: " + ss(path) + "\r\n" + (encoded ? written.reason() : "the picture could not be made") +
+                       "; the file was not changed.");
     message("Puzzle copied to:\r\n" + ss(path) + "\r\n" + platform::numberText(static_cast<double>(data.size())) +
             " bytes");
 }

@@ -1144,8 +1144,9 @@ void MarblixWindow::saveGame(const QString& name)
                                              ? std::filesystem::path(ss(path))
                                              : platform::currentFolder() / ss(path);
     const auto real = platform::findFile(target.parent_path(), target.filename().string());
-    if (!platform::writeLines(real, gameLines(game_.toSaved()))) {
-        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\nthe file could not be written"),
+    if (const platform::WriteResult written = platform::writeLines(real, gameLines(game_.toSaved())); !written) {
+        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\nthe file could not be written (") +
+                             QString::fromStdString(written.reason()) + QStringLiteral(")"),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }

@@ -32,8 +32,10 @@ bool SaveDIB(const QImage& image, const std::string& fileName, std::int32_t qual
     writer.setQuality(quality);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         return fail("The JPEG encoder failed: " + writer.errorString().toStdString());
-    if (!platform::writeAtomic(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return fail("The file " + fileName + " could not be written.");
+    if (const platform::WriteResult written =
+            platform::writeAtomic(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        !written)
+        return fail("The file " + fileName + " could not be written (" + written.reason() + ").");
     return true;
 }
 

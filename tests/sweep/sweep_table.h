@@ -52,14 +52,14 @@ inline constexpr ProgramFiles kPrograms[] = {
     {"Topic", "Oddities.tpc"},
     {"Versewright", "words.txt"},
     {"awari", "scores.sco", "scores.sco.lock"},
-    {"broken", "Rivide.Sco|backs.png|clubs2.png|diamond2.png|hearts2.png|spades2.png"},
+    {"broken", "Rivide.Sco|backs.png|clubs2.png|diamond2.png|hearts2.png|spades2.png", "Rivide.Sco.lock"},
     {"conquer", "cnqstart.dat|Zodivud.txt|DEFAULT.cma|DEFAULT.cpr|DEFAULT.png"},
     {"dodge", ""},
     {"hex", ""},
     {"maze", "maze.pro"},
     {"nim", "scores.sco", "scores.sco.lock"},
     {"viewer", "Viewer.pro"},
-    {"vodid", "Vodid.Sco|backs.png|clubs2.png|diamond2.png|hearts2.png|spades2.png"},
+    {"vodid", "Vodid.Sco|backs.png|clubs2.png|diamond2.png|hearts2.png|spades2.png", "Vodid.Sco.lock"},
     {"vora", "vora.cfg"},
 };
 

@@ -84,13 +84,19 @@ bool SameFile(const std::string& a, const std::string& b)
     return !ec && same;
 }
 
-bool CopyFileAtomic(const std::string& source, const std::string& destination)
+bool CopyFileAtomic(const std::string& source, const std::string& destination, std::string* why)
 {
     const auto bytes = platform::readBytes(source);
-    if (!bytes)
+    if (!bytes) {
+        if (why)
+            *why = "the file cannot be read";
         return false;
-    if (!platform::writeAtomic(destination, *bytes))
+    }
+    if (const platform::WriteResult written = platform::writeAtomic(destination, *bytes); !written) {
+        if (why)
+            *why = written.reason();
         return false;
+    }
     std::error_code ec;
     fs::permissions(destination, fs::status(source, ec).permissions(), ec);
     return true;
@@ -124,11 +130,13 @@ void CopyFileVersioned(const std::string& sourceFolder, const std::string& name,
     const std::string source = sourceFolder + name;
     std::string destination = destinationFolder + name;
     auto copy = [&](const std::string& to) {
-        if (CopyFileAtomic(source, to)) {
+        std::string why;
+        if (CopyFileAtomic(source, to, &why)) {
             ++batch.copied;
             return;
         }
-        talk.notice("Error copying file:" + std::string(kLineBreak) + source + kLineBreak + "to" + kLineBreak + to);
+        talk.notice("Error copying file:" + std::string(kLineBreak) + source + kLineBreak + "to" + kLineBreak + to +
+                    kLineBreak + why);
         batch.running = false;
     };
     auto stopAllTaken = [&](const std::string& path) {

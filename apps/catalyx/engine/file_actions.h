@@ -39,7 +39,8 @@ bool SameFile(const std::string& a, const std::string& b);
 
 // Copies through a temporary file renamed into place; false (the target as
 // it was) on any failure.
-bool CopyFileAtomic(const std::string& source, const std::string& destination);
+// `why`, when given, says why a copy failed.
+bool CopyFileAtomic(const std::string& source, const std::string& destination, std::string* why = nullptr);
 
 // The question before a writer replaces an existing file. Overwrite mode
 // (0) asks and deletes nothing: the writer then replaces the file by its own

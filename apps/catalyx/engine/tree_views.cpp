@@ -193,8 +193,9 @@ TreeResult MakeTree(FileTable& table, TreeKind kind, int column, const fs::path&
         lines.push_back(key + "\t" + path + "\t" + path);
         ++written;
     }
-    if (!platform::writeTextLines(scratch, lines)) {
-        result.message = "Unable to write the tree file:" + std::string(kLineBreak) + scratch.string();
+    if (const platform::WriteResult written = platform::writeTextLines(scratch, lines); !written) {
+        result.message = "Unable to write the tree file:" + std::string(kLineBreak) + scratch.string() +
+                         std::string(kLineBreak) + written.reason();
         return result;
     }
     if (kind == TreeKind::Item && written == 0) {

@@ -16,6 +16,7 @@
 #include "tests/support/modifier_keys.h"
 #include "tests/support/text_fit.h"
 
+#include <cerrno>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -475,7 +476,8 @@ TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
     platform::failAtomicWritesAfter(20);
     s.window.action("TableHtml")->trigger();
     platform::failAtomicWritesAfter(std::nullopt);
-    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out);
+    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out + "\n" +
+                                                   platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
     EXPECT_EQ(platform::readBytes(out), "the old page");
 
     // Version mode writes beside it.

@@ -117,12 +117,13 @@ bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize)
         host.SetBusyPointer(false);
         return false;
     }
-    const bool written = picture::SaveDIB(copy, name, 100);
+    std::string why;
+    const bool written = picture::SaveDIB(copy, name, 100, &why);
     host.SetBusyPointer(false);
     std::error_code ec;
     const auto length = written ? std::filesystem::file_size(name, ec) : 0;
     if (!written || ec) {
-        tell(host, failure);
+        tell(host, failure + QStringLiteral("\r\n") + QString::fromStdString(written ? ec.message() : why));
         return false;
     }
     tell(host, QStringLiteral("Picture copied in jpeg format to:\r\n") + QString::fromStdString(name) +

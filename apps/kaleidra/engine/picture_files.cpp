@@ -195,8 +195,10 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
         setError(error, "no writer for this extension");
         return false;
     }
-    if (!platform::writeAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        setError(error, "cannot write " + path);
+    if (const platform::WriteResult written =
+            platform::writeAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        !written) {
+        setError(error, "cannot write " + path + " (" + written.reason() + ")");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <QApplication>
@@ -672,6 +673,32 @@ TEST_F(FMainTest, OverwriteQuestionAndRefusal)
     window->menus().action("Savefile0")->trigger();
     EXPECT_EQ(asked().last(), "OverWrite file: " + target + " ?");
     EXPECT_EQ(platform::readBytes(target.toStdString()).value_or(""), "old");
+}
+
+TEST_F(FMainTest, AFullDiskSaysWhyAndKeepsTheOldFileAndTheChangeMark)
+{
+    load(savePng("src.png", sample(20, 20)));
+    const QString target = env.path() + "/full.png";
+    const QString fresh = env.path() + "/fresh.png";
+    ASSERT_TRUE(platform::writeAtomic(target.toStdString(), "old"));
+    const QString noSpace = QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
+    for (const QString& path : {target, fresh}) {
+        window->SetPictureChanged(true);
+        dialogs.clear();
+        dialogs.answerMessage(MsgResult::No);
+        dialogs.answerFile(path);
+        if (path == target)
+            dialogs.answerMessage(MsgResult::Yes); // overwrite it
+        platform::failAtomicWritesAfter(10);
+        window->menus().action("Savefile0")->trigger();
+        platform::failAtomicWritesAfter(std::nullopt);
+        ASSERT_FALSE(asked().isEmpty());
+        EXPECT_TRUE(asked().last().startsWith("Failed to Convert")) << asked().last().toStdString();
+        EXPECT_TRUE(asked().last().contains(noSpace)) << asked().last().toStdString();
+        EXPECT_TRUE(window->PictureChanged());
+    }
+    EXPECT_EQ(platform::readBytes(target.toStdString()).value_or(""), "old");
+    EXPECT_FALSE(QFile::exists(fresh));
 }
 
 TEST_F(FMainTest, UnknownExtensionWritesNothingAndKeepsTheChangeMark)

@@ -38,6 +38,9 @@ using platform::qs;
 
 namespace {
 const std::string kMarkerKey(ScrambleKeys::kDefaultMarkerKey);
+
+// A failed copy's reason on a line of its own after the message, when there is one.
+std::string reasonLine(const std::string& why) { return why.empty() ? std::string() : "\r\n" + why; }
 }
 
 void CopyCommands::copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name)
@@ -62,7 +65,7 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
         state_.pendingCommand.clear();
         return;
     default:
-        w_.talk().tell("error copying\r\n" + destName + "\r\nto:\r\n" + dest, kTitle);
+        w_.talk().tell("error copying\r\n" + destName + "\r\nto:\r\n" + dest + reasonLine(r.why), kTitle);
         state_.pendingCommand.clear();
         return;
     }
@@ -109,8 +112,8 @@ void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& d
         if (name.empty())
             return;
     }
-    if (!files::CopyFileSafely(source, folder + name))
-        w_.talk().tell("error copying:\r\n" + source + "\r\nTO\r\n" + name, kTitle);
+    if (std::string why; !files::CopyFileSafely(source, folder + name, &why))
+        w_.talk().tell("error copying:\r\n" + source + "\r\nTO\r\n" + name + reasonLine(why), kTitle);
     else
         ++copiedInSet_;
 }
@@ -246,8 +249,8 @@ void CopyCommands::removeBasketEntry()
     if (parent < 1)
         return;
     const std::string basket = tree.node(parent).key;
-    if (!RemoveBasketEntry(basket, tree.node(node).text, kMarkerKey)) {
-        w_.talk().tell("cannot rewrite the basket file\r\n" + basket, kTitle);
+    if (std::string why; !RemoveBasketEntry(basket, tree.node(node).text, kMarkerKey, &why)) {
+        w_.talk().tell("cannot rewrite the basket file\r\n" + basket + reasonLine(why), kTitle);
         return;
     }
     tree.remove(node);
@@ -351,7 +354,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
     case OneCopy::Outcome::Declined:
         break;
     default:
-        w_.talk().tell("error copying: " + source + "\r\nto: " + dest + destName, "Error");
+        w_.talk().tell("error copying: " + source + "\r\nto: " + dest + destName + reasonLine(r.why), "Error");
         break;
     }
 }

@@ -229,7 +229,7 @@ OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, co
             return out;
         }
     }
-    out.outcome = files::CopyFileSafely(source, out.dest) ? OneCopy::Outcome::Copied : OneCopy::Outcome::Failed;
+    out.outcome = files::CopyFileSafely(source, out.dest, &out.why) ? OneCopy::Outcome::Copied : OneCopy::Outcome::Failed;
     return out;
 }
 
@@ -245,11 +245,15 @@ bool AppendBasketPath(const std::string& basketPath, const std::string& path, co
     return bool(platform::writeAtomic(basketPath, out));
 }
 
-bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key)
+bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,
+                       std::string* why)
 {
     const auto lines = basketLines(basketPath, key);
-    if (!lines)
+    if (!lines) {
+        if (why)
+            *why = "it cannot be read as a basket file";
         return false;
+    }
     std::string line = encodedBasketLine(entry, key);
     if (line.size() >= 2)
         line.resize(line.size() - 2);
@@ -257,7 +261,10 @@ bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, 
     for (std::size_t i = 1; i < lines->size(); ++i)
         if ((*lines)[i] != line)
             out += (*lines)[i] + "\r\n";
-    return bool(platform::writeAtomic(basketPath, out));
+    const platform::WriteResult written = platform::writeAtomic(basketPath, out);
+    if (!written && why)
+        *why = written.reason();
+    return bool(written);
 }
 
 std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std::vector<std::string>& done,

@@ -78,6 +78,7 @@ struct OneCopy {
     enum class Outcome { Copied, Itself, Declined, Failed, NoVersion };
     Outcome outcome = Outcome::Failed;
     std::string dest;  // the file written (or that would have been)
+    std::string why;   // why a copy failed, in the system's words
 };
 OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, const std::string& destName,
                     bool nextVersion, const std::function<bool(const std::string& dest)>& confirmOverwrite);
@@ -86,7 +87,9 @@ OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, co
 // `entry` (the marker line kept); both rewrite the file atomically and give
 // false (file unchanged) when it cannot be read as a basket or written.
 bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key);
-bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key);
+// `why`, when given, says why the file was not rewritten.
+bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,
+                       std::string* why = nullptr);
 
 // "Show all zipped files": the archive nodes still to list, each at most
 // once per command (`done` holds the keys already listed).

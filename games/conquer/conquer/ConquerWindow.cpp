@@ -644,10 +644,12 @@ void ConquerWindow::saveGame()
     const std::string path = chooseFile("*.gam", "save", this);
     if (path.empty())
         return;
-    if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
+    if (const platform::WriteResult written =
+            platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()));
+        !written) {
         if (s.settings.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        tell(qs("The game could not be saved to " + path + "; the game goes on"));
+        tell(qs("The game could not be saved to " + path + " (" + written.reason() + "); the game goes on"));
     }
 }
 

@@ -959,8 +959,9 @@ void OptionsWindow::updateProfile()
     if (path.empty())
         return;
     const auto lines = profileLinesFromBoxes();
-    if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), lines)) {
-        errorMessage(qs("The profile could not be written to " + path));
+    if (const platform::WriteResult written = platform::writeLines(platform::resolvePath(platform::currentFolder(), path), lines);
+        !written) {
+        errorMessage(qs("The profile could not be written to " + path + " (" + written.reason() + ")"));
         return;
     }
     profileLines_ = lines;

@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -329,6 +331,29 @@ TEST_F(MarblixWindowTest, SaveAndLoad)
     EXPECT_EQ(log[0], "Saved game had Standard Layout");
     EXPECT_EQ(log[1], "Loaded>" + path + ".mrq");
     EXPECT_EQ(log[2], "Begin game - Standard Layout");
+}
+
+TEST_F(MarblixWindowTest, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    const QString path = QDir(env_.path()).filePath("mine.mrq");
+    ASSERT_TRUE(platform::writeAtomic(path.toStdString(), "old"));
+    click(w, 21, Qt::LeftButton);
+    click(w, 29, Qt::RightButton);
+    env_.dialogs().clear();
+    env_.dialogs().answerFile(path);
+    env_.dialogs().answerMessage(MsgResult::Ok);
+    platform::failAtomicWritesAfter(20);
+    press(w.button("Save Game"));
+    platform::failAtomicWritesAfter(std::nullopt);
+    ASSERT_GE(env_.dialogs().asked().size(), 2u);
+    const QString shown = env_.dialogs().asked().back().text;
+    EXPECT_TRUE(shown.startsWith("Error reading: " + path + "\r\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason())))
+        << shown.toStdString();
+    EXPECT_EQ(platform::readBytes(path.toStdString()), std::string("old"));
 }
 
 TEST_F(MarblixWindowTest, TraceLogicNeedsTheAccessCode)

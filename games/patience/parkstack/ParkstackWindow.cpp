@@ -535,9 +535,11 @@ void ParkstackWindow::exitCommand()
             return;
         if (r == platform::MsgResult::No) {
             recordLoss();
-        } else if (!platform::writeAtomic(platform::findFile(platform::currentFolder(), "parkstack.pkj"),
-                                          formatSavedGame(game_.piles()))) {
-            platform::msgBox(QStringLiteral("parkstack.pkj could not be written"), platform::MsgButtons::Ok, kTitle,
+        } else if (const platform::WriteResult written = platform::writeAtomic(
+                       platform::findFile(platform::currentFolder(), "parkstack.pkj"), formatSavedGame(game_.piles()));
+                   !written) {
+            platform::msgBox(QStringLiteral("parkstack.pkj could not be written: ") + QString::fromStdString(written.reason()),
+                             platform::MsgButtons::Ok, kTitle,
                              platform::MsgIcon::Exclamation, 1, this);
             return;
         }

@@ -5,6 +5,13 @@
 
 namespace patience {
 
+std::string whatWasLeft(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec)) ? "; it is left as it is."
+                                                                               : "; no file was made.";
+}
+
 std::filesystem::path SettingsFileKeeper::path() const
 {
     return platform::findFile(platform::currentFolder(), name_);
@@ -36,8 +43,7 @@ bool SettingsFileKeeper::write(std::string_view bytes, QWidget* parent)
     const platform::WriteResult written = platform::writeFileAtomic(path(), bytes);
     if (written)
         return true;
-    platform::msgBox(QString::fromStdString(name_ + " could not be written: " + written.reason() +
-                                            "; it is left as it is."),
+    platform::msgBox(QString::fromStdString(name_ + " could not be written: " + written.reason() + whatWasLeft(path())),
                      platform::MsgButtons::Ok, title_, platform::MsgIcon::Exclamation, 1, parent);
     return false;
 }

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace patience {
 
+// How a failed-write message ends: an old file stays as it was; where there
+// was none, none was made.
+std::string whatWasLeft(const std::filesystem::path& file);
+
 class SettingsFileKeeper {
 public:
     enum class Found { Read, Missing, SetAside, LeftInTheWay };

@@ -1,6 +1,7 @@
 #include "games/patience/table/TopTenWindows.h"
 
 #include "games/patience/table/CardTableView.h"
+#include "games/patience/table/SettingsFileKeeper.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -173,11 +174,31 @@ bool TopTenKeeper::insertTopTenResult(int turns)
     if (std::optional<QString> name = askName(turns))
         recordHolderName_ = *name;
     const std::string name = platform::toCp1252(recordHolderName_.toStdString());
-    table_.insert(turns, name);
-    if (writeFile())
+    bool admitted = true;
+    const std::optional<platform::WriteResult> written = writeOverFile([&] {
+        admitted = table_.admits(turns);
+        if (admitted)
+            table_.insert(turns, name);
+        return admitted;
+    });
+    if (!admitted) {
+        // Another copy's records, written while the name was asked, pushed this game out.
+        platform::msgBox(QStringLiteral("The top ten has changed since this game ended: a game of") +
+                             QString::fromStdString(platform::numberText(turns)) +
+                             QStringLiteral(" turns no longer enters it."),
+                         platform::MsgButtons::Ok, title_, platform::MsgIcon::None, 1, parent_);
+        if (panel_)
+            panel_->fill(table_);
+        return false;
+    }
+    if (written && *written)
         rebuildDefaultScores(false);
-    else if (panel_)
-        panel_->fill(table_);
+    else {
+        if (written)
+            tellWriteFailed(*written);
+        if (panel_)
+            panel_->fill(table_);
+    }
     if (panel_)
         panel_->showInFront();
     return true;
@@ -185,15 +206,37 @@ bool TopTenKeeper::insertTopTenResult(int turns)
 
 bool TopTenKeeper::writeFile()
 {
-    if (blocked_)
+    const std::optional<platform::WriteResult> written = writeOverFile({});
+    if (!written)
         return false; // told: what stands there is left as it is
-    const platform::WriteResult written = file().write(table_, settings_);
-    if (written)
-        return true;
+    if (!*written)
+        tellWriteFailed(*written);
+    return bool(*written);
+}
+
+std::optional<platform::WriteResult> TopTenKeeper::writeOverFile(const std::function<bool()>& change)
+{
+    if (blocked_) {
+        if (change)
+            change(); // the game goes on in memory
+        return std::nullopt;
+    }
+    // Another copy may have written its records since this one read the file:
+    // the file's whole entries are taken again under the lock, so none is lost.
+    const SummedScoreFile there = file();
+    platform::FileLock lock(there.resolvedPath());
+    TableSettings theirs = settings_;
+    there.read(table_, theirs);
+    if (change && !change())
+        return std::nullopt;
+    return there.write(table_, settings_);
+}
+
+void TopTenKeeper::tellWriteFailed(const platform::WriteResult& written) const
+{
     platform::msgBox(QStringLiteral("Error writing file: ") + fileName_ + QStringLiteral("\r\n") +
-                         QString::fromStdString(written.reason()) + QStringLiteral("; it is left as it is."),
+                         QString::fromStdString(written.reason() + whatWasLeft(file().resolvedPath())),
                      platform::MsgButtons::Ok, title_, platform::MsgIcon::None, 1, parent_);
-    return false;
 }
 
 } // namespace patience

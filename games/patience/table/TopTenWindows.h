@@ -102,14 +102,24 @@ public:
     // start-up); later reads keep what the player has changed since.
     bool rebuildDefaultScores(bool withSettings = false);
     // A completed game: re-reads the file (rebuilding a damaged one as
-    // above), and when `turns` beats entry 10 asks the
-    // name, merges, writes, reloads and shows the panel. True when it entered.
+    // above), and when `turns` beats entry 10 asks the name, then merges it
+    // into the file as it is after the question (another copy may have
+    // written since), writes, reloads and shows the panel. True when it
+    // entered; a game the file read again no longer admits is said so and
+    // not added.
     bool insertTopTenResult(int turns);
-    // Writes the table and the settings; says so, and why, when the file cannot be written.
+    // Writes the entries of the file as it is now (or the table, when it does
+    // not read whole) with the settings; says so, and why, when the file
+    // cannot be written.
     bool writeFile();
 
 private:
     SummedScoreFile file() const;
+    // Under the file's lock: reads the entries again, applies `change` (when
+    // given; false leaves the file alone) and writes. Nothing when the file is
+    // not to be written or `change` declined.
+    std::optional<platform::WriteResult> writeOverFile(const std::function<bool()>& change);
+    void tellWriteFailed(const platform::WriteResult& written) const;
 
     QString fileName_;
     QString title_;

@@ -258,7 +258,11 @@ std::filesystem::path SoloWindow::scoreFile() const
 bool SoloWindow::writeTable(bool mayWrite)
 {
     // A damaged file that could not be set aside is not written (and not tried).
-    const platform::WriteResult written = mayWrite ? table_.write(scoreFile(), key_) : platform::WriteResult{};
+    return tellNotWritten(mayWrite, mayWrite ? table_.write(scoreFile(), key_) : platform::WriteResult{});
+}
+
+bool SoloWindow::tellNotWritten(bool mayWrite, const platform::WriteResult& written)
+{
     if (mayWrite && written)
         return true;
     const QString why = mayWrite ? QStringLiteral(" (%1)").arg(qs(written.reason())) : QString();
@@ -347,9 +351,18 @@ void SoloWindow::recordEntry(int removed)
     // Another run may have written the file since: its good lines are taken,
     // the others keep what the table held. A damaged file is not reported
     // here, but it is still kept aside before the table is written.
-    const solotap::RecordTable::ReadResult found = table_.read(scoreFile(), key_);
-    table_.enter(platform::toCp1252(form.name().toStdString()), removed);
-    writeTable(found.missing || found.whole() || setAside(found, false));
+    bool mayWrite = false;
+    platform::WriteResult written;
+    {
+        // No other run writes between this read and the write.
+        platform::FileLock lock(scoreFile());
+        const solotap::RecordTable::ReadResult found = table_.read(scoreFile(), key_);
+        table_.enter(platform::toCp1252(form.name().toStdString()), removed);
+        mayWrite = found.missing || found.whole() || setAside(found, false);
+        if (mayWrite)
+            written = table_.write(scoreFile(), key_);
+    }
+    tellNotWritten(mayWrite, written);
 }
 
 void SoloWindow::showScores()

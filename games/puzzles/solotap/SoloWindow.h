@@ -135,6 +135,8 @@ private:
     // Writes the table; when it may not, or the write fails, tells the user
     // the records stay for this run only.
     bool writeTable(bool mayWrite = true);
+    // Says the table was not written and why; true when it was.
+    bool tellNotWritten(bool mayWrite, const platform::WriteResult& written);
     // Moves a damaged record file aside (telling the user when `tell`);
     // false when it is still there and must be left alone.
     bool setAside(const solotap::RecordTable::ReadResult& found, bool tell);

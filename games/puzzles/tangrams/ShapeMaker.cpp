@@ -150,9 +150,9 @@ std::optional<TangramBoard> makeShape(const Geometry& g, unsigned seed)
 
 bool writeShapesFile(const std::filesystem::path& path, int count, std::string* error)
 {
-    if (!platform::writeLines(path, emptyShapesFile())) {
+    if (const platform::WriteResult written = platform::writeLines(path, emptyShapesFile()); !written) {
         if (error)
-            *error = "cannot write " + path.string();
+            *error = "cannot write " + path.string() + " (" + written.reason() + ")";
         return false;
     }
     const auto geo = readGeometry(makeHeader());

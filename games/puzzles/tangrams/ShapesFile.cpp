@@ -171,9 +171,9 @@ bool removeShown(const fs::path& path, int shown, std::string* error)
         r[0] = k < shown ? k : k - 1;
         out.push_back(recordLine(r));
     }
-    if (!platform::writeLines(realPath(path), out)) {
+    if (const platform::WriteResult written = platform::writeLines(realPath(path), out); !written) {
         if (error)
-            *error = "it could not be written";
+            *error = "it could not be written (" + written.reason() + ")";
         return false;
     }
     return true;
@@ -199,9 +199,9 @@ bool appendRecord(const fs::path& path, const Record& record, std::string* error
     while (!lines.empty() && lines.size() > 65 && isBlank(lines.back()))
         lines.pop_back();
     lines.push_back(recordLine(record));
-    if (!platform::writeLines(realPath(path), lines)) {
+    if (const platform::WriteResult written = platform::writeLines(realPath(path), lines); !written) {
         if (error)
-            *error = "it could not be written";
+            *error = "it could not be written (" + written.reason() + ")";
         return false;
     }
     return true;
@@ -215,9 +215,9 @@ bool copyShapes(const fs::path& from, const fs::path& to, std::string* error)
             *error = "it cannot be read";
         return false;
     }
-    if (!platform::writeAtomic(realPath(to), *bytes)) {
+    if (const platform::WriteResult written = platform::writeAtomic(realPath(to), *bytes); !written) {
         if (error)
-            *error = "the copy could not be written";
+            *error = "the copy could not be written (" + written.reason() + ")";
         return false;
     }
     return true;

@@ -239,9 +239,10 @@ bool SudokuEngine::generatePuzzle()
         lines.push_back(row);
     }
     // The scratch list of made puzzles; a file or folder that cannot take it is told of once.
-    if (!platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines) && !scratchNotWrittenTold_) {
+    if (const platform::WriteResult added = platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines);
+        !added && !scratchNotWrittenTold_) {
         scratchNotWrittenTold_ = true;
-        message("The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
+        message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());
     }
     view_->freezeGrid(false);
     controls_.puzzleNumberText = "NEW";

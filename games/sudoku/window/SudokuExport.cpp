@@ -32,17 +32,18 @@ void SudokuPrintout::exportGrid(Format format, FNDialog& saveDialog)
     saveDialog.SetDefaultDir(qs(session_.appFolder()));
     const std::string path = saveDialog.GetFileName(QStringLiteral("SAVE")).toStdString();
     if (path.empty() || !OverwriteQuestion(qs(path), &session_.window())) return;
-    bool ok = true;
+    platform::WriteResult written;
     switch (format) {
-    case Format::Text: ok = bool(platform::writeLines(path, sudoku::exportTextLines(g))); break;
-    case Format::Csv: ok = bool(platform::writeLines(path, sudoku::exportCsvLines(g))); break;
-    case Format::Xls: ok = writeWorksheet(path); break;
+    case Format::Text: written = platform::writeLines(path, sudoku::exportTextLines(g)); break;
+    case Format::Csv: written = platform::writeLines(path, sudoku::exportCsvLines(g)); break;
+    case Format::Xls: written = writeWorksheet(path); break;
     }
-    if (!ok) return session_.tell("Puzzle and its solution could not be saved in file: " + path);
+    if (!written)
+        return session_.tell("Puzzle and its solution could not be saved in file: " + path + " (" + written.reason() + ")");
     session_.tell("Puzzle and its solution saved in file: " + path);
 }
 
-bool SudokuPrintout::writeWorksheet(const std::string& path)
+platform::WriteResult SudokuPrintout::writeWorksheet(const std::string& path)
 {
     const sudoku::SudokuGrid& g = session_.engine().grid();
     bool ok = true;
@@ -71,5 +72,8 @@ bool SudokuPrintout::writeWorksheet(const std::string& path)
             check(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, r + 14, c + 1,
                                static_cast<double>(g.value(sudoku::cellOf(r, c)))));
     check(x.CloseFile());
-    return ok;
+    if (ok)
+        return {};
+    // A failed write gives its reason; a record the sheet refused, none.
+    return x.lastWrite() ? platform::WriteResult{platform::WriteError::Failed} : x.lastWrite();
 }

@@ -79,8 +79,11 @@ void SudokuOptions::write(const std::vector<std::string>& lines)
     const platform::OwnFile file(session_.appFolder(), "Quadrix.cfg");
     const platform::WriteResult written = file.write(platform::joinTextLines(lines));
     // A read-only file or folder leaves the program running on its settings;
-    // the user hears of it once, not at every change.
-    if (!written && !settingsNotWrittenTold_) {
+    // the user hears of it once, not at every change, and again only when a
+    // write fails after one that worked.
+    if (written)
+        settingsNotWrittenTold_ = false;
+    else if (!settingsNotWrittenTold_) {
         settingsNotWrittenTold_ = true;
         platform::tellNotWritten(file.path(), written, {}, &session_.window());
     }

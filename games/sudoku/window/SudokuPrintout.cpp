@@ -141,6 +141,7 @@ void SudokuPrintout::printToTextFile(Content content)
     const std::vector<std::string> log = log_.storedLines();
     const std::vector<std::string> lines =
         sudoku::printoutLines(engine.grid(), puzzle, content == Content::PuzzleAndLog ? &log : nullptr);
-    if (!platform::writeLines(platform::currentFolder() / name, lines)) return session_.tell("Could not print to: " + name);
+    if (const platform::WriteResult written = platform::writeLines(platform::currentFolder() / name, lines); !written)
+        return session_.tell("Could not print to: " + name + " (" + written.reason() + ")");
     session_.tell("Printed to: " + name);
 }

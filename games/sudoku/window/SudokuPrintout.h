@@ -6,6 +6,8 @@
 // installed or a test names one.
 #pragma once
 
+#include "platform/files.h"
+
 #include <QString>
 
 #include <string>
@@ -35,7 +37,7 @@ private:
     bool printOnPrinter(Content content, const std::string& first, const std::string& second);
     void printPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second);
     void printPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second);
-    bool writeWorksheet(const std::string& path);
+    platform::WriteResult writeWorksheet(const std::string& path);
 
     SudokuSession& session_;
     const SudokuLogPane& log_;

@@ -64,7 +64,8 @@ std::int16_t XlsWorksheet::CreateFile(const std::string& path)
     put16(bof, 2);
     put16(bof, WorksheetType);
     // The file is replaced at once, so a path that cannot be written fails here.
-    if (!platform::writeAtomic(path, bof)) return ErrPathAccess;
+    lastWrite_ = platform::writeAtomic(path, bof);
+    if (!lastWrite_) return ErrPathAccess;
     path_ = path;
     bytes_ = bof;
     open_ = true;
@@ -76,9 +77,9 @@ std::int16_t XlsWorksheet::CloseFile()
     if (!open_) return 0;
     put(header(0x000A, 0));
     open_ = false;
-    const bool written = bool(platform::writeAtomic(path_, bytes_));
+    lastWrite_ = platform::writeAtomic(path_, bytes_);
     bytes_.clear();
-    return written ? 0 : ErrPathAccess;
+    return lastWrite_ ? 0 : ErrPathAccess;
 }
 
 std::int16_t XlsWorksheet::WriteValue(int valueType, int cellFont, int alignment, int hiddenLocked, int row, int col,

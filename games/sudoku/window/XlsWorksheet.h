@@ -8,6 +8,8 @@
 // Texts are written one Windows-1252 byte per character.
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +39,8 @@ public:
 
     std::int16_t CreateFile(const std::string& path);
     std::int16_t CloseFile();
+    // What the last write of the file (at CreateFile or CloseFile) found.
+    const platform::WriteResult& lastWrite() const { return lastWrite_; }
     std::int16_t WriteValue(int valueType, int cellFont, int alignment, int hiddenLocked, int row, int col,
                             const Value& value);
     std::int16_t SetMargin(int marginType, double inches);
@@ -60,4 +64,5 @@ private:
     bool open_ = false;
     std::string path_;
     std::string bytes_; // every record written since CreateFile
+    platform::WriteResult lastWrite_; // why the last file write failed
 };

@@ -382,10 +382,14 @@ void WordchainWindow::saveCommand()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = picture_->image().save(&buffer, "BMP");
-    const bool written = encoded && bool(platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const platform::WriteResult written =
+        encoded ? platform::writeAtomic(path.toStdString(),
+                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                : platform::WriteResult{platform::WriteError::Failed};
     QApplication::restoreOverrideCursor();
     if (!written) {
-        say(QStringLiteral("The bitmap could not be written to:\r\n") + path);
+        say(QStringLiteral("The bitmap could not be written to:\r\n") + path + QStringLiteral("\r\n") +
+            (encoded ? qs(written.reason()) : QStringLiteral("the picture could not be made")));
         return;
     }
     say(values_.name + QStringLiteral(" copied to:\r\n") + path + QStringLiteral("\r\n") +

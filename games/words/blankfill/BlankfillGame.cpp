@@ -120,7 +120,7 @@ SubmitResult BlankfillGame::submitRow()
 }
 
 AddCheck BlankfillGame::addWord(const std::filesystem::path& list, std::string_view answer,
-                                std::string* duplicateLine)
+                                std::string* duplicateLine, platform::WriteResult* written)
 {
     if (answer.empty())
         return AddCheck::Cancelled;
@@ -135,8 +135,11 @@ AddCheck BlankfillGame::addWord(const std::filesystem::path& list, std::string_v
             return AddCheck::Duplicate;
         }
     }
-    if (!wordlists::appendPlainWord(list, word))
+    if (const platform::WriteResult added = wordlists::appendPlainWord(list, word); !added) {
+        if (written)
+            *written = added;
         return AddCheck::WriteFailed;
+    }
     ++wordCount_;
     return AddCheck::Added;
 }

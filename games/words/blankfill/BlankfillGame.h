@@ -3,6 +3,7 @@
 // in place, elsewhere in the word or absent. No widgets here.
 #pragma once
 
+#include "platform/files.h"
 #include "platform/random.h"
 
 #include <array>
@@ -76,8 +77,10 @@ public:
     SubmitResult submitRow();
 
     // Checks `answer` against the list and appends it. `duplicateLine` gets
-    // the line as it stands in the file for a duplicate.
-    AddCheck addWord(const std::filesystem::path& list, std::string_view answer, std::string* duplicateLine);
+    // the line as it stands in the file for a duplicate; `written`, when
+    // given, why the append failed.
+    AddCheck addWord(const std::filesystem::path& list, std::string_view answer, std::string* duplicateLine,
+                     platform::WriteResult* written = nullptr);
 
     // Starts a fresh game on the current secret word (tests set one).
     void startGameWith(const std::string& secret);

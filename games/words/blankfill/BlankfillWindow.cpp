@@ -294,7 +294,8 @@ void BlankfillWindow::addWord()
 {
     const QString answer = platform::inputBox(QStringLiteral("Type the new 5-letter word and press OK"), {}, {}, this);
     std::string duplicate;
-    const AddCheck check = game_.addWord(listPath(), answer.toStdString(), &duplicate);
+    platform::WriteResult written;
+    const AddCheck check = game_.addWord(listPath(), answer.toStdString(), &duplicate, &written);
     switch (check) {
     case AddCheck::Cancelled: return;
     case AddCheck::NotAWord: message(QStringLiteral("Word must have 5 letters")); return;
@@ -303,7 +304,7 @@ void BlankfillWindow::addWord()
         return;
     case AddCheck::WriteFailed:
         message(QStringLiteral("The word could not be added: ") + qs(listPath().string()) +
-                    QStringLiteral(" cannot be written."),
+                    QStringLiteral(" cannot be written (") + qs(written.reason()) + QStringLiteral(")."),
                 QStringLiteral("Blankfills"));
         return;
     case AddCheck::Added:

@@ -659,8 +659,9 @@ void HuntletWindow::savePuzzleText()
     }
     const auto lines = huntlet::sheetText(huntlet::exportSheet(layout_, puzzleTitle_.toStdString(), platform::rng()));
     const auto path = platform::findFile(folder_, "HTPuzzle.txt");
-    if (!platform::writeLines(path, lines))
-        message(QStringLiteral("Could not write the file ") + qs(path.string()));
+    if (const platform::WriteResult written = platform::writeLines(path, lines); !written)
+        message(QStringLiteral("Could not write the file ") + qs(path.string()) + QStringLiteral(" (") +
+                qs(written.reason()) + QStringLiteral(")"));
 }
 
 bool HuntletWindow::eventFilter(QObject* watched, QEvent* event)

@@ -359,8 +359,12 @@ void LettrixWindow::saveBitmap()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool encoded = board_->image().save(&buffer, "BMP");
-    if (!encoded || !platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), bytes.size()))) {
-        message(QStringLiteral("The bitmap could not be written to:") + QLatin1Char('\n') + path);
+    const platform::WriteResult written =
+        encoded ? platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), bytes.size()))
+                : platform::WriteResult{platform::WriteError::Failed};
+    if (!written) {
+        message(QStringLiteral("The bitmap could not be written to:") + QLatin1Char('\n') + path + QLatin1Char('\n') +
+                (encoded ? QString::fromStdString(written.reason()) : QStringLiteral("the picture could not be made")));
         return;
     }
     message(QStringLiteral("Lettrix copied to:") + QLatin1Char('\n') + path + QLatin1Char('\n') +

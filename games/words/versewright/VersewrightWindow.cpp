@@ -428,8 +428,11 @@ void VersewrightWindow::savePoems()
         return;
     QString text = poems_->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    if (!platform::writeAtomic(path.toStdString(), platform::toCp1252(text.toStdString() + "\r\n"))) {
-        message(QStringLiteral("Could not write the file: ") + path);
+    if (const platform::WriteResult written =
+            platform::writeAtomic(path.toStdString(), platform::toCp1252(text.toStdString() + "\r\n"));
+        !written) {
+        message(QStringLiteral("Could not write the file: ") + path + QStringLiteral(" (") +
+                QString::fromStdString(written.reason()) + QStringLiteral(")"));
         return;
     }
     message(QStringLiteral("Poems saved to: ") + path);

@@ -37,18 +37,23 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
     const std::string backupText = files.backup.string();
     const auto original = platform::readBytes(files.level);
     bool replaced = false;
-    auto fail = [&] {
+    // `why`: the failed write's reason, when a write failed.
+    auto fail = [&](const platform::WriteResult& why = {}) {
         if (replaced && original)
             platform::writeAtomic(files.level, *original);
         table.words() = std::move(before);
-        steps.message("Error in creating backup file " + backupText + " update not done");
+        steps.message("Error in creating backup file " + backupText + " update not done" +
+                      (why ? std::string() : " (" + why.reason() + ")"));
         return MaintenanceResult::Failed;
     };
-    if (!original || !platform::writeAtomic(files.backup, *original))
+    if (!original)
         return fail();
+    if (const platform::WriteResult backedUp = platform::writeAtomic(files.backup, *original); !backedUp)
+        return fail(backedUp);
     steps.message("File " + backupText + " backed up, now compress file " + levelText);
-    if (!wordlists::WritePackedDictionary(files.level, table.words(), files.packedKey))
-        return fail();
+    if (const platform::WriteResult packed = wordlists::WritePackedDictionary(files.level, table.words(), files.packedKey);
+        !packed)
+        return fail(packed);
     replaced = true;
     steps.message("File compressed, now read and verify " + levelText);
     steps.clearList();
@@ -57,10 +62,10 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
         return fail();
     if (check.kind == wordlists::VerifyResult::Kind::Mismatch) {
         steps.message("Error " + std::to_string(check.line) + check.expected + check.acceptedBefore);
-        const bool restored = bool(platform::writeAtomic(files.level, *original));
+        const platform::WriteResult restored = platform::writeAtomic(files.level, *original);
         table.words() = std::move(before);
         if (!restored) {
-            steps.message("Error in creating backup file " + backupText + " update not done");
+            steps.message("Error in creating backup file " + backupText + " update not done (" + restored.reason() + ")");
             return MaintenanceResult::Failed;
         }
         steps.message((removing ? "file restored " : "File restored ") + levelText);

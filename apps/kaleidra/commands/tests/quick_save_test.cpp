@@ -373,7 +373,7 @@ TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
     kaleidra::TriggerPhotofix(host, engines, window, clock);
     const QStringList asked = env.dialogs().messageTexts();
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[1], "Error in saving picture to jpeg format, image not saved");
+    EXPECT_TRUE(asked[1].startsWith("Error in saving picture to jpeg format, image not saved\r\n")) << asked[1].toStdString();
     EXPECT_EQ(pic1(), before);
     EXPECT_FALSE(host.effect.busyPointer);
     EXPECT_EQ(QFileInfo(blocked).size(), 1);

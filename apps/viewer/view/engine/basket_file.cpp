@@ -117,10 +117,10 @@ bool SaveBasketFile(const files::FileBasket& basket, const std::string& path, co
     std::vector<std::string> paths;
     for (int r = 1; r < g.rows(); ++r)
         paths.push_back(g.text(r, 2).toStdString());
-    const bool ok = bool(platform::writeAtomic(path, basketFileBytes(paths, key)));
+    const platform::WriteResult written = platform::writeAtomic(path, basketFileBytes(paths, key));
     files::talk().busyPointer(false);
-    if (!ok) {
-        files::tell("unable to save FileBasket to:\r\n" + path, "Lookwise");
+    if (!written) {
+        files::tell("unable to save FileBasket to:\r\n" + path + "\r\n" + written.reason(), "Lookwise");
         return false;
     }
     files::tell("FileBasket saved to:\r\n" + path);

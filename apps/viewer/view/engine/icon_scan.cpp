@@ -155,8 +155,8 @@ bool SaveIconImage(const IconFile& file, int n, const std::string& target)
         if (files::talk().ask(q) != files::Answer::Yes)
             return false;
     }
-    if (!platform::writeAtomic(target, *bytes)) {
-        files::tell("unable to save icon");
+    if (const platform::WriteResult written = platform::writeAtomic(target, *bytes); !written) {
+        files::tell("unable to save icon: " + written.reason());
         return false;
     }
     return true;

@@ -142,7 +142,8 @@ TEST_F(BasketFiles, FailedWriteIsReportedNotSaved)
     const auto bad = (dir / "no_such_folder" / "x.bsk").string();
     EXPECT_FALSE(viewer::SaveBasketFile(session.basket, bad, kKey));
     ASSERT_EQ(talk.asked.size(), 1u);
-    EXPECT_EQ(talk.asked[0].text, "unable to save FileBasket to:\r\n" + bad);
+    EXPECT_EQ(talk.asked[0].text, "unable to save FileBasket to:\r\n" + bad + "\r\n" + platform::writeAtomic(bad, "x").reason())
+        << "the reason the system gave";
     EXPECT_FALSE(fs::exists(bad));
 }
 

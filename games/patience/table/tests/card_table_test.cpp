@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "tests/support/text_fit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 using namespace patience;
 
@@ -287,6 +291,78 @@ TEST(TopTenKeeper, ClosedNameWindowUsesThePreviousNameOrBlanks)
     keeper.askName = [](int) { return std::optional<QString>(); };
     EXPECT_TRUE(keeper.insertTopTenResult(62));
     EXPECT_EQ(keeper.table().entry(2), " 62 Ann     ");
+}
+
+// While the first copy's name window is open, `meanwhile` runs (the second
+// copy finishing its games), then the name is typed and OK clicked.
+void answerNameWindowAfter(const std::function<void()>& meanwhile, const QString& name)
+{
+    QTimer::singleShot(0, [=] {
+        auto* window = qobject_cast<NewRecordDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr) << "the name window is open";
+        meanwhile();
+        window->nameBox()->clear();
+        QTest::keyClicks(window->nameBox(), name);
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    });
+}
+
+std::vector<std::string> entriesOnDisk(const QTemporaryDir& dir, const std::array<int, 10>& defaults)
+{
+    TopTenTable back(defaults);
+    TableSettings s;
+    EXPECT_TRUE(SummedScoreFile((dir.path() + QStringLiteral("/Vodid.Sco")).toStdString()).read(back, s));
+    return {back.entries().begin(), back.entries().end()};
+}
+
+TEST(TopTenKeeper, TwoCopiesFinishingAtOnceKeepEachOthersRecords)
+{
+    const std::array<int, 10> defaults{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    QTemporaryDir dir;
+    auto keeperIn = [&] {
+        auto k = std::make_unique<TopTenKeeper>(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"),
+                                                QStringLiteral("VODID RECORD"));
+        k->setFolder(dir.path());
+        return k;
+    };
+    const auto a = keeperIn();
+    const auto b = keeperIn();
+    a->rebuildDefaultScores(true);
+    b->rebuildDefaultScores(true);
+    dialogs.clear(); // the new file's message
+    b->askName = [](int) { return std::optional<QString>(QStringLiteral("COPYB")); };
+
+    answerNameWindowAfter([&] { EXPECT_TRUE(b->insertTopTenResult(70)); }, QStringLiteral("COPYA"));
+    EXPECT_TRUE(a->insertTopTenResult(60));
+    EXPECT_EQ(dialogs.asked().size(), 0u);
+    const std::vector<std::string> both = entriesOnDisk(dir, defaults);
+    EXPECT_EQ(both[0], " 60 COPYA   ");
+    EXPECT_EQ(both[1], " 70 COPYB   ") << "the other copy's record, written while the name was asked, stays";
+    EXPECT_EQ(a->table().entry(1), " 70 COPYB   ");
+
+    // The table B still holds lacks A's record: its settings write at exit keeps it.
+    b->settings().speed = 9;
+    EXPECT_TRUE(b->writeFile());
+    EXPECT_EQ(entriesOnDisk(dir, defaults), both);
+
+    // A game that only just enters is pushed out by two the other copy enters
+    // while its name is asked: it is said so, and nothing of it is added.
+    answerNameWindowAfter(
+        [&] {
+            EXPECT_TRUE(b->insertTopTenResult(90));
+            EXPECT_TRUE(b->insertTopTenResult(90));
+        },
+        QStringLiteral("LATE"));
+    EXPECT_FALSE(a->insertTopTenResult(101));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral(" 101 "))) << dialogs.asked()[0].text.toStdString();
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("vodid-1"));
+    const std::vector<std::string> after = entriesOnDisk(dir, defaults);
+    for (const std::string& e : after)
+        EXPECT_EQ(e.find("LATE"), std::string::npos);
+    EXPECT_EQ(after[9], "095 Genius3 ") << "the other copy's two games pushed the last two rows out";
 }
 
 TEST(NewRecordDialog, AsksTheNameAndRefusesBlanks)

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "games/patience/table/tests/card_codes.h"
 
@@ -347,6 +348,22 @@ TEST(TarnwickWindow, WhatCannotBeWrittenIsLeftAndToldOnce)
         EXPECT_EQ(e.f.dialogs.asked()[0].text,
                   QStringLiteral("Tarnwick.Sco could not be written: the file is read-only; it is left as it is."));
         EXPECT_EQ(e.settingsFile(), "00.720\r\n00.000\r\n 0 \r\n");
+    }
+    {
+        SCOPED_TRACE("no settings file yet, in a folder that cannot be written");
+        Env e(nullptr);
+        testsupport::ReadOnlyFolder locked(e.f.folder.path().toStdString());
+        TarnwickWindow w(e.f.folder.path());
+        w.show();
+        const QStringList texts = e.f.dialogs.messageTexts();
+        ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Tarnwick.Sco could not be written: ") +
+                                        QString::fromStdString(
+                                            platform::WriteResult(platform::WriteError::FolderNotWritable).reason())))
+            << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].endsWith(QStringLiteral("; no file was made.")))
+            << "nothing stood there to be left as it was: " << texts[1].toStdString();
+        EXPECT_EQ(e.settingsFile(), "<none>");
     }
 }
 

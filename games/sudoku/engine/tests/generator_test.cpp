@@ -5,11 +5,15 @@
 #include "games/sudoku/engine/tests/TempDir.h"
 #include "games/sudoku/engine/tests/TestView.h"
 
+#include "platform/files.h"
+#include "tests/support/file_size_limit.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <cstdlib>
 #include <array>
 #include <initializer_list>
@@ -414,8 +418,26 @@ TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
     engine.createPuzzle();
     engine.createPuzzle();
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
+    EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: " +
+                                    platform::WriteResult(platform::WriteError::ReadOnlyFile).reason());
     EXPECT_EQ(TempDir::read(dir.file("PuzTemp.sud")), before);
+}
+
+TEST_F(GeneratorFixture, AnAppendTheSystemStopsSaysWhyInTheSystemsWords)
+{
+    setRetryLimit(engine, 100000);
+    engine.controls().blanksWanted = "30";
+    engine.createPuzzle();
+    const std::uintmax_t size = std::filesystem::file_size(dir.file("PuzTemp.sud"));
+    view.messages.clear();
+    {
+        // The system lets the file grow by a few bytes only, as a full disk would.
+        testsupport::FileSizeLimit full(size + 3);
+        engine.createPuzzle();
+    }
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: " +
+                                    platform::WriteResult(platform::WriteError::Failed, EFBIG).reason());
 }
 
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)

@@ -57,7 +57,10 @@ TEST(SudokuExport, AFailedWriteIsReportedNotConfirmed)
         const QString target = env.path("missing-folder/out") + c.extension;
         env.dialogs.answerFile(target);
         s.w.menuAction(c.command)->trigger();
-        EXPECT_EQ(env.messages().last(), "Puzzle and its solution could not be saved in file: " + target) << c.extension;
+        EXPECT_EQ(env.messages().last(), "Puzzle and its solution could not be saved in file: " + target + " (" +
+                                             QString::fromStdString(platform::writeAtomic(target.toStdString(), "x").reason()) +
+                                             ")")
+            << c.extension;
     }
 }
 

@@ -1,4 +1,7 @@
 #include "games/sudoku/window/tests/window_fixture.h"
+#include "platform/files.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -143,6 +146,28 @@ TEST(SudokuStartUp, ReadOnlySettingsOrFolderAreLeftAsTheyAreAndTheUserTold)
     s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
     EXPECT_EQ(env.messages().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(env.path("Quadrix.cfg")));
+}
+
+TEST(SudokuStartUp, ASettingsWriteThatFailsAgainAfterOneThatWorkedIsToldAgain)
+{
+    Env env(" 300 \r\n2345\r\nrose.sch\r\nPuzzles.sud\r\n");
+    Shown s;
+    ASSERT_TRUE(env.messages().isEmpty()) << env.messages().join("|").toStdString();
+    const QString noSpace = QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
+    auto saveOnAFullDisk = [&] {
+        platform::failAtomicWritesAfter(3);
+        s.w.schemeAction(0)->trigger(); // a colour scheme saves the settings
+        s.w.schemeAction(2)->trigger();
+        platform::failAtomicWritesAfter(std::nullopt);
+    };
+    saveOnAFullDisk();
+    ASSERT_EQ(env.messages().size(), 1) << "told once, not at every change";
+    EXPECT_TRUE(env.messages()[0].contains(noSpace)) << env.messages()[0].toStdString();
+    s.w.schemeAction(0)->trigger(); // this one is written
+    EXPECT_EQ(env.messages().size(), 1);
+    saveOnAFullDisk();
+    ASSERT_EQ(env.messages().size(), 2) << "a new failure after a save that worked is told again";
+    EXPECT_TRUE(env.messages()[1].contains(noSpace)) << env.messages()[1].toStdString();
 }
 
 TEST(SudokuStartUp, APuzzleFileThatIsThereButUnusableSaysWhatIsWrong)

@@ -84,5 +84,7 @@ TEST(DiamondsWindow, ABitmapThatCannotBeWrittenIsReported)
     f.dialogs().answerFile(path);
     f.release(f.w.saveButton());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_THAT(f.messages(), ::testing::ElementsAre(QStringLiteral("The bitmap could not be written to:\r\n") + path));
+    EXPECT_THAT(f.messages(),
+                ::testing::ElementsAre(QStringLiteral("The bitmap could not be written to:\r\n") + path + QStringLiteral("\r\n") +
+                                       QString::fromStdString(platform::writeAtomic(path.toStdString(), "x").reason())));
 }

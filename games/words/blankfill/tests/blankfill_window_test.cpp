@@ -5,6 +5,7 @@
 #include "controls/score/ScoreRecordFile.h"
 #include "games/common/tests/texts_whole.h"
 #include "platform/files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <fstream>
 #include <functional>
@@ -231,6 +233,27 @@ TEST_F(BlankfillWindowTest, AddWordThroughTheButton)
     click(w().addWordButton());
     EXPECT_TRUE(d.messageTexts().isEmpty());
     EXPECT_EQ(*platform::readBytes(env_.path().toStdString() + "/Blankfill.DIC"), "ABOUT\r\nBRAVE\r\nCRANE\r\n");
+}
+
+TEST_F(BlankfillWindowTest, AWordTheSystemStopsAddingSaysWhyInItsWords)
+{
+    writeList("ABOUT\r\nBRAVE\r\n");
+    open();
+    const std::string list = env_.path().toStdString() + "/Blankfill.DIC";
+    const auto before = platform::readBytes(list);
+    ASSERT_TRUE(before);
+    auto& d = env_.dialogs();
+    d.clear();
+    d.answerInput(QStringLiteral("shine"));
+    d.answerMessage(platform::MsgResult::Ok);
+    {
+        testsupport::FileSizeLimit full(before->size() + 2); // the disk fills part-way through the word
+        click(w().addWordButton());
+    }
+    ASSERT_EQ(d.messageTexts().size(), 1);
+    EXPECT_TRUE(d.messageTexts()[0].contains(
+        QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, EFBIG).reason())))
+        << d.messageTexts()[0].toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "games/wordtiles/common/Maintenance.h"
 #include "platform/files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ TEST_F(MaintenanceTest, FailedWriteLeavesFileAndTableUnchanged)
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_EQ(platform::readBytes(files_.level), original_);
     EXPECT_EQ(table_.words(), (std::vector<std::string>{"BAT", "CAT", "DOG"}));
-    EXPECT_EQ(messages_.back(), "Error in creating backup file " + files_.backup.string() + " update not done");
+    EXPECT_EQ(messages_.back(), "Error in creating backup file " + files_.backup.string() + " update not done (" +
+                                    platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason() + ")");
 }
 
 TEST_F(MaintenanceTest, MissingLevelFileIsAnErrorWithNothingChanged)

@@ -34,8 +34,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,7 +206,9 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith(QString("could not be created (%1), options not saved").arg(std::strerror(ENOSPC))))
+    const std::string noSpace = platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason();
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith(QString::fromStdString("could not be created (" + noSpace +
+                                                                           "), options not saved")))
         << dialogs_.messageTexts()[0].toStdString();
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
@@ -338,6 +343,74 @@ TEST_F(SideWindowsTest, TopTenTakesAnEntryAndShowsItInPlace)
     // A score equal to the lowest leaves at once with its own text.
     EXPECT_EQ(t.run(" 11"), " 11");
     EXPECT_EQ(platform::readLines(w.topTenPath()), lines);
+}
+
+// Scripted answers that let another copy write the scores file while the
+// name is asked.
+class AskedWhileAnotherCopyWrites : public platform::ScriptedDialogs {
+public:
+    std::function<void()> meanwhile;
+    std::optional<QString> input(const platform::InputRequest& request, QWidget* parent) override
+    {
+        if (meanwhile)
+            std::exchange(meanwhile, {})();
+        return ScriptedDialogs::input(request, parent);
+    }
+};
+
+TEST_F(SideWindowsTest, AScoreJoinsTheFileAsAnotherCopyLeftItWhileTheNameWasAsked)
+{
+    auto& w = open();
+    w.loadSettings();
+    const std::string key{ScrambleKeys::kDefaultTopTenKey};
+    lowestTopTenScore("Lettrove", w.topTenPath(), &w); // 19..10
+    AskedWhileAnotherCopyWrites dialogs;
+    platform::setDialogs(&dialogs);
+    struct Restore {
+        platform::Dialogs& usual;
+        ~Restore() { platform::setDialogs(&usual); }
+    } restore{dialogs_};
+    TopTenWindow& t = *w.sideWindows().topTen();
+    auto otherCopyWrites = [&](std::vector<std::pair<int, std::string>> entries) {
+        dialogs.meanwhile = [&, entries] {
+            TopTenTable theirs = readTopTen(w.topTenPath(), key, 20).table;
+            for (const auto& [score, name] : entries)
+                theirs.add(score, name);
+            ASSERT_TRUE(writeTopTen(w.topTenPath(), theirs, key));
+        };
+    };
+    auto names = [&] {
+        std::vector<std::string> out;
+        const TopTenRead read = readTopTen(w.topTenPath(), key, 20);
+        for (const TopTenEntry& e : read.table.ascending())
+            out.push_back(std::to_string(e.score) + " " + e.name);
+        return out;
+    };
+
+    otherCopyWrites({{30, "COPYB"}});
+    dialogs.answerInput(QStringLiteral("COPYA"));
+    whenShown([&] { testsupport::click(t.newGameButton()); });
+    EXPECT_EQ(t.run(" 18"), "NOGAME");
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+    const std::vector<std::string> both = names();
+    EXPECT_EQ(both.back(), "30 COPYB") << "the other copy's score stays";
+    EXPECT_NE(std::find(both.begin(), both.end(), "18 COPYA"), both.end());
+    EXPECT_EQ(both.front(), "12 Vorel");
+
+    // Ten scores above it, written while the name was asked: this one no
+    // longer enters; it is said so, and the file is left as the other copy wrote it.
+    std::vector<std::pair<int, std::string>> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.emplace_back(40 + i, "COPYB");
+    otherCopyWrites(ten);
+    dialogs.answerInput(QStringLiteral("LATE"));
+    EXPECT_EQ(t.run(" 20"), " 20") << "the window closes as for a score that does not enter";
+    const QStringList texts = dialogs.messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains(" 20 ")) << texts[0].toStdString();
+    const std::vector<std::string> after = names();
+    EXPECT_EQ(after.front(), "40 COPYB");
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const std::string& e) { return e.ends_with("LATE"); }), 0);
 }
 
 TEST_F(SideWindowsTest, ADamagedTopTenFileIsKeptAsideOnceAndItsGoodEntriesStay)
@@ -676,7 +749,8 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     EXPECT_EQ(dialogs_.messageTexts().back(),
               "Error in creating backup file " +
                   QString::fromStdString(platform::findFile(platform::programFolder(), "SysDik2Backup.txt").string()) +
-                  " update not done");
+                  " update not done (" +
+                  QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason()) + ")");
 }
 
 // WCAG contrast ratio of two colours, 1 to 21.

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/program_ini.h"
+#include "platform/text.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -213,9 +214,31 @@ QString TopTenWindow::run(const QString& tag)
                               this)
                        .value_or(QString());
         }
-        read.table.add(score, name.toStdString());
-        const platform::WriteResult written = read.mayWrite ? writeTopTen(file_, read.table, topTenKey(program_))
-                                                            : platform::WriteResult{platform::WriteError::DamagedNotSetAside};
+        // Another copy may have entered its scores while the name was asked:
+        // the score joins the file as it is now, read again under its lock.
+        bool enters = true;
+        platform::WriteResult written{platform::WriteError::DamagedNotSetAside};
+        if (read.mayWrite) {
+            const std::string key = topTenKey(program_);
+            platform::FileLock lock(file_);
+            if (const TopTenRead now = readTopTen(file_, key, 15); now.damage.empty())
+                read.table = now.table;
+            enters = read.table.enters(score);
+            if (enters) {
+                read.table.add(score, name.toStdString());
+                written = writeTopTen(file_, read.table, key);
+            }
+        } else {
+            read.table.add(score, name.toStdString());
+        }
+        if (!enters) {
+            // Pushed out by the other copy's scores: as a score that does not enter, the window closes.
+            platform::msgBox(QStringLiteral("The top 10 list has changed since this game ended: a score of") +
+                                 QString::fromStdString(platform::numberText(score)) +
+                                 QStringLiteral(" no longer enters it."),
+                             platform::MsgButtons::Ok, program_, platform::MsgIcon::None, 1, this);
+            return tag_;
+        }
         if (!written)
             writeFailed(this, program_, file_, written);
         showTable(read.table);

@@ -69,11 +69,11 @@ std::string twoColourBmpBytes(const BwBuffers& buffers, const BwColourTable& tab
     return out;
 }
 
-bool SaveTwoColourBmp(const std::string& path, const BwBuffers& buffers, const BwColourTable& table,
-                      const BwProgress& progress)
+platform::WriteResult SaveTwoColourBmp(const std::string& path, const BwBuffers& buffers, const BwColourTable& table,
+                                       const BwProgress& progress)
 {
     const std::string bytes = twoColourBmpBytes(buffers, table, progress);
-    return !bytes.empty() && bool(platform::writeAtomic(path, bytes));
+    return bytes.empty() ? platform::WriteResult{platform::WriteError::Failed} : platform::writeAtomic(path, bytes);
 }
 
 std::string bmp32Bytes(const QImage& picture)
@@ -97,10 +97,10 @@ std::string bmp32Bytes(const QImage& picture)
     return out;
 }
 
-bool Save32BitBmp(const std::string& path, const QImage& picture)
+platform::WriteResult Save32BitBmp(const std::string& path, const QImage& picture)
 {
     const std::string bytes = bmp32Bytes(picture);
-    return !bytes.empty() && bool(platform::writeAtomic(path, bytes));
+    return bytes.empty() ? platform::WriteResult{platform::WriteError::Failed} : platform::writeAtomic(path, bytes);
 }
 
 } // namespace kaleidra

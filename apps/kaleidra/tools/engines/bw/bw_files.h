@@ -14,17 +14,18 @@
 #include <QImage>
 
 #include "apps/kaleidra/tools/engines/bw/bw_engine.h"
+#include "platform/files.h"
 
 namespace kaleidra {
 
 // The file's bytes; progress "Saving" by row. Empty buffers give an empty text.
 std::string twoColourBmpBytes(const BwBuffers& buffers, const BwColourTable& table, const BwProgress& progress = {});
-// False when there is nothing to write or the write fails.
-bool SaveTwoColourBmp(const std::string& path, const BwBuffers& buffers, const BwColourTable& table,
+// Fails when there is nothing to write or the write fails, saying why.
+platform::WriteResult SaveTwoColourBmp(const std::string& path, const BwBuffers& buffers, const BwColourTable& table,
                       const BwProgress& progress = {});
 
 // Empty for a null picture.
 std::string bmp32Bytes(const QImage& picture);
-bool Save32BitBmp(const std::string& path, const QImage& picture);
+platform::WriteResult Save32BitBmp(const std::string& path, const QImage& picture);
 
 } // namespace kaleidra

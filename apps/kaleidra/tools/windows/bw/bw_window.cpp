@@ -407,10 +407,10 @@ void BlackAndWhiteWindow::saveTwoColour()
     const std::string name = askSaveName("Save to 8BPP");
     if (name.empty())
         return;
-    if (SaveTwoColourBmp(name, buffers_, table_, progress()))
+    if (const platform::WriteResult written = SaveTwoColourBmp(name, buffers_, table_, progress()))
         reportSaved(name);
     else
-        say(this, "Error in saving", "BlackandWhite");
+        say(this, "Error in saving: " + written.reason(), "BlackandWhite");
     host_.EndProgress();
 }
 
@@ -422,10 +422,10 @@ void BlackAndWhiteWindow::save32()
     const std::string name = askSaveName("Save to 32BPP");
     if (name.empty())
         return;
-    if (Save32BitBmp(name, shownPicture_))
+    if (const platform::WriteResult written = Save32BitBmp(name, shownPicture_))
         reportSaved(name);
     else
-        say(this, "Error in saving", "BlackandWhite");
+        say(this, "Error in saving: " + written.reason(), "BlackandWhite");
 }
 
 void BlackAndWhiteWindow::apply()

@@ -164,8 +164,12 @@ void JpegSaveDialog::save()
     if (busy_.busy() || !save_->isEnabled())
         return;
     const auto bytes = platform::readBytes(host_.WorkFile("~~Temp.jpg"));
-    if (!bytes || !platform::writeAtomic(target_, *bytes)) {
-        tell(QStringLiteral("The picture could not be saved to:\r\n") + qs(target_), this);
+    const platform::WriteResult written =
+        bytes ? platform::writeAtomic(target_, *bytes) : platform::WriteResult{platform::WriteError::Failed};
+    if (!written) {
+        tell(QStringLiteral("The picture could not be saved to:\r\n") + qs(target_) + QStringLiteral("\r\n") +
+                 (bytes ? qs(written.reason()) : QStringLiteral("the converted picture could not be read")),
+             this);
         return;
     }
     host_.SetPictureChanged(false);

@@ -452,8 +452,9 @@ TEST_F(BwFixture, CancelledRefusedAndFailedSavesWriteNothingOrSaySo)
         release(window.cancelButton());
     });
     EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{kept});
-    EXPECT_THAT(env.dialogs().messageTexts(),
-                ::testing::ElementsAre(QStringLiteral("Error in saving"), QStringLiteral("Error in saving")));
+    const QString said = QStringLiteral("Error in saving: ") +
+                         QString::fromStdString(platform::writeAtomic(path("missing/out.bmp"), "x").reason());
+    EXPECT_THAT(env.dialogs().messageTexts(), ::testing::ElementsAre(said, said));
     EXPECT_FALSE(std::filesystem::exists(path("missing/out.bmp")));
 }
 
