@@ -521,8 +521,12 @@ private:
             t[j + step_] = static_cast<T>(t[j] + v[j]);
         std::fill_n(t + len + step_, kChunkRoom, t[len + step_ - 1]);
     }
-    void sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const;
-    void sums32(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const;
+    // Built for wider vectors too where the processor has them (clang wants
+    // the clones named where the function is first declared).
+    __attribute__((target_clones("avx2", "default"))) void sums16(const std::uint8_t* const* rows, int at, int n,
+                                                                  std::int32_t* out) const;
+    __attribute__((target_clones("avx2", "default"))) void sums32(const std::uint8_t* const* rows, int at, int n,
+                                                                  std::int32_t* out) const;
     template <typename T>
     void sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const;
 
@@ -573,7 +577,6 @@ __attribute__((always_inline)) inline void RunSums::sumsOf(const std::uint8_t* c
     }
 }
 
-// Built for wider vectors too where the processor has them.
 __attribute__((target_clones("avx2", "default")))
 void RunSums::sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
 {
