@@ -712,11 +712,35 @@ WriteResult appendLines(const fs::path& path, const std::vector<std::string>& li
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists); !refused)
         return refused;
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Made here only when nothing stands there, so a failed append knows
+    // whether the file it leaves behind is its own.
+    bool made = false;
+    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        made = fd >= 0;
+        if (fd < 0 && errno == EEXIST)
+            fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    }
     if (fd < 0)
         return {WriteError::Failed, errno};
-    int err = writeAll(fd, joinLines(lines), -1) ? 0 : errno;
-    if (::close(fd) != 0 && err == 0)
+    // Another copy appending at once waits, so the length put back on a
+    // failure is never one that already holds the other copy's record.
+    ::flock(fd, LOCK_EX);
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    int err = before < 0 ? errno : 0;
+    if (!err && !writeAll(fd, joinLines(lines), g_failAfter.load()))
+        err = errno;
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (err) {
+        // A full disk may take part of the record: the file goes back to its old length.
+        if (made)
+            ::unlink(target.c_str());
+        else if (before >= 0)
+            while (::ftruncate(fd, before) != 0 && errno == EINTR) {}
+    }
+    if (::close(fd) != 0 && !err)
         err = errno;
     return err ? WriteResult{WriteError::Failed, err} : WriteResult{};
 }

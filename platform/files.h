@@ -198,14 +198,16 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::string joinTextLines(const std::vector<std::string>& lines);
 WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
-// False, and nothing written, where a rewrite would be refused: a read-only
+// Refused, and nothing written, where a rewrite would be refused: a read-only
 // file or folder (whoever runs the program), a folder or other non-file in
-// its place, a file marked damaged.
+// its place, a file marked damaged. A write that fails part-way (a full disk)
+// puts the file back to its old length, or removes the file it made, and
+// gives the system's reason.
 WriteResult appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
-// Test hook: makes every following writeAtomic stop writing after `bytes`
-// bytes, as a full disk would, so tests can interrupt a rewrite half-way;
-// nullopt turns it off.
+// Test hook: makes every following rewrite and append stop writing after
+// `bytes` bytes of its own and fail with ENOSPC, as a full disk would, so
+// tests can interrupt a write half-way; nullopt turns it off.
 void failAtomicWritesAfter(std::optional<std::size_t> bytes);
 
 // Comma-and-quote item lines (Write # / Input #): texts quoted, numbers bare,

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/tests/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,37 +18,7 @@ using namespace platform;
 
 namespace {
 
-// A private scratch folder per test.
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "files_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        failAtomicWritesAfter(std::nullopt);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void put(const fs::path& p, const std::string& bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-    std::string get(const fs::path& p) { return readBytes(p).value_or("<missing>"); }
-    std::vector<std::string> names()
-    {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir))
-            out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    fs::path dir;
-};
+using FilesTest = ScratchFolderTest;
 
 using Names = std::vector<std::string>;
 
