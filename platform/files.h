@@ -76,21 +76,31 @@ struct WriteResult {
     // What went wrong in a few plain words ("the file is read-only"); empty when written.
     std::string reason() const;
 };
-// Writes to a unique temporary file in the same folder (".<name>.XXXXXX",
-// locked while it is written), flushes it to disk, reads it back to check,
-// then renames it over `path`. On any failure the old file is left whole.
-// Leftovers of that name from an interrupted write that no live process
-// holds are removed first.
+// Writes to a temporary file in the same folder (makeTemporaryFile), flushes
+// it to disk, reads it back to check, then renames it over `path`. On any
+// failure the old file is left whole. Leftovers of this file's earlier
+// interrupted writes are removed first (removeWriteLeftovers).
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
-// The mkstemp pattern of a temporary file beside `target` (".<name>.XXXXXX"
-// in its folder), its name held to 200 bytes so that the temporary's name
-// stays within the system's 255 even for the longest target name.
-std::string temporaryFilePattern(const fs::path& target);
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic
 
-// The temporary files ".<name>.XXXXXX" an interrupted rewrite of `path` left
-// in its folder, removed when no process holds them (a writer holds its lock
-// until the rename). Gives how many were removed.
+// A temporary file beside `target`, for a rewrite renamed over it: named
+// ".<name>.~partial~" and eight letters or digits, a name no user picks (the
+// name cut to 200 bytes, so the whole stays within the system's 255). It is
+// locked before any other process can see it, and stays locked while `fd` is
+// open, so no cleaner takes it for debris: rename it into place, or remove
+// it, before closing `fd`. `fd` is -1 and `errnum` says why when none could
+// be made.
+struct TemporaryFile {
+    int fd = -1;
+    std::string path;
+    int errnum = 0;
+};
+TemporaryFile makeTemporaryFile(const fs::path& target);
+
+// The temporary files an interrupted rewrite of `path` left in its folder,
+// removed when no process holds them and they were last written minutes
+// ago. Nothing of another name is touched, nor anything in a folder the user
+// may not write (userMayWrite). Gives how many were removed.
 int removeWriteLeftovers(const fs::path& path);
 
 // Whether the user may change `path`: its permission bits say so. Root, whom

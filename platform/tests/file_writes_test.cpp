@@ -127,4 +127,131 @@ TEST_F(FileWritesTest, OnAFullDiskAnAppendAndARewriteLeaveTheFileAsItWas)
     EXPECT_EQ(*said, "");
 }
 
+// Files a user keeps beside the programs' own: hidden copies, names one
+// letter off, and what looks like a temporary file of another name. All were
+// last written long ago, so only their names keep them.
+const char* const kUsersFiles[] = {
+    ".Parkstack.pro.backup",          ".scores.sco.before",  ".Parkstack.pro.abc123", ".scores.sco.Ab12Yz",
+    ".Parkstack.pro.~partial~",       ".Parkstack.pro.~partial~abc", ".Parkstack.pr.~partial~Ab12Yz34",
+    ".parkstack.pro.~partial~Ab12Yz34", "Parkstack.pro.~partial~Ab12Yz34", ".Parkstack.pro~partial~Ab12Yz34",
+    ".scores.sco.~partial~Ab12Yz3!",  "Parkstack.prp",       "Parkstack.pro~",       ".scores.scp",
+};
+
+TEST_F(FileWritesTest, UsersFilesBesideTheProgramsOwnSurviveReadsAndWrites)
+{
+    for (const char* name : kUsersFiles) {
+        put(dir / name, std::string("the user's ") + name);
+        makeOld(dir / name, 60);
+    }
+    put(dir / "Parkstack.pro", "settings");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(OwnFile(dir, "Parkstack.pro").read().whole());
+        EXPECT_TRUE(OwnFile(dir, "Parkstack.pro").write("new settings\r\n"));
+        EXPECT_FALSE(OwnFile(dir, "scores.sco").read().inTheWay());
+        EXPECT_TRUE(writeLines(dir / "scores.sco", {"1"}));
+        EXPECT_TRUE(appendLines(dir / "scores.sco", {"2"}));
+        EXPECT_EQ(removeWriteLeftovers(dir / "Parkstack.pro") + removeWriteLeftovers(dir / "scores.sco"), 0);
+    }
+    for (const char* name : kUsersFiles)
+        EXPECT_EQ(get(dir / name), std::string("the user's ") + name);
+    EXPECT_EQ(names().size(), std::size(kUsersFiles) + 2) << "nothing left behind either";
+}
+
+TEST_F(FileWritesTest, AFolderTheUserMayNotWriteKeepsEvenItsLeftovers)
+{
+    put(dir / "maze.pro", "old");
+    put(dir / ".maze.pro.~partial~Ab12Yz34", "half a write");
+    put(dir / ".maze.pro.backup", "the user's");
+    makeOld(dir / ".maze.pro.~partial~Ab12Yz34", 60);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const OwnFileRead read = OwnFile(dir, "maze.pro").read();
+    const int removed = removeWriteLeftovers(dir / "maze.pro");
+    const WriteResult written = writeAtomic(dir / "maze.pro", "new");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(read.whole());
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(written.error, WriteError::FolderNotWritable);
+    EXPECT_EQ(names(), (Names{".maze.pro.backup", ".maze.pro.~partial~Ab12Yz34", "maze.pro"}));
+}
+
+TEST_F(FileWritesTest, ATemporaryFileIsLockedAndNamedSoNoUserPicksIt)
+{
+    const fs::path target = dir / (std::string(250, 'n') + ".cfg"); // the longest names a folder takes
+    put(target, "old");
+    const TemporaryFile made = makeTemporaryFile(target);
+    ASSERT_GE(made.fd, 0) << std::strerror(made.errnum);
+    const std::string name = fs::path(made.path).filename().string();
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_EQ(name.rfind("." + std::string(200, 'n') + ".~partial~", 0), 0u) << name;
+    // Old and unlocked it would be debris; held, another process leaves it.
+    makeOld(made.path, 60);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(removeWriteLeftovers(target));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::exists(made.path));
+    ::close(made.fd);
+    EXPECT_EQ(removeWriteLeftovers(target), 1) << "let go, it is debris";
+    EXPECT_EQ(names(), Names{target.filename().string()});
+}
+
+// Several copies of a program rewrite one settings file and read it back,
+// each through the calls a start and a save make.
+TEST_F(FileWritesTest, CopiesRewritingOneFileNeverFailAndNeverReadItBroken)
+{
+    constexpr int kCopies = 4;
+    constexpr int kRounds = 2000;
+    const fs::path file = dir / "Quadrix.cfg";
+    auto content = [](int copy, int round) {
+        return "copy " + std::to_string(copy) + " round " + std::to_string(round) + "\r\n"
+               + std::string(300, static_cast<char>('a' + copy)) + "\r\nend\r\n";
+    };
+    ASSERT_TRUE(writeAtomic(file, content(0, 0)));
+    std::vector<pid_t> copies;
+    std::vector<int> reports;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ends[0]);
+            std::string said;
+            for (int round = 1; round <= kRounds && said.size() < 2000; ++round) {
+                const OwnFileRead read = OwnFile(file).read();
+                bool whole = read.whole() && read.bytes.size() > 10;
+                if (whole) {
+                    const std::string body = read.bytes.substr(read.bytes.find("\r\n") + 2, 300);
+                    whole = read.bytes.rfind("copy ", 0) == 0 && body.size() == 300
+                            && body.find_first_not_of(body[0]) == std::string::npos
+                            && read.bytes.ends_with("\r\nend\r\n");
+                }
+                if (!whole)
+                    said += "a broken read; ";
+                if (const WriteResult w = OwnFile(file).write(content(copy, round)); !w)
+                    said += "a failed write: " + w.reason() + "; ";
+            }
+            [[maybe_unused]] const ssize_t n = ::write(ends[1], said.data(), said.size());
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        copies.push_back(pid);
+        reports.push_back(ends[0]);
+    }
+    for (int copy = 0; copy < kCopies; ++copy) {
+        std::string said;
+        char buf[512];
+        for (ssize_t n; (n = ::read(reports[copy], buf, sizeof buf)) > 0;)
+            said.append(buf, static_cast<std::size_t>(n));
+        ::close(reports[copy]);
+        int status = 0;
+        ::waitpid(copies[copy], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "copy " << copy;
+        EXPECT_EQ(said, "") << "copy " << copy;
+    }
+    EXPECT_EQ(names(), Names{"Quadrix.cfg"});
+}
+
 } // namespace

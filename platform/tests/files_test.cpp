@@ -771,12 +771,16 @@ TEST_F(FilesTest, NamesFromDataFilesResolveOnlyToDataFiles)
 TEST_F(FilesTest, LeftoversOfAnInterruptedWriteGoAtTheNextReadOrWrite)
 {
     put(dir / "maze.pro", "old");
-    put(dir / ".maze.pro.Ab12Yz", "half a write");   // a write killed before its rename
-    put(dir / ".maze.pro.notours", "someone's file"); // not a name the writer makes
-    put(dir / ".other.pro.Ab12Yz", "another file's");
-    // A write in progress holds its lock: that one stays.
-    put(dir / ".maze.pro.Held00", "in progress");
-    const int held = ::open((dir / ".maze.pro.Held00").c_str(), O_RDONLY);
+    put(dir / ".maze.pro.~partial~Ab12Yz34", "half a write"); // a write killed before its rename
+    makeOld(dir / ".maze.pro.~partial~Ab12Yz34", 10);
+    put(dir / ".other.pro.~partial~Ab12Yz34", "another file's");
+    makeOld(dir / ".other.pro.~partial~Ab12Yz34", 10);
+    // Just made, and not locked yet by the writer that made it: that one stays.
+    put(dir / ".maze.pro.~partial~Fresh000", "being made");
+    // A write in progress holds its lock: that one stays too.
+    put(dir / ".maze.pro.~partial~Held0000", "in progress");
+    makeOld(dir / ".maze.pro.~partial~Held0000", 10);
+    const int held = ::open((dir / ".maze.pro.~partial~Held0000").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
@@ -788,11 +792,12 @@ TEST_F(FilesTest, LeftoversOfAnInterruptedWriteGoAtTheNextReadOrWrite)
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(names(), (Names{".maze.pro.Held00", ".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
+    EXPECT_EQ(names(), (Names{".maze.pro.~partial~Fresh000", ".maze.pro.~partial~Held0000",
+                              ".other.pro.~partial~Ab12Yz34", "maze.pro"}));
 
     ::close(held);
     ASSERT_TRUE(writeAtomic(dir / "maze.pro", "new"));
-    EXPECT_EQ(names(), (Names{".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
+    EXPECT_EQ(names(), (Names{".maze.pro.~partial~Fresh000", ".other.pro.~partial~Ab12Yz34", "maze.pro"}));
 }
 
 TEST(PrintableText, ShowsTextAndMasksWhatIsNot)

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace platform {
 
@@ -31,6 +34,15 @@ protected:
     }
     static void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
     static std::string get(const fs::path& p) { return readBytes(p).value_or("<missing>"); }
+    // Makes `p` look last written `minutes` ago.
+    static void makeOld(const fs::path& p, int minutes)
+    {
+        struct timespec times[2] = {};
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= minutes * 60;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+    }
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;

@@ -118,11 +118,11 @@ bool isAsideOf(const std::string& path, const std::string& file)
 
 bool isAside(const std::string& path) { return std::regex_search(path, std::regex(R"(\.damaged(\.[0-9]+)?$)")); }
 
-// ".<name>.XXXXXX", the temporary file of an atomic rewrite.
+// ".<name>.~partial~XXXXXXXX", the temporary file of an atomic rewrite.
 bool isTemporary(const std::string& path)
 {
     const std::string name = fs::path(path).filename().string();
-    return std::regex_match(name, std::regex(R"(\..+\.[A-Za-z0-9]{6})"));
+    return std::regex_match(name, std::regex(R"(\..+\.~partial~[A-Za-z0-9]{8})"));
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
