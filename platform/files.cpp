@@ -410,14 +410,33 @@ int removeWriteLeftovers(const fs::path& path)
     return removed;
 }
 
+// A program, a library or an executable: what no data file of the suite may be.
+static bool looksLikeProgram(const fs::path& path, const struct stat& st)
+{
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+        return true;
+    const std::string name = path.filename().string();
+    const auto so = name.find(".so");
+    if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+        return true;
+    char head[4] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && head[0] == '#' && head[1] == '!');
+}
+
 // Why `target` may not be written, before anything is made: what stands
-// there (`st`, null when nothing does), a damage mark, the user's bits, and
-// the folder's bits where a new file has to be made in it (`makesFile`).
-static WriteResult refusedWrite(const fs::path& target, const struct stat* st, bool makesFile)
+// there (`st`, null when nothing does), a program where one of the
+// program's own files (`ownFile`) should be, a damage mark, the user's bits,
+// and the folder's bits where a new file has to be made in it (`makesFile`).
+static WriteResult refusedWrite(const fs::path& target, const struct stat* st, bool makesFile, bool ownFile)
 {
     if (st && !S_ISREG(st->st_mode))
         return {WriteError::NotAFile, 0};
-    if (st && isRunningProgram(*st))
+    if (st && (isRunningProgram(*st) || (ownFile && looksLikeProgram(target, *st))))
         return {WriteError::ProgramFile, 0};
     if (isMarkedDamaged(target))
         return {WriteError::DamagedNotSetAside, 0};
@@ -429,7 +448,7 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
     return {};
 }
 
-WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
+static WriteResult writeReplacing(const fs::path& path, std::string_view bytes, bool ownFile)
 {
     if (!path.has_filename())
         return {WriteError::NotAFile, 0};
@@ -441,7 +460,7 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     }
     struct stat st{};
     const bool existed = ::stat(target.c_str(), &st) == 0;
-    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true); !refused)
+    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true, ownFile); !refused)
         return refused;
     const fs::path folder = parentOrCurrent(target);
 
@@ -492,6 +511,11 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     return {};
 }
 
+WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
+{
+    return writeReplacing(path, bytes, false);
+}
+
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes)
 {
     return writeFileAtomic(path, bytes);
@@ -537,27 +561,6 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
 }
 
 // ---- Names read from files and the program's own files -----------------------
-
-namespace {
-
-bool looksLikeProgram(const fs::path& path, const struct stat& st)
-{
-    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
-        return true;
-    const std::string name = path.filename().string();
-    const auto so = name.find(".so");
-    if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
-        return true;
-    char head[4] = {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const ssize_t n = ::read(fd, head, sizeof head);
-    ::close(fd);
-    return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && head[0] == '#' && head[1] == '!');
-}
-
-} // namespace
 
 std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile)
 {
@@ -636,7 +639,7 @@ std::optional<fs::path> OwnFile::setAside() const
 
 WriteResult OwnFile::write(std::string_view bytes) const
 {
-    return writeFileAtomic(path_, bytes);
+    return writeReplacing(path_, bytes, true);
 }
 
 std::string printableText(std::string_view bytes, std::size_t maxChars)
@@ -776,7 +779,7 @@ WriteResult appendLines(const fs::path& path, const std::vector<std::string>& li
     const fs::path target = lookup(path);
     struct stat st{};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists); !refused)
+    if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists, true); !refused)
         return refused;
     // Made here only when nothing stands there, so a failed append knows
     // whether the file it leaves behind is its own.

@@ -59,13 +59,14 @@ std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes, s
 // made, over a file the user made read-only (no write bit, whoever runs the
 // program), over something that is not a regular file, over the running
 // program itself, and over a file whose last read found it damaged and that
-// was not set aside since (markDamaged).
+// was not set aside since (markDamaged). A rewrite of one of the program's own
+// files (OwnFile::write) or an append is refused over any program as well.
 enum class WriteError {
     None,
     ReadOnlyFile,       // the file has no write permission
     FolderNotWritable,  // no temporary file can be made beside it
     NotAFile,           // a folder or another non-file stands in its place
-    ProgramFile,        // the running program, a library or an executable
+    ProgramFile,        // the running program; for its own files also any program, library or executable
     DamagedNotSetAside, // its last read was damaged and it is still there
     Failed,             // the write or its read-back failed (errnum says why)
 };
@@ -79,7 +80,10 @@ struct WriteResult {
 // Writes to a temporary file in the same folder (makeTemporaryFile), flushes
 // it to disk, reads it back to check, then renames it over `path`. On any
 // failure the old file is left whole. Leftovers of this file's earlier
-// interrupted writes are removed first (removeWriteLeftovers).
+// interrupted writes are removed first (removeWriteLeftovers). For a file the
+// user chose: of programs it refuses only the running one, as every file on
+// some mounts carries an execute bit; the program's own files go through
+// OwnFile::write.
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic
 
@@ -118,7 +122,8 @@ bool isMarkedDamaged(const fs::path& path);
 // name resolved without regard to case in `folder`. Nothing when the name is
 // empty or names a folder, a program or library (ELF, "#!" script, ".so"), a
 // file with an execute bit, or a file whose content was refused (marked
-// damaged): such a name is never read as data nor written over.
+// damaged): such a name is never read as data, and is written only through
+// OwnFile::write, which refuses the same programs should one appear there since.
 std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile);
 
 // One of the program's own files (settings, scores, records, top-ten lists,
@@ -126,7 +131,8 @@ std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view n
 // case in its folder. read() says what stands there; a caller whose reader
 // refuses the bytes calls damaged(reason), after which nothing may be written
 // there until the file is set aside (setDamagedFileAside in platform/dialogs,
-// or setAside here); write() says why it refused or failed.
+// or setAside here); write() says why it refused or failed, and never writes
+// over a program (ELF or "#!"), a library (".so") or a file with an execute bit.
 enum class OwnFileState { Whole, Missing, Damaged, Unreadable, Folder };
 struct OwnFileRead {
     OwnFileState state = OwnFileState::Missing;
@@ -207,10 +213,11 @@ std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp125
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::string joinTextLines(const std::vector<std::string>& lines);
 WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
-// Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
-// Refused, and nothing written, where a rewrite would be refused: a read-only
-// file or folder (whoever runs the program), a folder or other non-file in
-// its place, a file marked damaged. A write that fails part-way (a full disk)
+// Appends lines (CR LF, Windows-1252) to the end of one of the program's own
+// files, creating it. Refused, and nothing written, where its rewrite would be
+// refused: a read-only file or folder (whoever runs the program), a folder or
+// other non-file in its place, a program, library or executable, a file
+// marked damaged. A write that fails part-way (a full disk)
 // puts the file back to its old length, or removes the file it made, and
 // gives the system's reason.
 WriteResult appendLines(const fs::path& path, const std::vector<std::string>& lines);

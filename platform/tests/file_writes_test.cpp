@@ -254,4 +254,51 @@ TEST_F(FileWritesTest, CopiesRewritingOneFileNeverFailAndNeverReadItBroken)
     EXPECT_EQ(names(), Names{"Quadrix.cfg"});
 }
 
+TEST_F(FileWritesTest, TheProgramsOwnFilesNeverWriteOverAProgram)
+{
+    const std::string elf = readBytes("/proc/self/exe").value_or("");
+    ASSERT_EQ(elf.rfind("\x7f" "ELF", 0), 0u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        unsigned mode;
+    };
+    const Case cases[] = {
+        {"Quadrix.cfg", "#!/bin/sh\necho hello\n", 0755},     // a script with an execute bit
+        {"scores.sco", "#!/usr/bin/env python3\n", 0644},     // a script without one
+        {"Viewer.pro", elf.substr(0, 64 * 1024), 0644},        // a copy of a program, no execute bit
+        {"libwords.so", "plain words\r\n", 0644},              // a library's name
+        {"libwords.so.6", "plain words\r\n", 0644},
+        {"maze.pro", "plain settings\r\n", 0700},              // data, but with an execute bit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(dir / c.name, c.bytes);
+        fs::permissions(dir / c.name, static_cast<fs::perms>(c.mode));
+        EXPECT_EQ(OwnFile(dir, c.name).write("new settings\r\n").error, WriteError::ProgramFile);
+        EXPECT_EQ(appendLines(dir / c.name, {"more"}).error, WriteError::ProgramFile);
+        EXPECT_EQ(get(dir / c.name), c.bytes);
+        EXPECT_EQ(dataFileNamed(dir, c.name), std::nullopt);
+    }
+    // Through a link the same: what it points at decides.
+    fs::create_symlink(dir / "Quadrix.cfg", dir / "Tangrams.cfg");
+    EXPECT_EQ(OwnFile(dir, "Tangrams.cfg").write("x").error, WriteError::ProgramFile);
+    EXPECT_EQ(get(dir / "Quadrix.cfg"), cases[0].bytes);
+    EXPECT_EQ(names().size(), std::size(cases) + 1) << "no temporary file was made";
+}
+
+TEST_F(FileWritesTest, AFileTheUserChoseStaysTheirChoiceWhateverItsBits)
+{
+    // Every file on some mounts carries an execute bit: an export over one is written.
+    put(dir / "export.txt", "old export");
+    fs::permissions(dir / "export.txt", static_cast<fs::perms>(0755));
+    ASSERT_TRUE(writeFileAtomic(dir / "export.txt", "new export"));
+    EXPECT_EQ(get(dir / "export.txt"), "new export");
+    EXPECT_EQ(fs::status(dir / "export.txt").permissions() & fs::perms::mask, static_cast<fs::perms>(0755));
+    // An own file of plain data is written as ever.
+    put(dir / "maze.pro", "old");
+    ASSERT_TRUE(OwnFile(dir, "maze.pro").write("new"));
+    EXPECT_EQ(get(dir / "maze.pro"), "new");
+}
+
 } // namespace

@@ -39,12 +39,12 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
     bool replaced = false;
     auto fail = [&] {
         if (replaced && original)
-            platform::writeAtomic(files.level, *original);
+            platform::OwnFile(files.level).write(*original);
         table.words() = std::move(before);
         steps.message("Error in creating backup file " + backupText + " update not done");
         return MaintenanceResult::Failed;
     };
-    if (!original || !platform::writeAtomic(files.backup, *original))
+    if (!original || !platform::OwnFile(files.backup).write(*original))
         return fail();
     steps.message("File " + backupText + " backed up, now compress file " + levelText);
     if (!wordlists::WritePackedDictionary(files.level, table.words(), files.packedKey))
@@ -57,7 +57,7 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
         return fail();
     if (check.kind == wordlists::VerifyResult::Kind::Mismatch) {
         steps.message("Error " + std::to_string(check.line) + check.expected + check.acceptedBefore);
-        const bool restored = bool(platform::writeAtomic(files.level, *original));
+        const bool restored = bool(platform::OwnFile(files.level).write(*original));
         table.words() = std::move(before);
         if (!restored) {
             steps.message("Error in creating backup file " + backupText + " update not done");
