@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -201,7 +202,9 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created (No space left on device), options not saved"))
+    // The system's words for a full disk, in the locale the test runs under.
+    const QString full = QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason());
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created (" + full + "), options not saved"))
         << dialogs_.messageTexts()[0].toStdString();
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
