@@ -129,6 +129,13 @@ bool isTemporary(const std::string& path)
     return std::regex_match(name, std::regex(R"(\..+\.~partial~[A-Za-z0-9]{8})"));
 }
 
+// What the folder watch calls a file made without a name ("#" and its inode
+// number), as a rewrite makes its temporary file before it names it.
+bool isUnnamed(const std::string& path)
+{
+    return std::regex_match(path, std::regex(R"(#[0-9]+)"));
+}
+
 bool sameNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -405,7 +412,7 @@ public:
         std::set<std::string> opened = first.opened;
         opened.insert(second.opened.begin(), second.opened.end());
         for (const std::string& path : opened) {
-            if (path == p.name || isTemporary(path) || isAside(path) || p.usersFiles.count(path))
+            if (path == p.name || isTemporary(path) || isUnnamed(path) || isAside(path) || p.usersFiles.count(path))
                 continue;
             if (std::find(p.files.begin(), p.files.end(), path) == p.files.end())
                 add(p.name, path, kNoDamage, "opens " + quoted(path) + ", which the sweep's table does not name");
