@@ -74,7 +74,9 @@ struct WriteResult {
     WriteError error = WriteError::None;
     int errnum = 0;
     explicit operator bool() const { return error == WriteError::None; }
-    // What went wrong in a few plain words ("the file is read-only"); empty when written.
+    // What went wrong in a few plain words ("the file is read-only"), in the
+    // system's own words where the system gave the cause ("No space left on
+    // device", in the user's locale); empty when written.
     std::string reason() const;
 };
 // Writes to a temporary file in the same folder (makeTemporaryFile), flushes
