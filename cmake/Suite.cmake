@@ -461,6 +461,19 @@ function(suite_copy_data name folder)
   add_dependencies(${name} ${name}_data_${shortName})
 endfunction()
 
+# suite_shipped(Program step files...): files a build step other than
+# copy_data.cmake puts into the program folder under their own names, listed
+# as copy_data.cmake lists its files (in "<stamps>/<step>.shipped"), for
+# tests that need the folder as the build makes it.
+function(suite_shipped name step)
+  set(lines "")
+  foreach(f IN LISTS ARGN)
+    get_filename_component(base ${f} NAME)
+    string(APPEND lines "${base}\t${f}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/data-stamps/${name}/${step}.shipped CONTENT "${lines}")
+endfunction()
+
 # suite_program(Name SOURCES ... [LIBS ...])
 # Builds build/bin/<Name>/<Name> and copies the module's data/ folder beside it,
 # so that folder is the program folder.

@@ -3,8 +3,12 @@
 # a file is copied when it is missing, or when the shipped file has changed
 # since it was last copied. Run as: cmake -DSRC=<data dir> -DDST=<program folder>
 #   -DSTAMPS=<stamp dir> -P copy_data.cmake
+# "<stamp dir>.shipped" lists what it ships, a "<name>\t<source>" line a
+# file, so a test can start from the folder as the build makes it.
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+set(shipped "")
 foreach(rel IN LISTS files)
+  string(APPEND shipped "${rel}\t${SRC}/${rel}\n")
   file(SHA256 ${SRC}/${rel} hash)
   set(stamp ${STAMPS}/${rel}.sha256)
   set(previous "")
@@ -18,3 +22,4 @@ foreach(rel IN LISTS files)
     file(WRITE ${stamp} ${hash})
   endif()
 endforeach()
+file(WRITE ${STAMPS}.shipped "${shipped}")

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,13 +259,22 @@ bool modeAllowsWrite(const struct stat& st)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-// The name an interrupted write of `stem` leaves: "." stem "." and six of mkstemp's letters.
-bool isLeftoverOf(const std::string& entry, const std::string& stem)
+// What every temporary file of a rewrite carries after the name it stands
+// for, and the letters after it: a name no user picks.
+constexpr std::string_view kTemporaryMarker = ".~partial~";
+constexpr std::size_t kTemporaryLetters = 8;
+// An unlocked temporary file younger than this may still be in the hands of
+// a writer that made it and is about to lock it.
+constexpr std::chrono::minutes kLeftoverAge{5};
+
+// The name a rewrite of `stem` gives its temporary file: "." stem, the marker, its letters.
+bool isLeftoverOf(std::string_view entry, std::string_view stem)
 {
-    if (entry.size() != stem.size() + 8 || entry[0] != '.' || entry.compare(1, stem.size(), stem) != 0
-        || entry[stem.size() + 1] != '.')
+    const std::size_t head = 1 + stem.size() + kTemporaryMarker.size();
+    if (entry.size() != head + kTemporaryLetters || entry[0] != '.' || entry.substr(1, stem.size()) != stem
+        || entry.substr(1 + stem.size(), kTemporaryMarker.size()) != kTemporaryMarker)
         return false;
-    return std::all_of(entry.end() - 6, entry.end(),
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(head), entry.end(),
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
@@ -272,11 +283,61 @@ std::string tempStem(const fs::path& target)
     return target.filename().string().substr(0, 200);
 }
 
+std::string randomLetters()
+{
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[kTemporaryLetters] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // No random source: the clock and the process, taken apart byte by byte.
+        static std::atomic<unsigned long long> count{0};
+        unsigned long long mix = static_cast<unsigned long long>(
+                                     std::chrono::steady_clock::now().time_since_epoch().count())
+                                 ^ (static_cast<unsigned long long>(::getpid()) << 32) ^ (++count * 0x9E3779B97F4A7C15ull);
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(mix);
+            mix = (mix >> 8) | (mix << 56);
+        }
+    }
+    std::string out;
+    for (unsigned char b : bytes)
+        out += kAlphabet[b % (sizeof kAlphabet - 1)];
+    return out;
+}
+
 } // namespace
 
-std::string temporaryFilePattern(const fs::path& target)
+TemporaryFile makeTemporaryFile(const fs::path& target)
 {
-    return (parentOrCurrent(target) / ("." + tempStem(target) + ".XXXXXX")).string();
+    const fs::path folder = parentOrCurrent(target);
+    const std::string head = "." + tempStem(target) + std::string(kTemporaryMarker);
+    constexpr int kTries = 100;
+    // Made without a name and locked, then named: no other process ever sees it unlocked.
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::flock(fd, LOCK_EX);
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        for (int i = 0; i < kTries; ++i) {
+            std::string path = (folder / (head + randomLetters())).string();
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return {fd, std::move(path), 0};
+            if (errno != EEXIST)
+                break;
+        }
+        ::close(fd);
+    }
+    // A file system without unnamed files: locked at once, and young enough
+    // meanwhile for every cleaner to leave it.
+    for (int i = 0; i < kTries; ++i) {
+        std::string path = (folder / (head + randomLetters())).string();
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return {fd, std::move(path), 0};
+        }
+        if (errno != EEXIST)
+            return {-1, {}, errno};
+    }
+    return {-1, {}, EEXIST};
 }
 
 std::string WriteResult::reason() const
@@ -324,6 +385,11 @@ int removeWriteLeftovers(const fs::path& path)
         return 0;
     const std::string stem = tempStem(target);
     const fs::path folder = parentOrCurrent(target);
+    if (!userMayWrite(folder))
+        return 0; // a folder the user keeps as it is
+    struct timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto oldest = now.tv_sec - std::chrono::duration_cast<std::chrono::seconds>(kLeftoverAge).count();
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -334,24 +400,43 @@ int removeWriteLeftovers(const fs::path& path)
         if (fd < 0)
             continue;
         struct stat held{}, named{};
-        // A writer holds its lock until its rename; an unlocked one is debris.
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && ::lstat(it->path().c_str(), &named) == 0 && named.st_ino == held.st_ino
-            && named.st_dev == held.st_dev && ::unlink(it->path().c_str()) == 0)
+        // A writer holds its lock until its rename; an old unlocked one is debris.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_mtim.tv_sec < oldest
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0
+            && named.st_ino == held.st_ino && named.st_dev == held.st_dev && ::unlink(it->path().c_str()) == 0)
             ++removed;
         ::close(fd);
     }
     return removed;
 }
 
+// A program, a library or an executable: what no data file of the suite may be.
+static bool looksLikeProgram(const fs::path& path, const struct stat& st)
+{
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+        return true;
+    const std::string name = path.filename().string();
+    const auto so = name.find(".so");
+    if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+        return true;
+    char head[4] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && head[0] == '#' && head[1] == '!');
+}
+
 // Why `target` may not be written, before anything is made: what stands
-// there (`st`, null when nothing does), a damage mark, the user's bits, and
-// the folder's bits where a new file has to be made in it (`makesFile`).
-static WriteResult refusedWrite(const fs::path& target, const struct stat* st, bool makesFile)
+// there (`st`, null when nothing does), a program where one of the
+// program's own files (`ownFile`) should be, a damage mark, the user's bits,
+// and the folder's bits where a new file has to be made in it (`makesFile`).
+static WriteResult refusedWrite(const fs::path& target, const struct stat* st, bool makesFile, bool ownFile)
 {
     if (st && !S_ISREG(st->st_mode))
         return {WriteError::NotAFile, 0};
-    if (st && isRunningProgram(*st))
+    if (st && (isRunningProgram(*st) || (ownFile && looksLikeProgram(target, *st))))
         return {WriteError::ProgramFile, 0};
     if (isMarkedDamaged(target))
         return {WriteError::DamagedNotSetAside, 0};
@@ -363,7 +448,7 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
     return {};
 }
 
-WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
+static WriteResult writeReplacing(const fs::path& path, std::string_view bytes, bool ownFile)
 {
     if (!path.has_filename())
         return {WriteError::NotAFile, 0};
@@ -375,22 +460,22 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     }
     struct stat st{};
     const bool existed = ::stat(target.c_str(), &st) == 0;
-    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true); !refused)
+    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true, ownFile); !refused)
         return refused;
     const fs::path folder = parentOrCurrent(target);
 
     removeWriteLeftovers(target);
-    std::string tmp = temporaryFilePattern(target);
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        const int err = errno;
+    TemporaryFile made = makeTemporaryFile(target); // locked until the rename
+    if (made.fd < 0) {
+        const int err = made.errnum;
         return {err == EACCES || err == EROFS || err == EPERM ? WriteError::FolderNotWritable : WriteError::Failed,
                 err};
     }
-    ::flock(fd, LOCK_EX); // held until the rename, so no cleaner takes it for debris
+    const int fd = made.fd;
+    const std::string& tmp = made.path;
     auto fail = [&](int err) {
+        ::unlink(tmp.c_str()); // still locked, so no cleaner meets it half-removed
         ::close(fd);
-        ::unlink(tmp.c_str());
         return WriteResult{WriteError::Failed, err};
     };
 
@@ -424,6 +509,11 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
         ::close(dirFd);
     }
     return {};
+}
+
+WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
+{
+    return writeReplacing(path, bytes, false);
 }
 
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes)
@@ -471,27 +561,6 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
 }
 
 // ---- Names read from files and the program's own files -----------------------
-
-namespace {
-
-bool looksLikeProgram(const fs::path& path, const struct stat& st)
-{
-    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
-        return true;
-    const std::string name = path.filename().string();
-    const auto so = name.find(".so");
-    if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
-        return true;
-    char head[4] = {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const ssize_t n = ::read(fd, head, sizeof head);
-    ::close(fd);
-    return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && head[0] == '#' && head[1] == '!');
-}
-
-} // namespace
 
 std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile)
 {
@@ -570,7 +639,7 @@ std::optional<fs::path> OwnFile::setAside() const
 
 WriteResult OwnFile::write(std::string_view bytes) const
 {
-    return writeFileAtomic(path_, bytes);
+    return writeReplacing(path_, bytes, true);
 }
 
 std::string printableText(std::string_view bytes, std::size_t maxChars)
@@ -723,13 +792,37 @@ WriteResult appendLines(const fs::path& path, const std::vector<std::string>& li
     const fs::path target = lookup(path);
     struct stat st{};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists); !refused)
+    if (const WriteResult refused = refusedWrite(target, exists ? &st : nullptr, !exists, true); !refused)
         return refused;
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Made here only when nothing stands there, so a failed append knows
+    // whether the file it leaves behind is its own.
+    bool made = false;
+    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        made = fd >= 0;
+        if (fd < 0 && errno == EEXIST)
+            fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    }
     if (fd < 0)
         return {WriteError::Failed, errno};
-    int err = writeAll(fd, joinLines(lines), -1) ? 0 : errno;
-    if (::close(fd) != 0 && err == 0)
+    // Another copy appending at once waits, so the length put back on a
+    // failure is never one that already holds the other copy's record.
+    ::flock(fd, LOCK_EX);
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    int err = before < 0 ? errno : 0;
+    if (!err && !writeAll(fd, joinLines(lines), g_failAfter.load()))
+        err = errno;
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (err) {
+        // A full disk may take part of the record: the file goes back to its old length.
+        if (made)
+            ::unlink(target.c_str());
+        else if (before >= 0)
+            while (::ftruncate(fd, before) != 0 && errno == EINTR) {}
+    }
+    if (::close(fd) != 0 && !err)
         err = errno;
     return err ? WriteResult{WriteError::Failed, err} : WriteResult{};
 }

@@ -59,13 +59,14 @@ std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes, s
 // made, over a file the user made read-only (no write bit, whoever runs the
 // program), over something that is not a regular file, over the running
 // program itself, and over a file whose last read found it damaged and that
-// was not set aside since (markDamaged).
+// was not set aside since (markDamaged). A rewrite of one of the program's own
+// files (OwnFile::write) or an append is refused over any program as well.
 enum class WriteError {
     None,
     ReadOnlyFile,       // the file has no write permission
     FolderNotWritable,  // no temporary file can be made beside it
     NotAFile,           // a folder or another non-file stands in its place
-    ProgramFile,        // the running program, a library or an executable
+    ProgramFile,        // the running program; for its own files also any program, library or executable
     DamagedNotSetAside, // its last read was damaged and it is still there
     Failed,             // the write or its read-back failed (errnum says why)
 };
@@ -73,24 +74,39 @@ struct WriteResult {
     WriteError error = WriteError::None;
     int errnum = 0;
     explicit operator bool() const { return error == WriteError::None; }
-    // What went wrong in a few plain words ("the file is read-only"); empty when written.
+    // What went wrong in a few plain words ("the file is read-only"), in the
+    // system's own words where the system gave the cause ("No space left on
+    // device", in the user's locale); empty when written.
     std::string reason() const;
 };
-// Writes to a unique temporary file in the same folder (".<name>.XXXXXX",
-// locked while it is written), flushes it to disk, reads it back to check,
-// then renames it over `path`. On any failure the old file is left whole.
-// Leftovers of that name from an interrupted write that no live process
-// holds are removed first.
+// Writes to a temporary file in the same folder (makeTemporaryFile), flushes
+// it to disk, reads it back to check, then renames it over `path`. On any
+// failure the old file is left whole. Leftovers of this file's earlier
+// interrupted writes are removed first (removeWriteLeftovers). For a file the
+// user chose: of programs it refuses only the running one, as every file on
+// some mounts carries an execute bit; the program's own files go through
+// OwnFile::write.
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
-// The mkstemp pattern of a temporary file beside `target` (".<name>.XXXXXX"
-// in its folder), its name held to 200 bytes so that the temporary's name
-// stays within the system's 255 even for the longest target name.
-std::string temporaryFilePattern(const fs::path& target);
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic
 
-// The temporary files ".<name>.XXXXXX" an interrupted rewrite of `path` left
-// in its folder, removed when no process holds them (a writer holds its lock
-// until the rename). Gives how many were removed.
+// A temporary file beside `target`, for a rewrite renamed over it: named
+// ".<name>.~partial~" and eight letters or digits, a name no user picks (the
+// name cut to 200 bytes, so the whole stays within the system's 255). It is
+// locked before any other process can see it, and stays locked while `fd` is
+// open, so no cleaner takes it for debris: rename it into place, or remove
+// it, before closing `fd`. `fd` is -1 and `errnum` says why when none could
+// be made.
+struct TemporaryFile {
+    int fd = -1;
+    std::string path;
+    int errnum = 0;
+};
+TemporaryFile makeTemporaryFile(const fs::path& target);
+
+// The temporary files an interrupted rewrite of `path` left in its folder,
+// removed when no process holds them and they were last written minutes
+// ago. Nothing of another name is touched, nor anything in a folder the user
+// may not write (userMayWrite). Gives how many were removed.
 int removeWriteLeftovers(const fs::path& path);
 
 // Whether the user may change `path`: its permission bits say so. Root, whom
@@ -108,7 +124,8 @@ bool isMarkedDamaged(const fs::path& path);
 // name resolved without regard to case in `folder`. Nothing when the name is
 // empty or names a folder, a program or library (ELF, "#!" script, ".so"), a
 // file with an execute bit, or a file whose content was refused (marked
-// damaged): such a name is never read as data nor written over.
+// damaged): such a name is never read as data, and is written only through
+// OwnFile::write, which refuses the same programs should one appear there since.
 std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile);
 
 // One of the program's own files (settings, scores, records, top-ten lists,
@@ -116,7 +133,8 @@ std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view n
 // case in its folder. read() says what stands there; a caller whose reader
 // refuses the bytes calls damaged(reason), after which nothing may be written
 // there until the file is set aside (setDamagedFileAside in platform/dialogs,
-// or setAside here); write() says why it refused or failed.
+// or setAside here); write() says why it refused or failed, and never writes
+// over a program (ELF or "#!"), a library (".so") or a file with an execute bit.
 enum class OwnFileState { Whole, Missing, Damaged, Unreadable, Folder };
 struct OwnFileRead {
     OwnFileState state = OwnFileState::Missing;
@@ -213,15 +231,18 @@ std::string decodeTextFile(std::string_view bytes);
 // Its lines, with any line end (splitRawLines of decodeTextFile).
 std::vector<std::string> splitTextLines(std::string_view bytes);
 WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
-// Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
-// False, and nothing written, where a rewrite would be refused: a read-only
-// file or folder (whoever runs the program), a folder or other non-file in
-// its place, a file marked damaged.
+// Appends lines (CR LF, Windows-1252) to the end of one of the program's own
+// files, creating it. Refused, and nothing written, where its rewrite would be
+// refused: a read-only file or folder (whoever runs the program), a folder or
+// other non-file in its place, a program, library or executable, a file
+// marked damaged. A write that fails part-way (a full disk)
+// puts the file back to its old length, or removes the file it made, and
+// gives the system's reason.
 WriteResult appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
-// Test hook: makes every following writeAtomic stop writing after `bytes`
-// bytes, as a full disk would, so tests can interrupt a rewrite half-way;
-// nullopt turns it off.
+// Test hook: makes every following rewrite and append stop writing after
+// `bytes` bytes of its own and fail with ENOSPC, as a full disk would, so
+// tests can interrupt a write half-way; nullopt turns it off.
 void failAtomicWritesAfter(std::optional<std::size_t> bytes);
 
 // Comma-and-quote item lines (Write # / Input #): texts quoted, numbers bare,

@@ -163,10 +163,11 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
         ::close(in);
         return fail("not a file");
     }
-    std::string tmp = platform::temporaryFilePattern(to);
-    const int out = ::mkstemp(tmp.data());
+    const platform::TemporaryFile made = platform::makeTemporaryFile(to);
+    const int out = made.fd;
+    const std::string& tmp = made.path;
     if (out < 0) {
-        const std::string reason = std::strerror(errno);
+        const std::string reason = std::strerror(made.errnum);
         ::close(in);
         return fail(reason);
     }
@@ -200,19 +201,18 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
         }
     }
     ::close(in);
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        reason = std::strerror(errno);
-    }
+    // Renamed or removed while its lock still holds it.
     if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) {
         ok = false;
         reason = std::strerror(errno);
     }
-    if (!ok) {
+    if (!ok)
         ::unlink(tmp.c_str());
-        return fail(reason);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
     }
-    return true;
+    return ok ? true : fail(reason);
 }
 
 void AddOverwritePair(OverwriteList& list, const std::string& destination, const std::string& destinationSize,

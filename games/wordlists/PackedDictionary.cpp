@@ -151,7 +151,7 @@ std::string stampNow()
 platform::WriteResult WritePackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& words,
                            std::string_view key)
 {
-    return platform::writeAtomic(path, packedBytes(words, key, stampNow()));
+    return platform::OwnFile(path).write(packedBytes(words, key, stampNow()));
 }
 
 VerifyResult VerifyPackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& table,

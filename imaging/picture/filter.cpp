@@ -980,7 +980,7 @@ std::string AddBackslash(const std::string& path)
 
 platform::WriteResult SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings)
 {
-    return platform::writeAtomic(platform::findFile(programFolder, "FltSet.dat"), settings.bytes());
+    return platform::OwnFile(programFolder, "FltSet.dat").write(settings.bytes());
 }
 
 int kernelSizeOfStep(std::int32_t step)

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/tests/scratch_folder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,37 +20,7 @@ using namespace platform;
 
 namespace {
 
-// A private scratch folder per test.
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "files_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        failAtomicWritesAfter(std::nullopt);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void put(const fs::path& p, const std::string& bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-    std::string get(const fs::path& p) { return readBytes(p).value_or("<missing>"); }
-    std::vector<std::string> names()
-    {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir))
-            out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    fs::path dir;
-};
+using FilesTest = ScratchFolderTest;
 
 using Names = std::vector<std::string>;
 
@@ -853,12 +824,16 @@ TEST_F(FilesTest, NamesFromDataFilesResolveOnlyToDataFiles)
 TEST_F(FilesTest, LeftoversOfAnInterruptedWriteGoAtTheNextReadOrWrite)
 {
     put(dir / "maze.pro", "old");
-    put(dir / ".maze.pro.Ab12Yz", "half a write");   // a write killed before its rename
-    put(dir / ".maze.pro.notours", "someone's file"); // not a name the writer makes
-    put(dir / ".other.pro.Ab12Yz", "another file's");
-    // A write in progress holds its lock: that one stays.
-    put(dir / ".maze.pro.Held00", "in progress");
-    const int held = ::open((dir / ".maze.pro.Held00").c_str(), O_RDONLY);
+    put(dir / ".maze.pro.~partial~Ab12Yz34", "half a write"); // a write killed before its rename
+    makeOld(dir / ".maze.pro.~partial~Ab12Yz34", 10);
+    put(dir / ".other.pro.~partial~Ab12Yz34", "another file's");
+    makeOld(dir / ".other.pro.~partial~Ab12Yz34", 10);
+    // Just made, and not locked yet by the writer that made it: that one stays.
+    put(dir / ".maze.pro.~partial~Fresh000", "being made");
+    // A write in progress holds its lock: that one stays too.
+    put(dir / ".maze.pro.~partial~Held0000", "in progress");
+    makeOld(dir / ".maze.pro.~partial~Held0000", 10);
+    const int held = ::open((dir / ".maze.pro.~partial~Held0000").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
@@ -870,11 +845,12 @@ TEST_F(FilesTest, LeftoversOfAnInterruptedWriteGoAtTheNextReadOrWrite)
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(names(), (Names{".maze.pro.Held00", ".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
+    EXPECT_EQ(names(), (Names{".maze.pro.~partial~Fresh000", ".maze.pro.~partial~Held0000",
+                              ".other.pro.~partial~Ab12Yz34", "maze.pro"}));
 
     ::close(held);
     ASSERT_TRUE(writeAtomic(dir / "maze.pro", "new"));
-    EXPECT_EQ(names(), (Names{".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
+    EXPECT_EQ(names(), (Names{".maze.pro.~partial~Fresh000", ".other.pro.~partial~Ab12Yz34", "maze.pro"}));
 }
 
 TEST(PrintableText, ShowsTextAndMasksWhatIsNot)

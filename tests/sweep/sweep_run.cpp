@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -289,6 +290,38 @@ void copyFolder(const fs::path& from, const fs::path& to)
         else if (S_ISREG(st.st_mode))
             copyFile(e.path(), target, st.st_mode & 07777);
     }
+}
+
+std::vector<std::string> copyShipped(const fs::path& bin, const fs::path& stamps, const std::string& program,
+                                     const fs::path& to)
+{
+    std::vector<std::string> missing;
+    std::map<std::string, fs::path> files = {{program, bin / program / program}};
+    std::error_code ec;
+    std::vector<fs::path> lists;
+    for (fs::directory_iterator it(stamps / program, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".shipped")
+            lists.push_back(it->path());
+    std::sort(lists.begin(), lists.end());
+    for (const fs::path& list : lists) {
+        std::istringstream lines(readBytes(list));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && tab > 0)
+                files[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    }
+    fs::create_directories(to);
+    for (const auto& [name, source] : files) {
+        struct stat st {};
+        if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            missing.push_back(name + " (from " + source.string() + ")");
+            continue;
+        }
+        fs::create_directories((to / name).parent_path());
+        copyFile(source, to / name, st.st_mode & 07777);
+    }
+    return missing;
 }
 
 void removeTree(const fs::path& path)

@@ -53,6 +53,13 @@ void writeBytes(const fs::path& path, const std::string& bytes);
 
 // Copies a folder tree, keeping modes.
 void copyFolder(const fs::path& from, const fs::path& to);
+// Makes `to` hold what the build puts into `program`'s folder under `bin`:
+// its executable and each file the "*.shipped" lists in `stamps`/<program>
+// name ("<name>\t<source>" lines), taken from its source, so a folder a user
+// ran the program in gives the same start as a fresh build. Gives what could
+// not be copied.
+std::vector<std::string> copyShipped(const fs::path& bin, const fs::path& stamps, const std::string& program,
+                                     const fs::path& to);
 // Makes a tree writable again and removes it.
 void removeTree(const fs::path& path);
 

@@ -1,13 +1,16 @@
 // The suite-wide damage sweep: every program of the suite, started offscreen
-// in a private copy of its program folder, with each file it reads damaged in
+// in a private copy of its program folder as the build makes it (never as
+// earlier runs left the build's own), with each file it reads damaged in
 // turn (300 random bytes, cut to half, empty, a folder in its place, mode
 // 0444) and once with the whole folder read-only. Each run goes through the
 // program's start-up and close path with every question answered by its
 // default button (platform/sweep_hook.cpp). A run fails when the program
 // crashes or hangs, loses the damaged bytes (they must stay at their name or
 // be set aside as "<name>.damaged", ".damaged.2", ...), changes its executable
-// or another file in a way its next start complains about, leaves a temporary
-// file, or shows a title or text that is not printable.
+// or another file in a way its next start complains about, changes or removes
+// a user's own file of another name kept beside its files (hidden copies,
+// names one letter off), leaves a temporary file, or shows a title or text
+// that is not printable.
 //
 // Each failure is one line: program | file | damage | what went wrong; the
 // lines also go to the file SUITE_SWEEP_FINDINGS names. Runs go in parallel,
@@ -22,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <atomic>
 #include <chrono>
@@ -118,11 +122,92 @@ bool isAsideOf(const std::string& path, const std::string& file)
 
 bool isAside(const std::string& path) { return std::regex_search(path, std::regex(R"(\.damaged(\.[0-9]+)?$)")); }
 
-// ".<name>.XXXXXX", the temporary file of an atomic rewrite.
+// ".<name>.~partial~XXXXXXXX", the temporary file of an atomic rewrite.
 bool isTemporary(const std::string& path)
 {
     const std::string name = fs::path(path).filename().string();
-    return std::regex_match(name, std::regex(R"(\..+\.[A-Za-z0-9]{6})"));
+    return std::regex_match(name, std::regex(R"(\..+\.~partial~[A-Za-z0-9]{8})"));
+}
+
+// What the folder watch calls a file made without a name ("#" and its inode
+// number), as a rewrite makes its temporary file before it names it.
+bool isUnnamed(const std::string& path)
+{
+    return std::regex_match(path, std::regex(R"(#[0-9]+)"));
+}
+
+bool sameNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The name with its last letter or digit turned to the next one ("scores.sco" -> "scores.scp").
+std::string oneLetterOff(std::string name)
+{
+    for (auto it = name.rbegin(); it != name.rend(); ++it) {
+        char& c = *it;
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            c = c == 'z' ? 'a' : c == 'Z' ? 'A' : static_cast<char>(c + 1);
+            return name;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            c = c == '9' ? '0' : static_cast<char>(c + 1);
+            return name;
+        }
+    }
+    return name + "x";
+}
+
+// Files a user keeps beside a program's own ones, of other names: hidden
+// copies (".<name>.backup", ".<name>.before", and ".<name>.Ab12Yz" of the
+// shape an older temporary file had) and names one letter off the program's
+// own. No name equals, in any case, one of `own`.
+std::map<std::string, std::string> usersFilesBeside(const std::vector<std::string>& own)
+{
+    std::map<std::string, std::string> out;
+    auto take = [&](const std::string& path) {
+        if (std::any_of(own.begin(), own.end(), [&](const std::string& o) { return sameNoCase(o, path); }))
+            return;
+        out[path] = "a user's own file, " + path + ", kept beside the program's\r\n";
+    };
+    for (const std::string& f : own) {
+        const fs::path at(f);
+        const std::string folder = at.parent_path().empty() ? "" : at.parent_path().string() + "/";
+        const std::string name = at.filename().string();
+        for (const char* tail : {".backup", ".before", ".Ab12Yz"})
+            take(folder + "." + name + tail);
+        take(folder + oneLetterOff(name));
+    }
+    return out;
+}
+
+// Puts the user's files into a run's folder, last written an hour ago, as a
+// user's files are.
+void putUsersFiles(const fs::path& folder, const std::map<std::string, std::string>& files)
+{
+    for (const auto& [path, bytes] : files) {
+        fs::create_directories((folder / path).parent_path());
+        writeBytes(folder / path, bytes);
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(folder / path, hourAgo);
+    }
+}
+
+// What a run did to the user's files: one line for each one changed or gone.
+std::vector<std::string> usersFilesHarmed(const fs::path& folder, const std::map<std::string, std::string>& files)
+{
+    std::vector<std::string> out;
+    for (const auto& [path, bytes] : files) {
+        std::error_code ec;
+        const auto st = fs::symlink_status(folder / path, ec);
+        if (!fs::exists(st))
+            out.push_back("removed the user's file \"" + escaped(path) + "\"");
+        else if (!fs::is_regular_file(st) || readBytes(folder / path) != bytes)
+            out.push_back("changed the user's file \"" + escaped(path) + "\"");
+    }
+    return out;
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -178,6 +263,7 @@ struct Program {
     std::map<std::string, std::string> base; // each file's undamaged content, where it has one
     std::set<std::string> knownMessages;     // what undamaged starts say
     std::set<std::string> firstWrites;       // files the first start wrote
+    std::map<std::string, std::string> usersFiles; // a user's own files put beside them, with their bytes
     bool ready = false;                      // its undamaged starts ran
 };
 
@@ -289,9 +375,12 @@ public:
         const fs::path work = freshWork();
         const fs::path folder = work / p.name;
         copyFolder(p.pristine, folder);
+        putUsersFiles(folder, p.usersFiles);
         const Snapshot before = snapshot(folder);
         const Run first = run(p, folder, work, true);
         checkRun(p, "-", kNoDamage, first);
+        for (const std::string& harm : usersFilesHarmed(folder, p.usersFiles))
+            add(p.name, "-", kNoDamage, harm);
         const Snapshot after = snapshot(folder);
         for (const auto& [path, e] : after) {
             const auto was = before.find(path);
@@ -310,6 +399,8 @@ public:
         }
         const Run second = run(p, folder, work, true);
         checkRun(p, "-", "none (second start)", second);
+        for (const std::string& harm : usersFilesHarmed(folder, p.usersFiles))
+            add(p.name, "-", "none (second start)", harm);
         const std::set<std::string> firstSaid = messagesOf(first);
         for (const std::string& m : messagesOf(second))
             if (!firstSaid.count(m))
@@ -321,7 +412,7 @@ public:
         std::set<std::string> opened = first.opened;
         opened.insert(second.opened.begin(), second.opened.end());
         for (const std::string& path : opened) {
-            if (path == p.name || isTemporary(path) || isAside(path))
+            if (path == p.name || isTemporary(path) || isUnnamed(path) || isAside(path) || p.usersFiles.count(path))
                 continue;
             if (std::find(p.files.begin(), p.files.end(), path) == p.files.end())
                 add(p.name, path, kNoDamage, "opens " + quoted(path) + ", which the sweep's table does not name");
@@ -402,6 +493,7 @@ public:
         const fs::path work = freshWork();
         const fs::path folder = work / p.name;
         copyFolder(p.pristine, folder);
+        putUsersFiles(folder, p.usersFiles);
         const std::string bytes = job.file.empty() ? std::string() : damaged(p, job.file, job.damage);
         if (!job.file.empty())
             damage(folder, job.file, job.damage, bytes);
@@ -415,11 +507,15 @@ public:
             add(p.name, job.file, kNoDamage, neverOpens(job.file) + ", even when it is there");
         const Snapshot after = snapshot(folder);
         const std::string said = firstMessage(r);
+        for (const std::string& harm : usersFilesHarmed(folder, p.usersFiles))
+            add(p.name, fname, dname, harm + " (" + said + ")");
 
         if (job.file.empty()) {
             bool wrote = false;
             for (const auto& [path, e] : after) {
                 const auto was = before.find(path);
+                if (p.usersFiles.count(path))
+                    continue; // told above
                 if (was == before.end())
                     add(p.name, fname, dname, "created " + quoted(path) + " in a read-only folder");
                 else if (!(was->second == e) && e.kind != Entry::Kind::Folder)
@@ -427,7 +523,7 @@ public:
                 wrote = wrote || was == before.end() || !(was->second == e);
             }
             for (const auto& [path, e] : before)
-                if (!after.count(path))
+                if (!after.count(path) && !p.usersFiles.count(path))
                     add(p.name, fname, dname, "removed " + quoted(path) + " from a read-only folder");
             if (!wrote && !p.firstWrites.empty() && said == "no message")
                 add(p.name, fname, dname,
@@ -506,8 +602,8 @@ public:
             seen.insert(path);
         for (const std::string& path : seen) {
             const bool damagedOne = path == job.file || isAsideOf(path, job.file) || path.rfind(job.file + "/", 0) == 0;
-            if (damagedOne && !(rewritten && path == job.file))
-                continue;
+            if ((damagedOne && !(rewritten && path == job.file)) || p.usersFiles.count(path))
+                continue; // the user's files are told above
             const auto was = before.find(path);
             const auto now = after.find(path);
             if (now == after.end()) {
@@ -561,6 +657,7 @@ public:
         const fs::path work = freshWork();
         const fs::path folder = work / p.name;
         copyFolder(p.pristine, folder);
+        putUsersFiles(folder, p.usersFiles);
         for (const auto& [path, content] : o.files) {
             removeTree(folder / path);
             fs::create_directories((folder / path).parent_path());
@@ -575,6 +672,8 @@ public:
         for (const std::string& m : messagesOf(r))
             if (!p.knownMessages.count(m))
                 problems.push_back("says " + messageText(m));
+        for (const std::string& harm : usersFilesHarmed(folder, p.usersFiles))
+            problems.push_back(harm);
         for (const std::string& problem : problems)
             for (const Finding& f : o.origins)
                 add(f.program, f.file, f.damage, "rewrote " + f.what + ", and the next start " + problem);
@@ -635,6 +734,65 @@ TEST(DamageSweep, PrintableCheckFlagsBytesAUserCannotRead)
         EXPECT_EQ(unprintable(c.text).empty(), c.printable) << escaped(c.text) << ": " << unprintable(c.text);
 }
 
+// The user's files put beside a program's own never share a name with them,
+// and a run that changed or removed one is told, each by its name.
+TEST(DamageSweep, UsersFilesBesideTheProgramsAreNamedApartAndTheirHarmIsTold)
+{
+    const std::vector<std::string> own = {"scores.sco", "Catalyx.cfg", "L1Ascii.txt", "a1", "A2", "Catalyx"};
+    const auto users = usersFilesBeside(own);
+    for (const char* expected : {".scores.sco.backup", ".scores.sco.before", ".scores.sco.Ab12Yz", "scores.scp",
+                                 "Catalyx.cfh", "L1Ascii.txu", "Catalyy", ".a1.backup"})
+        EXPECT_TRUE(users.count(expected)) << expected;
+    for (const auto& [path, bytes] : users)
+        for (const std::string& o : own)
+            EXPECT_FALSE(sameNoCase(path, o)) << path << " is the program's own " << o;
+
+    char pattern[] = "/tmp/sweep-users.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    putUsersFiles(folder, users);
+    EXPECT_EQ(usersFilesHarmed(folder, users), std::vector<std::string>{});
+    fs::remove(folder / ".scores.sco.Ab12Yz");
+    writeBytes(folder / "scores.scp", "written over");
+    fs::remove(folder / ".a1.backup");
+    fs::create_directory(folder / ".a1.backup");
+    const std::vector<std::string> harmed = usersFilesHarmed(folder, users);
+    EXPECT_EQ(harmed, (std::vector<std::string>{"changed the user's file \".a1.backup\"",
+                                                 "removed the user's file \".scores.sco.Ab12Yz\"",
+                                                 "changed the user's file \"scores.scp\""}));
+    removeTree(folder);
+}
+
+// A run starts from what the build ships, from its sources: not from a file an
+// earlier run left in the build's folder, nor a shipped file a run rewrote.
+TEST(DamageSweep, ARunStartsFromTheFilesTheBuildShips)
+{
+    char pattern[] = "/tmp/sweep-shipped.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "bin" / "Prog");
+    fs::create_directories(root / "data" / "sub");
+    fs::create_directories(root / "stamps" / "Prog");
+    writeBytes(root / "bin" / "Prog" / "Prog", "the program");
+    writeBytes(root / "bin" / "Prog" / "Prog.cfg", "left by a run");
+    writeBytes(root / "bin" / "Prog" / "Prog.dat", "rewritten by a run");
+    writeBytes(root / "data" / "Prog.dat", "as shipped");
+    writeBytes(root / "data" / "sub" / "level.txt", "a level");
+    writeBytes(root / "stamps" / "Prog" / "data.shipped", "Prog.dat\t" + (root / "data" / "Prog.dat").string()
+                                                             + "\nsub/level.txt\t" + (root / "data" / "sub" / "level.txt").string() + "\n");
+    writeBytes(root / "stamps" / "Prog" / "art.shipped", "gone.png\t" + (root / "nowhere" / "gone.png").string() + "\n");
+    const fs::path to = root / "copy";
+    const std::vector<std::string> missing = copyShipped(root / "bin", root / "stamps", "Prog", to);
+    EXPECT_EQ(missing, std::vector<std::string>{"gone.png (from " + (root / "nowhere" / "gone.png").string() + ")"});
+    std::set<std::string> made;
+    for (const auto& [path, e] : snapshot(to))
+        if (e.kind == Entry::Kind::File)
+            made.insert(path);
+    EXPECT_EQ(made, (std::set<std::string>{"Prog", "Prog.dat", "sub/level.txt"}));
+    EXPECT_EQ(readBytes(to / "Prog.dat"), "as shipped");
+    removeTree(root);
+}
+
 // The runner tells a crash, a hang and an ordinary end apart, and sees which
 // folder files a program opened, with a shell script as the program.
 TEST(DamageSweep, RunnerTellsHowAProgramEndedAndWhatItOpened)
@@ -683,26 +841,34 @@ TEST(DamageSweep, EveryProgramKeepsItsUsersFilesAndEndsCleanly)
     std::string rootText = tmpRoot;
     ASSERT_NE(::mkdtemp(rootText.data()), nullptr);
     const fs::path root = rootText;
+    const fs::path stamps = env("SUITE_SWEEP_SHIPPED");
+    ASSERT_FALSE(stamps.empty()) << "SUITE_SWEEP_SHIPPED names the folder of the build's lists of shipped files";
     Sweeper sweeper(root);
 
     std::vector<Program> programs;
     for (const ProgramFiles& entry : kPrograms) {
         Program p;
         p.name = std::string(entry.program);
-        p.pristine = bin / p.name;
+        p.pristine = root / "shipped" / p.name;
         p.files = split(entry.files, '|');
         for (const std::string& f : split(entry.scratch, '|')) {
             p.files.push_back(f);
             p.scratch.insert(f);
         }
+        std::vector<std::string> own = p.files;
+        own.push_back(p.name);
+        p.usersFiles = usersFilesBeside(own);
         if (std::find(built.begin(), built.end(), p.name) == built.end()) {
             sweeper.add(p.name, "-", kNoDamage, "the sweep's table names a program the build does not make");
             continue;
         }
-        if (!fs::is_regular_file(p.pristine / p.name)) {
-            sweeper.add(p.name, "-", kNoDamage, "its executable " + (p.pristine / p.name).string() + " is missing");
+        if (!fs::is_regular_file(bin / p.name / p.name)) {
+            sweeper.add(p.name, "-", kNoDamage, "its executable " + (bin / p.name / p.name).string() + " is missing");
             continue;
         }
+        // The folder as the build makes it, whatever runs left in the build's own.
+        for (const std::string& missing : copyShipped(bin, stamps, p.name, p.pristine))
+            sweeper.add(p.name, "-", kNoDamage, "a file the build ships is missing: " + missing);
         programs.push_back(std::move(p));
     }
     for (const std::string& name : built)

@@ -87,7 +87,7 @@ std::string pictureListBytes(const std::vector<PictureEntry>& entries)
 
 platform::WriteResult writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
 {
-    return platform::writeAtomic(file, pictureListBytes(entries));
+    return platform::OwnFile(file).write(pictureListBytes(entries));
 }
 
 std::uintmax_t fileSizeOrZero(const fs::path& path)

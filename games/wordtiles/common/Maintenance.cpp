@@ -40,7 +40,7 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
     // `why`: the failed write's reason, when a write failed.
     auto fail = [&](const platform::WriteResult& why = {}) {
         if (replaced && original)
-            platform::writeAtomic(files.level, *original);
+            platform::OwnFile(files.level).write(*original);
         table.words() = std::move(before);
         steps.message("Error in creating backup file " + backupText + " update not done" +
                       (why ? std::string() : " (" + why.reason() + ")"));
@@ -48,7 +48,7 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
     };
     if (!original)
         return fail();
-    if (const platform::WriteResult backedUp = platform::writeAtomic(files.backup, *original); !backedUp)
+    if (const platform::WriteResult backedUp = platform::OwnFile(files.backup).write(*original); !backedUp)
         return fail(backedUp);
     steps.message("File " + backupText + " backed up, now compress file " + levelText);
     if (const platform::WriteResult packed = wordlists::WritePackedDictionary(files.level, table.words(), files.packedKey);
@@ -62,7 +62,7 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
         return fail();
     if (check.kind == wordlists::VerifyResult::Kind::Mismatch) {
         steps.message("Error " + std::to_string(check.line) + check.expected + check.acceptedBefore);
-        const platform::WriteResult restored = platform::writeAtomic(files.level, *original);
+        const platform::WriteResult restored = platform::OwnFile(files.level).write(*original);
         table.words() = std::move(before);
         if (!restored) {
             steps.message("Error in creating backup file " + backupText + " update not done (" + restored.reason() + ")");
