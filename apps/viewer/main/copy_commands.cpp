@@ -424,8 +424,10 @@ void CopyCommands::addPathToBasketFile(int target, const std::string& path)
     const std::string key = "[" + b.text + "]" + path;
     if (tree.has(key))
         return;
-    if (!AppendBasketPath(b.key, path, kMarkerKey))
+    if (std::string why; !AppendBasketPath(b.key, path, kMarkerKey, &why)) {
+        w_.talk().tell("cannot rewrite the basket file\r\n" + b.key + reasonLine(why), kTitle);
         return;
+    }
     const int icon = files::IconIndexOfExtension(w_.session().state, files::GetExtension(path));
     tree.add(b.key, key, path, "k" + std::to_string(icon));
     w_.filePane().show();

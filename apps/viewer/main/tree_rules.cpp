@@ -233,16 +233,23 @@ OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, co
     return out;
 }
 
-bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key)
+bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key,
+                      std::string* why)
 {
     const auto bytes = platform::readBytes(basketPath);
-    if (!bytes || !basketLines(basketPath, key))
+    if (!bytes || !basketLines(basketPath, key)) {
+        if (why)
+            *why = "it cannot be read as a basket file";
         return false;
+    }
     std::string out = *bytes;
     if (!out.empty() && out.back() != '\n' && out.back() != '\r')
         out += "\r\n";
     out += encodedBasketLine(path, key);
-    return bool(platform::writeAtomic(basketPath, out));
+    const platform::WriteResult written = platform::writeAtomic(basketPath, out);
+    if (!written && why)
+        *why = written.reason();
+    return bool(written);
 }
 
 bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,

@@ -86,8 +86,9 @@ OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, co
 // Basket files: appends one path line, or removes every line equal to
 // `entry` (the marker line kept); both rewrite the file atomically and give
 // false (file unchanged) when it cannot be read as a basket or written.
-bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key);
 // `why`, when given, says why the file was not rewritten.
+bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key,
+                      std::string* why = nullptr);
 bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,
                        std::string* why = nullptr);
 

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -92,7 +93,7 @@ std::vector<std::string> SudokuPuzzleFile::appendedLines(const std::string& puzz
 
 // ---- the engine's file commands --------------------------------------------------
 
-bool SudokuPuzzleFile::append(const std::string& path, const std::string& puzzle, int& number)
+platform::WriteResult SudokuPuzzleFile::append(const std::string& path, const std::string& puzzle, int& number)
 {
     // The whole file is written anew through a temporary file, so a write
     // that fails half-way (a full disk) leaves the old puzzles as they were
@@ -102,14 +103,14 @@ bool SudokuPuzzleFile::append(const std::string& path, const std::string& puzzle
     std::string bytes;
     if (std::filesystem::exists(file, ec)) {
         auto old = platform::readBytes(file);
-        if (!old) return false;
+        if (!old) return platform::WriteResult{platform::WriteError::Failed, errno};
         bytes = std::move(*old);
     }
     const bool hasContent = !bytes.empty();
     number = hasContent ? SudokuPuzzleFile::countHeaders(bytes) : 0;
     number += 1;
     bytes += platform::joinLines(SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
-    return bool(platform::writeAtomic(file, bytes));
+    return platform::writeAtomic(file, bytes);
 }
 
 namespace {
@@ -216,8 +217,8 @@ bool SudokuEngine::savePuzzleToFile(const std::string& path)
         else ++blanks;
     }
     int number = 0;
-    if (!SudokuPuzzleFile::append(path, puzzle, number)) {
-        message("Error writing Puzzle File: " + path);
+    if (const platform::WriteResult written = SudokuPuzzleFile::append(path, puzzle, number); !written) {
+        message("Error writing Puzzle File: " + path + " (" + written.reason() + ")");
         return false;
     }
     place_.count = number;

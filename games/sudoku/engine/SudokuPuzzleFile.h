@@ -5,6 +5,8 @@
 // Lines may end in CR LF, LF or CR; positions count bytes.
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,8 @@ struct SudokuPuzzleFile {
     static std::vector<std::string> appendedLines(const std::string& puzzle, int number, bool fileHasContent);
     // Appends `puzzle` (81 characters) to the file at `path` (its name
     // matched without regard to case), rewriting it through a temporary
-    // file; `number` receives its number. False when it could not be written.
-    static bool append(const std::string& path, const std::string& puzzle, int& number);
+    // file; `number` receives its number. Why not, when it could not be written.
+    static platform::WriteResult append(const std::string& path, const std::string& puzzle, int& number);
 };
 
 } // namespace sudoku

@@ -12,6 +12,7 @@
 #include "tests/support/ordinary_user.h"
 #include "tests/support/user_locale.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -316,4 +317,16 @@ TEST(BasketFiles, AppendAndRemoveRewriteWhole)
     EXPECT_FALSE(RemoveBasketEntry(path, "/a/y.txt", key));
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_EQ(fx::readFile(path), before);
+
+    // Either rewrite says why it failed, in the system's words for a full disk.
+    const std::string noSpace = platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason();
+    for (const bool append : {true, false}) {
+        std::string why;
+        platform::failAtomicWritesAfter(5);
+        const bool done = append ? AppendBasketPath(path, "/a/z.txt", key, &why) : RemoveBasketEntry(path, "/a/y.txt", key, &why);
+        platform::failAtomicWritesAfter(std::nullopt);
+        EXPECT_FALSE(done) << append;
+        EXPECT_EQ(why, noSpace) << append;
+        EXPECT_EQ(fx::readFile(path), before) << append;
+    }
 }

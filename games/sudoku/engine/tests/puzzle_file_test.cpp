@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace sudoku;
@@ -144,9 +145,10 @@ TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
     const std::string file = dir.write("p.sud", old);
     int number = 0;
     platform::failAtomicWritesAfter(old.size() + 20); // the disk fills inside the new puzzle
-    const bool ok = SudokuPuzzleFile::append(file, std::string(kEasy), number);
+    const platform::WriteResult written = SudokuPuzzleFile::append(file, std::string(kEasy), number);
     platform::failAtomicWritesAfter(std::nullopt);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.errnum, ENOSPC) << "the reason travels to the caller";
     EXPECT_EQ(TempDir::read(file), old);
     EXPECT_EQ(SudokuPuzzleFile::read(TempDir::read(file), -1).status, Status::Ok);
 
@@ -354,7 +356,11 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
         platform::failAtomicWritesAfter(std::nullopt);
         EXPECT_FALSE(ok) << c.target;
         ASSERT_EQ(view.messages.size(), 1u) << c.target;
-        EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target);
+        // The system's reason follows the name: no folder, or a full disk.
+        const std::string why = c.failWrite ? platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason()
+                                            : platform::writeAtomic(c.target, "x").reason();
+        ASSERT_FALSE(why.empty());
+        EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target + " (" + why + ")");
         EXPECT_EQ(engine.puzzlePlace().count, 3) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberCaption, caption) << c.target;
         EXPECT_EQ(engine.controls().puzzleNumberText, "2") << c.target;

@@ -146,7 +146,9 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     s.w.generator().countBox()->clear();
     QTest::keyClicks(s.w.generator().countBox(), "1");
     QTest::mouseClick(s.w.generator().autoSaveButton(), Qt::LeftButton);
-    EXPECT_EQ(env.messages(), (QStringList{"Error writing Puzzle File: " + nowhere, " 0 puzzles added to file: " + nowhere}));
+    const QString why = QString::fromStdString(platform::writeAtomic(nowhere.toStdString(), "x").reason());
+    EXPECT_EQ(env.messages(),
+              (QStringList{"Error writing Puzzle File: " + nowhere + " (" + why + ")", " 0 puzzles added to file: " + nowhere}));
     EXPECT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
     EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "New Puzzle (40 blanks)");
     EXPECT_EQ(s.w.engine().puzzlePlace().count, 5);
