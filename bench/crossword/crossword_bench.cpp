@@ -44,6 +44,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <climits>
 #include <cstdlib>
@@ -540,8 +541,9 @@ private:
 // placed letter in the shared cell, and takes the word out of every other
 // slot of its length; a slot left with no word refuses the placement. The
 // next slot is the one with the fewest words (random among equals), its
-// words tried in random order, chronological backtracking; after a budget
-// of dead ends that grows by half each time it starts again with new draws.
+// words tried those leaving the crossings the most words first (with a
+// random share), chronological backtracking; after a budget of dead ends
+// that grows by half each time it starts again with new draws.
 class ForwardFiller {
 public:
     explicit ForwardFiller(const Layout& layout) : layout_(layout), slots_(slotsOf(layout.rows))
@@ -673,12 +675,41 @@ private:
         }
         if (best == SIZE_MAX)
             return Outcome::Filled;
-        std::vector<int> options;
+        // Words that leave the crossing slots the most words first: per cell,
+        // the log of how many crossing words keep each letter there, summed,
+        // plus a draw of up to a factor of two.
+        const std::size_t len = slots_[best].size();
+        std::vector<std::array<double, 26>> room(len);
+        for (std::size_t k = 0; k < len; ++k) {
+            room[k].fill(0);
+            const auto [t, q] = cross_[best][k];
+            if (t < 0 || d[static_cast<std::size_t>(t)].word >= 0)
+                continue;
+            const Domain& x = d[static_cast<std::size_t>(t)];
+            const std::size_t tl = slots_[static_cast<std::size_t>(t)].size();
+            for (int l = 0; l < 26; ++l) {
+                const std::uint64_t* with = byLetter_[tl].data() + (static_cast<std::size_t>(q) * 26 + static_cast<std::size_t>(l)) * x.bits.size();
+                int n = 0;
+                for (std::size_t b = 0; b < x.bits.size(); ++b)
+                    n += std::popcount(x.bits[b] & with[b]);
+                room[k][static_cast<std::size_t>(l)] = n > 0 ? std::log(static_cast<double>(n)) : -1e9;
+            }
+        }
+        std::vector<std::pair<double, int>> keyed;
         for (std::size_t b = 0; b < d[best].bits.size(); ++b)
-            for (std::uint64_t x = d[best].bits[b]; x; x &= x - 1)
-                options.push_back(static_cast<int>(b * 64) + std::countr_zero(x));
-        for (std::size_t i = options.size(); i > 1; --i)
-            std::swap(options[i - 1], options[random_() % i]);
+            for (std::uint64_t x = d[best].bits[b]; x; x &= x - 1) {
+                const int w = static_cast<int>(b * 64) + std::countr_zero(x);
+                const std::string& word = wordList().byLength[len][static_cast<std::size_t>(w)];
+                double key = std::log(2.0) * static_cast<double>(random_()) / 4294967296.0;
+                for (std::size_t k = 0; k < len; ++k)
+                    key += room[k][static_cast<std::size_t>(word[k] - 'A')];
+                keyed.emplace_back(-key, w);
+            }
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<int> options;
+        for (const auto& kw : keyed)
+            if (kw.first < 1e8) // a letter no crossing word has fails at once
+                options.push_back(kw.second);
         for (int w : options) {
             if (std::chrono::steady_clock::now() - start_ >= std::chrono::duration<double>(limit_))
                 return Outcome::OutOfTime;

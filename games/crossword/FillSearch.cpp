@@ -80,6 +80,7 @@ FillSearch::FillSearch(const WordTables& words, const std::vector<std::vector<in
             if (s != t && slots_[s].length == slots_[t].length)
                 sameLength_[s].push_back(static_cast<int>(t));
 
+    blame_.assign(slots_.size(), 1);
     // The start: every word of its length, narrowed by the letters given.
     root_.bits.assign(static_cast<std::size_t>(offset), 0);
     root_.count.assign(slots_.size(), 0);
@@ -160,8 +161,10 @@ bool FillSearch::recount(State& s, int slot, std::vector<int>& touched) const
     for (int b = 0; b < sl.blocks; ++b)
         count += std::popcount(bits[b]);
     s.count[static_cast<std::size_t>(slot)] = count;
-    if (count == 0)
+    if (count == 0) {
+        ++blame_[static_cast<std::size_t>(slot)];
         return false;
+    }
     bool changed = false;
     for (int k = 0; k < sl.length; ++k) {
         std::uint32_t& mask = s.masks[static_cast<std::size_t>(sl.maskOffset + k)];
@@ -244,16 +247,21 @@ bool FillSearch::refute(State& s, int slot, int word) const
     return recount(s, slot, touched) && settle(s, touched);
 }
 
+// The open slot with the fewest words left for each time a slot was left
+// without a word: slots that keep failing come early, in this run and the
+// next ones (random order among equals).
 int FillSearch::chooseSlot() const
 {
     int best = -1;
+    double bestKey = 0;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         if (state_.placed[s] > 0)
             continue;
-        if (best < 0 || state_.count[s] < state_.count[static_cast<std::size_t>(best)] ||
-            (state_.count[s] == state_.count[static_cast<std::size_t>(best)] &&
-             tieKey_[s] < tieKey_[static_cast<std::size_t>(best)]))
+        const double key = state_.count[s] / static_cast<double>(blame_[s]);
+        if (best < 0 || key < bestKey || (key == bestKey && tieKey_[s] < tieKey_[static_cast<std::size_t>(best)])) {
             best = static_cast<int>(s);
+            bestKey = key;
+        }
     }
     return best;
 }

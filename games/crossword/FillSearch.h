@@ -7,11 +7,13 @@
 // may lose letters at its crossings, which narrows the slots crossing it in
 // turn, until nothing changes. A slot left without a word refuses the
 // placement at once. The next slot is the one with the fewest words left
-// (random order among equals); its words go in the order that leaves its
-// crossings the most words, near-equals in random order. When every word of
-// a slot fails the search goes back one slot; after a budget of such dead
-// ends it starts again from the beginning with new random choices and a
-// larger budget, and so it never ends by itself on a grid with no fill.
+// per time it was left without a word before, so the slots that keep
+// failing go first (random order among equals); its words go in the order
+// that leaves its crossings the most words, near-equals in random order.
+// When every word of a slot fails the search goes back one slot; after a
+// budget of such dead ends it starts again from the beginning with new
+// random choices and a larger budget, and so it never ends by itself on a
+// grid with no fill.
 //
 // step() does one placement at a time and says what it did, so the caller
 // can show it, pace it and stop between any two. Costs: memory of about
@@ -122,6 +124,7 @@ private:
     long long runDeadEnds_ = 0;
     long long budget_ = 0;
     mutable std::vector<int> queue_;
+    mutable std::vector<long long> blame_; // per slot: 1 + the times it was left without a word
 };
 
 } // namespace crossword

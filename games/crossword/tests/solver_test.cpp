@@ -570,6 +570,48 @@ TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
     }
 }
 
+// Standard-style layouts drawn at random (symmetric, 37 and 39 black squares,
+// slots of 3 to 8 letters) that the fill was not tuned on, with many
+// three-letter slots for the list's few such words. Each fills from the
+// level-2 list, valid, within a bounded number of dead ends: the clock moves
+// a second per look, so the question comes about every 65 dead ends, and
+// the view gives up after kRetries of them.
+TEST(FillSearch, FreshStandardLayoutsFillFromLevelTwo)
+{
+    constexpr int kRetries = 150;
+    struct Case {
+        std::vector<std::string> layout;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {
+        {{"...#...#......#", ".......#.......", ".......#.......", "....#......#...", "...#......#....",
+          "...#......#....", "###......##....", "#.....###.....#", "....##......###", "....#......#...",
+          "....#......#...", "...#......#....", ".......#.......", ".......#.......", "#......#...#..."},
+         0x5EED10},
+        {{"....#.....#....", "....#.....#....", "....#.....#....", "###....#....###", "........##.....",
+          "......#........", "....##.....#...", ".......#.......", "...#.....##....", "........#......",
+          ".....##........", "###....#....###", "....#.....#....", "....#.....#....", "....#.....#...."},
+         0x5EED02},
+    };
+    struct RetryView : ScriptView {
+        TryAnswer askTryLimit(const std::string& text) override
+        {
+            ScriptView::askTryLimit(text);
+            return tryQuestions < kRetries ? TryAnswer::Retry : TryAnswer::Abort;
+        }
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        RetryView v;
+        prepare(e, v, c.seed, levelTwo(), c.layout);
+        double seconds = 0;
+        e.setClock([&] { return seconds += 1; });
+        ASSERT_EQ(e.solve(SolveStart::RandomSlot), SolveEnd::Completed) << c.layout[0] << " after " << v.tryQuestions << " questions";
+        EXPECT_TRUE(fillOfLayout(gridOf(e), c.layout, e.words())) << c.layout[0];
+        EXPECT_TRUE(placedWordsStand(e)) << c.layout[0];
+    }
+}
+
 namespace {
 
 // An across slot of three cells and a down slot of `downLength` cells
