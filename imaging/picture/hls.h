@@ -80,7 +80,8 @@ public:
             const HueChannels& c = channels_[hue];
             const double l = over240_[luminance];
             const double s = over240_[saturation];
-            const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+            const double dark = l * (1 + s), light = l + s - l * s;
+            const double q = luminance < 120 ? dark : light;   // l < 0.5
             const double p = 2 * l - q;
             if (c.simple) {
                 // One channel q, one p, one between. All three lie within 0..1
