@@ -797,18 +797,32 @@ WriteResult appendLines(const fs::path& path, const std::vector<std::string>& li
     // Made here only when nothing stands there, so a failed append knows
     // whether the file it leaves behind is its own.
     bool made = false;
-    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        made = fd >= 0;
-        if (fd < 0 && errno == EEXIST)
-            fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = -1;
+    for (int tries = 0; tries < 8; ++tries) {
+        made = false;
+        fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            made = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        }
+        if (fd < 0)
+            return {WriteError::Failed, errno};
+        // Another copy appending at once waits, so the length put back on a
+        // failure is never one that already holds the other copy's record.
+        ::flock(fd, LOCK_EX);
+        // A copy that made the file and failed removes it while this one
+        // waited: append to the file that stands there now, not to that one.
+        struct stat held{}, named{};
+        if (::fstat(fd, &held) == 0 && ::stat(target.c_str(), &named) == 0 && held.st_ino == named.st_ino
+            && held.st_dev == named.st_dev)
+            break;
+        ::close(fd);
+        fd = -1;
     }
     if (fd < 0)
-        return {WriteError::Failed, errno};
-    // Another copy appending at once waits, so the length put back on a
-    // failure is never one that already holds the other copy's record.
-    ::flock(fd, LOCK_EX);
+        return {WriteError::Failed, ENOENT};
     const off_t before = ::lseek(fd, 0, SEEK_END);
     int err = before < 0 ? errno : 0;
     if (!err && !writeAll(fd, joinLines(lines), g_failAfter.load()))
