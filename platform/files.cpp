@@ -215,8 +215,21 @@ std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes, s
     else if (!S_ISREG(st.st_mode))
         reason = "it is not a regular file";
     else if (auto bytes = readAll(fd, maxBytes)) {
-        // A file that grew while it was read counts what was read.
-        const auto size = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), bytes->size());
+        // The size the system states is only a promise: a /sys or /proc file
+        // states a page and holds a line, another shrinks as it is read. A
+        // read that met the end of the file has it whole, whatever was
+        // stated; one that stopped at the bound asks for one byte more.
+        std::uint64_t size = bytes->size();
+        if (bytes->size() >= maxBytes) {
+            char more = 0;
+            ssize_t n = 0;
+            do
+                n = ::read(fd, &more, 1);
+            while (n < 0 && errno == EINTR);
+            // A file that grew while it was read counts what was read.
+            if (n != 0)
+                size = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), bytes->size() + 1);
+        }
         out = FileStart{std::move(*bytes), size};
     } else {
         reason = printableText(std::strerror(errno), 80);

@@ -46,7 +46,9 @@ std::string withSlash(std::string_view folder);
 std::optional<std::string> readBytes(const fs::path& path);
 // At most `maxBytes` from the start of a regular file, with the file's whole
 // size, so the start of a file of any size can be shown without reading the
-// rest; nullopt when the file cannot be read, with the reason in `why`
+// rest. cut() says bytes were left unread: a read that reaches the end of the
+// file before the size the system stated (a /sys file states 4 Kb and holds
+// a line) is whole, and its size is what it held. nullopt when the file cannot be read, with the reason in `why`
 // when given ("Permission denied", "it is a folder"). Something other than a
 // regular file (a folder, a pipe, a device) is refused without waiting on it.
 struct FileStart {

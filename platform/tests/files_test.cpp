@@ -91,6 +91,27 @@ TEST_F(FilesTest, ReadStartReadsNoMoreThanAskedAndTellsTheWholeSize)
     EXPECT_EQ(readStart(dir / "some.txt", 0)->bytes, "");
 }
 
+// A kernel file states a page and holds a line: the read meets its end
+// before the stated size, so all of it was read and nothing is cut.
+TEST_F(FilesTest, ReadStartOfAFileHoldingLessThanItStatesIsWhole)
+{
+    const fs::path online = "/sys/devices/system/cpu/online";
+    struct stat st{};
+    if (::stat(online.c_str(), &st) != 0 || st.st_size < 64)
+        GTEST_SKIP() << "no kernel file that states more than it holds";
+    const auto start = readStart(online, 1 << 20);
+    ASSERT_TRUE(start);
+    ASSERT_FALSE(start->bytes.empty());
+    EXPECT_LT(start->bytes.size(), static_cast<std::size_t>(st.st_size));
+    EXPECT_FALSE(start->cut());
+    EXPECT_EQ(start->size, start->bytes.size());
+    // Bounded below what it holds, it is cut, and says it holds more.
+    const auto part = readStart(online, 1);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->bytes.size(), 1u);
+    EXPECT_TRUE(part->cut());
+}
+
 TEST_F(FilesTest, ReadStartSaysWhyAFileCannotBeRead)
 {
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
