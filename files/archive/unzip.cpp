@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "files/talk.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include "files/archive/utf8_locale.h"
@@ -9,6 +10,7 @@
 #include "files/archive/archive_calls.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -25,8 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kLeadsOutside = "its name leads outside the folder it would be extracted to";
+constexpr const char* kNotAFile = "it is a folder or a link, not a file";
+
 struct PasswordState {
     bool declined = false;
+    bool wrongGiven = false; // a password given before was wrong
     std::string current;
 };
 
@@ -80,6 +86,18 @@ private:
     bool ok_ = false;
 };
 
+// The library's words for what went wrong, else `otherwise`.
+std::string libraryWords(struct archive* a, const char* otherwise)
+{
+    const char* why = a ? la().archive_error_string(a) : nullptr;
+    return why && *why ? platform::printableText(why, 200) : std::string(otherwise);
+}
+
+std::string systemWords(const std::error_code& ec)
+{
+    return platform::printableText(ec.message(), 120);
+}
+
 std::uint64_t fnv1a(const std::string& s)
 {
     std::uint64_t h = 1469598103934665603ULL;
@@ -116,8 +134,10 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
     std::unique_ptr<struct archive, decltype(&archive_read_free)> in(la().archive_read_new(), la().archive_read_free);
     la().archive_read_support_format_zip_seekable(in.get());
     la().archive_read_set_passphrase_callback(in.get(), &password, askPassword);
-    if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK)
+    if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        result.why = "the archive cannot be read: " + libraryWords(in.get(), "it is damaged");
         return false;
+    }
     std::unique_ptr<struct archive, decltype(&archive_write_free)> out(la().archive_write_disk_new(), la().archive_write_free);
     la().archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
@@ -126,18 +146,24 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
 
     struct archive_entry* entry = nullptr;
     bool written = false;
+    result.why = "the archive holds no entry of this name";
     for (;;) {
         const int r = la().archive_read_next_header(in.get(), &entry);
+        if (r == ARCHIVE_FATAL)
+            result.why = "the archive is damaged: " + libraryWords(in.get(), "its directory cannot be read");
         if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
             break;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
             continue;
         if (!sameName(entry, entryName) || --occurrence > 0)
             continue;
+        result.why.clear();
         // Only plain files: folders, links and hard links are not extracted.
         if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
-            la().archive_entry_symlink(entry))
+            la().archive_entry_symlink(entry)) {
+            result.why = kNotAFile;
             break;
+        }
         const bool sized = la().archive_entry_size_is_set(entry) != 0;
         const std::uint64_t declared =
             sized ? static_cast<std::uint64_t>(std::max<la_int64_t>(0, la().archive_entry_size(entry))) : 0;
@@ -156,10 +182,14 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         la().archive_entry_set_pathname(entry, entryName.c_str());
         la().archive_entry_set_perm(entry, 0644);
         InFolder here(base.string());
-        if (!here.ok())
+        if (!here.ok()) {
+            result.why = "the temporary folder cannot be entered: " + systemWords(std::error_code(errno, std::generic_category()));
             break;
-        if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK)
+        }
+        if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK) {
+            result.why = "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it");
             break;
+        }
         // Never past the bound asked for, nor past what the entry declares
         // (data running on past its size is damaged).
         const std::uint64_t bound = keep > 0 ? keep : UINT64_MAX;
@@ -197,8 +227,17 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             }
         }
         result.cut = result.cut || cutShort;
-        written = la().archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
-        wrongPassword = !dataOk && la().archive_entry_is_data_encrypted(entry) && !password.current.empty();
+        const bool finished = la().archive_write_finish_entry(out.get()) == ARCHIVE_OK;
+        written = finished && dataOk;
+        const bool encrypted = la().archive_entry_is_data_encrypted(entry) != 0;
+        wrongPassword = !dataOk && encrypted && !password.current.empty();
+        if (!dataOk && encrypted && password.declined)
+            result.why = password.wrongGiven || wrongPassword ? "the password given is wrong"
+                                                              : "it is encrypted and no password was given";
+        else if (!dataOk)
+            result.why = "its data is damaged: " + libraryWords(in.get(), "it does not match what the archive declares");
+        else if (!finished)
+            result.why = "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it");
         break;
     }
     la().archive_write_close(out.get());
@@ -206,6 +245,8 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
     if (!written || !fs::is_regular_file(st)) {
         if (fs::is_regular_file(st))
             fs::remove(target, ec);
+        if (result.why.empty())
+            result.why = "it did not reach the temporary folder";
         return false;
     }
     return true;
@@ -262,37 +303,48 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
 Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
                     int occurrence, std::uint64_t keepBytes)
 {
+    const auto refused = [](std::string why) {
+        Unzipped none;
+        none.why = std::move(why);
+        return none;
+    };
     // An empty destination only lists: nothing is extracted.
-    if (destFolder.empty() || !staysInside(entryName))
-        return {};
+    if (destFolder.empty())
+        return refused("no temporary folder is set to extract it to");
+    if (entryName.empty() || entryName.back() == '/')
+        return refused(kNotAFile);
+    if (!staysInside(entryName))
+        return refused(kLeadsOutside);
     std::error_code ec;
     if (!fs::is_regular_file(zipFile, ec))
-        return {};
+        return refused(ec ? "the archive cannot be read: " + systemWords(ec) : "the archive is not a file");
     if (std::string missing; !archiveCalls(&missing)) {
         // Said once: a search through many entries would say it each time.
         static bool told = false;
         if (!std::exchange(told, true))
             tell(missing);
-        return {};
+        return refused(missing);
     }
     const std::string folder = UnzipFolderFor(zipFile, destFolder);
     fs::create_directories(folder, ec);
+    if (ec)
+        return refused("the temporary folder " + folder + " cannot be made: " + systemWords(ec));
     if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))
-        return {};
+        return refused("the temporary folder " + folder + " is not a plain folder");
     const fs::path base = fs::canonical(folder, ec);
     if (ec)
-        return {};
+        return refused("the temporary folder " + folder + " cannot be found: " + systemWords(ec));
     const auto inside = PathInsideFolder(base, entryName);
     if (!inside)
-        return {};
+        return refused(kLeadsOutside);
     const fs::path& target = *inside;
     // No folder on the way may be a link (it could point anywhere).
     for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
         if (fs::is_symlink(p, ec))
-            return {};
+            return refused(kLeadsOutside);
     // No stale copy may stand in for this entry; a link there goes, not what it points to.
     if (fs::is_directory(fs::symlink_status(target, ec)))
-        return {};
+        return refused("a folder of its name stands where it would be extracted");
     fs::remove(target, ec);
 
     // A wrong password can pass the archive's one-byte check and then fail
@@ -306,7 +358,8 @@ Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, c
             return got;
         }
         if (!wrongPassword || password.declined)
-            return {std::string(), got.refusal, got.entryBytes, false};
+            return {std::string(), got.refusal, got.why, got.entryBytes, false};
+        password.wrongGiven = true;
     }
 }
 

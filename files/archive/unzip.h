@@ -20,14 +20,17 @@ namespace files {
 
 struct Unzipped {
     std::string path;              // the file written; empty when nothing was
-    std::string refusal;           // why nothing was written, when the user should hear it
+    std::string refusal;           // a whole message of its own (no room), said in place of failure()'s
+    std::string why;               // otherwise why nothing was written, in a few plain words
     std::uint64_t entryBytes = 0;  // the entry's whole size, as the archive declares it
     bool cut = false;              // only the entry's start was written
 
     // What to tell the user when nothing was written.
     std::string failure(const std::string& entryName) const
     {
-        return refusal.empty() ? "cannot extract " + entryName : refusal;
+        if (!refusal.empty())
+            return refusal;
+        return "cannot extract " + entryName + (why.empty() ? std::string() : "\r\n" + why);
     }
 };
 

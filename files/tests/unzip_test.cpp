@@ -151,6 +151,47 @@ TEST_F(Unzip, HostileNamesNeverLeaveTheTarget)
     EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "good.txt")), "good");
 }
 
+// Whatever stops an entry, the user hears which entry and why.
+TEST_F(Unzip, EveryEntryNotWrittenSaysWhy)
+{
+    testsupport::UserLocale english("C"); // the system's words in English
+    const auto hostile = archive("hostile");
+    const auto mixed = archive("mixed");
+    std::string bytes = fx::readFile(mixed);
+    bytes[bytes.find("alpha")] = 'A'; // a.txt no longer matches its CRC
+    const auto spoilt = (root.path / "spoilt.zip").string();
+    fx::writeFile(spoilt, bytes);
+    fx::writeFile(root.path / "text.zip", "only text, no archive");
+    const struct {
+        std::string zip, folder, entry, said; // `said` ending in ": " is the start of what is said
+    } cases[] = {
+        {hostile, dest.string(), "../escape.txt",
+         "cannot extract ../escape.txt\r\nits name leads outside the folder it would be extracted to"},
+        {hostile, dest.string(), "/tmp/absolute-escape.txt",
+         "cannot extract /tmp/absolute-escape.txt\r\nits name leads outside the folder it would be extracted to"},
+        {hostile, dest.string(), "link", "cannot extract link\r\nit is a folder or a link, not a file"},
+        {mixed, dest.string(), "docs/", "cannot extract docs/\r\nit is a folder or a link, not a file"},
+        {mixed, dest.string(), "none.txt", "cannot extract none.txt\r\nthe archive holds no entry of this name"},
+        {mixed, "", "a.txt", "cannot extract a.txt\r\nno temporary folder is set to extract it to"},
+        {spoilt, dest.string(), "a.txt", "cannot extract a.txt\r\nits data is damaged: "},
+        {(root.path / "text.zip").string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive cannot be read: "},
+        {(root.path / "gone.zip").string(), dest.string(), "a.txt",
+         "cannot extract a.txt\r\nthe archive cannot be read: No such file or directory"},
+        {dest.string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive is not a file"},
+    };
+    for (const auto& c : cases) {
+        const Unzipped got = UnzipEntry(c.zip, c.folder, c.entry);
+        EXPECT_EQ(got.path, "") << c.entry;
+        const std::string said = got.failure(c.entry);
+        if (c.said.ends_with(": ")) {
+            EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+            EXPECT_GT(said.size(), c.said.size()) << said; // with the library's words after it
+        } else {
+            EXPECT_EQ(said, c.said);
+        }
+    }
+}
+
 TEST_F(Unzip, LinksPlantedInTheTargetAreNotFollowed)
 {
     const auto zip = archive("mixed");
@@ -194,6 +235,15 @@ TEST_F(Unzip, PasswordsAskedThroughTheTalk)
     EXPECT_EQ(UnzipFiles(zip, dest.string(), "hidden.txt"), "");
     EXPECT_EQ(talk.passwordPrompts.size(), 1u);
     EXPECT_FALSE(fs::exists(got)); // the earlier copy does not stand in
+
+    // Either way the user hears why.
+    talk.passwords = {std::string("")};
+    EXPECT_EQ(UnzipEntry(zip, dest.string(), "hidden.txt").failure("hidden.txt"),
+              "cannot extract hidden.txt\r\nit is encrypted and no password was given");
+    talk.passwords = {std::string("wrong"), std::string("")};
+    EXPECT_EQ(UnzipEntry(zip, dest.string(), "hidden.txt").failure("hidden.txt"),
+              "cannot extract hidden.txt\r\nthe password given is wrong");
+    EXPECT_TRUE(talk.passwords.empty());
 }
 
 // A password whose one-byte check passes but whose data does not decrypt,
@@ -240,7 +290,9 @@ TEST_F(Unzip, AWrongPasswordThatPassesTheCheckIsAskedAgain)
     // Declining after such a password gives no file and no leftover.
     talk.passwordPrompts.clear();
     talk.passwords = {wrong, std::string("")};
-    EXPECT_EQ(UnzipFiles(zip, dest.string(), "hidden.txt"), "");
+    const Unzipped declined = UnzipEntry(zip, dest.string(), "hidden.txt");
+    EXPECT_EQ(declined.path, "");
+    EXPECT_EQ(declined.failure("hidden.txt"), "cannot extract hidden.txt\r\nthe password given is wrong");
     EXPECT_EQ(talk.passwordPrompts.size(), 2u);
     EXPECT_FALSE(fs::exists(got));
 }

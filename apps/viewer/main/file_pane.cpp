@@ -586,13 +586,13 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
             const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (!got.path.empty())
                 out.push_back(got.path);
-            else if (!got.refusal.empty())
-                refused.push_back(got.refusal);
+            else
+                refused.push_back(got.failure(loc.name));
             continue;
         }
         out.push_back(loc.folder + loc.name);
     }
-    // Entries left out for want of room are said once, not one box each.
+    // Entries left out are said once, not one box each.
     if (!refused.empty())
         w_.talk().tell(refused.front() +
                     (refused.size() > 1 ? "\r\nand" + platform::numberText(long(refused.size() - 1)) + " more entries are left out"

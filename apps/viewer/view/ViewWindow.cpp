@@ -570,6 +570,14 @@ void ViewWindow::triggerView(const ViewRequest& r)
     files::SetViewStatus1(*this, shown.status1);
 }
 
+void ViewWindow::showNothing()
+{
+    files::ClearViewWindow(session_.state, *this);
+    text_->clearText();
+    ui_.textBox->hide();
+    session_.state.CurrentViewFile.clear();
+}
+
 void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
                           bool fromHistory)
 {

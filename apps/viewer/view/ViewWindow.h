@@ -66,6 +66,9 @@ public:
     // Shows `r`, which request() keeps.
     void triggerView(const ViewRequest& r);
     const ViewRequest& request() const { return request_; }
+    // Shows no file: what a failed view leaves, so no earlier file stays in
+    // view under a selection it does not belong to.
+    void showNothing();
     void reshowHistoryEntry();          // history mouse up
     void goBack();
 

@@ -25,8 +25,10 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
     const files::ViewKind kind = files::ViewTypeOfExtension(st, ext);
     const std::uint64_t keep = entryBytesForView(kind, iconPages);
     const files::Unzipped got = files::UnzipEntry(zipFile, st.Options.TempFolder, entryName, occurrence, keep);
-    if (got.path.empty())
+    if (got.path.empty()) {
+        v.showNothing();
         return got.failure(entryName);
+    }
     const std::string name = files::FileNameOf(got.path);
     v.triggerView({got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages});
     if (got.cut)

@@ -693,6 +693,57 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     EXPECT_EQ(v.statusText(2), "");
 }
 
+// An entry that cannot be extracted says why, and the entry shown before
+// does not stay in view under the new selection.
+TEST_F(Viewer, AnEntryThatCannotBeExtractedSaysWhyAndClearsTheView)
+{
+    testsupport::UserLocale english("C"); // the texts below are the English forms
+    if (!fx::haveTool("python3") || !fx::haveTool("zip"))
+        GTEST_SKIP() << "python3 and the zip tool are needed to write the archives";
+    ASSERT_TRUE(fx::makeZip("hostile", data + "hostile.zip"));
+    fx::writeFile(data + "src/pwfile.txt", "locked away");
+    ASSERT_EQ(fx::run("cd '" + data + "src' && zip -q -P pw123 '" + data + "locked.zip' pwfile.txt"), 0);
+    start();
+    w->folderPane().listFolder(data);
+    doubleClickRow("hostile.zip");
+    doubleClickRow("locked.zip");
+    auto& v = w->view();
+    struct Case {
+        const char* entry;
+        std::deque<std::optional<std::string>> passwords;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"../escape.txt", {}, "cannot extract ../escape.txt\r\nits name leads outside the folder it would be extracted to"},
+        {"pwfile.txt", {std::string("wrong"), std::string()}, "cannot extract pwfile.txt\r\nthe password given is wrong"},
+        {"pwfile.txt", {std::string()}, "cannot extract pwfile.txt\r\nit is encrypted and no password was given"},
+    };
+    for (const Case& c : cases) {
+        doubleClickRow("good.txt");
+        for (int i = 0; i < 1000 && v.textPane().textFill()->running(); ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(v.textPane().textBox()->toPlainText(), "good");
+        ASSERT_TRUE(v.textPane().textBox()->isVisible());
+        talk.asked.clear();
+        talk.passwords = c.passwords;
+        doubleClickRow(c.entry);
+        EXPECT_EQ(texts(), std::vector<std::string>{c.said}) << c.entry;
+        EXPECT_TRUE(talk.passwords.empty()) << c.entry;
+        EXPECT_FALSE(v.textPane().textBox()->isVisible()) << c.entry;
+        EXPECT_EQ(v.textPane().textBox()->toPlainText(), "") << c.entry;
+        EXPECT_EQ(v.statusText(1), "") << c.entry;
+        EXPECT_EQ(session.state.CurrentViewFile, "") << c.entry;
+    }
+    // The right password still shows it.
+    talk.asked.clear();
+    talk.passwords = {std::string("pw123")};
+    doubleClickRow("pwfile.txt");
+    for (int i = 0; i < 1000 && v.textPane().textFill()->running(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(v.textPane().textBox()->toPlainText(), "locked away");
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+}
+
 namespace {
 
 // Copies of one 17-entry archive: whole, cut short, and with the fourth of
