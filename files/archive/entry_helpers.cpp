@@ -148,6 +148,12 @@ std::string GetExt(std::string_view name)
     return platform::toLower(name.substr(dot + 1));
 }
 
+std::string UnlistedArchiveKind(std::string_view start)
+{
+    constexpr std::string_view kSevenZip("7z\xBC\xAF\x27\x1C", 6);
+    return start.starts_with(kSevenZip) ? "7z" : std::string();
+}
+
 std::string AnsiPtrToString(const char* text) { return text ? std::string(text) : std::string(); }
 
 std::string ZipMethodName(int method, int flags)

@@ -35,6 +35,9 @@ void SplitPath(std::string_view name, std::string& folder, std::string& file);
 std::string StripNull(std::string_view text);
 // Lower-case extension without the dot; empty for none or a dot at the end.
 std::string GetExt(std::string_view name);
+// The kind of an archive no reader here lists, by its first bytes ("7z"),
+// so a view can say so instead of passing it over; empty for any other file.
+std::string UnlistedArchiveKind(std::string_view start);
 // Copies a NUL-terminated text; nullptr gives an empty text.
 std::string AnsiPtrToString(const char* text);
 

@@ -70,8 +70,11 @@ bool FullPicForm::loadPicture()
     setWindowTitle(tag_);
     QImageReader reader(tag_);
     const QImage picture = reader.read();
-    if (picture.isNull())
+    failure_.clear();
+    if (picture.isNull()) {
+        failure_ = reader.errorString();
         return false;
+    }
     picInner_->setPixmap(QPixmap::fromImage(picture));
     picInner_->resize(picture.size());
     picInner_->move(0, 0);

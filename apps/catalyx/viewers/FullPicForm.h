@@ -21,8 +21,9 @@ public:
 
     void setTag(const QString& path) { tag_ = path; }
     // Loads the tag's picture at the top left and sets the bars' ranges;
-    // false when it cannot be read.
+    // false when it cannot be read, and failure() says why.
     bool loadPicture();
+    const QString& failure() const { return failure_; }
     // Sets the tag and, when the picture loads, runs modally.
     bool view(const QString& path);
 
@@ -46,6 +47,7 @@ private:
     static void setBarRange(QScrollBar* bar, int maximum, int& sign);
 
     QString tag_;
+    QString failure_;
     ComebackWatch comeback_;
     int hSign_ = 1, vSign_ = 1;
     QWidget* picOuter_ = nullptr;

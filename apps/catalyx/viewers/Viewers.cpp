@@ -4,8 +4,12 @@
 #include "apps/catalyx/viewers/PicForm.h"
 #include "apps/catalyx/viewers/PicThumb.h"
 #include "apps/catalyx/viewers/engine/view_rules.h"
+#include "apps/catalyx/WindowTexts.h"
+#include "files/archive/entry_helpers.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
+#include "platform/text.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/window_place.h"
@@ -16,6 +20,26 @@ namespace catalyx {
 namespace {
 
 using platform::qs;
+
+void sayNotShown(QWidget* owner, const std::string& what, const std::string& path, const std::string& why)
+{
+    platform::msgBox(qs(what + lb + path + lb + why), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1,
+                     owner);
+}
+
+// Why no view takes the row: an archive of a kind nothing here lists is
+// named as such, whatever the lists hold.
+std::string noViewReason(const std::string& path, const std::string& extKey)
+{
+    if (const auto start = platform::readStart(path, 8)) {
+        const std::string kind = files::UnlistedArchiveKind(start->bytes);
+        if (!kind.empty())
+            return kind + " archives cannot be listed here";
+    }
+    const std::string ext = platform::toUpper(platform::trim(extKey));
+    return ext.empty() ? std::string("it has no extension to choose a view by")
+                       : "no view here shows files of type " + ext;
+}
 
 } // namespace
 
@@ -37,10 +61,14 @@ void viewRowFile(QWidget* owner, const std::string& path, const std::string& ext
     case ViewKind::Page:
         showQuickView(owner, path, o);
         return;
-    case ViewKind::Picture:
-        showFullPicture(owner, path);
+    case ViewKind::Picture: {
+        FullPicForm form(owner);
+        if (!form.view(qs(path)))
+            sayNotShown(owner, "This picture cannot be shown:", path, form.failure().toStdString());
         return;
+    }
     case ViewKind::Nothing:
+        sayNotShown(owner, "This file cannot be shown:", path, noViewReason(path, extKey));
         return;
     }
 }

@@ -23,7 +23,8 @@ class PicThumb;
 // desktop, sounds to PlaySoundFile (mode 0), texts and pages to the quick
 // viewer, pictures to the full picture view, any other (or no) extension
 // nowhere. A type list holds an extension when it is one of its ";" entries.
-// Errors are passed over; the views fail silently.
+// A row no view takes, and a picture that cannot be read, are said with the
+// reason; the quick viewer's own failures close it silently.
 void viewRowFile(QWidget* owner, const std::string& path, const std::string& extKey, const ListerOptions& o,
                  const std::function<void(const std::string&)>& listArchive);
 

@@ -7,6 +7,7 @@
 #include "apps/viewer/view/picture_file.h"
 #include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
+#include "files/archive/entry_helpers.h"
 #include "files/paths.h"
 #include "files/rtf/rtf_reader.h"
 #include "files/view_window.h"
@@ -123,6 +124,10 @@ std::optional<platform::FileStart> TextPane::readShownStart(const std::string& p
     }
     if (start->cut())
         textNote_ = cutNote(start->bytes.size(), start->size);
+    // An archive no reader here lists is shown as its bytes, and says so.
+    if (const std::string kind = files::UnlistedArchiveKind(start->bytes); !kind.empty())
+        textNote_ = "this " + kind + " archive cannot be listed here: its bytes are shown as text" +
+                    (textNote_.empty() ? "" : "; " + textNote_);
     return start;
 }
 

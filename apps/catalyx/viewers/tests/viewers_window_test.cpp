@@ -560,3 +560,42 @@ TEST(ViewRowFile, EachKindGoesToItsPlace)
     }
     EXPECT_EQ(sounds.played().size(), 1) << "only the sound row plays";
 }
+
+// A row no view takes says so, naming an archive kind nothing here lists
+// whatever its name; a picture the reader refuses says the reader's words.
+TEST(ViewRowFile, ARowThatCannotBeShownSaysWhy)
+{
+    Env e;
+    const QString sevenZip = e.file("pack.7z", std::string("7z\xBC\xAF\x27\x1C\x00\x04", 8) + std::string(24, '\0'));
+    const QString named = e.file("pack.bin", std::string("7z\xBC\xAF\x27\x1C\x00\x03", 8));
+    const QString svg = e.file("drawing.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    const QString none = e.file("readme", "x");
+    const QString fakeJpg = e.file("fake.jpg", "not a picture");
+    const struct {
+        QString path;
+        std::string ext, said; // `said` empty: the start below and then some reason
+    } cases[] = {
+        {sevenZip, "7z   ", "This file cannot be shown:\n" + sevenZip.toStdString() + "\n7z archives cannot be listed here"},
+        {named, "bin  ", "This file cannot be shown:\n" + named.toStdString() + "\n7z archives cannot be listed here"},
+        {svg, "svg  ", "This file cannot be shown:\n" + svg.toStdString() + "\nno view here shows files of type SVG"},
+        {none, "   ", "This file cannot be shown:\n" + none.toStdString() + "\nit has no extension to choose a view by"},
+        {fakeJpg, "jpg  ", ""},
+    };
+    for (const auto& c : cases) {
+        e.env.dialogs().clear();
+        const auto [seenName, caption] = modalOf([&] {
+            viewRowFile(nullptr, c.path.toStdString(), c.ext, e.options, [](const std::string&) { FAIL(); });
+        });
+        EXPECT_TRUE(seenName.isEmpty()) << c.path.toStdString();
+        const QStringList said = e.env.dialogs().messageTexts();
+        ASSERT_EQ(said.size(), 1) << c.path.toStdString();
+        if (!c.said.empty()) {
+            EXPECT_EQ(said.front().toStdString(), c.said);
+        } else {
+            const std::string start = "This picture cannot be shown:\n" + c.path.toStdString() + "\n";
+            EXPECT_TRUE(said.front().startsWith(QString::fromStdString(start))) << said.front().toStdString();
+            EXPECT_GT(said.front().size(), qsizetype(start.size())) << "the reader's words follow";
+        }
+    }
+}
+

@@ -319,6 +319,47 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     EXPECT_EQ(v->statusText(2), "");
 }
 
+// The notes under a text are true: a kernel file that states 4 Kb and holds
+// a line is shown whole with no note, and a 7z archive, which nothing here
+// lists, says so over its bytes.
+TEST_F(ViewWindowTest, TheNotesUnderATextAreTrue)
+{
+    testsupport::UserLocale english("C"); // the texts below are the English forms
+    auto waitForFill = [&] {
+        for (int i = 0; i < 100000 && v->textPane().textFill()->running(); ++i)
+            QApplication::processEvents();
+        ASSERT_FALSE(v->textPane().textFill()->running());
+    };
+    const std::string online = "/sys/devices/system/cpu/online";
+    std::error_code ec;
+    if (fs::file_size(online, ec) > 64 && !ec) {
+        std::string held;
+        std::getline(std::ifstream(online), held);
+        view(online, files::ViewKind::Text);
+        waitForFill();
+        EXPECT_EQ(v->textPane().textBox()->toPlainText().toStdString(), held + "\n");
+        EXPECT_EQ(v->statusText(2), "");
+    }
+    const std::string sevenZip = std::string("7z\xBC\xAF\x27\x1C\x00\x04", 8) + std::string(24, '\x01');
+    const std::string note = "this 7z archive cannot be listed here: its bytes are shown as text";
+    view(file("pack.7z", sevenZip), files::ViewKind::Text);
+    waitForFill();
+    EXPECT_EQ(v->statusText(2), note);
+    EXPECT_TRUE(v->textPane().textBox()->toPlainText().endsWith(QString::fromStdString("\n\n" + note)));
+    // Cut as well, it says both.
+    std::string lines;
+    while (lines.size() < viewer::kTextViewBytes)
+        lines += "a line\n";
+    lines.resize(viewer::kTextViewBytes);
+    view(file("big.7z", sevenZip + lines), files::ViewKind::Text);
+    waitForFill();
+    EXPECT_EQ(v->statusText(2), note + "; " + viewer::cutNote(viewer::kTextViewBytes, viewer::kTextViewBytes + 32));
+    // A plain file after it says nothing.
+    view(file("plain.txt", "plain"), files::ViewKind::Text);
+    waitForFill();
+    EXPECT_EQ(v->statusText(2), "");
+}
+
 TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
 {
     files::EscapeWatcher watcher;
