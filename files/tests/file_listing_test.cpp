@@ -5,6 +5,8 @@
 #include "files/session.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
+#include "tests/support/ordinary_user.h"
+#include "tests/support/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,58 @@ TEST_F(Listing, UnreadableFolderListsNoFiles)
     session.listing.OtherFilterMode = 1;
     EXPECT_EQ(ListFolderFiles(session, w, w.folder, "*"), 0);
     EXPECT_TRUE(session.listing.ShowsNoFiles);
+}
+
+// A folder the user may not read is not passed off as empty: it lists as
+// "no files" and the user hears that it cannot be read and why, by pattern
+// and through the Other filter alike; a folder beside it lists as before.
+TEST_F(Listing, AFolderTheUserMayNotReadSaysSo)
+{
+    testsupport::UserLocale english("C"); // the system's words in English
+    const fs::path open = d.path / "open", locked = d.path / "locked";
+    fs::create_directories(open);
+    fs::create_directories(locked);
+    fx::writeFile(open / "seen.txt", "x");
+    fx::writeFile(locked / "kept.txt", "x");
+    fs::permissions(d.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(open, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::owner_all);
+    const std::string lockedText = locked.string() + "/", openText = open.string() + "/";
+    const auto got = testsupport::asOrdinaryUser([&]() -> std::optional<std::string> {
+        std::string out;
+        const auto listed = [&](const std::string& folder, const char* pattern) {
+            rt.asked.clear();
+            w.folder = folder;
+            w.tree.clear();
+            w.caption.clear();
+            session.listing.File1x.clear();
+            const int n = ListFolderFiles(session, w, folder, pattern);
+            out += std::to_string(n) + "|" + (w.tree.count() > 0 ? w.tree.node(w.tree.count()).text : "") + "|" +
+                   w.caption + "|";
+            for (const std::string& name : session.listing.File1x)
+                out += name + "|";
+            for (const std::string& t : rt.texts())
+                out += t + "|";
+            out += "\n";
+        };
+        listed(openText, "*.*");
+        listed(lockedText, "*.*");
+        session.listing.OtherFilterMode = 1;
+        SetOtherFilter(session.listing.Other, session.state, "*.txt", Compare::Equal, "", Compare::Equal, "", {});
+        listed(lockedText, "*");
+        session.listing.OtherFilterMode = -1;
+        std::string why;
+        out += std::to_string(ListByPattern(lockedText, "*.*", true, &why).size()) + "|" + why + "\n";
+        return out;
+    });
+    if (!got)
+        GTEST_SKIP() << "no unprivileged account to run as";
+    const std::string said = "this folder cannot be read:\r\n" + lockedText + "\r\nPermission denied|";
+    EXPECT_EQ(*got, "1|||seen.txt|\n"
+                    "0|no files| no files|" + said + "\n"
+                    "0|no files| no files|" + said + "\n"
+                    "0|Permission denied\n");
 }
 
 TEST_F(Listing, NoFilesTreeAndCountTexts)

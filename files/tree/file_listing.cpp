@@ -5,6 +5,7 @@
 #include "files/paths.h"
 #include "files/talk.h"
 #include "files/tree/file_info.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -38,14 +39,18 @@ const char* compareText(Compare how)
 }
 
 // Every regular file of a folder (links to files count), in the order the
-// file system gives them.
-std::vector<std::string> filesOf(const std::string& folder)
+// file system gives them; a folder that cannot be read gives none, and the
+// system's words for why in `why`.
+std::vector<std::string> filesOf(const std::string& folder, std::string* why)
 {
     std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec)
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (why)
+            *why = platform::printableText(ec.message(), 120);
         return names;
+    }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
@@ -66,12 +71,23 @@ std::int64_t characters(const std::string& name)
     return n;
 }
 
+// An unreadable folder lists as empty; this says it is not.
+void tellUnreadableFolder(const std::string& folder, const std::string& why)
+{
+    tell(UnreadableFolderMessage(folder, why));
+}
+
 std::string shown(const std::string& t, const char* none)
 {
     return (t.empty() || t == "*") ? std::string(none) : t;
 }
 
 } // namespace
+
+std::string UnreadableFolderMessage(const std::string& folder, const std::string& why)
+{
+    return "this folder cannot be read:\r\n" + folder + "\r\n" + why;
+}
 
 OtherSetResult SetOtherFilter(OtherFilterCriteria& criteria, ViewerState& state, const OtherFilterBoxes& boxes)
 {
@@ -158,7 +174,8 @@ bool SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const std::strin
     return r.ok;
 }
 
-std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden)
+std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden,
+                                       std::string* why)
 {
     std::vector<std::string> pats;
     for (auto& p : platform::split(pattern, ";")) {
@@ -167,7 +184,7 @@ std::vector<std::string> ListByPattern(const std::string& folder, const std::str
             pats.push_back(t);
     }
     std::vector<std::string> out;
-    for (const std::string& name : filesOf(folder)) {
+    for (const std::string& name : filesOf(folder, why)) {
         if (!hidden && name[0] == '.')
             continue;
         for (const std::string& p : pats) {
@@ -219,6 +236,7 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
 {
     std::error_code ec;
     const bool readable = fs::is_directory(folder, ec);
+    std::string why;
     w.freezeFileTree(true);
     s.File1Backup.clear();
     s.File1Backup.push_back(folder);
@@ -229,7 +247,7 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
     int count = 0;
     if (readable) {
         const std::string base = (!folder.empty() && folder.back() == '/') ? folder : folder + "/";
-        for (const std::string& name : filesOf(folder)) {
+        for (const std::string& name : filesOf(folder, &why)) {
             if (PassesOtherFilter(s.Other, base + name)) {
                 s.File1Backup.push_back(name);
                 ++count;
@@ -242,6 +260,10 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
     }
     w.freezeFileTree(false);
     talk().busyPointer(false);
+    if (!readable)
+        why = ec ? platform::printableText(ec.message(), 120) : "it is not a folder";
+    if (!why.empty())
+        tellUnreadableFolder(folder, why);
     return count;
 }
 
@@ -258,13 +280,16 @@ int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& fold
         talk().busyPointer(false);
         return 0;
     }
-    s.File1x = ListByPattern(folder, pattern, session.state.Options.ShowSystemHidden == 1);
+    std::string why;
+    s.File1x = ListByPattern(folder, pattern, session.state.Options.ShowSystemHidden == 1, &why);
     const int count = static_cast<int>(s.File1x.size());
     if (count == 0) {
         s.File1Backup.clear();
         ShowNoFilesTree(s, w);
     }
     talk().busyPointer(false);
+    if (!why.empty())
+        tellUnreadableFolder(folder, why);
     return count;
 }
 

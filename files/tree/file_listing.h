@@ -1,7 +1,8 @@
 // Listing a folder under the selected filter into the hidden file lists, the
 // "no files" tree, the count label, the Other filter (name patterns, name
 // length, size, attributes) and the filter state texts. Paths use "/".
-// A folder that cannot be read lists as "no files" with a count of 0.
+// A folder that cannot be read lists as "no files" with a count of 0, and
+// the user is told it cannot be read and why.
 #pragma once
 
 #include "files/ViewerState.h"
@@ -96,7 +97,11 @@ void RemoveEmptyGroups(platform::NodeTree& tree);
 
 // The file names of a folder matching any of the ";"-separated patterns
 // (letter case ignored; "*.*" and "*" take every file), in name order.
-// Hidden files only when `hidden`. Unreadable folders give nothing.
-std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden);
+// Hidden files only when `hidden`. Unreadable folders give nothing, and the
+// system's words for why in `why` when given ("Permission denied").
+std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden,
+                                       std::string* why = nullptr);
+// "this folder cannot be read:", the folder and the reason, on lines of their own.
+std::string UnreadableFolderMessage(const std::string& folder, const std::string& why);
 
 } // namespace files

@@ -273,8 +273,12 @@ void FolderPane::historyChosen(int index)
         return;
     }
     text = platform::withSlash(text);
-    if (files::ListByPattern(text, "*.*", true).empty())
+    std::string why;
+    if (files::ListByPattern(text, "*.*", true, &why).empty()) {
+        if (!why.empty())
+            w_.talk().tell(files::UnreadableFolderMessage(text, why), kTitle);
         return;
+    }
     w_.setPathLabels(text);
     auto& listed = w_.filePane().nodes();
     listed.clear();
@@ -309,9 +313,10 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
 {
     const std::string folder = state_.openingFolderKey.empty() ? w_.currentFolder() : platform::withSlash(state_.openingFolderKey);
-    const auto names = files::ListByPattern(folder, pattern, w_.session().state.Options.ShowSystemHidden == 1);
+    std::string why;
+    const auto names = files::ListByPattern(folder, pattern, w_.session().state.Options.ShowSystemHidden == 1, &why);
     if (names.empty()) {
-        w_.talk().tell(none, kTitle);
+        w_.talk().tell(why.empty() ? std::string(none) : files::UnreadableFolderMessage(folder, why), kTitle);
         return false;
     }
     state_.collectedFiles.clear();
