@@ -585,9 +585,13 @@ void MainForm::addFolderToTable()
         message(QStringLiteral("Aborted"));
     if (r.added == 0) {
         endTableProgress();
+        if (!r.unreadableMessage.empty())
+            message(qs(r.unreadableMessage));
         message(qs(r.emptyMessage));
         return;
     }
+    if (!r.unreadableMessage.empty())
+        message(qs(r.unreadableMessage));
     showMiddle(qs(state_.table.pathOf(1)));
     endTableProgress();
     selectTableRow(1);

@@ -6,9 +6,12 @@
 #include "files/tree/file_info.h"
 #include "files/paths.h"
 #include "files/view_kinds.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <set>
@@ -38,16 +41,19 @@ const files::ViewerState& viewerDefaults()
 // name relative to the folder, not a lookup of its whole path.
 bool walkOne(const std::string& folder, bool hidden, std::set<std::pair<dev_t, ino_t>>& seen,
              const std::function<bool(const WalkedFile&)>& onFile,
-             const std::function<void(const std::string&)>& onFolder,
-             const std::function<void(const std::string&)>& onUnreadable)
+             const std::function<void(const std::string&)>& onFolder, const UnreadableFolder& onUnreadable)
 {
+    const auto unreadable = [&](int err) {
+        if (onUnreadable)
+            onUnreadable(folder, platform::printableText(std::strerror(err), 120));
+    };
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st{};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int err = errno;
         if (fd >= 0)
             ::close(fd);
-        if (onUnreadable)
-            onUnreadable(folder);
+        unreadable(err);
         return true;
     }
     if (!seen.insert({st.st_dev, st.st_ino}).second) {
@@ -56,9 +62,9 @@ bool walkOne(const std::string& folder, bool hidden, std::set<std::pair<dev_t, i
     }
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
+        const int err = errno;
         ::close(fd);
-        if (onUnreadable)
-            onUnreadable(folder);
+        unreadable(err);
         return true;
     }
     std::vector<std::string> subfolders;
@@ -188,8 +194,7 @@ constexpr const char* kArchiveKinds[] = {"ace", "cab", "rar", "zip"};
 } // namespace
 
 bool WalkFolder(const std::string& root, bool hidden, const std::function<bool(const WalkedFile&)>& onFile,
-                const std::function<void(const std::string&)>& onFolder,
-                const std::function<void(const std::string&)>& onUnreadable)
+                const std::function<void(const std::string&)>& onFolder, const UnreadableFolder& onUnreadable)
 {
     std::string folder = root;
     AddTrailingSlash(folder);
@@ -378,6 +383,7 @@ AddResult AddFolderToTable(FileTable& table, const std::string& folder, const Li
     std::vector<std::string> texts(static_cast<std::size_t>(columns + 1));
     ::tzset(); // local days follow the zone as it stands now
     long folders = 0;
+    std::vector<std::pair<std::string, std::string>> unreadable; // folder, why
     const bool completed = WalkFolder(
         root, hidden,
         [&](const WalkedFile& f) {
@@ -413,9 +419,26 @@ AddResult AddFolderToTable(FileTable& table, const std::string& folder, const Li
             }
             return progress.keepGoing();
         },
-        [&](const std::string&) { progress.countLabel(++folders); });
+        [&](const std::string&) { progress.countLabel(++folders); },
+        [&](const std::string& folder, const std::string& why) { unreadable.emplace_back(folder, why); });
     result.aborted = !completed;
     result.added = table.rowCount() - before;
+    // A folder that cannot be read is never passed off as empty.
+    std::string top = root;
+    AddTrailingSlash(top);
+    if (!unreadable.empty() && unreadable.front().first == top) {
+        result.emptyMessage = "this folder cannot be read:" + std::string(kLineBreak) + top + kLineBreak +
+                              unreadable.front().second;
+        return result;
+    }
+    if (!unreadable.empty()) {
+        const std::size_t more = unreadable.size() - 1;
+        result.unreadableMessage =
+            (more == 0 ? std::string("a folder could not be read, and its files are not listed:")
+                       : std::to_string(unreadable.size()) + " folders could not be read, and their files are not listed:") +
+            kLineBreak + unreadable.front().first + kLineBreak + unreadable.front().second +
+            (more == 0 ? std::string() : kLineBreak + std::string("and ") + std::to_string(more) + " more");
+    }
     if (result.added == 0) {
         if (!filter.ArchiveNameFilter.empty())
             result.emptyMessage = "no ZIPPED files found containing files with NAME= " + filter.ArchiveNameFilter;

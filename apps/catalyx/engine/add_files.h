@@ -33,11 +33,11 @@ struct WalkedFile {
 // files (or links to them) are handed to `onFile`, whose false stops the
 // whole walk; `onFolder` hears each folder entered below the root.
 // Unreadable folders and entries are passed over; `onUnreadable` hears each
-// folder that could not be opened (a loop met again is no failure). False
-// when stopped.
+// folder that could not be opened, with the system's words for why ("Permission
+// denied"; a loop met again is no failure). False when stopped.
+using UnreadableFolder = std::function<void(const std::string& folder, const std::string& why)>;
 bool WalkFolder(const std::string& root, bool hidden, const std::function<bool(const WalkedFile&)>& onFile,
-                const std::function<void(const std::string&)>& onFolder = {},
-                const std::function<void(const std::string&)>& onUnreadable = {});
+                const std::function<void(const std::string&)>& onFolder = {}, const UnreadableFolder& onUnreadable = {});
 
 // The add-files filter as the query window sets it.
 struct Criterion {
@@ -94,6 +94,7 @@ struct AddResult {
     bool refused = false;              // empty folder path: nothing done, nothing said
     bool aborted = false;              // the user stopped: "Aborted" once
     std::string emptyMessage;          // set when nothing was added
+    std::string unreadableMessage;     // folders below that could not be read, when files were added
 };
 
 // Adds every file of `folder` and its subfolders to the table (cleared first

@@ -1,6 +1,8 @@
 #include "apps/catalyx/engine/add_files.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/tests/fixture.h"
+#include "tests/support/ordinary_user.h"
+#include "tests/support/user_locale.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +109,47 @@ TEST(AddFiles, TheThreeEmptyMessagesAndTheRefusedEmptyPath)
     r = AddFolderToTable(t, "", options(), {}, quietProgress());
     EXPECT_TRUE(r.refused);
     EXPECT_EQ(t.rowCount(), 0) << "an empty path never walks the root";
+}
+
+// A folder the user may not read is never passed off as empty: the root
+// says it cannot be read and why; folders below it that cannot be read are
+// named once after the files that could be listed.
+TEST(AddFiles, FoldersTheUserMayNotReadAreSaid)
+{
+    testsupport::UserLocale english("C"); // the system's words in English
+    namespace fs = std::filesystem;
+    TempTree tmp;
+    tmp.file("locked/kept.txt");
+    tmp.file("tree/seen.txt");
+    tmp.file("tree/a/hidden.txt");
+    tmp.file("tree/b/hidden.txt");
+    tmp.file("one/seen.txt");
+    tmp.file("one/a/hidden.txt");
+    const auto open = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+    for (const char* f : {"", "tree", "one"})
+        fs::permissions(tmp.path(f), open);
+    for (const char* f : {"locked", "tree/a", "tree/b", "one/a"})
+        fs::permissions(tmp.path(f), fs::perms::owner_all);
+    const auto got = testsupport::asOrdinaryUser([&]() -> std::optional<std::string> {
+        std::string out;
+        for (const char* f : {"locked", "one", "tree"}) {
+            FileTable t = defaultTable();
+            const auto r = AddFolderToTable(t, tmp.path(f), options(), {}, quietProgress());
+            out += std::to_string(r.added) + "|" + r.emptyMessage + "|" + r.unreadableMessage + "\n";
+        }
+        return out;
+    });
+    if (!got)
+        GTEST_SKIP() << "no unprivileged account to run as";
+    // The first of the two named is the first the folder lists.
+    const auto expected = [&](const char* first) {
+        return "0|this folder cannot be read:\n" + tmp.path("locked/") + "\nPermission denied|\n"
+               "1||a folder could not be read, and its files are not listed:\n" + tmp.path("one/a/") +
+               "\nPermission denied\n"
+               "1||2 folders could not be read, and their files are not listed:\n" + tmp.path(first) +
+               "\nPermission denied\nand 1 more\n";
+    };
+    EXPECT_TRUE(*got == expected("tree/a/") || *got == expected("tree/b/")) << *got;
 }
 
 TEST(AddFiles, LinkLoopsAndLinkedFoldersAreNotEntered)

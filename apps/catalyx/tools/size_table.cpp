@@ -95,7 +95,7 @@ FolderTypeWalk CollectFolderFiles(const std::string& root, Progress& progress)
         std::string ext = dot == std::string::npos ? std::string() : f.name.substr(dot + 1);
         out.files.push_back({platform::toUpper(ext), std::max<std::int64_t>(0, f.size), f.folder + f.name});
         return true;
-    }, {}, [&](const std::string& unreadable) { out.unreadable.push_back(unreadable); });
+    }, {}, [&](const std::string& unreadable, const std::string&) { out.unreadable.push_back(unreadable); });
     return out;
 }
 
