@@ -39,4 +39,13 @@ DirectoryListing readZipDirectory(ByteSource& src);
 // Cabinet header, folders and file entries; each entry's method is its own folder's type.
 DirectoryListing readCabDirectory(ByteSource& src);
 
+// The sizes a RAR archive's file headers give (RAR 4 and 5, folders left
+// out), in the archive's order; the walk ends where the headers are
+// encrypted, damaged or over. The listing library gives no packed size.
+struct RarSizes {
+    std::int64_t size = 0;     // uncompressed bytes
+    std::int64_t packed = 0;   // bytes the entry takes in the archive
+};
+std::vector<RarSizes> readRarSizes(ByteSource& src);
+
 } // namespace files

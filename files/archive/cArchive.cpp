@@ -184,6 +184,10 @@ void cArchive::GetRar()
     RarHandle h = OpenRARArchive(ArchiveName, 0, multi);
     if (!h)
         return;
+    // The packed sizes come from the headers themselves, matched by place
+    // and checked against the size the library read.
+    FileSource source(ArchiveName);
+    const std::vector<RarSizes> sizes = source.isOpen() ? readRarSizes(source) : std::vector<RarSizes>{};
     damage.clear();
     struct archive_entry* entry = nullptr;
     std::int64_t index = 0;
@@ -203,6 +207,8 @@ void cArchive::GetRar()
         SplitPath(name ? name : "", e.path, e.FileName);
         e.Modified = la().archive_entry_mtime_is_set(entry) ? localDate(la().archive_entry_mtime(entry)) : kFallbackDate;
         e.Size = la().archive_entry_size_is_set(entry) ? la().archive_entry_size(entry) : 0;
+        if (const auto k = static_cast<std::size_t>(index - 1); k < sizes.size() && sizes[k].size == e.Size)
+            e.CompSize = sizes[k].packed;
         const auto mode = la().archive_entry_mode(entry);
         e.Attr = (mode & 0200) ? 0x20u : 0x21u; // archive bit, read-only when not writable
         if (la().archive_entry_is_encrypted(entry))

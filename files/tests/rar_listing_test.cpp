@@ -1,6 +1,7 @@
 // RAR listing through libarchive, on stored RAR 4 archives written by our
 // own fixture writer (checked with lsar where it is installed), and ACE
 // archives, which no library here reads.
+#include "files/archive/byte_source.h"
 #include "files/archive/cArchive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/tests/fixtures.h"
@@ -41,7 +42,7 @@ TEST(RarListing, FoldersAreNeitherCountedNorListed)
         EXPECT_EQ(e.path + e.FileName, names[i]);
         EXPECT_EQ(e.Comments, "");
         EXPECT_EQ(e.Method, 0); // not given by the library
-        EXPECT_EQ(e.CompSize, 0);
+        EXPECT_EQ(e.CompSize, e.Size); // stored: it takes its own size
         EXPECT_EQ(e.Crc, 0u);
         EXPECT_EQ(RarMethodName(e.Method, static_cast<int>(e.Flags)), "Unknown");
     }
@@ -50,6 +51,98 @@ TEST(RarListing, FoldersAreNeitherCountedNorListed)
     EXPECT_EQ(l.entries[0].Flags & 4, 0u);
     EXPECT_EQ(l.entries[2].Flags & 4, 4u); // encrypted
     EXPECT_EQ(FormatEntryDate(l.entries[0].Modified), "14-Mar-25 09:26");
+}
+
+namespace {
+
+// A RAR 5 number: seven bits a byte, the high bit set on all but the last.
+std::string vint(std::uint64_t v)
+{
+    std::string out;
+    do {
+        const unsigned char b = static_cast<unsigned char>(v & 0x7F);
+        v >>= 7;
+        out += static_cast<char>(v ? b | 0x80 : b);
+    } while (v);
+    return out;
+}
+
+// A RAR 5 header (its CRC left zero: the size reader does not check it).
+std::string rar5Header(std::uint64_t type, std::uint64_t flags, const std::string& fields, const std::string& data = {})
+{
+    std::string body = vint(type) + vint(flags);
+    if (flags & 2)
+        body += vint(data.size());
+    body += fields;
+    return std::string(4, '\0') + vint(body.size()) + body + data;
+}
+
+std::string rar5File(const std::string& name, std::uint64_t size, const std::string& packed, bool folder = false)
+{
+    const std::string fields = vint(folder ? 1 : 0) + vint(size) + vint(0) + vint(0) + vint(1) + vint(name.size()) + name;
+    return rar5Header(2, 2, fields, packed);
+}
+
+} // namespace
+
+// The packed sizes come from the headers: stored entries take their own
+// size, a compressed one what its header says; folders are left out, and a
+// cut or damaged archive gives no more than its whole headers hold.
+TEST(RarListing, PackedSizesComeFromTheHeaders)
+{
+    std::string rar4 = fx::makeRar4(fiveItems());
+    // A compressed entry: 700 bytes packed into 5, its method byte "normal".
+    {
+        std::string body;
+        auto put32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                body += static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        put32(5);
+        put32(700);
+        body += '\x03';
+        put32(0);
+        put32(0);
+        body += static_cast<char>(29);
+        body += '\x33';
+        body += static_cast<char>(7);
+        body += '\0';
+        put32(0100644u);
+        body += "big.txt";
+        std::string h = std::string("\x74\x00\x80", 3);
+        h += static_cast<char>(7 + body.size());
+        h += '\0';
+        const std::string block = std::string(2, '\0') + h + body + "ABCDE";
+        rar4.insert(rar4.size() - 7, block); // before the end block
+    }
+    const std::string rar5 = std::string("Rar!\x1a\x07\x01\x00", 8) + rar5Header(1, 0, vint(0)) +
+                             rar5File("a.txt", 11, "hello world") + rar5File("docs", 0, {}, true) +
+                             rar5File("docs/b.bin", 4000, std::string(123, 'z')) + rar5Header(5, 0, vint(0));
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<std::int64_t, std::int64_t>> sizes; // size, packed
+    } cases[] = {
+        {"RAR 4", rar4, {{9, 9}, {700, 700}, {3, 3}, {700, 5}}},
+        {"RAR 5", rar5, {{11, 11}, {4000, 123}}},
+        {"no RAR", "PK\x03\x04 and more", {}},
+    };
+    for (const auto& c : cases) {
+        const auto sizesOf = [](std::string_view bytes) {
+            MemorySource src(bytes);
+            std::vector<std::pair<std::int64_t, std::int64_t>> got;
+            for (const RarSizes& r : readRarSizes(src))
+                got.emplace_back(r.size, r.packed);
+            return got;
+        };
+        EXPECT_EQ(sizesOf(c.bytes), c.sizes) << c.what;
+        // Cut anywhere: what comes is the start of the whole, never more.
+        for (std::size_t len = 0; len < c.bytes.size(); ++len) {
+            const auto cut = sizesOf(std::string_view(c.bytes).substr(0, len));
+            ASSERT_LE(cut.size(), c.sizes.size()) << c.what << " cut at " << len;
+            EXPECT_TRUE(std::equal(cut.begin(), cut.end(), c.sizes.begin())) << c.what << " cut at " << len;
+        }
+    }
 }
 
 TEST(RarListing, OpenFailsForOtherFiles)

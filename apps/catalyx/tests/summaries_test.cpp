@@ -2,6 +2,7 @@
 #include "apps/catalyx/engine/summaries.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/tests/fixture.h"
+#include "files/tests/fixtures.h"
 #include "files/archive/entry_helpers.h"
 #include "tests/support/user_locale.h"
 
@@ -156,6 +157,19 @@ TEST(ArchiveListing, RowsNumbersDatesAndSavings)
     EXPECT_EQ(l.rows[0][0], " 1");
     EXPECT_EQ(l.rows[0][3], "2");
     EXPECT_EQ(l.names.size(), 5u) << "the name list keeps both listings";
+}
+
+// A stored entry saves nothing, in a RAR archive as in a ZIP.
+TEST(ArchiveListing, StoredRarEntriesSaveNothing)
+{
+    TempTree tmp;
+    tmp.file("pack.rar", fx::makeRar4({{"a.txt", "alpha"}, {"docs", "", true}, {"docs/b.txt", std::string(700, 'b')}}));
+    ArchiveListing l;
+    EXPECT_TRUE(ListArchive(tmp.path("pack.rar"), l));
+    EXPECT_EQ(l.problem, "");
+    ASSERT_EQ(l.rows.size(), 2u);
+    EXPECT_EQ(l.rows[0], (ArchiveRow{" 1", "a.txt", l.rows[0][2], "5", "00.0"}));
+    EXPECT_EQ(l.rows[1], (ArchiveRow{" 2", "docs\\b.txt", l.rows[1][2], "700", "00.0"}));
 }
 
 TEST(ArchiveListing, ReadsZipFilesByExtension)
