@@ -104,6 +104,8 @@ struct CountState {
     std::array<Mask, 10> row{}, col{}, box{};
     std::array<int, 81> open{};
     int openCount = 0;
+    std::uint64_t stepsLeft = 0; // digits the count may still try in a cell
+    bool outOfSteps = false;     // a digit was left to try when they ran out
 
     Mask allowed(int cell) const
     {
@@ -138,6 +140,11 @@ void countFrom(CountState& s, int depth, int limit, int& found)
     std::swap(s.open[static_cast<std::size_t>(depth)], s.open[static_cast<std::size_t>(pick)]);
     const int cell = s.open[static_cast<std::size_t>(depth)];
     for (Mask m = s.allowed(cell); m && found < limit; m = static_cast<Mask>(m & (m - 1))) {
+        if (s.stepsLeft == 0) {
+            s.outOfSteps = true;
+            return;
+        }
+        --s.stepsLeft;
         const Mask b = static_cast<Mask>(m & -m);
         s.toggle(cell, b);
         countFrom(s, depth + 1, limit, found);
@@ -149,7 +156,14 @@ void countFrom(CountState& s, int depth, int limit, int& found)
 
 int countSolutions(const SudokuGrid& grid, int limit)
 {
+    // More steps than any search here could take.
+    return *countSolutionsWithin(grid, limit, UINT64_MAX);
+}
+
+std::optional<int> countSolutionsWithin(const SudokuGrid& grid, int limit, std::uint64_t steps)
+{
     CountState s;
+    s.stepsLeft = steps;
     for (int cell = 1; cell <= 81; ++cell) {
         const int v = grid.value(cell);
         if (v == 0) {
@@ -161,6 +175,7 @@ int countSolutions(const SudokuGrid& grid, int limit)
     }
     int found = 0;
     if (limit > 0) countFrom(s, 0, limit, found);
+    if (s.outOfSteps) return std::nullopt;
     return found;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,12 @@ int hasRepeatedDigit(std::string_view text);
 // the fewest digits left; a few milliseconds even on sparse grids.
 class SudokuGrid;
 int countSolutions(const SudokuGrid& grid, int limit);
+// The same count within `steps` digits tried in cells: nothing when it was
+// not known by then. On a sparse grid without a solution whose fault is a
+// digit with no place left in a row, column or box, while every cell still
+// takes some digit, plain backtracking runs for seconds to minutes; a caller
+// that must answer soon (a check) gives it a budget.
+std::optional<int> countSolutionsWithin(const SudokuGrid& grid, int limit, std::uint64_t steps);
 
 class SudokuGrid {
 public:

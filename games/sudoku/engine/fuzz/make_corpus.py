@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the puzzle file fuzz corpus into corpus/: puzzles from the shipped
 Puzzles.sud and the engine tests, in the file's own layout, and a few
-damaged files (cut short, clashing givens, odd line ends, empty)."""
+damaged files (cut short, clashing givens, odd line ends, empty) and grids
+without a solution that are slow to prove so."""
 import os
 import re
 
@@ -9,6 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED = os.path.join(HERE, "..", "..", "data", "Puzzles.sud")
 TESTS = os.path.join(HERE, "..", "tests", "Puzzles.h")
 OUT = os.path.join(HERE, "corpus")
+NO_PLACE = "761400000000200000008650000000000000100000000000000080020000000000000002000018000"
 
 
 def rows(puzzle, end="\r\n"):
@@ -33,6 +35,11 @@ def main():
         "huge_header.sud": "#99999999999999999999\r\n" + rows(tests["kEasy"]) + "#\r\n",
         "headers_only.sud": "#1\r\n#2\r\n#3\r\n",
         "empty.sud": "",
+        # No place left for a 2 in the bottom row (and, turned over, in the
+        # right column) while every cell takes some digit: plain
+        # backtracking needs minutes to show there is no solution.
+        "no_place_in_a_row.sud": "#1\r\n" + rows(NO_PLACE),
+        "no_place_in_a_column.sud": "#1\r\n" + rows("".join(NO_PLACE[c * 9 + r] for r in range(9) for c in range(9))),
     }
     for name, text in files.items():
         with open(os.path.join(OUT, name), "wb") as f:

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 using namespace sudoku;
 
 namespace {
+
+// Digits the check's own count may try.
+constexpr std::uint64_t kCheckSteps = 200000;
 
 struct CountingView : SudokuView {
     int messages = 0;
@@ -88,8 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(grid.hasValue(cell));
         } else {
             FUZZ_CHECK(outcome == SolveOutcome::GaveUp || outcome == SolveOutcome::NoSolution);
-            // Backtracking tries every choice: no solution found means there is none.
-            if (outcome == SolveOutcome::NoSolution) FUZZ_CHECK(countSolutions(loaded, 1) == 0);
+            // Backtracking tries every choice: no solution found means there is
+            // none. The count that confirms it may take minutes on a sparse
+            // grid, so it has a budget (some milliseconds) and says nothing past it.
+            if (outcome == SolveOutcome::NoSolution) {
+                const std::optional<int> count = countSolutionsWithin(loaded, 1, kCheckSteps);
+                FUZZ_CHECK(!count || *count == 0);
+            }
         }
     }
 

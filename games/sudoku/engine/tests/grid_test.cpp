@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace sudoku;
@@ -124,6 +125,43 @@ TEST(Grid, CountSolutionsStopsAtItsLimit)
     for (const Case& c : cases) {
         fill(grid, c.cells);
         EXPECT_EQ(countSolutions(grid, c.limit), c.expected) << c.what;
+    }
+}
+
+// A budget of digits tried: the count answers when it knew the count within
+// it and says nothing otherwise, never a count it had not finished.
+TEST(Grid, CountSolutionsWithinABudgetAnswersOnlyWhatItFinished)
+{
+    SudokuGrid grid;
+    struct Case { const char* what; std::string cells; int limit; std::uint64_t steps; std::optional<int> expected; };
+    std::string twoBlank(kSolution);
+    twoBlank[0] = twoBlank[1] = '0';
+    std::string clash(81, '0');
+    clash[0] = clash[1] = '5';
+    // No solution (no place is left for a 2 in the bottom row), yet every
+    // open cell keeps a digit: plain backtracking takes seconds here.
+    const std::string deep = "761400000000200000008650000000000000100000000000000080020000000000000002000018000";
+    const Case cases[] = {
+        {"the full solution, nothing to try", std::string(kSolution), 1, 0, 1},
+        {"two forced cells, two steps", twoBlank, 2, 2, 1},
+        {"two forced cells, one step short", twoBlank, 2, 1, std::nullopt},
+        {"givens that clash", clash, 1, 0, 0},
+        {"an empty grid reaches its limit first", std::string(81, '0'), 2, 100000, 2},
+        {"an empty grid, out of steps", std::string(81, '0'), 1, 40, std::nullopt},
+        {"a deep dead end", deep, 1, 1000000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        fill(grid, c.cells);
+        EXPECT_EQ(countSolutionsWithin(grid, c.limit, c.steps), c.expected) << c.what;
+    }
+    // With room to finish, the budget changes nothing.
+    platform::Random random;
+    random.setState(0xB0D6E7);
+    for (int round = 0; round < 40; ++round) {
+        std::string cells(kSolution);
+        for (int k = 0; k < 40 + round; ++k) cells[static_cast<std::size_t>(random.below(81))] = '0';
+        fill(grid, cells);
+        EXPECT_EQ(countSolutionsWithin(grid, 3, 100000000), countSolutions(grid, 3)) << cells;
     }
 }
 

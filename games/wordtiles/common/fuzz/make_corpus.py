@@ -79,3 +79,6 @@ save('wordtiles_scheme', 'cut.sch', ocean[:40])
 save('wordtiles_scheme', 'huge.sch', ocean.replace(b'\r\n', b'\r\n40000;99999999999;-1E+300\r\n', 1))
 save('wordtiles_scheme', 'colour_numbers_past_32_bits.sch', b'4294967296\r\n' * 13)
 save('wordtiles_scheme', 'empty.sch', b'')
+# Files that start as programs do: refused by name before they are read.
+save('wordtiles_scheme', 'script_start.sch', b'#!')
+save('wordtiles_scheme', 'program_start.sch', b'\x7fELF\x02\x01\x01')

@@ -1,6 +1,7 @@
 // Fuzz entry point of the letter-tile games' colour scheme files: the bytes
 // loaded as both forms (a named scheme of "R;G;B" lines and Default.sch of
-// colour numbers), as the games load the scheme their settings name.
+// colour numbers), as the games load the scheme their settings name. Bytes
+// that start as a program does ("#!", ELF) are refused before any reading.
 #include "games/wordtiles/common/SchemeFile.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
@@ -19,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string why = "unset";
         wordtiles::SchemeColours slots = wordtiles::kBuiltInScheme;
         const bool loaded = wordtiles::loadColourScheme(fuzzing::scratchFolder(), name, slots, &why);
+        // A file named as data that holds a program is never read as one.
+        if (bytes.starts_with("#!") || bytes.starts_with("\x7f" "ELF")) {
+            if (loaded || name != "Default.sch" || why != "it is no scheme file" || slots != wordtiles::kBuiltInScheme)
+                __builtin_trap();
+            continue;
+        }
         if (loaded) {
             // A named scheme holds plain RGB colours only; the name stays.
             if (name != file || why != "unset")
