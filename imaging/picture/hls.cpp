@@ -295,7 +295,7 @@ __attribute__((target_clones("avx2", "default"))) void tableIndices(const std::u
 // says whether there is any. Choices are made with masks, as branches would
 // keep the loop from vectorising.
 __attribute__((target_clones("avx2", "default"))) bool simpleBytes(
-    const std::uint32_t* __restrict hsl, int n, const double* __restrict over240, const double* __restrict factors,
+    const std::uint32_t* __restrict hsl, int n, const double* __restrict factors,
     const std::uint32_t* __restrict codes, std::uint32_t* __restrict out, std::uint32_t* __restrict rare)
 {
     std::uint32_t any = 0;
@@ -304,7 +304,8 @@ __attribute__((target_clones("avx2", "default"))) bool simpleBytes(
         const std::uint32_t code = codes[h];
         rare[j] = static_cast<std::uint32_t>(L > 240) | code >> 8;
         any |= rare[j];
-        const double l = over240[std::min(L, 240u)], s = over240[sat];
+        // n / 240.0 as the table holds it, divided here, as loads by index cost more.
+        const double l = static_cast<double>(std::min(L, 240u)) / 240.0, s = static_cast<double>(sat) / 240.0;
         const double dark = l * (1 + s), light = l + s - l * s;
         const double q = pick(L < 120, dark, light);   // l below 0.5
         const double p = 2 * l - q;
@@ -362,7 +363,7 @@ void HlsLookup::setLuminances(std::uint8_t* pixels, const std::uint8_t* lum, int
         tableIndices(px, count, satAt, hueAt);
         for (int j = 0; j < count; ++j)
             hsl[j] = hueTable[hueAt[j]] | satTable[satAt[j]] << 8 | static_cast<std::uint32_t>(lum[at + j]) << 16;
-        const bool anyRare = simpleBytes(hsl, count, over240_, factors_, codes_, packed, rare);
+        const bool anyRare = simpleBytes(hsl, count, factors_, codes_, packed, rare);
         unpack(packed, count, px);
         for (int j = 0; anyRare && j < count; ++j)
             if (rare[j])
