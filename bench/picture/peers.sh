@@ -10,7 +10,10 @@
 # synthetic source. Each tool's time is its run with the operation less its
 # run that only reads and writes the picture, the smallest of PEERS_REPS runs
 # (7 unless set); tools read their own uncompressed copy of the picture so the
-# reading costs little. Ours is the benchmark's ms/MP. A ratio at or below 1
+# reading costs little. Ours is the benchmark's fastest iteration in
+# PEERS_REPS runs of it ("least ms/MP"), so both columns are least times. On a
+# shared machine pin the whole script to one core, so the tools and ours run
+# on the same one: taskset -c N bench/picture/peers.sh. A ratio at or below 1
 # means we are as fast as the best tool; a tool whose run took no longer than
 # its reading run (below 0.05 ms/MP) counts for no ratio. PEERS_CACHE=file keeps the tools'
 # figures in that file and reuses them when it exists, to compare two builds
@@ -167,9 +170,12 @@ for mode in one default; do
 done
 unset VIPS_CONCURRENCY
 
-# Ours: the benchmark on the same picture, as JSON.
+# Ours: the benchmark on the same picture, as JSON, the listed workers only,
+# each repeated as often as the tools' runs.
+only=""
+for line in "${peers[@]}"; do only="$only${only:+|}${line%%|*}"; done
 PICTURE_BENCH_IMAGE="$picture" "$bench" --benchmark_format=json --benchmark_out="$work/ours.json" \
-    --benchmark_out_format=json --benchmark_filter="${PEERS_ONLY:-.}" >/dev/null
+    --benchmark_out_format=json --benchmark_filter="^($only)/" --benchmark_repetitions="$reps" >/dev/null
 
 {
     for line in "${peers[@]}"; do
@@ -183,8 +189,13 @@ python3 - "$work/ours.json" "$work/peers.txt" <<'EOF'
 import json, sys
 ours = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type", "iteration") != "iteration":
+        continue
     name, mode = b["name"].split("/")[:2]
-    ours[(name, mode)] = (b["ms/MP"], int(b["checksum"]))
+    least = b["least ms/MP"]
+    if (name, mode) in ours:
+        least = min(least, ours[(name, mode)][0])
+    ours[(name, mode)] = (least, int(b["checksum"]))
 def num(s):
     return None if s == "-" else float(s)
 print(f"{'worker (ms/MP)':26} {'ours 1':>7} {'vips 1':>7} {'IM 1':>7} {'ratio 1':>8}   {'ours N':>7} {'vips N':>7} {'IM N':>7} {'ratio N':>8}")

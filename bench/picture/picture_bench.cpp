@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <QImage>
@@ -40,11 +41,14 @@ const PixelBuffer& source()
 double megapixels() { return static_cast<double>(source().width) * source().height / 1e6; }
 
 // Runs op on a fresh copy of the picture each iteration; the copy is not
-// timed. The "ms/MP" counter is the operation's wall time per megapixel.
+// timed. The "ms/MP" counter is the operation's mean wall time per
+// megapixel, "least ms/MP" its fastest iteration's: on a shared machine the
+// least is the figure others' work disturbs least.
 void run(benchmark::State& state, const std::function<void(PixelBuffer&)>& op)
 {
     PixelBuffer work;
     double totalMs = 0;
+    double leastMs = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
         state.PauseTiming();
         work = source();
@@ -52,10 +56,14 @@ void run(benchmark::State& state, const std::function<void(PixelBuffer&)>& op)
         const auto start = std::chrono::steady_clock::now();
         op(work);
         benchmark::DoNotOptimize(work.bytes.data());
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        leastMs = std::min(leastMs, ms);
+        totalMs += ms;
     }
-    if (state.iterations() > 0)
+    if (state.iterations() > 0) {
         state.counters["ms/MP"] = totalMs / static_cast<double>(state.iterations()) / megapixels();
+        state.counters["least ms/MP"] = leastMs / megapixels();
+    }
     // The output's bytes folded to 32 bits, so one thread and many can be compared.
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (std::uint8_t b : work.bytes)

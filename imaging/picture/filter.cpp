@@ -700,16 +700,14 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
     NeighbourPass pass;
     pass.radius = R;
     pass.derivedBytes = runs ? runs->derivedBytes(W) : W;
-    pass.derive = [&hls, &runs, W](const std::uint8_t* o, std::uint8_t* d) {
-        const HlsLookup::View t = hls.view();
+    pass.derive = [&runs, W](const std::uint8_t* o, std::uint8_t* d) {
         std::uint8_t* lum = d;
         if (runs) {
             thread_local std::vector<std::uint8_t> spare;
             spare.resize(static_cast<std::size_t>(W));
             lum = spare.data();
         }
-        for (int x = 0; x < W; ++x, o += 3)
-            lum[x] = static_cast<std::uint8_t>(t.luminance(o[0], o[1], o[2]));
+        HlsLookup::luminances(o, W, lum);
         if (runs)
             runs->totals(lum, W, d);
     };
@@ -729,13 +727,7 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
             } else {
                 convolveSpan(taps, width, finish, rows, at, at + n, lum);
             }
-            std::uint8_t* q = out + 3 * at;
-            const HlsLookup::View t = hls.view();
-            for (int j = 0; j < n; ++j, q += 3) {
-                int hue, sat;
-                t.hueAndSaturation(q[0], q[1], q[2], hue, sat);
-                t.toBytes(hue, sat, lum[j], q);
-            }
+            hls.setLuminances(out + 3 * at, lum, n);
         }
     };
     runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });
@@ -871,12 +863,11 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
     NeighbourPass pass;
     pass.radius = R;
     pass.derivedBytes = W;
-    pass.derive = [&hls, W, R, isMax](const std::uint8_t* o, std::uint8_t* d) {
+    pass.derive = [W, R, isMax](const std::uint8_t* o, std::uint8_t* d) {
         // Luminances, then their rank along the row.
-        std::vector<std::uint8_t> lum(static_cast<std::size_t>(W));
-        const HlsLookup::View t = hls.view();
-        for (int x = 0; x < W; ++x)
-            lum[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(t.luminance(o[3 * x], o[3 * x + 1], o[3 * x + 2]));
+        thread_local std::vector<std::uint8_t> lum;
+        lum.resize(static_cast<std::size_t>(W));
+        HlsLookup::luminances(o, W, lum.data());
         rankAlong(lum.data(), d, R, W - R, R, 1, isMax);
     };
     pass.apply = [&hls, W, R, isMax](int, const std::uint8_t* const* rows, std::uint8_t* out) {
@@ -884,13 +875,9 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
         for (int at = R; at < W - R; at += kBlock) {
             const int n = std::min(kBlock, W - R - at);
             rankAcross(rows, 2 * R + 1, lum - at, at, at + n, isMax);
-            std::uint8_t* q = out + 3 * at;
-            const HlsLookup::View t = hls.view();
-            for (int j = 0; j < n; ++j, q += 3) {
-                int hue, sat;
-                t.hueAndSaturation(q[0], q[1], q[2], hue, sat);
-                t.toBytes(hue, sat, std::min<int>(lum[j], 240), q);
-            }
+            for (int j = 0; j < n; ++j)
+                lum[j] = std::min<std::uint8_t>(lum[j], 240);
+            hls.setLuminances(out + 3 * at, lum, n);
         }
     };
     runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });

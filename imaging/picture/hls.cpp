@@ -1,11 +1,17 @@
 #include "imaging/picture/hls.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "imaging/picture/numeric.h"
 
 namespace picture {
+
+namespace {
+// Bits of a hue's code for HlsLookup::setLuminances beside where q and p go.
+constexpr std::uint32_t kRising = 16, kNotSimple = 0x100;
+} // namespace
 
 float Max3(float a, float b, float c) { return std::max(a, std::max(b, c)); }
 float Min3(float a, float b, float c) { return std::min(a, std::min(b, c)); }
@@ -240,6 +246,129 @@ HlsLookup::HlsLookup()
     }
     for (int n = 0; n <= 240; ++n)
         over240_[n] = n / 240.0;
+    for (std::size_t hue = 0; hue < 256; ++hue) {
+        const HueChannels& c = channels_[hue];
+        // The channel between rises (6 times t) or falls ((2/3 - t) times 6).
+        const bool rising = c.simple && c.midM1 == 6;
+        factors_[hue] = !c.simple ? 0 : rising ? c.midM2 : c.midM1;
+        codes_[hue] = !c.simple ? kNotSimple : static_cast<std::uint32_t>(c.qAt | c.pAt << 2) | (rising ? kRising : 0);
+    }
+}
+
+namespace {
+
+constexpr int kSpan = 256;   // pixels a step of setLuminances takes, its arrays in the first cache
+
+// Each step below is a plain loop over arrays, for the compiler to vectorise,
+// and built for wider vectors too where the processor has them.
+
+// a or b by a condition, by bits.
+inline double pick(bool first, double a, double b)
+{
+    const std::uint64_t m = -static_cast<std::uint64_t>(first);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & m) | (std::bit_cast<std::uint64_t>(b) & ~m));
+}
+
+// The largest and smallest byte of each pixel, and where its saturation and
+// hue stand in their tables (as View::hueAndSaturation finds them).
+__attribute__((target_clones("avx2", "default"))) void tableIndices(const std::uint8_t* __restrict px, int n,
+                                                                   std::int32_t* __restrict satAt,
+                                                                   std::int32_t* __restrict hueAt)
+{
+    for (int j = 0; j < n; ++j) {
+        const std::int32_t b0 = px[3 * j], b1 = px[3 * j + 1], b2 = px[3 * j + 2];
+        const std::int32_t mx = std::max(b0, std::max(b1, b2)), m = std::min(b0, std::min(b1, b2));
+        satAt[j] = mx << 8 | m;
+        const std::int32_t i2 = (b0 - m) << 8 | (b1 - m);
+        const std::int32_t i1 = 65536 + ((b0 - m) << 8 | (b2 - m));
+        const std::int32_t i0 = 131072 + ((b1 - m) << 8 | (b2 - m));
+        hueAt[j] = b2 == m ? i2 : (b1 == m ? i1 : i0);
+    }
+}
+
+// The three channel bytes of toBytes' simple hues for pixels given as hue,
+// saturation << 8 and luminance << 16: q by the lighter or darker formula, p,
+// and the channel between, each in the byte of a packed pixel its hue's code
+// says. The operations and their order are toBytes' own, so the bytes are the
+// same; a pixel toBytes would take elsewhere (a hue that is not simple, a
+// luminance past 240) is marked in `rare` and left to the caller; the result
+// says whether there is any. Choices are made with masks, as branches would
+// keep the loop from vectorising.
+__attribute__((target_clones("avx2", "default"))) bool simpleBytes(
+    const std::uint32_t* __restrict hsl, int n, const double* __restrict factors,
+    const std::uint32_t* __restrict codes, std::uint32_t* __restrict out, std::uint32_t* __restrict rare)
+{
+    std::uint32_t any = 0;
+    for (int j = 0; j < n; ++j) {
+        const std::uint32_t h = hsl[j] & 255, sat = hsl[j] >> 8 & 255, L = hsl[j] >> 16;
+        const std::uint32_t code = codes[h];
+        rare[j] = static_cast<std::uint32_t>(L > 240) | code >> 8;
+        any |= rare[j];
+        // n / 240.0 as the table holds it, divided here, as loads by index cost more.
+        const double l = static_cast<double>(std::min(L, 240u)) / 240.0, s = static_cast<double>(sat) / 240.0;
+        const double dark = l * (1 + s), light = l + s - l * s;
+        const double q = pick(L < 120, dark, light);   // l below 0.5
+        const double p = 2 * l - q;
+        // The channel between: ((q - p) * 6) * t rising, ((q - p) * (2/3 - t)) * 6 falling.
+        const double f = factors[h];
+        const double mid = p + pick(code & kRising, (q - p) * 6 * f, (q - p) * f * 6);
+        const auto qb = static_cast<std::uint32_t>(static_cast<std::int32_t>(q * 255));
+        const auto pb = static_cast<std::uint32_t>(static_cast<std::int32_t>(p * 255));
+        const auto mb = static_cast<std::uint32_t>(static_cast<std::int32_t>(mid * 255));
+        const std::uint32_t toQ = 0xFFu << 8 * (code & 3), toP = 0xFFu << 8 * (code >> 2 & 3);
+        out[j] = (qb * 0x010101u & toQ) | (pb * 0x010101u & toP) | (mb * 0x010101u & ~(toQ | toP));
+    }
+    return any != 0;
+}
+
+// GetLuminance's ((largest + smallest) * 240 + 255) / 510, with 15 taken out
+// of both sides so the numbers stay within 16 bits.
+__attribute__((target_clones("avx2", "default"))) void luminancesOf(const std::uint8_t* __restrict px, int n,
+                                                                   std::uint8_t* __restrict lum)
+{
+    for (int j = 0; j < n; ++j) {
+        const std::uint16_t b0 = px[3 * j], b1 = px[3 * j + 1], b2 = px[3 * j + 2];
+        const std::uint16_t sum = static_cast<std::uint16_t>(std::max(b0, std::max(b1, b2)) + std::min(b0, std::min(b1, b2)));
+        lum[j] = static_cast<std::uint8_t>((16 * sum + 17) / 34);
+    }
+}
+
+// Packed pixels back to three bytes each.
+__attribute__((target_clones("avx2", "default"))) void unpack(const std::uint32_t* __restrict v, int n,
+                                                             std::uint8_t* __restrict out)
+{
+    for (int j = 0; j < n; ++j) {
+        out[3 * j] = static_cast<std::uint8_t>(v[j]);
+        out[3 * j + 1] = static_cast<std::uint8_t>(v[j] >> 8);
+        out[3 * j + 2] = static_cast<std::uint8_t>(v[j] >> 16);
+    }
+}
+
+} // namespace
+
+void HlsLookup::luminances(const std::uint8_t* pixels, int n, std::uint8_t* lum)
+{
+    luminancesOf(pixels, n, lum);
+}
+
+void HlsLookup::setLuminances(std::uint8_t* pixels, const std::uint8_t* lum, int n) const
+{
+    alignas(64) std::int32_t satAt[kSpan], hueAt[kSpan];
+    alignas(64) std::uint32_t hsl[kSpan], packed[kSpan], rare[kSpan];
+    const std::uint8_t* satTable = sat_.data();
+    const std::uint8_t* hueTable = hue_.data();
+    for (int at = 0; at < n; at += kSpan) {
+        const int count = std::min(kSpan, n - at);
+        std::uint8_t* px = pixels + 3 * at;
+        tableIndices(px, count, satAt, hueAt);
+        for (int j = 0; j < count; ++j)
+            hsl[j] = hueTable[hueAt[j]] | satTable[satAt[j]] << 8 | static_cast<std::uint32_t>(lum[at + j]) << 16;
+        const bool anyRare = simpleBytes(hsl, count, factors_, codes_, packed, rare);
+        unpack(packed, count, px);
+        for (int j = 0; anyRare && j < count; ++j)
+            if (rare[j])
+                toBytes(static_cast<int>(hsl[j] & 255), static_cast<int>(hsl[j] >> 8 & 255), lum[at + j], px + 3 * j);
+    }
 }
 
 void HlsLookup::toBytesRare(int hue, int saturation, int luminance, std::uint8_t* out) const

@@ -127,6 +127,12 @@ public:
     {
         view().toBytes(hue, saturation, luminance, out);
     }
+    // The luminances of n pixels (three bytes each), many at a time.
+    static void luminances(const std::uint8_t* pixels, int n, std::uint8_t* lum);
+    // Gives each of n pixels (three bytes each) the luminance lum[j], keeping
+    // its hue and saturation: the bytes hueAndSaturation then toBytes give,
+    // with the arithmetic done many pixels at a time.
+    void setLuminances(std::uint8_t* pixels, const std::uint8_t* lum, int n) const;
 
 private:
     HlsLookup();
@@ -144,6 +150,12 @@ private:
     std::vector<std::uint8_t> sat_;
     std::vector<std::uint8_t> hue_;
     std::vector<HueChannels> channels_;   // by hue 0..255
+    // A simple hue's channels for setLuminances, by hue 0..255: the factor of
+    // the channel between beside its 6, and a code: where q and p go (two
+    // bits each; the channel between takes the third), whether the channel
+    // between rises; or a mark for the others.
+    double factors_[256];
+    std::uint32_t codes_[256];
     double over240_[241];                 // n / 240.0
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "imaging/picture/hls.h"
 
 namespace picture {
@@ -107,6 +111,48 @@ TEST(HlsLookup, AgreesWithTheScaledFunctionsEverywhere)
     t.toBytes(300, 241, 250, out);
     const std::int32_t c = HlsToColor(300, 241, 250);
     EXPECT_EQ(out[0] | out[1] << 8 | out[2] << 16, c);
+}
+
+// The many-at-a-time conversions give each pixel the bytes of the one-pixel
+// ones: every colour, each with luminances across 0..255 (past 240 takes the
+// rare conversion), in runs of lengths that end mid-vector and cross the
+// steps the conversion takes, each run in a buffer of its own exact size.
+TEST(HlsLookup, RowsOfPixelsAgreeWithOnePixelAtATime)
+{
+    const HlsLookup& t = HlsLookup::get();
+    constexpr int kLengths[] = {1, 3, 8, 15, 31, 255, 256, 257, 1000, 1023, 4099};
+    int wrong = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t run = 0;
+        for (std::int32_t c = 0; c < (1 << 24) && wrong < 5; ++run) {
+            const int n = std::min<std::int32_t>(kLengths[run % std::size(kLengths)], (1 << 24) - c);
+            std::vector<std::uint8_t> pixels(3 * static_cast<std::size_t>(n)), lum(static_cast<std::size_t>(n));
+            for (int j = 0; j < n; ++j) {
+                const std::int32_t colour = c + j;
+                pixels[3 * j] = static_cast<std::uint8_t>(colour);
+                pixels[3 * j + 1] = static_cast<std::uint8_t>(colour >> 8);
+                pixels[3 * j + 2] = static_cast<std::uint8_t>(colour >> 16);
+                lum[j] = static_cast<std::uint8_t>((colour * 149 + pass * 101 + j) % 256);
+            }
+            std::vector<std::uint8_t> lums(static_cast<std::size_t>(n));
+            HlsLookup::luminances(pixels.data(), n, lums.data());
+            std::vector<std::uint8_t> got = pixels;
+            t.setLuminances(got.data(), lum.data(), n);
+            for (int j = 0; j < n && wrong < 5; ++j) {
+                const std::uint8_t* o = &pixels[3 * j];
+                int hue, sat;
+                t.hueAndSaturation(o[0], o[1], o[2], hue, sat);
+                std::uint8_t want[3];
+                t.toBytes(hue, sat, lum[j], want);
+                if (lums[j] != GetLuminance(c + j) || got[3 * j] != want[0] || got[3 * j + 1] != want[1] ||
+                    got[3 * j + 2] != want[2]) {
+                    ADD_FAILURE() << "colour " << c + j << " luminance " << int(lum[j]) << " in a run of " << n;
+                    ++wrong;
+                }
+            }
+            c += n;
+        }
+    }
 }
 
 } // namespace
