@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "imaging/picture/hls.h"
 #include "imaging/picture/numeric.h"
+#include "platform/text.h"
 #include "imaging/picture/parallel.h"
 
 namespace picture {
@@ -1001,6 +1002,10 @@ bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettin
     };
     bool ok = true;
     for (auto& v : s.FilterKinds) ok = ok && get(v);
+    // The edge kind is 13 + this entry; any other value than the four kinds
+    // is damage and keeps the default, so no sum of it can overflow.
+    if (!platform::numberInRange<std::int32_t>(s.FilterKinds[3], 0, kEdgeKinds - 1))
+        s.FilterKinds[3] = FilterSettings{}.FilterKinds[3];
     for (auto& v : s.KernelSteps) ok = ok && get(v);
     for (auto& v : s.FilterPowers) ok = ok && get(v);
     for (auto& v : s.RankSteps) ok = ok && get(v);

@@ -85,6 +85,8 @@ private:
 
 // The numbers of "FltSet.dat", in the file's order. Binary, little-endian
 // 32-bit integers, no header; the default file is 112 bytes.
+// The edge detection kinds FilterKinds[3] may name (kind 13 + 0 to 3).
+inline constexpr std::int32_t kEdgeKinds = 4;
 struct FilterSettings {
     std::array<std::int32_t, 4> FilterKinds{1, 2, 2, 0};   // entry 3: edge kind = 13 + value
     std::array<std::int32_t, 4> KernelSteps{0, 0, 0, 0};   // kernel size = 2 * step + 3; entry 3 also the edge direction
@@ -99,8 +101,8 @@ struct FilterSettings {
 
 // Reads "FltSet.dat" from the folder into `settings`; a missing file gives
 // the defaults, which are written at once. Fields a short file lacks keep
-// their defaults; a user kernel side beyond 101 counts as damage and keeps
-// the default kernel. False when the file exists but cannot be read (the
+// their defaults; a user kernel side beyond 101 and an edge kind other than
+// 0 to 3 count as damage and keep their defaults. False when the file exists but cannot be read (the
 // settings stay as they were), or the defaults cannot be written.
 // The kernel size a saved step gives, 2 x step + 3, held to the filter's
 // sizes (3 to kMaxKernelSize), so a damaged file asks for no kernel outside them.

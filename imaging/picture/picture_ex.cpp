@@ -192,7 +192,10 @@ void cPictureEx::ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std:
     case 1: Filter.Convolve(buffer_, kDisc, kernel); break;
     case 2: Filter.DeConvolve(buffer_, kGaussian, kernel); break;
     case 3:
-        Filter.EdgeDetection(buffer_, 13 + settings_->FilterKinds[3], settings_->KernelSteps[3], true);
+        // Settings set in the program reach here unread: a kind outside the
+        // four does nothing, its sum never computed.
+        if (const auto kind = platform::numberInRange<std::int32_t>(settings_->FilterKinds[3], 0, kEdgeKinds - 1))
+            Filter.EdgeDetection(buffer_, 13 + *kind, settings_->KernelSteps[3], true);
         break;
     case 4:
     case 5:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -506,6 +507,30 @@ TEST_F(FilterSettingsFile, DamagedFilesKeepDefaultsForWhatIsMissing)
     ASSERT_TRUE(LoadFilterSettings(dir, settings));
     EXPECT_EQ(settings.UserKernelStep, 0);
     EXPECT_EQ(settings.UserKernel.size(), 9u);
+}
+
+// The edge kind is 13 + the saved entry: an entry outside the four kinds
+// (the largest integer among them, whose sum overflows) keeps the default,
+// and the fields around it read as written.
+TEST_F(FilterSettingsFile, EdgeKindOutsideTheFourKeepsTheDefault)
+{
+    const struct {
+        std::int32_t saved, read;
+    } cases[] = {
+        {0, 0}, {3, 3}, {4, 0}, {-1, 0}, {std::numeric_limits<std::int32_t>::max(), 0},
+        {std::numeric_limits<std::int32_t>::min(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        FilterSettings written;
+        written.FilterKinds = {2, 1, 1, c.saved};
+        written.KernelSteps[3] = 5;
+        ASSERT_TRUE(SaveFilterSettings(dir, written));
+        FilterSettings settings;
+        ASSERT_TRUE(LoadFilterSettings(dir, settings));
+        EXPECT_EQ(settings.FilterKinds, (std::array<std::int32_t, 4>{2, 1, 1, c.read}));
+        EXPECT_EQ(settings.KernelSteps[3], 5);
+    }
 }
 
 TEST(FilterSettings, AddBackslash)
