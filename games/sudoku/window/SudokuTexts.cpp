@@ -50,7 +50,11 @@ bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* proble
 
 std::vector<std::string> settingsLines(const SudokuSettings& s)
 {
-    return {numberText(s.RetryLimit) + " ", s.RuleOrder, s.SchemeFileName, s.PuzzleFileName};
+    // Each text line is read back as its first item: a name with a comma, a
+    // quote or a blank at an end is quoted so it reads back whole; any other
+    // is written bare, as it always was.
+    const auto item = [](const std::string& text) { return platform::writeItems({platform::Item::field(text)}); };
+    return {numberText(s.RetryLimit) + " ", item(s.RuleOrder), item(s.SchemeFileName), item(s.PuzzleFileName)};
 }
 
 bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table, std::string* problem)

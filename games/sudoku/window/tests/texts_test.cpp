@@ -37,6 +37,37 @@ TEST(Settings, ReadsTheFourLinesAndWritesThemBack)
     EXPECT_EQ(settingsLines(SudokuSettings{}), (std::vector<std::string>{" 250 ", "23456", "", "Puzzles.sud"}));
 }
 
+// Names that the comma items of a line would cut, unquote or trim are
+// written quoted and read back whole; every other name is written as it is.
+TEST(Settings, NamesReadBackWholeAndOrdinaryOnesStayBare)
+{
+    struct Case { const char* name; const char* line; };
+    const Case cases[] = {
+        {"my, puzzles.sud", "\"my, puzzles.sud\""},
+        {"\"quoted\".sud", "\"\"\"quoted\"\".sud\""},
+        {"a\"b.sud", "\"a\"\"b.sud\""},
+        {" lead.sud", "\" lead.sud\""},
+        {"My Puzzles.sud", "My Puzzles.sud"},
+        {"Puzzles.sud", "Puzzles.sud"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SudokuSettings s;
+        s.PuzzleFileName = c.name;
+        s.SchemeFileName = c.name;
+        const std::vector<std::string> lines = settingsLines(s);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[2], c.line);
+        EXPECT_EQ(lines[3], c.line);
+        SudokuSettings back;
+        ASSERT_TRUE(readSettings(platform::joinTextLines(lines), back));
+        EXPECT_EQ(back.PuzzleFileName, c.name);
+        EXPECT_EQ(back.SchemeFileName, c.name);
+        EXPECT_EQ(back.RuleOrder, s.RuleOrder);
+    }
+}
+
 TEST(Settings, DamagedFilesFailButKeepWhatWasReadBefore)
 {
     struct Case { const char* bytes; bool ok; int retry; const char* order; const char* problem = ""; };

@@ -243,6 +243,34 @@ TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nOther.sud\r\n"));
 }
 
+// A puzzle file whose name a comma item would cut or change is written
+// quoted and opens again at the next start; an ordinary name stays bare.
+TEST(SudokuStartUp, PuzzleFileNamesComeBackWholeAtTheNextStart)
+{
+    struct Case { const char* name; const char* line; };
+    const Case cases[] = {
+        {"my, puzzles.sud", "\"my, puzzles.sud\""},
+        {"\"quoted\".sud", "\"\"\"quoted\"\".sud\""},
+        {"My Puzzles.sud", "My Puzzles.sud"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env(" 300 \r\n2345\r\nrose.sch\r\nPuzzles.sud\r\n");
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_TRUE(QFile::copy(env.path("Puzzles.sud"), env.path(name)));
+        {
+            Shown s;
+            s.w.puzzles().fileBox()->setText(env.path(name));
+            s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
+        }
+        EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")),
+                  QByteArray(" 300 \r\n2345\r\nrose.sch\r\n") + c.line + "\r\n");
+        Shown again;
+        EXPECT_EQ(again.w.puzzles().fileBox()->text(), env.path(name));
+        EXPECT_TRUE(env.messages().isEmpty());
+    }
+}
+
 TEST(SudokuStartUp, NoPuzzleFileIsReported)
 {
     Env env;
