@@ -217,7 +217,9 @@ function(suite_sanitized_test name)
   suite_warnings(${name})
   add_test(NAME ${A_TEST} COMMAND ${name} ${A_ARGS})
   set(env ${A_ENVIRONMENT} ${SUITE_SANITIZE_ENV})
-  set_tests_properties(${A_TEST} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS sanitized)
+  target_compile_definitions(${name} PRIVATE SUITE_TEST_SKIP_CODE=${SUITE_TEST_SKIP_CODE})
+  set_tests_properties(${A_TEST} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS sanitized
+    SKIP_RETURN_CODE ${SUITE_TEST_SKIP_CODE})
   add_dependencies(sanitized_tests ${name})
 endfunction()
 
@@ -495,6 +497,13 @@ function(suite_program name)
 endfunction()
 
 
+# The exit code of a test program whose tests passed but some skipped
+# (tests/support/test_outcome.h): CTest shows such a program as skipped, where
+# GoogleTest's own code would count it passed. Not a rule matching the
+# "[  SKIPPED ]" line: CTest lets a matching line win over a failing exit, so
+# one skip would hide a failure of the same program.
+set(SUITE_TEST_SKIP_CODE 77)
+
 # suite_test(name [QT] SOURCES ... [LIBS ...])
 # One CTest test per executable. QT gives the test a QApplication (offscreen)
 # before GoogleTest runs, for window and painting tests.
@@ -508,14 +517,14 @@ function(suite_test name)
   if(A_QT)
     target_link_libraries(${name} PRIVATE suite_test_main_qt ${A_LIBS})
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${A_LIBS})
+    target_link_libraries(${name} PRIVATE suite_test_main GTest::gtest GTest::gmock ${A_LIBS})
   endif()
   suite_speed(${name} test)
   suite_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
-    TIMEOUT 300)
+    TIMEOUT 300 SKIP_RETURN_CODE ${SUITE_TEST_SKIP_CODE})
 endfunction()
 
 # suite_bench(name SOURCES ... [LIBS ...] [DEFINITIONS ...]): built, never run

@@ -190,8 +190,11 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             result.why = "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it");
             break;
         }
-        // Never past the bound asked for, nor past what the entry declares
-        // (data running on past its size is damaged).
+        // Never past the bound asked for. Data running on past the size the
+        // entry declares is damaged, and needs no check here: the reader
+        // refuses an entry of the wrong size, and where it compares no sizes
+        // (ZIP64) the disk writer refuses a write past the size its header
+        // holds ("Too much data").
         const std::uint64_t bound = keep > 0 ? keep : UINT64_MAX;
         bool dataOk = true;
         const void* buf = nullptr;
@@ -208,10 +211,6 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             if (size == 0)
                 continue;
             const auto at = static_cast<std::uint64_t>(offset);
-            if (sized && (at > declared || size > declared - at)) {
-                dataOk = false;
-                break;
-            }
             if (at >= bound) {
                 result.cut = true; // data goes on past the bound
                 break;

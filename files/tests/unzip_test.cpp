@@ -398,6 +398,18 @@ TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
         for (const auto& made : fx::treeOf(dest))
             EXPECT_TRUE(fs::is_directory(dest / made)) << made << ": only the archives' empty folders";
         EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u);
+        // The start of an entry larger than the room fits when the start does.
+        const FreeSpace some(8 * kMiB);
+        const Unzipped fitting = UnzipEntry(big, dest.string(), "big.txt", 1, 4 * kMiB);
+        ASSERT_NE(fitting.path, "") << fitting.refusal;
+        EXPECT_EQ(fs::file_size(fitting.path), 4 * kMiB);
+        EXPECT_TRUE(fitting.cut);
+        EXPECT_GT(fitting.entryBytes, 8 * kMiB);
+        const Unzipped wholeText = UnzipEntry(big, dest.string(), "big.txt");
+        EXPECT_EQ(wholeText.path, "");
+        EXPECT_NE(wholeText.refusal.find("no room to extract big.txt"), std::string::npos) << wholeText.refusal;
+        fs::remove_all(dest);
+        fs::create_directories(dest);
         // What fits is written, to the byte.
         const Unzipped small = UnzipEntry(big, dest.string(), "small.txt");
         EXPECT_EQ(fx::readFile(small.path), "small and whole");
@@ -431,4 +443,23 @@ TEST_F(Unzip, DataRunningPastItsDeclaredSizeGivesNoFile)
     EXPECT_EQ(UnzipFiles(bad, dest.string(), "b.bin"), "");
     EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u);
     EXPECT_EQ(fx::readFile(UnzipFiles(bad, dest.string(), "a.txt")), "alpha") << "the other entries are whole";
+
+    // A ZIP64 entry that declares 100 bytes and stores 2048 with their own
+    // CRC: the archive reader compares no sizes of a ZIP64 entry and the CRC
+    // holds, so only the extraction's own bound stops it, for a whole entry
+    // and for a start larger than the entry says it is.
+    std::string data;
+    for (int i = 0; i < 2048; ++i)
+        data += static_cast<char>('a' + i % 26);
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    const auto zip64 = (root.path / "long64.zip").string();
+    ASSERT_TRUE(fx::writeSparseZip64(zip64, {{"long.txt", 2048, data, 100}, {"whole.txt", 5, "alpha"}}));
+    for (const std::uint64_t keep : {std::uint64_t(0), std::uint64_t(4096)}) {
+        const Unzipped got = UnzipEntry(zip64, dest.string(), "long.txt", 1, keep);
+        EXPECT_EQ(got.path, "") << "keeping " << keep;
+        EXPECT_EQ(got.entryBytes, 100u);
+        EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u) << "keeping " << keep;
+    }
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip64, dest.string(), "whole.txt")), "alpha") << "a stored entry that is whole";
 }

@@ -1,5 +1,7 @@
 #include "files/tests/zip_fixtures.h"
 
+#include "files/archive/entry_helpers.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -135,17 +137,18 @@ bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& e
 {
     // The fields both headers share, from "version needed" to the extra
     // field's length; the sizes are in the ZIP64 extra field.
-    auto headerFields = [](std::string& b, const std::string& name, std::uint16_t extraLen) {
+    auto headerFields = [](std::string& b, const SparseEntry& e, std::uint16_t extraLen) {
         constexpr std::uint16_t kDate = (41 << 9) | (6 << 5) | 15, kTime = (10 << 11) | (20 << 5) | 15;
         zipPut16(b, 45);
         zipPut16(b, 0);
         zipPut16(b, 0); // stored
         zipPut16(b, kTime);
         zipPut16(b, kDate);
-        zipPut32(b, 0); // CRC left out: the data is never read whole
+        // The CRC of a sparse entry is left out: its data is never read whole.
+        zipPut32(b, e.start.size() == e.size ? files::crc32(e.start.data(), e.start.size()) : 0);
         zipPut32(b, 0xFFFFFFFF);
         zipPut32(b, 0xFFFFFFFF);
-        zipPut16(b, static_cast<std::uint16_t>(name.size()));
+        zipPut16(b, static_cast<std::uint16_t>(e.name.size()));
         zipPut16(b, extraLen);
     };
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -156,11 +159,12 @@ bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& e
     for (const auto& e : entries) {
         std::string local;
         zipPut32(local, 0x04034b50);
-        headerFields(local, e.name, 20);
+        const std::uint64_t declared = e.declared ? e.declared : e.size;
+        headerFields(local, e, 20);
         local += e.name;
         zipPut16(local, 1);
         zipPut16(local, 16);
-        zipPut64(local, e.size);
+        zipPut64(local, declared);
         zipPut64(local, e.size);
         out.seekp(static_cast<std::streamoff>(at));
         out.write(local.data(), static_cast<std::streamsize>(local.size()));
@@ -168,7 +172,7 @@ bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& e
 
         zipPut32(central, 0x02014b50);
         zipPut16(central, (3 << 8) | 45);
-        headerFields(central, e.name, 28);
+        headerFields(central, e, 28);
         zipPut16(central, 0);
         zipPut16(central, 0);
         zipPut16(central, 0);
@@ -177,7 +181,7 @@ bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& e
         central += e.name;
         zipPut16(central, 1);
         zipPut16(central, 24);
-        zipPut64(central, e.size);
+        zipPut64(central, declared);
         zipPut64(central, e.size);
         zipPut64(central, at);
         at += local.size() + e.size; // the rest of the data is a hole

@@ -18,12 +18,16 @@ bool makeZip(const std::string& kind, const std::string& path, const std::string
 
 // A ZIP64 archive of stored entries of any size, written sparse: each
 // entry's data is its `start` and then a hole of zero bytes, so the file
-// takes a few kilobytes on disk whatever it declares. Its CRCs are zero, so
-// only a read of an entry's start passes.
+// takes a few kilobytes on disk whatever it declares. The CRC of an entry
+// that is all `start` is its own, so it reads whole; the others' are zero,
+// so only a read of their start passes. `declared`, when not 0, is the
+// entry's size as its headers give it, in place of `size`: a damaged entry
+// whose data runs on past it.
 struct SparseEntry {
     std::string name;
     std::uint64_t size = 0;
     std::string start;
+    std::uint64_t declared = 0;
 };
 bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& entries);
 // The bytes the regular files below `root` take on disk (a hole takes none).

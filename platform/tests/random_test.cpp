@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -120,6 +122,27 @@ TEST(Random, ClockReseedsWithinOneTickFollowTheSequence)
     clock.set(43200.75f);
     reseeded.seedFromClock();
     EXPECT_EQ(reseeded.state(), moved.state());
+}
+
+// Two deals started within one second of the real clock still differ: the
+// seed takes the fraction of the second too, not the whole seconds alone.
+TEST(Random, ClockSeedsWithinOneSecondDiffer)
+{
+    using namespace std::chrono;
+    const auto intoSecond = [] {
+        const auto now = system_clock::now();
+        return duration_cast<milliseconds>(now - floor<seconds>(now));
+    };
+    // Both seeds early in one second: 150 ms apart, some sixteenths of a
+    // second for the seed's resolution.
+    if (intoSecond() > 400ms)
+        std::this_thread::sleep_for(1s - intoSecond() + 20ms);
+    Random first, second;
+    first.seedFromClock();
+    std::this_thread::sleep_for(150ms);
+    second.seedFromClock();
+    EXPECT_NE(first.state(), second.state());
+    EXPECT_NE(first.next(), second.next());
 }
 
 TEST(Random, NewStateTakesTheClockAgain)

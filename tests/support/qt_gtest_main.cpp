@@ -1,6 +1,8 @@
 // GoogleTest entry point for tests that need widgets or painting. The platform
-// plugin defaults to offscreen so the tests run without a display.
+// plugin defaults to offscreen so the tests run without a display. A skip
+// shows as one (tests/support/test_outcome.h).
 #include "platform/widget_style.h"
+#include "tests/support/test_outcome.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,5 +14,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::installLook();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::testOutcome(RUN_ALL_TESTS());
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -766,6 +767,74 @@ TEST(FillSearch, ADeadEndTakesBackTheWordBefore)
     EXPECT_EQ(retry.slot, first.slot);
     EXPECT_NE(retry.word, first.word);
     EXPECT_TRUE(retry.again);
+}
+
+// A frame of four slots round a black centre, A1 and A2 across, D1 and D2
+// down, crossing in the corners; each slot's middle letter is given, so it
+// takes only its own words. A1 and D1 join equal corners (PEP, PHP, ...), so
+// do D2's words, and A2's go from a corner letter to the next (PGQ, ..., UGP):
+// no fill, yet every word has its crossing letters at the start. Refusing
+// one word of a slot takes its letter from a corner, and the loss goes round
+// the frame until the slot has no word left: the search knows then, without
+// trying the rest. Without D2's own middle the frame has the one fill of P
+// corners (with PGP) but for D1 and D2 needing the same word PHP: that dead
+// end takes back A1's PEP, and with it every other A1 word.
+TEST(FillSearch, ARefusalOrADeadEndRulesOutEveryWordItLeavesUnsupported)
+{
+    const std::vector<std::vector<int>> slots{{0, 1, 2}, {0, 3, 6}, {2, 5, 8}, {6, 7, 8}};
+    auto frameWords = [](const std::string& downMiddles, bool zeroCorner) {
+        std::vector<std::string> list;
+        const std::string corners = "PQRSTU";
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const char c = corners[i], next = corners[(i + 1) % corners.size()];
+            list.push_back({c, 'E', c});
+            for (char middle : downMiddles)
+                list.push_back({c, middle, c});
+            list.push_back({c, 'G', next});
+        }
+        if (zeroCorner)
+            list.push_back("PGP");
+        return list;
+    };
+    struct Case {
+        const char* what;
+        std::string middles; // cells 1, 3, 5, 7
+        std::vector<std::string> list;
+        std::string steps;
+        long long deadEnds;
+    };
+    const Case cases[] = {
+        {"one refusal empties A1", "EHFG", frameWords("HF", false), "refused exhausted", 1},
+        {"one dead end empties A1", "EHHG", frameWords("H", true), "placed refused dead-end exhausted", 2},
+    };
+    auto name = [](Kind k) -> std::string {
+        switch (k) {
+        case Kind::Placed: return "placed";
+        case Kind::Refused: return "refused";
+        case Kind::DeadEnd: return "dead-end";
+        case Kind::Restarted: return "restarted";
+        case Kind::Exhausted: return "exhausted";
+        case Kind::Filled: return "filled";
+        }
+        return "?";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WordTables words;
+        words.setWords(c.list);
+        const std::map<int, char> given{{1, c.middles[0]}, {3, c.middles[1]}, {5, c.middles[2]}, {7, c.middles[3]}};
+        // Equal draws: words in table order, slots in their own.
+        FillSearch search(words, slots, [&given](int cell) { return given.contains(cell) ? given.at(cell) : ' '; },
+                          [] { return 0.5; }, 0);
+        std::string steps;
+        Kind last = Kind::Placed;
+        for (int i = 0; i < 20 && last != Kind::Exhausted; ++i) {
+            last = search.step().kind;
+            steps += (steps.empty() ? "" : " ") + name(last);
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(search.deadEnds(), c.deadEnds);
+    }
 }
 
 namespace {

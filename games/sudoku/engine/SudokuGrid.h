@@ -99,7 +99,8 @@ int hasRepeatedDigit(std::string_view text);
 // Number of ways to complete the values of `grid` (empty cells 0), counted
 // up to `limit` and no further: countSolutions(g, 2) == 1 means exactly one
 // solution. Givens that clash count 0. Depth-first over the open cell with
-// the fewest digits left; a few milliseconds even on sparse grids.
+// the fewest digits left; a few milliseconds on sparse grids that have a
+// solution, but see countSolutionsWithin for some that have none.
 class SudokuGrid;
 int countSolutions(const SudokuGrid& grid, int limit);
 // The same count within `steps` digits tried in cells: nothing when it was

@@ -504,6 +504,28 @@ TEST(NamedFilterEngine, ReduceNoiseRemovesAnOddPixelAndAveragesBorders)
     EXPECT_EQ(checksum(e.run(3, narrow)), checksum(narrow));
 }
 
+// The border passes in their order on a mixed picture: the left column
+// from the top row to the one above the bottom, then the right column, the
+// top row and the bottom row, each pixel the mean (halves to even) of itself
+// and the next two inward as the passes before left them. Red and blue take
+// the values, green 255 less. Bottom left: (200 + 47 + 43) / 3 = 97; had the
+// left pass reached it, it would be (200 + 0 + 250) / 3 first, then 80.
+TEST(NamedFilterEngine, ReduceNoiseBordersAreMeansInwardInTheirOrder)
+{
+    const int start[4][4] = {{10, 40, 70, 100}, {20, 50, 80, 110}, {30, 60, 90, 120}, {200, 0, 250, 5}};
+    const int values[4][4] = {{43, 43, 67, 73}, {43, 40, 70, 73}, {47, 50, 60, 77}, {97, 30, 127, 78}};
+    const int greens[4][4] = {{202, 195, 175, 172}, {198, 195, 165, 168}, {192, 175, 175, 162}, {148, 208, 115, 167}};
+    QImage p(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            setPixel(p, x, y, rgb(start[y][x], 255 - start[y][x], start[y][x]));
+    Engine e;
+    const QImage after = e.run(3, p);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(pixel(after, x, y), rgb(values[y][x], greens[y][x], values[y][x])) << "at " << x << ',' << y;
+}
+
 TEST(NamedFilterEngine, WaterColorTieTakesTheLowerQuadrant)
 {
     // Four corners make all four quadrants of the centre deviate by 160;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -173,9 +174,11 @@ QImage lookPicture()
 
 TEST(NamedSweep, SavesResultsToLookAtWhenAsked)
 {
-    const char* folder = std::getenv("SUITE_EFFECT_PNGS");
-    if (!folder)
-        GTEST_SKIP() << "SUITE_EFFECT_PNGS not set";
+    // Unasked, the pictures go to a folder that goes with the test: each is
+    // still made and written.
+    QTemporaryDir scratch;
+    const char* asked = std::getenv("SUITE_EFFECT_PNGS");
+    const QString folder = asked ? QString::fromLocal8Bit(asked) : scratch.path();
     QDir().mkpath(folder);
     const QImage start = lookPicture();
     ASSERT_TRUE(start.save(QString("%1/named-00-start.png").arg(folder)));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,9 +202,11 @@ QImage photo()
 
 TEST(ProcedureSweep, SavesResultsToLookAtWhenAsked)
 {
-    const char* folder = std::getenv("SUITE_EFFECT_PNGS");
-    if (!folder)
-        GTEST_SKIP() << "SUITE_EFFECT_PNGS not set";
+    // Unasked, the pictures go to a folder that goes with the test: each is
+    // still made and written.
+    QTemporaryDir scratch;
+    const char* asked = std::getenv("SUITE_EFFECT_PNGS");
+    const QString folder = asked ? QString::fromLocal8Bit(asked) : scratch.path();
     QDir().mkpath(folder);
     ASSERT_TRUE(photo().save(QString("%1/00-start.png").arg(folder)));
     for (const SweepEntry& e : procedureEntries()) {

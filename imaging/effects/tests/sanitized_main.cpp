@@ -1,4 +1,6 @@
 // GoogleTest's main with a GUI application for the painters on images.
+#include "tests/support/test_outcome.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,5 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::testOutcome(RUN_ALL_TESTS());
 }

@@ -40,6 +40,7 @@
 #include "platform/files.h"
 #include "platform/grid.h"
 #include "platform/media.h"
+#include "platform/pace.h"
 #include "platform/shell.h"
 #include "platform/window_parts.h"
 #include "tests/support/as_window_goes.h"
@@ -66,6 +67,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -73,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -497,6 +500,86 @@ TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
         }
         // The view is at the top, as before the fill.
         EXPECT_EQ(v->textPane().textBox()->textCursor().position(), 0);
+    }
+}
+
+namespace {
+
+// A clock on which a whole turn of the fill has gone each time it is read.
+struct RacingClock : platform::Clock {
+    mutable qint64 now = 0;
+    qint64 nowMs() const override { return now += viewer::TextFill::kTurnMs; }
+};
+
+// The box's characters and paragraphs before each turn of the fill's timer.
+struct TurnWatch : QObject {
+    const QTextEdit* box;
+    std::vector<std::pair<qsizetype, qsizetype>> before;
+    explicit TurnWatch(const QTextEdit* b) : box(b) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Timer)
+            before.emplace_back(box->document()->characterCount(), box->document()->blockCount());
+        return false;
+    }
+};
+
+} // namespace
+
+// However the clock goes, one turn of the fill adds a bounded part, so the
+// window answers between turns: a clock that seems to stand still within a
+// turn (a fast machine, or one held) ends it at its slice of characters or
+// paragraphs, and one past the turn's time at once ends it after one piece.
+TEST_F(ViewWindowTest, EachTurnOfTheFillAddsABoundedPart)
+{
+    using viewer::TextFill;
+    std::string plain;
+    while (plain.size() < std::size_t(TextFill::kSlice) * 4)
+        plain += "a line of text to fill the box\n";
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+    for (std::size_t i = 0; i < 4 * TextFill::kBlocks; ++i)
+        rtf += "paragraph " + std::to_string(i) + "\\par ";
+    rtf += "}";
+    platform::ManualClock held;
+    RacingClock racing;
+    const qsizetype piece = TextFill::kPiece + viewer::kLongLine; // a piece runs on to a line end
+    const qsizetype blockPiece = qsizetype(TextFill::kBlockPiece);
+    constexpr qsizetype kAny = std::numeric_limits<qsizetype>::max();
+    const struct {
+        const char* name;
+        platform::Clock* clock;
+        const std::string& bytes;
+        qsizetype mostCharacters, mostParagraphs;
+    } cases[] = {
+        {"held.txt", &held, plain, TextFill::kSlice + piece, kAny},
+        {"racing.txt", &racing, plain, piece, kAny},
+        {"held.rtf", &held, rtf, kAny, qsizetype(TextFill::kBlocks) + blockPiece},
+        {"racing.rtf", &racing, rtf, kAny, blockPiece},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setClock(c.clock);
+        view(file(c.name, c.bytes), files::ViewKind::Text);
+        const TextFill* fill = v->textPane().textFill();
+        ASSERT_TRUE(fill->running());
+        QTimer* turns = fill->findChild<QTimer*>();
+        ASSERT_NE(turns, nullptr);
+        TurnWatch watch(v->textPane().textBox());
+        turns->installEventFilter(&watch);
+        bool whole = false;
+        QObject::connect(fill, &TextFill::finished, &watch, [&whole](bool all, bool) { whole = all; });
+        for (int i = 0; i < 100000 && fill->running(); ++i)
+            QApplication::processEvents();
+        platform::setClock(nullptr);
+        ASSERT_FALSE(fill->running());
+        EXPECT_TRUE(whole);
+        const QTextDocument* shown = v->textPane().textBox()->document();
+        watch.before.emplace_back(shown->characterCount(), shown->blockCount());
+        ASSERT_GE(watch.before.size(), 3u) << "the text went in at one go";
+        for (std::size_t t = 0; t + 1 < watch.before.size(); ++t) {
+            EXPECT_LE(watch.before[t + 1].first - watch.before[t].first, c.mostCharacters) << "turn " << t;
+            EXPECT_LE(watch.before[t + 1].second - watch.before[t].second, c.mostParagraphs) << "turn " << t;
+        }
     }
 }
 

@@ -306,5 +306,7 @@ TEST(MazeWalk, StraightColumnWalksStraightDown)
         EXPECT_EQ(m.walkSteps(), 4);
         return;
     }
-    GTEST_SKIP() << "no straight maze among the seeds";
+    // The seeds give the same mazes every run: none straight means the
+    // build changed, and the seeds must be chosen anew.
+    FAIL() << "no straight maze among the seeds";
 }

@@ -147,7 +147,15 @@ TEST_F(CodepegWindowTest, DropsHitOnlyInsideAHole)
 
 TEST_F(CodepegWindowTest, DraggingPegsOfTheRowAndEarlierRows)
 {
-    const auto& order = game().paletteOrder();
+    // Four active colours, then one the code lacks: the row ends as e, a,
+    // c, d and so never wins.
+    const std::vector<int> outside = outsideCode();
+    ASSERT_FALSE(outside.empty());
+    std::vector<int> order;
+    for (int k = 0; k < game().colourCount() && order.size() < 4; ++k)
+        if (game().paletteOrder()[static_cast<size_t>(k)] != outside[0])
+            order.push_back(game().paletteOrder()[static_cast<size_t>(k)]);
+    order.push_back(outside[0]);
     const int a = order[0], b = order[1], c = order[2], d = order[3];
     for (int k = 0; k < 4; ++k)
         dropColour(order[static_cast<size_t>(k)], k);
@@ -176,8 +184,7 @@ TEST_F(CodepegWindowTest, DraggingPegsOfTheRowAndEarlierRows)
 
     dropColour(order[4], 0);
     QTest::mouseClick(w().okButton(), Qt::LeftButton);
-    if (game().gameOver())
-        GTEST_SKIP() << "the row happened to win";
+    ASSERT_FALSE(game().gameOver());
     ASSERT_EQ(game().currentRow(), 1);
     ASSERT_EQ(w().holeWidgets(), 8);
     EXPECT_EQ(w().hole(4)->pos(), QPoint(124, 152));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 
 namespace {
@@ -21,6 +22,21 @@ protected:
     {
         for (size_t k = 0; k < colours.size(); ++k)
             ASSERT_TRUE(game_.placeFromPalette(colours[k], game_.rowFirstHole() + static_cast<int>(k)));
+    }
+
+    // The active colours in palette order, with the first one the code
+    // lacks moved to `outsideAt`: a row that holds that colour never wins.
+    std::vector<int> coloursWithOneOutsideAt(std::size_t outsideAt) const
+    {
+        const std::vector<int> outside = coloursOutsideCode();
+        EXPECT_FALSE(outside.empty()) << "a code of every active colour";
+        std::vector<int> out;
+        for (int k = 0; k < game_.colourCount(); ++k)
+            if (outside.empty() || game_.paletteOrder()[static_cast<size_t>(k)] != outside[0])
+                out.push_back(game_.paletteOrder()[static_cast<size_t>(k)]);
+        if (!outside.empty())
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(std::min(outsideAt, out.size())), outside[0]);
+        return out;
     }
 
     // A row of active colours that are not in the code, as many as possible.
@@ -294,7 +310,8 @@ TEST_F(PegGameTest, OkReturnsWithTheFirstDropAfterAGiveUp)
 
 TEST_F(PegGameTest, MovesWithinTheRowAndCopiesFromEarlierRows)
 {
-    const std::vector<int> order(game_.paletteOrder().begin(), game_.paletteOrder().begin() + 6);
+    // The row ends as order[4], order[0], order[2], order[3]: not the code.
+    const std::vector<int> order = coloursWithOneOutsideAt(4);
     fillRow({order[0], order[1], order[2], order[3]});
     // Onto a filled hole: overwrites it, empties the source.
     EXPECT_TRUE(game_.movePeg(0, 1));
@@ -304,9 +321,7 @@ TEST_F(PegGameTest, MovesWithinTheRowAndCopiesFromEarlierRows)
     EXPECT_FALSE(game_.movePeg(1, 1));
     EXPECT_EQ(game_.hole(1), order[0]);
     game_.placeFromPalette(order[4], 0);
-    ASSERT_NE(game_.scoreRow(), ScoreOutcome::Incomplete);
-    if (game_.gameOver())
-        GTEST_SKIP() << "the first row happened to win";
+    ASSERT_EQ(game_.scoreRow(), ScoreOutcome::NextRow);
     // Row 1: an earlier row's peg is copied and stays.
     EXPECT_TRUE(game_.movePeg(0, 4));
     EXPECT_EQ(game_.hole(4), order[4]);
@@ -323,7 +338,8 @@ TEST_F(PegGameTest, MovesWithinTheRowAndCopiesFromEarlierRows)
 
 TEST_F(PegGameTest, DoubleClicksFillTheFirstEmptyHole)
 {
-    const std::vector<int> order(game_.paletteOrder().begin(), game_.paletteOrder().begin() + 6);
+    // The row holds order[3], which the code lacks.
+    const std::vector<int> order = coloursWithOneOutsideAt(3);
     EXPECT_TRUE(game_.doubleClickPalette(order[2]));
     EXPECT_EQ(game_.hole(0), order[2]);
     EXPECT_FALSE(game_.settingsShown());
@@ -334,9 +350,7 @@ TEST_F(PegGameTest, DoubleClicksFillTheFirstEmptyHole)
     for (int c : {order[0], order[1], order[3]})
         EXPECT_TRUE(game_.doubleClickPalette(c));
     EXPECT_FALSE(game_.doubleClickPalette(order[4])); // the row is full
-    ASSERT_NE(game_.scoreRow(), ScoreOutcome::Incomplete);
-    if (game_.gameOver())
-        GTEST_SKIP() << "the first row happened to win";
+    ASSERT_EQ(game_.scoreRow(), ScoreOutcome::NextRow);
     EXPECT_TRUE(game_.doubleClickHole(3)); // copies an earlier peg
     EXPECT_EQ(game_.hole(4), order[3]);
     EXPECT_EQ(game_.hole(3), order[3]);
