@@ -1,7 +1,6 @@
 #include "files/view_kinds.h"
 
 #include "files/ViewerState.h"
-#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QImageReader>
@@ -75,7 +74,7 @@ const std::vector<std::string>& readerKinds()
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> out;
         for (const QByteArray& f : QImageReader::supportedImageFormats())
-            out.push_back(platform::ss(f.toLower()));
+            out.push_back(f.toLower().toStdString());
         return out;
     }();
     return kinds;

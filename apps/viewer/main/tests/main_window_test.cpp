@@ -1657,7 +1657,7 @@ TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
 // basket, which is saved to a basket file and loaded back from it.
 TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
 {
-    const std::string odd = root.path().toStdString() + "/odd/";
+    const std::string odd = root.path().toStdString() + "/old caf\xE9/";
     const std::vector<std::string> names = testsupport::namesInAnyBytes();
     const testsupport::RemovedAtEnd oddGoes{odd}, copiesGo{dest};
     auto contentOf = [&](std::size_t i) { return "content of file " + std::to_string(i); };
@@ -1666,6 +1666,16 @@ TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
     start();
     w->folderPane().listFolder(odd);
     ASSERT_EQ(w->fileTree().count(), static_cast<int>(names.size()) + 1);
+    // The folder's own name comes back from the history box.
+    w->folderPane().listFolder(data);
+    int back = -1;
+    for (int i = 0; i < w->folderPane().historyBox()->ListCount(); ++i)
+        if (platform::ss(w->folderPane().historyBox()->List(i)) == odd)
+            back = i;
+    ASSERT_GE(back, 0);
+    w->folderPane().historyChosen(back);
+    ASSERT_EQ(w->fileTree().count(), static_cast<int>(names.size()) + 1);
+    EXPECT_EQ(w->fileTree().node(1).text, odd.substr(0, odd.size() - 1));
     // On the start of its row in the pane: the list runs past the window's
     // bottom, and the longest name past its edge.
     auto doubleClickName = [&](const std::string& name) {
