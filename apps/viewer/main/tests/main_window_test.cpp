@@ -15,6 +15,8 @@
 
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/page_box.h"
+#include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
@@ -1711,6 +1713,21 @@ TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
         fileMenu(fileNode(name), "Ex2Newx");
         EXPECT_EQ(fx::readFile(dest + name), contentOf(i));
     }
+
+    // A picture so named is read by its own bytes too.
+    const std::string picture = odd + "pic caf\xE9 \xFF.png";
+    QImage red(7, 5, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(root.path() + "/red.png"));
+    fs::rename(root.path().toStdString() + "/red.png", picture);
+    w->folderPane().listFolder(odd);
+    talk.asked.clear();
+    doubleClickName(platform::nameOf(picture));
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
+    EXPECT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(v.pictureView().picture()->picture().size(), QSize(7, 5));
+    fs::remove(picture);
+    w->folderPane().listFolder(odd);
 
     // Every file into the basket, its grid holding each path as it is.
     fileMenu(1, "AddNode2Basketx");
