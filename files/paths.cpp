@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include "files/talk.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QMimeDatabase>
@@ -160,10 +161,10 @@ std::function<std::string(const std::string&)>& defaultAppQuery()
 std::string xdgDefaultApplication(const std::string& mime)
 {
     QProcess p;
-    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QString::fromStdString(mime)});
+    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), platform::qs(mime)});
     if (!p.waitForStarted(3000) || !p.waitForFinished(5000) || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
+    return platform::ss(QString::fromUtf8(p.readAllStandardOutput()).trimmed());
 }
 
 // The program a .desktop file runs: the first word of its Exec line.
@@ -171,10 +172,10 @@ std::string programOfDesktopFile(const std::string& desktopName)
 {
     if (desktopName.empty() || desktopName.find('/') != std::string::npos)
         return {};
-    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QString::fromStdString(desktopName));
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, platform::qs(desktopName));
     if (file.isEmpty())
         return {};
-    std::ifstream in(file.toStdString());
+    std::ifstream in(platform::ss(file));
     std::string line;
     bool inEntry = false;
     while (std::getline(in, line)) {
@@ -198,7 +199,7 @@ std::string programOfDesktopFile(const std::string& desktopName)
             return {};
         if (word[0] == '/')
             return word;
-        return QStandardPaths::findExecutable(QString::fromStdString(word)).toStdString();
+        return platform::ss(QStandardPaths::findExecutable(platform::qs(word)));
     }
     return {};
 }
@@ -276,7 +277,7 @@ std::string FindAssociatedProgram(const std::string& path)
         return {};
     }
     const QMimeDatabase db;
-    const std::string mime = db.mimeTypeForFile(QString::fromStdString(path)).name().toStdString();
+    const std::string mime = platform::ss(db.mimeTypeForFile(platform::qs(path)).name());
     const auto& q = defaultAppQuery();
     const std::string desktop = q ? q(mime) : xdgDefaultApplication(mime);
     return programOfDesktopFile(desktop);
@@ -317,7 +318,7 @@ void BrowseForFolderPath(const std::string& title)
 void DriveSpaceTexts(const std::string& root, std::string& used, std::string& total)
 {
     double t = 0, freeBytes = 0;
-    const QStorageInfo info(QString::fromStdString(root));
+    const QStorageInfo info(platform::qs(root));
     if (info.isValid() && info.isReady()) {
         t = static_cast<double>(info.bytesTotal());
         freeBytes = static_cast<double>(info.bytesFree());

@@ -461,37 +461,60 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
     return {};
 }
 
-static WriteResult writeReplacing(const fs::path& path, std::string_view bytes, bool ownFile)
+// A rewrite in its steps: the refusals and the locked temporary file first,
+// then the bytes as they come, then the read-back check and the rename.
+// What was written is checked against a checksum of what was given, so
+// nothing of the file needs to be held in memory.
+struct StreamedWrite::State {
+    fs::path target, folder;
+    TemporaryFile made;
+    WriteResult result;
+    std::uint64_t written = 0;
+    std::uint64_t sum = 0xcbf29ce484222325ull; // FNV-1a
+
+    static std::uint64_t add(std::uint64_t sum, std::string_view bytes)
+    {
+        for (const char c : bytes)
+            sum = (sum ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        return sum;
+    }
+    void fail(int err)
+    {
+        ::unlink(made.path.c_str()); // still locked, so no cleaner meets it half-removed
+        ::close(made.fd);
+        made.fd = -1;
+        result = {WriteError::Failed, err};
+    }
+};
+
+StreamedWrite::StreamedWrite(const fs::path& path, bool programsOwnFile) : s_(std::make_unique<State>())
 {
-    if (!path.has_filename())
-        return {WriteError::NotAFile, 0};
-    fs::path target = lookup(path); // an existing file keeps its spelling
+    State& s = *s_;
+    if (!path.has_filename()) {
+        s.result = {WriteError::NotAFile, 0};
+        return;
+    }
+    s.target = lookup(path); // an existing file keeps its spelling
     std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::canonical(target, ec); // write through the link
-        if (!ec) target = real;
+    if (fs::is_symlink(s.target, ec)) {
+        fs::path real = fs::canonical(s.target, ec); // write through the link
+        if (!ec) s.target = real;
     }
     struct stat st{};
-    const bool existed = ::stat(target.c_str(), &st) == 0;
-    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true, ownFile); !refused)
-        return refused;
-    const fs::path folder = parentOrCurrent(target);
-
-    removeWriteLeftovers(target);
-    TemporaryFile made = makeTemporaryFile(target); // locked until the rename
-    if (made.fd < 0) {
-        const int err = made.errnum;
-        return {err == EACCES || err == EROFS || err == EPERM ? WriteError::FolderNotWritable : WriteError::Failed,
-                err};
+    const bool existed = ::stat(s.target.c_str(), &st) == 0;
+    if (const WriteResult refused = refusedWrite(s.target, existed ? &st : nullptr, true, programsOwnFile); !refused) {
+        s.result = refused;
+        return;
     }
-    const int fd = made.fd;
-    const std::string& tmp = made.path;
-    auto fail = [&](int err) {
-        ::unlink(tmp.c_str()); // still locked, so no cleaner meets it half-removed
-        ::close(fd);
-        return WriteResult{WriteError::Failed, err};
-    };
-
+    s.folder = parentOrCurrent(s.target);
+    removeWriteLeftovers(s.target);
+    s.made = makeTemporaryFile(s.target); // locked until the rename
+    if (s.made.fd < 0) {
+        const int err = s.made.errnum;
+        s.result = {err == EACCES || err == EROFS || err == EPERM ? WriteError::FolderNotWritable : WriteError::Failed,
+                    err};
+        return;
+    }
     mode_t mode;
     if (existed) {
         mode = st.st_mode & 07777;
@@ -500,28 +523,84 @@ static WriteResult writeReplacing(const fs::path& path, std::string_view bytes, 
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0)
-        return fail(errno);
-    if (!writeAll(fd, bytes, g_failAfter.load()))
-        return fail(errno);
-    if (::fsync(fd) != 0)
-        return fail(errno);
+    if (::fchmod(s.made.fd, mode) != 0)
+        s.fail(errno);
+}
+
+StreamedWrite::~StreamedWrite()
+{
+    if (s_->made.fd >= 0)
+        s_->fail(0);
+}
+
+bool StreamedWrite::write(std::string_view bytes)
+{
+    State& s = *s_;
+    if (!s.result || s.made.fd < 0)
+        return false;
+    // The test hook's limit counts every byte of this rewrite.
+    long long limit = g_failAfter.load();
+    if (limit >= 0)
+        limit = std::max(0LL, limit - static_cast<long long>(s.written));
+    if (!writeAll(s.made.fd, bytes, limit)) {
+        s.fail(errno);
+        return false;
+    }
+    s.written += bytes.size();
+    s.sum = State::add(s.sum, bytes);
+    return true;
+}
+
+WriteResult StreamedWrite::finish()
+{
+    State& s = *s_;
+    if (!s.result || s.made.fd < 0)
+        return s.result;
+    const int fd = s.made.fd;
+    if (::fsync(fd) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+        s.fail(errno);
+        return s.result;
+    }
     // Read back what reached the file before it replaces the old one.
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return fail(errno);
-    std::optional<std::string> back = readAll(fd);
-    if (!back || *back != bytes)
-        return fail(back ? EIO : errno);
-    if (::rename(tmp.c_str(), target.c_str()) != 0)
-        return fail(errno);
+    std::uint64_t back = 0xcbf29ce484222325ull, length = 0;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            s.fail(errno);
+            return s.result;
+        }
+        if (n == 0)
+            break;
+        back = State::add(back, std::string_view(buf, static_cast<std::size_t>(n)));
+        length += static_cast<std::uint64_t>(n);
+    }
+    if (length != s.written || back != s.sum) {
+        s.fail(EIO);
+        return s.result;
+    }
+    if (::rename(s.made.path.c_str(), s.target.c_str()) != 0) {
+        s.fail(errno);
+        return s.result;
+    }
     ::close(fd);
+    s.made.fd = -1;
     // Make the rename itself durable; a failure here no longer loses data.
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = ::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
     return {};
+}
+
+static WriteResult writeReplacing(const fs::path& path, std::string_view bytes, bool ownFile)
+{
+    StreamedWrite out(path, ownFile);
+    out.write(bytes);
+    return out.finish();
 }
 
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
@@ -765,33 +844,63 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
     return splitTextLines(*bytes);
 }
 
-std::string joinTextLines(const std::vector<std::string>& lines)
+void TextLinesForm::add(std::string_view line)
 {
-    auto utf8 = [&] {
-        std::size_t size = kUtf8Bom.size();
-        for (const auto& line : lines)
-            size += line.size() + 2;
-        std::string out;
-        out.reserve(size);
-        out.append(kUtf8Bom);
-        for (const auto& line : lines) {
-            out += line;
-            out += "\r\n";
-        }
-        return out;
-    };
-    if (!std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); }))
-        return utf8();
-    std::string cp1252 = joinLines(lines);
-    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return cp1252;
+    if (!codePage_ || std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;
     // Windows-1252 bytes that happen to spell valid UTF-8 or a UTF-16 mark
     // ("\xC3\xA9" of "Ã©") would read back as other text, whether the file
     // is read whole or, as older line-by-line readers do, one line at a time.
-    const bool readsBack = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return decodeUserText(toCp1252(l)) == l;
-    });
-    return readsBack ? cp1252 : utf8();
+    codePage_ = fitsCp1252(line) && decodeUserText(toCp1252(line)) == line;
+}
+
+void appendTextLine(std::string& out, std::string_view line, bool codePage)
+{
+    if (codePage)
+        appendCp1252(out, line);
+    else
+        out += line;
+    out += "\r\n";
+}
+
+std::string joinTextLines(const std::vector<std::string>& lines)
+{
+    TextLinesForm form;
+    std::size_t size = kUtf8Bom.size();
+    for (const auto& line : lines) {
+        form.add(line);
+        size += line.size() + 2;
+    }
+    std::string out;
+    out.reserve(size);
+    if (!form.codePage())
+        out.append(kUtf8Bom);
+    for (const auto& line : lines)
+        appendTextLine(out, line, form.codePage());
+    return out;
+}
+
+TextLinesWrite::TextLinesWrite(const fs::path& path, bool codePage) : out_(path), codePage_(codePage)
+{
+    if (!codePage_)
+        buffer_.append(kUtf8Bom);
+}
+
+bool TextLinesWrite::line(std::string_view text)
+{
+    appendTextLine(buffer_, text, codePage_);
+    if (buffer_.size() < kBufferBytes)
+        return true;
+    const bool written = out_.write(buffer_);
+    buffer_.clear();
+    return written;
+}
+
+WriteResult TextLinesWrite::finish()
+{
+    out_.write(buffer_);
+    buffer_.clear();
+    return out_.finish();
 }
 
 WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,27 @@ struct WriteResult {
 // OwnFile::write.
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
 WriteResult writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic
+
+// The same rewrite written as it goes, for a file too large to build in
+// memory first (a whole listing's export): the same refusals, temporary file
+// and rename, the read-back checked against a checksum of what was given.
+// Nothing replaces `path` until finish() succeeds; a writer left unfinished,
+// or one whose write failed, removes its temporary file and the old file
+// stays whole. `programsOwnFile` refuses any program too (OwnFile::write).
+class StreamedWrite {
+public:
+    explicit StreamedWrite(const fs::path& path, bool programsOwnFile = false);
+    ~StreamedWrite();
+    StreamedWrite(const StreamedWrite&) = delete;
+    StreamedWrite& operator=(const StreamedWrite&) = delete;
+    // False once the rewrite was refused or a write failed (finish says why).
+    bool write(std::string_view bytes);
+    WriteResult finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 // A temporary file beside `target`, for a rewrite renamed over it: named
 // ".<name>.~partial~" and eight letters or digits, a name no user picks (the
@@ -233,6 +255,32 @@ std::string decodeTextFile(std::string_view bytes);
 // Its lines, with any line end (splitRawLines of decodeTextFile).
 std::vector<std::string> splitTextLines(std::string_view bytes);
 WriteResult writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
+// joinTextLines' choice learnt one line at a time, so lines too many to hold
+// together are written in the same form: every line passes through add()
+// before the first is written (TextLinesWrite).
+class TextLinesForm {
+public:
+    void add(std::string_view line);
+    bool codePage() const { return codePage_; } // Windows-1252; else UTF-8 after kUtf8Bom
+private:
+    bool codePage_ = true;
+};
+// One line in that form with its CR LF, appended to `out`.
+void appendTextLine(std::string& out, std::string_view line, bool codePage);
+// Lines written as they come, in the form chosen before the first, through
+// a StreamedWrite; at most kBufferBytes are held at a time.
+class TextLinesWrite {
+public:
+    static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
+    TextLinesWrite(const fs::path& path, bool codePage);
+    bool line(std::string_view text); // false once the write failed
+    WriteResult finish();
+
+private:
+    StreamedWrite out_;
+    bool codePage_;
+    std::string buffer_;
+};
 // Appends lines (CR LF, Windows-1252) to the end of one of the program's own
 // files, creating it. Refused, and nothing written, where its rewrite would be
 // refused: a read-only file or folder (whoever runs the program), a folder or

@@ -1,6 +1,7 @@
 #include "platform/node_tree_view.h"
 
 #include "platform/node_tree.h"
+#include "platform/qt_text.h"
 
 #include <QTreeWidget>
 #include <vector>
@@ -15,8 +16,8 @@ void showNodeTree(const NodeTree& tree, QTreeWidget* widget,
     for (int i = 1; i <= tree.count(); ++i) {
         const auto& n = tree.node(i);
         auto* item = new QTreeWidgetItem;
-        item->setText(0, QString::fromStdString(n.text));
-        item->setData(0, Qt::UserRole, QString::fromStdString(n.key));
+        item->setText(0, qs(n.text));
+        item->setData(0, Qt::UserRole, qs(n.key));
         if (decorate)
             decorate(*item, i);
         items[static_cast<std::size_t>(i)] = item;
@@ -44,7 +45,7 @@ void showNodeTree(const NodeTree& tree, QTreeWidget* widget,
 
 int nodeIndexOf(const NodeTree& tree, const QTreeWidgetItem* item)
 {
-    return item ? tree.find(item->data(0, Qt::UserRole).toString().toStdString()) : 0;
+    return item ? tree.find(ss(item->data(0, Qt::UserRole).toString())) : 0;
 }
 
 } // namespace platform

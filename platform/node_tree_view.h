@@ -1,6 +1,8 @@
 // The node tree's view: a NodeTree shown in a QTreeWidget. Each item's
 // Qt::UserRole holds its node's key, so code working on the widget finds
 // nodes by key (the root "R", say) and maps items back to node indexes.
+// Keys and texts cross through platform::qs, so a key holding a file name
+// whose bytes are not UTF-8 finds its node again.
 #pragma once
 
 #include <functional>

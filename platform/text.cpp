@@ -1073,6 +1073,36 @@ std::string toCp1252(std::string_view utf8)
     return out;
 }
 
+std::size_t validUtf8Length(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        i += asciiRun(bytes.substr(i));
+        if (i == bytes.size())
+            break;
+        std::size_t len = 1;
+        if (decodeAt(bytes, i, len) == kBad)
+            break;
+        i += len;
+    }
+    return i;
+}
+
+std::string validUtf8(std::string_view bytes)
+{
+    std::string out;
+    for (;;) {
+        const std::size_t valid = validUtf8Length(bytes);
+        if (valid == bytes.size() && out.empty())
+            return std::string(bytes);
+        out.append(bytes.substr(0, valid));
+        if (valid == bytes.size())
+            return out;
+        appendUtf8(out, 0xFFFD);
+        bytes.remove_prefix(valid + 1);
+    }
+}
+
 bool fitsCp1252(std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();) {

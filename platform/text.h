@@ -180,6 +180,14 @@ std::optional<double> realNumber(std::string_view text);
 // becomes U+FFFD.
 void appendUtf8(std::string& out, char32_t cp);
 
+// How many bytes from the start of `bytes` are valid UTF-8, whole characters
+// only (overlong forms, surrogates and values past U+10FFFF are not).
+std::size_t validUtf8Length(std::string_view bytes);
+// The bytes as valid UTF-8, for a page or a file that must be UTF-8: valid
+// UTF-8 stays as it is, and each byte that is not part of it (a Latin-1
+// name's) becomes U+FFFD, the shown form of a name.
+std::string validUtf8(std::string_view bytes);
+
 // Windows-1252 bytes to UTF-8 and back. Characters with no Windows-1252 code
 // become '?'.
 std::string fromCp1252(std::string_view bytes);

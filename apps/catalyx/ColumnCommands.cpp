@@ -95,7 +95,7 @@ void ColumnCommands::makeTree(TreeKind kind, int column)
     // The scratch file lives in a private temporary folder that goes with it
     // once the grid is built, never in the program or current folder.
     const QTemporaryDir scratch;
-    const std::filesystem::path scratchFile = std::filesystem::path(scratch.path().toStdString()) / "tree.tmp";
+    const std::filesystem::path scratchFile = std::filesystem::path(platform::ss(scratch.path())) / "tree.tmp";
     s_.model->begin();
     const TreeResult r = MakeTree(s_.table, kind, column, scratch.isValid() ? scratchFile : std::filesystem::path(),
                                   s_.profile.options.CaseSensitiveSort == 1, Today(), w_.treeViews().grid(), progress,

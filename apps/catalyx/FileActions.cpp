@@ -76,7 +76,7 @@ bool FileActions::viewZipContents(const std::string& path)
 std::string FileActions::defaultEditor() const
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return opener.isEmpty() ? std::string("/usr/bin/xdg-open") : opener.toStdString();
+    return opener.isEmpty() ? std::string("/usr/bin/xdg-open") : platform::ss(opener);
 }
 
 void FileActions::openWithEditor()

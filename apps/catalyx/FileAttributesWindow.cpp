@@ -81,7 +81,7 @@ FileAttributesWindow::FileAttributesWindow(QWidget* parent) : QDialog(parent)
 
 void FileAttributesWindow::fill()
 {
-    const std::string path = path_.toStdString();
+    const std::string path = platform::ss(path_);
     const bool readOnly = IsReadOnly(path);
     const std::string name = std::filesystem::path(path).filename().string();
     boxes_[0]->setChecked(false);

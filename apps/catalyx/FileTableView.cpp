@@ -1,6 +1,7 @@
 #include "apps/catalyx/FileTableView.h"
 
 #include "apps/catalyx/CatalyxPictures.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -71,7 +72,7 @@ void FileTableView::dropEvent(QDropEvent* e)
     if (!e->mimeData()->hasFormat(kFolderMime))
         return;
     e->acceptProposedAction();
-    emit folderDropped(QString::fromUtf8(e->mimeData()->data(kFolderMime)));
+    emit folderDropped(platform::qs(e->mimeData()->data(kFolderMime).toStdString()));
 }
 
 void FileTableView::mousePressEvent(QMouseEvent* e)

@@ -35,7 +35,7 @@ std::string parentOf(const std::string& path)
     return path.substr(0, at);
 }
 
-std::string keyOf(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toString().toStdString(); }
+std::string keyOf(const QTreeWidgetItem* item) { return platform::ss(item->data(0, Qt::UserRole).toString()); }
 
 struct NamedKey {
     const char* key;
@@ -85,7 +85,8 @@ void FolderTreeWidget::startDrag(Qt::DropActions)
         return;
     emit dragStarting(item);
     auto* mime = new QMimeData;
-    mime->setData(kFolderMime, item->data(0, Qt::UserRole).toString().toUtf8());
+    // The key's bytes as they are: a folder's name need not be UTF-8.
+    mime->setData(kFolderMime, QByteArray::fromStdString(platform::ss(item->data(0, Qt::UserRole).toString())));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(iconImage(filterSet ? 4 : 2));
@@ -429,7 +430,7 @@ void FolderPane::renamed(QTreeWidgetItem* item)
     if (!index)
         return;
     const std::string oldText = nodes_.node(index).text;
-    const std::string newText = item->text(0).toStdString();
+    const std::string newText = platform::ss(item->text(0));
     if (newText == oldText)
         return;
     auto restore = [&]() {

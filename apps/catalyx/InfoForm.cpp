@@ -1,6 +1,7 @@
 #include "apps/catalyx/InfoForm.h"
 
 #include "apps/catalyx/engine/add_files.h"
+#include "platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -61,9 +62,9 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
 
 void InfoForm::fill()
 {
-    const auto texts = GetFileProperties(path_.toStdString());
+    const auto texts = GetFileProperties(platform::ss(path_));
     for (int i = 0; i < 14; ++i)
-        values_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(texts[static_cast<std::size_t>(i)]));
+        values_[static_cast<std::size_t>(i)]->setText(platform::qs(texts[static_cast<std::size_t>(i)]));
     for (int i = 0; i < 8; ++i)
         boxes_[static_cast<std::size_t>(i)]->setChecked(texts[static_cast<std::size_t>(14 + i)] == "True");
 }

@@ -115,7 +115,7 @@ MainForm::MainForm(QWidget* parent)
     folderTree()->viewport()->setMouseTracking(true);
     state_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
 
-    toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
+    toTrash = [](const std::string& path) { return QFile::moveToTrash(platform::qs(path)); };
     InstallQueryTools(*this);
 }
 
@@ -555,7 +555,7 @@ void MainForm::tableFolderDropped(const QString& key)
 {
     if (state_.guard.busy())
         return;
-    const std::string k = key.toStdString();
+    const std::string k = platform::ss(key);
     // The desktop, the computer and the shell items are no folders to list.
     if (nodeKindOf(k) != NodeKind::Folder)
         return;
@@ -648,8 +648,8 @@ std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const 
     QDir::setCurrent(qs(state_.programFolder));
     if (a.cancelled())
         return {};
-    const std::string path = a.path.toStdString();
-    return save ? ForceExtension(path, ForcedExtension(filter.toStdString())) : path;
+    const std::string path = platform::ss(a.path);
+    return save ? ForceExtension(path, ForcedExtension(platform::ss(filter))) : path;
 }
 
 std::unique_ptr<Progress> MainForm::longWorkProgress()
@@ -671,7 +671,7 @@ void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
 {
     if (state_.profile.options.ShowSizeOnHover != 1)
         return;
-    const std::string key = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
+    const std::string key = item ? platform::ss(item->data(0, Qt::UserRole).toString()) : std::string();
     if (nodeKindOf(key) != NodeKind::Folder) {
         showMiddle({});
         showRight({});
@@ -679,7 +679,7 @@ void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
     }
     showMiddle(qs(key));
     const QStorageInfo volume(qs(key));
-    std::string root = volume.rootPath().toStdString();
+    std::string root = platform::ss(volume.rootPath());
     std::string k = key;
     AddTrailingSlash(root);
     AddTrailingSlash(k);

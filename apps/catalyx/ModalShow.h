@@ -2,6 +2,8 @@
 // reaches the main window through the callbacks the main window sets.
 #pragma once
 
+#include "platform/qt_text.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,7 @@ void showModal(QDialog* dialog);
 template <typename FileForm>
 void showModalOn(FileForm* form, const std::string& path)
 {
-    form->setFilePath(QString::fromStdString(path));
+    form->setFilePath(platform::qs(path));
     form->setWindowTitle(form->filePath());
     showModal(form);
 }

@@ -27,7 +27,7 @@ bool renameNoReplace(const std::string& from, const std::string& to)
 
 bool NameCellEdit::active() const { return s_.editor->isVisible(); }
 
-bool NameCellEdit::changed() const { return s_.editor->text().toStdString() != before_; }
+bool NameCellEdit::changed() const { return platform::ss(s_.editor->text()) != before_; }
 
 void NameCellEdit::start()
 {
@@ -70,7 +70,7 @@ void NameCellEdit::commit()
         return;
     const std::string folder = t.cell(row, t.directoryColumn());
     const std::string name = t.cell(row, t.nameColumn());
-    const std::string text = s_.editor->text().toStdString();
+    const std::string text = platform::ss(s_.editor->text());
     auto message = [this](const std::string& m) {
         platform::msgBox(qs(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, s_.owner);
     };

@@ -390,13 +390,13 @@ void OptionsForm::applyFiles()
     ListerOptions& o = main_.options();
     std::string warning;
     QLineEdit* editor = editorPath_;
-    const std::string checked = CheckEditorPath(editor->text().toStdString(), main_.fileActions().defaultEditor(), warning);
+    const std::string checked = CheckEditorPath(platform::ss(editor->text()), main_.fileActions().defaultEditor(), warning);
     if (!warning.empty())
         notice(this, qs(warning));
     editor->setText(qs(checked));
     o.NotepadPath = checked;
     QLineEdit* def = defaultPath_;
-    std::string folder = platform::trim(def->text().toStdString());
+    std::string folder = platform::trim(platform::ss(def->text()));
     if (folder.empty()) {
         folder = state_.programFolder;
     } else {
@@ -421,7 +421,7 @@ void OptionsForm::applyView()
     constexpr int kListOf[] = {3, 0, 2, 1, 4};
     for (int i = 0; i < 5; ++i)
         o.FileTypeLists[static_cast<std::size_t>(kListOf[i])] =
-            platform::toUpper(types_[static_cast<std::size_t>(i)]->text().toStdString());
+            platform::toUpper(platform::ss(types_[static_cast<std::size_t>(i)]->text()));
     o.AttributeFilter = {1, shownAttributes_[0]->isChecked() ? 1 : 0, shownAttributes_[1]->isChecked() ? 1 : 0,
                          shownAttributes_[2]->isChecked() ? 1 : 0};
     DeriveAttributeMasks(o);

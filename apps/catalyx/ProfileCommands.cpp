@@ -231,7 +231,7 @@ void ProfileCommands::profileShow()
 {
     std::string text;
     for (const auto& line : ProfileShowLines(s_.profile.options, w_.currentTreePath(), s_.table.rowCount(),
-                                             w_.panel(0)->toolTip().toStdString()))
+                                             platform::ss(w_.panel(0)->toolTip())))
         text += line + "\r\n";
     platform::msgBox(qs(text), platform::MsgButtons::Ok, QStringLiteral("Catalyx Options Profile"),
                      platform::MsgIcon::None, 1, &w_);

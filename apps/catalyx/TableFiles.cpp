@@ -42,7 +42,7 @@ constexpr TableFileTexts kTableFiles[] = {
 
 ExportNode exportNode(const QTreeWidgetItem* item)
 {
-    ExportNode n{item->text(0).toStdString(), {}};
+    ExportNode n{platform::ss(item->text(0)), {}};
     for (int i = 0; i < item->childCount(); ++i)
         n.children.push_back(exportNode(item->child(i)));
     return n;
@@ -96,10 +96,17 @@ void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths,
     auto hold = s_.guard.hold();
     WindowProgress progress(w_, s_);
     progress.begin(texts.progress);
-    std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
-                                     : kind == TableFileKind::Csv ? CsvTableLines(t)
-                                                                  : TextTableLines(t, widths);
-    const platform::WriteResult written = platform::writeTextLines(path, lines);
+    platform::WriteResult written;
+    if (kind == TableFileKind::Html) {
+        // Written as it goes: a whole listing's page is never held whole.
+        const ExportStamp stamp = StampNow();
+        const bool codePage = HtmlTableInCodePage(t, stamp);
+        platform::TextLinesWrite out(path, codePage);
+        ForEachHtmlTableLine(t, stamp, codePage, [&](const std::string& line) { out.line(line); });
+        written = out.finish();
+    } else {
+        written = platform::writeTextLines(path, kind == TableFileKind::Csv ? CsvTableLines(t) : TextTableLines(t, widths));
+    }
     w_.endTableProgress();
     w_.showMiddle({});
     if (!written) {

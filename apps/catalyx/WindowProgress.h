@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apps/catalyx/MainForm.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,12 +24,12 @@ public:
         w_.progressPanel()->setCaption({});
         w_.progressPanel()->setFraction(0);
         w_.progressPanel()->update();
-        w_.showMiddle(" " + QString::fromStdString(text));
+        w_.showMiddle(" " + platform::qs(text));
     }
     void status(long total, const std::string& caption) override
     {
         total_ = total;
-        w_.progressPanel()->setCaption(" " + QString::fromStdString(caption));
+        w_.progressPanel()->setCaption(" " + platform::qs(caption));
         w_.progressPanel()->setFraction(0);
         w_.progressPanel()->update();
     }
@@ -38,7 +39,7 @@ public:
         if (total_ > 0)
             fraction_ = static_cast<double>(n) / static_cast<double>(total_);
     }
-    void middle(const std::string& text) override { w_.showMiddle(QString::fromStdString(text)); }
+    void middle(const std::string& text) override { w_.showMiddle(platform::qs(text)); }
     void countLabel(long n) override { w_.progressPanel()->setCount(QString::number(n)); }
     void end() override
     {

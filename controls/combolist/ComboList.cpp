@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -49,7 +50,7 @@ double numberValue(const QVariant& v)
         return v.toDouble();
     case QMetaType::QString:
     case QMetaType::QByteArray:
-        if (const auto n = numberFromEntireText(v.toString().toStdString()))
+        if (const auto n = numberFromEntireText(platform::ss(v.toString())))
             return *n;
         break;
     default:
@@ -246,7 +247,7 @@ void ComboList::setPictureList(ImageList* list)
 
 QString ComboList::List(int it) const
 {
-    return items_.inRange(it + 1) ? QString::fromStdString(items_.field(it + 1, ItemText)) : QString();
+    return items_.inRange(it + 1) ? platform::qs(items_.field(it + 1, ItemText)) : QString();
 }
 
 void ComboList::setList(int, const QVariant& value)
@@ -307,7 +308,7 @@ void ComboList::setRightClickMenu(bool on)
 
 void ComboList::select(int number)
 {
-    editBox_->select(number, QString::fromStdString(items_.field(number, ItemText)));
+    editBox_->select(number, platform::qs(items_.field(number, ItemText)));
 }
 
 // ---------------------------------------------------------------- items
@@ -316,9 +317,9 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
 {
     const int count = items_.count();
     if (!itemFont.isEmpty())
-        currentItemFont_ = itemFont.toStdString();
+        currentItemFont_ = platform::ss(itemFont);
     if (currentItemFont_.empty() && count == 0)
-        currentItemFont_ = font().family().toStdString();
+        currentItemFont_ = platform::ss(font().family());
     if (itemColor == -1 && count == 0)
         itemColor = static_cast<qint32>(style_.defaultFore);
     if (count > 0) {
@@ -339,7 +340,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
         p = 1;
     if (p == 1 && count == 0)
         p = 0;
-    ComboItem record = ComboItem::make(s.toStdString(), ipic, currentItemFont_, itemColor, p >= 1);
+    ComboItem record = ComboItem::make(platform::ss(s), ipic, currentItemFont_, itemColor, p >= 1);
 
     if (p >= 1) {
         if (p > count)
@@ -453,7 +454,7 @@ void ComboList::UpdateText(int it, const QString& s)
     const int p = it + 1;
     if (!items_.inRange(p))
         return;
-    items_.setField(p, ItemText, s.toStdString());
+    items_.setField(p, ItemText, platform::ss(s));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -463,7 +464,7 @@ void ComboList::UpdateFont(int it, const QString& font)
     const int p = it + 1;
     if (!items_.inRange(p))
         return;
-    items_.setField(p, ItemFont, font.toStdString());
+    items_.setField(p, ItemFont, platform::ss(font));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -546,7 +547,7 @@ void ComboList::SortDescending(int sortWhat) { sort(false, sortWhat); }
 
 std::optional<int> ComboList::FindItemText(int sdir, int it, const QString& ftext, int casen) const
 {
-    return items_.findText(sdir, it, ftext.toStdString(), casen == 1);
+    return items_.findText(sdir, it, platform::ss(ftext), casen == 1);
 }
 
 std::optional<int> ComboList::Find(int sdir, int it, const QString& ftext, int casen) const
@@ -572,7 +573,7 @@ void ComboList::establishRowMetrics()
     view_.pixelTwipsX = kTwipsPerPixel;
     view_.pixelTwipsY = kTwipsPerPixel;
     if (currentItemFont_.empty())
-        currentItemFont_ = font().family().toStdString();
+        currentItemFont_ = platform::ss(font().family());
     if (view_.rowPitch < 24) {
         view_.rowPitch = view_.lineBoxHeight;
         const int rows = static_cast<int>(std::floor(static_cast<double>(view_.dropHeight) / view_.rowPitch));
@@ -714,7 +715,7 @@ void ComboList::listAreaMoved(double y)
     }
     const ComboItem& item = items_.item(number);
     const bool overflows = platform::leadingNumber(item[ItemPaintedWidth]) > view_.listPlace.width;
-    listArea_->setToolTip(overflows ? QString::fromStdString(item[ItemText]) : QString());
+    listArea_->setToolTip(overflows ? platform::qs(item[ItemText]) : QString());
 }
 
 void ComboList::step(int s, int keyCode, int shift)

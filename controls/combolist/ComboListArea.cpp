@@ -4,6 +4,7 @@
 #include "controls/combolist/ImageList.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -108,7 +109,7 @@ void ComboListArea::keyPressEvent(QKeyEvent* e)
         input_.keyDown(platform::virtualKeyCode(e->key(), e->modifiers()), platform::shiftMask(e->modifiers()));
     const QString typed = e->text();
     if (!typed.isEmpty() && typed.at(0).unicode() != 0) {
-        const std::string code = platform::toCp1252(typed.left(1).toStdString());
+        const std::string code = platform::toCp1252(platform::ss(typed.left(1)));
         if (!code.empty() && input_.keyPress)
             input_.keyPress(static_cast<unsigned char>(code[0]));
     }
@@ -316,10 +317,10 @@ void ComboListArea::drawRowText(ComboRow& row, const ComboPageLook& look) const
     QImage line(size, QImage::Format_RGB32);
     line.fill(platform::toQColor(look.lineBack));
     const auto fore = static_cast<platform::Colour>(colourNumber(row.colour).value_or(style_.defaultFore));
-    QFont f(platform::fontFamily(QString::fromStdString(row.font)));
+    QFont f(platform::fontFamily(platform::qs(row.font)));
     if (look.fontSize > 0)
         f.setPointSizeF(look.fontSize);
-    const QString shown = QString::fromStdString(row.text);
+    const QString shown = platform::qs(row.text);
     const QFontMetricsF metrics(f);
     {
         QPainter p(&line);

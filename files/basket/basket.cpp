@@ -3,6 +3,7 @@
 #include "files/paths.h"
 #include "files/session.h"
 #include "files/talk.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 namespace files {
@@ -34,7 +35,7 @@ bool BasketHoldsPath(const FileBasket& b, const std::string& path)
 {
     const platform::GridModel& g = b.grid;
     for (int r = 1; r < g.rows(); ++r)
-        if (SameFile(g.text(r, 0).toStdString(), path))
+        if (SameFile(platform::ss(g.text(r, 0)), path))
             return true;
     return false;
 }
@@ -56,7 +57,7 @@ bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std
     }
     bool added = false;
     if (!row.empty() && !BasketHoldsPath(b, path)) {
-        if (!b.grid.addItem(QString::fromStdString(row), pos + 1)) {
+        if (!b.grid.addItem(platform::qs(row), pos + 1)) {
             // A stale drop row past the end: the grid keeps its rows.
             tell("error adding file to basket", "FileBasket");
             return false;

@@ -7,6 +7,7 @@
 #include "files/tree/file_info.h"
 #include "files/view_window.h"
 #include "platform/files.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -95,7 +96,7 @@ void copyRows(Session& s, std::string& folder, int firstRow, int lastRow, Destin
         ++counter;
         if (r < 1 || r >= basket.rows())
             continue;
-        const std::string source = basket.text(r, 0).toStdString();
+        const std::string source = platform::ss(basket.text(r, 0));
         const std::string name = destinationOf(r, counter, source);
         if (copyOneRow(s.overwrites, source, folder + name, name) == RowResult::Copied)
             ++copied;
@@ -112,9 +113,9 @@ void copyRows(Session& s, std::string& folder, int firstRow, int lastRow, Destin
 void setPairFlag(platform::GridModel& g, int row, const std::string& flag)
 {
     const int partner = row % 2 == 0 ? row - 1 : row + 1;
-    g.setText(row, 1, QString::fromStdString(flag));
+    g.setText(row, 1, platform::qs(flag));
     if (partner >= 1 && partner < g.rows())
-        g.setText(partner, 1, QString::fromStdString(flag));
+        g.setText(partner, 1, platform::qs(flag));
 }
 
 } // namespace
@@ -221,8 +222,8 @@ void AddOverwritePair(OverwriteList& list, const std::string& destination, const
 {
     platform::GridModel& g = list.grid;
     const std::string number = platform::numberText(g.rows() / 2 + 1);
-    g.addItem(QString::fromStdString(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination));
-    g.addItem(QString::fromStdString(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source));
+    g.addItem(platform::qs(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination));
+    g.addItem(platform::qs(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source));
 }
 
 std::string NextVersionName(const std::string& folder, const std::string& name)
@@ -264,7 +265,7 @@ void CopyFileSet(Session& s, std::string& folder, int firstRow, int lastRow)
 {
     const platform::GridModel& basket = s.basket.grid;
     copyRows(s, folder, firstRow, lastRow, [&](int row, int, const std::string&) {
-        std::string name = basket.text(row, 1).toStdString();
+        std::string name = platform::ss(basket.text(row, 1));
         const auto slash = name.rfind('/');
         if (slash != std::string::npos)
             name = name.substr(slash + 1); // an archive entry in a sub-folder of its archive
@@ -317,8 +318,8 @@ bool CopyMarkedPairs(OverwriteList& list)
     for (int r = 1; r + 1 < g.rows(); r += 2) {
         if (g.text(r, 1) != "Yes")
             continue;
-        const std::string destination = g.text(r, 4).toStdString();
-        const std::string source = g.text(r + 1, 4).toStdString();
+        const std::string destination = platform::ss(g.text(r, 4));
+        const std::string source = platform::ss(g.text(r + 1, 4));
         std::string target = destination;
         if (list.useNextVersion) {
             target = NextVersionName("", destination);

@@ -3,6 +3,7 @@
 #include "files/ViewerState.h"
 #include "files/session.h"
 #include "files/talk.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, 
             if (PollCancel())
                 return; // the rows so far stay; the grid stays hidden
             const auto size = it->file_size(e2);
-            g.addItem(QString::fromStdString(std::to_string(g.rows()) + "\t" + it->path().filename().string() + "\t" +
+            g.addItem(platform::qs(std::to_string(g.rows()) + "\t" + it->path().filename().string() + "\t" +
                                              platform::numberText(static_cast<double>(e2 ? 0 : size))));
         }
     }
@@ -56,7 +57,7 @@ void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, 
     std::string shown = folder;
     if (shown.size() > 1 && shown.back() == '/' && opening == FolderNodeKind::SpecialFolder)
         shown.pop_back();
-    g.tag = QString::fromStdString(shown);
+    g.tag = platform::qs(shown);
     s.tableGridContent = TableGridContent::Other;
     v.setVisible(ViewPart::Vgrid, true);
     v.bringToFront(ViewPart::Vgrid);

@@ -5,6 +5,7 @@
 #include "files/chart/grid_listing.h"
 #include "files/session.h"
 #include "files/talk.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QFontMetricsF>
@@ -52,7 +53,7 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
     const platform::GridModel& g = *in.grid;
     double largest = -1;
     for (int r = 1; r < g.rows(); ++r) {
-        const double value = platform::leadingNumber(g.text(r, in.valueCol).toStdString());
+        const double value = platform::leadingNumber(platform::ss(g.text(r, in.valueCol)));
         if (value > largest)
             largest = static_cast<double>(platform::roundHalfEven(value));
     }
@@ -78,7 +79,7 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
         p.begin(&out.pages.back());
         p.setFont(in.font);
         p.setPen(platform::toQColor(platform::sys::WindowText));
-        p.drawText(QPointF(0, fm.ascent()), QString::fromStdString(out.header));
+        p.drawText(QPointF(0, fm.ascent()), platform::qs(out.header));
     };
     auto drawRule = [&](double y) {
         p.setPen(rule);
@@ -87,9 +88,9 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
     newPage();
     double y = 0;
     for (int r = 1; r < g.rows(); ++r) {
-        std::string label = " " + platform::trim(g.text(r, in.labelCol).toStdString());
-        const std::string count = g.text(r, in.countCol).toStdString();
-        const double value = platform::leadingNumber(g.text(r, in.valueCol).toStdString());
+        std::string label = " " + platform::trim(platform::ss(g.text(r, in.labelCol)));
+        const std::string count = platform::ss(g.text(r, in.countCol));
+        const double value = platform::leadingNumber(platform::ss(g.text(r, in.valueCol)));
         if (in.kind == 2 && label.size() < 12)
             label = std::string(12 - label.size(), ' ') + label;
         y += h;
@@ -102,13 +103,13 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
         p.setPen(platform::toQColor(platform::sys::WindowText));
         const double textY = y + 0.05 * h + fm.ascent();
         if (in.kind == 0) {
-            p.drawText(QPointF(0, textY), QString::fromStdString(label));
+            p.drawText(QPointF(0, textY), platform::qs(label));
         } else {
-            const QString c = QString::fromStdString(platform::formatText(count, "@@@@@"));
+            const QString c = platform::qs(platform::formatText(count, "@@@@@"));
             p.drawText(QPointF(0, textY), c);
             const double end = fm.horizontalAdvance(c);
             const double labelX = (std::floor(end / tabW) + 1) * tabW;
-            p.drawText(QPointF(labelX, textY), QString::fromStdString(label));
+            p.drawText(QPointF(labelX, textY), platform::qs(label));
         }
         double len = value * out.scale / px + 1; // one pixel even for a zero value
         if (len < 1)
@@ -136,7 +137,7 @@ void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, f
     }
     SizeChartInput in;
     platform::GridModel& table = session.tableGrid;
-    in.kind = platform::trim(table.text(0, 0).toStdString()) == "#" ? 0 : s.FileTreeType;
+    in.kind = platform::trim(platform::ss(table.text(0, 0))) == "#" ? 0 : s.FileTreeType;
     in.grid = &table;
     const bool fromBasket = basketShown || shown == PageKind::BasketBars;
     if (fromBasket) {

@@ -69,7 +69,7 @@ std::optional<std::string> DialogTalk::password(const std::string& prompt, const
     const auto r = platform::dialogs().input(request, talkOwner());
     if (!r)
         return std::nullopt;
-    return r->toStdString();
+    return platform::ss(*r);
 }
 
 std::string DialogTalk::chooseFolder(const std::string& title)
@@ -79,7 +79,7 @@ std::string DialogTalk::chooseFolder(const std::string& title)
         return {};
     if (!chosen.endsWith('/'))
         chosen += '/';
-    return chosen.toStdString();
+    return platform::ss(chosen);
 }
 
 void DialogTalk::busyPointer(bool busy)
@@ -168,7 +168,7 @@ void AppendNodeTexts(const QTreeWidgetItem* node, std::string& out)
     const int count = parent ? parent->childCount() : (node->treeWidget() ? node->treeWidget()->topLevelItemCount() : 1);
     for (int i = start; i < count; ++i) {
         const QTreeWidgetItem* n = parent ? parent->child(i) : (node->treeWidget() ? node->treeWidget()->topLevelItem(i) : node);
-        out += indent + n->text(0).toStdString() + "\r\n";
+        out += indent + platform::ss(n->text(0)) + "\r\n";
         if (n->childCount() > 0)
             AppendNodeTexts(n->child(0), out);
     }
@@ -189,7 +189,7 @@ void CopyTreeToClipboard(ViewerState& state, const QTreeWidget* tree)
     AppendNodeTexts(root, scratch);
     if (auto* clip = QGuiApplication::clipboard()) {
         clip->clear();
-        clip->setText(QString::fromStdString(scratch));
+        clip->setText(platform::qs(scratch));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "controls/lists/QavTabs.h"
 #include "files/ViewerState.h"
 #include "files/tree/tab_colours.h"
+#include "platform/qt_text.h"
 #include "platform/units.h"
 
 #include <QTreeWidget>
@@ -77,7 +78,7 @@ void RefreshFilterTabs(ViewerState& s, QavTabs& strip, QWidget* fileTypeLabel, p
     if (strip.Tabs() < last + 1)
         strip.setTabs(last + 1);
     for (int i = 0; i <= last; ++i) {
-        strip.setCaption(i + 1, QString::fromStdString(s.FilterTab[static_cast<std::size_t>(i)].Caption));
+        strip.setCaption(i + 1, platform::qs(s.FilterTab[static_cast<std::size_t>(i)].Caption));
         strip.TabBackColor(i + 1, mainBack);
     }
     if (s.Options.ColouredTabs != 1) {

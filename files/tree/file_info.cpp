@@ -2,13 +2,16 @@
 
 #include "files/paths.h"
 #include "files/view_kinds.h"
+#include "platform/qt_files.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QMimeDatabase>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace files {
 
@@ -45,20 +48,27 @@ FindData GetFindData(const std::string& path)
     FindData d;
     if (path.empty())
         return d;
-    QFileInfo fi(QString::fromStdString(path));
-    if (!fi.exists())
+    // Asked of the path's own bytes: Qt's file names cannot spell a name
+    // that is not UTF-8.
+    struct statx st {};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return d;
     d.found = true;
-    d.name = fi.fileName().toStdString();
+    const auto slash = path.find_last_of('/');
+    d.name = slash == std::string::npos ? path : path.substr(slash + 1);
     d.hidden = !d.name.empty() && d.name[0] == '.';
-    d.directory = fi.isDir();
+    d.directory = S_ISDIR(st.stx_mode);
     // Read-only: nobody may write it (the permission bits, whoever asks).
-    d.readOnly = !(fi.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-    d.size = fi.isFile() ? fi.size() : 0;
-    d.lastWrite = fieldsOf(fi.lastModified());
-    d.lastAccess = fieldsOf(fi.lastRead());
-    const QDateTime birth = fi.birthTime();
-    d.creation = birth.isValid() ? fieldsOf(birth) : d.lastWrite;
+    d.readOnly = (st.stx_mode & 0222) == 0;
+    d.size = S_ISREG(st.stx_mode) ? static_cast<std::int64_t>(st.stx_size) : 0;
+    // A time of 0 is none kept, and reads as the zero time.
+    auto at = [](const struct statx_timestamp& t) {
+        return t.tv_sec == 0 && t.tv_nsec == 0 ? CalendarTime{} : fieldsOf(QDateTime::fromSecsSinceEpoch(t.tv_sec));
+    };
+    d.lastWrite = at(st.stx_mtime);
+    d.lastAccess = at(st.stx_atime);
+    const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+    d.creation = born ? at(st.stx_btime) : d.lastWrite;
     return d;
 }
 
@@ -125,10 +135,12 @@ std::string FileTimeText(const std::string& path, int selector)
 std::string FileTypeName(const std::string& path)
 {
     static const QMimeDatabase db;
-    const QMimeType t = db.mimeTypeForFile(QString::fromStdString(path));
+    const auto file = platform::openForReading(path);
+    const QMimeType t = file && GetFindData(path).size > 0 ? db.mimeTypeForFileNameAndData(platform::qs(path), file.get())
+                                                           : db.mimeTypeForFile(platform::qs(path));
     if (!t.isValid())
         return "unknown";
-    return t.comment().toStdString();
+    return platform::ss(t.comment());
 }
 
 void ReadAttributeFlags(const std::string& path)

@@ -6,6 +6,7 @@
 #include "files/paths.h"
 #include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
+#include "platform/qt_text.h"
 
 namespace files {
 
@@ -119,7 +120,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
     const platform::GridModel& g = session.basket.grid;
     int last = 0;
     for (int r = 1; r < g.rows(); ++r) {
-        const std::string path = g.text(r, 2).toStdString();
+        const std::string path = platform::ss(g.text(r, 2));
         const std::string ext = GetExtension(FileNameOf(path));
         bool passes = filter == "*";
         if (!passes && s.OtherFilterMode != 1)

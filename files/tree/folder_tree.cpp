@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "files/talk.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QStandardPaths>
@@ -126,10 +127,10 @@ bool DrawExplorerIcon() { return false; }
 
 std::string DriveVolumeLabel(const std::string& root)
 {
-    QStorageInfo s(QString::fromStdString(root));
+    QStorageInfo s(platform::qs(root));
     if (!s.isValid())
         return {};
-    return ProperCase(CutAtNull(s.name().toStdString()));
+    return ProperCase(CutAtNull(platform::ss(s.name())));
 }
 
 std::string FindSystemFolder(int csidl)
@@ -146,7 +147,7 @@ std::string FindSystemFolder(int csidl)
     for (const auto& c : kCounterparts) {
         if (c.csidl != csidl)
             continue;
-        const std::string p = QStandardPaths::writableLocation(c.location).toStdString();
+        const std::string p = platform::ss(QStandardPaths::writableLocation(c.location));
         std::error_code ec;
         return (!p.empty() && fs::is_directory(p, ec)) ? withoutTrailingSlash(p) : std::string();
     }
@@ -158,13 +159,13 @@ FolderTreeSources systemFolderTreeSources()
     FolderTreeSources src;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         const int kind = kindOf(s);
-        const std::string root = s.rootPath().toStdString();
+        const std::string root = platform::ss(s.rootPath());
         // Kernel and memory file systems are no volumes a user browses.
         if (root != "/" && kind != 4 && !s.device().startsWith("/dev/"))
             continue;
         if (s.rootPath().startsWith("/snap/") || s.rootPath().startsWith("/boot"))
             continue;
-        src.volumes.push_back({root, s.name().toStdString(), root == "/" ? 3 : kind});
+        src.volumes.push_back({root, platform::ss(s.name()), root == "/" ? 3 : kind});
     }
     if (std::none_of(src.volumes.begin(), src.volumes.end(), [](const Volume& v) { return v.root == "/"; }))
         src.volumes.insert(src.volumes.begin(), Volume{"/", "", 3});

@@ -402,6 +402,80 @@ TEST_F(FilesTest, NamesThatAreNotUtf8ComeBackByteForByte)
     }
 }
 
+// Lines written as they come reach the file in the form joinTextLines gives
+// the same lines, and the old file stays until the last line is in.
+TEST_F(FilesTest, TextLinesWrittenAsTheyComeMatchTheWholeWrite)
+{
+    std::string everyHighByte = "x";
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyHighByte += static_cast<char>(b);
+    // Enough lines to pass the buffer many times over.
+    auto many = [](const std::string& odd) {
+        Names lines;
+        for (int i = 0; i < 20000; ++i)
+            lines.push_back(i == 12345 ? odd : "line " + std::to_string(i) + " caf\xC3\xA9");
+        return lines;
+    };
+    const Names cases[] = {
+        many("plain"),                   // Windows-1252
+        many("\xE6\x97\xA5.txt"),         // one line out of the code page
+        many("\xC3\x83\xC2\xA9.txt"),      // code page bytes that spell UTF-8
+        many(everyHighByte),             // bytes that are not UTF-8
+        Names{},
+    };
+    const fs::path p = dir / "page.htm";
+    for (const Names& lines : cases) {
+        SCOPED_TRACE(lines.size() > 12345 ? lines[12345] : "none");
+        put(p, "the old page");
+        TextLinesForm form;
+        for (const auto& l : lines)
+            form.add(l);
+        const std::string whole = joinTextLines(lines);
+        EXPECT_EQ(form.codePage(), !whole.starts_with(kUtf8Bom));
+        TextLinesWrite out(p, form.codePage());
+        for (const auto& l : lines)
+            ASSERT_TRUE(out.line(l));
+        EXPECT_EQ(get(p), "the old page") << "nothing replaced before the end";
+        ASSERT_TRUE(out.finish());
+        EXPECT_EQ(get(p), whole);
+        EXPECT_EQ(names(), (Names{"page.htm"}));
+    }
+}
+
+TEST_F(FilesTest, AStreamedRewriteThatFailsOrStopsLeavesTheOldFileWhole)
+{
+    const fs::path p = dir / "page.htm";
+    put(p, "the old page");
+    // A full disk past the first buffer: the system's reason, the old file.
+    failAtomicWritesAfter(TextLinesWrite::kBufferBytes + 10);
+    {
+        TextLinesWrite out(p, true);
+        bool written = true;
+        for (int i = 0; i < 10000 && written; ++i)
+            written = out.line("a line of the page, number " + std::to_string(i));
+        EXPECT_FALSE(written);
+        const WriteResult r = out.finish();
+        EXPECT_EQ(r.error, WriteError::Failed);
+        EXPECT_EQ(r.errnum, ENOSPC);
+    }
+    failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(get(p), "the old page");
+    EXPECT_EQ(names(), (Names{"page.htm"}));
+    // A writer given up before its end (a stopped export) leaves no trace.
+    {
+        StreamedWrite out(p);
+        ASSERT_TRUE(out.write(std::string(100000, 'x')));
+    }
+    EXPECT_EQ(get(p), "the old page");
+    EXPECT_EQ(names(), (Names{"page.htm"}));
+    // The refusals of a rewrite hold before anything is made.
+    fs::create_directory(dir / "taken");
+    StreamedWrite refused(dir / "taken");
+    EXPECT_FALSE(refused.write("x"));
+    EXPECT_EQ(refused.finish().error, WriteError::NotAFile);
+    EXPECT_EQ(names(), (Names{"page.htm", "taken"}));
+}
+
 TEST(Items, ReadsQuotedAndBareItems)
 {
     struct Case { const char* line; Names items; };

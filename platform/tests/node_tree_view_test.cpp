@@ -54,3 +54,25 @@ TEST(ModelViews, NodeTreeItemsAreDecoratedBeforeTheWidgetHoldsThem)
     EXPECT_EQ(root->child(7)->toolTip(0).toInt(), t.find("k7"));
     EXPECT_EQ(root->child(7)->treeWidget(), &w);
 }
+
+// A node keyed by a file name whose bytes are not UTF-8 (one per high byte,
+// so each shows as the same mark) is still found from its item.
+TEST(ModelViews, NodeTreeItemsFindNodesKeyedByAnyBytes)
+{
+    NodeTree t;
+    t.add({}, "R", "/data");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string name = "f" + std::string(1, static_cast<char>(b)) + ".txt";
+        t.add("R", "/data/" + name, name);
+    }
+    QTreeWidget w;
+    platform::showNodeTree(t, &w);
+    QTreeWidgetItem* root = w.topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 128);
+    for (int i = 0; i < root->childCount(); ++i) {
+        const int node = platform::nodeIndexOf(t, root->child(i));
+        ASSERT_GT(node, 0) << i;
+        EXPECT_EQ(t.node(node).key, "/data/" + t.node(node).text);
+        EXPECT_EQ(root->child(i)->text(0).size(), 6) << "one mark for the byte that is not UTF-8";
+    }
+}

@@ -1091,3 +1091,20 @@ TEST(UserText, ByteOrderMarksAndValidUtf8DecideTheEncoding)
     for (const auto& c : cases)
         EXPECT_EQ(decodeUserText(c.bytes, c.cut), c.text) << c.what;
 }
+
+TEST(ValidUtf8, KeepsUtf8AndMarksEveryOtherByte)
+{
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
+        {"lat1_caf\xE9.txt", "lat1_caf" + bad + ".txt"},
+        {"bad\xFF\xFEname", "bad" + bad + bad + "name"},
+        {"\xED\xA0\x80", bad + bad + bad},   // an encoded surrogate
+        {"cut \xE6\x97", "cut " + bad + bad},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(validUtf8(in), out) << in;
+        EXPECT_EQ(validUtf8Length(validUtf8(in)), validUtf8(in).size()) << in;
+    }
+}

@@ -50,7 +50,9 @@ std::string HtmlEscape(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    // A name's bytes that are not UTF-8 show as the replacement mark: the
+    // page holds valid text in whichever charset it names.
+    for (const char c : platform::validUtf8(text)) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -62,21 +64,31 @@ std::string HtmlEscape(const std::string& text)
     return out;
 }
 
+std::string CharsetMeta(bool codePage)
+{
+    return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+           (codePage ? "windows-1252" : "utf-8") + "\">";
+}
+
 std::string CharsetMeta(const std::vector<std::string>& lines)
 {
     // The writer's own choice, which also takes UTF-8 where code page bytes
     // would read back as other text.
-    const bool fits = !platform::joinTextLines(lines).starts_with(platform::kUtf8Bom);
-    return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
-           (fits ? "windows-1252" : "utf-8") + "\">";
+    platform::TextLinesForm form;
+    for (const auto& line : lines)
+        form.add(line);
+    return CharsetMeta(form.codePage());
 }
 
-std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp)
+void ForEachHtmlTableLine(const FileTable& table, const ExportStamp& stamp, bool codePage,
+                          const std::function<void(const std::string& line)>& take)
 {
     const int n = table.columnCount();
-    std::vector<std::string> lines = {"<html>", "<head>",
-                                      "<b>CATALYX:   " + stamp.date + "  -  " + stamp.time + "</b><br>",
-                                      "<table width=100% border=\"1\">", "<tr>"};
+    take("<html>");
+    take("<head>" + CharsetMeta(codePage));
+    take("<b>CATALYX:   " + stamp.date + "  -  " + stamp.time + "</b><br>");
+    take("<table width=100% border=\"1\">");
+    take("<tr>");
     double sum = 0;
     for (int i = 1; i <= n; ++i)
         sum += table.column(i).width;
@@ -84,25 +96,40 @@ std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStam
         const TableColumn& c = table.column(i);
         // Columns that all have no width share the page evenly.
         const double share = sum > 0 ? c.width * 100.0 / sum : 100.0 / n;
-        lines.push_back("<td width=" + platform::numberText(static_cast<double>(platform::roundHalfEven(share))) +
-                        "% align=\"" + alignOf(c.name) + "\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;" + HtmlEscape(c.name) +
-                        "&nbsp;&nbsp;</b></td>");
+        take("<td width=" + platform::numberText(static_cast<double>(platform::roundHalfEven(share))) + "% align=\"" +
+             alignOf(c.name) + "\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;" + HtmlEscape(c.name) + "&nbsp;&nbsp;</b></td>");
     }
-    lines.push_back("</tr>");
+    take("</tr>");
+    std::string line;
     for (int r = 1; r <= table.rowCount(); ++r) {
-        lines.push_back("<tr>");
+        take("<tr>");
         const char* colour = r % 2 == 1 ? "#ffffff" : "#ccffcc";
         for (int i = 1; i <= n; ++i) {
             const std::string& name = table.column(i).name;
-            const std::string cell = ColumnNameHas(name, "SIZ") ? sizeCell(table.cell(r, i)) : table.cell(r, i);
-            lines.push_back(std::string("   <td bgcolor=\"") + colour + "\"align=\"" + alignOf(name) + "\">" +
-                            HtmlEscape(cell) + "</td>");
+            const std::string& text = table.cell(r, i);
+            line.assign("   <td bgcolor=\"").append(colour).append("\"align=\"").append(alignOf(name)).append("\">");
+            line += HtmlEscape(ColumnNameHas(name, "SIZ") ? sizeCell(text) : text);
+            line += "</td>";
+            take(line);
         }
-        lines.push_back("</tr>");
+        take("</tr>");
     }
     for (const char* tail : {"</table>", "", "</head>", "", "</html>"})
-        lines.emplace_back(tail);
-    lines[1] += CharsetMeta(lines);
+        take(tail);
+}
+
+bool HtmlTableInCodePage(const FileTable& table, const ExportStamp& stamp)
+{
+    platform::TextLinesForm form;
+    ForEachHtmlTableLine(table, stamp, true, [&](const std::string& line) { form.add(line); });
+    return form.codePage();
+}
+
+std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp)
+{
+    std::vector<std::string> lines;
+    ForEachHtmlTableLine(table, stamp, HtmlTableInCodePage(table, stamp),
+                         [&](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 

@@ -24,14 +24,24 @@ struct ExportStamp {
 ExportStamp StampOf(int year, int month, int day, int hour, int minute, int second);
 ExportStamp StampNow();
 
+// The text escaped for markup, as valid UTF-8 (a byte that is not shows as
+// U+FFFD), so a page is valid text in the charset it names.
 std::string HtmlEscape(const std::string& text);
 // The <meta> tag naming the charset platform::writeTextLines writes these
 // lines in: windows-1252 when every line fits it, else utf-8.
 std::string CharsetMeta(const std::vector<std::string>& lines);
+std::string CharsetMeta(bool codePage);
 
 // The HTML page of rows 1..n (the charset tag ends the "<head>" line): header widths as shares of the stored widths
 // (halves to even, one blank before), SIZ and TIME columns right-aligned,
 // rows white and pale green in turn, SIZ cells grouped in thousands.
+// Given to `take` one line at a time, so a whole listing's page is written
+// as it goes (platform::TextLinesWrite) and never held whole; the charset
+// tag names `codePage`'s, which HtmlTableInCodePage finds in a first pass.
+void ForEachHtmlTableLine(const FileTable& table, const ExportStamp& stamp, bool codePage,
+                          const std::function<void(const std::string& line)>& take);
+bool HtmlTableInCodePage(const FileTable& table, const ExportStamp& stamp);
+// The whole page's lines (small tables and tests).
 std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp);
 // The header line (names joined by ",") and one line of quoted, trimmed
 // cells a row; a cell may hold a line end, which stays inside its quotes.

@@ -238,8 +238,8 @@ int FindForm::checkSavedQueries()
 void FindForm::syncFromBoxes()
 {
     for (int k = 0; k < 8; ++k) {
-        rows_.attributes[static_cast<std::size_t>(k)].text = crit_[static_cast<std::size_t>(k)]->text().toStdString();
-        rows_.contents[static_cast<std::size_t>(k)].text = crit_[static_cast<std::size_t>(k + 8)]->text().toStdString();
+        rows_.attributes[static_cast<std::size_t>(k)].text = platform::ss(crit_[static_cast<std::size_t>(k)]->text());
+        rows_.contents[static_cast<std::size_t>(k)].text = platform::ss(crit_[static_cast<std::size_t>(k + 8)]->text());
     }
 }
 

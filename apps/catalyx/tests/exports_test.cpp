@@ -195,6 +195,43 @@ TEST(Exports, EveryNameComesBackFromACsvFileAsItWasSaved)
     }
 }
 
+// The HTML page holds the shown form of a name that is not UTF-8, so the
+// page is valid text in the charset it names; what the table writes as it
+// goes is the page its lines make.
+TEST(Exports, HtmlPagesAreValidUtf8WhateverTheNames)
+{
+    FileTable t = threeColumns();
+    for (int b = 0x80; b <= 0xFF; ++b)
+        addCells(t, {"f" + std::string(1, static_cast<char>(b)) + ".txt", "1", "/d/"});
+    addCells(t, {everyHighByte(), "2", "/old/caf\xE9/"});
+    addCells(t, {"caf\xC3\xA9 caf\xE9.txt", "3", "/d/"});
+    const auto lines = HtmlTableLines(t, kStamp);
+    EXPECT_EQ(lines[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    const std::string page = platform::joinTextLines(lines);
+    ASSERT_TRUE(page.starts_with(platform::kUtf8Bom));
+    EXPECT_EQ(platform::validUtf8Length(page), page.size());
+    EXPECT_NE(page.find(">f\xEF\xBF\xBD.txt</td>"), std::string::npos);
+    EXPECT_NE(page.find(">/old/caf\xEF\xBF\xBD/</td>"), std::string::npos);
+    EXPECT_NE(page.find(">caf\xC3\xA9 caf\xEF\xBF\xBD.txt</td>"), std::string::npos);
+    EXPECT_FALSE(HtmlTableInCodePage(t, kStamp));
+
+    // Written a line at a time, the same page reaches the file.
+    TempTree tmp;
+    for (const FileTable& table : {t, threeColumns()}) {
+        const bool codePage = HtmlTableInCodePage(table, kStamp);
+        platform::TextLinesWrite out(tmp.path("t.htm"), codePage);
+        ForEachHtmlTableLine(table, kStamp, codePage, [&](const std::string& line) { out.line(line); });
+        ASSERT_TRUE(out.finish());
+        EXPECT_EQ(platform::readBytes(tmp.path("t.htm")), platform::joinTextLines(HtmlTableLines(table, kStamp)));
+    }
+
+    // The folder tree's page too.
+    const std::string tree = *TreeHtmlPage({"/old/caf\xE9", {{"bad\xFF\xFEname", {}}}}, kStamp);
+    EXPECT_EQ(platform::validUtf8Length(tree), tree.size());
+    EXPECT_NE(tree.find(">bad\xEF\xBF\xBD\xEF\xBF\xBDname</div>"), std::string::npos);
+    EXPECT_NE(tree.find("charset=utf-8"), std::string::npos);
+}
+
 TEST(Exports, CsvHeaderRules)
 {
     struct Case { const char* line; CsvHeaderFault fault; int unit; };

@@ -13,6 +13,8 @@
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/text.h"
+#include "tests/support/byte_names.h"
 #include "tests/support/modifier_keys.h"
 #include "tests/support/text_fit.h"
 
@@ -396,6 +398,65 @@ TEST(CatalyxFiles, NamesOutsideWindows1252SurviveCsvAndHtmlExportAndLoad)
         EXPECT_TRUE(fs::exists(s.window.table().pathOf(r))) << s.window.table().pathOf(r);
 }
 
+namespace {
+
+// The table saved as a CSV file, emptied, and loaded back from the file.
+void saveEmptyAndLoadCsv(Started& s, const std::string& csv)
+{
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableCsv")->trigger();
+    ASSERT_TRUE(fs::exists(csv));
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableLoad")->trigger();
+}
+
+} // namespace
+
+// Names are bytes: a folder named in Latin-1 holding one name for every
+// byte from 0x80 up and mixed ones lists, exports to CSV and loads back to
+// the same bytes, every row found on disk; its HTML page is valid UTF-8.
+TEST(CatalyxFiles, NamesThatAreNotUtf8SurviveCsvExportAndLoad)
+{
+    const std::vector<std::string> files = testsupport::namesInAnyBytes();
+    Started s;
+    const std::string data = s.root() + "old caf\xE9/";
+    const testsupport::RemovedAtEnd dataGoes{data};
+    for (const auto& n : files)
+        write(data + n, "x");
+    dropFolder(s.window, data);
+    ASSERT_EQ(s.window.table().rowCount(), static_cast<int>(files.size()));
+    std::vector<std::string> before = names(s.window);
+    std::sort(before.begin(), before.end());
+    std::vector<std::string> want = files;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(before, want) << "listed with their own bytes";
+
+    const std::string csv = s.root() + "names.csv";
+    s.dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(saveEmptyAndLoadCsv(s, csv));
+    EXPECT_EQ(s.dialogs.messageTexts(), (QStringList{QString::fromStdString(platform::numberText(static_cast<double>(files.size())) +
+                                                            " records loaded from:\n" + csv)}))
+        << "no row is missing on disk";
+    std::vector<std::string> after = names(s.window);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, want);
+    for (int r = 1; r <= s.window.table().rowCount(); ++r)
+        EXPECT_TRUE(fs::exists(s.window.table().pathOf(r))) << ::testing::PrintToString(s.window.table().pathOf(r));
+
+    const std::string html = s.root() + "names.htm";
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(html));
+    s.window.action("TableHtml")->trigger();
+    const std::string page = platform::readBytes(html).value_or("");
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(platform::validUtf8Length(page), page.size());
+    EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
+    EXPECT_NE(page.find(">lat1_caf\xEF\xBF\xBD.txt</td>"), std::string::npos);
+    EXPECT_NE(page.find("old caf\xEF\xBF\xBD/</td>"), std::string::npos);
+}
+
 TEST(CatalyxFiles, LoadReadsRecordsSoANameWithALineEndKeepsEveryRowAfterIt)
 {
     // 95 files; the one sorted 70th holds a line end in its name.
@@ -407,14 +468,7 @@ TEST(CatalyxFiles, LoadReadsRecordsSoANameWithALineEndKeepsEveryRowAfterIt)
     ASSERT_EQ(s.window.table().cell(70, 1), files[69]);
     const auto before = names(s.window);
     const std::string csv = s.root() + "all.csv";
-    s.dialogs.answerFile(QString::fromStdString(csv));
-    s.window.action("TableCsv")->trigger();
-    ASSERT_TRUE(fs::exists(csv));
-
-    s.window.action("RowsRemoveAll")->trigger();
-    s.dialogs.clear();
-    s.dialogs.answerFile(QString::fromStdString(csv));
-    s.window.action("TableLoad")->trigger();
+    ASSERT_NO_FATAL_FAILURE(saveEmptyAndLoadCsv(s, csv));
     EXPECT_EQ(s.said(), (QStringList{QString::fromStdString(" 95 records loaded from:\n" + csv)}));
     EXPECT_EQ(names(s.window), before);
     EXPECT_EQ(s.window.table().pathOf(70), s.data + files[69]);

@@ -140,7 +140,7 @@ void DirChartForm::dropEvent(QDropEvent* e)
     if (!e->mimeData()->hasFormat(kFolderMime))
         return;
     e->acceptProposedAction();
-    gatherFolder(QString::fromUtf8(e->mimeData()->data(kFolderMime)).toStdString());
+    gatherFolder(e->mimeData()->data(kFolderMime).toStdString());
 }
 
 void DirChartForm::changeEvent(QEvent* e)

@@ -137,7 +137,7 @@ bool PrintTableForm::printNow()
     if (main_.guard().busy())
         return false;
     const bool landscape = landscape_->isChecked();
-    const PrintStamp stamp{QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy @ HH:mm:ss")).toStdString()};
+    const PrintStamp stamp{platform::ss(QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy @ HH:mm:ss")))};
 
     platform::PrinterObject printer;
     if (!pdf_.isEmpty()) {
@@ -165,7 +165,7 @@ bool PrintTableForm::printNow()
             at->second = printer.textWidth(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size()))) / column;
         return at->second;
     };
-    job_ = BuildPrintJob(grid_, mode_, landscape, title_->text().toStdString(), first_->isChecked() && first_->isEnabled(),
+    job_ = BuildPrintJob(grid_, mode_, landscape, platform::ss(title_->text()), first_->isChecked() && first_->isEnabled(),
                          stamp, width);
 
     bool stopped = false;

@@ -216,7 +216,7 @@ void SizeSumForm::printTable()
     for (int c = 0; c < table_->columnCount(); ++c)
         g.widths.push_back(table_->columnWidth(c) * kTwipsPerPixel);
     g.rows.assign(grid_.begin() + 1, grid_.end());
-    const std::string title = archive ? windowTitle().toStdString() : std::string("File Type Sizes");
+    const std::string title = archive ? platform::ss(windowTitle()) : std::string("File Type Sizes");
     main_.tools().printTableForm()->openModal(std::move(g), archive ? PrintMode::Zip : PrintMode::Size, &title);
 }
 
@@ -228,8 +228,8 @@ void SizeSumForm::saveAsHtml()
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
-    const SizeExportStamp stamp{now.toString(QStringLiteral("dd-MMM-yyyy")).toStdString(),
-                                now.toString(QStringLiteral("HH:mm:ss")).toStdString()};
+    const SizeExportStamp stamp{platform::ss(now.toString(QStringLiteral("dd-MMM-yyyy"))),
+                                platform::ss(now.toString(QStringLiteral("HH:mm:ss")))};
     main_.tableFiles().saveExportLines(true, SizeHtmlLines(grid_, stamp));
 }
 
@@ -282,7 +282,7 @@ bool SizeSumForm::eventFilter(QObject* watched, QEvent* event)
             if (!e->mimeData()->hasFormat(kFolderMime))
                 return true;
             e->acceptProposedAction();
-            sumFolderByType(QString::fromUtf8(e->mimeData()->data(kFolderMime)).toStdString());
+            sumFolderByType(e->mimeData()->data(kFolderMime).toStdString());
             return true;
         }
     }

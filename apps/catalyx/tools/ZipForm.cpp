@@ -144,7 +144,7 @@ void ZipForm::run(bool all)
     const int dir = t.directoryColumn(), name = t.nameColumn();
     for (const int r : rows)
         files.push_back({t.cell(r, dir), t.cell(r, name)});
-    const std::string destination = dest_->text().toStdString();
+    const std::string destination = platform::ss(dest_->text());
     {
         auto hold = main_.guard().hold();
         auto progress = main_.longWorkProgress();
@@ -152,7 +152,7 @@ void ZipForm::run(bool all)
         const int mode = main_.options().OverwriteMode;
         if (mode_ == Mode::Zip) {
             ZipTableRows(destination, files, storePaths_->isChecked(), mode, main_.defaultFolder(), *talk, *progress);
-            lastZipName_ = dest_->text().toStdString();
+            lastZipName_ = platform::ss(dest_->text());
         } else {
             const FreeBytesOf freeBytes = [](const std::string& folder) -> std::int64_t {
                 const QStorageInfo volume(qs(folder));

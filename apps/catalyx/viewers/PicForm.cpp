@@ -3,6 +3,7 @@
 #include "apps/catalyx/viewers/engine/mht.h"
 #include "files/rtf/rtf_reader.h"
 #include "platform/files.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -30,7 +31,7 @@ QString decodeText(const std::string& bytes)
     QString text = utf8(QByteArray::fromStdString(bytes));
     if (!utf8.hasError())
         return text;
-    return QString::fromStdString(platform::fromCp1252(bytes));
+    return platform::qs(platform::fromCp1252(bytes));
 }
 
 const QUrl kPictureName(QStringLiteral("catalyx-view:picture"));
@@ -104,7 +105,7 @@ bool PicForm::fail()
 bool PicForm::showQuickView()
 {
     const QString path = tag_;
-    const QuickKind q = QuickViewKind(path.toStdString(), options_);
+    const QuickKind q = QuickViewKind(platform::ss(path), options_);
     if (!q.hasDot)
         return true; // keeps what it showed
     kind_ = q.kind;
@@ -126,7 +127,7 @@ bool PicForm::showQuickView()
 
 bool PicForm::showText(const QString& path)
 {
-    const auto bytes = platform::readBytes(path.toStdString());
+    const auto bytes = platform::readBytes(platform::ss(path));
     if (!bytes)
         return false;
     QString text;
@@ -134,7 +135,7 @@ bool PicForm::showText(const QString& path)
         const files::RtfResult rtf = files::readRtf(*bytes);
         if (!rtf.ok)
             return false;
-        text = QString::fromStdString(rtf.document.plainText());
+        text = platform::qs(rtf.document.plainText());
     } else {
         text = decodeText(*bytes);
     }
@@ -183,7 +184,7 @@ bool PicForm::showPage(const QString& path)
     browser_->clearHistory();
     // A saved web archive shows the page it holds; every other file goes
     // to the browser as it is.
-    const auto bytes = platform::readBytes(path.toStdString());
+    const auto bytes = platform::readBytes(platform::ss(path));
     if (!bytes)
         return false;
     if (const auto page = MhtHtml(*bytes)) {

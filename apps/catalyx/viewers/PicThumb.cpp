@@ -3,6 +3,7 @@
 #include "apps/catalyx/viewers/FullPicForm.h"
 #include "apps/catalyx/viewers/engine/view_rules.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/units.h"
 
 #include <QImageReader>
@@ -144,13 +145,13 @@ bool PicThumb::buildIfMarked()
     // The page goes into a folder of this window's own, made anew each build.
     folder_ = std::make_unique<QTemporaryDir>();
     pageFile_ = folder_->isValid()
-                    ? QString::fromStdString(WriteThumbnailPage(folder_->path().toStdString(), paths_, sizes_))
+                    ? platform::qs(WriteThumbnailPage(platform::ss(folder_->path()), paths_, sizes_))
                     : QString();
     for (ThumbFrame* f : frames_)
         delete f;
     frames_.clear();
     for (const auto& p : paths_) {
-        auto* f = new ThumbFrame(QString::fromStdString(p), sizes_, page_);
+        auto* f = new ThumbFrame(platform::qs(p), sizes_, page_);
         connect(f, &ThumbFrame::hovered, this, [this](const QString& path) {
             if (!path.isEmpty())
                 setWindowTitle(path);

@@ -254,7 +254,7 @@ ProfileData MainWindow::profileData() const
         d.FolderHistory.push_back({e.text, e.data});
     d.FileHistory.clear();
     for (int i = 0; i < v_->historyBox()->ListCount(); ++i)
-        d.FileHistory.push_back(v_->historyBox()->List(i).toStdString());
+        d.FileHistory.push_back(platform::ss(v_->historyBox()->List(i)));
     return d;
 }
 
@@ -313,7 +313,7 @@ void MainWindow::closingSequence()
     files::RequestStopLongWork();
     v_->stopSound();
     v_->stopVideo();
-    if (QClipboard* c = QGuiApplication::clipboard(); c && (c->ownsClipboard() || (!state_.clipboardText.empty() && c->text().toStdString() == state_.clipboardText)))
+    if (QClipboard* c = QGuiApplication::clipboard(); c && (c->ownsClipboard() || (!state_.clipboardText.empty() && platform::ss(c->text()) == state_.clipboardText)))
         c->clear();
     temps_.removeAll();
     v_->hide();
@@ -333,7 +333,7 @@ void MainWindow::surfaceClicked()
     QClipboard* c = QGuiApplication::clipboard();
     if (!c)
         return;
-    const std::string text = c->text().toStdString();
+    const std::string text = platform::ss(c->text());
     if ((!state_.clipboardText.empty() && text == state_.clipboardText) ||
         (!session_.state.ScratchText.empty() && text == session_.state.ScratchText)) {
         c->clear();

@@ -204,7 +204,7 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
         question = "copy" + platform::numberText(n) + " files in FileBasket to: \r\n" + dest;
     } else {
         first = last = std::min(hover, n);
-        question = "copy\r\n" + grid.text(first, 2).toStdString() + "\r\nto\r\n" + dest;
+        question = "copy\r\n" + platform::ss(grid.text(first, 2)) + "\r\nto\r\n" + dest;
     }
     if (!w_.talk().askYes(question, "Copy FileBasket"))
         return;
@@ -374,7 +374,7 @@ void CopyCommands::dropOnFileTree(DragSource source, int node)
         const int row = std::max(1, w_.session().state.BasketDragRow);
         if (row >= w_.session().basket.grid.rows())
             return;
-        addPathToBasketFile(node, w_.session().basket.grid.text(row, 2).toStdString());
+        addPathToBasketFile(node, platform::ss(w_.session().basket.grid.text(row, 2)));
         return;
     }
     if (source != DragSource::FileList) {

@@ -74,7 +74,7 @@ FilterStrip::FilterStrip(MainWindow& window, PaneState& state) : w_(window), sta
 
 void FilterStrip::setCaption(const std::string& text) { countLabel_->setText(qs(text)); }
 
-std::string FilterStrip::caption() const { return countLabel_->text().toStdString(); }
+std::string FilterStrip::caption() const { return platform::ss(countLabel_->text()); }
 
 void FilterStrip::showFilterButton(const std::string& toolTip, bool anyFilter)
 {
@@ -152,7 +152,7 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
         return;
     }
     pending.clear();
-    const std::string caption = tabs_->Caption(index + 1).toStdString();
+    const std::string caption = platform::ss(tabs_->Caption(index + 1));
     w_.menus().action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
     w_.menus().action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
     w_.talk().runMenu(w_.menus().tabMenu());
@@ -176,7 +176,7 @@ void FilterStrip::applyTab(int index)
     selectedTab_ = index + 1;
     pattern_ = index == 7 ? std::string("*.*")
                                 : files::ExtListToPattern(s.FilterTab[static_cast<std::size_t>(index)].Extensions, index);
-    setFileTypeTag(tabs_->Caption(index + 1).toStdString());
+    setFileTypeTag(platform::ss(tabs_->Caption(index + 1)));
     if (tree.count() == 0) {
         setCaption(" [" + fileTypeTag_ + "] files");
         return;
@@ -265,7 +265,7 @@ void FilterStrip::ShowAllBasketFiles()
     tabs_->setSelectedTab(8);
     selectedTab_ = 8;
     pattern_ = "*.*";
-    setFileTypeTag(tabs_->Caption(8).toStdString());
+    setFileTypeTag(platform::ss(tabs_->Caption(8)));
     w_.filePane().show();
     countCaption("ALL");
     files::ClearFilters(w_.session().listing, w_);
@@ -275,7 +275,7 @@ void FilterStrip::resetTabTypes(int index)
 {
     auto& s = w_.session().state;
     const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
-    if (!w_.talk().askYes(w_.menus().action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
+    if (!w_.talk().askYes(platform::ss(w_.menus().action("SetDefx")->text()) + " to:\r\n" + list, "Filetypes"))
         return;
     files::ViewerState defaults;
     files::setDefaultFilterTabs(defaults);
@@ -299,7 +299,7 @@ void FilterStrip::ModifyFilterTab(int index)
     const QString answer = platform::inputBox(
         qs("Enter [" + slot.Caption + "] types separated by ;\r\nEnter file extensions like:\r\ntxt;mdb;html etc"),
         qs(slot.Caption + "files"), qs(slot.Extensions), &w_);
-    const std::string trimmed = answer.trimmed().toStdString();
+    const std::string trimmed = platform::ss(answer.trimmed());
     if (trimmed.empty())
         return;
     slot.Extensions = trimmed;

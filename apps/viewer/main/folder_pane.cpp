@@ -126,7 +126,7 @@ std::vector<HistoryEntry> FolderPane::folderHistory() const
     std::vector<HistoryEntry> out;
     for (int i = 0; i < history->ListCount(); ++i) {
         const auto data = history->GetItemData(i);
-        out.push_back({history->List(i).toStdString(), data ? static_cast<int>(*data) : 0, 0});
+        out.push_back({platform::ss(history->List(i)), data ? static_cast<int>(*data) : 0, 0});
     }
     return out;
 }
@@ -194,7 +194,7 @@ void FolderPane::listFolder(const std::string& folder)
         const auto data = history->GetItemData(i);
         if (data && *data != 0)
             break;
-        if (history->List(i).toStdString() == folder) {
+        if (platform::ss(history->List(i)) == folder) {
             history->RemoveItem(i);
             break;
         }
@@ -267,7 +267,7 @@ void FolderPane::historyChosen(int index)
     if (index < 0 || index >= history->ListCount())
         return;
     const auto data = history->GetItemData(index);
-    std::string text = history->List(index).toStdString();
+    std::string text = platform::ss(history->List(index));
     if (data && *data > 0) {
         OpenDriveInFolderTree(RootText(text));
         return;

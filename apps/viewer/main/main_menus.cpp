@@ -123,7 +123,7 @@ void MainMenus::buildNodeMenu()
         const QString path = AskFileName(&w_.view(), 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), {}, start);
         if (!path.isEmpty()) {
-            copies.chooseZipFile(path.toStdString());
+            copies.chooseZipFile(platform::ss(path));
             state_.pendingCommand = Command::Zip;
         }
     });

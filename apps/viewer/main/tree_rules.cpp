@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace viewer {
 
@@ -31,23 +32,28 @@ std::string fileImage(const files::ViewerState& state, const std::string& name)
     return std::to_string(files::IconIndexOfExtension(state, files::GetExtension(name)));
 }
 
-// One basket line as the basket file stores it, CR LF included.
-std::string encodedBasketLine(const std::string& path, const std::string& key)
-{
-    const std::string bytes = basketFileBytes({path}, key);
-    const auto end = bytes.find("\r\n");
-    return end == std::string::npos ? std::string() : bytes.substr(end + 2);
-}
-
+// The basket file's lines as text, its marker first; nothing when it cannot
+// be read or is no basket file.
 std::optional<std::vector<std::string>> basketLines(const std::string& basketPath, const std::string& key)
 {
     const auto bytes = platform::readBytes(basketPath);
     if (!bytes)
         return std::nullopt;
-    std::vector<std::string> lines = platform::splitRawLines(*bytes);
+    std::vector<std::string> lines = basketFileLines(*bytes);
     if (lines.empty() || !isBasketMarker(lines.front(), key))
         return std::nullopt;
     return lines;
+}
+
+// The whole list written again, so every line follows the one rule of the
+// file it is now in (a line added in the code page to a UTF-8 file, or the
+// reverse, would read back as other text).
+bool rewriteBasket(const std::string& basketPath, const std::vector<std::string>& lines, std::string* why)
+{
+    const platform::WriteResult written = platform::writeAtomic(basketPath, platform::joinTextLines(lines));
+    if (!written && why)
+        *why = written.reason();
+    return bool(written);
 }
 
 } // namespace
@@ -236,42 +242,27 @@ OneCopy CopyOneFile(const std::string& source, const std::string& destFolder, co
 bool AppendBasketPath(const std::string& basketPath, const std::string& path, const std::string& key,
                       std::string* why)
 {
-    const auto bytes = platform::readBytes(basketPath);
-    if (!bytes || !basketLines(basketPath, key)) {
-        if (why)
-            *why = "it cannot be read as a basket file";
-        return false;
-    }
-    std::string out = *bytes;
-    if (!out.empty() && out.back() != '\n' && out.back() != '\r')
-        out += "\r\n";
-    out += encodedBasketLine(path, key);
-    const platform::WriteResult written = platform::writeAtomic(basketPath, out);
-    if (!written && why)
-        *why = written.reason();
-    return bool(written);
-}
-
-bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,
-                       std::string* why)
-{
-    const auto lines = basketLines(basketPath, key);
+    auto lines = basketLines(basketPath, key);
     if (!lines) {
         if (why)
             *why = "it cannot be read as a basket file";
         return false;
     }
-    std::string line = encodedBasketLine(entry, key);
-    if (line.size() >= 2)
-        line.resize(line.size() - 2);
-    std::string out = lines->front() + "\r\n";
-    for (std::size_t i = 1; i < lines->size(); ++i)
-        if ((*lines)[i] != line)
-            out += (*lines)[i] + "\r\n";
-    const platform::WriteResult written = platform::writeAtomic(basketPath, out);
-    if (!written && why)
-        *why = written.reason();
-    return bool(written);
+    lines->push_back(path);
+    return rewriteBasket(basketPath, *lines, why);
+}
+
+bool RemoveBasketEntry(const std::string& basketPath, const std::string& entry, const std::string& key,
+                       std::string* why)
+{
+    auto lines = basketLines(basketPath, key);
+    if (!lines) {
+        if (why)
+            *why = "it cannot be read as a basket file";
+        return false;
+    }
+    lines->erase(std::remove(lines->begin() + 1, lines->end(), entry), lines->end());
+    return rewriteBasket(basketPath, *lines, why);
 }
 
 std::vector<int> UnlistedArchiveNodes(const platform::NodeTree& tree, const std::vector<std::string>& done,

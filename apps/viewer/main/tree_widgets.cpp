@@ -3,6 +3,7 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "platform/fonts.h"
 #include "platform/node_tree_view.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QDrag>
@@ -22,7 +23,7 @@ QIcon nodeIcon(const std::vector<art::Picture>& pictures, const std::string& ima
 {
     if (image.empty())
         return {};
-    const QString key = QString::fromStdString(image);
+    const QString key = platform::qs(image);
     for (const auto& p : pictures)
         if (!p.key.isEmpty() && p.key == key)
             return QIcon(QPixmap::fromImage(p.image));

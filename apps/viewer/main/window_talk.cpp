@@ -63,12 +63,12 @@ bool WindowTalk::askYes(const std::string& text, const std::string& title)
 
 QLabel* WindowTalk::panel(int number) const { return number == 1 ? pathPanel_ : sizePanel_; }
 
-std::string WindowTalk::status(int number) const { return panel(number)->text().toStdString(); }
+std::string WindowTalk::status(int number) const { return platform::ss(panel(number)->text()); }
 
 void WindowTalk::setStatus(int number, const std::string& text)
 {
     QLabel* label = panel(number);
-    if (label->text().toStdString() != text)
+    if (platform::ss(label->text()) != text)
         label->setText(platform::qs(text));
 }
 

@@ -6,6 +6,7 @@
 #include "files/view_window.h"
 #include "platform/dialogs.h"
 #include "platform/node_tree.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -158,10 +159,10 @@ void ContentsFilterForm::apply()
 
     std::array<std::string, kCriteriaRows> rows;
     for (int i = 0; i < kCriteriaRows; ++i)
-        rows[static_cast<std::size_t>(i)] = criteria_[static_cast<std::size_t>(i)]->text().toStdString();
+        rows[static_cast<std::size_t>(i)] = platform::ss(criteria_[static_cast<std::size_t>(i)]->text());
     ContentScan scan;
     scan.criteria = BuildContentCriteria(rows, joins_);
-    scan.nameFilter = NamePattern(namePatterns_->text().toStdString());
+    scan.nameFilter = NamePattern(platform::ss(namePatterns_->text()));
     listing.NameFilterText = scan.nameFilter;
     listing.ContentFilterText = scan.criteria.ContentFilter;
     if (scan.nameFilter == "*" && scan.criteria.criteria.empty()) {
@@ -219,7 +220,7 @@ void ContentsFilterForm::apply()
     const std::string count = platform::numberText(result.matches);
     port.setFileTypeCaption(count + " files");
     files::ShowFilterState(listing, port);
-    platform::msgBox(QString::fromStdString(count + " matching files found"), platform::MsgButtons::Ok, "Lookwise",
+    platform::msgBox(platform::qs(count + " matching files found"), platform::MsgButtons::Ok, "Lookwise",
                      platform::MsgIcon::None, 1, this);
 }
 

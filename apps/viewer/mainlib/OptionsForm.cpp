@@ -7,6 +7,7 @@
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -242,7 +243,7 @@ void OptionsForm::buildFontsPage()
         o.ViewFontSize = 8.25f;
         fontNames_->setCurrentText("MS Sans Serif");
         sampleSize_ = 8.25;
-        sizeButton_->setText(QString::fromStdString(sizeCaption(8.25, 1)));
+        sizeButton_->setText(platform::qs(sizeCaption(8.25, 1)));
         fontSample_->setFont(platform::screenFont("MS Sans Serif", 8.25));
         fontSample_->setText(sampleText());
     });
@@ -290,7 +291,7 @@ void OptionsForm::activate()
     QStringList families = QFontDatabase::families();
     families.sort();
     fontNames_->addItems(families);
-    fontNames_->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
+    fontNames_->setCurrentText(platform::qs(host_.dirTreeFont().Name));
     // Every page holds the options before any is chosen, so an Apply on
     // whichever page is in front keeps what the user did not change.
     showFonts();
@@ -342,7 +343,7 @@ void OptionsForm::showOther()
     std::string shown = host_.tempFolders().chosen();
     if (shown.empty())
         shown = o.TempFolder;
-    tempFolderBox_->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
+    tempFolderBox_->setText(shown.empty() ? QDir::tempPath() + "/QavView" : platform::qs(shown));
 }
 
 void OptionsForm::selectTarget(int i)
@@ -409,9 +410,9 @@ void OptionsForm::selectFontTarget(int which)
         f = {options_.ViewFontName, options_.ViewFontSize};
     sampleSize_ = f.Size;
     if (which == 0)
-        sizeButton_->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
-    fontSample_->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
-    fontNames_->setCurrentText(QString::fromStdString(f.Name));
+        sizeButton_->setText(platform::qs(sizeCaption(f.Size, 1)));
+    fontSample_->setFont(platform::screenFont(platform::qs(f.Name), f.Size));
+    fontNames_->setCurrentText(platform::qs(f.Name));
 }
 
 void OptionsForm::releaseSizeButton(bool leftButton)
@@ -421,12 +422,12 @@ void OptionsForm::releaseSizeButton(bool leftButton)
         return;
     sampleSize_ = s;
     fontSample_->setFont(platform::screenFont(fontNames_->currentText(), s));
-    sizeButton_->setText(QString::fromStdString(sizeCaption(s, 2)));
+    sizeButton_->setText(platform::qs(sizeCaption(s, 2)));
 }
 
 void OptionsForm::applyFont()
 {
-    const TreeFont f{fontNames_->currentText().toStdString(), static_cast<float>(sampleSize_)};
+    const TreeFont f{platform::ss(fontNames_->currentText()), static_cast<float>(sampleSize_)};
     if (directoryFontChoice_->isChecked())
         host_.setDirTreeFont(f);
     else if (fileListFontChoice_->isChecked())
@@ -451,7 +452,7 @@ void OptionsForm::applyOther()
     o.FilteredOnTabHover = filteredOnHover_->isChecked() ? 1 : 0;
     o.ShowSystemHidden = systemAndHidden_->isChecked() ? 1 : 0;
 
-    std::string t = platform::trim(tempFolderBox_->text().toStdString());
+    std::string t = platform::trim(platform::ss(tempFolderBox_->text()));
     if (checkTempFolderText(t) == TempFolderCheck::TooShort) {
         platform::msgBox("incorrect directory name", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
         return;
@@ -465,7 +466,7 @@ void OptionsForm::applyOther()
         o.TempFolder = temp.path();
         return;
     }
-    platform::msgBox(QString::fromStdString("could not create temporary directory:\r\n" + t), platform::MsgButtons::Ok,
+    platform::msgBox(platform::qs("could not create temporary directory:\r\n" + t), platform::MsgButtons::Ok,
                      "Lookwise", platform::MsgIcon::None, 1, this);
 }
 

@@ -3,6 +3,7 @@
 #include "apps/viewer/mainlib/form_places.h"
 #include "files/session.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -87,9 +88,9 @@ void OtherFilterForm::writeChoices()
 void OtherFilterForm::set()
 {
     files::OtherFilterBoxes boxes;
-    boxes.names = namePatterns_->text().toStdString();
-    boxes.length = lengthBox_->text().toStdString();
-    boxes.size = sizeBox_->text().toStdString();
+    boxes.names = platform::ss(namePatterns_->text());
+    boxes.length = platform::ss(lengthBox_->text());
+    boxes.size = platform::ss(sizeBox_->text());
     writeChoices();
     const files::OtherFilterCriteria& now = session_.listing.Other;
     boxes.nameCompare = now.NameCompare;
@@ -97,7 +98,7 @@ void OtherFilterForm::set()
     boxes.attributes = now.AttributeBoxes;
     const files::OtherSetResult r = files::SetOtherFilter(session_.listing.Other, session_.state, boxes);
     if (!r.ok)
-        platform::msgBox(QString::fromStdString(r.message), platform::MsgButtons::Ok, "Lookwise",
+        platform::msgBox(platform::qs(r.message), platform::MsgButtons::Ok, "Lookwise",
                          platform::MsgIcon::None, 1, this);
 }
 

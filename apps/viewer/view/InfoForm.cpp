@@ -3,6 +3,7 @@
 #include "files/talk.h"
 #include "files/tree/file_info.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -79,7 +80,7 @@ void InfoForm::fillFromProperties()
 {
     for (int k = 0; k < kRows; ++k)
         values_[static_cast<std::size_t>(k)]->setText(
-            QString::fromStdString(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
+            platform::qs(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
     for (int k = 0; k < kAttributes; ++k)
         attributes_[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
                                                         "True");
@@ -88,7 +89,7 @@ void InfoForm::fillFromProperties()
 void InfoForm::applyAttributes()
 {
     namespace fs = std::filesystem;
-    const std::string path = windowTitle().toStdString();
+    const std::string path = platform::ss(windowTitle());
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         files::tell("error in setting file attributes");

@@ -27,6 +27,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/node_tree_view.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -473,7 +474,7 @@ void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& w
 
 void ViewWindow::setViewFont(const std::string& name, float size)
 {
-    const QFont f = platform::screenFont(QString::fromStdString(name), size);
+    const QFont f = platform::screenFont(platform::qs(name), size);
     ui_.textBox->setFont(f);
     ui_.tableGrid->setFont(f);
     ui_.basketGrid->setFont(f);
@@ -557,9 +558,9 @@ void ViewWindow::triggerView(const ViewRequest& r)
     const ShownFile shown = shownFile(folder, request.name, st.Options.TempFolder);
     if (shown.toHistory) {
         history_.record(path);
-        Filehistory->Additem(QString::fromStdString(path), -1, 1);
+        Filehistory->Additem(platform::qs(path), -1, 1);
         for (int i = 1; i < Filehistory->ListCount(); ++i)
-            if (Filehistory->List(i).toStdString() == path) {
+            if (platform::ss(Filehistory->List(i)) == path) {
                 Filehistory->RemoveItem(i);
                 break;
             }
@@ -614,7 +615,7 @@ void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::s
 
 void ViewWindow::reshowHistoryEntry()
 {
-    const std::string path = Filehistory->Text().toStdString();
+    const std::string path = platform::ss(Filehistory->Text());
     if (path.empty())
         return;
     const std::string problem = historyProblem(path);

@@ -23,6 +23,7 @@
 #include "files/view_kinds.h"
 #include "files/view_window.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -58,7 +59,7 @@ const std::string& targetText(const std::optional<std::string>& target)
 bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
 {
     for (int r = 1; r < m.rows(); ++r)
-        if (!platform::wholeNumber(m.text(r, col).toStdString(), 18))
+        if (!platform::wholeNumber(platform::ss(m.text(r, col)), 18))
             return false;
     return true;
 }
@@ -199,7 +200,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
         if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
             const int files = session_.basket.fileCount();
             const QString tip = files == 0 ? "FileBasket is empty"
-                                           : QString::fromStdString(platform::numberText(files) + " files in FileBasket");
+                                           : platform::qs(platform::numberText(files) + " files in FileBasket");
             if (button->toolTip() != tip)
                 button->setToolTip(tip);
         }
@@ -248,9 +249,9 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
                              "BasketClearx", "dash1"})
         actions_[name]->setVisible(true);
     actions_["deletebasketrowx"]->setVisible(false);
-    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
-    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
+    actions_["Defaultx"]->setText(platform::qs(*copyTo_));
+    actions_["Defaultx_t"]->setText(platform::qs(*stampTo_));
+    actions_["DefaultZx"]->setText(platform::qs(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
@@ -278,9 +279,9 @@ void BasketPane::rowMenu(int row)
         actions_[name]->setVisible(false);
     for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx", "dash1"})
         actions_[name]->setVisible(true);
-    actions_["Defaultx"]->setText(QString::fromStdString(*copyTo_));
-    actions_["Defaultx_t"]->setText(QString::fromStdString(*stampTo_));
-    actions_["DefaultZx"]->setText(QString::fromStdString(*zipTo_));
+    actions_["Defaultx"]->setText(platform::qs(*copyTo_));
+    actions_["Defaultx_t"]->setText(platform::qs(*stampTo_));
+    actions_["DefaultZx"]->setText(platform::qs(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
@@ -298,7 +299,7 @@ void BasketPane::rangeCommand(const QString& name)
     auto paths = [&, first = first, last = last] {
         std::vector<std::string> out;
         for (int r = first; r <= last; ++r)
-            out.push_back(g.text(r, 0).toStdString());
+            out.push_back(platform::ss(g.text(r, 0)));
         return out;
     };
     files::StartLongWork();
@@ -331,12 +332,12 @@ void BasketPane::rangeCommand(const QString& name)
             files::TimestampCopyFileSet(session_, folder, first, last);
         copyTo_ = stampTo_ = folder;
     } else if (name == "Selectzfilex") {
-        QString folder = QString::fromStdString(main_.port().currentFolder());
+        QString folder = platform::qs(main_.port().currentFolder());
         const QString path = AskFileName(&w_, 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), "", folder);
         if (path.isEmpty())
             return;
-        zipTo_ = path.toStdString();
+        zipTo_ = platform::ss(path);
         files::ZipFileSet(*zipTo_, paths(), &w_);
     }
     refresh();
@@ -426,7 +427,7 @@ void BasketPane::properties()
     if (scope_.wholeBasket || scope_.row == 0) {
         double total = 0;
         for (int r = 1; r < g.rows(); ++r)
-            total += std::max(0.0, platform::leadingNumber(g.text(r, 3).toStdString()));
+            total += std::max(0.0, platform::leadingNumber(platform::ss(g.text(r, 3))));
         files::Question q;
         q.text = platform::numberText(g.rows() - 1) + " files, " + files::FormatSize(total);
         q.title = "FileBasket";
@@ -434,10 +435,10 @@ void BasketPane::properties()
         return;
     }
     const int row = scopeRows().first;
-    const std::string path = g.text(row, 0).toStdString();
+    const std::string path = platform::ss(g.text(row, 0));
     files::talk().busyPointer(true);
     w_.infoForm()->activate(InfoForm::Variant::File);
-    w_.infoForm()->setWindowTitle(QString::fromStdString(path));
+    w_.infoForm()->setWindowTitle(platform::qs(path));
     files::GetFileProperties(session_.state, path, 0);
     w_.infoForm()->fillFromProperties();
     files::talk().busyPointer(false);
@@ -449,14 +450,14 @@ void BasketPane::prepareSaveDefault()
 {
     basketSaveCaption_ = defaultBasketCaption(basketSaveCaption_, main_.port().currentFolder(),
                                              session_.state.Options.TempFolder);
-    actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
+    actions_["SBDefaultx"]->setText(platform::qs(basketSaveCaption_));
 }
 
 void BasketPane::saveDefault()
 {
     prepareSaveDefault();
     if (SaveBasketFile(session_.basket, basketSaveCaption_, markerKey_))
-        actions_["SBDefaultx"]->setText(QString::fromStdString(basketSaveCaption_));
+        actions_["SBDefaultx"]->setText(platform::qs(basketSaveCaption_));
 }
 
 void BasketPane::saveSelected()
@@ -465,13 +466,13 @@ void BasketPane::saveSelected()
         tell("nothing to save");
         return;
     }
-    QString folder = QString::fromStdString(main_.port().currentFolder());
+    QString folder = platform::qs(main_.port().currentFolder());
     const QString path = AskFileName(&w_, 1, "Select file to save FileBasket",
                                      QString("Basket Files (*.bsk)") + QChar(0) + "*.bsk" + QChar(0), "", folder);
     if (path.isEmpty())
         return;
-    if (SaveBasketFile(session_.basket, path.toStdString(), markerKey_)) {
-        basketSaveCaption_ = path.toStdString();
+    if (SaveBasketFile(session_.basket, platform::ss(path), markerKey_)) {
+        basketSaveCaption_ = platform::ss(path);
         actions_["SBDefaultx"]->setText(path);
     }
 }
@@ -497,7 +498,7 @@ void BasketPane::mouseMoved(int row)
     const auto& g = session_.basket.grid;
     if (g.rows() < 2)
         return;
-    files::SetViewStatus1(w_, row > 0 ? g.text(row, 2).toStdString() : std::string());
+    files::SetViewStatus1(w_, row > 0 ? platform::ss(g.text(row, 2)) : std::string());
     session_.state.BasketDragRow = std::max(0, row);
 }
 

@@ -9,6 +9,7 @@
 #include "files/session.h"
 #include "files/qt/dialog_talk.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,14 +92,14 @@ void CopyAndFind::copy()
             c1 = sel.first().rightColumn();
         }
         cb->clear();
-        cb->setText(QString::fromStdString(gridBlockText(m, r1, c1, r0, c0)));
+        cb->setText(platform::qs(gridBlockText(m, r1, c1, r0, c0)));
         tell("grid cells copied to clipboard");
         tell("grid copied to clipboard, use CTRL-V to paste");
         break;
     }
     case CopyRule::Basket:
         cb->clear();
-        cb->setText(QString::fromStdString(wholeGridText(session_.basket.grid)));
+        cb->setText(platform::qs(wholeGridText(session_.basket.grid)));
         tell("grid copied to clipboard");
         tell("grid copied to clipboard, use CTRL-V to paste");
         break;

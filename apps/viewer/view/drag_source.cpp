@@ -1,5 +1,7 @@
 #include "apps/viewer/view/drag_source.h"
 
+#include "platform/qt_text.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 

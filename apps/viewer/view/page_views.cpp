@@ -16,6 +16,7 @@
 #include "files/view_kinds.h"
 #include "files/view_window.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -189,7 +190,7 @@ void PageViews::collectBasketPictures()
     list.clear();
     const auto& g = session_.basket.grid;
     for (int r = 1; r < g.rows(); ++r) {
-        const std::string t = g.text(r, 2).toStdString();
+        const std::string t = platform::ss(g.text(r, 2));
         const auto dot = t.rfind('.');
         if (dot == std::string::npos)
             continue;
@@ -383,11 +384,11 @@ void PageViews::iconRightClick(int n)
         if (icons_.images().empty())
             return;
     }
-    QString folder = QString::fromStdString(main_.port().currentFolder());
-    const QString target = AskFileName(&w_, 1, QString::fromStdString("Select file to save icon#" + platform::numberText(n)),
+    QString folder = platform::qs(main_.port().currentFolder());
+    const QString target = AskFileName(&w_, 1, platform::qs("Select file to save icon#" + platform::numberText(n)),
                                        QString("Icon Files (*.ico)") + QChar(0) + "*.ico" + QChar(0), "", folder);
     if (!target.isEmpty())
-        SaveIconImage(icons_, n, target.toStdString());
+        SaveIconImage(icons_, n, platform::ss(target));
     ++st.IconSaveCount;
 }
 

@@ -3,10 +3,13 @@
 #include "files/paths.h"
 #include "imaging/picture/pcx_reader.h"
 #include "platform/files.h"
+#include "platform/qt_files.h"
 #include "platform/qt_text.h"
 
 #include <QImageReader>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace viewer {
@@ -29,10 +32,14 @@ QImage loadPicture(const std::string& path, std::string* why)
     std::string reason;
     if (!platform::readStart(path, 0, &reason))
         return fail(reason);
-    QImageReader reader(platform::qs(path));
+    // Opened by the name's own bytes, whatever they are.
+    const auto file = platform::openForReading(path);
+    if (!file)
+        return fail(std::strerror(errno));
+    QImageReader reader(file.get());
     reader.setDecideFormatFromContent(true);
     const QImage img = reader.read();
-    return img.isNull() ? fail(reader.errorString().toStdString()) : img;
+    return img.isNull() ? fail(platform::ss(reader.errorString())) : img;
 }
 
 } // namespace viewer

@@ -62,7 +62,7 @@ bool SheetViews::eventFilter(QObject* watched, QEvent* event)
         // table's rows go after the text "MDB".
         const auto& m = ui_.tableGrid->model();
         const QString before = shownContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
-        files::SetViewStatus1(w_, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
+        files::SetViewStatus1(w_, row > 0 ? platform::ss((before + m.text(row, 1))) : std::string());
     }
     return false;
 }
@@ -188,22 +188,22 @@ void SheetViews::openTreeNode(int node)
 void SheetViews::showSystemInformation()
 {
     infoTree_.clear();
-    infoTree_.add("", "R", QSysInfo::machineHostName().toStdString(), "8");
+    infoTree_.add("", "R", platform::ss(QSysInfo::machineHostName()), "8");
     infoTree_.add("R", "R1", "System Sofware/Hardware", "8");
     infoTree_.add("R", "R2", "Memory", "3");
     infoTree_.add("R", "R3", "Drives", "5");
     infoTree_.ensureVisible(infoTree_.find("R3"));
     const QString user = qEnvironmentVariable("USER");
     const std::string lines[12] = {
-        "User Name            = " + user.toStdString(),
-        "Computer Name        = " + QSysInfo::machineHostName().toStdString(),
+        "User Name            = " + platform::ss(user),
+        "Computer Name        = " + platform::ss(QSysInfo::machineHostName()),
         "Registered User      = ",
         "Registered Company   = ",
-        "Operating System     = " + QSysInfo::prettyProductName().toStdString(),
-        "Version              = " + QSysInfo::kernelVersion().toStdString(),
-        "Minor Version No     = " + QSysInfo::productVersion().toStdString(),
-        "OS Build             = " + QSysInfo::buildAbi().toStdString(),
-        "Processor Type       = " + QSysInfo::currentCpuArchitecture().toStdString(),
+        "Operating System     = " + platform::ss(QSysInfo::prettyProductName()),
+        "Version              = " + platform::ss(QSysInfo::kernelVersion()),
+        "Minor Version No     = " + platform::ss(QSysInfo::productVersion()),
+        "OS Build             = " + platform::ss(QSysInfo::buildAbi()),
+        "Processor Type       = " + platform::ss(QSysInfo::currentCpuArchitecture()),
         "Processors Installed = " + std::to_string(std::max(1u, std::thread::hardware_concurrency())),
         "Keyboard Type        = ",
         "No. of Function Keys = ",
@@ -250,16 +250,16 @@ void SheetViews::showSystemInformation()
         const std::string key = "Rd" + std::to_string(++n);
         const std::string typeText = driveTypeText(type);
         picture = drivePicture(typeText, picture);
-        infoTree_.add("R", key, "Disk " + s.rootPath().toStdString(), picture ? std::to_string(picture) : "");
+        infoTree_.add("R", key, "Disk " + platform::ss(s.rootPath()), picture ? std::to_string(picture) : "");
         const std::uint64_t total64 = static_cast<std::uint64_t>(std::max<qint64>(0, s.bytesTotal()));
         const std::uint64_t used64 = total64 - std::min<std::uint64_t>(total64, static_cast<std::uint64_t>(std::max<qint64>(0, s.bytesFree())));
-        const std::string name = s.name().isEmpty() ? "NoName" : s.name().toStdString();
+        const std::string name = s.name().isEmpty() ? "NoName" : platform::ss(s.name());
         const std::string lines5[] = {
             "Drive Type           = " + typeText,
             "Total disk space     = " + files::FormatSize(static_cast<double>(total64)),
             "Used disk space      = " + files::FormatSize(static_cast<double>(used64)),
             "Volumelabel          = " + name,
-            "Serial Number        = " + (s.device().isEmpty() ? std::string("0000-0000") : s.device().toStdString()),
+            "Serial Number        = " + (s.device().isEmpty() ? std::string("0000-0000") : platform::ss(s.device())),
         };
         for (int i = 0; i < 5; ++i)
             infoTree_.add(key, key + std::to_string(i + 2), lines5[i], "3");

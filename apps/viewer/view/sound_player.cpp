@@ -1,5 +1,6 @@
 #include "apps/viewer/view/sound_player.h"
 
+#include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
@@ -11,7 +12,7 @@ namespace {
 // reports length 0, and the media library loads only with the first sound.
 class MediaSoundDevice : public SoundDevice {
 public:
-    void open(const std::string& path) override { device_->open(QString::fromStdString(path)); }
+    void open(const std::string& path) override { device_->open(platform::qs(path)); }
     void play() override { device_->play(); }
     void pause() override { device_->pause(); }
     void stop() override { device_->stop(); }

@@ -2,6 +2,7 @@
 
 #include "apps/viewer/view/engine/text_views.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,7 +16,7 @@ namespace {
 QTextCharFormat formatOf(const files::RtfRun& run, const QFont& base)
 {
     QTextCharFormat f;
-    QFont font = run.font.empty() ? base : platform::screenFont(QString::fromStdString(run.font), 10);
+    QFont font = run.font.empty() ? base : platform::screenFont(platform::qs(run.font), 10);
     font.setPointSizeF(run.halfPoints / 2.0);
     font.setBold(run.bold);
     font.setItalic(run.italic);
@@ -43,7 +44,7 @@ bool insertRuns(QTextCursor& c, const files::RtfParagraph& p, const QFont& base)
     bool broken = false;
     qsizetype line = c.positionInBlock();
     for (const auto& run : p.runs) {
-        const auto shown = shownText(QString::fromStdString(run.text));
+        const auto shown = shownText(platform::qs(run.text));
         broken = broken || shown.broken;
         const QTextCharFormat f = formatOf(run, base);
         QStringView rest(shown.text);

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -66,7 +67,7 @@ bool TextPane::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == ui_.documentFrame || watched == ui_.documentPicture) && event->type() == QEvent::MouseButtonDblClick) {
         if (oleExtension_ == ".PPT" || oleExtension_ == ".VSD" || oleExtension_ == ".MPP")
-            platform::openWithDesktop(QString::fromStdString(olePath_));
+            platform::openWithDesktop(platform::qs(olePath_));
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -77,7 +78,7 @@ void TextPane::showTextFile(const std::string& path)
     session_.state.ViewMode = files::ViewKind::Text;
     const auto& o = session_.state.Options;
     ui_.textBox->setReadOnly(true);
-    ui_.textBox->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
+    ui_.textBox->setFont(platform::screenFont(platform::qs(o.ViewFontName), o.ViewFontSize));
     clearText();
     ui_.textBox->raise();
     ui_.textBox->show();
@@ -95,7 +96,7 @@ void TextPane::showTextFile(const std::string& path)
         }
     }
     const std::string text = platform::decodeUserText(start->bytes, start->cut());
-    textFill_->start(QString::fromStdString(text), tail());
+    textFill_->start(platform::qs(text), tail());
     noteBrokenLines();
 }
 
@@ -106,7 +107,7 @@ void TextPane::showDocumentText(const std::string& path)
     const auto start = readShownStart(path);
     if (!start)
         return;
-    textFill_->start(QString::fromStdString(documentText(start->bytes)), tail());
+    textFill_->start(platform::qs(documentText(start->bytes)), tail());
     noteBrokenLines();
     ui_.textBox->raise();
     ui_.textBox->show();
@@ -133,7 +134,7 @@ std::optional<platform::FileStart> TextPane::readShownStart(const std::string& p
 
 QString TextPane::tail() const
 {
-    return textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_);
+    return textNote_.empty() ? QString() : platform::qs("\n\n" + textNote_);
 }
 
 void TextPane::noteBrokenLines()
@@ -150,8 +151,8 @@ void TextPane::showWebPage(const std::string& path)
     ui_.tree->lower();
     // Local files only: the browser follows no address off this machine and
     // runs no scripts.
-    ui_.webPage->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
-    ui_.webPage->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    ui_.webPage->setSearchPaths({platform::qs(std::filesystem::path(path).parent_path().string())});
+    ui_.webPage->setSource(QUrl::fromLocalFile(platform::qs(path)));
     ui_.webPage->raise();
     ui_.webPage->show();
     session_.state.ViewMode = files::ViewKind::Web;
@@ -174,7 +175,7 @@ void TextPane::showOleDocument(const std::string& extension, const std::string& 
             img.size().boundedTo(ui_.documentPicture->size()) == img.size() ? img
                                                                     : img.scaled(ui_.documentPicture->size(), Qt::KeepAspectRatio)));
     } else {
-        ui_.documentPicture->setText(QString::fromStdString(files::FileNameOf(path)));
+        ui_.documentPicture->setText(platform::qs(files::FileNameOf(path)));
     }
     ui_.documentFrame->show();
     ui_.documentFrame->raise();
@@ -193,15 +194,15 @@ void TextPane::showVideo(const std::string& path)
         screen->setGeometry(0, 0, 480, 360);
         videoPlayer_ = platform::makeMediaDevice(screen);
     }
-    videoPlayer_->open(QString::fromStdString(path));
+    videoPlayer_->open(platform::qs(path));
     video_->show();
     videoPlayer_->play();
 }
 
 void TextPane::showFontSample(const std::string& path)
 {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
-    QRawFont raw(QString::fromStdString(path), 16);
+    const int id = QFontDatabase::addApplicationFont(platform::qs(path));
+    QRawFont raw(platform::qs(path), 16);
     const QString face = raw.isValid() ? raw.familyName() : QString();
     files::ClearViewWindow(session_.state, w_);
     ui_.textBox->clear();

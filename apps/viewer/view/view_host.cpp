@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,29 +92,30 @@ int main(int argc, char** argv)
     files::setDialogTalkOwner(&v);
     v.resize(900, 640);
     v.show();
-    const QStringList args = app.arguments();
+    // The arguments' own bytes: a file's name need not be UTF-8.
+    const std::vector<std::string> args(argv, argv + argc);
     QTimer::singleShot(200, &v, [&] {
         if (args.size() >= 2 && args[1] == "--basket") {
-            for (int i = 2; i < args.size(); ++i) {
-                const std::string p = args[i].toStdString();
+            for (std::size_t i = 2; i < args.size(); ++i) {
+                const std::string p = args[i];
                 files::AddFileToBasket(session, v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
                                        files::FileNameOf(p), files::NodeKind::ListedFile, "", files::Confirm::No);
             }
             v.basket().refresh();
             v.basket().action("BasketViewHidex")->trigger();
         } else if (args.size() >= 2 && args[1] == "--thumbs") {
-            for (int i = 2; i < args.size(); ++i)
-                services.pictures.push_back(args[i].toStdString());
+            for (std::size_t i = 2; i < args.size(); ++i)
+                services.pictures.push_back(args[i]);
             v.pages().showPictureThumbnails();
         } else if (args.size() >= 4 && args[1] == "--zip") {
-            const std::string why = viewer::viewZipEntry(v, args[2].toStdString(), args[3].toStdString(), 1, false);
+            const std::string why = viewer::viewZipEntry(v, args[2], args[3], 1, false);
             if (!why.empty())
                 viewer::tell(why, viewer::kViewTitle);
         } else if (args.size() >= 3) {
-            const std::string p = args[1].toStdString();
-            const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);
+            const std::string p = args[1];
+            const std::string extension = args.size() >= 4 ? args[3] : files::GetExtension(p);
             const bool icons = extension == "VI";
-            const auto number = platform::leadingNumberInRange<int>(args[2].toStdString());
+            const auto number = platform::leadingNumberInRange<int>(args[2]);
             if (!number) {
                 std::fprintf(stderr, "viewer_view_host: the view kind %s\n", number.reason.c_str());
                 QCoreApplication::exit(2);

@@ -3,6 +3,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/sound_controls.h"
 #include "files/paths.h"
+#include "platform/qt_text.h"
 #include "platform/units.h"
 
 #include <QEvent>
@@ -41,17 +42,17 @@ QLabel* ViewStatusBar::panel(int number) const
 
 std::string ViewStatusBar::text(int panel) const
 {
-    return this->panel(panel)->text().toStdString();
+    return platform::ss(this->panel(panel)->text());
 }
 
 void ViewStatusBar::setText(int panel, const std::string& text)
 {
-    this->panel(panel)->setText(QString::fromStdString(text));
+    this->panel(panel)->setText(platform::qs(text));
 }
 
 void ViewStatusBar::setTip(const std::string& text)
 {
-    bar_->setToolTip(QString::fromStdString(text));
+    bar_->setToolTip(platform::qs(text));
 }
 
 int ViewStatusBar::panelWidth(int panel) const
@@ -73,7 +74,7 @@ void ViewStatusBar::mouseMoved(int x)
 {
     const bool over1 = x >= path_->x() && x < path_->x() + path_->width();
     const bool over2 = x >= note_->x() && x < note_->x() + note_->width();
-    std::string tip = bar_->toolTip().toStdString();
+    std::string tip = platform::ss(bar_->toolTip());
     const Mp3Class& player = sound_.player();
     if (over1) {
         if (text(1).rfind("icon", 0) == 0 || text(2).rfind("icon", 0) == 0) {
@@ -96,7 +97,7 @@ void ViewStatusBar::mouseMoved(int x)
     } else {
         return;
     }
-    if (tip != bar_->toolTip().toStdString())
+    if (tip != platform::ss(bar_->toolTip()))
         setTip(tip);
 }
 

@@ -14,6 +14,9 @@
 #include "apps/viewer/main/window_arrangement.h"
 
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/page_box.h"
+#include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
@@ -39,10 +42,12 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"
+#include "tests/support/byte_names.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
@@ -178,7 +183,7 @@ protected:
     {
         QApplication::processEvents();
         const auto items =
-            w->filePane().treeView()->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+            w->filePane().treeView()->findItems(platform::qs(text), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1) << text;
         w->filePane().treeView()->scrollToItem(items.front());
         const QPoint at =
@@ -1697,6 +1702,112 @@ TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
         EXPECT_EQ(dialogs.unexpected(), 0);
         EXPECT_EQ(w->fileTree().childCount(fileNode("four.ace")), 0) << "no entry is listed";
     }
+}
+
+// A name is bytes. A folder of names that are not UTF-8 (one for every byte
+// from 0x80 up, each shown with the same mark, and mixed ones): each is
+// viewed by a double-click, its properties shown and copied; all go to the
+// basket, which is saved to a basket file and loaded back from it.
+TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
+{
+    const std::string odd = root.path().toStdString() + "/old caf\xE9/";
+    const std::vector<std::string> names = testsupport::namesInAnyBytes();
+    const testsupport::RemovedAtEnd oddGoes{odd}, copiesGo{dest};
+    auto contentOf = [&](std::size_t i) { return "content of file " + std::to_string(i); };
+    for (std::size_t i = 0; i < names.size(); ++i)
+        fx::writeFile(odd + names[i], contentOf(i));
+    start();
+    w->folderPane().listFolder(odd);
+    ASSERT_EQ(w->fileTree().count(), static_cast<int>(names.size()) + 1);
+    // The folder's own name comes back from the history box.
+    w->folderPane().listFolder(data);
+    int back = -1;
+    for (int i = 0; i < w->folderPane().historyBox()->ListCount(); ++i)
+        if (platform::ss(w->folderPane().historyBox()->List(i)) == odd)
+            back = i;
+    ASSERT_GE(back, 0);
+    w->folderPane().historyChosen(back);
+    ASSERT_EQ(w->fileTree().count(), static_cast<int>(names.size()) + 1);
+    EXPECT_EQ(w->fileTree().node(1).text, odd.substr(0, odd.size() - 1));
+    // On the start of its row in the pane: the list runs past the window's
+    // bottom, and the longest name past its edge.
+    auto doubleClickName = [&](const std::string& name) {
+        auto* tree = w->filePane().treeView();
+        const auto items = tree->findItems(platform::qs(name), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        tree->scrollToItem(items.front());
+        const QRect row = tree->visualItemRect(items.front());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(std::max(row.left(), 0) + 10, row.center().y()));
+        QApplication::processEvents();
+    };
+    auto& v = w->view();
+    auto* info = v.infoForm();
+    ASSERT_NE(info, nullptr);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        SCOPED_TRACE(testing::PrintToString(name));
+        talk.asked.clear();
+        doubleClickName(name);
+        EXPECT_EQ(v.request().folder + v.request().name, odd + name);
+        for (int k = 0; k < 100000 && v.textPane().textFill()->running(); ++k)
+            QApplication::processEvents();
+        EXPECT_EQ(v.textPane().textBox()->toPlainText().toStdString(), contentOf(i));
+        EXPECT_TRUE(texts().empty()) << texts().front();
+
+        fileMenu(fileNode(name), "File1Propx");
+        EXPECT_EQ(platform::ss(info->windowTitle()), odd + name);
+        EXPECT_EQ(info->valueLabel(8)->text().toStdString(), platform::formatNumberForUser(static_cast<double>(contentOf(i).size()), "###,###,###"));
+        EXPECT_FALSE(info->valueLabel(12)->text().isEmpty()) << "its type, found on disk";
+        EXPECT_NE(info->valueLabel(1)->text(), "1/1/1601 0:0:0") << "its creation time, found on disk";
+
+        talk.folders.push_back(dest);
+        fileMenu(fileNode(name), "Ex2Newx");
+        EXPECT_EQ(fx::readFile(dest + name), contentOf(i));
+    }
+
+    // A picture so named is read by its own bytes too.
+    const std::string picture = odd + "pic caf\xE9 \xFF.png";
+    QImage red(7, 5, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(root.path() + "/red.png"));
+    fs::rename(root.path().toStdString() + "/red.png", picture);
+    w->folderPane().listFolder(odd);
+    talk.asked.clear();
+    doubleClickName(platform::nameOf(picture));
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
+    EXPECT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(v.pictureView().picture()->picture().size(), QSize(7, 5));
+    fs::remove(picture);
+    w->folderPane().listFolder(odd);
+
+    // Every file into the basket, its grid holding each path as it is.
+    fileMenu(1, "AddNode2Basketx");
+    ASSERT_EQ(session.basket.fileCount(), static_cast<int>(names.size()));
+    auto basketPaths = [&] {
+        std::vector<std::string> paths;
+        for (int r = 1; r < session.basket.grid.rows(); ++r) {
+            EXPECT_EQ(platform::ss(session.basket.grid.text(r, 0)), platform::ss(session.basket.grid.text(r, 2)));
+            paths.push_back(platform::ss(session.basket.grid.text(r, 2)));
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    };
+    std::vector<std::string> want;
+    for (const auto& n : names)
+        want.push_back(odd + n);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(basketPaths(), want);
+
+    // Saved as the default basket file of the listed folder, then loaded
+    // back by a double-click on it: the same paths in the grid and the tree.
+    v.basket().action("SBDefaultx")->trigger();
+    ASSERT_TRUE(fs::exists(odd + "temp.bsk"));
+    session.basket.grid.setRows(1);
+    w->folderPane().listFolder(odd);
+    doubleClickName("temp.bsk");
+    EXPECT_EQ(basketPaths(), want);
+    for (const auto& path : want)
+        EXPECT_TRUE(w->fileTree().has("[temp.bsk]" + path)) << testing::PrintToString(path);
 }
 
 TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)

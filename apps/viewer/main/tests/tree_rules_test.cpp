@@ -288,6 +288,47 @@ TEST(OneFileCopy, AFailedCopyLeavesTheOldDestinationWhole)
     EXPECT_EQ(fx::treeOf(ro), std::vector<std::string>{"r.txt"});
 }
 
+// An appended or removed path leaves every other path as it was, whichever
+// form the file was in and whichever the new path needs: names whose code
+// page bytes spell UTF-8, and names that are no UTF-8 at all.
+TEST(BasketFiles, AppendAndRemoveKeepEveryNameByteForByte)
+{
+    Folder d;
+    const std::string key(ScrambleKeys::kDefaultMarkerKey);
+    const std::string marker = basketMarker(key);
+    struct Base {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> paths;
+    };
+    const Base bases[] = {
+        {"code page", basketFileBytes({"/a/caf\xC3\xA9.txt"}, key), {"/a/caf\xC3\xA9.txt"}},
+        {"UTF-8", basketFileBytes({"/a/\xE6\x97\xA5.txt"}, key), {"/a/\xE6\x97\xA5.txt"}},
+        {"not UTF-8", basketFileBytes({"/a/lat1_caf\xE9.txt"}, key), {"/a/lat1_caf\xE9.txt"}},
+        {"older writer", marker + "\r\n/a/caf\xE9.txt\r\n/b/\xE6\x97\xA5.txt\r\n", {"/a/caf\xC3\xA9.txt", "/b/\xE6\x97\xA5.txt"}},
+    };
+    const std::string added[] = {
+        "docs/\xC3\x83\xC2\xA9.txt", // "Ã©"
+        "\xC3\x82\xC2\xA3 price.txt", // "Â£"
+        "/c/caf\xC3\xA9.txt",
+        "/c/bad\xFF\xFEname.txt",
+        "/c/\xE6\x96\x87.txt",
+    };
+    for (const auto& base : bases)
+        for (const auto& path : added) {
+            SCOPED_TRACE(std::string(base.what) + " + " + path);
+            const std::string bsk = d.str() + "k.bsk";
+            fx::writeFile(bsk, base.bytes);
+            ASSERT_TRUE(AppendBasketPath(bsk, path, key));
+            std::vector<std::string> want = base.paths;
+            want.push_back(path);
+            EXPECT_EQ(readBasketFile(bsk, key).paths, want);
+            ASSERT_TRUE(RemoveBasketEntry(bsk, base.paths.front(), key));
+            want.erase(want.begin());
+            EXPECT_EQ(readBasketFile(bsk, key).paths, want);
+        }
+}
+
 TEST(BasketFiles, AppendAndRemoveRewriteWhole)
 {
     Folder d;

@@ -1,6 +1,7 @@
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 
 #include "files/paths.h"
+#include "platform/qt_text.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,10 +20,10 @@ bool TempFolders::choose(const std::string& chosen)
     if (c.size() >= 2 && c[1] == ':')
         c.clear();
     if (c.empty())
-        c = QDir::tempPath().toStdString();
+        c = platform::ss(QDir::tempPath());
     if (!files::EnsureFolderExists(c))
         return false;
-    auto dir = std::make_unique<QTemporaryDir>(QString::fromStdString(c) + "QavView-XXXXXX");
+    auto dir = std::make_unique<QTemporaryDir>(platform::qs(c) + "QavView-XXXXXX");
     if (!dir->isValid())
         return false;
     dirs_.push_back(std::move(dir));
@@ -34,7 +35,7 @@ std::string TempFolders::path() const
 {
     if (dirs_.empty())
         return {};
-    return dirs_.back()->path().toStdString() + "/";
+    return platform::ss(dirs_.back()->path()) + "/";
 }
 
 void TempFolders::removeAll()

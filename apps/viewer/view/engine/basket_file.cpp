@@ -8,6 +8,7 @@
 #include "files/talk.h"
 #include "files/view_kinds.h"
 #include "platform/files.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -19,10 +20,23 @@ namespace {
 
 constexpr const char* kPlain = "FileBasket";
 
-// The file's lines as text. A file after the UTF-8 mark follows the suite's
-// rule for names (platform::decodeTextFile); one without it may come from
-// the older writer, which chose the code page line by line, and is read so.
-std::vector<std::string> basketLines(std::string_view bytes)
+void addRow(files::FileBasket& basket, const std::string& path)
+{
+    platform::GridModel& g = basket.grid;
+    const int r = g.rows();
+    g.setRows(r + 1);
+    g.setText(r, 0, platform::qs(path));
+    g.setText(r, 1, platform::qs(files::FileNameOf(path)));
+    g.setText(r, 2, platform::qs(path));
+    g.setText(r, 3, QString::number(files::SafeFileLen(path)));
+}
+
+} // namespace
+
+// A file after the UTF-8 mark follows the suite's rule for names
+// (platform::decodeTextFile); one without it may come from the older writer,
+// which chose the code page line by line, and is read so.
+std::vector<std::string> basketFileLines(std::string_view bytes)
 {
     if (bytes.starts_with(platform::kUtf8Bom))
         return platform::splitTextLines(bytes);
@@ -31,19 +45,6 @@ std::vector<std::string> basketLines(std::string_view bytes)
         line = platform::decodeUserText(line);
     return lines;
 }
-
-void addRow(files::FileBasket& basket, const std::string& path)
-{
-    platform::GridModel& g = basket.grid;
-    const int r = g.rows();
-    g.setRows(r + 1);
-    g.setText(r, 0, QString::fromStdString(path));
-    g.setText(r, 1, QString::fromStdString(files::FileNameOf(path)));
-    g.setText(r, 2, QString::fromStdString(path));
-    g.setText(r, 3, QString::number(files::SafeFileLen(path)));
-}
-
-} // namespace
 
 std::string basketMarker(const std::string& key)
 {
@@ -61,7 +62,7 @@ BasketFileRead readBasketFile(const std::string& path, const std::string& key)
     const auto bytes = platform::readBytes(path);
     if (!bytes)
         return r;
-    const auto lines = basketLines(*bytes);
+    const auto lines = basketFileLines(*bytes);
     if (lines.empty() || !isBasketMarker(lines[0], key)) {
         r.status = BasketFileRead::Status::NotBasket;
         return r;
@@ -96,7 +97,7 @@ bool IsBasketFile(const std::string& nodeText, const std::string& path, const st
     const auto bytes = platform::readBytes(path);
     if (!bytes)
         return false;
-    const auto lines = basketLines(*bytes);
+    const auto lines = basketFileLines(*bytes);
     return !lines.empty() && isBasketMarker(lines[0], key);
 }
 
@@ -116,7 +117,7 @@ bool SaveBasketFile(const files::FileBasket& basket, const std::string& path, co
     const platform::GridModel& g = basket.grid;
     std::vector<std::string> paths;
     for (int r = 1; r < g.rows(); ++r)
-        paths.push_back(g.text(r, 2).toStdString());
+        paths.push_back(platform::ss(g.text(r, 2)));
     const platform::WriteResult written = platform::writeAtomic(path, basketFileBytes(paths, key));
     files::talk().busyPointer(false);
     if (!written) {

@@ -14,6 +14,7 @@
 #include "files/view_window.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace viewer {
@@ -30,6 +31,10 @@ struct BasketFileRead {
 BasketFileRead readBasketFile(const std::string& path, const std::string& key);
 // The file's bytes for a list of paths.
 std::string basketFileBytes(const std::vector<std::string>& paths, const std::string& key);
+// Every line of a basket file's bytes as text, the marker first, as the
+// reader takes them (empty and repeated lines included), so an append or a
+// removal rewrites the whole list through basketFileBytes' one rule.
+std::vector<std::string> basketFileLines(std::string_view bytes);
 // Whether the file of a file-tree node (its text the name, `path` its key) is
 // a basket file: a ".bsk" name and the marker on its first line.
 bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key);

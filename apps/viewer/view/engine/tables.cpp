@@ -1,6 +1,7 @@
 #include "apps/viewer/view/engine/tables.h"
 
 #include "files/paths.h"
+#include "platform/qt_text.h"
 
 #include <algorithm>
 
@@ -18,13 +19,13 @@ void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
     const int n = static_cast<int>(sheet.fieldNames.size());
     grid = platform::GridModel(1, n + 1, 1, 1);
     for (int i = 0; i < n; ++i)
-        grid.setText(0, i + 1, QString::fromStdString(columnLetters(i)));
+        grid.setText(0, i + 1, platform::qs(columnLetters(i)));
     auto addRow = [&](const std::string& number, const std::vector<std::string>& values) {
         const int r = grid.rows();
         grid.setRows(r + 1);
-        grid.setText(r, 0, QString::fromStdString(number));
+        grid.setText(r, 0, platform::qs(number));
         for (int c = 0; c < n && c < static_cast<int>(values.size()); ++c)
-            grid.setText(r, c + 1, QString::fromStdString(values[static_cast<std::size_t>(c)]));
+            grid.setText(r, c + 1, platform::qs(values[static_cast<std::size_t>(c)]));
     };
     addRow("1", sheet.fieldNames);
     int number = 1;
@@ -110,14 +111,14 @@ void fillTableGrid(platform::GridModel& grid, const TableData& table)
     const int n = static_cast<int>(table.fieldNames.size());
     grid = platform::GridModel(1, n + 1, 1, 1);
     for (int c = 0; c < n; ++c)
-        grid.setText(0, c + 1, QString::fromStdString(table.fieldNames[static_cast<std::size_t>(c)]));
+        grid.setText(0, c + 1, platform::qs(table.fieldNames[static_cast<std::size_t>(c)]));
     int i = 0;
     for (const auto& row : table.rows) {
         const int r = grid.rows();
         grid.setRows(r + 1);
         grid.setText(r, 0, QString::number(++i));
         for (int c = 0; c < n && c < static_cast<int>(row.size()); ++c)
-            grid.setText(r, c + 1, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            grid.setText(r, c + 1, platform::qs(row[static_cast<std::size_t>(c)]));
     }
     grid.setAlignment(0, 6);
 }

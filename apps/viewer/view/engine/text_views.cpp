@@ -1,6 +1,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 
 #include "files/paths.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -70,7 +71,7 @@ ShownText shownText(QStringView text)
 
 bool findInGrid(const platform::GridModel& grid, const std::string& text, int& row, int& col)
 {
-    const QString wanted = QString::fromStdString(text).toUpper();
+    const QString wanted = platform::qs(text).toUpper();
     const int lastCol = grid.cols() - 1, lastRow = grid.rows() - 1;
     while (true) {
         ++col;
@@ -124,7 +125,7 @@ std::string gridBlockText(const platform::GridModel& grid, int row, int col, int
         for (int c = c0; c <= c1; ++c) {
             if (c > c0)
                 out += '\t';
-            out += grid.text(r, c).toStdString();
+            out += platform::ss(grid.text(r, c));
         }
         out += "\r\n";
     }
