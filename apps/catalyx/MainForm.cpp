@@ -590,11 +590,11 @@ void MainForm::addFolderToTable()
         message(qs(r.emptyMessage));
         return;
     }
-    if (!r.unreadableMessage.empty())
-        message(qs(r.unreadableMessage));
     showMiddle(qs(state_.table.pathOf(1)));
     endTableProgress();
     selectTableRow(1);
+    if (!r.unreadableMessage.empty())
+        message(qs(r.unreadableMessage));
 }
 
 void MainForm::selectTableRow(int row)

@@ -288,8 +288,12 @@ int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& fold
         ShowNoFilesTree(s, w);
     }
     talk().busyPointer(false);
-    if (!why.empty())
+    if (!why.empty()) {
+        // Drawn first, so the message does not stand over the last folder's files.
+        w.freezeFileTree(true);
+        w.freezeFileTree(false);
         tellUnreadableFolder(folder, why);
+    }
     return count;
 }
 

@@ -127,7 +127,7 @@ std::optional<platform::FileStart> TextPane::readShownStart(const std::string& p
         textNote_ = cutNote(start->bytes.size(), start->size);
     // An archive no reader here lists is shown as its bytes, and says so.
     if (const std::string kind = files::UnlistedArchiveKind(start->bytes); !kind.empty())
-        textNote_ = "this " + kind + " archive cannot be listed here: its bytes are shown as text" +
+        textNote_ = "a " + kind + " archive: its entries cannot be listed here" +
                     (textNote_.empty() ? "" : "; " + textNote_);
     return start;
 }

@@ -344,7 +344,7 @@ TEST_F(ViewWindowTest, TheNotesUnderATextAreTrue)
         EXPECT_EQ(v->statusText(2), "");
     }
     const std::string sevenZip = std::string("7z\xBC\xAF\x27\x1C\x00\x04", 8) + std::string(24, '\x01');
-    const std::string note = "this 7z archive cannot be listed here: its bytes are shown as text";
+    const std::string note = "a 7z archive: its entries cannot be listed here";
     view(file("pack.7z", sevenZip), files::ViewKind::Text);
     waitForFill();
     EXPECT_EQ(v->statusText(2), note);
