@@ -247,10 +247,8 @@ JpegEnd jpegEnd(std::string_view b)
 struct JpegProgress {
     bool ranOut = false;      // the bytes ended before libjpeg was done
     bool header = false;      // the frame header was read
-    bool ended = false;       // every step to the end marker was taken
     int height = 0;
     bool progressive = false;
-    int scans = 0;            // scans begun
     int lostInScan = 0;       // the scan whose coded data the end cut, 0: none
     long rowsBeforeLoss = 0;  // the rows that scan had covered by then
     bool everyComponent = false;
@@ -323,11 +321,9 @@ bool consumeJpeg(j_decompress_ptr info, JpegReading* reading)
          step = jpeg_consume_input(info)) {
         if (step != JPEG_REACHED_SOS)
             continue;
-        ++out.scans;
         for (int i = 0; i < info->comps_in_scan; ++i)
             seen[info->cur_comp_info[i]->component_index] = true;
     }
-    out.ended = true;
     out.everyComponent = std::all_of(seen, seen + info->num_components, [](bool b) { return b; });
     if (out.progressive && info->coef_bits)
         for (int c = 0; c < info->num_components; ++c)

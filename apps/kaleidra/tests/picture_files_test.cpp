@@ -4,6 +4,8 @@
 
 
 #include <cctype>
+#include <cstdio> // jpeglib.h uses FILE without declaring it
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <regex>
@@ -16,6 +18,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <jpeglib.h>
 
 #include "apps/kaleidra/engine/iff_reader.h"
 #include "apps/kaleidra/engine/picture_damage.h"
@@ -765,6 +769,63 @@ TEST(PictureFiles, APictureTooLargeSaysItsSizeAndTheLimit)
     };
     for (const Case& c : kCases)
         EXPECT_EQ(loadError(dir, c.name, c.bytes), c.reason) << c.name;
+}
+
+namespace {
+
+// A sequential JPEG that sends each colour component in a scan of its own
+// (brightness, then the two colour differences), as some encoders do.
+std::string jpegScanPerComponent(const QImage& picture)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    static const jpeg_scan_info kScans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    info.scan_info = kScans;
+    info.num_scans = 3;
+    jpeg_start_compress(&info, TRUE);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+} // namespace
+
+// A JPEG that sends its colours in later scans has every row after its first
+// scan, but not all of each row: cut in a later scan, or between scans, it
+// says that its rows could be read only in part.
+TEST(PictureFiles, CutJpegWithAScanPerColourSaysItsRowsCameInPart)
+{
+    QTemporaryDir dir;
+    const QImage picture = photo(320, 240);
+    const std::string file = jpegScanPerComponent(picture);
+    const std::size_t second = scanStart(file, 2), third = scanStart(file, 3);
+    ASSERT_NE(third, std::string::npos) << "three scans";
+    ASSERT_EQ(scanStart(file, 4), std::string::npos);
+    EXPECT_EQ(kaleidra::jpegShortReason(file), "");
+    EXPECT_EQ(kaleidra::jpegShortReason(file.substr(0, file.size() - 2)), "") << "only the end marker lost";
+    const std::string inPart = "the file was cut short: its 240 rows could be read only in part";
+    EXPECT_EQ(loadError(dir, "second.jpg", file.substr(0, (second + third) / 2)), inPart);
+    EXPECT_EQ(loadError(dir, "between.jpg", file.substr(0, third)), inPart);
+    const std::string first = loadError(dir, "first.jpg", file.substr(0, second / 2));
+    EXPECT_TRUE(std::regex_match(first, std::regex("the file was cut short: [0-9]+ of the picture's 240 rows could be read")))
+        << first;
 }
 
 namespace {
