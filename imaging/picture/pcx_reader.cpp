@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/picture/picture_size.h"
+
 namespace picture {
 
 namespace {
@@ -61,13 +63,19 @@ std::vector<unsigned char> expandRuns(std::string_view data, std::size_t wanted)
 PcxDecode decodePcx(std::string_view file)
 {
     PcxDecode d;
+    // Every PCX file starts with the byte 10.
+    const bool signed10 = !file.empty() && file[0] == 10;
     if (file.size() < 128) {
-        d.error = "The file is too short to be a PCX picture.";
+        d.error = signed10 ? "The file ends inside its header." : "The file is not a PCX picture.";
         return d;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     d.header = parseHeader(bytes);
     d.headerRead = true;
+    if (!signed10) {
+        d.error = "The file is not a PCX picture.";
+        return d;
+    }
     const PcxHeader& h = d.header;
     const auto W = static_cast<std::int16_t>(h.XMax - h.XMin + 1);
     const auto H = static_cast<std::int16_t>(h.YMax - h.YMin + 1);
@@ -78,7 +86,7 @@ PcxDecode decodePcx(std::string_view file)
         return d;
     }
     if (static_cast<std::int64_t>(W) * H > kMaxReaderPixels) {
-        d.error = "The PCX picture is too large.";
+        d.error = tooLargeReason(W, H, decodedBytes(W, H, 32), decodedBytes(kMaxReaderPixels, 1, 32));
         return d;
     }
     enum Kind { Mono, Planar16, Packed16, Colour256, TrueColour } kind;
@@ -113,7 +121,7 @@ PcxDecode decodePcx(std::string_view file)
     // A run byte pair gives at most 63 bytes: a smaller file cannot hold the rows.
     const std::int64_t most = h.Encoding == 1 ? 63 * static_cast<std::int64_t>(data.size()) : static_cast<std::int64_t>(data.size());
     if (needed > most) {
-        d.error = "The PCX picture data is truncated.";
+        d.error = "The file ends before the picture's last row.";
         return d;
     }
     std::vector<unsigned char> rows;
@@ -122,7 +130,7 @@ PcxDecode decodePcx(std::string_view file)
     else
         rows.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(needed));
     if (static_cast<std::int64_t>(rows.size()) < needed) {
-        d.error = "The PCX picture data is truncated.";
+        d.error = "The file ends before the picture's last row.";
         return d;
     }
 

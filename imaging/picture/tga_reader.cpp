@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "imaging/picture/picture_size.h"
+
 namespace picture {
 
 namespace {
@@ -47,7 +49,7 @@ TgaDecode decodeTga(std::string_view file)
 {
     TgaDecode d;
     if (file.size() < 18) {
-        d.error = "The file is too short to be a TGA picture.";
+        d.error = "The file ends inside its header.";
         return d;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(file.data());
@@ -66,6 +68,13 @@ TgaDecode decodeTga(std::string_view file)
     h.ImageDescriptor = b[17];
     d.headerRead = true;
 
+    // A TGA file has no signature: a colour map kind or picture kind that no
+    // TGA file holds (any text does that) says the file is something else.
+    static constexpr int kKinds[] = {0, 1, 2, 3, 9, 10, 11, 32, 33};
+    if (h.ColorMapType > 1 || std::find(std::begin(kKinds), std::end(kKinds), h.ImageType) == std::end(kKinds)) {
+        d.error = "The file is not a TGA picture.";
+        return d;
+    }
     const int W = h.ImageWidth, H = h.ImageHeight, depth = h.PixelDepth;
     if (depth != 8 && depth != 16 && depth != 24 && depth != 32) {
         d.error = "TGA pictures of " + std::to_string(depth) + " bits a pixel cannot be shown.";
@@ -80,7 +89,7 @@ TgaDecode decodeTga(std::string_view file)
         return d;
     }
     if (static_cast<std::int64_t>(W) * H > kMaxReaderPixels) {
-        d.error = "The TGA picture is too large.";
+        d.error = tooLargeReason(W, H, decodedBytes(W, H, 32), decodedBytes(kMaxReaderPixels, 1, 32));
         return d;
     }
     std::size_t pos = 18 + h.IdLength;
@@ -99,7 +108,7 @@ TgaDecode decodeTga(std::string_view file)
         }
         const std::size_t mapBytes = static_cast<std::size_t>(h.ColorMapLength) * static_cast<std::size_t>(entryBytes);
         if (pos + mapBytes > file.size()) {
-            d.error = "The TGA picture data is truncated.";
+            d.error = "The file ends before the picture's colour map.";
             return d;
         }
         for (int i = 0; i < std::min<int>(h.ColorMapLength, 256); ++i) {
@@ -112,7 +121,7 @@ TgaDecode decodeTga(std::string_view file)
             palette[i] = qRgb(i, i, i);
     }
     if (pos > file.size()) {
-        d.error = "The TGA picture data is truncated.";
+        d.error = "The file ends before the picture's data.";
         return d;
     }
     const std::string_view data = file.substr(pos);
@@ -122,14 +131,14 @@ TgaDecode decodeTga(std::string_view file)
     // A run packet gives at most 128 pixels: a smaller file cannot hold them.
     const std::int64_t most = rle ? 128 * static_cast<std::int64_t>(data.size()) : static_cast<std::int64_t>(data.size()) / B;
     if (pixels > most) {
-        d.error = "The TGA picture data is truncated.";
+        d.error = "The file ends before the picture's last row.";
         return d;
     }
     std::string expanded;
     std::string_view px;
     if (rle) {
         if (!ExpandPackets(data, B, pixels, expanded)) {
-            d.error = "The TGA picture data is truncated.";
+            d.error = "The file ends before the picture's last row.";
             return d;
         }
         px = expanded;

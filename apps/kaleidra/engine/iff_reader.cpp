@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imaging/picture/bitmap_reader.h"
+#include "imaging/picture/picture_size.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -27,17 +28,24 @@ struct Chunk {
     std::size_t data = 0, size = 0;
 };
 
-IlbmPicture refuse(IlbmPicture p, const char* why)
+IlbmPicture refuse(IlbmPicture p, std::string why)
 {
     p.status = IlbmPicture::Status::CannotRead;
     p.image = QImage();
-    p.reason = why;
+    p.reason = std::move(why);
     return p;
 }
 
-bool sizeOk(const IlbmPicture& p)
+// Why the header's size is refused: 0, or more pixels than the readers take
+// (said in the picture readers' words); empty when it is not.
+std::string sizeRefusal(const IlbmPicture& p)
 {
-    return p.width > 0 && p.height > 0 && static_cast<std::int64_t>(p.width) * p.height <= picture::kMaxReaderPixels;
+    if (p.width <= 0 || p.height <= 0)
+        return "the picture's size is 0";
+    if (static_cast<std::int64_t>(p.width) * p.height <= picture::kMaxReaderPixels)
+        return {};
+    return picture::tooLargeReason(p.width, p.height, picture::decodedBytes(p.width, p.height, 32),
+                                   picture::decodedBytes(picture::kMaxReaderPixels, 1, 32));
 }
 
 // Amiga display modes in CAMG that change what the plane values mean.
@@ -87,8 +95,8 @@ IlbmPicture readPlanar(IlbmPicture p, const Planar& f)
         return refuse(p, "the picture is compressed in a way this program does not read");
     if (f.masking > 3)
         return refuse(p, "the picture's mask is of an unknown kind");
-    if (!sizeOk(p))
-        return refuse(p, "the picture's size is 0 or too large");
+    if (std::string why = sizeRefusal(p); !why.empty())
+        return refuse(p, std::move(why));
     const bool indexed = f.planes <= 8;
     if (indexed && f.cmap.size() < 3)
         return refuse(p, "the picture has no colour map (CMAP)");
@@ -169,7 +177,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
 {
     IlbmPicture p;
     if (bytes.size() < 4 || bytes.substr(0, 4) != "FORM") {
-        p.reason = "no FORM";
+        p.reason = "the file is not an IFF picture";
         return p;
     }
     if (bytes.size() < 12)
@@ -229,8 +237,8 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
         return refuse(p, "the form is neither a planar (ILBM) nor a chunky (PBM) picture");
     if (planes != 8 || compression != 1)
         return refuse(p, "a chunky picture other than 256 colours with byte-run compression");
-    if (!sizeOk(p))
-        return refuse(p, "the picture's size is 0 or too large");
+    if (std::string why = sizeRefusal(p); !why.empty())
+        return refuse(p, std::move(why));
     if (!cmap || cmap->size < 3)
         return refuse(p, "the picture has no colour map (CMAP)");
     if (!body)

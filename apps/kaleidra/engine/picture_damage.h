@@ -1,4 +1,4 @@
-// Why a PNG, TIFF or GIF file cannot be shown whole, in the words the other
+// Why a PNG, TIFF, GIF or JPEG file cannot be shown whole, in the words the other
 // readers use ("the file ends before the picture's data"): the file's bytes
 // are walked, never trusted, and nothing is allocated from their sizes.
 #pragma once
@@ -14,6 +14,15 @@ namespace kaleidra {
 // kind of file. Qt's reader would
 // otherwise show the missing rows black without a word.
 std::string gifShortReason(std::string_view bytes);
+
+// For a JPEG file cut before its end: that it was cut and how many rows of
+// its picture could be read ("the file was cut short: 648 of the picture's
+// 1080 rows could be read"; a progressive file cut after its first pass
+// says that only a coarse picture could be read). Empty for a whole JPEG,
+// for one that lacks only its end marker, for one damaged in another way
+// (Qt's reader gets its chance) and for any other kind of file. Qt's reader
+// would otherwise show the missing rows grey without a word.
+std::string jpegShortReason(std::string_view bytes);
 
 // The reason for a file that Qt's readers refused: what is wrong with a PNG,
 // TIFF or GIF by its content ("the file ends before the picture's data",

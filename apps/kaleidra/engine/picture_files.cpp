@@ -17,12 +17,16 @@
 #include "apps/kaleidra/engine/iff_reader.h"
 #include "apps/kaleidra/engine/picture_damage.h"
 #include "imaging/picture/pcx_reader.h"
+#include "imaging/picture/picture_size.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace kaleidra {
 namespace {
+
+// Qt's readers decode no picture beyond this.
+constexpr int kDecodeLimitMegabytes = 1024;
 
 std::string upperExtension(const std::string& path)
 {
@@ -272,22 +276,36 @@ QImage loadPictureFile(const std::string& path, std::string* error)
     } else if (isIffName(path)) {
         const IlbmPicture p = ReadIlbmPicture(*bytes);
         if (p.status != IlbmPicture::Status::Ok) {
-            setError(error, p.status == IlbmPicture::Status::NotIff ? ilbmMessage(p, path) : p.reason);
+            setError(error, reasonText(p.reason));
             return {};
         }
         image = p.image;
     } else if (const std::string cut = bitmapShortReason(*bytes); !cut.empty()) {
         setError(error, cut);
         return {};
-    } else if (const std::string gifCut = gifShortReason(*bytes); !gifCut.empty()) {
-        setError(error, gifCut);
-        return {};
     } else {
         QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        reader.setAllocationLimit(1024);
+        reader.setAllocationLimit(kDecodeLimitMegabytes);
+        // A photograph turned on its side by its camera's orientation tag
+        // shows, and is later saved, upright.
+        reader.setAutoTransform(true);
+        // The working picture holds 32 bits a pixel, whatever the file's depth.
+        if (const std::string large = picture::tooLargeForReader(reader, std::int64_t{kDecodeLimitMegabytes} << 20, 32);
+            !large.empty()) {
+            setError(error, reasonText(large));
+            return {};
+        }
+        if (const std::string cut = gifShortReason(*bytes); !cut.empty()) {
+            setError(error, cut);
+            return {};
+        }
+        if (const std::string cut = jpegShortReason(*bytes); !cut.empty()) {
+            setError(error, cut);
+            return {};
+        }
         image = reader.read();
         if (image.isNull()) {
             const std::string why = refusedPictureReason(*bytes, path);

@@ -37,8 +37,11 @@ std::string encodePng(const QImage& image);
 
 // Reads a picture file by its extension: ".PCX" and ".TGA" through the
 // picture engine's readers, ".lbm", ".iff" and ".ilbm" through the IFF reader
-// (its reason in *error), anything else
-// through Qt's readers. Null with the reason in *error when it cannot.
+// (its reason in *error), anything else through Qt's readers, turned upright
+// as its orientation tag says. A picture whose header gives a size beyond
+// 1024 MB of pixels is refused before it is decoded, and a bitmap, GIF or
+// JPEG cut short is refused, never shown with made-up rows. Null with the
+// reason in *error when it cannot.
 QImage loadPictureFile(const std::string& path, std::string* error = nullptr);
 
 // For a bitmap file ("BM"): why its pixel data is not all there (it ends

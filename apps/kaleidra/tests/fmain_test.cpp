@@ -22,11 +22,13 @@
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/FMain.h"
 #include "apps/kaleidra/main/PicturePane.h"
+#include "apps/kaleidra/tests/test_pictures.h"
 #include "controls/common/ProgBar.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "tests/support/own_files.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/user_locale.h"
 #include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
@@ -660,6 +662,67 @@ TEST_F(FMainTest, SaveCroppedAndUpdateCurrentFile)
     EXPECT_EQ(asked().first(), "Update current file: " + QString::fromStdString(path));
     EXPECT_EQ(asked().size(), 2);
     EXPECT_EQ(QImage(QString::fromStdString(path)).pixel(3, 3), QColor(Qt::yellow).rgb());
+}
+
+// A photograph cut short is refused with how much of it was read: no
+// picture with made-up grey rows comes up, so nothing can be saved over
+// the original file, and the picture shown before stays.
+TEST_F(FMainTest, ACutPhotographIsRefusedAndItsFileKept)
+{
+    const std::string whole = testsupport::jpegOf(kaleidra::testing::photo(1920, 1080));
+    const std::string cut = whole.substr(0, whole.size() * 6 / 10);
+    const std::string path = file("holiday.jpg");
+    ASSERT_TRUE(platform::writeAtomic(path, cut));
+
+    load(path);
+    ASSERT_EQ(asked().size(), 1);
+    const QString prefix = "Error loading file: " + QString::fromStdString(path) + "\nthe file was cut short: ";
+    EXPECT_TRUE(asked()[0].startsWith(prefix)) << asked()[0].toStdString();
+    EXPECT_TRUE(asked()[0].endsWith(" of the picture's 1080 rows could be read")) << asked()[0].toStdString();
+    EXPECT_EQ(window->windowTitle(), "Kaleidra");
+    EXPECT_FALSE(window->menus().action("Savefile0")->isEnabled()) << "nothing to update the file with";
+
+    const std::string before = loadNew(20, 10, "before.png");
+    dialogs.clear();
+    load(path);
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(window->windowTitle().toStdString(), before);
+    EXPECT_EQ(window->Pic1().Image.size(), QSize(20, 10));
+    dialogs.clear();
+    dialogs.answerMessage(MsgResult::Yes);
+    window->menus().action("Savefile0")->trigger();
+    EXPECT_EQ(asked().first().toStdString(), "Update current file: " + before);
+    EXPECT_EQ(platform::readBytes(path).value_or(""), cut);
+}
+
+// A phone's portrait, stored on its side with an orientation tag, comes up
+// upright, and "Update current file" writes it upright with no tag that
+// would turn it again.
+TEST_F(FMainTest, APortraitFromAPhoneShowsAndSavesUpright)
+{
+    const std::string path = file("portrait.jpg");
+    ASSERT_TRUE(platform::writeAtomic(
+        path, testsupport::jpegWithOrientation(testsupport::jpegOf(kaleidra::testing::quarters(), 95), 6)));
+    // Turned a quarter clockwise: blue, red / white, green.
+    const std::vector<QRgb> upright = {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 255, 0)};
+
+    load(path);
+    EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
+    ASSERT_EQ(window->Pic1().Image.size(), QSize(32, 48));
+    EXPECT_EQ(kaleidra::testing::quarterColours(window->Pic1().Image), upright);
+
+    dialogs.answerMessage(MsgResult::Yes);
+    window->menus().action("Savefile0")->trigger();
+    EXPECT_EQ(asked().first().toStdString(), "Update current file: " + path);
+    QImageReader plain(QString::fromStdString(path));
+    plain.setAutoTransform(false);
+    const QImage written = plain.read();
+    ASSERT_EQ(written.size(), QSize(32, 48)) << "upright in its pixels";
+    EXPECT_EQ(kaleidra::testing::quarterColours(written), upright);
+    QImageReader turning(QString::fromStdString(path));
+    turning.setAutoTransform(true);
+    EXPECT_EQ(turning.transformation(), QImageIOHandler::TransformationNone) << "no tag to turn it again";
+    EXPECT_EQ(turning.read().size(), QSize(32, 48));
 }
 
 TEST_F(FMainTest, OverwriteQuestionAndRefusal)

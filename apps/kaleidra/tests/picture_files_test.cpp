@@ -4,7 +4,11 @@
 
 
 #include <cctype>
+#include <cstdio> // jpeglib.h uses FILE without declaring it
+#include <cstdlib>
+#include <cstring>
 #include <random>
+#include <regex>
 
 #include <unistd.h>
 
@@ -15,15 +19,25 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <jpeglib.h>
+
 #include "apps/kaleidra/engine/iff_reader.h"
 #include "apps/kaleidra/engine/picture_damage.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "imaging/picture/exif_reader.h"
+#include "imaging/picture/jpeg_writer.h"
+#include "imaging/picture/picture_size.h"
 #include "imaging/picture/tests/test_support.h"
 #include "platform/files.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/user_locale.h"
 
 using kaleidra::SaveFormat;
+using kaleidra::testing::photo;
+using kaleidra::testing::quarterColours;
+using kaleidra::testing::quarters;
 
 namespace {
 
@@ -263,7 +277,7 @@ TEST(PictureFiles, LoaderByExtension)
     ASSERT_TRUE(platform::writeAtomic(lbm.toStdString(), "RIFF...."));
     error.clear();
     EXPECT_TRUE(kaleidra::loadPictureFile(lbm.toStdString(), &error).isNull());
-    EXPECT_EQ(error, "This is no IFF Picture");
+    EXPECT_EQ(error, "the file is not an IFF picture");
 
     EXPECT_TRUE(kaleidra::loadPictureFile(dir.filePath("missing.bmp").toStdString()).isNull());
 }
@@ -428,16 +442,6 @@ TEST(WorkFiles, StaleFoldersOfKilledRunsAreRemovedAtStart)
 
 namespace {
 
-// A picture with enough detail that its compressed data runs over many bytes.
-QImage photo(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
-    return img;
-}
-
 std::string qtBytes(const QImage& img, const char* format)
 {
     QByteArray bytes;
@@ -567,5 +571,352 @@ TEST(PictureFiles, TruncatedGifSaysHowMuchWasRead)
         EXPECT_LT(rows, 120);
         EXPECT_NE(reason.find(" of the picture's 120 rows could be read"), std::string::npos);
         previous = rows;
+    }
+}
+
+namespace {
+
+QImage decoded(const std::string& bytes)
+{
+    return QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
+}
+
+std::size_t scanStart(const std::string& jpeg, int scan)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < scan; ++i)
+        at = jpeg.find("\xFF\xDA", at + 1);
+    return at;
+}
+
+} // namespace
+
+// A JPEG cut short (a copy stopped early, a card pulled out) would show its
+// missing rows grey, and saving over the original would make the loss
+// lasting: it is refused, saying how many rows could be read, and those are
+// the rows that a decode of the cut file shows as in the whole one.
+TEST(PictureFiles, CutJpegSaysHowManyRowsWereRead)
+{
+    QTemporaryDir dir;
+    const std::string whole = testsupport::jpegOf(photo(1920, 1080));
+    ASSERT_FALSE(whole.empty());
+    const QImage wholeRead = decoded(whole);
+    const std::regex said("the file was cut short: ([0-9]+) of the picture's 1080 rows could be read");
+    int previous = 0;
+    for (const double share : {0.1, 0.6, 0.97}) {
+        SCOPED_TRACE(share);
+        const std::string cut = whole.substr(0, static_cast<std::size_t>(static_cast<double>(whole.size()) * share));
+        const std::string reason = loadError(dir, "cut.jpg", cut);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(reason, m, said)) << reason;
+        EXPECT_EQ(kaleidra::jpegShortReason(cut), reason);
+        const int rows = std::stoi(m[1].str());
+        EXPECT_GT(rows, previous);
+        EXPECT_LT(rows, 1080);
+        previous = rows;
+        // The rows said came through; below the row group being read, grey
+        // (two rows either side blend with their neighbours' colour).
+        const QImage shown = decoded(cut);
+        ASSERT_EQ(shown.size(), wholeRead.size());
+        for (int y = 0; y < rows - 2; ++y)
+            ASSERT_EQ(std::memcmp(shown.constScanLine(y), wholeRead.constScanLine(y),
+                                  static_cast<std::size_t>(shown.bytesPerLine())),
+                      0)
+                << "row " << y;
+        for (int y = rows + 16 + 2; y < 1080; y += 5)
+            for (int x = 0; x < 1920; x += 97)
+                ASSERT_EQ(shown.pixel(x, y), qRgb(128, 128, 128)) << x << "," << y;
+    }
+    // Cut inside its tables, or before a row's data: nothing of the picture.
+    const std::string ends = "the file ends before the picture's data";
+    EXPECT_EQ(loadError(dir, "tables.jpg", whole.substr(0, 300)), ends);
+    EXPECT_EQ(loadError(dir, "start.jpg", whole.substr(0, scanStart(whole, 1) + 20)), ends);
+    EXPECT_EQ(loadError(dir, "marker.jpg", whole.substr(0, 3)), ends);
+}
+
+// Whole JPEGs load as before, and so does one that lost only its end
+// marker, one damaged inside its data (Qt's reader shows what it can) and a
+// camera's file with a second picture after the first.
+TEST(PictureFiles, JpegsWithAllTheirDataLoad)
+{
+    QTemporaryDir dir;
+    const QImage picture = photo(320, 200);
+    const std::string whole = testsupport::jpegOf(picture);
+    const std::string progressive = testsupport::jpegOf(picture, 90, true);
+    ASSERT_NE(scanStart(progressive, 2), std::string::npos) << "a file of several scans";
+    std::string damaged = whole;
+    std::size_t from = whole.size() / 2;
+    while (static_cast<unsigned char>(whole[from - 1]) == 0xFF)
+        ++from;
+    for (std::size_t i = from; i < from + 30; ++i)
+        damaged[i] = 0x55;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case kCases[] = {
+        {"whole", whole},
+        {"no end marker", whole.substr(0, whole.size() - 2)},
+        {"damaged inside", damaged},
+        {"a second picture after it", whole + whole.substr(0, 400)},
+        {"progressive", progressive},
+        {"progressive, no end marker", progressive.substr(0, progressive.size() - 2)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kaleidra::jpegShortReason(c.bytes), "");
+        const std::string path = dir.filePath("p.jpg").toStdString();
+        ASSERT_TRUE(platform::writeAtomic(path, c.bytes));
+        std::string error;
+        EXPECT_EQ(kaleidra::loadPictureFile(path, &error).size(), picture.size()) << error;
+    }
+    EXPECT_EQ(kaleidra::jpegShortReason(qtBytes(picture, "png")), "");
+}
+
+// A progressive JPEG sends a coarse picture first and its detail after:
+// cut inside the first pass it says the rows read, after it that only a
+// coarse picture came through.
+TEST(PictureFiles, CutProgressiveJpegSaysHowFarItCame)
+{
+    QTemporaryDir dir;
+    const std::string file = testsupport::jpegOf(photo(640, 480), 90, true);
+    const std::size_t first = scanStart(file, 1), second = scanStart(file, 2), third = scanStart(file, 3);
+    ASSERT_NE(third, std::string::npos);
+    const std::string reason = loadError(dir, "first.jpg", file.substr(0, (first + second) / 2));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(reason, m, std::regex("the file was cut short: ([0-9]+) of the picture's 480 rows could be read")))
+        << reason;
+    EXPECT_GT(std::stoi(m[1].str()), 0);
+    EXPECT_LT(std::stoi(m[1].str()), 480);
+    const std::string coarse = "the file was cut short: only a coarse picture of its 480 rows could be read";
+    EXPECT_EQ(loadError(dir, "between.jpg", file.substr(0, third)), coarse);
+    EXPECT_EQ(loadError(dir, "half.jpg", file.substr(0, file.size() / 2)), coarse);
+    EXPECT_EQ(loadError(dir, "late.jpg", file.substr(0, file.size() - 40)), coarse);
+}
+
+// Phones store a portrait lying on its side with an orientation tag that
+// says how to turn it: the picture loads turned as the tag says, and what is
+// saved from it is upright in its pixels, with no tag that would turn it
+// again.
+TEST(PictureFiles, APhotoShowsAndSavesAsItsOrientationTagSays)
+{
+    QTemporaryDir dir;
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+    struct Case {
+        int orientation;
+        QSize size;
+        std::vector<QRgb> colours; // top left, top right, bottom left, bottom right
+    };
+    const Case kCases[] = {
+        {1, {48, 32}, {red, green, blue, white}},
+        {6, {32, 48}, {blue, red, white, green}}, // a quarter turn clockwise
+        {3, {48, 32}, {white, blue, green, red}}, // a half turn
+        {8, {32, 48}, {green, white, red, blue}}, // a quarter turn back
+    };
+    const std::string jpeg = testsupport::jpegOf(quarters(), 95);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.orientation);
+        const std::string path = dir.filePath("photo.jpg").toStdString();
+        ASSERT_TRUE(platform::writeAtomic(path, testsupport::jpegWithOrientation(jpeg, c.orientation)));
+        std::string error;
+        const QImage loaded = kaleidra::loadPictureFile(path, &error);
+        ASSERT_EQ(loaded.size(), c.size) << error;
+        EXPECT_EQ(quarterColours(loaded), c.colours);
+
+        for (const char* name : {"saved.png", "saved.bmp", "saved.tif", "saved.gif", "saved.jpg"}) {
+            SCOPED_TRACE(name);
+            const std::string saved = dir.filePath(name).toStdString();
+            const SaveFormat format = kaleidra::saveFormatOf(saved);
+            ASSERT_TRUE(format == SaveFormat::Jpeg ? picture::SaveDIB(loaded, saved, 90, &error)
+                                                   : kaleidra::writePictureFile(loaded, saved, format, &error))
+                << error;
+            for (const bool turn : {false, true}) {
+                QImageReader reader(QString::fromStdString(saved));
+                reader.setAutoTransform(turn);
+                const QImage read = reader.read();
+                ASSERT_EQ(read.size(), c.size) << "turned as a tag says: " << turn;
+                EXPECT_EQ(quarterColours(read), c.colours);
+            }
+        }
+        picture::ExifReader exif;
+        exif.setImageFile(dir.filePath("saved.jpg").toStdString());
+        std::string text;
+        EXPECT_EQ(exif.MetaInfo(274, text), 0) << "no orientation tag: " << text;
+    }
+}
+
+// A header claiming more pixels than the program holds (1024 MB at four
+// bytes a pixel) is refused before decoding, with its size and the limit,
+// whatever the kind of picture; its own readers say it the same way.
+TEST(PictureFiles, APictureTooLargeSaysItsSizeAndTheLimit)
+{
+    QTemporaryDir dir;
+    const std::string small = testsupport::jpegOf(photo(64, 48));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case kCases[] = {
+        {"huge.png", testsupport::pngHeaderClaiming(65000, 65000),
+         "the picture is too large: 65000 \u00d7 65000 pixels take 16118 MB, more than the 1024 MB a picture may take"},
+        {"wide.png", testsupport::pngHeaderClaiming(16384, 16385),
+         "the picture is too large: 16384 \u00d7 16385 pixels take 1025 MB, more than the 1024 MB a picture may take"},
+        {"huge.jpg", testsupport::jpegClaiming(small, 65000, 65000),
+         "the picture is too large: 65000 \u00d7 65000 pixels take 16118 MB, more than the 1024 MB a picture may take"},
+        {"named.bmp", testsupport::jpegClaiming(small, 65000, 65000),
+         "the picture is too large: 65000 \u00d7 65000 pixels take 16118 MB, more than the 1024 MB a picture may take"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(loadError(dir, c.name, c.bytes), c.reason) << c.name;
+}
+
+namespace {
+
+// A sequential JPEG that sends each colour component in a scan of its own
+// (brightness, then the two colour differences), as some encoders do.
+std::string jpegScanPerComponent(const QImage& picture)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    static const jpeg_scan_info kScans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    info.scan_info = kScans;
+    info.num_scans = 3;
+    jpeg_start_compress(&info, TRUE);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+} // namespace
+
+// A JPEG that sends its colours in later scans has every row after its first
+// scan, but not all of each row: cut in a later scan, or between scans, it
+// says that its rows could be read only in part.
+TEST(PictureFiles, CutJpegWithAScanPerColourSaysItsRowsCameInPart)
+{
+    QTemporaryDir dir;
+    const QImage picture = photo(320, 240);
+    const std::string file = jpegScanPerComponent(picture);
+    const std::size_t second = scanStart(file, 2), third = scanStart(file, 3);
+    ASSERT_NE(third, std::string::npos) << "three scans";
+    ASSERT_EQ(scanStart(file, 4), std::string::npos);
+    EXPECT_EQ(kaleidra::jpegShortReason(file), "");
+    EXPECT_EQ(kaleidra::jpegShortReason(file.substr(0, file.size() - 2)), "") << "only the end marker lost";
+    const std::string inPart = "the file was cut short: its 240 rows could be read only in part";
+    EXPECT_EQ(loadError(dir, "second.jpg", file.substr(0, (second + third) / 2)), inPart);
+    EXPECT_EQ(loadError(dir, "between.jpg", file.substr(0, third)), inPart);
+    const std::string first = loadError(dir, "first.jpg", file.substr(0, second / 2));
+    EXPECT_TRUE(std::regex_match(first, std::regex("the file was cut short: [0-9]+ of the picture's 240 rows could be read")))
+        << first;
+}
+
+namespace {
+
+void put16(std::string& s, std::size_t at, int v)
+{
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+// A true-colour TGA of w x h, uncompressed, its pixels all grey.
+std::string tgaFile(int w, int h)
+{
+    std::string out(18, '\0');
+    out[2] = 2;
+    put16(out, 12, w);
+    put16(out, 14, h);
+    out[16] = 24;
+    return out + std::string(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::min(h, 8)) * 3, '\x80');
+}
+
+// A 256-colour PCX of w x h, uncompressed, with its palette at the end.
+std::string pcxFile(int w, int h)
+{
+    std::string out(128, '\0');
+    out[0] = 10;
+    out[1] = 5;
+    out[3] = 8;
+    put16(out, 8, w - 1);
+    put16(out, 10, h - 1);
+    out[65] = 1;
+    put16(out, 66, w);
+    out += std::string(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::min(h, 8)), '\x07');
+    return out + '\x0C' + std::string(768, '\x40');
+}
+
+// An IFF picture of w x h, 8 planes, byte-run compressed: its header alone.
+std::string iffHeader(int w, int h)
+{
+    std::string bmhd(20, '\0');
+    bmhd[0] = static_cast<char>(w >> 8);
+    bmhd[1] = static_cast<char>(w & 0xFF);
+    bmhd[2] = static_cast<char>(h >> 8);
+    bmhd[3] = static_cast<char>(h & 0xFF);
+    bmhd[8] = 8;
+    bmhd[10] = 1;
+    const std::string form = std::string("ILBMBMHD\0\0\0\x14", 12) + bmhd;
+    return std::string("FORM\0\0\0", 7) + static_cast<char>(form.size()) + form;
+}
+
+} // namespace
+
+// Every reader says what is wrong in the same words: a file of another kind
+// is "not a ... picture", one cut short "ends ...", one too large gives its
+// size and the limit.
+TEST(PictureFiles, EveryReaderSaysWhyInTheSameWords)
+{
+    QTemporaryDir dir;
+    const std::string text = "Notes for Tuesday: water the plants, call the garage, buy bread.\n";
+    const std::string tga = tgaFile(4, 3), pcx = pcxFile(4, 3);
+    const std::string lastRow = "the file ends before the picture's last row";
+    const std::string header = "the file ends inside its header";
+    const std::string tooLarge = "the picture is too large: 32000 \u00d7 32000 pixels take 3907 MB, more than the 256 MB a "
+                                 "picture may take";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case kCases[] = {
+        {"notes.tga", text, "the file is not a TGA picture"},
+        {"notes.pcx", text, "the file is not a PCX picture"},
+        {"notes.lbm", text, "the file is not an IFF picture"},
+        {"notes.png", text, "the file is not a PNG picture"},
+        {"short.pcx", "\x0A\x05", header},
+        {"short.tga", tga.substr(0, 10), header},
+        {"short.lbm", std::string("FORM\0\0", 6), header},
+        {"cut.tga", tga.substr(0, tga.size() - 5), lastRow},
+        {"cut.pcx", pcx.substr(0, 128 + 5), lastRow},
+        {"cut.bmp", qtBytes(photo(30, 20), "bmp").substr(0, 200), lastRow},
+        {"huge.tga", tgaFile(32000, 32000), tooLarge},
+        {"huge.pcx", pcxFile(32000, 32000), tooLarge},
+        {"huge.lbm", iffHeader(32000, 32000), tooLarge},
+        {"empty.lbm", iffHeader(0, 10), "the picture's size is 0"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(loadError(dir, c.name, c.bytes), c.reason) << c.name;
+    for (const auto& [name, bytes] : {std::pair{"whole.tga", tga}, std::pair{"whole.pcx", pcx}}) {
+        const std::string path = dir.filePath(name).toStdString();
+        ASSERT_TRUE(platform::writeAtomic(path, bytes));
+        std::string error;
+        EXPECT_EQ(kaleidra::loadPictureFile(path, &error).size(), QSize(4, 3)) << name << ": " << error;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "imaging/picture/pcx_reader.h"
+#include "imaging/picture/picture_size.h"
 #include "platform/files.h"
 #include "platform/qt_files.h"
 #include "platform/qt_text.h"
@@ -38,6 +39,11 @@ QImage loadPicture(const std::string& path, std::string* why)
         return fail(std::strerror(errno));
     QImageReader reader(file.get());
     reader.setDecideFormatFromContent(true);
+    // Qt's reader refuses a picture beyond its allocation limit with words
+    // that blame the data: the size in the header says why first.
+    if (const int limit = reader.allocationLimit(); limit > 0)
+        if (std::string large = picture::tooLargeForReader(reader, std::int64_t{limit} << 20); !large.empty())
+            return fail(std::move(large));
     const QImage img = reader.read();
     return img.isNull() ? fail(platform::ss(reader.errorString())) : img;
 }

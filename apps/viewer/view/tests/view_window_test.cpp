@@ -45,6 +45,7 @@
 #include "platform/window_parts.h"
 #include "tests/support/as_window_goes.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/wave_file.h"
 #include "tests/support/user_locale.h"
 
@@ -58,6 +59,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QMenu>
@@ -649,6 +651,9 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+// A picture that cannot be decoded says why and closes the view; a header
+// that claims more pixels than Qt's reader may allocate gives the picture's
+// size and the limit, not words that blame its data.
 TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
 {
     QImage img(40, 30, QImage::Format_RGB32);
@@ -656,10 +661,20 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
     const auto whole = (dir / "whole.png").string();
     ASSERT_TRUE(img.save(QString::fromStdString(whole)));
     const std::string bytes = *platform::readBytes(whole);
-    const auto truncated = file("cut.png", bytes.substr(0, 40));
-    const auto notPng = file("text.png", "this is no picture at all");
-    const auto pcx = file("cut.pcx", "\x0a\x05\x01\x08");
-    for (const auto& path : {truncated, notPng, pcx}) {
+    const std::string huge = "The picture is too large: 65000 \u00d7 65000 pixels take 16118 MB, more than the " +
+                             std::to_string(QImageReader::allocationLimit()) + " MB a picture may take.";
+    struct Case {
+        std::string path;
+        std::string reason; // empty: any reason
+    };
+    const Case kCases[] = {
+        {file("cut.png", bytes.substr(0, 40)), ""},
+        {file("text.png", "this is no picture at all"), ""},
+        {file("cut.pcx", "\x0a\x05\x01\x08"), "The file ends inside its header."},
+        {file("huge.png", testsupport::pngHeaderClaiming(65000, 65000)), huge},
+        {file("huge.jpg", testsupport::jpegClaiming(testsupport::jpegOf(img), 65000, 65000)), huge},
+    };
+    for (const auto& [path, reason] : kCases) {
         SCOPED_TRACE(path);
         view(whole, files::ViewKind::Picture);
         ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture);
@@ -670,6 +685,9 @@ TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
         const std::string head = "this picture cannot be shown:\r\n" + path + "\r\n";
         ASSERT_EQ(text.substr(0, head.size()), head);
         EXPECT_GT(text.size(), head.size()) << "a reason follows";
+        if (!reason.empty()) {
+            EXPECT_EQ(text.substr(head.size()), reason);
+        }
         EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
         EXPECT_FALSE(v->pictureView().viewport()->isVisible());
         EXPECT_FALSE(v->pictureView().horizontalBar()->isVisible());

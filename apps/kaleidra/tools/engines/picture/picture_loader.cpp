@@ -1,6 +1,7 @@
 #include "apps/kaleidra/tools/engines/picture/picture_loader.h"
 
 #include "apps/kaleidra/engine/iff_reader.h"
+#include "apps/kaleidra/engine/picture_damage.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -49,7 +50,7 @@ LoadedPicture LoadAnyPicture(const std::string& path)
             out.infoLine = ilbmSummary(ilbm, path);
         if (ilbm.status != IlbmPicture::Status::Ok) {
             out.readerMessage = ilbmMessage(ilbm, path);
-            out.reason = ilbm.status == IlbmPicture::Status::NotIff ? out.readerMessage : ilbm.reason;
+            out.reason = reasonText(ilbm.reason);
             return out;
         }
         out.picture = ilbm.image.convertToFormat(QImage::Format_RGB32);
