@@ -159,6 +159,10 @@ std::string encodePng(const QImage& image)
     return ok ? out : std::string();
 }
 
+namespace {
+constexpr int kDotsPerMeter72 = 2835;
+} // namespace
+
 bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error)
 {
     if (image.isNull()) {
@@ -184,7 +188,14 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, name);
-        if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        QImage out = image.convertToFormat(QImage::Format_RGB32);
+        // A damaged bitmap may give a resolution below zero, which no TIFF
+        // may hold: such a picture is saved at the usual 72 dots an inch.
+        if (out.dotsPerMeterX() <= 0 || out.dotsPerMeterY() <= 0) {
+            out.setDotsPerMeterX(kDotsPerMeter72);
+            out.setDotsPerMeterY(kDotsPerMeter72);
+        }
+        if (!writer.write(out)) {
             setError(error, writer.errorString().toStdString());
             return false;
         }

@@ -80,6 +80,28 @@ TEST(PictureFiles, EachFormatReadsBackAsWritten)
     }
 }
 
+// A bitmap whose resolution fields are damaged (below zero) loads; saved
+// as TIFF, which may hold no such resolution, and as a bitmap, it must
+// still be written and read back with its pixels.
+TEST(PictureFiles, APictureWithADamagedResolutionIsSavedInEveryFormat)
+{
+    QTemporaryDir dir;
+    const std::string bitmap = dir.filePath("damaged.bmp").toStdString();
+    ASSERT_TRUE(kaleidra::writePictureFile(sample(), bitmap, SaveFormat::Bmp));
+    std::string bytes = platform::readBytes(bitmap).value();
+    for (const std::size_t field : {38u, 42u}) // biXPelsPerMeter, biYPelsPerMeter
+        bytes.replace(field, 4, std::string("\x8A\x94\x84\xFE", 4)); // -24865910
+    ASSERT_TRUE(platform::writeAtomic(bitmap, bytes));
+    std::string error;
+    const QImage loaded = kaleidra::loadPictureFile(bitmap, &error);
+    ASSERT_FALSE(loaded.isNull()) << error;
+    for (const auto& [name, format] : {std::pair{"p.tif", SaveFormat::Tiff}, std::pair{"p.bmp", SaveFormat::Bmp}}) {
+        const std::string path = dir.filePath(name).toStdString();
+        ASSERT_TRUE(kaleidra::writePictureFile(loaded, path, format, &error)) << name << ": " << error;
+        EXPECT_EQ(kaleidra::loadPictureFile(path, &error), sample()) << name << ": " << error;
+    }
+}
+
 namespace {
 
 QImage readBack(const QString& path) { return QImageReader(path).read().convertToFormat(QImage::Format_RGB32); }
