@@ -256,7 +256,10 @@ std::string bitmapShortReason(std::string_view b)
         return {}; // an embedded JPEG or PNG: Qt refuses it whole
     const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
     const std::int64_t rows = height < 0 ? -height : height;
-    if (static_cast<std::int64_t>(offset) + rowBytes * rows > static_cast<std::int64_t>(b.size()))
+    // The rows' bytes compared by division: a header's sizes may multiply
+    // past any integer.
+    const std::int64_t room = static_cast<std::int64_t>(b.size()) - static_cast<std::int64_t>(offset);
+    if (room < 0 || rowBytes > room / rows)
         return kCut;
     return {};
 }

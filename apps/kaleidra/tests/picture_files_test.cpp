@@ -370,6 +370,20 @@ std::string runLengthBitmap()
 // A bitmap cut anywhere before its last row is refused with a reason, for
 // the picture loader and for the program's own work files; whole files
 // still load.
+// A header whose width and height multiply past any integer (the largest
+// of each at 32 bits a pixel) promises more rows than any file holds: cut.
+TEST(PictureFiles, ABitmapOfImpossibleSizeIsCut)
+{
+    std::string header = fewColourBitmap().substr(0, 54);
+    const std::string largest("\xFF\xFF\xFF\x7F", 4);
+    header.replace(18, 4, largest);                     // width
+    header.replace(22, 4, largest);                     // height
+    header.replace(28, 2, std::string("\x20\x00", 2)); // 32 bits a pixel
+    header.replace(30, 4, std::string(4, '\0'));         // no compression
+    EXPECT_EQ(kaleidra::bitmapShortReason(header + std::string(64, '\0')),
+              "the file ends before the picture's last row");
+}
+
 TEST(PictureFiles, BitmapsCutShortAreRefused)
 {
     QTemporaryDir dir;
