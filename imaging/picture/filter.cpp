@@ -976,26 +976,17 @@ int kernelSizeOfStep(std::int32_t step)
     return static_cast<int>(std::clamp<std::int64_t>(2 * std::int64_t{step} + 3, 3, cFilter::kMaxKernelSize));
 }
 
-bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings)
+FilterSettings FilterSettingsFromBytes(std::string_view data)
 {
-    const auto path = platform::findFile(programFolder, "FltSet.dat");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        settings = FilterSettings{};
-        return bool(SaveFilterSettings(programFolder, settings));
-    }
     constexpr int kMaxStep = 49;   // a 101 by 101 user kernel
-    const auto data = platform::readBytes(path);
-    if (!data)
-        return false;
     FilterSettings s;
     std::size_t pos = 0;
     auto get = [&](std::int32_t& v) {
-        if (pos + 4 > data->size())
+        if (pos + 4 > data.size())
             return false;
         std::uint32_t u = 0;
         for (int b = 0; b < 4; ++b)
-            u |= static_cast<std::uint32_t>(static_cast<unsigned char>((*data)[pos + b])) << (8 * b);
+            u |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[pos + b])) << (8 * b);
         v = static_cast<std::int32_t>(u);
         pos += 4;
         return true;
@@ -1014,14 +1005,28 @@ bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettin
     if (ok && get(step) && step >= 0 && step <= kMaxStep) {
         const auto side = static_cast<std::size_t>(kernelSizeOfStep(step));
         const std::size_t n = side * side;
-        if (pos + 4 * n <= data->size()) {
+        if (pos + 4 * n <= data.size()) {
             s.UserKernelStep = step;
             s.UserKernel.assign(n, 0);
             for (auto& v : s.UserKernel)
                 get(v);
         }
     }
-    settings = s;
+    return s;
+}
+
+bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings)
+{
+    const auto path = platform::findFile(programFolder, "FltSet.dat");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        settings = FilterSettings{};
+        return bool(SaveFilterSettings(programFolder, settings));
+    }
+    const auto data = platform::readBytes(path);
+    if (!data)
+        return false;
+    settings = FilterSettingsFromBytes(*data);
     return true;
 }
 

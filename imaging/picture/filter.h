@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "imaging/picture/pixel_buffer.h"
@@ -109,6 +111,8 @@ struct FilterSettings {
 int kernelSizeOfStep(std::int32_t step);
 
 bool LoadFilterSettings(const std::filesystem::path& programFolder, FilterSettings& settings);
+// The settings a file's bytes give, by the same rules.
+FilterSettings FilterSettingsFromBytes(std::string_view bytes);
 platform::WriteResult SaveFilterSettings(const std::filesystem::path& programFolder, const FilterSettings& settings);
 std::string AddBackslash(const std::string& path);
 

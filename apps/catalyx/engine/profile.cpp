@@ -356,9 +356,19 @@ std::optional<std::string> ReadPointerFile(const std::filesystem::path& path)
     return PointerFromBytes(*bytes);
 }
 
+std::string PointerFileBytes(const std::string& profilePath)
+{
+    // The reader drops blanks around the line and one pair of enclosing
+    // quotes: a name it would change so goes in quotes; any other as it is.
+    const bool changed = !profilePath.empty()
+        && (profilePath.front() == ' ' || profilePath.back() == ' '
+            || (profilePath.size() >= 2 && profilePath.front() == '"' && profilePath.back() == '"'));
+    return platform::joinTextLines({changed ? "\"" + profilePath + "\"" : profilePath});
+}
+
 platform::WriteResult WritePointerFile(const std::filesystem::path& path, const std::string& profilePath)
 {
-    return platform::writeFileAtomic(path, platform::joinTextLines({profilePath}));
+    return platform::writeFileAtomic(path, PointerFileBytes(profilePath));
 }
 
 } // namespace catalyx

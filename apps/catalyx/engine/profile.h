@@ -86,6 +86,10 @@ std::optional<std::string> ReadPointerFile(const std::filesystem::path& path);
 // The same from its bytes; nothing, with `why` set, when they are not one
 // path on one line (empty, blank, control characters, further lines).
 std::optional<std::string> PointerFromBytes(std::string_view bytes, std::string* why = nullptr);
+// The pointer file's bytes for a profile path: the path on one line, in
+// quotes when it begins or ends with a blank or stands in quotes itself, so
+// that it reads back whole.
+std::string PointerFileBytes(const std::string& profilePath);
 platform::WriteResult WritePointerFile(const std::filesystem::path& path, const std::string& profilePath);
 
 // The node-height factor of the text, or -1 when it is under 0.1.

@@ -167,6 +167,32 @@ TEST(Profile, PointerFileKeepsAPathWithCommasAndQuotes)
     EXPECT_EQ(*ReadPointerFile(cfg), "/x/quoted, name.pro");
 }
 
+// A name the reader would trim or unquote is written in quotes, so it reads
+// back whole; every other name is written as it is.
+TEST(Profile, PointerFileGivesBackTheNameItWasWritten)
+{
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"/home/me/my.pro", "/home/me/my.pro"},
+        {"/x/\"quoted\" name.pro", "/x/\"quoted\" name.pro"},
+        {"\"/x/in quotes.pro\"", "\"\"/x/in quotes.pro\"\""},
+        {" leading.pro", "\" leading.pro\""},
+        {"trailing.pro ", "\"trailing.pro \""},
+        {"\"half.pro", "\"half.pro"},
+        {"\"", "\""},
+    };
+    TempTree tmp;
+    const std::string cfg = tmp.path("Catalyx.cfg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WritePointerFile(cfg, c.name));
+        EXPECT_EQ(platform::readBytes(cfg), std::string(c.line) + "\r\n");
+        EXPECT_EQ(ReadPointerFile(cfg), std::optional<std::string>(c.name));
+    }
+}
+
 TEST(Profile, AFailedWriteIsReportedAndLeavesTheOldFile)
 {
     TempTree tmp;

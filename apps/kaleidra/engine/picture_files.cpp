@@ -163,6 +163,10 @@ std::string encodePng(const QImage& image)
     return ok ? out : std::string();
 }
 
+namespace {
+constexpr int kDotsPerMeter72 = 2835;
+} // namespace
+
 bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error)
 {
     if (image.isNull()) {
@@ -188,7 +192,14 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, name);
-        if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        QImage out = image.convertToFormat(QImage::Format_RGB32);
+        // A damaged bitmap may give a resolution below zero, which no TIFF
+        // may hold: such a picture is saved at the usual 72 dots an inch.
+        if (out.dotsPerMeterX() <= 0 || out.dotsPerMeterY() <= 0) {
+            out.setDotsPerMeterX(kDotsPerMeter72);
+            out.setDotsPerMeterY(kDotsPerMeter72);
+        }
+        if (!writer.write(out)) {
             setError(error, writer.errorString().toStdString());
             return false;
         }
@@ -249,7 +260,10 @@ std::string bitmapShortReason(std::string_view b)
         return {}; // an embedded JPEG or PNG: Qt refuses it whole
     const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
     const std::int64_t rows = height < 0 ? -height : height;
-    if (static_cast<std::int64_t>(offset) + rowBytes * rows > static_cast<std::int64_t>(b.size()))
+    // The rows' bytes compared by division: a header's sizes may multiply
+    // past any integer.
+    const std::int64_t room = static_cast<std::int64_t>(b.size()) - static_cast<std::int64_t>(offset);
+    if (room < 0 || rowBytes > room / rows)
         return kCut;
     return {};
 }

@@ -94,6 +94,28 @@ TEST(PictureFiles, EachFormatReadsBackAsWritten)
     }
 }
 
+// A bitmap whose resolution fields are damaged (below zero) loads; saved
+// as TIFF, which may hold no such resolution, and as a bitmap, it must
+// still be written and read back with its pixels.
+TEST(PictureFiles, APictureWithADamagedResolutionIsSavedInEveryFormat)
+{
+    QTemporaryDir dir;
+    const std::string bitmap = dir.filePath("damaged.bmp").toStdString();
+    ASSERT_TRUE(kaleidra::writePictureFile(sample(), bitmap, SaveFormat::Bmp));
+    std::string bytes = platform::readBytes(bitmap).value();
+    for (const std::size_t field : {38u, 42u}) // biXPelsPerMeter, biYPelsPerMeter
+        bytes.replace(field, 4, std::string("\x8A\x94\x84\xFE", 4)); // -24865910
+    ASSERT_TRUE(platform::writeAtomic(bitmap, bytes));
+    std::string error;
+    const QImage loaded = kaleidra::loadPictureFile(bitmap, &error);
+    ASSERT_FALSE(loaded.isNull()) << error;
+    for (const auto& [name, format] : {std::pair{"p.tif", SaveFormat::Tiff}, std::pair{"p.bmp", SaveFormat::Bmp}}) {
+        const std::string path = dir.filePath(name).toStdString();
+        ASSERT_TRUE(kaleidra::writePictureFile(loaded, path, format, &error)) << name << ": " << error;
+        EXPECT_EQ(kaleidra::loadPictureFile(path, &error), sample()) << name << ": " << error;
+    }
+}
+
 namespace {
 
 QImage readBack(const QString& path) { return QImageReader(path).read().convertToFormat(QImage::Format_RGB32); }
@@ -362,6 +384,20 @@ std::string runLengthBitmap()
 // A bitmap cut anywhere before its last row is refused with a reason, for
 // the picture loader and for the program's own work files; whole files
 // still load.
+// A header whose width and height multiply past any integer (the largest
+// of each at 32 bits a pixel) promises more rows than any file holds: cut.
+TEST(PictureFiles, ABitmapOfImpossibleSizeIsCut)
+{
+    std::string header = fewColourBitmap().substr(0, 54);
+    const std::string largest("\xFF\xFF\xFF\x7F", 4);
+    header.replace(18, 4, largest);                     // width
+    header.replace(22, 4, largest);                     // height
+    header.replace(28, 2, std::string("\x20\x00", 2)); // 32 bits a pixel
+    header.replace(30, 4, std::string(4, '\0'));         // no compression
+    EXPECT_EQ(kaleidra::bitmapShortReason(header + std::string(64, '\0')),
+              "the file ends before the picture's last row");
+}
+
 TEST(PictureFiles, BitmapsCutShortAreRefused)
 {
     QTemporaryDir dir;

@@ -86,12 +86,16 @@ int FileContainsPattern(const std::string& path, const std::string& pattern)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return 0;
+    return StreamContainsPattern(in, files::SafeFileLen(path), pattern);
+}
+
+int StreamContainsPattern(std::istream& in, std::int64_t length, const std::string& pattern)
+{
     // "*TEXT*" with no other wildcard is a plain search: a block, or a block
     // with the one before it, matches exactly when the text occurs in it.
     const bool plain = pattern.size() >= 2 && pattern.front() == '*' && pattern.back() == '*' &&
                        pattern.find_first_of("*?#[", 1) == pattern.size() - 1;
     const std::string literal = plain ? pattern.substr(1, pattern.size() - 2) : std::string();
-    const std::int64_t length = files::SafeFileLen(path);
     const std::int64_t blocks = length / static_cast<std::int64_t>(kBlock) + 1;
     char buffer[kBlock];
     std::string previous, seam;
@@ -125,6 +129,12 @@ int FileContainsPattern(const std::string& path, const std::string& pattern)
 
 bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriterion>& criteria)
 {
+    return PassesCriteria(criteria, [&](const std::string& pattern) { return FileContainsPattern(path, pattern); });
+}
+
+bool PassesCriteria(const std::vector<ContentCriterion>& criteria,
+                    const std::function<int(const std::string& pattern)>& contains)
+{
     if (criteria.empty())
         return true;
     long value = 0;
@@ -132,7 +142,7 @@ bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriter
         const ContentCriterion& c = criteria[i];
         if (i > 0 && c.Join == CriterionJoin::And && value == 0)
             return false; // an AND after a failed group reads no more
-        int r = FileContainsPattern(path, c.Pattern);
+        int r = contains(c.Pattern);
         if (c.Negated)
             r = 1 - r;
         if (i == 0)

@@ -8,7 +8,9 @@
 #include "files/ViewerState.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,13 @@ std::string NamePattern(const std::string& nameBox);
 // 1 when a block of the file, or a block with the one before it, matches;
 // 0 otherwise and for a file that cannot be read.
 int FileContainsPattern(const std::string& path, const std::string& pattern);
+// The same over a stream of `length` bytes.
+int StreamContainsPattern(std::istream& in, std::int64_t length, const std::string& pattern);
 bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriterion>& criteria);
+// The criteria joined as FilePassesCriteria joins them, `contains` telling
+// whether the file holds a pattern (1) or not (0).
+bool PassesCriteria(const std::vector<ContentCriterion>& criteria,
+                    const std::function<int(const std::string& pattern)>& contains);
 
 // Everything the scan needs from the main window.
 struct ContentScan {

@@ -245,7 +245,7 @@ ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, 
     return result;
 }
 
-platform::WriteResult SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data)
+std::string ProfileBytes(const files::ViewerState& state, const ProfileData& data)
 {
     const files::ViewerOptions& o = state.Options;
     std::vector<std::string> lines;
@@ -289,7 +289,12 @@ platform::WriteResult SaveProfile(const std::string& path, const files::ViewerSt
             lines.push_back("\"" + data.FolderHistory[k].Path + "\"");
     }
     lines.push_back("ENDOFFOLDERHISTORY");
-    return platform::writeFileAtomic(path, platform::joinTextLines(lines));
+    return platform::joinTextLines(lines);
+}
+
+platform::WriteResult SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data)
+{
+    return platform::writeFileAtomic(path, ProfileBytes(state, data));
 }
 
 void applyProfileDefaults(files::ViewerState& state, ProfileData& data)

@@ -60,6 +60,8 @@ ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, Prof
 // The same from the profile's bytes, as the own-file layer read them.
 ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, ProfileData& data);
 
+// The bytes SaveProfile writes.
+std::string ProfileBytes(const files::ViewerState& state, const ProfileData& data);
 // Writes the profile atomically; says why when it could not be written (the
 // old file, if any, is then unchanged).
 platform::WriteResult SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data);

@@ -9,9 +9,12 @@ namespace viewer {
 
 std::string columnLetters(int i)
 {
-    if (i < 26)
-        return std::string(1, static_cast<char>('A' + i));
-    return std::string(1, static_cast<char>('@' + i / 26)) + static_cast<char>('A' + i % 26);
+    // Past ZZ a third letter, and so on (a damaged workbook may claim any
+    // number of columns), so every column has its own heading.
+    std::string letters;
+    for (long long n = static_cast<long long>(i) + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
 }
 
 void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)

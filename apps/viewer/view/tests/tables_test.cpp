@@ -84,7 +84,8 @@ TEST(Readers, EachLoadsWithTheFirstFileOfItsKind)
 TEST(Sheets, ColumnLetters)
 {
     const std::pair<int, const char*> cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"},
-                                                 {51, "AZ"}, {52, "BA"}, {701, "ZZ"}};
+                                                 {51, "AZ"}, {52, "BA"}, {701, "ZZ"},
+                                                 {702, "AAA"}, {728, "ABA"}, {18277, "ZZZ"}, {65535, "CRXP"}};
     for (const auto& [i, text] : cases)
         EXPECT_EQ(columnLetters(i), text) << i;
 }

@@ -1,0 +1,66 @@
+// Fuzz entry point of the workbook view: the bytes as a workbook file, read
+// through the workbook reader over libfreexl as the view window reads it
+// (the sheet list, then each sheet), and shown as the window shows them. A
+// sheet that reads fills the grid with one row per record under the field
+// names, every row as wide as the first, each column under its own heading
+// of letters. The library reads in a child process, so a fault it meets in
+// a damaged file ends only that reading.
+#include "apps/viewer/view/engine/tables.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+extern "C" viewer::SheetSource* viewer_workbook_source();
+
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // A fault the library meets in the reader's child process ends that
+    // child alone: it is no fault of this process, so the fuzzer's record
+    // of a dying process (set up after its start) is taken away.
+    static const bool quietChildren = (__sanitizer_set_death_callback(nullptr), true);
+    (void)quietChildren;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string path = fuzzing::scratchFile("fuzz.xls", bytes).string();
+    const std::unique_ptr<viewer::SheetSource> source(viewer_workbook_source());
+    if (!source->open(path))
+        return 0;
+    const std::vector<std::string> sheets = source->sheetNames();
+    platform::NodeTree tree;
+    viewer::fillSheetTree(tree, "R", sheets);
+    FUZZ_CHECK(tree.count() == static_cast<int>(sheets.size()) + 1);
+    std::size_t cells = 0;
+    for (const std::string& name : sheets) {
+        FUZZ_CHECK(name.ends_with("$"));
+        viewer::TableData sheet;
+        if (!source->readSheet(name, sheet))
+            continue;
+        std::size_t width = sheet.fieldNames.size();
+        for (const auto& row : sheet.rows) {
+            FUZZ_CHECK(row.size() == width);
+            cells += row.size();
+        }
+        if (cells > 200000)
+            break; // a large sheet is shown once; the fuzzer learns nothing from more
+        platform::GridModel grid;
+        viewer::fillSheetGrid(grid, sheet);
+        FUZZ_CHECK(grid.rows() >= static_cast<int>(sheet.rows.size()) + 1);
+        // Every column heading is letters only, each column its own.
+        std::set<QString> headings;
+        for (int c = 1; c < grid.cols(); ++c) {
+            const QString heading = grid.text(0, c);
+            FUZZ_CHECK(!heading.isEmpty() && headings.insert(heading).second);
+            for (const QChar ch : heading)
+                FUZZ_CHECK(ch >= u'A' && ch <= u'Z');
+        }
+    }
+    return 0;
+}
