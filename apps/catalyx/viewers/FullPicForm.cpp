@@ -4,7 +4,7 @@
 #include "platform/units.h"
 
 #include <QEvent>
-#include <QImageReader>
+#include "platform/picture_file.h"
 #include <QLabel>
 #include <QScrollBar>
 
@@ -68,8 +68,7 @@ int FullPicForm::vMaximum() const { return vBar_->maximum() * vSign_; }
 bool FullPicForm::loadPicture()
 {
     setWindowTitle(tag_);
-    QImageReader reader(tag_);
-    const QImage picture = reader.read();
+    const QImage picture = platform::readPictureFile(tag_);
     if (picture.isNull())
         return false;
     picInner_->setPixmap(QPixmap::fromImage(picture));

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <csetjmp>
@@ -19,6 +18,7 @@
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -283,15 +283,13 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         setError(error, gifCut);
         return {};
     } else {
-        QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAllocationLimit(1024);
-        image = reader.read();
+        const auto reader =
+            platform::pictureReaderOf(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        reader->setAllocationLimit(1024);
+        image = reader->read();
         if (image.isNull()) {
             const std::string why = refusedPictureReason(*bytes, path);
-            setError(error, why.empty() ? reasonText(reader.errorString().toStdString()) : why);
+            setError(error, why.empty() ? reasonText(reader->errorString().toStdString()) : why);
         }
     }
     if (image.isNull()) {

@@ -3,9 +3,9 @@
 #include "files/paths.h"
 #include "imaging/picture/pcx_reader.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/qt_text.h"
 
-#include <QImageReader>
 
 #include <limits>
 
@@ -29,10 +29,9 @@ QImage loadPicture(const std::string& path, std::string* why)
     std::string reason;
     if (!platform::readStart(path, 0, &reason))
         return fail(reason);
-    QImageReader reader(platform::qs(path));
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    return img.isNull() ? fail(reader.errorString().toStdString()) : img;
+    const auto reader = platform::pictureReader(platform::qs(path), platform::PictureKind::Content);
+    const QImage img = reader->read();
+    return img.isNull() ? fail(reader->errorString().toStdString()) : img;
 }
 
 } // namespace viewer
