@@ -276,7 +276,9 @@ TEST(PicForm, AHugePageIsReadOnlyAsFarAsItsBoundAndItsPicturesDoNotRecurse)
     EXPECT_EQ(f.browser()->bytesRead(), files::kShownBytes);
     const QString shown = f.browser()->toPlainText();
     EXPECT_TRUE(shown.contains("a line of a long page"));
-    EXPECT_TRUE(shown.endsWith("\nonly the first 4 Mb of this 300 Mb file are shown")) << shown.right(80).toStdString();
+    // "only the first 4 Mb of this 300 Mb file are shown", in the user's numbers
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString("\n" + files::CutNote(files::kShownBytes, 300u << 20))))
+        << shown.right(80).toStdString();
     f.browser()->grab();
     for (const std::string& src : {std::string("self.svg"), "data:image/svg+xml;base64," + held}) {
         const QVariant picture =

@@ -1308,7 +1308,7 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
     view(big, files::ViewKind::Font);
     const QStringList cut = v->textPane().textBox()->toPlainText().split('\n');
     EXPECT_EQ(cut.value(0), QString("Liberation Serif").leftJustified(36, ' '));
-    EXPECT_EQ(cut.back().toStdString(), "only the first 4 Mb of this 6 Mb file are shown");
+    EXPECT_EQ(cut.back().toStdString(), viewer::cutNote(viewer::kTextViewBytes, 6u << 20)); // "only the first 4 Mb of this 6 Mb file are shown"
 }
 
 namespace {
@@ -1360,7 +1360,9 @@ TEST_F(ViewWindowTest, AHugePageIsReadOnlyAsFarAsTheTextViewsReadAndTheWindowSta
     const int lastWhole = int((viewer::kTextViewBytes - 32) / 40) - 1; // 32 bytes of head, 40 a paragraph
     EXPECT_TRUE(shown.contains(QString("paragraph %1 of").arg(lastWhole, 7, 10, QChar('0'))));
     EXPECT_FALSE(shown.contains(QString("paragraph %1 of").arg(lastWhole + 2, 7, 10, QChar('0'))));
-    EXPECT_TRUE(shown.endsWith("\nonly the first 4 Mb of this 200 Mb file are shown")) << shown.right(80).toStdString();
+    // "only the first 4 Mb of this 200 Mb file are shown", in the user's numbers
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString("\n" + viewer::cutNote(viewer::kTextViewBytes, kHuge))))
+        << shown.right(80).toStdString();
     EXPECT_TRUE(browser->isVisible());
     browser->grab(); // draws the top, picture and all
     const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl("self.svg"));
