@@ -95,8 +95,11 @@ QString decodedPage(const std::string& bytes)
 }
 
 // Breaks every paragraph longer than PageBrowser::kLongBlock characters
-// into paragraphs of that length, so that laying out one takes bounded time
-// (a paragraph is laid out whole). True when one was broken.
+// into paragraphs of at most that length, at a space where one stands near
+// the end, so that putting a page in place takes bounded time: the browser
+// lays out its first paragraphs whole, at once (a 4 MB paragraph of words
+// in pieces of 10,000 characters stalled the window 0.4 s, of 2,000 0.1 s).
+// True when one was broken.
 bool breakLongBlocks(QTextDocument& page)
 {
     bool broken = false;
@@ -107,9 +110,17 @@ bool breakLongBlocks(QTextDocument& page)
         if (!broken)
             c.beginEditBlock(); // one change for the document, not one a break
         broken = true;
-        c.setPosition(b.position() + PageBrowser::kLongBlock);
-        if (b.text().at(PageBrowser::kLongBlock - 1).isHighSurrogate())
-            c.movePosition(QTextCursor::NextCharacter);
+        // The block's text is not copied: it may be megabytes long.
+        const int start = b.position();
+        int at = start + PageBrowser::kLongBlock;
+        int space = at - 1;
+        while (space > at - 200 && page.characterAt(space) != u' ')
+            --space;
+        if (space > at - 200)
+            at = space + 1;
+        else if (page.characterAt(at - 1).isHighSurrogate())
+            ++at;
+        c.setPosition(at);
         c.insertBlock();
         b = c.block().previous();
     }

@@ -47,7 +47,7 @@ public:
     // Pages this long or shorter are laid out at once.
     static constexpr qsizetype kLaidOutAtOnce = 256 * 1024;
     // A paragraph longer than this many characters is shown broken.
-    static constexpr int kLongBlock = 10000;
+    static constexpr int kLongBlock = 2000;
 
 signals:
     // A page has been put in place (at once or when laid out).

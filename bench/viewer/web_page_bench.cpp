@@ -49,15 +49,19 @@ void BM_WebPageShow(benchmark::State& state)
 {
     const auto shape = static_cast<Shape>(state.range(0));
     QTemporaryDir dir;
-    const std::string name = "page" + std::to_string(state.range(0)) + ".htm";
-    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
-    std::ofstream(path, std::ios::binary) << pageOf(shape);
-    std::filesystem::resize_file(path, std::uint64_t(200) << 20);
+    const std::string page = pageOf(shape);
     benchsupport::BenchViewWindow bench(dir);
     viewer::ViewWindow& v = *bench.window;
     platform::PageBrowser* browser = v.textPane().webPage();
     double shown = 0, stall = 0, resident = 0;
+    int run = 0;
     for (auto _ : state) {
+        // A page of its own each run: the browser does not read again the
+        // page it shows.
+        const std::string name = "page" + std::to_string(state.range(0)) + "_" + std::to_string(run++) + ".htm";
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << page;
+        std::filesystem::resize_file(path, std::uint64_t(200) << 20);
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0, longest = 0;
