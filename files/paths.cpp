@@ -70,6 +70,12 @@ std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel, st
     return r;
 }
 
+std::string CutNote(std::uint64_t shownBytes, std::uint64_t fileBytes)
+{
+    return "only the first " + FormatSize(static_cast<double>(shownBytes)) + " of this " +
+           FormatSize(static_cast<double>(fileBytes)) + " file are shown";
+}
+
 std::string FormatSize(double bytes)
 {
     const char* unit = "bytes";

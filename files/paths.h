@@ -2,6 +2,7 @@
 // "/"; sizes are 64-bit. Flag answers are 1 (yes) or 0 (no).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,13 @@ std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel,
                               std::string_view fileTreeRoot);
 // "0 bytes", "1.074 Kb", "1024 Kb", "1 Gb": three decimals, trailing zeros cut.
 std::string FormatSize(double bytes);
+// A view of a user's file (text, document text, a web page, a font sample)
+// reads at most this much of it: its start, and a note (CutNote) saying how
+// much of how much is shown, in FormatSize's sizes.
+inline constexpr std::size_t kShownBytes = std::size_t(4) << 20;
+std::string CutNote(std::uint64_t shownBytes, std::uint64_t fileBytes);
+// Said after CutNote's words (or alone) when over-long lines were broken.
+inline constexpr const char* kBrokenNote = "long lines are shown broken";
 // "hh:mm:ss", each part at least two digits; hours are not limited.
 std::string FormatDuration(int seconds);
 // 0 only when the path or a folder on it does not exist; 1 otherwise (folders too).

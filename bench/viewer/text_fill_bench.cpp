@@ -12,7 +12,7 @@
 #include "apps/viewer/view/tests/fake_services.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
-#include "bench/viewer/silent_sound.h"
+#include "bench/viewer/bench_view_window.h"
 #include "files/ViewerState.h"
 #include "files/session.h"
 #include "files/view_kinds.h"
@@ -86,16 +86,8 @@ void BM_TextViewFill(benchmark::State& state)
     QTemporaryDir dir;
     const std::string name = "shape" + std::to_string(state.range(0)) + ".txt";
     std::ofstream(dir.filePath(QString::fromStdString(name)).toStdString(), std::ios::binary) << bytesOf(shape);
-    platform::ScriptedDialogs dialogs;
-    platform::ScopedDialogs scoped(dialogs);
-    files::Session session;
-    files::setDefaultFilterTabs(session.state);
-    session.state.Options.TempFolder = dir.path().toStdString() + "/tmp/";
-    viewer::FakeServices services;
-    viewer::ViewWindow v(session, services, std::make_unique<benchsupport::SilentSound>());
-    v.resize(900, 640);
-    v.show();
-    QApplication::processEvents();
+    benchsupport::BenchViewWindow bench(dir);
+    viewer::ViewWindow& v = *bench.window;
     double firstPaint = 0, fill = 0, stall = 0, idleCpu = 0;
     for (auto _ : state) {
         v.textPane().clearText();

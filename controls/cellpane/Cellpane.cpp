@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/picture_file.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -139,8 +140,8 @@ std::optional<QImage> imageOf(const QVariant& v)
     case QMetaType::QPixmap:
         return v.value<QPixmap>().toImage();
     case QMetaType::QByteArray: {
-        QImage image;
-        if (image.loadFromData(v.toByteArray()))
+        QImage image = platform::readPicture(v.toByteArray());
+        if (!image.isNull())
             return image;
         return std::nullopt;
     }

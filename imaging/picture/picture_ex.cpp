@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
 #include "imaging/picture/effect_host.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "imaging/picture/picture_box.h"
 #include "platform/text.h"
 
@@ -74,9 +74,9 @@ std::int32_t cPictureEx::LoadFromFile(const std::string& spath)
         std::error_code ec;
         if (!std::filesystem::is_regular_file(spath, ec))
             return kErrFileNotFound;
-        QImageReader reader(QString::fromStdString(spath));
-        reader.setAutoTransform(false);
-        image = reader.read();
+        const auto reader = platform::pictureReader(QString::fromStdString(spath));
+        reader->setAutoTransform(false);
+        image = reader->read();
         if (image.isNull())
             return kErrInvalidPicture;
     } else {

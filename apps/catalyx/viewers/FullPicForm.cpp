@@ -1,10 +1,10 @@
 #include "apps/catalyx/viewers/FullPicForm.h"
 
 #include "apps/catalyx/viewers/engine/view_rules.h"
+#include "platform/picture_file.h"
 #include "platform/units.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -68,11 +68,11 @@ int FullPicForm::vMaximum() const { return vBar_->maximum() * vSign_; }
 bool FullPicForm::loadPicture()
 {
     setWindowTitle(tag_);
-    QImageReader reader(tag_);
-    const QImage picture = reader.read();
+    const auto reader = platform::pictureReader(tag_);
+    const QImage picture = reader->read();
     failure_.clear();
     if (picture.isNull()) {
-        failure_ = reader.errorString();
+        failure_ = reader->errorString();
         return false;
     }
     picInner_->setPixmap(QPixmap::fromImage(picture));

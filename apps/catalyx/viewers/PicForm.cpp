@@ -1,16 +1,18 @@
 #include "apps/catalyx/viewers/PicForm.h"
 
 #include "apps/catalyx/viewers/engine/mht.h"
+#include "files/paths.h"
 #include "files/rtf/rtf_reader.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
+#include "platform/page_browser.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -38,22 +40,6 @@ const QUrl kPictureName(QStringLiteral("catalyx-view:picture"));
 
 } // namespace
 
-QVariant PageBrowser::loadResource(int type, const QUrl& name)
-{
-    const QUrl url = source().resolved(name);
-    if (!url.isLocalFile())
-        return {}; // nothing remote, nothing from other schemes
-    return QTextBrowser::loadResource(type, url);
-}
-
-void PageBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
-{
-    const QUrl url = source().resolved(name);
-    if (!url.isLocalFile() && !(name.isRelative() && name.path().isEmpty()))
-        return; // a link elsewhere is not followed
-    QTextBrowser::doSetSource(name, type);
-}
-
 PicForm::PicForm(const ListerOptions& o, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       options_(o)
@@ -65,7 +51,8 @@ PicForm::PicForm(const ListerOptions& o, QWidget* parent)
     textView_->setGeometry(0, 0, px(7000), px(7000));
     textView_->setReadOnly(true);
     textView_->viewport()->installEventFilter(this);
-    browser_ = new PageBrowser(this);
+    browser_ = new platform::PageBrowser(this);
+    browser_->setBound(files::kShownBytes, files::CutNote, files::kBrokenNote);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
     browser_->setGeometry(0, 0, px(7000), px(7000));
     browser_->hide();
@@ -150,8 +137,7 @@ bool PicForm::showText(const QString& path)
 bool PicForm::showPicture(const QString& path, const std::string& ext)
 {
     textView_->hide();
-    QImageReader reader(path);
-    const QImage picture = reader.read();
+    const QImage picture = platform::readPictureFile(path);
     if (picture.isNull())
         return false;
     textView_->clear();
@@ -183,14 +169,14 @@ bool PicForm::showPage(const QString& path)
         return false;
     browser_->clearHistory();
     // A saved web archive shows the page it holds; every other file goes
-    // to the browser as it is.
-    const auto bytes = platform::readBytes(platform::ss(path));
-    if (!bytes)
+    // to the browser as it is. Either is read only as far as the bound.
+    const auto start = platform::readStart(platform::ss(path), browser_->bound());
+    if (!start)
         return false;
-    if (const auto page = MhtHtml(*bytes)) {
-        browser_->setSource({});
-        browser_->setHtml(page->charset == "utf-8" ? QString::fromUtf8(page->html)
-                                                   : decodeText(page->html));
+    if (const auto page = MhtHtml(start->bytes)) {
+        const QString note = start->cut() ? QString::fromStdString(files::CutNote(start->bytes.size(), start->size))
+                                          : QString();
+        browser_->showHtml(page->charset == "utf-8" ? QString::fromUtf8(page->html) : decodeText(page->html), note);
     } else {
         browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     }

@@ -1,5 +1,6 @@
 // The quick viewer: one file in a fixed window, a text or RTF file as text,
-// a web page in a browser that runs no scripts and loads nothing remote, a
+// a web page in a browser that runs no scripts and loads nothing remote
+// (read as far as the viewer's text views read, with their note), a
 // picture at its own size with a small stretched preview in the corner. The
 // clipboard is never touched. Any failure ends silently: text and caption
 // emptied, the window hidden.
@@ -10,24 +11,15 @@
 #include "apps/catalyx/viewers/engine/view_rules.h"
 
 #include <QDialog>
-#include <QTextBrowser>
 
 class QLabel;
 class QTextEdit;
 
+namespace platform {
+class PageBrowser;
+}
+
 namespace catalyx {
-
-// A browser for local pages only: resources and links that are not local
-// files are refused.
-class PageBrowser : public QTextBrowser {
-    Q_OBJECT
-public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int type, const QUrl& name) override;
-
-protected:
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
-};
 
 class PicForm : public QDialog {
     Q_OBJECT
@@ -44,7 +36,7 @@ public:
     bool view(const QString& path);
 
     QTextEdit* rtb() const { return textView_; }
-    PageBrowser* browser() const { return browser_; }
+    platform::PageBrowser* browser() const { return browser_; }
     QWidget* preview() const { return previewFrame_; }
     QLabel* previewImage() const { return previewImage_; }
     QuickKind::Kind kind() const { return kind_; }
@@ -64,7 +56,7 @@ private:
     QuickKind::Kind kind_ = QuickKind::None;
     ComebackWatch comeback_;
     QTextEdit* textView_ = nullptr; // Rtb
-    PageBrowser* browser_ = nullptr;
+    platform::PageBrowser* browser_ = nullptr;
     QWidget* previewFrame_ = nullptr; // Picture2
     QLabel* previewImage_ = nullptr;  // Image1
 };

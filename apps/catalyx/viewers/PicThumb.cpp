@@ -4,9 +4,9 @@
 #include "apps/catalyx/viewers/engine/view_rules.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
+#include "platform/picture_file.h"
 #include "platform/units.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -25,14 +25,14 @@ constexpr int kTextHeight = 20;
 // Reads a picture straight at its thumbnail size where the format allows.
 QImage readFitted(const QString& path, int max)
 {
-    QImageReader reader(path);
-    const QSize full = reader.size();
+    const auto reader = platform::pictureReader(path);
+    const QSize full = reader->size();
     if (full.isValid()) {
         const Size2 fit = FitThumb({full.width(), full.height()}, max);
         if (fit.w > 0)
-            reader.setScaledSize(QSize(fit.w, fit.h));
+            reader->setScaledSize(QSize(fit.w, fit.h));
     }
-    QImage image = reader.read();
+    QImage image = reader->read();
     if (image.isNull())
         return {};
     const Size2 fit = FitThumb({image.width(), image.height()}, max);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <csetjmp>
@@ -20,6 +19,7 @@
 #include "imaging/picture/picture_size.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -298,16 +298,14 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         setError(error, cut);
         return {};
     } else {
-        QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAllocationLimit(kDecodeLimitMegabytes);
+        const auto reader =
+            platform::pictureReaderOf(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        reader->setAllocationLimit(kDecodeLimitMegabytes);
         // A photograph turned on its side by its camera's orientation tag
         // shows, and is later saved, upright.
-        reader.setAutoTransform(true);
+        reader->setAutoTransform(true);
         // The working picture holds 32 bits a pixel, whatever the file's depth.
-        if (const std::string large = picture::tooLargeForReader(reader, std::int64_t{kDecodeLimitMegabytes} << 20, 32);
+        if (const std::string large = picture::tooLargeForReader(*reader, std::int64_t{kDecodeLimitMegabytes} << 20, 32);
             !large.empty()) {
             setError(error, reasonText(large));
             return {};
@@ -320,10 +318,10 @@ QImage loadPictureFile(const std::string& path, std::string* error)
             setError(error, cut);
             return {};
         }
-        image = reader.read();
+        image = reader->read();
         if (image.isNull()) {
             const std::string why = refusedPictureReason(*bytes, path);
-            setError(error, why.empty() ? reasonText(reader.errorString().toStdString()) : why);
+            setError(error, why.empty() ? reasonText(reader->errorString().toStdString()) : why);
         }
     }
     if (image.isNull()) {

@@ -956,3 +956,21 @@ TEST(PictureFiles, EveryReaderSaysWhyInTheSameWords)
         EXPECT_EQ(kaleidra::loadPictureFile(path, &error).size(), QSize(4, 3)) << name << ": " << error;
     }
 }
+
+// An SVG that names itself, under any name, overflowed the stack through
+// Qt's SVG reader: the program's loader draws it without the named file.
+TEST(PictureFiles, AnSvgThatNamesItselfLoadsWithoutItsReference)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"self.svg", "self.jpg"}) {
+        const std::string path = dir.filePath(name).toStdString();
+        ASSERT_TRUE(platform::writeAtomic(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/"
+                                    "xlink\" width=\"8\" height=\"6\"><rect width=\"8\" height=\"6\" fill=\"#00ff00\"/>"
+                                    "<image xlink:href=\"" + path + "\" width=\"4\" height=\"4\"/></svg>"));
+        std::string error;
+        const QImage loaded = kaleidra::loadPictureFile(path, &error);
+        EXPECT_EQ(error, "") << name;
+        ASSERT_EQ(loaded.size(), QSize(8, 6)) << name;
+        EXPECT_EQ(loaded.pixel(1, 1), qRgb(0, 255, 0)) << name;
+    }
+}

@@ -28,6 +28,7 @@
 #include "platform/grid.h"
 #include "platform/node_tree_view.h"
 #include "platform/qt_text.h"
+#include "platform/page_browser.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -197,8 +198,9 @@ void ViewWindow::buildViews()
     ui_.textBox->setObjectName("Rtb");
     ui_.textBox->setReadOnly(true);
     ui_.textBox->setLineWrapMode(QTextEdit::WidgetWidth);
-    ui_.webPage = new QTextBrowser(this);
+    ui_.webPage = new platform::PageBrowser(this);
     ui_.webPage->setObjectName("Wb1");
+    ui_.webPage->setBound(kTextViewBytes, cutNote, kBrokenNote);
     ui_.webPage->setOpenLinks(true);
     ui_.webPage->setOpenExternalLinks(false);
     ui_.documentFrame = new QFrame(this);

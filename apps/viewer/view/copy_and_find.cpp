@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include "platform/page_browser.h"
+
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTextEdit>

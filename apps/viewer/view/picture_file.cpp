@@ -4,13 +4,9 @@
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/picture_size.h"
 #include "platform/files.h"
-#include "platform/qt_files.h"
+#include "platform/picture_file.h"
 #include "platform/qt_text.h"
 
-#include <QImageReader>
-
-#include <cerrno>
-#include <cstring>
 #include <limits>
 
 namespace viewer {
@@ -33,19 +29,14 @@ QImage loadPicture(const std::string& path, std::string* why)
     std::string reason;
     if (!platform::readStart(path, 0, &reason))
         return fail(reason);
-    // Opened by the name's own bytes, whatever they are.
-    const auto file = platform::openForReading(path);
-    if (!file)
-        return fail(std::strerror(errno));
-    QImageReader reader(file.get());
-    reader.setDecideFormatFromContent(true);
+    const auto reader = platform::pictureReader(platform::qs(path), platform::PictureKind::Content);
     // Qt's reader refuses a picture beyond its allocation limit with words
     // that blame the data: the size in the header says why first.
-    if (const int limit = reader.allocationLimit(); limit > 0)
-        if (std::string large = picture::tooLargeForReader(reader, std::int64_t{limit} << 20); !large.empty())
+    if (const int limit = reader->allocationLimit(); limit > 0)
+        if (std::string large = picture::tooLargeForReader(*reader, std::int64_t{limit} << 20); !large.empty())
             return fail(std::move(large));
-    const QImage img = reader.read();
-    return img.isNull() ? fail(platform::ss(reader.errorString())) : img;
+    const QImage img = reader->read();
+    return img.isNull() ? fail(platform::ss(reader->errorString())) : img;
 }
 
 } // namespace viewer

@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/qt_text.h"
+#include "platform/page_browser.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -52,7 +53,7 @@ TextPane::TextPane(ViewWindow& window, const ViewWidgets& widgets, platform::Win
 }
 
 QTextEdit* TextPane::textBox() const { return ui_.textBox; }
-QTextBrowser* TextPane::webPage() const { return ui_.webPage; }
+platform::PageBrowser* TextPane::webPage() const { return ui_.webPage; }
 QFrame* TextPane::documentFrame() const { return ui_.documentFrame; }
 QLabel* TextPane::documentPicture() const { return ui_.documentPicture; }
 
@@ -201,8 +202,13 @@ void TextPane::showVideo(const std::string& path)
 
 void TextPane::showFontSample(const std::string& path)
 {
-    const int id = QFontDatabase::addApplicationFont(platform::qs(path));
-    QRawFont raw(platform::qs(path), 16);
+    // Read as far as the text views read: a font file cut there shows its
+    // sample in the standing face, with the note.
+    const auto start = platform::readStart(path, kTextViewBytes);
+    const QByteArray bytes =
+        start ? QByteArray(start->bytes.data(), static_cast<qsizetype>(start->bytes.size())) : QByteArray();
+    const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
+    QRawFont raw(bytes, 16);
     const QString face = raw.isValid() ? raw.familyName() : QString();
     files::ClearViewWindow(session_.state, w_);
     ui_.textBox->clear();
@@ -219,6 +225,8 @@ void TextPane::showFontSample(const std::string& path)
     sample.setFont(f);
     c.insertText("ABCSDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n!@#$%^&*()_+{}:?><~/.,-=][';\n1234567890",
                  sample);
+    if (start && start->cut())
+        c.insertText(QString::fromStdString("\n\n" + cutNote(start->bytes.size(), start->size)), head);
     ui_.textBox->moveCursor(QTextCursor::Start);
     ui_.textBox->show();
     ui_.textBox->raise();

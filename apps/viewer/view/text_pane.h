@@ -20,7 +20,6 @@
 
 class QFrame;
 class QLabel;
-class QTextBrowser;
 class QTextEdit;
 
 namespace files {
@@ -28,6 +27,7 @@ struct Session;
 }
 namespace platform {
 class MediaDevice;
+class PageBrowser;
 }
 
 namespace viewer {
@@ -57,7 +57,7 @@ public:
     TextFill* textFill() const { return textFill_; }
     QWidget* videoWindow() const { return video_; }
     QTextEdit* textBox() const;
-    QTextBrowser* webPage() const;
+    platform::PageBrowser* webPage() const;
     QFrame* documentFrame() const;
     QLabel* documentPicture() const;
 

@@ -9,7 +9,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QScrollBar;
-class QTextBrowser;
 class QTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -20,6 +19,7 @@ class ComboList;
 }
 namespace platform {
 class Grid;
+class PageBrowser;
 }
 
 namespace viewer {
@@ -29,7 +29,7 @@ class PictureLabel;
 
 struct ViewWidgets {
     QTextEdit* textBox = nullptr;             // Rtb
-    QTextBrowser* webPage = nullptr;          // Wb1
+    platform::PageBrowser* webPage = nullptr; // Wb1
     QFrame* documentFrame = nullptr;          // ppt
     QLabel* documentPicture = nullptr;        // the document's first picture or name
     platform::Grid* tableGrid = nullptr;      // vgrid: sheets, tables and folder listings

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
+#include "platform/picture_file.h"
 #include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
@@ -846,7 +847,7 @@ bool CartolineWindow::reloadPicture()
     const QString file = resolvePicture(qs(editor_.map().picture), pictureFolder());
     QImage image;
     if (!file.isEmpty())
-        image.load(file);
+        image = platform::readPictureFile(file);
     picture_->setPicture(image);
     editor_.setPictureShown(!image.isNull());
     return !image.isNull();
@@ -880,7 +881,7 @@ void CartolineWindow::loadPicture()
     const QString file = resolvePicture(path, QFileInfo(path).absolutePath());
     QImage image;
     if (!file.isEmpty())
-        image.load(file);
+        image = platform::readPictureFile(file);
     picture_->setPicture(image);
     editor_.setPictureShown(!image.isNull());
     pictureCaption_ = path;

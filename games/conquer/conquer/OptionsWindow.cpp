@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,10 +99,10 @@ MapPicture readMapPicture(const std::filesystem::path& folder, const std::string
         out.tried.push_back(place);
         if (!readablePicture(place))
             continue;
-        QImageReader reader(qs(place.string()));
-        out.image = reader.read();
+        const auto reader = platform::pictureReader(qs(place.string()));
+        out.image = reader->read();
         if (out.image.isNull())
-            out.why = reader.errorString();
+            out.why = reader->errorString();
         return out;
     }
     return out;

@@ -2,10 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/qt_text.h"
 #include "platform/text.h"
 
-#include <QImageReader>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -36,9 +36,7 @@ QImage loadPicture(const std::string& listed)
     const std::string lower = platform::toLower(listed);
     if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
         return {};
-    QImageReader reader(qs(picturePath(listed).string()));
-    reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
+    QImage img = platform::readPictureFile(qs(picturePath(listed).string()), platform::PictureKind::Content);
     return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
 }
 

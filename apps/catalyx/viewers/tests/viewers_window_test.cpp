@@ -5,7 +5,9 @@
 #include "apps/catalyx/viewers/PicForm.h"
 #include "apps/catalyx/viewers/PicThumb.h"
 #include "apps/catalyx/viewers/Viewers.h"
+#include "files/paths.h"
 #include "platform/files.h"
+#include "platform/page_browser.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "tests/support/window_test_env.h"
@@ -244,6 +246,59 @@ TEST(PicForm, PagesShowLocallyAndNothingRemote)
     f.setTag(e.file("style.c", "body {}"));
     ASSERT_TRUE(f.showQuickView());
     EXPECT_EQ(f.kind(), QuickKind::Page);
+}
+
+// A huge page grew to gigabytes and crashed: now the quick viewer reads its
+// first 4 MB, lays them out while the window keeps drawing, and says how
+// much of how much is shown; a saved web archive the same. The page's
+// pictures come through the picture readers: an SVG that names itself, on
+// disk or held in the page, does not recurse.
+TEST(PicForm, AHugePageIsReadOnlyAsFarAsItsBoundAndItsPicturesDoNotRecurse)
+{
+    Env e;
+    const std::string folder = e.env.path().toStdString() + "/";
+    const std::string selfSvg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+        "height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#ff0000\"/><image xlink:href=\"" +
+        folder + "self.svg\" width=\"9\" height=\"9\"/></svg>";
+    e.file("self.svg", selfSvg);
+    const std::string held = QByteArray::fromStdString(selfSvg).toBase64().toStdString();
+    std::string body = "<html><body><img src='self.svg'><img src='data:image/svg+xml;base64," + held + "'>";
+    while (body.size() < files::kShownBytes + 1000)
+        body += "<p>a line of a long page</p>\n";
+    const QString page = e.file("huge.htm", body);
+    fs::resize_file(page.toStdString(), std::uint64_t(300) << 20);
+    PicForm f(e.options);
+    f.setTag(page);
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_TRUE(f.browser()->loading());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.browser()->loading(), 60000);
+    EXPECT_EQ(f.browser()->bytesRead(), files::kShownBytes);
+    const QString shown = f.browser()->toPlainText();
+    EXPECT_TRUE(shown.contains("a line of a long page"));
+    // "only the first 4 Mb of this 300 Mb file are shown", in the user's numbers
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString("\n" + files::CutNote(files::kShownBytes, 300u << 20))))
+        << shown.right(80).toStdString();
+    f.browser()->grab();
+    for (const std::string& src : {std::string("self.svg"), "data:image/svg+xml;base64," + held}) {
+        const QVariant picture =
+            f.browser()->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(src)));
+        EXPECT_EQ(picture.value<QPixmap>().size(), QSize(40, 30)) << src.substr(0, 30);
+    }
+
+    // A saved web archive cut at the bound shows what it holds of its page.
+    std::string archive = "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"b\"\r\n\r\n"
+                          "--b\r\nContent-Type: text/html; charset=\"utf-8\"\r\n\r\n<p>Archived start</p>\r\n";
+    archive.append(files::kShownBytes, 'x');
+    const QString saved = e.file("saved.mht", archive + "\r\n--b--\r\n");
+    f.setTag(saved);
+    ASSERT_TRUE(f.showQuickView());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.browser()->loading(), 60000);
+    EXPECT_TRUE(f.browser()->toPlainText().startsWith("Archived start"));
+    const std::string note = files::CutNote(files::kShownBytes, fs::file_size(saved.toStdString())) + "; " + files::kBrokenNote;
+    EXPECT_TRUE(f.browser()->toPlainText().endsWith(QString::fromStdString("\n" + note)));
+    // Its one long paragraph is shown broken, so that laying it out takes bounded time.
+    EXPECT_GT(f.browser()->document()->blockCount(), int(files::kShownBytes / platform::PageBrowser::kLongBlock));
 }
 
 TEST(PicForm, EscapeHidesAndNoDotKeepsTheContent)

@@ -20,6 +20,8 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
@@ -54,6 +56,7 @@
 #include "tests/support/user_locale.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
@@ -1533,6 +1536,48 @@ TEST_F(Viewer, FolderThumbnailsAndFontsListTheFolderOrSayThereAreNone)
     w->folderPane().folderThumbnails();
     EXPECT_TRUE(said("There are no picture files"));
     EXPECT_EQ(w->paneState().collectedFiles.size(), 2u);
+}
+
+namespace {
+
+// A red 40 x 30 SVG that draws the file `href` over its corner.
+std::string svgNaming(const std::string& href)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+           "height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#ff0000\"/><image xlink:href=\"" +
+           href + "\" width=\"10\" height=\"10\"/></svg>";
+}
+
+} // namespace
+
+// Each of these overflowed the stack through Qt's SVG reader: a double-click
+// showed nothing but a crash, and so did a page of thumbnails.
+TEST_F(Viewer, PicturesThatNameThemselvesOrEachOtherShowAndMakeThumbnails)
+{
+    fx::writeFile(data + "self.svg", svgNaming("self.svg"));
+    fx::writeFile(data + "one.svg", svgNaming("two.svg"));
+    fx::writeFile(data + "two.svg", svgNaming(data + "one.svg"));
+    fx::writeFile(data + "drawn.png", svgNaming("drawn.png")); // SVG content under a picture's name
+    start();
+    w->folderPane().listFolder(data);
+    auto& v = w->view();
+    for (const char* name : {"self.svg", "one.svg", "two.svg", "drawn.png"}) {
+        doubleClickRow(name);
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << name;
+        const QImage& shown = v.pictureView().picture()->picture();
+        ASSERT_EQ(shown.size(), QSize(40, 30)) << name;
+        EXPECT_EQ(shown.pixelColor(20, 20), QColor(255, 0, 0)) << name;
+    }
+    w->folderPane().folderThumbnails();
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Thumbnails);
+    EXPECT_EQ(w->paneState().collectedFiles.size(), 5u); // and photo.bmp
+    EXPECT_EQ(texts().back(), " 5 pictures\r\n 1 pages");
+    const QImage page = v.pages().pageBox()->grab().toImage();
+    EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(page.constBits()),
+                            reinterpret_cast<const QRgb*>(page.constBits()) + page.width() * page.height(),
+                            [](QRgb c) { return (c & 0xFFFFFF) == 0xFF0000; }),
+              4 * 100)
+        << "four red thumbnails";
 }
 
 TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)

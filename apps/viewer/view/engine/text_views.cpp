@@ -25,12 +25,6 @@ std::string documentText(std::string_view bytes)
     return out;
 }
 
-std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes)
-{
-    return "only the first " + files::FormatSize(static_cast<double>(shownBytes)) + " of this " +
-           files::FormatSize(static_cast<double>(fileBytes)) + " file are shown";
-}
-
 bool shownAsIs(char16_t c)
 {
     if (c < 0x20)

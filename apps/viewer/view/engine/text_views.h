@@ -5,6 +5,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/paths.h"
 #include "platform/grid_model.h"
 
 #include <QString>
@@ -21,11 +22,14 @@ namespace viewer {
 // the last block past the file's end adds nothing.
 std::string documentText(std::string_view bytes);
 // The text views show at most this much of a file: its start, and a note
-// (cutNote) saying how much of how much is shown.
-inline constexpr std::size_t kTextViewBytes = std::size_t(4) << 20;
-// Sizes in the note are the main window's (FormatSize), so a file reads the
-// same size in both.
-std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes);
+// (cutNote) saying how much of how much is shown; the web page and the font
+// sample too. Both are the file views' of files/paths.h, shared with the
+// file lister.
+inline constexpr std::size_t kTextViewBytes = files::kShownBytes;
+inline std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes)
+{
+    return files::CutNote(shownBytes, fileBytes);
+}
 
 // A text as the text box shows it, so that laying it out takes bounded time
 // whatever the file holds: CR LF and a lone CR become LF, a paragraph
@@ -35,7 +39,7 @@ std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes);
 // pair kept whole). `broken` tells whether any line was.
 inline constexpr char16_t kControlMark = u'\u25A1'; // in every font of the font table
 inline constexpr qsizetype kLongLine = 10000;
-inline constexpr const char* kBrokenNote = "long lines are shown broken";
+inline constexpr const char* kBrokenNote = files::kBrokenNote;
 struct ShownText {
     QString text;
     bool broken = false;

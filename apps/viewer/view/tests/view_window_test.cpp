@@ -43,6 +43,7 @@
 #include "platform/pace.h"
 #include "platform/shell.h"
 #include "platform/window_parts.h"
+#include "platform/page_browser.h"
 #include "tests/support/as_window_goes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/picture_headers.h"
@@ -1441,6 +1442,79 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
     // A file that is no font still shows the sample lines, under an empty name.
     view(file("not.ttf", "nothing"), files::ViewKind::Font);
     EXPECT_EQ(v->textPane().textBox()->toPlainText().split('\n').value(0), QString(36, ' '));
+    // A font file is read as far as the text views read, with their note.
+    const std::string big = (dir / "big.ttf").string();
+    fs::copy_file(font, big);
+    fs::resize_file(big, 6u << 20);
+    view(big, files::ViewKind::Font);
+    const QStringList cut = v->textPane().textBox()->toPlainText().split('\n');
+    EXPECT_EQ(cut.value(0), QString("Liberation Serif").leftJustified(36, ' '));
+    EXPECT_EQ(cut.back().toStdString(), viewer::cutNote(viewer::kTextViewBytes, 6u << 20)); // "only the first 4 Mb of this 6 Mb file are shown"
+}
+
+namespace {
+
+// A page of numbered paragraphs, `bytes` long or a little more, with
+// `head` at its start; each paragraph is one line of the shown text.
+std::string numberedPage(std::size_t bytes, const std::string& head)
+{
+    std::string page = "<html><body>" + head;
+    char line[64];
+    for (int i = 0; page.size() < bytes; ++i) {
+        std::snprintf(line, sizeof line, "<p>paragraph %07d of a long page</p>\n", i);
+        page += line;
+    }
+    return page;
+}
+
+constexpr const char* kSelfSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+    "height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#ff0000\"/><image xlink:href=\"self.svg\" width=\"9\" "
+    "height=\"9\"/></svg>";
+
+} // namespace
+
+// A 200 MB page froze the window and grew until the kernel ended it: now its
+// first 4 MB are read, laid out while the window keeps drawing, and the
+// note says how much of how much is shown. Its pictures come through the
+// picture readers: an SVG that names itself does not recurse.
+TEST_F(ViewWindowTest, AHugePageIsReadOnlyAsFarAsTheTextViewsReadAndTheWindowStaysLive)
+{
+    file("self.svg", kSelfSvg);
+    const std::string page = file("huge.htm", numberedPage(viewer::kTextViewBytes + 4096, "<img src=\"self.svg\">"));
+    constexpr std::uint64_t kHuge = std::uint64_t(200) << 20;
+    fs::resize_file(page, kHuge); // the rest is never read
+    platform::PageBrowser* browser = v->textPane().webPage();
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(10);
+    view(page, files::ViewKind::Web);
+    EXPECT_TRUE(browser->loading()) << "laid out off the window thread";
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::Web);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->loading(), 60000);
+    EXPECT_GT(ticks, 1) << "the window's events ran while the page was laid out";
+    EXPECT_EQ(browser->bytesRead(), viewer::kTextViewBytes);
+    EXPECT_EQ(browser->fileBytes(), kHuge);
+    const QString shown = browser->toPlainText();
+    EXPECT_TRUE(shown.contains("\nparagraph 0000000 of a long page\n"));
+    const int lastWhole = int((viewer::kTextViewBytes - 32) / 40) - 1; // 32 bytes of head, 40 a paragraph
+    EXPECT_TRUE(shown.contains(QString("paragraph %1 of").arg(lastWhole, 7, 10, QChar('0'))));
+    EXPECT_FALSE(shown.contains(QString("paragraph %1 of").arg(lastWhole + 2, 7, 10, QChar('0'))));
+    // "only the first 4 Mb of this 200 Mb file are shown", in the user's numbers
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString("\n" + viewer::cutNote(viewer::kTextViewBytes, kHuge))))
+        << shown.right(80).toStdString();
+    EXPECT_TRUE(browser->isVisible());
+    browser->grab(); // draws the top, picture and all
+    const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl("self.svg"));
+    EXPECT_EQ(picture.value<QPixmap>().size(), QSize(40, 30));
+
+    // A short page is laid out at once, as before, with no note.
+    view(file("short.htm", numberedPage(2000, "<img src=\"self.svg\">")), files::ViewKind::Web);
+    EXPECT_FALSE(browser->loading());
+    EXPECT_TRUE(browser->toPlainText().contains("paragraph 0000001 of a long page"));
+    EXPECT_FALSE(browser->toPlainText().contains("only the first"));
+    browser->grab();
 }
 
 TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)

@@ -3,6 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/picture_file.h"
 #include "platform/units.h"
 
 #include <QFrame>
@@ -245,7 +246,7 @@ void TileBoard::refreshTile(int t)
         if (const char* file = arrowFile(state.arrow, game_.board.arrangement() == Arrangement::Square)) {
             // Read from the current folder each time, as the arrows are shipped beside the program.
             const auto path = platform::findFile(platform::currentFolder(), file);
-            picture.load(QString::fromStdString(path.string()));
+            picture = platform::readPictureFile(QString::fromStdString(path.string()));
         }
         c->SetPicture(picture);
     }

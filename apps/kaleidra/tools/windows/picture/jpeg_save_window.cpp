@@ -12,6 +12,7 @@
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "imaging/picture/jpeg_writer.h"
 #include "platform/dialogs.h"
+#include "platform/picture_file.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
 #include "platform/text.h"
@@ -125,7 +126,7 @@ void JpegSaveDialog::preview()
     host_.SetBusyPointer(true);
     const bool written = picture::SaveDIB(source_, path, jpegQuality_, &error);
     host_.SetBusyPointer(false);
-    const QImage shown = written ? QImage(qs(path)) : QImage();
+    const QImage shown = written ? platform::readPictureFile(qs(path)) : QImage();
     const auto n = std::filesystem::file_size(path, ec);
     if (!written || shown.isNull() || ec) {
         infoLabels_[1]->clear();
