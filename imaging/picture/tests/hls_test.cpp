@@ -132,7 +132,7 @@ TEST(HlsLookup, RowsOfPixelsAgreeWithOnePixelAtATime)
                 pixels[3 * j] = static_cast<std::uint8_t>(colour);
                 pixels[3 * j + 1] = static_cast<std::uint8_t>(colour >> 8);
                 pixels[3 * j + 2] = static_cast<std::uint8_t>(colour >> 16);
-                lum[j] = static_cast<std::uint8_t>((colour * 149 + pass * 101 + j) % 256);
+                lum[j] = static_cast<std::uint8_t>((std::int64_t{colour} * 149 + pass * 101 + j) % 256);
             }
             std::vector<std::uint8_t> lums(static_cast<std::size_t>(n));
             HlsLookup::luminances(pixels.data(), n, lums.data());
