@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/socket.h>
@@ -297,6 +298,8 @@ public:
                 return std::nullopt;
             if (maxCells != 0 && std::uint64_t{rows} * cols > maxCells)
                 return std::nullopt;
+            if (cols == 0)
+                rows = 0; // rows without a cell hold nothing to send
             std::string out;
             putText(out, std::to_string(rows));
             putText(out, std::to_string(cols));
@@ -353,7 +356,15 @@ std::optional<std::string> serve(std::string_view bytes)
     const auto maxCells = in.next();
     if (!kind || !path || !sheet || !maxCells)
         return std::nullopt;
-    Workbook book(*path);
+    // A serving child keeps the workbook its last sheet list opened for the
+    // sheets read next; a child for each reading opens it every time.
+    static std::string keptPath;
+    static std::unique_ptr<Workbook> kept;
+    if (*kind != "sheet" || !kept || keptPath != *path) {
+        kept = std::make_unique<Workbook>(*path);
+        keptPath = *path;
+    }
+    Workbook& book = *kept;
     if (!book)
         return std::nullopt;
     if (*kind == "sheet")
@@ -406,8 +417,10 @@ public:
         const auto cols = in.next();
         if (!rows || !cols)
             return false;
-        const unsigned long rowCount = std::strtoul(rows->c_str(), nullptr, 10);
         const std::size_t width = std::strtoul(cols->c_str(), nullptr, 10);
+        // A damaged sheet may give millions of rows without a column: no
+        // cell to show, so nothing is read (rather than as many empty rows).
+        const unsigned long rowCount = width == 0 ? 0 : std::strtoul(rows->c_str(), nullptr, 10);
         for (unsigned long r = 0; r < rowCount; ++r) {
             std::vector<std::string> values;
             for (std::size_t c = 0; c < width; ++c) {

@@ -29,9 +29,12 @@ constexpr std::uint64_t kMaxCells = 200000;
 // naming each report's frames would cost far more than the readings: the
 // reports give addresses only (a reproducer run with ASAN_OPTIONS=symbolize=1
 // names them).
+// The library runs only in that child, whose faults are let go, so a short
+// quarantine and little fill of new blocks lose nothing this target checks
+// and spare the child fresh pages on every reading.
 extern "C" const char* __asan_default_options()
 {
-    return "symbolize=0";
+    return "symbolize=0:quarantine_size_mb=8:max_malloc_fill_size=0";
 }
 
 
