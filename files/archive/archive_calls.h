@@ -19,7 +19,7 @@
     X(archive_entry_set_perm) X(archive_entry_set_size) X(archive_entry_size) X(archive_entry_size_is_set)        \
     X(archive_entry_symlink) X(archive_error_string) X(archive_read_add_passphrase) X(archive_read_data_block)    \
     X(archive_read_data_skip) X(archive_read_free) X(archive_read_new) X(archive_read_next_header)                \
-    X(archive_read_open_filename) X(archive_read_set_passphrase_callback) X(archive_read_support_format_rar)      \
+    X(archive_read_open_filename) X(archive_read_open_memory) X(archive_read_set_passphrase_callback) X(archive_read_support_format_rar)      \
     X(archive_read_support_format_rar5) X(archive_read_support_format_zip_seekable) X(archive_write_close)        \
     X(archive_write_data) X(archive_write_data_block) X(archive_write_disk_new) X(archive_write_disk_set_options) \
     X(archive_write_disk_set_standard_lookup) X(archive_write_finish_entry) X(archive_write_free)                  \

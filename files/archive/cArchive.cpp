@@ -123,7 +123,9 @@ RarHandle cArchive::OpenRARArchive(const std::string& sFileName, int, bool&)
         return {};
     la().archive_read_support_format_rar(a);
     la().archive_read_support_format_rar5(a);
-    if (la().archive_read_open_filename(a, sFileName.c_str(), 64 * 1024) != ARCHIVE_OK) {
+    const int opened = Bytes ? la().archive_read_open_memory(a, Bytes->data(), Bytes->size())
+                             : la().archive_read_open_filename(a, sFileName.c_str(), 64 * 1024);
+    if (opened != ARCHIVE_OK) {
         la().archive_read_free(a);
         return {};
     }
@@ -170,7 +172,7 @@ void cArchive::GetRar()
         if (!h) {
             // As for ZIP, an empty file holds nothing to complain of.
             std::error_code ec;
-            if (std::filesystem::file_size(ArchiveName, ec) != 0 || ec)
+            if (Bytes ? !Bytes->empty() : std::filesystem::file_size(ArchiveName, ec) != 0 || ec)
                 Problem = "the file cannot be opened as a RAR archive";
             return;
         }
@@ -186,8 +188,13 @@ void cArchive::GetRar()
         return;
     // The packed sizes come from the headers themselves, matched by place
     // and checked against the size the library read.
-    FileSource source(ArchiveName);
-    const std::vector<RarSizes> sizes = source.isOpen() ? readRarSizes(source) : std::vector<RarSizes>{};
+    std::vector<RarSizes> sizes;
+    if (Bytes) {
+        MemorySource source(*Bytes);
+        sizes = readRarSizes(source);
+    } else if (FileSource source(ArchiveName); source.isOpen()) {
+        sizes = readRarSizes(source);
+    }
     damage.clear();
     struct archive_entry* entry = nullptr;
     std::int64_t index = 0;

@@ -15,7 +15,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct archive;
 
@@ -40,6 +42,9 @@ class cArchive {
 public:
     std::string ArchiveName;
     std::string ArchiveExt;
+    // A RAR archive's bytes when they are already in memory (fuzzing, tests):
+    // listed through the same reader as the file, which is then not opened.
+    std::optional<std::string_view> Bytes;
     std::int64_t FileCount = 0;
     std::function<void(const ArchiveEntry&)> FileFound;
     // Why the listing stopped early or found nothing usable; empty when whole.
@@ -57,7 +62,7 @@ public:
         std::string description;
     };
     Failure AceFailure;
-    // Opens a RAR archive for listing; leaves bMultiVolume as it was.
+    // Opens a RAR archive for listing (from Bytes when set); leaves bMultiVolume as it was.
     RarHandle OpenRARArchive(const std::string& sFileName, int OpenMode, bool& bMultiVolume);
 
 private:

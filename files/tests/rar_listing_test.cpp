@@ -250,3 +250,48 @@ TEST(RarListing, AFileThatCannotBeOpenedSaysWhy)
     EXPECT_EQ(fx::listArchive((d.path / "missing.rar").string(), "rar").problem,
               "the file cannot be opened as a RAR archive");
 }
+
+// Bytes already in memory list as the same bytes in a file do, whole, cut
+// short, damaged or empty: one reader behind both.
+TEST(RarListing, BytesInMemoryListAsTheirFileDoes)
+{
+    const std::string whole = fx::makeRar4(fiveItems());
+    std::string damaged = whole;
+    damaged[damaged.size() / 2] ^= 0x5A;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"whole", whole},
+        {"cut in its second entry", whole.substr(0, whole.size() * 2 / 3)},
+        {"damaged", damaged},
+        {"not RAR", "this is not a rar archive at all"},
+        {"empty", ""},
+    };
+    fx::TempDir d;
+    const auto rar = (d.path / "m.rar").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx::writeFile(rar, c.bytes);
+        const auto fromFile = fx::listArchive(rar, "rar");
+
+        cArchive lister;
+        lister.ArchiveName = (d.path / "never-opened.rar").string();
+        lister.ArchiveExt = "rar";
+        lister.Bytes = c.bytes;
+        std::vector<ArchiveEntry> entries;
+        lister.FileFound = [&](const ArchiveEntry& e) { entries.push_back(e); };
+        lister.GetInfo();
+
+        EXPECT_EQ(lister.Problem, fromFile.problem);
+        EXPECT_EQ(lister.FileCount, fromFile.count);
+        ASSERT_EQ(entries.size(), fromFile.entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].path + entries[i].FileName, fromFile.entries[i].path + fromFile.entries[i].FileName);
+            EXPECT_EQ(entries[i].Size, fromFile.entries[i].Size);
+            EXPECT_EQ(entries[i].CompSize, fromFile.entries[i].CompSize);
+            EXPECT_EQ(entries[i].Flags, fromFile.entries[i].Flags);
+            EXPECT_EQ(entries[i].Modified, fromFile.entries[i].Modified);
+        }
+    }
+}

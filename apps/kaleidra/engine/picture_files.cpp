@@ -25,9 +25,6 @@
 namespace kaleidra {
 namespace {
 
-// Qt's readers decode no picture beyond this.
-constexpr int kDecodeLimitMegabytes = 1024;
-
 std::string upperExtension(const std::string& path)
 {
     return platform::asciiUpper(path.size() >= 4 ? std::string_view(path).substr(path.size() - 4) : path);
@@ -167,11 +164,11 @@ namespace {
 constexpr int kDotsPerMeter72 = 2835;
 } // namespace
 
-bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error)
+std::optional<QByteArray> pictureFileBytes(const QImage& image, SaveFormat format, std::string* error)
 {
     if (image.isNull()) {
         setError(error, "no picture");
-        return false;
+        return std::nullopt;
     }
     QByteArray bytes;
     switch (format) {
@@ -181,7 +178,7 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
         const std::string encoded = gif ? encodeGif(image) : encodePng(image);
         if (encoded.empty()) {
             setError(error, gif ? "the GIF encoder failed" : "the PNG encoder failed");
-            return false;
+            return std::nullopt;
         }
         bytes = QByteArray(encoded.data(), static_cast<qsizetype>(encoded.size()));
         break;
@@ -201,17 +198,25 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
         }
         if (!writer.write(out)) {
             setError(error, writer.errorString().toStdString());
-            return false;
+            return std::nullopt;
         }
         break;
     }
     case SaveFormat::Jpeg:
     case SaveFormat::Unknown:
         setError(error, "no writer for this extension");
-        return false;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error)
+{
+    const std::optional<QByteArray> bytes = pictureFileBytes(image, format, error);
+    if (!bytes)
+        return false;
     if (const platform::WriteResult written =
-            platform::writeAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            platform::writeAtomic(path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
         !written) {
         setError(error, "cannot write " + path + " (" + written.reason() + ")");
         return false;
@@ -275,52 +280,57 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         setError(error, "cannot read the file");
         return {};
     }
+    return loadPictureBytes(*bytes, path, error);
+}
+
+QImage loadPictureBytes(std::string_view bytes, const std::string& path, std::string* error, int limitMegabytes)
+{
     const std::string ext = upperExtension(path);
     QImage image;
     if (ext == ".PCX") {
-        picture::PcxDecode pcx = picture::decodePcx(*bytes);
+        picture::PcxDecode pcx = picture::decodePcx(bytes);
         image = pcx.image;
         if (image.isNull())
             setError(error, reasonText(pcx.error));
     } else if (ext == ".TGA") {
-        picture::TgaDecode tga = picture::decodeTga(*bytes);
+        picture::TgaDecode tga = picture::decodeTga(bytes);
         image = tga.image;
         if (image.isNull())
             setError(error, reasonText(tga.error));
     } else if (isIffName(path)) {
-        const IlbmPicture p = ReadIlbmPicture(*bytes);
+        const IlbmPicture p = ReadIlbmPicture(bytes);
         if (p.status != IlbmPicture::Status::Ok) {
             setError(error, reasonText(p.reason));
             return {};
         }
         image = p.image;
-    } else if (const std::string cut = bitmapShortReason(*bytes); !cut.empty()) {
+    } else if (const std::string cut = bitmapShortReason(bytes); !cut.empty()) {
         setError(error, cut);
         return {};
     } else {
         const auto reader =
-            platform::pictureReaderOf(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
-        reader->setAllocationLimit(kDecodeLimitMegabytes);
+            platform::pictureReaderOf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        reader->setAllocationLimit(limitMegabytes);
         // A photograph turned on its side by its camera's orientation tag
         // shows, and is later saved, upright.
         reader->setAutoTransform(true);
         // The working picture holds 32 bits a pixel, whatever the file's depth.
-        if (const std::string large = picture::tooLargeForReader(*reader, std::int64_t{kDecodeLimitMegabytes} << 20, 32);
+        if (const std::string large = picture::tooLargeForReader(*reader, std::int64_t{limitMegabytes} << 20, 32);
             !large.empty()) {
             setError(error, reasonText(large));
             return {};
         }
-        if (const std::string cut = gifShortReason(*bytes); !cut.empty()) {
+        if (const std::string cut = gifShortReason(bytes); !cut.empty()) {
             setError(error, cut);
             return {};
         }
-        if (const std::string cut = jpegShortReason(*bytes); !cut.empty()) {
+        if (const std::string cut = jpegShortReason(bytes); !cut.empty()) {
             setError(error, cut);
             return {};
         }
         image = reader->read();
         if (image.isNull()) {
-            const std::string why = refusedPictureReason(*bytes, path);
+            const std::string why = refusedPictureReason(bytes, path);
             setError(error, why.empty() ? reasonText(reader->errorString().toStdString()) : why);
         }
     }

@@ -14,6 +14,9 @@
 
 namespace kaleidra {
 
+// Pixels beyond this many megabytes are refused before decoding.
+inline constexpr int kDecodeLimitMegabytes = 1024;
+
 enum class SaveFormat { Jpeg, Gif, Tiff, Png, Bmp, Unknown };
 
 // The last four characters of the name in upper case: ".JPG", ".GIF",
@@ -23,6 +26,9 @@ SaveFormat saveFormatOf(const std::string& path);
 // Writes `image` in `format` (not Jpeg or Unknown, which fail). False with
 // the reason in *error when nothing could be written.
 bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error = nullptr);
+
+// The bytes writePictureFile writes, or nullopt with the reason in *error.
+std::optional<QByteArray> pictureFileBytes(const QImage& image, SaveFormat format, std::string* error = nullptr);
 
 // The GIF file's bytes: the picture's colours exactly when it has 256 or
 // fewer, else a palette made for it with error diffusion (indexForGif),
@@ -43,6 +49,10 @@ std::string encodePng(const QImage& image);
 // JPEG cut short is refused, never shown with made-up rows. Null with the
 // reason in *error when it cannot.
 QImage loadPictureFile(const std::string& path, std::string* error = nullptr);
+// The same for a file's bytes already read; `name` gives the extension.
+// `limitMegabytes` lowers the size refused before decoding (fuzzing).
+QImage loadPictureBytes(std::string_view bytes, const std::string& name, std::string* error = nullptr,
+                        int limitMegabytes = kDecodeLimitMegabytes);
 
 // For a bitmap file ("BM"): why its pixel data is not all there (it ends
 // before the last row the header promises, or its header is cut or

@@ -1,22 +1,25 @@
 // Fuzz entry point of the image program's picture loading by extension: the
 // first byte picks the name's extension (Qt's GIF, TIFF, PNG, JPEG and
 // bitmap readers behind the program's own checks of cut and damaged files,
-// and the program's PCX, TGA and IFF readers), the rest is the file. Any
+// and the program's PCX, TGA and IFF readers), the rest is the file's bytes,
+// read from memory. Any
 // bytes give a picture or a reason, without harm. A picture that loads is
-// saved as the program saves it (bitmap, PNG or TIFF, as the first byte
+// encoded as the program saves it (bitmap, PNG or TIFF, as the first byte
 // says) and must load back with the same pixels.
 #include "apps/kaleidra/engine/picture_files.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <QImage>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
+
+constexpr int kLimitMegabytes = 64;
 
 // Pixels compared as the program shows them: colour only.
 bool samePixels(const QImage& a, const QImage& b)
@@ -44,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const char* name = kNames[data[0] % (sizeof kNames / sizeof *kNames)];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string path = fuzzing::scratchFile(name, bytes).string();
     std::string error;
-    const QImage image = kaleidra::loadPictureFile(path, &error);
+    // The program's own checks and readers, on the bytes in memory and with a
+    // lower size limit: a header promising hundreds of megabytes is refused
+    // before decoding, as a larger one is in the program, instead of filling
+    // that memory on every run.
+    const QImage image = kaleidra::loadPictureBytes(bytes, name, &error, kLimitMegabytes);
     if (image.isNull()) {
         FUZZ_CHECK(!error.empty());
         return 0;
@@ -64,14 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  {"back.png", kaleidra::SaveFormat::Png},
                  {"back.tif", kaleidra::SaveFormat::Tiff}};
     // One writer for each input (the first byte's higher part picks it), so
-    // the slower writers do not hold up the readers.
+    // the slower writers do not hold up the readers; the file's bytes as the
+    // program would write them, read back as the program reads that file.
     {
         const auto& save = saves[data[0] / (sizeof kNames / sizeof *kNames) % (sizeof saves / sizeof *saves)];
-        const std::string target = (fuzzing::scratchFolder() / save.name).string();
         std::string why;
-        FUZZ_CHECK(kaleidra::writePictureFile(image, target, save.format, &why));
+        const std::optional<QByteArray> written = kaleidra::pictureFileBytes(image, save.format, &why);
+        FUZZ_CHECK(written.has_value());
         std::string whyBack;
-        const QImage back = kaleidra::loadPictureFile(target, &whyBack);
+        const QImage back = kaleidra::loadPictureBytes(
+            std::string_view(written->constData(), static_cast<std::size_t>(written->size())), save.name, &whyBack);
         FUZZ_CHECK(!back.isNull());
         FUZZ_CHECK(samePixels(back, image));
     }

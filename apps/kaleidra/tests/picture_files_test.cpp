@@ -7,12 +7,14 @@
 #include <cstdio> // jpeglib.h uses FILE without declaring it
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <regex>
 
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
@@ -805,6 +807,56 @@ TEST(PictureFiles, APictureTooLargeSaysItsSizeAndTheLimit)
     };
     for (const Case& c : kCases)
         EXPECT_EQ(loadError(dir, c.name, c.bytes), c.reason) << c.name;
+}
+
+// The bytes a save would write, read without a file, give what the file
+// gives: the same writer and the same reader behind both.
+TEST(PictureFiles, BytesInMemoryWriteAndLoadAsTheirFile)
+{
+    QTemporaryDir dir;
+    const QImage picture = sample();
+    const struct {
+        const char* name;
+        SaveFormat format;
+    } cases[] = {{"m.bmp", SaveFormat::Bmp}, {"m.png", SaveFormat::Png}, {"m.tif", SaveFormat::Tiff},
+                 {"m.gif", SaveFormat::Gif}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.filePath(c.name).toStdString();
+        ASSERT_TRUE(kaleidra::writePictureFile(picture, path, c.format));
+        const std::optional<QByteArray> bytes = kaleidra::pictureFileBytes(picture, c.format);
+        ASSERT_TRUE(bytes.has_value());
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), *bytes);
+        std::string error;
+        const QImage back = kaleidra::loadPictureBytes(std::string_view(bytes->constData(), bytes->size()),
+                                                       "elsewhere/" + std::string(c.name), &error);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(back, kaleidra::loadPictureFile(path));
+        EXPECT_EQ(back, picture);
+    }
+    std::string error;
+    EXPECT_FALSE(kaleidra::pictureFileBytes(picture, SaveFormat::Jpeg, &error));
+    EXPECT_EQ(error, "no writer for this extension");
+    EXPECT_FALSE(kaleidra::pictureFileBytes(QImage(), SaveFormat::Png));
+}
+
+// A lower limit refuses, before decoding, what the program's limit lets
+// through, in the same words with that limit.
+TEST(PictureFiles, ALowerSizeLimitRefusesEarlierInTheSameWords)
+{
+    const std::string header = testsupport::pngHeaderClaiming(3000, 3000);
+    std::string error;
+    EXPECT_TRUE(kaleidra::loadPictureBytes(header, "big.png", &error, 16).isNull());
+    EXPECT_EQ(error, "the picture is too large: 3000 \u00d7 3000 pixels take 35 MB, more than the 16 MB a picture may take");
+    error.clear();
+    kaleidra::loadPictureBytes(header, "big.png", &error);
+    EXPECT_EQ(error.find("too large"), std::string::npos) << error;
+
+    const std::string small = testsupport::jpegOf(photo(64, 48));
+    error.clear();
+    EXPECT_FALSE(kaleidra::loadPictureBytes(small, "small.jpg", &error, 1).isNull()) << error;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Fuzz entry point of the RAR listing (through libarchive, as the lister
-// reads it) and the extraction of its entries as the viewer asks for one:
+// reads it, from memory: no file is written unless there is an entry to
+// extract) and the extraction of its entries as the viewer asks for one:
 // any bytes list whole entries in order, numbered from 1, as many as the
 // count pass found unless the listing says why it stopped. An
 // entry's extraction writes nothing outside its private folder and never
@@ -19,11 +20,12 @@
 
 namespace {
 
-std::vector<files::ArchiveEntry> listed(const std::string& path, std::string& problem)
+std::vector<files::ArchiveEntry> listed(std::string_view bytes, std::string& problem)
 {
     files::cArchive lister;
-    lister.ArchiveName = path;
+    lister.ArchiveName = "fuzz.rar";
     lister.ArchiveExt = "rar";
+    lister.Bytes = bytes;
     std::vector<files::ArchiveEntry> entries;
     lister.FileFound = [&](const files::ArchiveEntry& e) { entries.push_back(e); };
     lister.GetInfo();
@@ -37,9 +39,8 @@ std::vector<files::ArchiveEntry> listed(const std::string& path, std::string& pr
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string path = fuzzing::scratchFile("fuzz.rar", bytes).string();
     std::string problem;
-    const std::vector<files::ArchiveEntry> entries = listed(path, problem);
+    const std::vector<files::ArchiveEntry> entries = listed(bytes, problem);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const files::ArchiveEntry& e = entries[i];
         FUZZ_CHECK(e.Index == static_cast<std::int64_t>(i + 1));
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first entries as the viewer extracts one to show it.
     if (entries.empty())
         return 0;
+    const std::string path = fuzzing::scratchFile("fuzz.rar", bytes).string();
     const std::filesystem::path temp = fuzzing::scratchFolder() / "temp";
     std::error_code ec;
     std::filesystem::create_directories(temp, ec);

@@ -1,6 +1,7 @@
 // The workbook reader over libfreexl, a module the viewer loads the first
 // time it shows a workbook (see table_sources.cpp). The library runs in a
-// child process for each reading (readInChild).
+// child process for each reading (readInChild), or, for many readings in a
+// row, in one child serving them (ReadingServer).
 #include "apps/viewer/view/engine/tables.h"
 
 #include "platform/text.h"
@@ -13,8 +14,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +83,7 @@ std::optional<std::string> readInChild(const std::function<std::optional<std::st
     return answer;
 }
 
+
 // The child's answer: texts, each its length in four bytes and its bytes.
 void putText(std::string& out, const std::string& text)
 {
@@ -88,6 +92,139 @@ void putText(std::string& out, const std::string& text)
         out.push_back(static_cast<char>((n >> (8 * b)) & 0xFF));
     out += text;
 }
+
+bool sendAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool receiveAll(int fd, char* out, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t got = ::recv(fd, out, n, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        out += got;
+        n -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// One framed message: its length in four bytes, then its bytes.
+std::optional<std::string> receiveFrame(int fd)
+{
+    unsigned char size[4];
+    if (!receiveAll(fd, reinterpret_cast<char*>(size), sizeof size))
+        return std::nullopt;
+    const std::uint32_t n = static_cast<std::uint32_t>(size[0]) | static_cast<std::uint32_t>(size[1]) << 8 |
+                            static_cast<std::uint32_t>(size[2]) << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+    std::string bytes(n, '\0');
+    if (n > 0 && !receiveAll(fd, bytes.data(), n))
+        return std::nullopt;
+    return bytes;
+}
+
+bool sendFrame(int fd, const std::string& bytes)
+{
+    std::string framed;
+    putText(framed, bytes);
+    return sendAll(fd, framed);
+}
+
+// For many readings in a row (fuzzing): one child serves request after
+// request, each reading its workbook afresh, and a new child is started
+// after one ends. The containment is the same as readInChild's, without a
+// fork for every reading.
+class ReadingServer {
+public:
+    using Serve = std::optional<std::string> (*)(std::string_view request);
+    explicit ReadingServer(Serve serve) : serve_(serve) {}
+    ~ReadingServer() { stop(); }
+    ReadingServer(const ReadingServer&) = delete;
+    ReadingServer& operator=(const ReadingServer&) = delete;
+
+    std::optional<std::string> ask(const std::string& request)
+    {
+        // A child that ended since (killed from outside) is replaced first.
+        if (child_ >= 0) {
+            int status = 0;
+            if (::waitpid(child_, &status, WNOHANG) == child_) {
+                ::close(socket_);
+                child_ = -1;
+                socket_ = -1;
+            }
+        }
+        if (child_ < 0 && !start())
+            return std::nullopt;
+        std::optional<std::string> reply;
+        if (sendFrame(socket_, request))
+            reply = receiveFrame(socket_);
+        // The first byte says whether the reading gave an answer.
+        if (!reply || reply->empty()) {
+            stop();
+            return std::nullopt;
+        }
+        if ((*reply)[0] != '1')
+            return std::nullopt;
+        return reply->substr(1);
+    }
+
+private:
+    bool start()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ::close(ends[0]);
+            ::close(ends[1]);
+            return false;
+        }
+        if (child == 0) {
+            for (const int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+                ::signal(sig, SIG_DFL);
+            ::close(ends[0]);
+            while (const std::optional<std::string> request = receiveFrame(ends[1])) {
+                const std::optional<std::string> got = serve_(*request);
+                if (!sendFrame(ends[1], got ? "1" + *got : std::string("0")))
+                    break;
+            }
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        child_ = child;
+        socket_ = ends[0];
+        return true;
+    }
+
+    void stop()
+    {
+        if (child_ < 0)
+            return;
+        ::close(socket_);
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        child_ = -1;
+        socket_ = -1;
+    }
+
+    Serve serve_;
+    pid_t child_ = -1;
+    int socket_ = -1;
+};
 
 class TextReader {
 public:
@@ -147,7 +284,7 @@ public:
 
     // The sheet's rows, the first the field names, as the child's answer:
     // its row and column counts, then the cells row by row.
-    std::optional<std::string> sheet(const std::string& wanted)
+    std::optional<std::string> sheet(const std::string& wanted, std::uint64_t maxCells)
     {
         const auto names = sheetNames();
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -159,6 +296,10 @@ public:
             unsigned short cols = 0;
             if (freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK)
                 return std::nullopt;
+            if (maxCells != 0 && std::uint64_t{rows} * cols > maxCells)
+                return std::nullopt;
+            if (cols == 0)
+                rows = 0; // rows without a cell hold nothing to send
             std::string out;
             putText(out, std::to_string(rows));
             putText(out, std::to_string(cols));
@@ -191,21 +332,63 @@ private:
     const void* handle_ = nullptr;
 };
 
+// A reading the child does, as a request: its kind ("names" or "sheet"),
+// the workbook's path, the sheet wanted and the most cells it may have (0:
+// any number).
+std::string request(const std::string& kind, const std::string& path, const std::string& sheet = {},
+                    std::uint64_t maxCells = 0)
+{
+    std::string out;
+    putText(out, kind);
+    putText(out, path);
+    putText(out, sheet);
+    putText(out, std::to_string(maxCells));
+    return out;
+}
+
+// The reading of a request, in the child.
+std::optional<std::string> serve(std::string_view bytes)
+{
+    TextReader in(bytes);
+    const auto kind = in.next();
+    const auto path = in.next();
+    const auto sheet = in.next();
+    const auto maxCells = in.next();
+    if (!kind || !path || !sheet || !maxCells)
+        return std::nullopt;
+    // A serving child keeps the workbook its last sheet list opened for the
+    // sheets read next; a child for each reading opens it every time.
+    static std::string keptPath;
+    static std::unique_ptr<Workbook> kept;
+    if (*kind != "sheet" || !kept || keptPath != *path) {
+        kept = std::make_unique<Workbook>(*path);
+        keptPath = *path;
+    }
+    Workbook& book = *kept;
+    if (!book)
+        return std::nullopt;
+    if (*kind == "sheet")
+        return book.sheet(*sheet, std::strtoull(maxCells->c_str(), nullptr, 10));
+    std::string out;
+    for (const std::string& name : book.sheetNames())
+        putText(out, name);
+    return out;
+}
+
 class WorkbookSource : public SheetSource {
 public:
+    // Null: a child for every reading, as the viewer reads; else the server,
+    // and a sheet of more than maxCells cells (when not 0) does not read.
+    explicit WorkbookSource(ReadingServer* server = nullptr, std::uint64_t maxCells = 0)
+        : server_(server), maxCells_(maxCells)
+    {
+    }
+
     bool open(const std::string& path) override
     {
         path_.clear();
         names_.clear();
-        const auto answer = readInChild([&]() -> std::optional<std::string> {
-            Workbook book(path);
-            if (!book)
-                return std::nullopt;
-            std::string out;
-            for (const std::string& name : book.sheetNames())
-                putText(out, name);
-            return out;
-        });
+        const auto answer = read(request("names", path));
         if (!answer)
             return false;
         TextReader in(*answer);
@@ -226,10 +409,7 @@ public:
         out = {};
         if (path_.empty())
             return false;
-        const auto answer = readInChild([&]() -> std::optional<std::string> {
-            Workbook book(path_);
-            return book ? book.sheet(wanted) : std::nullopt;
-        });
+        const auto answer = read(request("sheet", path_, wanted, maxCells_));
         if (!answer)
             return false;
         TextReader in(*answer);
@@ -237,8 +417,10 @@ public:
         const auto cols = in.next();
         if (!rows || !cols)
             return false;
-        const unsigned long rowCount = std::strtoul(rows->c_str(), nullptr, 10);
         const std::size_t width = std::strtoul(cols->c_str(), nullptr, 10);
+        // A damaged sheet may give millions of rows without a column: no
+        // cell to show, so nothing is read (rather than as many empty rows).
+        const unsigned long rowCount = width == 0 ? 0 : std::strtoul(rows->c_str(), nullptr, 10);
         for (unsigned long r = 0; r < rowCount; ++r) {
             std::vector<std::string> values;
             for (std::size_t c = 0; c < width; ++c) {
@@ -258,6 +440,13 @@ public:
     }
 
 private:
+    std::optional<std::string> read(const std::string& what)
+    {
+        return server_ ? server_->ask(what) : readInChild([&] { return serve(what); });
+    }
+
+    ReadingServer* server_;
+    std::uint64_t maxCells_;
     std::string path_;   // the workbook opened, empty when none is
     std::vector<std::string> names_;
 };
@@ -269,4 +458,13 @@ private:
 extern "C" __attribute__((visibility("default"))) viewer::SheetSource* viewer_workbook_source()
 {
     return new viewer::WorkbookSource();
+}
+
+// The same reader with one child serving every reading, reading no sheet of
+// more than maxCells cells (fuzzing).
+extern "C" __attribute__((visibility("default"))) viewer::SheetSource* viewer_workbook_source_served(
+    std::uint64_t maxCells)
+{
+    static viewer::ReadingServer server(viewer::serve);
+    return new viewer::WorkbookSource(&server, maxCells);
 }

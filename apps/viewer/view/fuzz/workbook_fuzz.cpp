@@ -4,7 +4,9 @@
 // sheet that reads fills the grid with one row per record under the field
 // names, every row as wide as the first, each column under its own heading
 // of letters. The library reads in a child process, so a fault it meets in
-// a damaged file ends only that reading.
+// a damaged file ends only that reading: here one child serves reading after
+// reading (a new one after a fault), as a fork for each would cost more
+// than the reading.
 #include "apps/viewer/view/engine/tables.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
@@ -18,7 +20,22 @@
 #include <string>
 #include <string_view>
 
-extern "C" viewer::SheetSource* viewer_workbook_source();
+extern "C" viewer::SheetSource* viewer_workbook_source_served(std::uint64_t maxCells);
+
+// A larger sheet is not read: its cells learn the fuzzer nothing more.
+constexpr std::uint64_t kMaxCells = 200000;
+
+// The serving child meets the library's faults on many damaged inputs, and
+// naming each report's frames would cost far more than the readings: the
+// reports give addresses only (a reproducer run with ASAN_OPTIONS=symbolize=1
+// names them).
+// The library runs only in that child, whose faults are let go, so a short
+// quarantine and little fill of new blocks lose nothing this target checks
+// and spare the child fresh pages on every reading.
+extern "C" const char* __asan_default_options()
+{
+    return "symbolize=0:quarantine_size_mb=8:max_malloc_fill_size=0";
+}
 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -30,13 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quietChildren;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = fuzzing::scratchFile("fuzz.xls", bytes).string();
-    const std::unique_ptr<viewer::SheetSource> source(viewer_workbook_source());
+    const std::unique_ptr<viewer::SheetSource> source(viewer_workbook_source_served(kMaxCells));
     if (!source->open(path))
         return 0;
     const std::vector<std::string> sheets = source->sheetNames();
     platform::NodeTree tree;
     viewer::fillSheetTree(tree, "R", sheets);
-    FUZZ_CHECK(tree.count() == static_cast<int>(sheets.size()) + 1);
+    // A damaged workbook may name two sheets alike: the tree shows the name
+    // once, as only the first of them can be read by its name.
+    const std::set<std::string> distinct(sheets.begin(), sheets.end());
+    FUZZ_CHECK(tree.count() == static_cast<int>(distinct.size()) + 1);
     std::size_t cells = 0;
     for (const std::string& name : sheets) {
         FUZZ_CHECK(name.ends_with("$"));
@@ -48,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(row.size() == width);
             cells += row.size();
         }
-        if (cells > 200000)
+        if (cells > kMaxCells)
             break; // a large sheet is shown once; the fuzzer learns nothing from more
         platform::GridModel grid;
         viewer::fillSheetGrid(grid, sheet);

@@ -1,13 +1,19 @@
 #include "apps/viewer/view/engine/tables.h"
 
+#include "platform/module.h"
 #include "tests/support/mapped_libraries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+
+#include <unistd.h>
 
 using namespace viewer;
 
@@ -127,6 +133,80 @@ TEST(Sheets, WorkbookFixtureThroughTheLibrary)
 
     EXPECT_FALSE(book->readSheet("Missing$", gaps));
     EXPECT_FALSE(book->readSheet("Wide", gaps));   // the name as listed, with its "$"
+}
+
+namespace {
+
+// The children of this process, from the kernel's list of each thread's.
+std::vector<pid_t> childProcesses()
+{
+    std::vector<pid_t> out;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "children");
+        for (pid_t pid = 0; in >> pid;)
+            out.push_back(pid);
+    }
+    return out;
+}
+
+} // namespace
+
+// The reader with one child serving every reading reads as the viewer's
+// (a child for each reading) does, goes on after a file that is no
+// workbook and after its child is killed, and reads no sheet beyond its
+// cell limit.
+TEST(Sheets, OneServingChildReadsAsAChildForEachReading)
+{
+    auto loading = makeWorkbookSource();
+    ASSERT_TRUE(loading->open(dataFile("sheets.xls"))); // loads the module
+    const platform::ModuleSymbol served =
+        platform::moduleSymbol("viewer_workbook", "viewer_workbook_source_served", "workbook reader");
+    ASSERT_NE(served.address, nullptr) << served.problem;
+    const auto make = reinterpret_cast<SheetSource* (*)(std::uint64_t)>(served.address);
+
+    const std::vector<pid_t> before = childProcesses();
+    std::unique_ptr<SheetSource> book(make(0));
+    ASSERT_TRUE(book->open(dataFile("sheets.xls")));
+    EXPECT_EQ(book->sheetNames(), loading->sheetNames());
+    for (const std::string& name : loading->sheetNames()) {
+        TableData want, got;
+        ASSERT_TRUE(loading->readSheet(name, want)) << name;
+        ASSERT_TRUE(book->readSheet(name, got)) << name;
+        EXPECT_EQ(got.fieldNames, want.fieldNames) << name;
+        EXPECT_EQ(got.rows, want.rows) << name;
+    }
+    std::vector<pid_t> server;
+    for (const pid_t pid : childProcesses())
+        if (std::find(before.begin(), before.end(), pid) == before.end())
+            server.push_back(pid);
+    ASSERT_EQ(server.size(), 1u) << "one child serves every reading";
+
+    const auto notBook = (std::filesystem::temp_directory_path() / "viewer_served_not_a_book.xls").string();
+    std::ofstream(notBook) << "not a workbook at all";
+    EXPECT_FALSE(book->open(notBook));
+    std::filesystem::remove(notBook);
+    ASSERT_TRUE(book->open(dataFile("sheets.xls")));
+
+    ::kill(server[0], SIGKILL);
+    for (int i = 0; i < 500 && std::filesystem::exists("/proc/" + std::to_string(server[0]) + "/stat"); ++i) {
+        std::ifstream stat("/proc/" + std::to_string(server[0]) + "/stat");
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        if (state == "Z")
+            break; // ended, not yet waited for
+        ::usleep(2000);
+    }
+    TableData gaps;
+    EXPECT_TRUE(book->readSheet("Gaps$", gaps)) << "a new child serves after one is killed";
+    EXPECT_EQ(gaps.rows.size(), 2u);
+
+    // Wide has 3 rows of 27 cells; Names one row of 3.
+    std::unique_ptr<SheetSource> limited(make(10));
+    ASSERT_TRUE(limited->open(dataFile("sheets.xls")));
+    TableData sheet;
+    EXPECT_FALSE(limited->readSheet("Wide$", sheet));
+    EXPECT_TRUE(limited->readSheet("Names$", sheet));
+    EXPECT_EQ(sheet.fieldNames, (std::vector<std::string>{"Name", "Town", "Age"}));
 }
 
 TEST(Sheets, FilesThatAreNoWorkbook)
