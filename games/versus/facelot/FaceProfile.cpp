@@ -187,7 +187,8 @@ std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::stri
             why = "its second line is not a profile name";
             return std::nullopt;
         }
-        name.base = platform::nameOf(platform::trim(base));
+        // Blanks after the last folder mark go too, so the name reads back as written.
+        name.base = platform::trim(platform::nameOf(platform::trim(base)));
     }
     return name;
 }
