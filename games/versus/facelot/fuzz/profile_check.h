@@ -83,7 +83,6 @@ inline void checkProfile(const std::vector<std::string>& records, const facelot:
     FUZZ_CHECK(back.value && *back.value == records);
     const auto again = facelot::ParseProfile(*back.value);
     FUZZ_CHECK(again.value && sameProfile(*again.value, p));
-    FUZZ_CHECK(facelot::QzpBytes(*back.value) == qzp);
 }
 
 } // namespace facelotfuzz

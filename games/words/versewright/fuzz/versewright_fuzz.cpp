@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,24 +48,24 @@ void compile(const std::string& text, platform::Random& rng)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The file's bytes through the reader readProfilesFile hands them to.
-    const std::optional<versewright::ProfilesFile> read =
+    const versewright::ProfilesFile read =
         versewright::readProfilesBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-    need(!read->texts.empty() && read->goodProfiles <= read->texts.size());
+    need(!read.texts.empty() && read.goodProfiles <= read.texts.size());
     // No profile read from a file holds the separator the file cannot keep.
-    need(versewright::profileWithSemicolon(read->texts) == 0);
+    need(versewright::profileWithSemicolon(read.texts) == 0);
 
     platform::Random rng(7);
-    for (const std::string& text : read->texts)
+    for (const std::string& text : read.texts)
         compile(text, rng);
 
     // Update writes a spaced file, Save as a dense one; both read back alike.
     for (const bool spaced : {true, false}) {
-        const std::string bytes = versewright::profilesBytes(read->texts, spaced);
+        const std::string bytes = versewright::profilesBytes(read.texts, spaced);
         const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
-        need(back.damage.empty() && back.goodProfiles == read->goodProfiles);
-        need(back.texts.size() == read->texts.size());
+        need(back.damage.empty() && back.goodProfiles == read.goodProfiles);
+        need(back.texts.size() == read.texts.size());
         for (std::size_t i = 0; i < back.texts.size(); ++i)
-            need(versewright::ProfileLine(back.texts[i]) == versewright::ProfileLine(read->texts[i]));
+            need(versewright::ProfileLine(back.texts[i]) == versewright::ProfileLine(read.texts[i]));
         need(versewright::profilesBytes(back.texts, spaced) == bytes);
     }
     return 0;
