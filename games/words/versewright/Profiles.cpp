@@ -71,12 +71,18 @@ std::string newProfileText()
 
 std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path)
 {
-    const auto lines = platform::readLines(path);
-    if (!lines)
+    const std::optional<std::string> bytes = platform::readBytes(path);
+    if (!bytes)
         return std::nullopt;
+    return readProfilesBytes(*bytes);
+}
+
+ProfilesFile readProfilesBytes(std::string_view bytes)
+{
+    const std::vector<std::string> lines = platform::splitLines(bytes);
     ProfilesFile file;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (platform::trim(line).empty())
             continue;
         // Every profile line the program writes ends with ";" and holds text
