@@ -223,12 +223,14 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     const auto m = platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven);
                     if (!m)
                         throw CompileFailure{};
-                    s += " " + chosen[static_cast<std::size_t>(*m)];
+                    s += ' ';
+                    s += chosen[static_cast<std::size_t>(*m)];
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())
                     line = platform::toUpper(line.substr(0, 1)) + line.substr(1);
-                output += line + "\r\n";
+                output += line;
+                output += "\r\n";
                 poemVerses[v].push_back(line);
                 s.clear();
             }
@@ -239,7 +241,8 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
             for (auto& lines : poemVerses) {
                 const int i = RandomIndex(static_cast<int>(lines.size()), rng);
-                output += lines[static_cast<std::size_t>(i - 1)] + "\r\n";
+                output += lines[static_cast<std::size_t>(i - 1)];
+                output += "\r\n";
                 lines.erase(lines.begin() + (i - 1));
             }
         }

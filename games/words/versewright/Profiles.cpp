@@ -10,6 +10,7 @@ namespace versewright {
 std::vector<std::string> textLines(std::string_view text)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (true) {
         const auto lf = text.find('\n', start);
@@ -46,8 +47,10 @@ std::string ProfileLine(std::string_view profileText)
         // line of its own (a short profile line read back would otherwise
         // gain an empty field).
         const bool keptEmpty = i == 1 || (i <= 3 && i + 1 < lines.size());
-        if (!lines[i].empty() || keptEmpty)
-            out += lines[i] + ";";
+        if (!lines[i].empty() || keptEmpty) {
+            out += lines[i];
+            out += ';';
+        }
     }
     return out;
 }
@@ -56,8 +59,10 @@ std::string profileTextOfLine(std::string_view line)
 {
     const auto fields = platform::split(line, ";");
     std::string text = "PROFILE NUMBER\r\n" + (fields.empty() ? std::string() : fields[0]) + "\r\n";
-    for (std::size_t i = 1; i + 1 < fields.size(); ++i)
-        text += fields[i] + "\r\n";
+    for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
+        text += fields[i];
+        text += "\r\n";
+    }
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,13 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compile(text, rng);
 
     // Update writes a spaced file, Save as a dense one; both read back alike.
+    std::vector<std::string> lines;
+    for (const std::string& text : read.texts)
+        lines.push_back(versewright::ProfileLine(text));
     for (const bool spaced : {true, false}) {
         const std::string bytes = versewright::profilesBytes(read.texts, spaced);
         const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
         need(back.damage.empty() && back.goodProfiles == read.goodProfiles);
         need(back.texts.size() == read.texts.size());
         for (std::size_t i = 0; i < back.texts.size(); ++i)
-            need(versewright::ProfileLine(back.texts[i]) == versewright::ProfileLine(read.texts[i]));
+            need(versewright::ProfileLine(back.texts[i]) == lines[i]);
         need(versewright::profilesBytes(back.texts, spaced) == bytes);
     }
     return 0;
