@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 using namespace sudoku;
 
@@ -73,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool valid = grid.noClashes() == 1;
     if (valid) checkCandidates(grid);
 
-    if (valid) {
+    // The solve depends on the givens alone (a fresh engine, fixed settings,
+    // no clock), and about a third of the inputs the fuzzer makes change only
+    // bytes that leave them as they were: a grid solved once is not solved again.
+    static std::unordered_set<std::string>& solved = *new std::unordered_set<std::string>;
+    if (solved.size() > 100000) solved.clear();
+    if (valid && solved.insert(givens).second) {
         const SudokuGrid loaded = grid;
         SolveSettings settings = engine.settings();
         settings.retryLimit = 12;
