@@ -86,7 +86,10 @@ void checkOverview(const crossword::Engine& e)
     QImage picture(pixels, pixels, QImage::Format_RGB32);
     picture.fill(Qt::white);
     platform::ImageCanvas canvas(picture);
-    crossword::drawOverview(canvas, e);
+    {
+        const platform::ImageCanvas::Batch batch(canvas);
+        crossword::drawOverview(canvas, e);
+    }
     const double scale = pixels / side;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
