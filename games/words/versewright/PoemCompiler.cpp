@@ -179,6 +179,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     std::vector<std::vector<std::string>> poemVerses(verseCount);
     const std::string pairs = rhymePairs(profile.rhymeLines);
 
+    // Each keyword's key in the rhyme pairs, made once for every pass.
+    std::vector<std::string> keys(static_cast<std::size_t>(keywordCount) + 1);
+    for (int k = 1; k <= keywordCount; ++k)
+        keys[static_cast<std::size_t>(k)] = twoDigits(std::to_string(k)) + ",";
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
     try {
@@ -193,7 +197,7 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     break;
                 }
                 int i = RandomIndex(c, rng);
-                const std::string key = twoDigits(std::to_string(k)) + ",";
+                const std::string& key = keys[static_cast<std::size_t>(k)];
                 if (const auto at = pairs.find(key); at != std::string::npos && c > 1) {
                     const auto partner = platform::leadingNumberInRange<int>(pairs.substr(at + key.size(), 2), 0,
                                                                              kMaxKeyword, platform::Rounding::HalfEven);

@@ -38,19 +38,28 @@ std::string joinText(const std::vector<std::string>& lines)
 
 std::string ProfileLine(std::string_view profileText)
 {
-    const auto lines = textLines(profileText);
     std::string out;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    out.reserve(profileText.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0;; ++i) {
+        const auto lf = profileText.find('\n', start);
+        std::string_view line = profileText.substr(start, lf == std::string_view::npos ? lf : lf - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         // The number is always kept, and so are an empty title and its
         // heading that lines follow, so that a read never shifts the lines
         // after them; the empty piece after the text's last line break is no
         // line of its own (a short profile line read back would otherwise
         // gain an empty field).
-        const bool keptEmpty = i == 1 || (i <= 3 && i + 1 < lines.size());
-        if (!lines[i].empty() || keptEmpty) {
-            out += lines[i];
+        const bool followed = lf != std::string_view::npos;
+        const bool keptEmpty = i == 1 || (i <= 3 && followed);
+        if (i >= 1 && (!line.empty() || keptEmpty)) {
+            out += line;
             out += ';';
         }
+        if (!followed)
+            break;
+        start = lf + 1;
     }
     return out;
 }
