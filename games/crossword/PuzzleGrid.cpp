@@ -104,6 +104,8 @@ void PuzzleGrid::clearLetters()
 
 void PuzzleGrid::clearSlots()
 {
+    numbered_.clear();
+    numberedSize_ = -1;
     for (auto& v : slotCells_)
         v.clear();
     for (auto& v : crossCells_)
@@ -112,11 +114,14 @@ void PuzzleGrid::clearSlots()
 
 int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
-    clearSlots();
-    for (const Slot& s : slots) {
-        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
-        for (int k = 0; k < s.length; ++k)
-            cells.push_back(s.cell(k));
+    const bool same = numberedSize_ == n_ && numbered_ == slots;
+    if (!same) {
+        clearSlots();
+        for (const Slot& s : slots) {
+            auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
+            for (int k = 0; k < s.length; ++k)
+                cells.push_back(s.cell(k));
+        }
     }
     int counter = 0, total = 0;
     for (int r = 1; r <= n_; ++r)
@@ -129,7 +134,11 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
             total += (down ? 1 : 0) + (across ? 1 : 0);
         }
     clueTotal_ = total;
-    findCrossings();
+    if (!same) {
+        findCrossings();
+        numbered_ = slots;
+        numberedSize_ = n_;
+    }
     return total;
 }
 
