@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -132,8 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The check paints but never changes a cell.
     need(crossword::gridRows(engine) == read.rows);
 
-    ensureApplication();
-    checkOverview(engine);
+    // The small copy shows only which cells are black, filled or open: a
+    // pattern drawn and checked once is not drawn again (the fuzzer's
+    // inputs often differ in the title or a letter alone).
+    std::string pattern;
+    for (const auto& row : read.rows)
+        for (const char ch : row)
+            pattern += ch == crossword::kBlackMark ? 'b' : (ch == crossword::kEmptyMark || ch == '\0') ? 'o' : 'f';
+    pattern += std::to_string(n);
+    static std::unordered_set<std::string>& drawn = *new std::unordered_set<std::string>;
+    if (drawn.size() > 100000)
+        drawn.clear();
+    if (drawn.insert(pattern).second) {
+        ensureApplication();
+        checkOverview(engine);
+    }
 
     const std::string written = crossword::puzzleBytes(read.title, crossword::gridRows(engine));
     const crossword::PuzzleRead back = crossword::parsePuzzle(written);
