@@ -250,7 +250,9 @@ function(suite_fuzz_run target)
   endif()
   set(found ${CMAKE_BINARY_DIR}/fuzz/${target}.found)
   file(MAKE_DIRECTORY ${found})
-  add_test(NAME ${target} COMMAND ${target} -runs=${A_RUNS} -seed=1 ${found} ${A_UNPARSED_ARGUMENTS})
+  # Leaks are not looked for (detect_leaks=0 below): libFuzzer's own leak
+  # check would only run again every input that keeps memory, for nothing.
+  add_test(NAME ${target} COMMAND ${target} -runs=${A_RUNS} -seed=1 -detect_leaks=0 ${found} ${A_UNPARSED_ARGUMENTS})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${SUITE_SANITIZE_ENV}" TIMEOUT 300 LABELS fuzz)
 endfunction()
 

@@ -779,16 +779,42 @@ ImageCanvas::ImageCanvas(QImage& picture)
 
 ImageCanvas::~ImageCanvas() = default;
 
+ImageCanvas::Batch::Batch(ImageCanvas& canvas)
+    : canvas_(canvas)
+{
+    if (!canvas_.picture_.isNull() && !canvas_.batch_) {
+        canvas_.batch_ = std::make_unique<QPainter>(&canvas_.picture_);
+        owns_ = true;
+    }
+}
+
+ImageCanvas::Batch::~Batch()
+{
+    if (owns_) {
+        canvas_.batch_->end();
+        canvas_.batch_.reset();
+    }
+}
+
 QPainter* ImageCanvas::beginDrawing()
 {
     if (picture_.isNull())
         return nullptr;
+    if (batch_) {
+        // Restored in endDrawing, so no primitive sees what the last one set.
+        batch_->save();
+        return batch_.get();
+    }
     painter_ = std::make_unique<QPainter>(&picture_);
     return painter_.get();
 }
 
 void ImageCanvas::endDrawing()
 {
+    if (batch_) {
+        batch_->restore();
+        return;
+    }
     if (painter_) {
         painter_->end();
         painter_.reset();

@@ -266,6 +266,22 @@ public:
     explicit ImageCanvas(QImage& picture);
     ~ImageCanvas() override;
 
+    // While a Batch lives, every primitive draws through one painter (each
+    // starting from the painter's first state), which a drawing of many small
+    // primitives needs: opening a painter costs more than a box. The picture
+    // is only complete once the batch ends, so read or copy it after that.
+    class Batch {
+    public:
+        explicit Batch(ImageCanvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ImageCanvas& canvas_;
+        bool owns_ = false; // an inner batch leaves the painter to the outer one
+    };
+
 protected:
     QPainter* beginDrawing() override;
     void endDrawing() override;
@@ -278,6 +294,7 @@ protected:
 private:
     QImage& picture_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> batch_;
 };
 
 } // namespace platform

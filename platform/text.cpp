@@ -1127,6 +1127,13 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
         out.emplace_back(text);
         return out;
     }
+    // Counted first so the list is made once: a long record of short fields
+    // otherwise spends its time moving the list as it grows.
+    std::size_t parts = 1;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, at + separator.size()))
+        ++parts;
+    out.reserve(parts);
     std::size_t start = 0;
     for (;;) {
         std::size_t at = text.find(separator, start);

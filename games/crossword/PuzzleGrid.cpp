@@ -104,6 +104,8 @@ void PuzzleGrid::clearLetters()
 
 void PuzzleGrid::clearSlots()
 {
+    numbered_.clear();
+    numberedSize_ = -1;
     for (auto& v : slotCells_)
         v.clear();
     for (auto& v : crossCells_)
@@ -112,11 +114,14 @@ void PuzzleGrid::clearSlots()
 
 int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
-    clearSlots();
-    for (const Slot& s : slots) {
-        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
-        for (int k = 0; k < s.length; ++k)
-            cells.push_back(s.cell(k));
+    const bool same = numberedSize_ == n_ && numbered_ == slots;
+    if (!same) {
+        clearSlots();
+        for (const Slot& s : slots) {
+            auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
+            for (int k = 0; k < s.length; ++k)
+                cells.push_back(s.cell(k));
+        }
     }
     int counter = 0, total = 0;
     for (int r = 1; r <= n_; ++r)
@@ -129,30 +134,62 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
             total += (down ? 1 : 0) + (across ? 1 : 0);
         }
     clueTotal_ = total;
-    findCrossings();
+    if (!same) {
+        findCrossings();
+        numbered_ = slots;
+        numberedSize_ = n_;
+    }
     return total;
 }
 
 void PuzzleGrid::findCrossings()
 {
-    // Which numbered slots hold each cell, in the scan order row, column, direction.
-    std::vector<std::vector<int>> holders(52 * 52);
+    // Which numbered slots hold each cell, in the scan order row, column,
+    // direction: one flat list indexed by cell, as the grid is renumbered on
+    // every load and check and a list per cell cost more than the numbering.
+    constexpr std::size_t kCells = 52 * 52;
+    std::vector<int> first(kCells + 1, 0);
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
             for (int d = 0; d < 2; ++d)
                 for (const Cell& x : slotCells(r, c, d))
-                    holders[static_cast<std::size_t>(x.row * 52 + x.col)].push_back(slotIndex(r, c, d));
+                    ++first[static_cast<std::size_t>(x.row * 52 + x.col) + 1];
+    for (std::size_t k = 0; k < kCells; ++k)
+        first[k + 1] += first[k];
+    std::vector<int> holders(static_cast<std::size_t>(first[kCells]));
+    std::vector<int> filled(first.begin(), first.end() - 1);
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                for (const Cell& x : slotCells(r, c, d))
+                    holders[static_cast<std::size_t>(filled[static_cast<std::size_t>(x.row * 52 + x.col)]++)] =
+                        slotIndex(r, c, d);
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
             for (int d = 0; d < 2; ++d) {
                 const int self = slotIndex(r, c, d);
+                const auto& cells = slotCells_[static_cast<std::size_t>(self)];
+                if (cells.empty())
+                    continue;
                 auto& out = crossCells_[static_cast<std::size_t>(self)];
-                for (const Cell& p : slotCells(r, c, d))
-                    for (int other : holders[static_cast<std::size_t>(p.row * 52 + p.col)])
-                        if (other != self) {
+                std::size_t size = 0;
+                for (int pass = 0; pass < 2; ++pass) {
+                    for (const Cell& p : cells) {
+                        const auto at = static_cast<std::size_t>(p.row * 52 + p.col);
+                        for (int h = first[at]; h < first[at + 1]; ++h) {
+                            const int other = holders[static_cast<std::size_t>(h)];
+                            if (other == self)
+                                continue;
                             const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                            out.insert(out.end(), t.begin(), t.end());
+                            if (pass == 0)
+                                size += t.size();
+                            else
+                                out.insert(out.end(), t.begin(), t.end());
                         }
+                    }
+                    if (pass == 0)
+                        out.reserve(out.size() + size);
+                }
             }
 }
 

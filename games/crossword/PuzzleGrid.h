@@ -132,6 +132,10 @@ private:
     std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
     std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
     int clueTotal_ = 0;
+    // The slots and size the cells and crossings above were last made from:
+    // a load and its check number the same slots again.
+    std::vector<Slot> numbered_;
+    int numberedSize_ = -1;
 };
 
 } // namespace crossword

@@ -2,7 +2,9 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace phonetic {
@@ -38,21 +40,33 @@ constexpr std::array<Row, 66> kTable{{
     {"ZD,ZHD", 2, 43, 43}, {"ZH,ZS,ZSCH,ZSH", 4, 4, 4}, {"Z", 4, 4, 4},
 }};
 
+// Every group of the table with the row that holds it first, so that a
+// lookup costs one hash rather than a scan of the whole table (the coder
+// tries up to seven lengths at every letter).
+const std::unordered_map<std::string_view, const Row*>& groupRows()
+{
+    static const auto rows = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& row : kTable) {
+            std::string_view rest = row.groups;
+            while (!rest.empty()) {
+                const auto comma = rest.find(',');
+                map.emplace(rest.substr(0, comma), &row); // keeps an earlier row's claim
+                if (comma == std::string_view::npos)
+                    break;
+                rest.remove_prefix(comma + 1);
+            }
+        }
+        return map;
+    }();
+    return rows;
+}
+
 const Row* findRow(std::string_view group)
 {
-    for (const Row& row : kTable) {
-        std::string_view rest = row.groups;
-        while (!rest.empty()) {
-            const auto comma = rest.find(',');
-            const std::string_view item = rest.substr(0, comma);
-            if (item == group)
-                return &row;
-            if (comma == std::string_view::npos)
-                break;
-            rest.remove_prefix(comma + 1);
-        }
-    }
-    return nullptr;
+    const auto& rows = groupRows();
+    const auto found = rows.find(group);
+    return found == rows.end() ? nullptr : found->second;
 }
 
 bool isVowel(char c)
@@ -81,7 +95,7 @@ std::optional<std::string> PhoneticCode(std::string_view word)
     std::size_t i = 0;
     while (i < w.size()) {
         bool matched = false;
-        for (std::size_t len = 7; len >= 1; --len) {
+        for (std::size_t len = std::min<std::size_t>(7, w.size() - i); len >= 1; --len) {
             const std::string_view candidate = std::string_view(w).substr(i, len);
             const Row* row = findRow(candidate);
             if (!row)

@@ -6,15 +6,10 @@
 
 namespace wordlists {
 
-PlainListRead readPlainLines(const std::filesystem::path& path, int limit)
+PlainListRead plainLinesOf(std::string_view bytes, int limit)
 {
     PlainListRead out;
-    const auto bytes = platform::readBytes(path);
-    if (!bytes) {
-        out.ok = false;
-        return out;
-    }
-    out.lines = splitRawLines(*bytes);
+    out.lines = splitRawLines(bytes);
     if (limit >= 0 && out.lines.size() > static_cast<std::size_t>(limit)) {
         out.lines.resize(static_cast<std::size_t>(limit));
         out.truncated = true;
@@ -22,9 +17,21 @@ PlainListRead readPlainLines(const std::filesystem::path& path, int limit)
     return out;
 }
 
-PlainListRead readWordsOfLength(const std::filesystem::path& path, std::size_t length, int limit)
+PlainListRead readPlainLines(const std::filesystem::path& path, int limit)
 {
-    PlainListRead all = readPlainLines(path);
+    const auto bytes = platform::readBytes(path);
+    if (!bytes) {
+        PlainListRead out;
+        out.ok = false;
+        return out;
+    }
+    return plainLinesOf(*bytes, limit);
+}
+
+namespace {
+
+PlainListRead ofLength(PlainListRead all, std::size_t length, int limit)
+{
     PlainListRead out;
     out.ok = all.ok;
     for (auto& line : all.lines) {
@@ -39,6 +46,18 @@ PlainListRead readWordsOfLength(const std::filesystem::path& path, std::size_t l
     return out;
 }
 
+} // namespace
+
+PlainListRead wordsOfLengthIn(std::string_view bytes, std::size_t length, int limit)
+{
+    return ofLength(plainLinesOf(bytes), length, limit);
+}
+
+PlainListRead readWordsOfLength(const std::filesystem::path& path, std::size_t length, int limit)
+{
+    return ofLength(readPlainLines(path), length, limit);
+}
+
 bool isUpperWord(std::string_view word, std::size_t length)
 {
     if (word.size() != length)
@@ -51,14 +70,17 @@ bool isUpperWord(std::string_view word, std::size_t length)
 
 platform::WriteResult appendPlainWord(const std::filesystem::path& path, std::string_view word)
 {
+    const auto bytes = platform::readBytes(path);
+    return platform::appendLines(path, appendedWordLines(bytes.value_or(std::string()), word));
+}
+
+std::vector<std::string> appendedWordLines(std::string_view bytes, std::string_view word)
+{
     std::vector<std::string> lines;
-    if (const auto bytes = platform::readBytes(path); bytes && !bytes->empty()) {
-        const char last = bytes->back();
-        if (last != '\n' && last != '\r')
-            lines.emplace_back(); // closes the unfinished last line
-    }
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        lines.emplace_back(); // closes the unfinished last line
     lines.push_back(platform::toUpper(word));
-    return platform::appendLines(path, lines);
+    return lines;
 }
 
 } // namespace wordlists

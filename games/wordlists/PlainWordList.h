@@ -27,6 +27,10 @@ PlainListRead readPlainLines(const std::filesystem::path& path, int limit = -1);
 // (the word table's room), the rest dropped with `truncated` set.
 PlainListRead readWordsOfLength(const std::filesystem::path& path, std::size_t length, int limit);
 
+// What the two readers above make of the file's bytes.
+PlainListRead plainLinesOf(std::string_view bytes, int limit = -1);
+PlainListRead wordsOfLengthIn(std::string_view bytes, std::size_t length, int limit);
+
 // True for a word of `length` letters A to Z (upper case only).
 bool isUpperWord(std::string_view word, std::size_t length);
 
@@ -34,5 +38,7 @@ bool isUpperWord(std::string_view word, std::size_t length);
 // missing. A last line without its line end gets one first, so the new word
 // always stands on a line of its own. False when the file cannot be written.
 platform::WriteResult appendPlainWord(const std::filesystem::path& path, std::string_view word);
+// The lines the appender adds to a list that holds `bytes`.
+std::vector<std::string> appendedWordLines(std::string_view bytes, std::string_view word);
 
 } // namespace wordlists

@@ -28,13 +28,19 @@ int WordTable::LookUpWord(std::string_view word) const
 
 WordListRead readWordList(const std::filesystem::path& path, std::string_view packedKey, int maxLines)
 {
-    WordListRead result;
     const auto bytes = platform::readBytes(path);
     if (!bytes) {
+        WordListRead result;
         result.error = "cannot be read";
         return result;
     }
-    std::vector<std::string> lines = splitRawLines(*bytes);
+    return readWordListBytes(*bytes, packedKey, maxLines);
+}
+
+WordListRead readWordListBytes(std::string_view bytes, std::string_view packedKey, int maxLines)
+{
+    WordListRead result;
+    std::vector<std::string> lines = splitRawLines(bytes);
     if (!lines.empty() && looksPacked(lines.front(), packedKey)) {
         result.packed = true;
         std::string error;

@@ -58,5 +58,7 @@ using platform::splitRawLines;
 // a packed file that does not decode give an error text.
 WordListRead readWordList(const std::filesystem::path& path, std::string_view packedKey,
                           int maxLines = WordTable::kMaxWords);
+// What readWordList makes of the file's bytes.
+WordListRead readWordListBytes(std::string_view bytes, std::string_view packedKey, int maxLines = WordTable::kMaxWords);
 
 } // namespace wordlists

@@ -246,4 +246,49 @@ TEST(ImageCanvas, APicturePaintedOntoItselfReadsItsFormerPixels)
     }
 }
 
+// One painter for a whole drawing paints what a painter per primitive paints:
+// no primitive inherits the pen, brush, mode or clip the one before it set,
+// and a picture painted onto itself still reads its former pixels.
+TEST(ImageCanvas, ABatchPaintsWhatSeparatePaintersPaint)
+{
+    using platform::DrawMode;
+    using platform::DrawStyle;
+    using platform::FillStyle;
+    const auto draw = [](ImageCanvas& canvas, QImage& onto) {
+        canvas.setDrawWidth(3);
+        canvas.setDrawStyle(DrawStyle::Dash);
+        canvas.line(0, 0, 29, 20, kRed);
+        canvas.setDrawWidth(1);
+        canvas.setDrawStyle(DrawStyle::Solid);
+        canvas.setFillStyle(FillStyle::Cross);
+        canvas.setFillColour(0x00FF00);
+        canvas.box(3, 3, 17, 12, 0xFF0000);
+        canvas.setFillStyle(FillStyle::Transparent);
+        canvas.circle(15, 14, 9, 0x808000);
+        canvas.setDrawMode(DrawMode::Invert);
+        canvas.filledBox(5, 8, 25, 22, kRed);
+        canvas.line(0, 27, 29, 2, kRed);
+        canvas.setDrawMode(DrawMode::MergePenNot);
+        canvas.polygon({{2, 20}, {12, 26}, {4, 27}}, 0x0000AA);
+        canvas.setDrawMode(DrawMode::Copy);
+        canvas.pset(1, 1, 0x123456);
+        canvas.box(0, 0, 29, 27, 0x654321);
+        canvas.paintPicture(onto, 10, 9, 8, 6, {0, 0, 16, 12});
+        canvas.line(29, 0, 0, 27, 0x00AAAA);
+    };
+    QImage separate = patterned(30, 28), batched = separate.copy();
+    {
+        ImageCanvas canvas(separate);
+        draw(canvas, separate);
+    }
+    {
+        ImageCanvas canvas(batched);
+        const ImageCanvas::Batch batch(canvas);
+        const ImageCanvas::Batch inner(canvas); // leaves the painter to the outer batch
+        draw(canvas, batched);
+    }
+    EXPECT_NE(separate, patterned(30, 28));
+    EXPECT_EQ(batched, separate);
+}
+
 } // namespace

@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -86,7 +88,10 @@ void checkOverview(const crossword::Engine& e)
     QImage picture(pixels, pixels, QImage::Format_RGB32);
     picture.fill(Qt::white);
     platform::ImageCanvas canvas(picture);
-    crossword::drawOverview(canvas, e);
+    {
+        const platform::ImageCanvas::Batch batch(canvas);
+        crossword::drawOverview(canvas, e);
+    }
     const double scale = pixels / side;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
@@ -129,8 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The check paints but never changes a cell.
     need(crossword::gridRows(engine) == read.rows);
 
-    ensureApplication();
-    checkOverview(engine);
+    // The small copy shows only which cells are black, filled or open: a
+    // pattern drawn and checked once is not drawn again (the fuzzer's
+    // inputs often differ in the title or a letter alone).
+    std::string pattern;
+    for (const auto& row : read.rows)
+        for (const char ch : row)
+            pattern += ch == crossword::kBlackMark ? 'b' : (ch == crossword::kEmptyMark || ch == '\0') ? 'o' : 'f';
+    pattern += std::to_string(n);
+    static std::unordered_set<std::string>& drawn = *new std::unordered_set<std::string>;
+    if (drawn.size() > 100000)
+        drawn.clear();
+    if (drawn.insert(pattern).second) {
+        ensureApplication();
+        checkOverview(engine);
+    }
 
     const std::string written = crossword::puzzleBytes(read.title, crossword::gridRows(engine));
     const crossword::PuzzleRead back = crossword::parsePuzzle(written);

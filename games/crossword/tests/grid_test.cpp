@@ -75,6 +75,47 @@ TEST(PuzzleGrid, NumbersSlotsLeftToRightAndFindsTheirCrossings)
     EXPECT_EQ(g.clueNumber(1, 1), "");
 }
 
+// Numbering again gives what numbering a fresh grid gives, whether the slots
+// are the ones numbered last (after the letters or the whole grid were
+// cleared) or others.
+TEST(PuzzleGrid, RenumberingMatchesAFreshNumbering)
+{
+    const std::vector<Slot> full{Slot{3, Direction::Across, 1, 1}, Slot{3, Direction::Across, 2, 1},
+                                 Slot{3, Direction::Across, 3, 1}, Slot{3, Direction::Down, 1, 1},
+                                 Slot{3, Direction::Down, 1, 2}, Slot{3, Direction::Down, 1, 3}};
+    const std::vector<Slot> part{Slot{3, Direction::Across, 1, 1}, Slot{3, Direction::Down, 1, 3}};
+    const auto same = [](const PuzzleGrid& a, const PuzzleGrid& b, const char* what) {
+        EXPECT_EQ(a.clueTotal(), b.clueTotal()) << what;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) {
+                EXPECT_EQ(a.clueNumber(r, c), b.clueNumber(r, c)) << what << " " << r << "," << c;
+                for (int d = 0; d < 2; ++d) {
+                    EXPECT_EQ(a.slotCells(r, c, d), b.slotCells(r, c, d)) << what << " " << r << "," << c << "," << d;
+                    EXPECT_EQ(a.crossCells(r, c, d), b.crossCells(r, c, d)) << what << " " << r << "," << c << "," << d;
+                }
+            }
+    };
+    PuzzleGrid freshFull = gridOf({"   ", "   ", "   "}), freshPart = gridOf({"   ", "   ", "   "});
+    freshFull.number(full);
+    freshPart.number(part);
+
+    PuzzleGrid g = gridOf({"   ", "   ", "   "});
+    g.number(full);
+    g.number(part);
+    same(g, freshPart, "other slots");
+    g.number(full);
+    same(g, freshFull, "the first slots again");
+    g.clearLetters();
+    g.number(full);
+    same(g, freshFull, "the same slots after the letters were cleared");
+    g.reset(3);
+    g.number(full);
+    same(g, freshFull, "the same slots after the grid was reset");
+    g.load({"   ", "   ", "   "});
+    g.number(full);
+    same(g, freshFull, "the same slots after a load");
+}
+
 TEST(PuzzleGrid, LoadShadesBlackCellsAndPatternsStopAtThem)
 {
     PuzzleGrid g = gridOf({"AB.  ", "     ", ".....", "     ", "     "});

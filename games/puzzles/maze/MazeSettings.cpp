@@ -97,6 +97,21 @@ std::vector<std::string> formatSettings(const Settings& s)
     return lines;
 }
 
+SettingsRead readSettingsBytes(std::string_view bytes)
+{
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    if (lines.empty())
+        return {};
+    SettingsRead read;
+    read.settings = parseSettings(lines, &read.problem);
+    return read;
+}
+
+std::string settingsBytes(const Settings& s)
+{
+    return platform::joinLines(formatSettings(s));
+}
+
 SettingsRead readSettings(const std::filesystem::path& folder)
 {
     const platform::OwnFile file(settingsPath(folder));
@@ -105,11 +120,7 @@ SettingsRead readSettings(const std::filesystem::path& folder)
         return {};
     if (found.inTheWay())
         return {Settings{}, found.reason};
-    const std::vector<std::string> lines = platform::splitLines(found.bytes);
-    if (lines.empty())
-        return {};
-    SettingsRead read;
-    read.settings = parseSettings(lines, &read.problem);
+    SettingsRead read = readSettingsBytes(found.bytes);
     if (!read.problem.empty())
         file.damaged(); // nothing is written over it until it is kept aside
     return read;
@@ -117,7 +128,7 @@ SettingsRead readSettings(const std::filesystem::path& folder)
 
 platform::WriteResult writeSettings(const std::filesystem::path& folder, const Settings& s)
 {
-    return platform::writeFileAtomic(settingsPath(folder), platform::joinLines(formatSettings(s)));
+    return platform::writeFileAtomic(settingsPath(folder), settingsBytes(s));
 }
 
 std::filesystem::path settingsPath(const std::filesystem::path& folder)

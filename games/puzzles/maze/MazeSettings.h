@@ -14,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace maze {
@@ -37,6 +38,9 @@ struct SettingsRead {
     std::string problem; // why the file there cannot be read whole; "" when it can or is missing
 };
 SettingsRead readSettings(const std::filesystem::path& folder);
+// What readSettings makes of the file's bytes, and the bytes writeSettings writes.
+SettingsRead readSettingsBytes(std::string_view bytes);
+std::string settingsBytes(const Settings& s);
 platform::WriteResult writeSettings(const std::filesystem::path& folder, const Settings& s);
 // "maze.pro" in the folder, found without regard to case.
 std::filesystem::path settingsPath(const std::filesystem::path& folder);

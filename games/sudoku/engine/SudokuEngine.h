@@ -173,6 +173,10 @@ public:
 
     // --- commands (false when refused because the engine is busy) ----------
     bool loadPuzzle(const std::string& path, double number); // LoadPuzzle
+    // What loadPuzzle does with the bytes it read from the file at `path`.
+    bool loadPuzzleBytes(std::string_view bytes, const std::string& path, double number);
+    // The 81-character text savePuzzle appends: the given digits, '.' elsewhere.
+    std::string savedPuzzleText() const;
     // Also false when the file could not be written; the engine has then
     // shown its own message and changed no counter or caption.
     bool savePuzzle(const std::string& path); // SavePuzzleToFile
@@ -248,6 +252,7 @@ private:
     bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();
     void readPuzzle(const std::string& path, double number);
+    void takePuzzle(std::string_view bytes, const std::string& path, double number);
     bool savePuzzleToFile(const std::string& path);
 
     // The frame and the removal step shared by rules 2, 3 and 4.

@@ -126,17 +126,32 @@ void countFrom(CountState& s, int depth, int limit, int& found)
         ++found;
         return;
     }
-    // Bring the open cell with the fewest digits to position `depth`.
+    // Bring the open cell with the fewest digits to position `depth`. Without
+    // a cell of one digit the scan sees every open cell, and then a row,
+    // column or box where a missing digit fits no open cell is a dead end
+    // too: sparse grids without a solution are refuted near the top of the
+    // search instead of by trying every filling of their open cells.
     int pick = depth, fewest = 10;
+    std::array<Mask, 10> rowFits{}, colFits{}, boxFits{};
     for (int k = depth; k < s.openCount; ++k) {
-        const int n = countOf(s.allowed(s.open[static_cast<std::size_t>(k)]));
+        const int cell = s.open[static_cast<std::size_t>(k)];
+        const Mask m = s.allowed(cell);
+        const int n = countOf(m);
         if (n < fewest) {
             fewest = n;
             pick = k;
             if (n <= 1) break;
         }
+        rowFits[kIndex.rowOfCell[cell]] |= m;
+        colFits[kIndex.colOfCell[cell]] |= m;
+        boxFits[kIndex.boxOfCell[cell]] |= m;
     }
     if (fewest == 0) return;
+    if (fewest > 1)
+        for (int i = 1; i <= 9; ++i)
+            if ((rowFits[i] | s.row[i]) != kAllDigits || (colFits[i] | s.col[i]) != kAllDigits ||
+                (boxFits[i] | s.box[i]) != kAllDigits)
+                return;
     std::swap(s.open[static_cast<std::size_t>(depth)], s.open[static_cast<std::size_t>(pick)]);
     const int cell = s.open[static_cast<std::size_t>(depth)];
     for (Mask m = s.allowed(cell); m && found < limit; m = static_cast<Mask>(m & (m - 1))) {

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -106,11 +107,16 @@ platform::WriteResult SudokuPuzzleFile::append(const std::string& path, const st
         if (!old) return platform::WriteResult{platform::WriteError::Failed, errno};
         bytes = std::move(*old);
     }
-    const bool hasContent = !bytes.empty();
-    number = hasContent ? SudokuPuzzleFile::countHeaders(bytes) : 0;
-    number += 1;
-    bytes += platform::joinLines(SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
+    number = appendTo(bytes, puzzle);
     return platform::writeAtomic(file, bytes);
+}
+
+int SudokuPuzzleFile::appendTo(std::string& bytes, const std::string& puzzle)
+{
+    const bool hasContent = !bytes.empty();
+    const int number = (hasContent ? SudokuPuzzleFile::countHeaders(bytes) : 0) + 1;
+    bytes += platform::joinLines(SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
+    return number;
 }
 
 namespace {
@@ -129,16 +135,33 @@ bool SudokuEngine::loadPuzzle(const std::string& path, double number)
     return true;
 }
 
+bool SudokuEngine::loadPuzzleBytes(std::string_view bytes, const std::string& path, double number)
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    view_->setBusy(true);
+    takePuzzle(bytes, path, number);
+    return true;
+}
+
 void SudokuEngine::readPuzzle(const std::string& path, double number)
 {
     view_->setBusy(true);
+    const auto bytes = platform::readBytes(onDisk(path));
+    if (!bytes) {
+        view_->setBusy(false);
+        return message("Error reading Puzzle File: " + path);
+    }
+    takePuzzle(*bytes, path, number);
+}
+
+void SudokuEngine::takePuzzle(std::string_view bytes, const std::string& path, double number)
+{
     auto fail = [&](const std::string& text) {
         view_->setBusy(false);
         message(text);
     };
-    const auto bytes = platform::readBytes(onDisk(path));
-    if (!bytes) return fail("Error reading Puzzle File: " + path);
-    const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(*bytes, number);
+    const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, number);
     if (read.status == SudokuPuzzleFile::Status::ReadError) {
         if (read.count <= SudokuPuzzleFile::kMaxPuzzles) place_.count = read.count;
         return fail("Error reading Puzzle File: " + path);
@@ -208,14 +231,18 @@ bool SudokuEngine::savePuzzle(const std::string& path)
     return savePuzzleToFile(path);
 }
 
-bool SudokuEngine::savePuzzleToFile(const std::string& path)
+std::string SudokuEngine::savedPuzzleText() const
 {
     std::string puzzle(81, '.');
-    int blanks = 0;
-    for (int cell = 1; cell <= 81; ++cell) {
+    for (int cell = 1; cell <= 81; ++cell)
         if (grid_.given(cell) && grid_.hasValue(cell)) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + grid_.value(cell));
-        else ++blanks;
-    }
+    return puzzle;
+}
+
+bool SudokuEngine::savePuzzleToFile(const std::string& path)
+{
+    const std::string puzzle = savedPuzzleText();
+    const int blanks = static_cast<int>(std::count(puzzle.begin(), puzzle.end(), '.'));
     int number = 0;
     if (const platform::WriteResult written = SudokuPuzzleFile::append(path, puzzle, number); !written) {
         message("Error writing Puzzle File: " + path + " (" + written.reason() + ")");

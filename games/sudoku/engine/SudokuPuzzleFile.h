@@ -37,6 +37,9 @@ struct SudokuPuzzleFile {
     // matched without regard to case), rewriting it through a temporary
     // file; `number` receives its number. Why not, when it could not be written.
     static platform::WriteResult append(const std::string& path, const std::string& puzzle, int& number);
+    // What append writes: `bytes` (the file as it was) with `puzzle` added;
+    // gives its number.
+    static int appendTo(std::string& bytes, const std::string& puzzle);
 };
 
 } // namespace sudoku

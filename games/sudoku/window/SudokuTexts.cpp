@@ -34,18 +34,19 @@ bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* proble
         return false;
     }
     s.RetryLimit = *limit;
+    // Names and the rule order are text: a control byte means a damaged file,
+    // and such a value is not kept (the settings written in its place would
+    // be refused again at every start).
     auto item = [&](std::size_t line, std::string& out) {
         if (lines.size() <= line) return false;
         const std::vector<std::string> items = platform::readItems(lines[line]);
-        out = items.empty() ? std::string() : items[0];
+        std::string t = items.empty() ? std::string() : items[0];
+        if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            return false;
+        out = std::move(t);
         return true;
     };
-    // Names and the rule order are text: a control byte means a damaged file.
-    auto text = [](const std::string& t) {
-        return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-    };
-    return item(1, s.RuleOrder) && item(2, s.SchemeFileName) && item(3, s.PuzzleFileName) && text(s.RuleOrder)
-           && text(s.SchemeFileName) && text(s.PuzzleFileName);
+    return item(1, s.RuleOrder) && item(2, s.SchemeFileName) && item(3, s.PuzzleFileName);
 }
 
 std::vector<std::string> settingsLines(const SudokuSettings& s)

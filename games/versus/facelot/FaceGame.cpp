@@ -167,7 +167,9 @@ std::string FaceGame::UpdateQuestionScores()
         double sum = 0;
         for (const int face : candidates_)
             sum += platform::leadingNumber(value(face, a));
-        counts_[a - 1] = static_cast<int>(sum);
+        // A value is 0 or 1 in a sound profile; any number the file holds is
+        // summed, held within a range the split score can double.
+        counts_[a - 1] = std::isnan(sum) ? 0 : static_cast<int>(std::clamp(sum, -1e6, 1e6));
     }
     for (int a = 2; a <= n; ++a)
         if (scores_[a - 1] != 999)

@@ -66,14 +66,14 @@ Parsed<std::vector<std::string>> QzpRecords(std::string_view bytes)
 
 std::string QzpBytes(const std::vector<std::string>& records)
 {
-    std::string out;
-    for (const auto& r : records) {
-        std::string bytes = platform::toCp1252(r).substr(0, kRecordSize - 2);
-        std::string slot(kRecordSize, '\0');
-        slot[0] = static_cast<char>(bytes.size() & 0xFF);
-        slot[1] = static_cast<char>(bytes.size() >> 8);
-        slot.replace(2, bytes.size(), bytes);
-        out += slot;
+    std::string out(records.size() * kRecordSize, '\0');
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string bytes = platform::toCp1252(records[i]);
+        const std::size_t length = std::min(bytes.size(), kRecordSize - 2);
+        const std::size_t at = i * kRecordSize;
+        out[at] = static_cast<char>(length & 0xFF);
+        out[at + 1] = static_cast<char>(length >> 8);
+        out.replace(at + 2, length, bytes, 0, length);
     }
     return out;
 }
@@ -187,7 +187,8 @@ std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::stri
             why = "its second line is not a profile name";
             return std::nullopt;
         }
-        name.base = platform::nameOf(platform::trim(base));
+        // Blanks after the last folder mark go too, so the name reads back as written.
+        name.base = platform::trim(platform::nameOf(platform::trim(base)));
     }
     return name;
 }

@@ -191,7 +191,8 @@ PlaceResult PlaceWords(const std::vector<std::string>& input, int n, platform::R
         }
         rec.rowStep = dr;
         rec.colStep = dc;
-        const std::string upper = platform::toUpper(rec.word);
+        // Byte by byte, so the cells hold the bytes the fit check compared.
+        const std::string upper = platform::asciiUpper(rec.word);
         for (int j = 0; j < len; ++j)
             layout.cells[static_cast<std::size_t>(rec.startRow + j * dr)][static_cast<std::size_t>(rec.startCol + j * dc)] =
                 upper[static_cast<std::size_t>(j)];

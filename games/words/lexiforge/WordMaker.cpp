@@ -131,7 +131,13 @@ ListRead ReadWordList(const std::filesystem::path& path)
         read.error = "cannot be read";
         return read;
     }
-    read.lines = wordlists::splitRawLines(*bytes);
+    return wordListOf(*bytes);
+}
+
+ListRead wordListOf(std::string_view bytes)
+{
+    ListRead read;
+    read.lines = wordlists::splitRawLines(bytes);
     if (read.lines.size() > static_cast<std::size_t>(wordlists::WordTable::kMaxWords)) {
         read.lines.clear();
         read.error = "more than 250000 lines";

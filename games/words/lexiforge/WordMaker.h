@@ -57,6 +57,8 @@ struct ListRead {
 };
 // A plain list, every line as it stands; more than 250000 lines is an error.
 ListRead ReadWordList(const std::filesystem::path& path);
+// What ReadWordList makes of the file's bytes.
+ListRead wordListOf(std::string_view bytes);
 // A packed dictionary read through the shared packed reader.
 ListRead LoadPackedDictionary(const std::filesystem::path& path, std::string_view key);
 

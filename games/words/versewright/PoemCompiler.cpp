@@ -179,6 +179,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     std::vector<std::vector<std::string>> poemVerses(verseCount);
     const std::string pairs = rhymePairs(profile.rhymeLines);
 
+    // Each keyword's key in the rhyme pairs, made once for every pass.
+    std::vector<std::string> keys(static_cast<std::size_t>(keywordCount) + 1);
+    for (int k = 1; k <= keywordCount; ++k)
+        keys[static_cast<std::size_t>(k)] = twoDigits(std::to_string(k)) + ",";
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
     try {
@@ -193,7 +197,7 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     break;
                 }
                 int i = RandomIndex(c, rng);
-                const std::string key = twoDigits(std::to_string(k)) + ",";
+                const std::string& key = keys[static_cast<std::size_t>(k)];
                 if (const auto at = pairs.find(key); at != std::string::npos && c > 1) {
                     const auto partner = platform::leadingNumberInRange<int>(pairs.substr(at + key.size(), 2), 0,
                                                                              kMaxKeyword, platform::Rounding::HalfEven);
@@ -223,12 +227,14 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     const auto m = platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven);
                     if (!m)
                         throw CompileFailure{};
-                    s += " " + chosen[static_cast<std::size_t>(*m)];
+                    s += ' ';
+                    s += chosen[static_cast<std::size_t>(*m)];
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())
                     line = platform::toUpper(line.substr(0, 1)) + line.substr(1);
-                output += line + "\r\n";
+                output += line;
+                output += "\r\n";
                 poemVerses[v].push_back(line);
                 s.clear();
             }
@@ -239,7 +245,8 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
             for (auto& lines : poemVerses) {
                 const int i = RandomIndex(static_cast<int>(lines.size()), rng);
-                output += lines[static_cast<std::size_t>(i - 1)] + "\r\n";
+                output += lines[static_cast<std::size_t>(i - 1)];
+                output += "\r\n";
                 lines.erase(lines.begin() + (i - 1));
             }
         }

@@ -10,6 +10,7 @@ namespace versewright {
 std::vector<std::string> textLines(std::string_view text)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (true) {
         const auto lf = text.find('\n', start);
@@ -37,17 +38,28 @@ std::string joinText(const std::vector<std::string>& lines)
 
 std::string ProfileLine(std::string_view profileText)
 {
-    const auto lines = textLines(profileText);
     std::string out;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    out.reserve(profileText.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0;; ++i) {
+        const auto lf = profileText.find('\n', start);
+        std::string_view line = profileText.substr(start, lf == std::string_view::npos ? lf : lf - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         // The number is always kept, and so are an empty title and its
         // heading that lines follow, so that a read never shifts the lines
         // after them; the empty piece after the text's last line break is no
         // line of its own (a short profile line read back would otherwise
         // gain an empty field).
-        const bool keptEmpty = i == 1 || (i <= 3 && i + 1 < lines.size());
-        if (!lines[i].empty() || keptEmpty)
-            out += lines[i] + ";";
+        const bool followed = lf != std::string_view::npos;
+        const bool keptEmpty = i == 1 || (i <= 3 && followed);
+        if (i >= 1 && (!line.empty() || keptEmpty)) {
+            out += line;
+            out += ';';
+        }
+        if (!followed)
+            break;
+        start = lf + 1;
     }
     return out;
 }
@@ -56,8 +68,10 @@ std::string profileTextOfLine(std::string_view line)
 {
     const auto fields = platform::split(line, ";");
     std::string text = "PROFILE NUMBER\r\n" + (fields.empty() ? std::string() : fields[0]) + "\r\n";
-    for (std::size_t i = 1; i + 1 < fields.size(); ++i)
-        text += fields[i] + "\r\n";
+    for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
+        text += fields[i];
+        text += "\r\n";
+    }
     return text;
 }
 
@@ -71,12 +85,18 @@ std::string newProfileText()
 
 std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path)
 {
-    const auto lines = platform::readLines(path);
-    if (!lines)
+    const std::optional<std::string> bytes = platform::readBytes(path);
+    if (!bytes)
         return std::nullopt;
+    return readProfilesBytes(*bytes);
+}
+
+ProfilesFile readProfilesBytes(std::string_view bytes)
+{
+    const std::vector<std::string> lines = platform::splitLines(bytes);
     ProfilesFile file;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (platform::trim(line).empty())
             continue;
         // Every profile line the program writes ends with ";" and holds text

@@ -40,6 +40,8 @@ struct ProfilesFile {
 };
 // nullopt when the file cannot be read.
 std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path);
+// What readProfilesFile makes of the file's bytes.
+ProfilesFile readProfilesBytes(std::string_view bytes);
 // The 1-based number of the first profile whose lines hold ";" (which the file
 // cannot keep), or 0.
 int profileWithSemicolon(const std::vector<std::string>& texts);

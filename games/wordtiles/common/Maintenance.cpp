@@ -9,26 +9,6 @@ namespace wordtiles {
 
 namespace {
 
-// Re-sorts through the string list: text, TAB, data sorts a word before
-// every longer word that begins with it.
-std::vector<std::string> resorted(const std::vector<std::string>& words, const std::string* added,
-                                  const std::string* removed)
-{
-    controls::ListBoy list;
-    for (const auto& w : words)
-        if (!removed || w != *removed)
-            list.Additem(w);
-    if (added)
-        list.Additem(*added);
-    list.SortAscending();
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(list.ListCount()));
-    for (int i = 0; i < list.ListCount(); ++i)
-        out.push_back(list.list(i));
-    list.Clear();
-    return out;
-}
-
 // Backup, packed write, read-back. The table already holds the change.
 MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> before, const std::string& doneText,
                        bool removing, const MaintenanceFiles& files, const MaintenanceSteps& steps)
@@ -79,6 +59,26 @@ MaintenanceResult save(wordlists::WordTable& table, std::vector<std::string> bef
 
 std::string maintenanceWord(std::string_view text) { return platform::toUpper(platform::trim(text)); }
 
+// Re-sorts through the string list: text, TAB, data sorts a word before
+// every longer word that begins with it.
+std::vector<std::string> maintainedWords(const std::vector<std::string>& words, const std::string* added,
+                                         const std::string* removed)
+{
+    controls::ListBoy list;
+    for (const auto& w : words)
+        if (!removed || w != *removed)
+            list.Additem(w);
+    if (added)
+        list.Additem(*added);
+    list.SortAscending();
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i)
+        out.push_back(list.list(i));
+    list.Clear();
+    return out;
+}
+
 std::string wordRefusal(const std::string& word)
 {
     bool letters = !word.empty() && static_cast<int>(word.size()) <= kMaintainedWordLengthMax;
@@ -106,7 +106,7 @@ MaintenanceResult addWord(wordlists::WordTable& table, const std::string& word, 
     }
     steps.message("Add new word and sort");
     std::vector<std::string> before = table.words();
-    table.words() = resorted(before, &word, nullptr);
+    table.words() = maintainedWords(before, &word, nullptr);
     steps.message("Word " + word + " added and dictionary sorted, now backup old dictionary");
     return save(table, std::move(before), "Word " + word + " added to ", false, files, steps);
 }
@@ -120,7 +120,7 @@ MaintenanceResult removeWord(wordlists::WordTable& table, const std::string& wor
     }
     steps.message("Remove word and sort");
     std::vector<std::string> before = table.words();
-    table.words() = resorted(before, nullptr, &word);
+    table.words() = maintainedWords(before, nullptr, &word);
     steps.message("Word " + word + " removed and dictionary sorted, now backup old dictionary");
     return save(table, std::move(before), "Word " + word + " removed from ", true, files, steps);
 }

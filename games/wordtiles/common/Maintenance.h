@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wordtiles {
 
@@ -23,6 +24,10 @@ constexpr int kMaintainedWordLengthMax = 64;
 
 // The text box's word as maintenance takes it: blanks trimmed, upper case.
 std::string maintenanceWord(std::string_view text);
+// The table's words with `added` put in, or every copy of `removed` left out,
+// sorted again as the add and remove commands sort them.
+std::vector<std::string> maintainedWords(const std::vector<std::string>& words, const std::string* added,
+                                         const std::string* removed);
 // Why a word may not be added (empty when it may): letters A-Z, 1 to 64.
 std::string wordRefusal(const std::string& word);
 

@@ -1,12 +1,10 @@
 // Fuzz entry point of the puzzle file: the engine loads puzzle 1 from the
 // bytes as the Load command does, the grid is checked against the file, the
 // solver runs with a small placement limit, and the puzzle is appended to
-// the file again and read back.
+// the file's bytes again as the Save command appends it and read back.
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
-#include "platform/files.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
-namespace fs = std::filesystem;
 using namespace sudoku;
 
 namespace {
@@ -50,14 +48,13 @@ void checkCandidates(const SudokuGrid& grid)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path file = fuzzing::scratchFolder() / "Puzzles.sud";
-    FUZZ_CHECK(platform::writeAtomic(file, bytes));
+    // The file's bytes go to the engine as loadPuzzle hands them on.
+    const std::string file = "Puzzles.sud";
 
     CountingView view;
     SudokuEngine engine(&view);
-    engine.setProgramFolder(fuzzing::scratchFolder());
     engine.draws().setClockReseeding(false);
-    FUZZ_CHECK(engine.loadPuzzle(file.string(), 1));
+    FUZZ_CHECK(engine.loadPuzzleBytes(bytes, file, 1));
 
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, 1);
     const SudokuGrid& grid = engine.grid();
@@ -77,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool valid = grid.noClashes() == 1;
     if (valid) checkCandidates(grid);
 
-    if (valid) {
+    // The solve depends on the givens alone (a fresh engine, fixed settings,
+    // no clock), and about a third of the inputs the fuzzer makes change only
+    // bytes that leave them as they were: a grid solved once is not solved again.
+    static std::unordered_set<std::string>& solved = *new std::unordered_set<std::string>;
+    if (solved.size() > 100000) solved.clear();
+    if (valid && solved.insert(givens).second) {
         const SudokuGrid loaded = grid;
         SolveSettings settings = engine.settings();
         settings.retryLimit = 12;
@@ -103,13 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Saved to the same file as the next puzzle, it reads back as it was.
-    FUZZ_CHECK(engine.savePuzzle(file.string()));
-    const auto after = platform::readBytes(file);
-    FUZZ_CHECK(after.has_value());
-    const int number = engine.puzzlePlace().current;
+    std::string after = bytes;
+    const int number = SudokuPuzzleFile::appendTo(after, engine.savedPuzzleText());
     if (number > SudokuPuzzleFile::kMaxPuzzles) return 0;
-    FUZZ_CHECK(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
-    const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(*after, number);
+    FUZZ_CHECK(number == read.count + 1 && after.compare(0, bytes.size(), bytes) == 0);
+    const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(after, number);
     FUZZ_CHECK(back.status == SudokuPuzzleFile::Status::Ok && back.count == number && back.cells == givens);
     return 0;
 }

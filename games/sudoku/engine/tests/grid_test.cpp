@@ -139,7 +139,8 @@ TEST(Grid, CountSolutionsWithinABudgetAnswersOnlyWhatItFinished)
     std::string clash(81, '0');
     clash[0] = clash[1] = '5';
     // No solution (no place is left for a 2 in the bottom row), yet every
-    // open cell keeps a digit: plain backtracking takes seconds here.
+    // open cell keeps a digit: plain backtracking takes seconds here, so the
+    // count looks for a digit without a place in a row, column or box too.
     const std::string deep = "761400000000200000008650000000000000100000000000000080020000000000000002000018000";
     const Case cases[] = {
         {"the full solution, nothing to try", std::string(kSolution), 1, 0, 1},
@@ -148,7 +149,7 @@ TEST(Grid, CountSolutionsWithinABudgetAnswersOnlyWhatItFinished)
         {"givens that clash", clash, 1, 0, 0},
         {"an empty grid reaches its limit first", std::string(81, '0'), 2, 100000, 2},
         {"an empty grid, out of steps", std::string(81, '0'), 1, 40, std::nullopt},
-        {"a deep dead end", deep, 1, 1000000, std::nullopt},
+        {"a deep dead end, seen within a few steps", deep, 1, 20, 0},
     };
     for (const Case& c : cases) {
         fill(grid, c.cells);

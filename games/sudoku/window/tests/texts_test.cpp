@@ -77,6 +77,9 @@ TEST(Settings, DamagedFilesFailButKeepWhatWasReadBefore)
         {" 99 \r\n345\r\n", false, 99, "345"},
         {" 99 \r\n\r\n\r\nPuzzles.sud", true, 99, ""},
         {"\"quoted\"\r\n", false, 250, "23456"},
+        // A rule order holding a control byte is not kept: the settings
+        // written in place of the file would be refused again.
+        {" 300 \r\n23\x01\r\nrose.sch\r\nP.sud\r\n", false, 300, "23456"},
         {" 2147483647 \r\n2\r\n\r\nP.sud", true, 2147483647, "2"},
         {" -2147483648 \r\n2\r\n\r\nP.sud", true, -2147483647 - 1, "2"},
         {" 2147483648 \r\n2\r\n\r\nP.sud", false, 250, "23456",

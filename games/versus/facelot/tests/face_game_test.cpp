@@ -209,6 +209,28 @@ TEST(FaceProfile, PointerFileChoosesTheProfile)
     EXPECT_EQ(platform::readBytes(pf / "Facelot.dat").value_or(""), " 0\r\nPeople\r\n");
 }
 
+// The pointer file keeps only a base name, without blanks at either end, so
+// the name written back reads back the same.
+TEST(FaceProfile, PointerNamesAreBaseNamesWithoutEdgeBlanks)
+{
+    struct Case { const char* bytes; const char* base; };
+    const Case cases[] = {
+        {" 1\r\nC:\\faces\\ Mine \r\n", "Mine"},
+        {" 0\r\n../elsewhere/  People\r\n", "People"},
+        {" 0\r\n  My Faces  \r\n", "My Faces"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::string why;
+        const auto name = ParseProfilePointer(c.bytes, why);
+        ASSERT_TRUE(name) << why;
+        EXPECT_EQ(name->base, c.base);
+        const auto back = ParseProfilePointer(platform::joinTextLines({" 0", name->base}), why);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->base, name->base);
+    }
+}
+
 TEST(FaceQuestions, StripQuestionVerbsKeepsWordsWhole)
 {
     struct Case {
@@ -349,6 +371,24 @@ TEST(FaceComputer, SplitScoresAndEliminationByAnswers)
         }
     }
     EXPECT_EQ(guess, std::optional<std::string>("Bob"));
+}
+
+// Values far beyond 0 and 1 (a damaged profile) are summed within a range
+// the split score can double, and the scores stay whole.
+TEST(FaceComputer, HugeValuesKeepCountsAndScoresInRange)
+{
+    struct Case { const char* value; int count; };
+    const Case cases[] = {{"7777777777777777777", 1000000}, {"-1e300", -1000000}, {"1e300", 1000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> records = kFixture;
+        records[8] = std::string(",,Bob,") + c.value + ",1, 1 ";
+        SeededGame s(records);
+        EXPECT_EQ(s.game.count(1), c.count);
+        EXPECT_EQ(s.game.count(2), 1);
+        for (int a = 2; a <= s.game.attributeCount(); ++a)
+            EXPECT_GE(s.game.score(a).value_or(0), 0);
+    }
 }
 
 TEST(FaceComputer, EndsWhenQuestionsRunOut)

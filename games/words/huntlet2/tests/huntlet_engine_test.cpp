@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -66,6 +68,25 @@ TEST(Placement, EveryWordReadsAlongItsRecordOverManySeeds)
                 EXPECT_EQ(layout.cell(r, c), std::toupper(static_cast<unsigned char>(rec.word[j]))) << seed << " " << rec.word;
             }
         }
+    }
+}
+
+// Letters beyond ASCII are several bytes: whichever way a word is laid, the
+// cells hold the bytes the fit check compared, so every word (the crossing
+// ones too) still reads along its record.
+TEST(Placement, WordsBeyondAsciiReadAlongTheirRecords)
+{
+    const std::vector<std::string> words = {"\xC3\xBF\xC3\xBF\xC3\xBF", "\xC3\xA9T\xC3\xA9", "\xC3\xBF\xC3\xA9", "SUN"};
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        platform::Random rng(seed * 104729);
+        Layout layout;
+        ASSERT_EQ(PlaceWords(words, 7, rng, layout), PlaceResult::AllPlaced) << seed;
+        for (const auto& rec : layout.records)
+            for (std::size_t j = 0; j < rec.word.size(); ++j) {
+                const int r = rec.startRow + rec.rowStep * static_cast<int>(j);
+                const int c = rec.startCol + rec.colStep * static_cast<int>(j);
+                EXPECT_EQ(layout.cell(r, c), platform::asciiUpper(rec.word[j])) << seed << " " << j;
+            }
     }
 }
 

@@ -1,19 +1,18 @@
 // Fuzz entry point of the poem profiles file ("words.txt"): the bytes are read
-// from a file as the program reads it, every profile is compiled into poems as
-// the Compile command does, and the profiles are saved in both layouts the
+// as the program reads the file (from memory, through the same reader), every
+// profile is compiled into poems as the Compile command does, and the profiles are saved in both layouts the
 // program writes and read back, which must give the same profiles and, saved
 // again, the same bytes.
 #include "games/words/versewright/PoemCompiler.h"
 #include "games/words/versewright/Profiles.h"
 
-#include "imaging/picture/fuzz/scratch_folder.h"
-#include "platform/files.h"
 #include "platform/random.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,8 +21,6 @@ void need(bool holds)
     if (!holds)
         __builtin_trap();
 }
-
-const std::filesystem::path& workFolder() { return fuzzing::scratchFolder(); }
 
 std::size_t count(const std::string& text, const std::string& part)
 {
@@ -51,28 +48,29 @@ void compile(const std::string& text, platform::Random& rng)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto file = workFolder() / "words.txt";
-    need(bool(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size))));
-    const auto read = versewright::readProfilesFile(file);
-    need(read.has_value());
-    need(!read->texts.empty() && read->goodProfiles <= read->texts.size());
+    // The file's bytes through the reader readProfilesFile hands them to.
+    const versewright::ProfilesFile read =
+        versewright::readProfilesBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    need(!read.texts.empty() && read.goodProfiles <= read.texts.size());
     // No profile read from a file holds the separator the file cannot keep.
-    need(versewright::profileWithSemicolon(read->texts) == 0);
+    need(versewright::profileWithSemicolon(read.texts) == 0);
 
     platform::Random rng(7);
-    for (const std::string& text : read->texts)
+    for (const std::string& text : read.texts)
         compile(text, rng);
 
     // Update writes a spaced file, Save as a dense one; both read back alike.
+    std::vector<std::string> lines;
+    for (const std::string& text : read.texts)
+        lines.push_back(versewright::ProfileLine(text));
     for (const bool spaced : {true, false}) {
-        const std::string bytes = versewright::profilesBytes(read->texts, spaced);
-        need(bool(platform::writeAtomic(file, bytes)));
-        const auto back = versewright::readProfilesFile(file);
-        need(back.has_value() && back->damage.empty() && back->goodProfiles == read->goodProfiles);
-        need(back->texts.size() == read->texts.size());
-        for (std::size_t i = 0; i < back->texts.size(); ++i)
-            need(versewright::ProfileLine(back->texts[i]) == versewright::ProfileLine(read->texts[i]));
-        need(versewright::profilesBytes(back->texts, spaced) == bytes);
+        const std::string bytes = versewright::profilesBytes(read.texts, spaced);
+        const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
+        need(back.damage.empty() && back.goodProfiles == read.goodProfiles);
+        need(back.texts.size() == read.texts.size());
+        for (std::size_t i = 0; i < back.texts.size(); ++i)
+            need(versewright::ProfileLine(back.texts[i]) == lines[i]);
+        need(versewright::profilesBytes(back.texts, spaced) == bytes);
     }
     return 0;
 }
