@@ -850,6 +850,10 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
         x1s[static_cast<std::size_t>(j)] = 3 * std::min(x0 + 1, sw - 1);
         fxs[static_cast<std::size_t>(j)] = sx - x0;
     }
+    // Where every column falls on a source column (a whole ratio, as halving
+    // has) the weight of the right one is 0: the result is the left value,
+    // and where a row falls on a source row too, the source byte itself.
+    const bool wholeColumns = std::all_of(fxs.begin(), fxs.end(), [](double f) { return f == 0; });
     parallelRows(0, H, 6L * W, [&](int first, int last, const RowTick&) {
         const int* xa = x0s.data();
         const int* xb = x1s.data();
@@ -862,12 +866,27 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
             const std::uint8_t* r0 = from.row(y0);
             const std::uint8_t* r1 = from.row(y1);
             std::uint8_t* out = result.row(i);
-            for (int j = 0; j < W; ++j) {
-                const int a = xa[j], b = xb[j];
-                for (int c = 0; c < 3; ++c) {
-                    const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
-                    const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
-                    out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx[j]) * left + fx[j] * right)));
+            if (wholeColumns && fy == 0) {
+                for (int j = 0; j < W; ++j) {
+                    const std::uint8_t* s = r0 + xa[j];
+                    out[3 * j] = s[0];
+                    out[3 * j + 1] = s[1];
+                    out[3 * j + 2] = s[2];
+                }
+            } else if (wholeColumns) {
+                for (int j = 0; j < W; ++j)
+                    for (int c = 0; c < 3; ++c)
+                        out[3 * j + c] = static_cast<std::uint8_t>(
+                            clampByte(roundEven((1 - fy) * r0[xa[j] + c] + fy * r1[xa[j] + c])));
+            } else {
+                for (int j = 0; j < W; ++j) {
+                    const int a = xa[j], b = xb[j];
+                    for (int c = 0; c < 3; ++c) {
+                        const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
+                        const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
+                        out[3 * j + c] =
+                            static_cast<std::uint8_t>(clampByte(roundEven((1 - fx[j]) * left + fx[j] * right)));
+                    }
                 }
             }
             std::fill(out + 3 * W, out + result.rowBytes, std::uint8_t{0});
