@@ -523,6 +523,27 @@ void cImgProcess::Melt(PixelBuffer& p)
     }, [&](int i) { progress.part(2 * i, p.height); });
 }
 
+namespace {
+
+// One row of the relief: each pixel as a packed colour less the packed colour
+// two pixels on in `down`, plus mid-grey, within 0..0xFFFFFF. Plain loops for
+// the compiler to vectorise; `row` and `down` are different rows.
+__attribute__((target_clones("avx2", "default"))) void reliefRow(std::uint8_t* __restrict row,
+                                                                const std::uint8_t* __restrict down, int n)
+{
+    for (int x = 0; x < n; ++x) {
+        const std::uint8_t* a = row + 3 * x;
+        const std::uint8_t* b = down + 3 * (x + 2);
+        const std::int32_t v = (a[0] | a[1] << 8 | a[2] << 16) - (b[0] | b[1] << 8 | b[2] << 16) + 8421504;
+        const std::int32_t c = std::clamp(v, 0, 16777215);
+        row[3 * x] = static_cast<std::uint8_t>(c);
+        row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
+        row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
+    }
+}
+
+} // namespace
+
 void cImgProcess::Relief(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1() - 6, "Relief");
@@ -544,16 +565,7 @@ void cImgProcess::Relief(PixelBuffer& p)
             const std::uint8_t* down = y + 2 < last || last == rows
                 ? p.row(y + 2)
                 : after[static_cast<std::size_t>(chunk)].data() + static_cast<std::size_t>(y + 2 - last) * p.rowBytes;
-            std::uint8_t* row = p.row(y);
-            for (int x = 0; x + 2 < p.width; ++x) {
-                const std::uint8_t* a = row + 3 * x;
-                const std::uint8_t* b = down + 3 * (x + 2);
-                const std::int32_t v = (a[0] | a[1] << 8 | a[2] << 16) - (b[0] | b[1] << 8 | b[2] << 16) + 8421504;
-                const std::int32_t c = std::clamp(v, 0, 16777215);
-                row[3 * x] = static_cast<std::uint8_t>(c);
-                row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
-                row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
-            }
+            reliefRow(p.row(y), down, p.width - 2);
         }
     }, [&](int y) { progress.part(y, p.height); });
 }
