@@ -287,13 +287,13 @@ __attribute__((target_clones("avx2", "default"))) void tableIndices(const std::u
 }
 
 // The three channel bytes of toBytes' simple hues for pixels given as hue,
-// saturation << 8, luminance << 16 and the hue's code << 24: q by the lighter or darker formula, p,
-// and the channel between, each in the byte of a packed pixel its hue's code
-// says. The operations and their order are toBytes' own, so the bytes are the
-// same; a pixel toBytes would take elsewhere (a hue that is not simple, a
-// luminance past 240) is marked in `rare` and left to the caller; the result
-// says whether there is any. Choices are made with masks, as branches would
-// keep the loop from vectorising.
+// saturation << 8, luminance << 16 and the hue's code << 24: q by the lighter
+// or darker formula, p, and the channel between, each in the byte of a packed
+// pixel the code says. The operations and their order are toBytes' own, so
+// the bytes are the same; a pixel toBytes would take elsewhere (a hue that is
+// not simple, a luminance past 240) is marked in `rare` and left to the
+// caller; the result says whether there is any. Choices are made with masks,
+// as branches would keep the loop from vectorising.
 __attribute__((target_clones("avx2", "default"))) bool simpleBytes(
     const std::uint32_t* __restrict hsl, int n, const double* __restrict factors, std::uint32_t* __restrict out,
     std::uint32_t* __restrict rare)
@@ -328,7 +328,7 @@ __attribute__((target_clones("avx2", "default"))) void luminancesOf(const std::u
 {
     for (int j = 0; j < n; ++j) {
         const std::uint16_t b0 = px[3 * j], b1 = px[3 * j + 1], b2 = px[3 * j + 2];
-        const std::uint16_t sum = static_cast<std::uint16_t>(std::max(b0, std::max(b1, b2)) + std::min(b0, std::min(b1, b2)));
+        const auto sum = static_cast<std::uint16_t>(std::max(b0, std::max(b1, b2)) + std::min(b0, std::min(b1, b2)));
         lum[j] = static_cast<std::uint8_t>((16 * sum + 17) / 34);
     }
 }

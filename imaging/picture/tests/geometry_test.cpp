@@ -198,7 +198,8 @@ TEST(Resample, WholeRatiosGiveTheBlendOfEveryPixel)
                     auto at = [&](int x, int y) { return source.at(3 * x + c, y); };
                     const double left = std::nearbyint((1 - fy) * at(x0, y0) + fy * at(x0, y1));
                     const double right = std::nearbyint((1 - fy) * at(x1, y0) + fy * at(x1, y1));
-                    out.at(3 * j + c, i) = static_cast<std::uint8_t>(std::clamp(std::nearbyint((1 - fx) * left + fx * right), 0.0, 255.0));
+                    const double v = std::nearbyint((1 - fx) * left + fx * right);
+                    out.at(3 * j + c, i) = static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
                 }
             }
         return out;
