@@ -8,7 +8,8 @@
 #
 # Without a picture file a photo-like 4000 x 3000 JPEG is made from a
 # synthetic source. Each tool's time is its run with the operation less its
-# run that only reads and writes the picture, the smallest of PEERS_REPS runs
+# run that only reads and writes the picture (the least of those timed beside
+# every operation), the smallest of PEERS_REPS runs
 # (7 unless set); tools read their own uncompressed copy of the picture so the
 # reading costs little. Ours is the benchmark's fastest iteration in
 # PEERS_REPS runs of it ("least ms/MP"), so both columns are least times. On a
@@ -145,28 +146,38 @@ if [[ -n "$cache" && -s "$cache" ]]; then
     done < "$cache"
     VIPS=""; CONVERT=""   # nothing to measure again
 fi
+# The reading runs are timed again beside every operation and the least of
+# them all is taken off: a reading figure taken once, in a busy moment, would
+# take too much off every operation after it.
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (b != "" && (a == "" || b + 0 < a + 0)) ? b : a }'; }
+declare -A raw
 for mode in one default; do
+    base_vips=""; base_im=""
     if [[ -n "$VIPS" ]]; then
         if [[ $mode == one ]]; then export VIPS_CONCURRENCY=1; else unset VIPS_CONCURRENCY; fi
-        base_vips=$(best_ms "$VIPS" copy in.v out.v)
     fi
-    if [[ -n "$CONVERT" ]]; then
-        limit=(); [[ $mode == one ]] && limit=(-limit thread 1)
-        base_im=$(best_ms "$CONVERT" "${limit[@]}" in.mpc null:)
-    fi
+    limit=(); [[ $mode == one ]] && limit=(-limit thread 1)
     for line in "${peers[@]}"; do
         IFS='|' read -r name vop imop <<< "$line"
         if [[ -n "$VIPS" && "$vop" != "-" ]]; then
+            base_vips=$(least "$base_vips" "$(best_ms "$VIPS" copy in.v out.v)")
             read -r -a args <<< "$vop"
             t=$(best_ms "$VIPS" "${args[0]}" in.v out.v "${args[@]:1}")
-            [[ -n "$t" ]] && peer[$name,vips,$mode]=$(per_mp "$t" "$base_vips")
+            [[ -n "$t" ]] && raw[$name,vips]=$t
         fi
         if [[ -n "$CONVERT" && "$imop" != "-" ]]; then
+            base_im=$(least "$base_im" "$(best_ms "$CONVERT" "${limit[@]}" in.mpc null:)")
             read -r -a args <<< "$imop"
             t=$(best_ms "$CONVERT" "${limit[@]}" in.mpc "${args[@]}" null:)
-            [[ -n "$t" ]] && peer[$name,im,$mode]=$(per_mp "$t" "$base_im")
+            [[ -n "$t" ]] && raw[$name,im]=$t
         fi
     done
+    for line in "${peers[@]}"; do
+        name="${line%%|*}"
+        [[ -n "${raw[$name,vips]:-}" ]] && peer[$name,vips,$mode]=$(per_mp "${raw[$name,vips]}" "$base_vips")
+        [[ -n "${raw[$name,im]:-}" ]] && peer[$name,im,$mode]=$(per_mp "${raw[$name,im]}" "$base_im")
+    done
+    raw=()
 done
 unset VIPS_CONCURRENCY
 

@@ -10,7 +10,7 @@ namespace picture {
 
 namespace {
 // Bits of a hue's code for HlsLookup::setLuminances beside where q and p go.
-constexpr std::uint32_t kRising = 16, kNotSimple = 0x100;
+constexpr std::uint8_t kRising = 16, kNotSimple = 32;
 } // namespace
 
 float Max3(float a, float b, float c) { return std::max(a, std::max(b, c)); }
@@ -251,7 +251,7 @@ HlsLookup::HlsLookup()
         // The channel between rises (6 times t) or falls ((2/3 - t) times 6).
         const bool rising = c.simple && c.midM1 == 6;
         factors_[hue] = !c.simple ? 0 : rising ? c.midM2 : c.midM1;
-        codes_[hue] = !c.simple ? kNotSimple : static_cast<std::uint32_t>(c.qAt | c.pAt << 2) | (rising ? kRising : 0);
+        codes_[hue] = !c.simple ? kNotSimple : static_cast<std::uint8_t>(c.qAt | c.pAt << 2 | (rising ? kRising : 0));
     }
 }
 
@@ -287,25 +287,25 @@ __attribute__((target_clones("avx2", "default"))) void tableIndices(const std::u
 }
 
 // The three channel bytes of toBytes' simple hues for pixels given as hue,
-// saturation << 8 and luminance << 16: q by the lighter or darker formula, p,
-// and the channel between, each in the byte of a packed pixel its hue's code
-// says. The operations and their order are toBytes' own, so the bytes are the
-// same; a pixel toBytes would take elsewhere (a hue that is not simple, a
-// luminance past 240) is marked in `rare` and left to the caller; the result
-// says whether there is any. Choices are made with masks, as branches would
-// keep the loop from vectorising.
+// saturation << 8, luminance << 16 and the hue's code << 24: q by the lighter
+// or darker formula, p, and the channel between, each in the byte of a packed
+// pixel the code says. The operations and their order are toBytes' own, so
+// the bytes are the same; a pixel toBytes would take elsewhere (a hue that is
+// not simple, a luminance past 240) is marked in `rare` and left to the
+// caller; the result says whether there is any. Choices are made with masks,
+// as branches would keep the loop from vectorising.
 __attribute__((target_clones("avx2", "default"))) bool simpleBytes(
-    const std::uint32_t* __restrict hsl, int n, const double* __restrict factors,
-    const std::uint32_t* __restrict codes, std::uint32_t* __restrict out, std::uint32_t* __restrict rare)
+    const std::uint32_t* __restrict hsl, int n, const double* __restrict factors, std::uint32_t* __restrict out,
+    std::uint32_t* __restrict rare)
 {
     std::uint32_t any = 0;
     for (int j = 0; j < n; ++j) {
-        const std::uint32_t h = hsl[j] & 255, sat = hsl[j] >> 8 & 255, L = hsl[j] >> 16;
-        const std::uint32_t code = codes[h];
-        rare[j] = static_cast<std::uint32_t>(L > 240) | code >> 8;
+        const std::uint32_t h = hsl[j] & 255, sat = hsl[j] >> 8 & 255, L = hsl[j] >> 16 & 255, code = hsl[j] >> 24;
+        rare[j] = static_cast<std::uint32_t>(L > 240) | code >> 5;
         any |= rare[j];
         // n / 240.0 as the table holds it, divided here, as loads by index cost more.
-        const double l = static_cast<double>(std::min(L, 240u)) / 240.0, s = static_cast<double>(sat) / 240.0;
+        const double l = static_cast<double>(std::min(L, 240u)) / 240.0;
+        const double s = static_cast<double>(sat) / 240.0;
         const double dark = l * (1 + s), light = l + s - l * s;
         const double q = pick(L < 120, dark, light);   // l below 0.5
         const double p = 2 * l - q;
@@ -328,7 +328,7 @@ __attribute__((target_clones("avx2", "default"))) void luminancesOf(const std::u
 {
     for (int j = 0; j < n; ++j) {
         const std::uint16_t b0 = px[3 * j], b1 = px[3 * j + 1], b2 = px[3 * j + 2];
-        const std::uint16_t sum = static_cast<std::uint16_t>(std::max(b0, std::max(b1, b2)) + std::min(b0, std::min(b1, b2)));
+        const auto sum = static_cast<std::uint16_t>(std::max(b0, std::max(b1, b2)) + std::min(b0, std::min(b1, b2)));
         lum[j] = static_cast<std::uint8_t>((16 * sum + 17) / 34);
     }
 }
@@ -361,9 +361,12 @@ void HlsLookup::setLuminances(std::uint8_t* pixels, const std::uint8_t* lum, int
         const int count = std::min(kSpan, n - at);
         std::uint8_t* px = pixels + 3 * at;
         tableIndices(px, count, satAt, hueAt);
-        for (int j = 0; j < count; ++j)
-            hsl[j] = hueTable[hueAt[j]] | satTable[satAt[j]] << 8 | static_cast<std::uint32_t>(lum[at + j]) << 16;
-        const bool anyRare = simpleBytes(hsl, count, factors_, codes_, packed, rare);
+        for (int j = 0; j < count; ++j) {
+            const std::uint8_t hue = hueTable[hueAt[j]];
+            hsl[j] = hue | satTable[satAt[j]] << 8 | static_cast<std::uint32_t>(lum[at + j]) << 16 |
+                     static_cast<std::uint32_t>(codes_[hue]) << 24;
+        }
+        const bool anyRare = simpleBytes(hsl, count, factors_, packed, rare);
         unpack(packed, count, px);
         for (int j = 0; anyRare && j < count; ++j)
             if (rare[j])

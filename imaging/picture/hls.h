@@ -155,7 +155,7 @@ private:
     // bits each; the channel between takes the third), whether the channel
     // between rises; or a mark for the others.
     double factors_[256];
-    std::uint32_t codes_[256];
+    std::uint8_t codes_[256];
     double over240_[241];                 // n / 240.0
 };
 

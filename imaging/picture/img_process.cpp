@@ -523,6 +523,27 @@ void cImgProcess::Melt(PixelBuffer& p)
     }, [&](int i) { progress.part(2 * i, p.height); });
 }
 
+namespace {
+
+// One row of the relief: each pixel as a packed colour less the packed colour
+// two pixels on in `down`, plus mid-grey, within 0..0xFFFFFF. Plain loops for
+// the compiler to vectorise; `row` and `down` are different rows.
+__attribute__((target_clones("avx2", "default"))) void reliefRow(std::uint8_t* __restrict row,
+                                                                const std::uint8_t* __restrict down, int n)
+{
+    for (int x = 0; x < n; ++x) {
+        const std::uint8_t* a = row + 3 * x;
+        const std::uint8_t* b = down + 3 * (x + 2);
+        const std::int32_t v = (a[0] | a[1] << 8 | a[2] << 16) - (b[0] | b[1] << 8 | b[2] << 16) + 8421504;
+        const std::int32_t c = std::clamp(v, 0, 16777215);
+        row[3 * x] = static_cast<std::uint8_t>(c);
+        row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
+        row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
+    }
+}
+
+} // namespace
+
 void cImgProcess::Relief(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1() - 6, "Relief");
@@ -544,16 +565,7 @@ void cImgProcess::Relief(PixelBuffer& p)
             const std::uint8_t* down = y + 2 < last || last == rows
                 ? p.row(y + 2)
                 : after[static_cast<std::size_t>(chunk)].data() + static_cast<std::size_t>(y + 2 - last) * p.rowBytes;
-            std::uint8_t* row = p.row(y);
-            for (int x = 0; x + 2 < p.width; ++x) {
-                const std::uint8_t* a = row + 3 * x;
-                const std::uint8_t* b = down + 3 * (x + 2);
-                const std::int32_t v = (a[0] | a[1] << 8 | a[2] << 16) - (b[0] | b[1] << 8 | b[2] << 16) + 8421504;
-                const std::int32_t c = std::clamp(v, 0, 16777215);
-                row[3 * x] = static_cast<std::uint8_t>(c);
-                row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
-                row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
-            }
+            reliefRow(p.row(y), down, p.width - 2);
         }
     }, [&](int y) { progress.part(y, p.height); });
 }
@@ -850,6 +862,10 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
         x1s[static_cast<std::size_t>(j)] = 3 * std::min(x0 + 1, sw - 1);
         fxs[static_cast<std::size_t>(j)] = sx - x0;
     }
+    // Where every column falls on a source column (a whole ratio, as halving
+    // has) the weight of the right one is 0: the result is the left value,
+    // and where a row falls on a source row too, the source byte itself.
+    const bool wholeColumns = std::all_of(fxs.begin(), fxs.end(), [](double f) { return f == 0; });
     parallelRows(0, H, 6L * W, [&](int first, int last, const RowTick&) {
         const int* xa = x0s.data();
         const int* xb = x1s.data();
@@ -862,12 +878,27 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
             const std::uint8_t* r0 = from.row(y0);
             const std::uint8_t* r1 = from.row(y1);
             std::uint8_t* out = result.row(i);
-            for (int j = 0; j < W; ++j) {
-                const int a = xa[j], b = xb[j];
-                for (int c = 0; c < 3; ++c) {
-                    const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
-                    const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
-                    out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx[j]) * left + fx[j] * right)));
+            if (wholeColumns && fy == 0) {
+                for (int j = 0; j < W; ++j) {
+                    const std::uint8_t* s = r0 + xa[j];
+                    out[3 * j] = s[0];
+                    out[3 * j + 1] = s[1];
+                    out[3 * j + 2] = s[2];
+                }
+            } else if (wholeColumns) {
+                for (int j = 0; j < W; ++j)
+                    for (int c = 0; c < 3; ++c)
+                        out[3 * j + c] = static_cast<std::uint8_t>(
+                            clampByte(roundEven((1 - fy) * r0[xa[j] + c] + fy * r1[xa[j] + c])));
+            } else {
+                for (int j = 0; j < W; ++j) {
+                    const int a = xa[j], b = xb[j];
+                    for (int c = 0; c < 3; ++c) {
+                        const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
+                        const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
+                        out[3 * j + c] =
+                            static_cast<std::uint8_t>(clampByte(roundEven((1 - fx[j]) * left + fx[j] * right)));
+                    }
                 }
             }
             std::fill(out + 3 * W, out + result.rowBytes, std::uint8_t{0});

@@ -385,6 +385,34 @@ TEST(Convolve, EverySizeAndKernelGivesThePlainSums)
     }
 }
 
+// The kernels a user picks by name, at the sides of the menu and the largest,
+// on pictures wide enough that a row spans several of the blocks and runs
+// the sums and the colour rebuild take at a time, and a partial last one.
+TEST(Convolve, NamedKernelsOnWideRowsGiveThePlainSums)
+{
+    std::mt19937 random(20261230);
+    for (const int kind : {kDisc, kBox, kGaussian, kCone}) {
+        for (const int side : {5, 7, 11, 101}) {
+            const int W = 2 * 1024 + side + 37, H = side + 2;
+            PixelBuffer picture = PixelBuffer::padded(W, H);
+            for (auto& b : picture.bytes)
+                b = static_cast<std::uint8_t>(random());
+            for (int mode = 0; mode < 2; ++mode) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " side " << side << " mode " << mode);
+                cFilter f;
+                f.setKernelSize(side);
+                LumaFiltering = mode == 1;
+                PixelBuffer got = picture;
+                std::vector<double> flt;
+                f.Convolve(got, kind, flt);
+                LumaFiltering = true;
+                const PlainConvolution plain{f, f.KernelHalf()};
+                ASSERT_EQ(firstDifference(got, mode == 1 ? plain.luminance(picture) : plain.colour(picture)), "");
+            }
+        }
+    }
+}
+
 TEST(RankFilter, MinimumRemovesAndMaximumGrowsASpot)
 {
     auto spot = [] { return test::grey(5, 5, [](int x, int y) { return x == 2 && y == 2 ? 255 : 0; }); };

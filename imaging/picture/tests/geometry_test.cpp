@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "imaging/picture/effect_host.h"
@@ -168,6 +172,47 @@ TEST(Resample, SameSizeIsIdentityAndScalingInterpolates)
     PixelBuffer small = numbered(2, 2);
     ip.Resample(0, 5, small);
     EXPECT_EQ(small.width, 2) << "no size, no change";
+}
+
+// Sizes whose columns (or rows, or both) fall on source ones, and sizes
+// whose fall between, give the bytes of the two-way blend worked out for
+// every pixel: the source rows and columns either side, each weighted by
+// how near it is, rounded half to even after each blend.
+TEST(Resample, WholeRatiosGiveTheBlendOfEveryPixel)
+{
+    constexpr int W = 60, H = 36;
+    std::mt19937 random(7);
+    PixelBuffer source = PixelBuffer::padded(W, H);
+    for (auto& b : source.bytes)
+        b = static_cast<std::uint8_t>(random());
+    auto blend = [&](int w, int h) {
+        PixelBuffer out = PixelBuffer::padded(w, h);
+        const double xr = static_cast<double>(W) / w, yr = static_cast<double>(H) / h;
+        for (int i = 0; i < h; ++i)
+            for (int j = 0; j < w; ++j) {
+                const double sx = j * xr, sy = i * yr;
+                const int x0 = std::min(static_cast<int>(std::floor(sx)), W - 1), x1 = std::min(x0 + 1, W - 1);
+                const int y0 = std::min(static_cast<int>(std::floor(sy)), H - 1), y1 = std::min(y0 + 1, H - 1);
+                const double fx = sx - x0, fy = sy - y0;
+                for (int c = 0; c < 3; ++c) {
+                    auto at = [&](int x, int y) { return source.at(3 * x + c, y); };
+                    const double left = std::nearbyint((1 - fy) * at(x0, y0) + fy * at(x0, y1));
+                    const double right = std::nearbyint((1 - fy) * at(x1, y0) + fy * at(x1, y1));
+                    const double v = std::nearbyint((1 - fx) * left + fx * right);
+                    out.at(3 * j + c, i) = static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+                }
+            }
+        return out;
+    };
+    struct Size { int w, h; };
+    for (const Size s : {Size{30, 18}, Size{60, 12}, Size{20, 36}, Size{30, 25}, Size{120, 18}, Size{45, 72}, Size{60, 36}}) {
+        SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
+        PixelBuffer got = source;
+        cImgProcess().Resample(s.w, s.h, got);
+        ASSERT_EQ(got.width, s.w);
+        ASSERT_EQ(got.height, s.h);
+        EXPECT_EQ(got.bytes, blend(s.w, s.h).bytes);
+    }
 }
 
 TEST(BathRoom, BlockWidthComesFromTheParameterAndIsBounded)
