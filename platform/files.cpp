@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -1251,6 +1252,180 @@ FileLock::~FileLock()
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+// The device of `path`, or of its nearest folder that exists.
+std::optional<dev_t> deviceOfNearest(fs::path path)
+{
+    for (;;) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0)
+            return st.st_dev;
+        if (!path.has_relative_path())
+            return std::nullopt;
+        path = path.parent_path();
+    }
+}
+
+// The top of the mount holding the folder `folder` (absolute).
+fs::path mountTop(fs::path folder, dev_t device)
+{
+    while (folder.has_relative_path()) {
+        struct stat st {};
+        const fs::path up = folder.parent_path();
+        if (::stat(up.c_str(), &st) != 0 || st.st_dev != device)
+            break;
+        folder = up;
+    }
+    return folder;
+}
+
+bool makeOwnFolder(const fs::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        errno = EPERM;
+        return false;
+    }
+    return true;
+}
+
+// Each missing folder down to `folder` made the user's alone, as the
+// wastebasket and the data folders above it are to be.
+bool makeFolders(const fs::path& folder)
+{
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0)
+            continue;
+        const int refused = errno;
+        struct stat st {};
+        if (::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        errno = refused == EEXIST ? ENOTDIR : refused;
+        return false;
+    }
+    return true;
+}
+
+struct TrashPlace {
+    fs::path folder; // holds files/ and info/
+    fs::path top;    // what Path= is named from; empty for an absolute name
+};
+
+// Where a thing on `device` goes: the user's wastebasket on its disk, else
+// the disk's own. Null, with errno set, when there is none to be had.
+std::optional<TrashPlace> trashFor(const fs::path& item, dev_t device)
+{
+    fs::path home;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        home = fs::path(data) / "Trash";
+    else if (const char* h = std::getenv("HOME"); h && h[0] == '/')
+        home = fs::path(h) / ".local/share/Trash";
+    if (!home.empty() && deviceOfNearest(home) == device) {
+        if (!makeFolders(home))
+            return std::nullopt;
+        return TrashPlace{home, {}};
+    }
+    const fs::path top = mountTop(item.parent_path(), device);
+    const std::string uid = std::to_string(::getuid());
+    // A shared ".Trash" counts only when it is a real folder with the sticky
+    // bit, so that no one else can plant a link or take what others put there.
+    struct stat st {};
+    const fs::path shared = top / ".Trash";
+    if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) &&
+        makeOwnFolder(shared / uid))
+        return TrashPlace{shared / uid, top};
+    const fs::path own = top / (".Trash-" + uid);
+    if (makeOwnFolder(own))
+        return TrashPlace{own, top};
+    return std::nullopt;
+}
+
+// The name a thing takes in the wastebasket on the `n`th try: its own, then
+// with a number before its extension; short enough for its .trashinfo name.
+std::string trashedName(const std::string& name, int n)
+{
+    constexpr std::size_t kMaxName = NAME_MAX - std::char_traits<char>::length(".trashinfo");
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0 && name.size() - dot <= 16;
+    std::string stem = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    const std::string number = n > 1 ? "." + std::to_string(n) : std::string();
+    const std::size_t room = kMaxName - extension.size() - number.size();
+    if (stem.size() > room)
+        stem.resize(room);
+    return stem + number + extension;
+}
+
+} // namespace
+
+bool moveToTrash(const fs::path& path, std::string* why)
+{
+    auto fail = [why](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return false;
+    };
+    auto systemFail = [&fail]() { return fail(printableText(std::strerror(errno), 80)); };
+    std::error_code ec;
+    const fs::path item = fs::absolute(path, ec).lexically_normal();
+    if (ec || !item.has_filename())
+        return fail("it has no name to be put in the wastebasket by");
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) != 0)
+        return systemFail();
+    const std::optional<TrashPlace> place = trashFor(item, st.st_dev);
+    if (!place)
+        return fail("there is no wastebasket on its disk (" + printableText(std::strerror(errno), 80) + ")");
+    const fs::path files = place->folder / "files", info = place->folder / "info";
+    if (!makeFolders(files) || !makeFolders(info))
+        return systemFail();
+    const std::string named = place->top.empty() ? item.string() : item.lexically_relative(place->top).string();
+    const std::string record = "[Trash Info]\nPath=" + percentEncodedPath(named) + "\nDeletionDate=" + localTimeNow("%Y-%m-%dT%H:%M:%S") + "\n";
+    const std::string name = item.filename().string();
+    for (int n = 1; n <= 10000; ++n) {
+        const std::string trashed = trashedName(name, n);
+        const fs::path infoFile = info / (trashed + ".trashinfo");
+        const int fd = ::open(infoFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return systemFail();
+        }
+        errno = EIO; // a short write says nothing itself
+        bool written = ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+        int saved = errno;
+        if (::close(fd) != 0 && written) {
+            written = false;
+            saved = errno;
+        }
+        if (!written) {
+            ::unlink(infoFile.c_str());
+            errno = saved;
+            return systemFail();
+        }
+        if (::renameat2(AT_FDCWD, item.c_str(), AT_FDCWD, (files / trashed).c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        const int refused = errno;
+        ::unlink(infoFile.c_str());
+        if (refused == EEXIST)
+            continue; // a leftover with no record holds the name
+        errno = refused;
+        return systemFail();
+    }
+    return fail("the wastebasket holds too many things of this name");
 }
 
 } // namespace platform

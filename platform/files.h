@@ -378,4 +378,15 @@ private:
     fs::path lockPath_;
 };
 
+// Moves the file, link or folder at `path` (a name's bytes) to the
+// desktop's wastebasket, as the freedesktop layout keeps it: the thing under
+// files/ and, under info/, "<its name there>.trashinfo" naming where it came
+// from (percent-encoded bytes) and when. The user's own wastebasket
+// ($XDG_DATA_HOME/Trash) takes what lies on its disk; what lies on another
+// disk goes to that disk's ".Trash/<uid>" or ".Trash-<uid>" at its top,
+// named there from the top. Nothing is copied: false, with the reason in
+// `why`, when it cannot be moved so. A name already in the wastebasket is
+// never replaced: a number goes into the new one.
+bool moveToTrash(const fs::path& path, std::string* why = nullptr);
+
 } // namespace platform

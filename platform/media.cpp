@@ -1,11 +1,17 @@
 #include "platform/media.h"
 
+#include "platform/qt_files.h"
+#include "platform/qt_text.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -115,16 +121,19 @@ void MediaPlayback::open(const QString& path)
     path_.clear();
     if (path.isEmpty())
         return;
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
+    const std::string bytes = ss(path);
+    struct stat st {};
+    if (::stat(bytes.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(bytes.c_str(), R_OK) != 0)
         return;
-    path_ = file.absoluteFilePath();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(bytes, ec);
+    path_ = ec ? bytes : absolute.string();
     prepare();
 }
 
 void MediaPlayback::prepare()
 {
-    if (path_.isEmpty() || !QCoreApplication::instance())
+    if (path_.empty() || !QCoreApplication::instance())
         return;
     AudioOutputs& outputs = watch_.watch();
     const bool hear = outputs.available();
@@ -152,15 +161,25 @@ void MediaPlayback::prepare()
     } else {
         dropOutput();
     }
-    const QUrl source = QUrl::fromLocalFile(path_);
-    if (player_->source() != source)
-        player_->setSource(source);
+    if (source_)
+        return;
+    // The player reads the file through a device opened by the name's bytes:
+    // an address would spell a name that is not UTF-8 wrong. The address
+    // goes along only as a hint of the file's kind.
+    std::unique_ptr<QFile> file = openForReading(path_);
+    if (!file)
+        return;
+    source_ = file.release();
+    source_->setParent(player_); // goes no sooner than the player that reads it
+    player_->setSourceDevice(source_, localFileUrl(path_));
 }
+
+bool MediaPlayback::hasSource() const { return player_ && source_; }
 
 void MediaPlayback::play()
 {
     prepare();
-    if (player_ && !player_->source().isEmpty())
+    if (hasSource())
         player_->play();
 }
 
@@ -178,12 +197,12 @@ void MediaPlayback::stop()
 
 qint64 MediaPlayback::positionMs() const
 {
-    return player_ && !player_->source().isEmpty() ? player_->position() : 0;
+    return hasSource() ? player_->position() : 0;
 }
 
 qint64 MediaPlayback::durationMs() const
 {
-    if (!player_ || player_->source().isEmpty() || player_->error() != QMediaPlayer::NoError)
+    if (!hasSource() || player_->error() != QMediaPlayer::NoError)
         return 0;
     return player_->duration();
 }
@@ -217,8 +236,11 @@ void MediaPlayback::closeSource()
     if (!player_)
         return;
     player_->stop();
-    if (!player_->source().isEmpty())
-        player_->setSource(QUrl());
+    if (!source_)
+        return;
+    player_->setSource(QUrl());
+    source_->deleteLater(); // after anything the player still has queued
+    source_ = nullptr;
 }
 
 } // namespace platform

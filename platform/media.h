@@ -15,7 +15,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <string>
+
 class QAudioOutput;
+class QFile;
 class QMediaPlayer;
 
 namespace platform {
@@ -94,7 +97,7 @@ public:
     // Where the pictures go (a QVideoWidget, QGraphicsVideoItem or
     // QVideoSink); without one the file is only heard.
     void setVideoOutput(QObject* output);
-    void open(const QString& path); // stops what plays; "" closes
+    void open(const QString& path); // a name's bytes as qs() gives them; stops what plays; "" closes
     void play();                    // from where it stands; again after stop
     void pause();
     void stop(); // and back to the start
@@ -110,8 +113,10 @@ private:
     void devicesChanged();
     void dropOutput();
     void closeSource();
+    bool hasSource() const;
 
-    QString path_;
+    std::string path_; // the file's name, its bytes
+    QFile* source_ = nullptr; // what the player reads, a child of the player
     QPointer<QObject> video_;
     QMediaPlayer* player_ = nullptr;  // a child of this
     QAudioOutput* output_ = nullptr;  // a child of this

@@ -160,7 +160,10 @@ bool isSvgFormat(const QByteArray& format)
 
 CleanSvg svgWithoutReferences(const QByteArray& svg) { return clean(svg, 0); }
 
-PictureReader::PictureReader() = default;
+// A photograph lying on its side with its camera's orientation tag (as
+// phones save portraits) is read turned as the tag says, so every program
+// shows it upright.
+PictureReader::PictureReader() { setAutoTransform(true); }
 
 PictureReader::~PictureReader()
 {

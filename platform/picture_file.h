@@ -28,7 +28,8 @@ namespace platform {
 
 // A reader at a picture; canRead() is false for a file that is missing or
 // no picture. An SVG is read from its cleaned copy; errorString() (this
-// class's) says why one was refused.
+// class's) says why one was refused. A picture whose orientation tag says to
+// turn it comes out turned (size() still gives the stored size).
 class PictureReader : public QImageReader {
 public:
     PictureReader();

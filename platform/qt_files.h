@@ -4,7 +4,11 @@
 // file is opened here by its own bytes and handed to Qt as an open device.
 #pragma once
 
+#include "platform/text.h"
+
+#include <QByteArray>
 #include <QFile>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <memory>
@@ -25,6 +29,16 @@ inline std::unique_ptr<QFile> openForReading(const std::string& path)
         return nullptr;
     }
     return file;
+}
+
+// The address of the local file at `absolutePath` (a name's bytes), spelt
+// from those bytes: Qt's own spelling goes through UTF-8, which cannot carry
+// a byte of an older code page, so such a byte is percent-encoded as itself.
+inline QUrl localFileUrl(const std::string& absolutePath)
+{
+    if (validUtf8Length(absolutePath) == absolutePath.size())
+        return QUrl::fromLocalFile(QString::fromStdString(absolutePath));
+    return QUrl::fromEncoded(QByteArray::fromStdString("file://" + percentEncodedPath(absolutePath)), QUrl::StrictMode);
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 // The desktop's services: open a document or address with the user's chosen
 // application, and start a program with an argument list (never through a
 // shell, so no argument is ever read as a command). Both return at once and
-// give false when nothing could be started. Tests install a RecordingShell so
-// that nothing is launched.
+// give false when nothing could be started. Paths and arguments are the
+// qs() forms of their bytes (platform/qt_text.h), and reach the program or
+// the desktop as those bytes, whatever they are. Tests install a
+// RecordingShell so that nothing is launched.
 #pragma once
 
 #include <QString>
@@ -26,13 +28,14 @@ void setShell(Shell* replacement);
 
 // What openWithDesktop opens: an address with a scheme ("https:", "mailto:",
 // "file:") as it is; anything else as a local path, made absolute from the
-// current folder.
+// current folder, its bytes percent-encoded.
 QUrl desktopUrl(const QString& pathOrUrl);
 // Opens a file, folder or address with the desktop; false for an empty
 // argument or when the desktop refuses.
 bool openWithDesktop(const QString& pathOrUrl);
-// Starts `program` detached with `args` passed one by one, in `workingFolder`
-// (the current folder when empty); false when it cannot be started.
+// Starts `program` (looked up on PATH when it holds no slash) detached with
+// `args` passed one by one, in `workingFolder` (the current folder when
+// empty); false when it cannot be started.
 bool startProgram(const QString& program, const QStringList& args, const QString& workingFolder = {});
 
 // Test double: records every call and answers with result().

@@ -1,13 +1,15 @@
 #include "platform/sound.h"
 
 #include "platform/module.h"
+#include "platform/qt_text.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtDebug>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -55,10 +57,13 @@ const MediaLibrary& mediaLibrary()
     return loaded;
 }
 
-// Nothing to play (no application, no file) loads nothing.
+// Nothing to play (no application, no file) loads nothing. The file is
+// looked at by its name's bytes, which Qt's file facts cannot always spell.
 bool worthLoading(const QString& path)
 {
-    return QCoreApplication::instance() && !path.isEmpty() && QFileInfo(path).isFile();
+    struct stat st {};
+    return QCoreApplication::instance() && !path.isEmpty() && ::stat(ss(path).c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 class LoadingSoundPlayer final : public SoundPlayer {

@@ -214,4 +214,12 @@ std::string decodeUserText(std::string_view bytes, bool cut = false);
 // fields; an empty separator gives the whole text as one field.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
+// A path's bytes as they stand in a file address or a wastebasket record:
+// every byte but unreserved ASCII (letters, digits, "-._~") and the slash
+// percent-encoded, whatever the bytes are.
+std::string percentEncodedPath(std::string_view bytes);
+
+// The time now on this machine's clock, in `format` (strftime's).
+std::string localTimeNow(const char* format);
+
 } // namespace platform

@@ -10,9 +10,13 @@
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace catalyx {
 
@@ -32,10 +36,14 @@ std::string desktopOpenFailure()
 
 void FileActions::shellOpenFile(const std::string& path)
 {
-    const QFileInfo file(qs(path));
-    if (file.isFile() && (file.isExecutable() || file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0)) {
+    // Asked of the name's bytes: Qt's file facts cannot spell a name that is
+    // not UTF-8.
+    struct stat st {};
+    const bool isFile = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (isFile && (::access(path.c_str(), X_OK) == 0 || platform::endsWithAsciiNoCase(path, ".desktop"))) {
+        const std::string folder = std::filesystem::absolute(std::filesystem::path(path)).parent_path().string();
         if (w_.ask(qs(path + lb + "is a program. Do you want to run it?")) &&
-            !platform::startProgram(qs(path), {}, file.absolutePath()))
+            !platform::startProgram(qs(path), {}, qs(folder)))
             w_.message(qs("Unable to start the program:" + lb + path));
         return;
     }

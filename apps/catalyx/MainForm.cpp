@@ -115,7 +115,7 @@ MainForm::MainForm(QWidget* parent)
     folderTree()->viewport()->setMouseTracking(true);
     state_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
 
-    toTrash = [](const std::string& path) { return QFile::moveToTrash(platform::qs(path)); };
+    toTrash = [](const std::string& path) { return platform::moveToTrash(path); };
     InstallQueryTools(*this);
 }
 

@@ -1,5 +1,10 @@
 #include "platform/picture_file.h"
 
+#include "platform/files.h"
+#include "platform/qt_text.h"
+#include "tests/support/byte_names.h"
+#include "tests/support/picture_headers.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -192,6 +197,40 @@ TEST_F(SvgFiles, OtherPicturesReadAsBefore)
     const auto missing = platform::pictureReader(path("none.png"));
     EXPECT_FALSE(missing->canRead());
     EXPECT_TRUE(missing->read().isNull());
+}
+
+// A phone's portrait is read upright by both readers, from a file (whatever
+// its name's bytes) and from memory; the size asked before reading is the
+// stored one.
+TEST(PictureOrientation, APortraitTaggedToBeTurnedIsReadUpright)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const testsupport::RemovedAtEnd removed{platform::ss(dir.path())};
+    const std::string photo = testsupport::sidewaysPortrait();
+    const std::string named = platform::ss(dir.path()) + "/portrait\xE9.jpg";
+    const std::string unnamed = platform::ss(dir.path()) + "/portrait"; // read by its content
+    ASSERT_TRUE(platform::writeAtomic(named, photo));
+    ASSERT_TRUE(platform::writeAtomic(unnamed, photo));
+    const QByteArray bytes(photo.data(), static_cast<qsizetype>(photo.size()));
+    struct Case {
+        const char* label;
+        std::unique_ptr<platform::PictureReader> reader;
+    };
+    Case cases[] = {
+        {"by its name", platform::pictureReader(platform::qs(named))},
+        {"by its content", platform::pictureReader(platform::qs(unnamed), PictureKind::Content)},
+        {"from memory", platform::pictureReaderOf(bytes)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.reader->size(), QSize(48, 32));
+        const QImage read = c.reader->read();
+        ASSERT_EQ(read.size(), QSize(32, 48));
+        EXPECT_EQ(testsupport::quarterColours(read), testsupport::uprightPortraitColours());
+    }
+    EXPECT_EQ(platform::readPicture(bytes).size(), QSize(32, 48));
+    EXPECT_EQ(platform::readPictureFile(platform::qs(named)).size(), QSize(32, 48));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/sound.h"
 
+#include "platform/files.h"
 #include "platform/media.h"
+#include "platform/qt_text.h"
+#include "tests/support/byte_names.h"
 #include "tests/support/wave_file.h"
 
 #include <QAudioOutput>
@@ -257,6 +260,37 @@ TEST_F(Media, MediaFilesByNameMakeNoOutputWithoutADevice)
         EXPECT_EQ(p->durationMs(), 0);
     }
     PlaySoundFile({}, 1);
+}
+
+// The player is handed the file opened by its name's bytes, so a name from
+// an old disk plays as any other; the device goes when the file is closed.
+TEST_F(Media, AFileWhoseNameIsNotUtf8IsPlayedFromItsOwnBytes)
+{
+    const std::string folder = ss(dir.path()) + "/old\xE9" "disk";
+    const testsupport::RemovedAtEnd removed{folder};
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const QByteArray wave = testsupport::silentWave(8000);
+    for (const std::string& name : std::vector<std::string>{"caf\xE9.wav", "x" + testsupport::everyHighByte() + ".wav", "plain.wav"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const std::string path = folder + "/" + name;
+        ASSERT_TRUE(platform::writeAtomic(path, wave.toStdString()));
+        QVideoSink screen;
+        MediaPlayback p;
+        p.setVideoOutput(&screen);
+        p.open(qs(path));
+        p.play();
+        ASSERT_NE(p.player(), nullptr);
+        const QIODevice* given = p.player()->sourceDevice();
+        ASSERT_NE(given, nullptr);
+        EXPECT_TRUE(given->isOpen());
+        EXPECT_TRUE(given->isReadable());
+        ASSERT_TRUE(loaded(p));
+        EXPECT_NEAR(p.durationMs(), 1000, 50);
+        EXPECT_EQ(p.player()->error(), QMediaPlayer::NoError) << p.player()->errorString().toStdString();
+        p.open({});
+        EXPECT_EQ(p.player()->sourceDevice(), nullptr);
+        EXPECT_EQ(p.durationMs(), 0);
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Picture files made for tests: a PNG that is only a header claiming any
 // size, a JPEG from Qt's writer (baseline or progressive) whose frame
 // header can be made to claim another size, and the same JPEG with a camera's
-// orientation tag, as phones write portraits.
+// orientation tag, as phones write portraits, with a picture whose turn can
+// be read back from its colours.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QBuffer>
 #include <QImage>
@@ -111,6 +113,43 @@ inline std::string jpegWithOrientation(const std::string& jpeg, int orientation)
     std::string segment = "\xFF\xE1";
     detail::putBigEndian(segment, static_cast<std::uint32_t>(block.size() + 2), 2);
     return jpeg.substr(0, 2) + segment + block + jpeg.substr(2);
+}
+
+// 48 x 32 in four flat quarters, as a camera's sensor stored them: red,
+// green / blue, white.
+inline QImage quarters()
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            image.setPixel(x, y, y < 16 ? (x < 24 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                        : (x < 24 ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+    return image;
+}
+
+// The colours at the middle of a picture's top left, top right, bottom left
+// and bottom right quarters, each channel rounded to 0 or 255, so that a
+// lossy file's colours compare exactly.
+inline std::vector<QRgb> quarterColours(const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<QRgb> out;
+    for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                            QPoint(3 * w / 4, 3 * h / 4)}) {
+        const QRgb c = image.pixel(at);
+        auto level = [](int v) { return v < 128 ? 0 : 255; };
+        out.push_back(qRgb(level(qRed(c)), level(qGreen(c)), level(qBlue(c))));
+    }
+    return out;
+}
+
+// quarters() as a phone's portrait: stored lying on its side (48 x 32), with
+// the tag that says to turn it a quarter clockwise. Shown upright it is
+// 32 x 48 with these quarter colours.
+inline std::string sidewaysPortrait() { return jpegWithOrientation(jpegOf(quarters(), 95), 6); }
+inline std::vector<QRgb> uprightPortraitColours()
+{
+    return {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 255, 0)};
 }
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include "apps/catalyx/tools/SizeSumForm.h"
 #include "apps/catalyx/tools/ToolCommands.h"
 #include "apps/catalyx/tests/window_fixture.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -810,6 +811,84 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toLocalFile().toStdString(), s.data + "a.txt");
     EXPECT_FALSE(s.window.rows().cellEditor()->isVisible()) << "a double-click is no second click";
+}
+
+// A name from an old disk reaches every program as its own bytes: the
+// editor is given it, a program so named runs in its own folder, the
+// wastebasket takes it, and the desktop is given it spelt with its bytes.
+TEST(CatalyxRowMenu, ANameThatIsNotUtf8ReachesTheEditorTheProgramAndTheWastebasket)
+{
+    Started s;
+    const std::string data = s.root() + "old caf\xE9/";
+    const testsupport::RemovedAtEnd dataGoes{data}, trashGoes{s.root() + "share"};
+    const std::string document = "lat1_caf\xE9.txt", odd = "x" + testsupport::everyHighByte() + ".txt",
+                      tool = "run \xFF\xE9.sh";
+    write(data + document, "text");
+    write(data + odd, "every high byte");
+    const std::string said = s.root() + "said";
+    auto saying = [&](const std::string& what) {
+        return "#!/bin/sh\nprintf '%s\\n' " + what + " > " + said + ".part && mv " + said + ".part " + said + "\n";
+    };
+    write(data + tool, saying("\"$0\" \"$(pwd)\""));
+    fs::permissions(data + tool, fs::perms::owner_all);
+    const std::string editor = s.root() + "editor.sh";
+    write(editor, saying("\"$@\""));
+    fs::permissions(editor, fs::perms::owner_all);
+    s.window.options().NotepadPath = editor;
+    const QByteArray keptDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(s.root() + "share"));
+    dropFolder(s.window, data);
+    clickHeader(s.window, 1);
+    auto rowOf = [&](const std::string& name) {
+        const auto all = names(s.window);
+        return static_cast<int>(std::find(all.begin(), all.end(), name) - all.begin()) + 1;
+    };
+    auto heard = [&]() -> std::string {
+        if (!QTest::qWaitFor([&] { return fs::exists(said); }, 5000))
+            return "<nothing>";
+        const std::string got = platform::readBytes(said).value_or("<unread>");
+        fs::remove(said);
+        return got;
+    };
+
+    clickRow(s.window, rowOf(document));
+    s.window.action("RCOpenNotepadx")->trigger();
+    EXPECT_EQ(heard(), data + document + "\n");
+
+    clickRow(s.window, rowOf(tool));
+    s.dialogs.clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.window.action("RCRunx")->trigger();
+    EXPECT_EQ(platform::ss(s.dialogs.messageTexts().value(0)), data + tool + "\nis a program. Do you want to run it?");
+    EXPECT_EQ(heard(), data + tool + "\n" + data.substr(0, data.size() - 1) + "\n");
+
+    clickRow(s.window, rowOf(odd));
+    s.dialogs.clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::keyClick(s.window.tableView(), Qt::Key_Delete);
+    EXPECT_TRUE(s.dialogs.messageTexts().value(0).startsWith("Delete file ?"));
+    EXPECT_FALSE(fs::exists(data + odd)) << "it left its folder";
+    EXPECT_EQ(rowOf(odd), s.window.table().rowCount() + 1) << "and the table";
+    const std::string trash = s.root() + "share/Trash/";
+    EXPECT_EQ(platform::readBytes(trash + "files/" + odd).value_or("<not there>"), "every high byte");
+    const std::string record = platform::readBytes(trash + "info/" + odd + ".trashinfo").value_or("");
+    const QByteArray encoded = QByteArray::fromStdString(data + odd).toPercentEncoding("/");
+    EXPECT_NE(record.find("\nPath=" + encoded.toStdString() + "\n"), std::string::npos) << record;
+
+    platform::RecordingShell shell;
+    {
+        platform::ScopedShell shellGuard(shell);
+        QTableView* v = s.window.tableView();
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {},
+                           v->visualRect(v->model()->index(rowOf(document) - 1, 1)).center());
+    }
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.toEncoded().toStdString(),
+              "file://" + QByteArray::fromStdString(data + document).toPercentEncoding("/").toStdString());
+    if (keptDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", keptDataHome);
 }
 
 TEST(CatalyxRowMenu, ADoubleClickThatOpensNothingSaysWhy)

@@ -388,12 +388,13 @@ void FilePane::RunFile(const std::string& display, const std::string& path, cons
 {
     const std::string shown = display.empty() ? path : display;
     std::string question;
+    std::string prog;
     const bool program = runsAsProgram(path);
     if (program) {
         question = "do you wish to run:\r\n" + shown;
     } else {
         files::talk().busyPointer(true);
-        const std::string prog = files::FindAssociatedProgram(path);
+        prog = files::FindAssociatedProgram(path);
         files::talk().busyPointer(false);
         if (prog.empty()) {
             w_.talk().tell("there is no associated program to run for extension: " + extension, "Run");
@@ -404,10 +405,12 @@ void FilePane::RunFile(const std::string& display, const std::string& path, cons
     }
     if (!w_.talk().askYes(question, "Run"))
         return;
-    if (program)
-        platform::startProgram(qs(path), {});
-    else
-        platform::openWithDesktop(qs(path));
+    if (program) {
+        if (!platform::startProgram(qs(path), {}))
+            w_.talk().tell("unable to run:\r\n" + shown, "Run");
+    } else if (!platform::openWithDesktop(qs(path))) {
+        w_.talk().tell("unable to open:\r\n" + shown + "\r\nwith " + prog, "Run");
+    }
 }
 
 void FilePane::fileMove(Qt::MouseButtons buttons, int node)

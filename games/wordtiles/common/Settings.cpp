@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <ctime>
 #include <optional>
 
 namespace wordtiles {
@@ -181,14 +180,6 @@ std::vector<std::string> settingsLines(const StoredSettings& s, bool lexitrail, 
     return out;
 }
 
-std::string settingsStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
-    return text;
-}
+std::string settingsStamp() { return platform::localTimeNow("%m-%d-%Y %H:%M:%S"); }
 
 } // namespace wordtiles

@@ -1,6 +1,7 @@
 #include "apps/catalyx/viewers/engine/thumb_page.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <filesystem>
 
@@ -120,24 +121,7 @@ std::string HtmlAttr(const std::string& text)
     return out;
 }
 
-std::string FileUrl(const std::string& path)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (const char ch : path) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string FileUrl(const std::string& path) { return "file://" + platform::percentEncodedPath(path); }
 
 const std::string& ThumbTemplate()
 {

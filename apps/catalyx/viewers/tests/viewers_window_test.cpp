@@ -9,7 +9,10 @@
 #include "platform/files.h"
 #include "platform/page_browser.h"
 #include "platform/shell.h"
+#include "platform/qt_text.h"
 #include "platform/sound.h"
+#include "tests/support/byte_names.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/window_test_env.h"
 
 #include <QClipboard>
@@ -426,6 +429,27 @@ TEST(FullPicForm, UnreadablePicturesAreNotShown)
     }
 }
 
+// A phone's portrait, stored on its side with the tag that says to turn it,
+// shows upright in the full view, whatever its name's bytes.
+TEST(FullPicForm, APortraitTaggedToBeTurnedShowsUpright)
+{
+    Env e;
+    for (const char* name : {"portrait.jpg", "portrait caf\xE9.jpg"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(name)));
+        e.file(name, testsupport::sidewaysPortrait());
+        const std::string path = e.env.path().toStdString() + "/" + name;
+        const testsupport::RemovedAtEnd goes{path}; // Qt's folder cannot spell its name
+        FullPicForm f;
+        f.setTag(platform::qs(path));
+        ASSERT_TRUE(f.loadPicture()) << f.failure().toStdString();
+        f.show();
+        const QImage shown = f.picture()->pixmap().toImage();
+        ASSERT_EQ(shown.size(), QSize(32, 48));
+        EXPECT_EQ(f.picture()->size(), QSize(32, 48));
+        EXPECT_EQ(testsupport::quarterColours(shown), testsupport::uprightPortraitColours());
+    }
+}
+
 // ------------------------------------------------------------ thumbnails
 
 namespace {
@@ -499,6 +523,25 @@ TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
     closeThumbs();
     EXPECT_EQ(shownThumbnailsWindow(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the page goes with the window";
+}
+
+// Portraits stand upright in their frames, a large one read straight at its
+// frame's size as well as a small one read whole.
+TEST(PicThumb, PortraitsTaggedToBeTurnedStandUpright)
+{
+    Env e;
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(QColor(40, 200, 40));
+    const QString small = e.file("t/small.jpg", testsupport::sidewaysPortrait());
+    const QString large = e.file("t/large.jpg", testsupport::jpegWithOrientation(testsupport::jpegOf(wide), 6));
+    PictureThumbnails thumbnails;
+    thumbnails.show(nullptr, tableOf({small, large}), e.options);
+    PicThumb* w = shownThumbnailsWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->frames().size(), 2u);
+    EXPECT_EQ(w->frames()[0]->pictureSize(), QSize(32, 48));
+    EXPECT_EQ(w->frames()[1]->pictureSize(), QSize(50, 100));
+    closeThumbs();
 }
 
 TEST(PicThumb, HoverRightClickAndDoubleClick)

@@ -1263,6 +1263,58 @@ TEST_F(Viewer, ExecuteAsksFirstAndStartsWithoutAShell)
     files::setDefaultApplicationQuery(nullptr);
 }
 
+// A name from an old disk reaches what runs it as its own bytes: a program
+// so named runs, and a document so named goes to the desktop spelt with its
+// bytes. A program that cannot start says so.
+TEST_F(Viewer, ExecuteAndOpenWithGiveTheProgramANamesOwnBytes)
+{
+    const std::string odd = root.path().toStdString() + "/old caf\xE9/";
+    const testsupport::RemovedAtEnd oddGoes{odd};
+    const std::string out = root.path().toStdString() + "/ran";
+    const std::string tool = odd + "run \xFF\xE9.sh";
+    fx::writeFile(tool, "#!/bin/sh\nprintf '%s\\n' \"$0\" > " + out + ".part && mv " + out + ".part " + out + "\n");
+    fs::permissions(tool, fs::perms::owner_all);
+    fx::writeFile(odd + "locked \xE9.sh", "#!/bin/sh\nexit 0\n"); // no execute bit: it cannot start
+    const std::string document = odd + "lat1_caf\xE9.txt";
+    fx::writeFile(document, "text");
+    // The desktop's program for text, found through a desktop entry.
+    fx::writeFile(root.path().toStdString() + "/share/applications/reader-test.desktop",
+                  "[Desktop Entry]\nType=Application\nName=T\nExec=/usr/bin/env %f\n");
+    const QByteArray keptDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.path().toStdString() + "/share"));
+    files::setDefaultApplicationQuery([](const std::string&) { return std::string("reader-test.desktop"); });
+    start();
+    w->folderPane().listFolder(odd);
+
+    talk.answers.push_back(files::Answer::Yes);
+    fileMenu(fileNode("run \xFF\xE9.sh"), "RunFile1x");
+    EXPECT_EQ(talk.asked.back().text, "do you wish to run:\r\n" + tool);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(out); }, 5000)) << "the program ran";
+    EXPECT_EQ(fx::readFile(out), tool + "\n");
+
+    talk.answers.push_back(files::Answer::Yes);
+    fileMenu(fileNode("locked \xE9.sh"), "RunFile1x");
+    EXPECT_EQ(talk.asked.back().text, "unable to run:\r\n" + odd + "locked \xE9.sh");
+
+    platform::RecordingShell shell;
+    {
+        platform::ScopedShell scoped(shell);
+        talk.answers.push_back(files::Answer::Yes);
+        fileMenu(fileNode("lat1_caf\xE9.txt"), "RunFile1x");
+    }
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].kind, platform::RecordingShell::Call::Open);
+    const QByteArray folderAddress = QUrl::fromLocalFile(root.path()).toEncoded();
+    EXPECT_EQ(shell.calls()[0].url.toEncoded().toStdString(),
+              folderAddress.toStdString() + "/old%20caf%E9/lat1_caf%E9.txt");
+
+    files::setDefaultApplicationQuery(nullptr);
+    if (keptDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", keptDataHome);
+}
+
 TEST_F(Viewer, ArchivePropertiesCountTheEntries)
 {
     fx::writeFile(data + "in/x.txt", "x");

@@ -166,6 +166,15 @@ struct ViewWindowTest : ::testing::Test {
         scoped.reset();
         fs::remove_all(dir);
     }
+    // The window again, over the program's own media playback in place of
+    // the fake sound device.
+    void usePlayback()
+    {
+        v = std::make_unique<ViewWindow>(session, services, viewer::makeMediaSoundDevice());
+        v->setProperty("noPopup", true);
+        v->resize(800, 600);
+        v->show();
+    }
     std::string file(const std::string& name, const std::string& bytes)
     {
         const auto p = (dir / name).string();
@@ -747,6 +756,21 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
     }
 }
 
+// A phone's portrait, stored on its side with the tag that says to turn it,
+// shows upright, whatever its name's bytes.
+TEST_F(ViewWindowTest, APortraitTaggedToBeTurnedShowsUpright)
+{
+    for (const char* name : {"portrait.jpg", "portrait caf\xE9.jpg", "portrait"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(name)));
+        const auto path = file(name, testsupport::sidewaysPortrait());
+        view(path, files::ViewKind::Picture);
+        ASSERT_EQ(session.state.ViewMode.mode, files::ViewKind::Picture) << testing::PrintToString(texts());
+        const QImage& shown = v->pictureView().picture()->picture();
+        ASSERT_EQ(shown.size(), QSize(32, 48));
+        EXPECT_EQ(testsupport::quarterColours(shown), testsupport::uprightPortraitColours());
+    }
+}
+
 TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
 {
     const auto t = file("tmp/entry.txt", "inside");
@@ -1159,10 +1183,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
 {
     platform::FakeAudioOutputs none;
     platform::ScopedAudioOutputs noDevice(none);
-    v = std::make_unique<ViewWindow>(session, services, viewer::makeMediaSoundDevice());
-    v->setProperty("noPopup", true);
-    v->resize(800, 600);
-    v->show();
+    usePlayback();
     const auto wave = (dir / "tone.wav").string();
     ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
 
@@ -1194,6 +1215,27 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     view(file("after.txt", "text"), files::ViewKind::Text); // a new view stops the video
     EXPECT_FALSE(v->textPane().videoWindow()->isVisible());
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::StoppedState);
+    v.reset(); // before the device list goes
+}
+
+// A video whose name is not UTF-8 plays as any other: the player reads the
+// file opened by its name's bytes.
+TEST_F(ViewWindowTest, AVideoNamedInAnOldCodePagePlays)
+{
+    platform::FakeAudioOutputs none;
+    platform::ScopedAudioOutputs noDevice(none);
+    usePlayback();
+    const auto clip = (dir / "clip caf\xE9 \xFF.avi").string();
+    ASSERT_TRUE(platform::writeAtomic(clip, testsupport::silentWave(8000).toStdString()));
+    view(clip, files::ViewKind::Video);
+    ASSERT_NE(v->textPane().videoWindow(), nullptr);
+    auto* playback = v->textPane().videoWindow()->findChild<platform::MediaPlayback*>();
+    ASSERT_NE(playback, nullptr);
+    ASSERT_NE(playback->player(), nullptr);
+    EXPECT_NE(playback->player()->sourceDevice(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([playback] { return playback->durationMs() > 0; }, 5000))
+        << playback->player()->errorString().toStdString();
+    EXPECT_EQ(playback->player()->error(), QMediaPlayer::NoError);
     v.reset(); // before the device list goes
 }
 
