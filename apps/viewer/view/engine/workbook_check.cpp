@@ -3,6 +3,7 @@
 // then the workbook stream's records and the strings in them.
 #include "apps/viewer/view/engine/workbook_check.h"
 
+#include "files/archive/byte_source.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -24,13 +25,12 @@ const std::string kDamaged = "the workbook is damaged: ";
 
 std::uint16_t u16(std::string_view b, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      static_cast<unsigned char>(b[at + 1]) << 8);
+    return files::le16(reinterpret_cast<const unsigned char*>(b.data() + at));
 }
 
 std::uint32_t u32(std::string_view b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(u16(b, at)) | static_cast<std::uint32_t>(u16(b, at + 2)) << 16;
+    return files::le32(reinterpret_cast<const unsigned char*>(b.data() + at));
 }
 
 // A failed step of the check: why, in the user's words.
