@@ -185,7 +185,9 @@ private:
         Entry out;
         out.type = static_cast<unsigned char>(e[0x42]);
         const std::uint16_t nameBytes = u16(e, 0x40);
-        if (out.type != 0 && (nameBytes > 64 || nameBytes % 2 != 0))
+        if (out.type == 0)
+            return out; // an unused entry: nothing in it is read
+        if (nameBytes > 64 || nameBytes % 2 != 0)
             refuse("a directory entry's name is longer than its entry");
         for (std::size_t c = 0; c + 2 < nameBytes; c += 2) {
             const std::uint16_t ch = u16(e, c);
@@ -305,10 +307,11 @@ public:
         return true;
     }
     // Characters of a string, which begin each new piece with their own flags
-    // byte (whether they are one byte or two each).
+    // byte (whether they are one byte or two each), also when the string's
+    // header filled the piece before.
     bool takeCharacters(std::size_t count, bool wide)
     {
-        bool first = true;
+        bool first = !(at_ == 0 && piece_ > 0);
         while (count > 0) {
             if (!first && at_ == 0) {
                 std::string flags;

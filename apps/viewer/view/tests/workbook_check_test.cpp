@@ -116,6 +116,17 @@ TEST(WorkbookCheck, TheFixturePasses)
     EXPECT_EQ(workbookFileDamage(sourceFile("tests/data/sheets.xls")), "");
 }
 
+// Nothing in an unused directory entry is read: not even its name's length,
+// which could reach past the directory's end in the last entry.
+TEST(WorkbookCheck, AnUnusedEntryIsNotRead)
+{
+    std::string book = bytesOf("tests/data/sheets.xls");
+    ASSERT_EQ(book.size(), 5632u);
+    put16(book, kBookEntry + 2 * 128 + 0x40, 0xFFFF); // the directory's last entry
+    put32(book, kBookEntry + 2 * 128 + 0x74, 5000);
+    EXPECT_EQ(workbookDamage(book), "");
+}
+
 TEST(WorkbookCheck, DamagedCopiesOfTheFixtureAreRefusedWithTheirReason)
 {
     const std::string good = bytesOf("tests/data/sheets.xls");
