@@ -106,6 +106,30 @@ const Damage kDamages[] = {
      "the file is no workbook: it is not a compound file"},
 };
 
+// The fixture with its shared strings split in two records, the second a
+// CONTINUE, inside the first string's characters ("F" | "1"): the second
+// begins with the characters' flags byte, as a split string's next piece
+// does. The stream keeps its size: five bytes of its end padding go.
+std::string withSplitStrings()
+{
+    const std::string b = bytesOf("tests/data/sheets.xls");
+    const std::size_t split = kStrings + 4 + 8 + 3 + 1; // after the "F"
+    const std::size_t end = kStrings + 4 + 427;
+    std::string out = b.substr(0, kStrings);
+    out += std::string("\xFC\x00", 2);
+    out += char(split - kStrings - 4);
+    out += '\0';
+    out += b.substr(kStrings + 4, split - kStrings - 4);
+    const std::size_t rest = end - split + 1;
+    out += std::string("\x3C\x00", 2);
+    out += char(rest & 0xFF);
+    out += char(rest >> 8);
+    out += '\0'; // one byte a character
+    out += b.substr(split, 512 + 4096 - split - 5);
+    out += b.substr(512 + 4096);
+    return out;
+}
+
 } // namespace
 
 TEST(WorkbookCheck, TheFixturePasses)
@@ -136,6 +160,21 @@ TEST(WorkbookCheck, DamagedCopiesOfTheFixtureAreRefusedWithTheirReason)
         d.apply(book);
         EXPECT_EQ(workbookDamage(book), d.why) << d.what;
     }
+}
+
+TEST(WorkbookCheck, StringsContinuedInTheNextRecord)
+{
+    const std::string split = withSplitStrings();
+    ASSERT_EQ(split.size(), 5632u);
+    EXPECT_EQ(workbookDamage(split), "");
+    // The first string as long as both records and more.
+    std::string tooLong = split;
+    put16(tooLong, kStrings + 4 + 8, 500);
+    EXPECT_EQ(workbookDamage(tooLong), "the workbook is damaged: a string runs past its record");
+    // One string more than the records hold.
+    std::string more = split;
+    put32(more, kStrings + 4 + 4, 64);
+    EXPECT_EQ(workbookDamage(more), "the workbook is damaged: a string runs past its record");
 }
 
 TEST(WorkbookCheck, CutWorkbooksAreRefused)
