@@ -101,6 +101,8 @@ void SheetViews::listWorkbookSheets(const std::string& folder, const std::string
     ui_.tree->raise();
     if (const std::string missing = sheets_->missingReader(); !missing.empty())
         tell(missing, kViewTitle);
+    else if (const std::string damage = sheets_->damage(); !damage.empty())
+        tell(damage + ":\r\n" + path, kViewTitle);
 }
 
 void SheetViews::showDatabaseTree(const std::string& folder, const std::string& name)

@@ -38,6 +38,7 @@ public:
         return reader_ && reader_->readSheet(name, out);
     }
     std::string missingReader() const override { return problem_; }
+    std::string damage() const override { return reader_ ? reader_->damage() : std::string(); }
 
 private:
     std::unique_ptr<SheetSource> reader_;

@@ -30,6 +30,8 @@ public:
     virtual bool readSheet(const std::string& name, TableData& out) = 0;
     // Why no workbook opens at all (its reader is missing); empty otherwise.
     virtual std::string missingReader() const { return {}; }
+    // Why the last open refused its workbook as damaged; empty otherwise.
+    virtual std::string damage() const { return {}; }
 };
 std::unique_ptr<SheetSource> makeWorkbookSource();
 

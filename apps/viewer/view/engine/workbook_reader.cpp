@@ -1,8 +1,10 @@
 // The workbook reader over libfreexl, a module the viewer loads the first
-// time it shows a workbook (see table_sources.cpp). The library runs in a
-// child process for each reading (readInChild), or, for many readings in a
+// time it shows a workbook (see table_sources.cpp). A workbook the check of
+// workbook_check.h refuses never reaches the library; the others are read in
+// a child process for each reading (readInChild), or, for many readings in a
 // row, in one child serving them (ReadingServer).
 #include "apps/viewer/view/engine/tables.h"
+#include "apps/viewer/view/engine/workbook_check.h"
 
 #include "platform/text.h"
 
@@ -388,6 +390,9 @@ public:
     {
         path_.clear();
         names_.clear();
+        damage_ = workbookFileDamage(path);
+        if (!damage_.empty())
+            return false;
         const auto answer = read(request("names", path));
         if (!answer)
             return false;
@@ -403,6 +408,7 @@ public:
     }
 
     std::vector<std::string> sheetNames() override { return names_; }
+    std::string damage() const override { return damage_; }
 
     bool readSheet(const std::string& wanted, TableData& out) override
     {
@@ -449,6 +455,7 @@ private:
     std::uint64_t maxCells_;
     std::string path_;   // the workbook opened, empty when none is
     std::vector<std::string> names_;
+    std::string damage_; // why the last open refused its workbook
 };
 
 } // namespace

@@ -3,10 +3,12 @@
 // (the sheet list, then each sheet), and shown as the window shows them. A
 // sheet that reads fills the grid with one row per record under the field
 // names, every row as wide as the first, each column under its own heading
-// of letters. The library reads in a child process, so a fault it meets in
-// a damaged file ends only that reading: here one child serves reading after
-// reading (a new one after a fault), as a fork for each would cost more
-// than the reading.
+// of letters. The reader's own check of the workbook runs here, in this
+// process, and refuses most damaged inputs with a reason before any child
+// is asked; the library reads what passes in a child process, so a fault it
+// meets in a damaged file ends only that reading: here one child serves
+// reading after reading (a new one after a fault), as a fork for each would
+// cost more than the reading.
 #include "apps/viewer/view/engine/tables.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
@@ -48,8 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = fuzzing::scratchFile("fuzz.xls", bytes).string();
     const std::unique_ptr<viewer::SheetSource> source(viewer_workbook_source_served(kMaxCells));
-    if (!source->open(path))
+    if (!source->open(path)) {
+        // A refusal of the check says why in the user's words.
+        const std::string why = source->damage();
+        FUZZ_CHECK(why.empty() || why.starts_with("the workbook is damaged: ") ||
+                   why.starts_with("the file is no workbook: "));
         return 0;
+    }
+    FUZZ_CHECK(source->damage().empty());
     const std::vector<std::string> sheets = source->sheetNames();
     platform::NodeTree tree;
     viewer::fillSheetTree(tree, "R", sheets);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <unistd.h>
@@ -207,6 +208,26 @@ TEST(Sheets, OneServingChildReadsAsAChildForEachReading)
     EXPECT_FALSE(limited->readSheet("Wide$", sheet));
     EXPECT_TRUE(limited->readSheet("Names$", sheet));
     EXPECT_EQ(sheet.fieldNames, (std::vector<std::string>{"Name", "Town", "Age"}));
+}
+
+// The reader refuses a damaged workbook before the library sees it, saying
+// why; a workbook that opens, or a missing file, leaves no such reason.
+TEST(Sheets, DamagedWorkbookRefusedWithItsReason)
+{
+    std::ifstream in(dataFile("sheets.xls"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 5632u);
+    bytes[1423 + 4 + 6] = char(200); // the first sheet's name, now past its record
+    const auto path = (std::filesystem::temp_directory_path() / "viewer_damaged_book.xls").string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    auto book = makeWorkbookSource();
+    EXPECT_FALSE(book->open(path));
+    EXPECT_EQ(book->damage(), "the workbook is damaged: a string runs past its record");
+    EXPECT_TRUE(book->sheetNames().empty());
+    ASSERT_TRUE(book->open(dataFile("sheets.xls")));
+    EXPECT_EQ(book->damage(), "");
+    EXPECT_EQ(book->sheetNames().size(), 3u);
+    std::filesystem::remove(path);
 }
 
 TEST(Sheets, FilesThatAreNoWorkbook)

@@ -80,6 +80,7 @@
 #include <filesystem>
 #include <limits>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1135,6 +1136,24 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     v->copyAndFind().findForm()->findNextButton()->click();
     EXPECT_EQ(v->copyAndFind().findForm()->gridHit(), std::make_pair(3, 2));
     EXPECT_THAT(testsupport::cutTexts(v->copyAndFind().findForm()), ::testing::IsEmpty());
+}
+
+// A workbook with a record longer than its stream never reaches the library:
+// the user is told why, and the tree shows no sheet.
+TEST_F(ViewWindowTest, ADamagedWorkbookIsRefusedWithItsReason)
+{
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    std::ifstream in(std::string(root ? root : ".") + "/tests/data/sheets.xls", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 5632u);
+    bytes[4049 + 3] = 0x03; // the last record's length, now 0x300 bytes past the stream's end
+    const auto copy = (dir / "tmp" / "damaged.xls").string();
+    std::ofstream(copy, std::ios::binary) << bytes;
+    view(copy, files::ViewKind::Sheets);
+    ASSERT_EQ(v->sheets().tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(v->sheets().tree()->topLevelItem(0)->childCount(), 0);
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts().back(), "the workbook is damaged: a record runs past its stream:\r\n" + copy);
 }
 
 TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
