@@ -233,7 +233,9 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             if (!complete)
                 break;
             ++poems;
-            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
+            output += "\r\nPoem Number";
+            output += platform::numberText(poems);
+            output += "\r\n";
             std::string s = profile.title;
             for (std::size_t v = 0; v < verseCount; ++v) {
                 for (const auto& m : verseSlots[v]) {
@@ -258,9 +260,13 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
         for (std::size_t v = 0; v < verseCount; ++v)
             for (std::size_t n = 0; n < poemVerses[v].size(); ++n)
                 left[v].push_back(static_cast<std::uint16_t>(n));
+        // The shuffle writes the same lines again under as many headings.
+        output.reserve(2 * output.size());
         while (verseCount > 0 && !left[0].empty()) {
             ++poems;
-            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
+            output += "\r\nPoem Number";
+            output += platform::numberText(poems);
+            output += "\r\n";
             for (std::size_t v = 0; v < verseCount; ++v) {
                 auto& order = left[v];
                 const int i = RandomIndex(static_cast<int>(order.size()), rng);
