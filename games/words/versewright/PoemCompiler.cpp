@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace versewright {
 namespace {
@@ -222,9 +223,9 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                         throw CompileFailure{};
                     i = *closest;
                 }
-                const std::string w = group[static_cast<std::size_t>(i - 1)];
+                const std::string& w = group[static_cast<std::size_t>(i - 1)];
                 if (!w.empty() && w.front() == '*') {
-                    chosen[static_cast<std::size_t>(k)] = w.substr(1);
+                    chosen[static_cast<std::size_t>(k)].assign(w, 1);
                 } else {
                     chosen[static_cast<std::size_t>(k)] = w;
                     group.erase(group.begin() + (i - 1));
@@ -246,10 +247,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())
-                    line = platform::toUpper(line.substr(0, 1)) + line.substr(1);
+                    line.replace(0, 1, platform::toUpper(line.substr(0, 1)));
                 output += line;
                 output += "\r\n";
-                poemVerses[v].push_back(line);
+                poemVerses[v].push_back(std::move(line));
                 s.clear();
             }
         }
