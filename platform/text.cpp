@@ -296,6 +296,13 @@ std::string numberDigits(double value, bool zeroBeforePoint)
         return value < 0 ? "-Inf" : "Inf";
     if (value == 0)
         return "0";
+    // A whole number of at most 15 digits reads as its digits: the common
+    // case (counts, scores) without the scientific text.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        return std::string(buf, r.ptr);
+    }
     std::string s = scientific15(std::fabs(value));
     std::size_t e = s.find('e');
     int exp10 = exponentOf(s, e);

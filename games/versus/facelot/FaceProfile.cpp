@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace facelot {
 
@@ -25,7 +27,7 @@ std::string field(const Fields& f, std::size_t i)
 // A numeric field as a 16-bit whole number; nullopt when it does not fit.
 std::optional<int> number(const Fields& f, std::size_t i)
 {
-    const double v = platform::leadingNumber(field(f, i));
+    const double v = platform::leadingNumber(i < f.size() ? std::string_view(f[i]) : std::string_view());
     if (!std::isfinite(v) || v < -32768.5 || v > 32767.5)
         return std::nullopt;
     const auto r = platform::roundHalfEven(v);
@@ -121,7 +123,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     }
 
     const Fields r4 = fieldsOf(records[3]);
-    const Fields r5 = fieldsOf(records[4]);
+    Fields r5 = fieldsOf(records[4]);
     int grouped = 0;
     for (int g = 1; g <= kMaxGroups; ++g) {
         const auto count = number(r4, 2 + g);
@@ -134,24 +136,23 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
             return fail<P>("the groups hold more attributes than there are");
         if (static_cast<std::size_t>(g) + 2 >= r5.size())
             return fail<P>("a group name is missing");
-        p.groups.push_back({r5[g + 2], *count});
+        p.groups.push_back({std::move(r5[g + 2]), *count});
     }
 
-    const Fields r6 = fieldsOf(records[5]);
+    Fields r6 = fieldsOf(records[5]);
     if (r6.size() < static_cast<std::size_t>(*n) + 3)
         return fail<P>("record 6 is short");
     p.picture = platform::nameOf(platform::trim(r6[1]));
-    p.kind = r6[2];
-    for (int a = 0; a < *n; ++a)
-        p.attributes.push_back(r6[3 + a]);
+    p.kind = std::move(r6[2]);
+    p.attributes.assign(std::make_move_iterator(r6.begin() + 3), std::make_move_iterator(r6.begin() + 3 + *n));
 
     for (int i = 0; i < faces; ++i) {
-        const Fields f = fieldsOf(records[6 + i]);
+        Fields f = fieldsOf(records[6 + i]);
         if (f.size() < static_cast<std::size_t>(*n) + 3)
             return fail<P>("record " + std::to_string(7 + i) + " is short");
         Face face;
-        face.name = f[2];
-        face.values.assign(f.begin() + 3, f.begin() + 3 + *n);
+        face.name = std::move(f[2]);
+        face.values.assign(std::make_move_iterator(f.begin() + 3), std::make_move_iterator(f.begin() + 3 + *n));
         p.faces.push_back(std::move(face));
     }
 

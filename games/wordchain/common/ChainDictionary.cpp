@@ -13,7 +13,8 @@ Dictionary readDictionaryBytes(std::string_view bytes, int length, bool scored)
 {
     Dictionary d;
     d.length = length;
-    d.words.reserve(4096);
+    // Room for the words the bytes can hold, up to a long list's worth.
+    d.words.reserve(std::min<std::size_t>(4096, bytes.size() / static_cast<std::size_t>(std::max(length, 1) + 1) + 2));
     // Most lines of a level list have another length, so each is looked at
     // in place and only a kept one is copied.
     platform::forEachRawLine(bytes, [&](std::string_view line) {
@@ -120,12 +121,15 @@ std::int32_t WordBits::popcount() const
 
 WordIndex::WordIndex(const Dictionary& dict) : dict_(dict), all_(dict.count)
 {
-    at_.assign(static_cast<std::size_t>(dict.length) * 26, WordBits(dict.count));
+    width_ = all_.bits_.size();
+    at_.assign(static_cast<std::size_t>(dict.length) * 26 * width_, 0);
     all_.fill(dict.count);
     for (std::int32_t i = 1; i <= dict.count; ++i) {
         const std::string& w = dict.words[static_cast<std::size_t>(i)];
+        const std::size_t word = static_cast<std::size_t>(i) >> 6;
+        const std::uint64_t bit = std::uint64_t(1) << (i & 63);
         for (int p = 0; p < dict.length; ++p)
-            at_[static_cast<std::size_t>(p * 26 + (w[static_cast<std::size_t>(p)] - 'A'))].set(i);
+            at_[static_cast<std::size_t>(p * 26 + (w[static_cast<std::size_t>(p)] - 'A')) * width_ + word] |= bit;
     }
 }
 
@@ -142,7 +146,10 @@ WordBits WordIndex::matching(std::string_view mask, int offset) const
             ch = static_cast<char>(ch - 'a' + 'A');
         if (ch < 'A' || ch > 'Z')
             return WordBits(dict_.count);
-        result.andWith(at_[static_cast<std::size_t>((offset + static_cast<int>(k)) * 26 + (ch - 'A'))]);
+        const std::uint64_t* set =
+            at_.data() + static_cast<std::size_t>((offset + static_cast<int>(k)) * 26 + (ch - 'A')) * width_;
+        for (std::size_t w = 0; w < width_; ++w)
+            result.bits_[w] &= set[w];
     }
     return result;
 }

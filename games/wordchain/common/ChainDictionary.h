@@ -77,6 +77,7 @@ public:
     }
 
 private:
+    friend class WordIndex;
     std::vector<std::uint64_t> bits_;
 };
 
@@ -96,7 +97,11 @@ public:
 
 private:
     const Dictionary& dict_;
-    std::vector<WordBits> at_; // [position * 26 + letter]
+    // The sets of every position and letter in one block, the set of
+    // position p and letter c at (p * 26 + c) * width_: one allocation for
+    // the whole index.
+    std::size_t width_;
+    std::vector<std::uint64_t> at_;
     WordBits all_;
 };
 

@@ -5,7 +5,10 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace versewright {
 namespace {
@@ -183,11 +186,22 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     std::vector<std::string> keys(static_cast<std::size_t>(keywordCount) + 1);
     for (int k = 1; k <= keywordCount; ++k)
         keys[static_cast<std::size_t>(k)] = twoDigits(std::to_string(k)) + ",";
+    // Each verse's keyword numbers, read once for every pass; a part that is
+    // no keyword number fails the compile when a poem first needs it.
+    std::vector<std::vector<std::optional<int>>> verseSlots(verseCount);
+    for (std::size_t v = 0; v < verseCount; ++v)
+        for (const auto& part : platform::split(profile.verseLines[v], ","))
+            verseSlots[v].push_back(
+                platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven).value);
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
+    // The words a pass has chosen, by keyword; only 1..keywordCount are ever
+    // written, and each pass starts with them empty.
+    std::vector<std::string> chosen(kMaxKeyword + 1);
     try {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            std::vector<std::string> chosen(kMaxKeyword + 1);
+            for (int k = 1; k <= keywordCount; ++k)
+                chosen[static_cast<std::size_t>(k)].clear();
             bool complete = true;
             for (int k = 1; k <= keywordCount; ++k) {
                 auto& group = groups[static_cast<std::size_t>(k - 1)];
@@ -209,9 +223,9 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                         throw CompileFailure{};
                     i = *closest;
                 }
-                const std::string w = group[static_cast<std::size_t>(i - 1)];
+                const std::string& w = group[static_cast<std::size_t>(i - 1)];
                 if (!w.empty() && w.front() == '*') {
-                    chosen[static_cast<std::size_t>(k)] = w.substr(1);
+                    chosen[static_cast<std::size_t>(k)].assign(w, 1);
                 } else {
                     chosen[static_cast<std::size_t>(k)] = w;
                     group.erase(group.begin() + (i - 1));
@@ -220,11 +234,12 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             if (!complete)
                 break;
             ++poems;
-            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
+            output += "\r\nPoem Number";
+            output += platform::numberText(poems);
+            output += "\r\n";
             std::string s = profile.title;
             for (std::size_t v = 0; v < verseCount; ++v) {
-                for (const auto& part : platform::split(profile.verseLines[v], ",")) {
-                    const auto m = platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven);
+                for (const auto& m : verseSlots[v]) {
                     if (!m)
                         throw CompileFailure{};
                     s += ' ';
@@ -232,22 +247,33 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())
-                    line = platform::toUpper(line.substr(0, 1)) + line.substr(1);
+                    line.replace(0, 1, platform::toUpper(line.substr(0, 1)));
                 output += line;
                 output += "\r\n";
-                poemVerses[v].push_back(line);
+                poemVerses[v].push_back(std::move(line));
                 s.clear();
             }
         }
-        // The shuffle: as many poems again from the lines written.
-        while (verseCount > 0 && !poemVerses[0].empty()) {
+        // The shuffle: as many poems again from the lines written. Each verse
+        // keeps the numbers of its lines not yet drawn, in order, so a draw
+        // takes out a number rather than moving the texts behind it.
+        std::vector<std::vector<std::uint16_t>> left(verseCount);
+        for (std::size_t v = 0; v < verseCount; ++v)
+            for (std::size_t n = 0; n < poemVerses[v].size(); ++n)
+                left[v].push_back(static_cast<std::uint16_t>(n));
+        // The shuffle writes the same lines again under as many headings.
+        output.reserve(2 * output.size());
+        while (verseCount > 0 && !left[0].empty()) {
             ++poems;
-            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
-            for (auto& lines : poemVerses) {
-                const int i = RandomIndex(static_cast<int>(lines.size()), rng);
-                output += lines[static_cast<std::size_t>(i - 1)];
+            output += "\r\nPoem Number";
+            output += platform::numberText(poems);
+            output += "\r\n";
+            for (std::size_t v = 0; v < verseCount; ++v) {
+                auto& order = left[v];
+                const int i = RandomIndex(static_cast<int>(order.size()), rng);
+                output += poemVerses[v][order[static_cast<std::size_t>(i - 1)]];
                 output += "\r\n";
-                lines.erase(lines.begin() + (i - 1));
+                order.erase(order.begin() + (i - 1));
             }
         }
     } catch (const CompileFailure&) {

@@ -67,7 +67,13 @@ std::string ProfileLine(std::string_view profileText)
 std::string profileTextOfLine(std::string_view line)
 {
     const auto fields = platform::split(line, ";");
-    std::string text = "PROFILE NUMBER\r\n" + (fields.empty() ? std::string() : fields[0]) + "\r\n";
+    // Made once at its full length: each field grows the text by a line end.
+    std::string text;
+    text.reserve(line.size() + 2 * fields.size() + 20);
+    text += "PROFILE NUMBER\r\n";
+    if (!fields.empty())
+        text += fields[0];
+    text += "\r\n";
     for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
         text += fields[i];
         text += "\r\n";

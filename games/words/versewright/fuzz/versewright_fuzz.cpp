@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No profile read from a file holds the separator the file cannot keep.
     need(versewright::profileWithSemicolon(read.texts) == 0);
 
+    // The clock held still: the compiler reseeds from it before each draw,
+    // and an input found must give the same poems when it is run again.
+    const platform::HeldClock clock(43200.25f);
     platform::Random rng(7);
     for (const std::string& text : read.texts)
         compile(text, rng);
