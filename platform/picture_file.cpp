@@ -1,5 +1,6 @@
 #include "platform/picture_file.h"
 
+#include "platform/files.h"
 #include "platform/qt_files.h"
 #include "platform/qt_text.h"
 
@@ -180,12 +181,27 @@ bool PictureReader::takeFile(const QString& path)
     setDevice(nullptr);
     file_ = openForReading(ss(path));
     if (!file_) {
-        refused_ = QString::fromLocal8Bit(std::strerror(errno));
+        refused_ = qs(printableText(std::strerror(errno), 80));
         return false;
     }
     refused_.clear();
     setDevice(file_.get());
     return true;
+}
+
+void PictureReader::restartFile()
+{
+    setDevice(nullptr);
+    if (file_ && file_->seek(0))
+        setDevice(file_.get());
+}
+
+void PictureReader::takeSvgOfFile()
+{
+    QByteArray svg;
+    if (file_ && file_->seek(0))
+        svg = file_->read(static_cast<qint64>(kSvgBytes) + 1);
+    takeSvg(svg);
 }
 
 void PictureReader::takeBytes(QByteArray bytes)
@@ -220,17 +236,13 @@ std::unique_ptr<PictureReader> pictureReader(const QString& path, PictureKind ki
         reader->setFormat(named);
         reader->setAutoDetectImageFormat(false);
         if (!reader->canRead()) {
-            reader->takeFile(path); // a new handler, chosen by content
+            reader->restartFile(); // a new handler, chosen by content
             reader->setFormat(QByteArray());
             reader->setAutoDetectImageFormat(true);
         }
     }
-    if (isSvgFormat(reader->format())) {
-        QByteArray svg;
-        if (const auto file = openForReading(ss(path)))
-            svg = file->read(static_cast<qint64>(kSvgBytes) + 1);
-        reader->takeSvg(svg);
-    }
+    if (isSvgFormat(reader->format()))
+        reader->takeSvgOfFile();
     return reader;
 }
 

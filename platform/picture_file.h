@@ -44,8 +44,12 @@ public:
     bool takeFile(const QString& path);
     // Reads from `bytes`, their kind found from their content.
     void takeBytes(QByteArray bytes);
+    // Reads the file taken again from its start, with a new handler.
+    void restartFile();
     // Reads the SVG `svg` (the picture's whole bytes) from its cleaned copy.
     void takeSvg(const QByteArray& svg);
+    // Reads the SVG the file taken holds from its cleaned copy.
+    void takeSvgOfFile();
 
 private:
     std::unique_ptr<QFile> file_;
