@@ -38,9 +38,16 @@ std::string RecentFiles::load()
         std::error_code ec;
         return std::filesystem::exists(file_, ec) ? "it cannot be opened" : "";
     }
-    const auto lines = platform::splitTextLines(*bytes);
+    return parse(*bytes);
+}
+
+std::string RecentFiles::parse(std::string_view bytes)
+{
+    entries_.clear();
+    separator_ = false;
+    const auto lines = platform::splitTextLines(bytes);
     // The writer ends every line, so a last line without its end was cut off.
-    const bool lastCut = !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r';
+    const bool lastCut = !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
     std::string problem;
     bool ended = false;
     for (std::size_t i = 0; i < lines.size() && entries_.size() < kMaxEntries; ++i) {
@@ -62,8 +69,10 @@ platform::WriteResult RecentFiles::save() const
 {
     if (leftAlone_)
         return {platform::WriteError::DamagedNotSetAside, 0};
-    return platform::writeFileAtomic(file_, platform::joinTextLines(entries_));
+    return platform::writeFileAtomic(file_, fileBytes());
 }
+
+std::string RecentFiles::fileBytes() const { return platform::joinTextLines(entries_); }
 
 platform::WriteResult RecentFiles::add(const std::string& path)
 {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kaleidra {
@@ -29,6 +30,8 @@ public:
     // or the last one is cut off before its line end. The entries then hold
     // the good paths (still at most five), and the file is not touched.
     std::string load();
+    // The same for the file's bytes: what load() makes of them.
+    std::string parse(std::string_view bytes);
     // Puts `path` at the top and rewrites the file; nothing at all when it
     // already is entry 0. Says why when the rewrite failed (the list in
     // memory still changed, as the menu shows it) or the file is left alone.
@@ -36,6 +39,8 @@ public:
     // Writes the entries as they are (the good paths of a damaged file once
     // it is kept aside); says why when it could not, or the file is left alone.
     platform::WriteResult save() const;
+    // The bytes save() writes.
+    std::string fileBytes() const;
     // From now on the file is never written: something there that could not
     // be moved aside is left as it is.
     void leaveFileAlone() { leftAlone_ = true; }
