@@ -29,26 +29,33 @@ std::size_t headerIndex(const std::vector<std::string>& lines, int number)
     return std::string::npos;
 }
 
-std::string item(const std::vector<std::string>& items, std::size_t i) { return i < items.size() ? items[i] : std::string(); }
+std::string_view itemView(const std::vector<std::string>& items, std::size_t i)
+{
+    return i < items.size() ? std::string_view(items[i]) : std::string_view();
+}
+std::string takeItem(std::vector<std::string>& items, std::size_t i)
+{
+    return i < items.size() ? std::move(items[i]) : std::string();
+}
 
 // One layout line "NAME,-1 , 1 , 2400 ": the name as it stands, the code
 // and the position checked against what a stored layout may hold (a wider
 // width is bounded, as the table bounds it); nothing, and why, when a number
 // is out of its range.
-std::optional<LayoutColumn> layoutColumnOf(const std::string& line, std::string& reason)
+std::optional<LayoutColumn> layoutColumnOf(std::string_view line, std::string& reason)
 {
-    const auto parts = platform::split(line, ",");
-    const auto code = platform::leadingNumberInRange<int>(item(parts, 1), kLowestStoredCode, kHighestStoredCode);
-    const auto position = platform::leadingNumberInRange<int>(item(parts, 2), 0, kMaxColumns);
+    auto parts = platform::split(line, ",");
+    const auto code = platform::leadingNumberInRange<int>(itemView(parts, 1), kLowestStoredCode, kHighestStoredCode);
+    const auto position = platform::leadingNumberInRange<int>(itemView(parts, 2), 0, kMaxColumns);
     if (!code || !position) {
         reason = code ? position.reason : code.reason;
         return std::nullopt;
     }
     LayoutColumn c;
-    c.name = item(parts, 0);
+    c.name = takeItem(parts, 0);
     c.code = *code;
     c.position = *position;
-    c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
+    c.width = static_cast<int>(std::clamp(platform::leadingNumber(itemView(parts, 3)), 0.0, 32767.0));
     return c;
 }
 
@@ -105,22 +112,20 @@ std::vector<std::string> RecordLines(int number, const SavedQuery& q)
     return lines;
 }
 
-int SavedQueriesFile::count() const
+int SavedQueryCount(const std::vector<std::string>& lines)
 {
-    const auto lines = linesOf(path_);
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), isHeader));
 }
 
-std::optional<SavedQuery> SavedQueriesFile::load(int number) const
+std::optional<SavedQuery> LoadSavedQuery(const std::vector<std::string>& lines, int number)
 {
-    const auto lines = linesOf(path_);
     std::size_t i = headerIndex(lines, number);
     if (i == std::string::npos)
         return std::nullopt;
     ++i;
     // Lines of this record only: a short or damaged record never reads into
     // the next one.
-    auto next = [&]() -> std::string {
+    auto next = [&]() -> std::string_view {
         if (i >= lines.size() || isHeader(lines[i]))
             return {};
         return lines[i++];
@@ -128,7 +133,7 @@ std::optional<SavedQuery> SavedQueriesFile::load(int number) const
     SavedQuery q;
     const double count = platform::leadingNumber(next());
     for (int k = 0; k < count && i < lines.size() && !isHeader(lines[i]); ++k) {
-        const std::string line = next();
+        const std::string_view line = next();
         if (static_cast<int>(q.layout.size()) >= kMaxColumns)
             continue;
         std::string reason;
@@ -138,28 +143,36 @@ std::optional<SavedQuery> SavedQueriesFile::load(int number) const
         q.layout.push_back(std::move(*c));
     }
     for (int k = 0; k < kRowsPerGroup; ++k) {
-        const auto items = platform::readItems(next());
+        auto items = platform::readItems(next());
         auto& r = q.rows.attributes[static_cast<std::size_t>(k)];
-        r.join = item(items, 0);
-        r.field = item(items, 1);
-        r.text = item(items, 2);
+        r.join = takeItem(items, 0);
+        r.field = takeItem(items, 1);
+        r.text = takeItem(items, 2);
         r.column = k + 1;
     }
     for (int k = 0; k < kRowsPerGroup; ++k) {
-        const auto items = platform::readItems(next());
+        auto items = platform::readItems(next());
         auto& r = q.rows.contents[static_cast<std::size_t>(k)];
-        r.join = item(items, 0);
-        r.text = item(items, 1);
+        r.join = takeItem(items, 0);
+        r.text = takeItem(items, 1);
     }
     return q;
 }
 
+void AppendSavedQuery(std::vector<std::string>& lines, const SavedQuery& q)
+{
+    for (auto& l : RecordLines(SavedQueryCount(lines) + 1, q))
+        lines.push_back(std::move(l));
+}
+
+int SavedQueriesFile::count() const { return SavedQueryCount(linesOf(path_)); }
+
+std::optional<SavedQuery> SavedQueriesFile::load(int number) const { return LoadSavedQuery(linesOf(path_), number); }
+
 platform::WriteResult SavedQueriesFile::append(const SavedQuery& q)
 {
     auto lines = linesOf(path_);
-    const int n = static_cast<int>(std::count_if(lines.begin(), lines.end(), isHeader));
-    for (auto& l : RecordLines(n + 1, q))
-        lines.push_back(std::move(l));
+    AppendSavedQuery(lines, q);
     return platform::writeFileAtomic(path_, platform::joinLines(lines));
 }
 
@@ -210,10 +223,13 @@ SavedQueriesCheck CheckSavedQueries(const std::vector<std::string>& lines)
             return (b < 0x20 && c != '\t') || b == 0x7F;
         });
     };
+    // Past the last line that is not blank there are only blank lines.
+    std::size_t filled = lines.size();
+    while (filled > 0 && platform::trim(lines[filled - 1]).empty())
+        --filled;
     std::size_t i = 0;
     while (i < lines.size()) {
-        if (std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
-                        [](const std::string& l) { return platform::trim(l).empty(); }))
+        if (i >= filled)
             return out; // blank lines at the end
         const int number = out.records + 1;
         if (!isHeader(lines[i]) || platform::wholeNumber(std::string_view(lines[i]).substr(1)) != number) {

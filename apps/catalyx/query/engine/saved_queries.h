@@ -37,6 +37,12 @@ std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout
 // The lines of one record numbered `number`.
 std::vector<std::string> RecordLines(int number, const SavedQuery& q);
 
+// The same reads and the append on the file's lines, as the file's methods
+// make them.
+int SavedQueryCount(const std::vector<std::string>& lines);
+std::optional<SavedQuery> LoadSavedQuery(const std::vector<std::string>& lines, int number);
+void AppendSavedQuery(std::vector<std::string>& lines, const SavedQuery& q);
+
 class SavedQueriesFile {
 public:
     explicit SavedQueriesFile(std::string path) : path_(std::move(path)) {}

@@ -1,9 +1,8 @@
 // Fuzz entry point of the saved queries file: checked and cut back to its
 // good records as the query window does at activation, each record loaded,
 // its criteria applied to a small table, then all written again with the
-// file's own writer and read back.
+// file's own writer and read back, all on the bytes in memory.
 #include "imaging/picture/fuzz/fuzz_check.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 #include "apps/catalyx/query/engine/query.h"
 #include "apps/catalyx/query/engine/saved_queries.h"
 #include "platform/files.h"
@@ -11,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -60,13 +61,11 @@ bool sameRecord(const SavedQuery& a, const SavedQuery& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path path =
-        fuzzing::scratchFile("Catalyx.txt", std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::filesystem::path back = fuzzing::scratchFolder() / "Back.txt";
-    const platform::OwnFileRead read = platform::OwnFile(path).read();
-    if (!read.whole())
-        return 0;
-    std::vector<std::string> lines = platform::splitLines(read.bytes);
+    // The file's bytes in memory, read and written as its methods read and
+    // write them (the lines of what stands there, the atomic write of the
+    // joined lines).
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> lines = platform::splitLines(input);
     const SavedQueriesCheck found = CheckSavedQueries(lines);
     FUZZ_CHECK(found.wholeLines <= lines.size() && (found.problem.empty() || found.records == 0 || found.wholeLines > 0));
     if (found.records == 0)
@@ -74,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!found.problem.empty()) {
         // The good records stay; what follows them goes.
         lines.resize(found.wholeLines);
-        FUZZ_CHECK(platform::writeFileAtomic(path, platform::joinLines(lines)));
-    }
-    const SavedQueriesCheck kept = CheckSavedQueries(platform::splitLines(platform::readBytes(path).value_or("")));
-    FUZZ_CHECK(kept.problem.empty() && kept.records == found.records);
+        lines = platform::splitLines(platform::joinLines(lines));
+        const SavedQueriesCheck kept = CheckSavedQueries(lines);
+        FUZZ_CHECK(kept.problem.empty() && kept.records == found.records);
+    } // else the lines are the ones just checked, found good
 
-    const SavedQueriesFile file(path.string());
-    FUZZ_CHECK(file.count() == found.records);
+    FUZZ_CHECK(SavedQueryCount(lines) == found.records);
     std::vector<SavedQuery> loaded;
+    loaded.reserve(static_cast<std::size_t>(found.records));
     for (int n = 1; n <= found.records; ++n) {
-        auto q = file.load(n);
+        auto q = LoadSavedQuery(lines, n);
         FUZZ_CHECK(q.has_value() && q->layout.size() <= static_cast<std::size_t>(kMaxColumns));
         QueryRows rows = PackedRows(q->rows);
         const FileTable main = tableFor(*q);
@@ -98,17 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loaded.push_back(std::move(*q));
     }
 
-    std::error_code ec;
-    std::filesystem::remove(back, ec);
-    SavedQueriesFile again(back.string());
+    std::vector<std::string> appended;
     for (const auto& q : loaded)
-        FUZZ_CHECK(static_cast<bool>(again.append(q)));
-    const auto written = platform::readLines(back);
-    FUZZ_CHECK(written.has_value());
-    const SavedQueriesCheck whole = CheckSavedQueries(*written);
+        AppendSavedQuery(appended, q);
+    const std::vector<std::string> written = platform::splitLines(platform::joinLines(appended));
+    const SavedQueriesCheck whole = CheckSavedQueries(written);
     FUZZ_CHECK(whole.problem.empty() && whole.records == found.records);
     for (int n = 1; n <= found.records; ++n) {
-        const auto q = again.load(n);
+        const auto q = LoadSavedQuery(written, n);
         FUZZ_CHECK(q.has_value() && sameRecord(loaded[static_cast<std::size_t>(n - 1)], *q));
     }
     return 0;
