@@ -1,12 +1,12 @@
 // Fuzz entry point of the CSV import: the file read into records as Load
 // reads it, its header turned into the table's columns and its records into
 // rows (every named file taken as present), then the table exported with
-// the CSV writer and read back, which must give the same columns and cells.
+// the CSV writer and read back, which must give the same columns and cells;
+// the file's bytes and the export's are read in memory.
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -40,10 +40,9 @@ void addRecords(FileTable& table, std::vector<std::vector<std::string>>& records
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path path =
-        fuzzing::scratchFile("table.csv", std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::filesystem::path back = fuzzing::scratchFolder() / "back.csv";
-    platform::CsvRecords csv = platform::readCsvFile(path);
+    // The bytes as readCsvFile reads a whole file: decoded, then read as CSV.
+    platform::CsvRecords csv =
+        platform::readCsvRecords(platform::decodeTextFile(std::string_view(reinterpret_cast<const char*>(data), size)));
     if (csv.records.empty())
         return 0;
     CsvHeaderFault fault{};
@@ -57,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(table.nameColumn() > 0 && table.directoryColumn() > 0);
     addRecords(table, csv.records);
 
-    FUZZ_CHECK(platform::writeTextLines(back, CsvTableLines(table)));
-    const platform::CsvRecords again = platform::readCsvFile(back);
+    // Exported as writeTextLines writes the lines, and read back the same way.
+    const platform::CsvRecords again =
+        platform::readCsvRecords(platform::decodeTextFile(platform::joinTextLines(CsvTableLines(table))));
     FUZZ_CHECK(again.whole() && again.records.size() == static_cast<std::size_t>(table.rowCount()) + 1);
     const auto header2 = ParseCsvHeader(again.records[0]);
     FUZZ_CHECK(header2.has_value() && header2->sizeUnit == header->sizeUnit &&
