@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace facelot {
 
@@ -72,6 +73,14 @@ const std::string& FaceGame::value(int face, int attribute) const
     return profile_.faces.at(face).values.at(attribute - 1);
 }
 
+double FaceGame::number(int face, int attribute) const
+{
+    if (face < 0 || face >= faceCount() || attribute < 1 || attribute > attributeCount())
+        throw std::out_of_range("no such face value");
+    return numbers_[static_cast<std::size_t>(face) * static_cast<std::size_t>(attributeCount()) +
+                    static_cast<std::size_t>(attribute - 1)];
+}
+
 void FaceGame::Load(Profile profile)
 {
     profile_ = std::move(profile);
@@ -115,16 +124,23 @@ void FaceGame::buildTexts()
 
 void FaceGame::buildDescriptions()
 {
+    // A value is asked for many times a game, and its text never changes
+    // between here and the next board or profile: read each once.
+    const auto n = profile_.attributes.size();
+    numbers_.resize(profile_.faces.size() * n);
+    auto into = numbers_.begin();
     descriptions_.clear();
     for (const Face& f : profile_.faces) {
         std::string d;
-        for (int a = 0; a < attributeCount(); ++a)
-            if (platform::leadingNumber(f.values[a]) > 0)
-                d += profile_.attributes[a] + "; ";
+        for (std::size_t a = 0; a < n; ++a, ++into)
+            if ((*into = platform::leadingNumber(f.values[a])) > 0) {
+                d += profile_.attributes[a];
+                d += "; ";
+            }
         d = platform::trim(d);
         if (!d.empty() && d.back() == ';')
             d.back() = ' ';
-        descriptions_.push_back(d);
+        descriptions_.push_back(std::move(d));
     }
 }
 
@@ -163,10 +179,11 @@ std::string FaceGame::UpdateQuestionScores()
         return faceName(candidates_.front());
     const int n = attributeCount();
     const int r = static_cast<int>(candidates_.size());
+    const auto stride = static_cast<std::size_t>(n); // the candidates are faces of the profile
     for (int a = 1; a <= n; ++a) {
         double sum = 0;
         for (const int face : candidates_)
-            sum += platform::leadingNumber(value(face, a));
+            sum += numbers_[static_cast<std::size_t>(face) * stride + static_cast<std::size_t>(a - 1)];
         // A value is 0 or 1 in a sound profile; any number the file holds is
         // summed, held within a range the split score can double.
         counts_[a - 1] = std::isnan(sum) ? 0 : static_cast<int>(std::clamp(sum, -1e6, 1e6));
@@ -212,7 +229,7 @@ std::optional<std::string> FaceGame::AnswerComputer(bool yes)
     const int a = askedAttribute_;
     if (a >= 1 && a <= attributeCount()) {
         std::erase_if(candidates_, [&](int face) {
-            const double v = platform::leadingNumber(value(face, a));
+            const double v = number(face, a);
             return yes ? v == 0 : v == 1;
         });
     }
@@ -339,7 +356,7 @@ std::vector<int> FaceGame::RemoveNonMatching()
         if (asked_.kind == Asked::Kind::Attribute) {
             if (playerAttribute_ < 1 || playerAttribute_ > attributeCount())
                 break;
-            const double v = platform::leadingNumber(value(f, playerAttribute_));
+            const double v = number(f, playerAttribute_);
             cover = (yes && v == 0) || (no && v == 1);
         } else if (asked_.kind == Asked::Kind::Letter) {
             const std::string& name = faceName(f);

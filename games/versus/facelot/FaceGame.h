@@ -134,7 +134,10 @@ public:
 
 private:
     void buildTexts();
+    // The numbers of the values (leadingNumber, read once) and the descriptions.
     void buildDescriptions();
+    // The number of value(face, attribute), refused as value() refuses it.
+    double number(int face, int attribute) const;
     int draw(int count);
 
     platform::Random& random_;
@@ -142,6 +145,7 @@ private:
     std::string verb_ = " has";
     std::vector<std::string> questions_;
     std::vector<std::string> descriptions_;
+    std::vector<double> numbers_; // face by face, attributeCount() to a face
     std::vector<std::string> phonetic_;
     std::vector<QuestionRow> rows_;
     std::vector<bool> inPlay_;

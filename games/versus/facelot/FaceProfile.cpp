@@ -115,6 +115,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
         return fail<P>("records are missing");
 
     const Fields r3 = fieldsOf(records[2]);
+    p.signs.reserve(static_cast<std::size_t>(*n));
     for (int a = 0; a < *n; ++a) {
         const auto s = number(r3, 3 + a);
         if (!s)
@@ -146,6 +147,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     p.kind = std::move(r6[2]);
     p.attributes.assign(std::make_move_iterator(r6.begin() + 3), std::make_move_iterator(r6.begin() + 3 + *n));
 
+    p.faces.reserve(static_cast<std::size_t>(faces));
     for (int i = 0; i < faces; ++i) {
         Fields f = fieldsOf(records[6 + i]);
         if (f.size() < static_cast<std::size_t>(*n) + 3)
@@ -157,6 +159,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     }
 
     const Fields keys = fieldsOf(records[6 + faces]);
+    p.keywords.reserve(static_cast<std::size_t>(*n));
     for (int a = 0; a < *n; ++a)
         p.keywords.push_back(field(keys, 3 + a));
 

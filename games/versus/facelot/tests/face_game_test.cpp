@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -42,6 +43,20 @@ std::string dataFile(const char* name)
     const char* root = std::getenv("SUITE_TEST_DATA");
     return (fs::path(root ? root : ".") / "data" / name).string();
 }
+
+// The shipped Shape profile in a game seeded with `seed`.
+struct ShapeGame {
+    platform::Random random;
+    FaceGame game{random};
+    explicit ShapeGame(std::uint32_t seed) : random(seed)
+    {
+        const auto shapes = LoadProfileFile(dataFile("Shapes.CSV"), 0);
+        EXPECT_TRUE(shapes.value) << shapes.why;
+        game.reseedFromClock = false;
+        if (shapes.value)
+            game.Load(*shapes.value);
+    }
+};
 
 struct SeededGame {
     platform::Random random{0x1234};
@@ -126,12 +141,9 @@ TEST(FaceProfile, ShapeKindQuestionsReadIs)
     // A Shape profile must be the full board, so the three-face one is refused...
     EXPECT_FALSE(ParseProfile(records).value);
     // ...and the shipped one reads with "is" in every question.
-    const auto shapes = LoadProfileFile(dataFile("Shapes.CSV"), 0);
-    ASSERT_TRUE(shapes.value) << shapes.why;
-    platform::Random random(7);
-    FaceGame g(random);
-    g.reseedFromClock = false;
-    g.Load(*shapes.value);
+    ShapeGame shape(7);
+    const FaceGame& g = shape.game;
+    ASSERT_EQ(g.faceCount(), 36);
     EXPECT_EQ(g.verb(), " is");
     EXPECT_EQ(g.questionText(11), "Shape is a rectangle");
     EXPECT_EQ(g.questionText(1), "Shape is small");
@@ -464,6 +476,32 @@ TEST(FaceShapes, SeededBoardsHaveOneSizeColourAndKindEach)
         for (int f = 0; f < 36; ++f)
             differs = differs || g.shapes()[f].colour != before[f].colour || g.shapes()[f].kind != before[f].kind;
         EXPECT_TRUE(differs) << "a new game draws a new board";
+    }
+}
+
+// The computer counts and eliminates by the values of the board it drew,
+// the first one and every new one, not by the values the file held.
+TEST(FaceShapes, TheComputerPlaysByTheBoardDrawn)
+{
+    ShapeGame shape(7);
+    FaceGame& g = shape.game;
+    for (int board = 0; board < 3; ++board) {
+        SCOPED_TRACE(board);
+        ASSERT_EQ(g.faceCount(), 36);
+        for (int a = 1; a <= g.attributeCount(); ++a) {
+            int yes = 0;
+            for (int f = 0; f < 36; ++f)
+                yes += g.value(f, a) == "1";
+            EXPECT_EQ(g.count(a), yes) << "attribute " << a;
+        }
+        g.Start(FaceGame::Mode::ComputerAndYou);
+        const auto asked = g.PickComputerQuestion();
+        ASSERT_TRUE(asked.has_value());
+        g.AnswerComputer(true);
+        ASSERT_FALSE(g.candidates().empty());
+        for (int f : g.candidates())
+            EXPECT_EQ(g.value(f, *asked), "1") << "face " << f;
+        g.ResetFaceGame();
     }
 }
 
