@@ -1,5 +1,5 @@
-// What the profile targets share: a checked profile played as the window
-// plays it, then converted to the record form and read back.
+// What the profile targets share: a checked profile converted to the record
+// form and read back, and played as the window plays it.
 #pragma once
 
 #include "games/versus/facelot/FaceGame.h"
@@ -11,6 +11,7 @@
 #include "platform/text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace facelotfuzz {
@@ -34,7 +35,7 @@ inline bool sameProfile(const facelot::Profile& a, const facelot::Profile& b)
 }
 
 // The records as the reader took them; `parsed` what it made of them.
-inline void checkProfile(const std::vector<std::string>& records, const facelot::Parsed<facelot::Profile>& parsed)
+inline void checkProfile(const std::vector<std::string>& records, facelot::Parsed<facelot::Profile> parsed)
 {
     if (!parsed.value) {
         FUZZ_CHECK(!parsed.why.empty());
@@ -50,13 +51,28 @@ inline void checkProfile(const std::vector<std::string>& records, const facelot:
     FUZZ_CHECK(grouped <= p.attributeCount());
     FUZZ_CHECK(p.picture.find_first_of("/\\") == std::string::npos);
 
+    // Converted to the record form, the profile reads back as it was, unless
+    // a record is longer than a record slot holds. (Checked before the game
+    // takes the profile, so the game can have it without a copy.)
+    bool fits = true;
+    for (const std::string& r : records)
+        fits = fits && platform::toCp1252(r).size() <= facelot::kRecordSize - 2;
+    if (fits) {
+        const std::string qzp = facelot::QzpBytes(records);
+        const auto back = facelot::QzpRecords(qzp);
+        FUZZ_CHECK(back.value && *back.value == records);
+        const auto again = facelot::ParseProfile(*back.value);
+        FUZZ_CHECK(again.value && sameProfile(*again.value, p));
+    }
+
     // The window loads it and starts a game; the computer asks and is answered.
+    const int faces = p.faceCount(), attributes = p.attributeCount();
     platform::Random rng(11);
     facelot::FaceGame game(rng);
     game.reseedFromClock = false;
-    game.Load(p);
-    FUZZ_CHECK(game.faceCount() == p.faceCount());
-    FUZZ_CHECK(static_cast<int>(game.questionTexts().size()) == p.attributeCount());
+    game.Load(std::move(*parsed.value));
+    FUZZ_CHECK(game.faceCount() == faces);
+    FUZZ_CHECK(static_cast<int>(game.questionTexts().size()) == attributes);
     game.Start(facelot::FaceGame::Mode::ComputerAndYou);
     FUZZ_CHECK(game.computerFace() >= 0 && game.computerFace() < game.faceCount());
     for (int turn = 0; turn < 3; ++turn) {
@@ -72,17 +88,6 @@ inline void checkProfile(const std::vector<std::string>& records, const facelot:
     game.AnswerPlayerQuestion(game.questionText(1));
     for (int face : game.RemoveNonMatching())
         FUZZ_CHECK(face >= 0 && face < game.faceCount());
-
-    // Converted to the record form, the profile reads back as it was, unless
-    // a record is longer than a record slot holds.
-    for (const std::string& r : records)
-        if (platform::toCp1252(r).size() > facelot::kRecordSize - 2)
-            return;
-    const std::string qzp = facelot::QzpBytes(records);
-    const auto back = facelot::QzpRecords(qzp);
-    FUZZ_CHECK(back.value && *back.value == records);
-    const auto again = facelot::ParseProfile(*back.value);
-    FUZZ_CHECK(again.value && sameProfile(*again.value, p));
 }
 
 } // namespace facelotfuzz
