@@ -99,16 +99,27 @@ std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout
 std::vector<std::string> RecordLines(int number, const SavedQuery& q)
 {
     std::vector<std::string> lines;
+    lines.reserve(2 + q.layout.size() + q.rows.attributes.size() + q.rows.contents.size());
     lines.push_back("#" + platform::numberText(number));
     lines.push_back(num(static_cast<double>(q.layout.size())));
     for (const auto& c : q.layout)
         lines.push_back(layoutName(c.name) + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
     using platform::Item;
-    for (const auto& r : q.rows.attributes)
-        lines.push_back(platform::writeItems(
-            {Item::string(r.join), Item::string(platform::trim(r.field)), Item::string(platform::trim(r.text))}));
-    for (const auto& r : q.rows.contents)
-        lines.push_back(platform::writeItems({Item::string(r.join), Item::string(platform::trim(r.text))}));
+    // The items are moved in: a list in braces would copy every text.
+    std::vector<Item> items;
+    for (const auto& r : q.rows.attributes) {
+        items.clear();
+        items.push_back(Item::string(r.join));
+        items.push_back(Item::string(platform::trim(r.field)));
+        items.push_back(Item::string(platform::trim(r.text)));
+        lines.push_back(platform::writeItems(items));
+    }
+    for (const auto& r : q.rows.contents) {
+        items.clear();
+        items.push_back(Item::string(r.join));
+        items.push_back(Item::string(platform::trim(r.text)));
+        lines.push_back(platform::writeItems(items));
+    }
     return lines;
 }
 
