@@ -143,6 +143,7 @@ std::optional<SavedQuery> LoadSavedQuery(const std::vector<std::string>& lines, 
     };
     SavedQuery q;
     const double count = platform::leadingNumber(next());
+    q.layout.reserve(count > 0 ? static_cast<std::size_t>(std::min(count, static_cast<double>(kMaxColumns))) : 0);
     for (int k = 0; k < count && i < lines.size() && !isHeader(lines[i]); ++k) {
         const std::string_view line = next();
         if (static_cast<int>(q.layout.size()) >= kMaxColumns)
