@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace catalyx {
@@ -29,10 +30,6 @@ std::size_t headerIndex(const std::vector<std::string>& lines, int number)
     return std::string::npos;
 }
 
-std::string_view itemView(const std::vector<std::string>& items, std::size_t i)
-{
-    return i < items.size() ? std::string_view(items[i]) : std::string_view();
-}
 std::string takeItem(std::vector<std::string>& items, std::size_t i)
 {
     return i < items.size() ? std::move(items[i]) : std::string();
@@ -44,18 +41,27 @@ std::string takeItem(std::vector<std::string>& items, std::size_t i)
 // is out of its range.
 std::optional<LayoutColumn> layoutColumnOf(std::string_view line, std::string& reason)
 {
-    auto parts = platform::split(line, ",");
-    const auto code = platform::leadingNumberInRange<int>(itemView(parts, 1), kLowestStoredCode, kHighestStoredCode);
-    const auto position = platform::leadingNumberInRange<int>(itemView(parts, 2), 0, kMaxColumns);
+    // The first four comma-separated parts (empty when missing), left in the
+    // line: every column line is read several times a load.
+    std::array<std::string_view, 4> parts{};
+    for (std::size_t k = 0, start = 0; k < parts.size(); ++k) {
+        const std::size_t at = line.find(',', start);
+        parts[k] = line.substr(start, at == std::string_view::npos ? at : at - start);
+        if (at == std::string_view::npos)
+            break;
+        start = at + 1;
+    }
+    const auto code = platform::leadingNumberInRange<int>(parts[1], kLowestStoredCode, kHighestStoredCode);
+    const auto position = platform::leadingNumberInRange<int>(parts[2], 0, kMaxColumns);
     if (!code || !position) {
         reason = code ? position.reason : code.reason;
         return std::nullopt;
     }
     LayoutColumn c;
-    c.name = takeItem(parts, 0);
+    c.name = std::string(parts[0]);
     c.code = *code;
     c.position = *position;
-    c.width = static_cast<int>(std::clamp(platform::leadingNumber(itemView(parts, 3)), 0.0, 32767.0));
+    c.width = static_cast<int>(std::clamp(platform::leadingNumber(parts[3]), 0.0, 32767.0));
     return c;
 }
 
