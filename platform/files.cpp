@@ -280,12 +280,21 @@ namespace {
 std::mutex g_marksMutex;
 std::set<std::string> g_damaged; // resolved paths whose last read was refused
 
-std::string markKey(const fs::path& path)
+// The key of a path already resolved by lookup().
+std::string markKeyOfResolved(const fs::path& resolved)
 {
     std::error_code ec;
-    fs::path p = fs::absolute(lookup(path), ec);
-    return (ec ? lookup(path) : p).lexically_normal().string();
+    fs::path p = resolved.is_absolute() ? resolved : fs::absolute(resolved, ec);
+    return (ec ? resolved : p).lexically_normal().string();
 }
+
+std::string markKey(const fs::path& path)
+{
+    return markKeyOfResolved(lookup(path));
+}
+
+bool isMarkedResolved(const fs::path& resolved);
+int removeLeftoversOfResolved(const fs::path& target);
 
 void clearMark(const std::string& key)
 {
@@ -431,13 +440,29 @@ void markDamaged(const fs::path& path)
 
 bool isMarkedDamaged(const fs::path& path)
 {
-    std::lock_guard lock(g_marksMutex);
-    return g_damaged.count(markKey(path)) != 0;
+    return isMarkedResolved(lookup(path));
 }
+
+namespace {
+
+bool isMarkedResolved(const fs::path& resolved)
+{
+    const std::string key = markKeyOfResolved(resolved);
+    std::lock_guard lock(g_marksMutex);
+    return g_damaged.count(key) != 0;
+}
+
+} // namespace
 
 int removeWriteLeftovers(const fs::path& path)
 {
-    const fs::path target = lookup(path);
+    return removeLeftoversOfResolved(lookup(path));
+}
+
+namespace {
+
+int removeLeftoversOfResolved(const fs::path& target)
+{
     if (!target.has_filename())
         return 0;
     const std::string stem = tempStem(target);
@@ -470,6 +495,8 @@ int removeWriteLeftovers(const fs::path& path)
     return removed;
 }
 
+} // namespace
+
 // A program, a library or an executable: what no data file of the suite may be.
 static bool looksLikeProgram(const fs::path& path, const struct stat& st)
 {
@@ -498,7 +525,7 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
         return {WriteError::NotAFile, 0};
     if (st && (isRunningProgram(*st) || (ownFile && looksLikeProgram(target, *st))))
         return {WriteError::ProgramFile, 0};
-    if (isMarkedDamaged(target))
+    if (isMarkedResolved(target))
         return {WriteError::DamagedNotSetAside, 0};
     if (st && !userMayWrite(target))
         return {WriteError::ReadOnlyFile, EACCES};
@@ -554,7 +581,7 @@ StreamedWrite::StreamedWrite(const fs::path& path, bool programsOwnFile) : s_(st
         return;
     }
     s.folder = parentOrCurrent(s.target);
-    removeWriteLeftovers(s.target);
+    removeLeftoversOfResolved(s.target);
     s.made = makeTemporaryFile(s.target); // locked until the rename
     if (s.made.fd < 0) {
         const int err = s.made.errnum;

@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!now.has_value());
         } else {
             FUZZ_CHECK(now == restored && checkScoreFile(*now, key).problem.empty());
-            fs::remove(path);
         }
         return 0;
     }
@@ -104,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.AddRecord(opName) == ScoreStatus::Ok);
         FUZZ_CHECK(platform::readBytes(path) == withRecord);
     }
-    fs::remove(path);
+    // The file stays: the next input's bytes replace it in place.
     return 0;
 }

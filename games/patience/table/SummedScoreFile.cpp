@@ -58,25 +58,34 @@ std::optional<double> realNumber(std::string_view text)
 
 } // namespace
 
-TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultTurns_(defaultTurns)
+namespace {
+
+TopTenTable::Entries defaultRowsOf(const std::array<int, 10>& defaultTurns)
+{
+    TopTenTable::Entries rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        char turns[8];
+        std::snprintf(turns, sizeof turns, "%03d", defaultTurns[i]);
+        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
+    }
+    return rows;
+}
+
+} // namespace
+
+TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultRows_(defaultRowsOf(defaultTurns))
 {
     putDefaults();
 }
 
 TopTenTable::Entries TopTenTable::defaults() const
 {
-    Entries rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        char turns[8];
-        std::snprintf(turns, sizeof turns, "%03d", defaultTurns_[i]);
-        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
-    }
-    return rows;
+    return defaultRows_;
 }
 
 void TopTenTable::putDefaults()
 {
-    entries_ = defaults();
+    entries_ = defaultRows_;
 }
 
 platform::CheckedNumber<int> TopTenTable::checkedTurns(std::string_view entry)
@@ -141,8 +150,7 @@ void TopTenTable::insert(int turns, std::string_view name)
 void TopTenTable::putDefaultsKeeping(const std::vector<std::string>& kept)
 {
     std::vector<std::string> all(kept);
-    const Entries defaultRows = defaults();
-    std::vector<std::string> rows(defaultRows.begin(), defaultRows.end());
+    std::vector<std::string> rows(defaultRows_.begin(), defaultRows_.end());
     for (const std::string& k : kept) // a kept default row stands once
         if (auto same = std::find(rows.begin(), rows.end(), k); same != rows.end())
             rows.erase(same);
@@ -154,12 +162,19 @@ void TopTenTable::putDefaultsKeeping(const std::vector<std::string>& kept)
 std::string SummedScoreFile::format(const TopTenTable& table, const TableSettings& s) const
 {
     std::string out;
-    for (const std::string& e : table.entries())
-        out += scrambleSummedLine(e, key_) + "\r\n";
-    out += platform::formatNumber(s.cardSizeFactor, "00.000") + "\r\n";
-    out += platform::numberText(s.speed) + " \r\n";
-    out += padRight(platform::numberText(s.background) + " ", 14) + platform::numberText(s.backDesign) + " \r\n";
-    out += std::string(s.autoMove ? "Y" : "N") + "\r\n";
+    out.reserve(512);
+    for (const std::string& e : table.entries()) {
+        out += scrambleSummedLine(e, key_);
+        out += "\r\n";
+    }
+    out += platform::formatNumber(s.cardSizeFactor, "00.000");
+    out += "\r\n";
+    out += platform::numberText(s.speed);
+    out += " \r\n";
+    out += padRight(platform::numberText(s.background) + " ", 14);
+    out += platform::numberText(s.backDesign);
+    out += " \r\n";
+    out += s.autoMove ? "Y\r\n" : "N\r\n";
     return out;
 }
 
@@ -171,6 +186,7 @@ using Unscrambled = std::vector<std::optional<std::string>>;
 Unscrambled unscrambleEntries(const std::vector<std::string>& lines, std::string_view key)
 {
     Unscrambled out;
+    out.reserve(std::min<std::size_t>(lines.size(), 10));
     for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
         out.push_back(unscrambleSummedLine(lines[i], key));
     return out;

@@ -73,7 +73,7 @@ public:
     static std::string makeEntry(int turns, std::string_view name);
 
 private:
-    std::array<int, 10> defaultTurns_;
+    Entries defaultRows_; // made once: every damaged read and new table starts from them
     Entries entries_;
 };
 
