@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<fs::path> aside = platform::keepDamagedFile(path);
         FUZZ_CHECK(aside.has_value());
         fs::remove(*aside);
+        // Set aside, it no longer stands in the way of the write-back.
+        FUZZ_CHECK(!platform::isMarkedDamaged(path));
         table.putDefaultsKeeping(read.kept);
         FUZZ_CHECK(sorted(table));
         for (const std::string& kept : read.kept)
