@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -64,6 +65,38 @@ std::optional<std::string> readAll(int fd, std::size_t limit = std::string::npos
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
+}
+
+// Calls `take` with the name of each entry of `folder` but "." and "..", in
+// the order the system gives them; stops at the first error. The names are
+// read into a buffer on the stack: a listing runs at every lookup of a
+// missing name and every rewrite, and the library's listing allocates a
+// large buffer each time.
+template <class Take>
+void forEachEntryName(const fs::path& folder, Take&& take)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    alignas(8) char buf[8192];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        for (long at = 0; at < n;) {
+            // The fixed head of a linux_dirent64: inode, offset, record length, type, then the name.
+            unsigned short length = 0;
+            std::memcpy(&length, buf + at + 16, sizeof length);
+            const char* name = buf + at + 19;
+            const std::string_view entry(name, ::strnlen(name, static_cast<std::size_t>(length) - 19));
+            if (entry != "." && entry != "..")
+                take(entry);
+            at += length;
+        }
+    }
+    ::close(fd);
 }
 
 // The file `path` names, found without regard to case in its folder.
@@ -119,12 +152,10 @@ fs::path findFile(const fs::path& folder, std::string_view name)
     // Several spellings of one name can coexist on Linux: take the first in
     // byte order so the choice never depends on directory order.
     std::optional<std::string> best;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
+    forEachEntryName(folder.empty() ? fs::path(".") : folder, [&](std::string_view entry) {
         if (equalsNoCase(entry, name) && (!best || entry < *best))
-            best = entry;
-    }
+            best = std::string(entry);
+    });
     return best ? folder / *best : exact;
 }
 
@@ -249,23 +280,44 @@ namespace {
 std::mutex g_marksMutex;
 std::set<std::string> g_damaged; // resolved paths whose last read was refused
 
-std::string markKey(const fs::path& path)
+// The key of a path already resolved by lookup().
+std::string markKeyOfResolved(const fs::path& resolved)
 {
     std::error_code ec;
-    fs::path p = fs::absolute(lookup(path), ec);
-    return (ec ? lookup(path) : p).lexically_normal().string();
+    fs::path p = resolved.is_absolute() ? resolved : fs::absolute(resolved, ec);
+    return (ec ? resolved : p).lexically_normal().string();
+}
+
+std::string markKey(const fs::path& path)
+{
+    return markKeyOfResolved(lookup(path));
+}
+
+bool isMarkedResolved(const fs::path& resolved);
+int removeLeftoversOfResolved(const fs::path& target);
+
+void clearMark(const std::string& key)
+{
+    std::lock_guard lock(g_marksMutex);
+    g_damaged.erase(key);
 }
 
 void clearMark(const fs::path& path)
 {
-    std::lock_guard lock(g_marksMutex);
-    g_damaged.erase(markKey(path));
+    clearMark(markKey(path));
 }
 
 bool isRunningProgram(const struct stat& st)
 {
-    struct stat self{};
-    return ::stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+    // The link names the file the process started from for its whole life,
+    // even once that file is replaced or removed: asked once.
+    static const std::optional<std::pair<dev_t, ino_t>> self = []() -> std::optional<std::pair<dev_t, ino_t>> {
+        struct stat exe{};
+        if (::stat("/proc/self/exe", &exe) != 0)
+            return std::nullopt;
+        return std::pair{exe.st_dev, exe.st_ino};
+    }();
+    return self && self->first == st.st_dev && self->second == st.st_ino;
 }
 
 bool modeAllowsWrite(const struct stat& st)
@@ -388,13 +440,29 @@ void markDamaged(const fs::path& path)
 
 bool isMarkedDamaged(const fs::path& path)
 {
-    std::lock_guard lock(g_marksMutex);
-    return g_damaged.count(markKey(path)) != 0;
+    return isMarkedResolved(lookup(path));
 }
+
+namespace {
+
+bool isMarkedResolved(const fs::path& resolved)
+{
+    const std::string key = markKeyOfResolved(resolved);
+    std::lock_guard lock(g_marksMutex);
+    return g_damaged.count(key) != 0;
+}
+
+} // namespace
 
 int removeWriteLeftovers(const fs::path& path)
 {
-    const fs::path target = lookup(path);
+    return removeLeftoversOfResolved(lookup(path));
+}
+
+namespace {
+
+int removeLeftoversOfResolved(const fs::path& target)
+{
     if (!target.has_filename())
         return 0;
     const std::string stem = tempStem(target);
@@ -404,25 +472,30 @@ int removeWriteLeftovers(const fs::path& path)
     struct timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const auto oldest = now.tv_sec - std::chrono::duration_cast<std::chrono::seconds>(kLeftoverAge).count();
+    // The names first, the files after: a removal never disturbs the listing.
+    std::vector<std::string> leftovers;
+    forEachEntryName(folder, [&](std::string_view entry) {
+        if (isLeftoverOf(entry, stem))
+            leftovers.emplace_back(entry);
+    });
     int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (!isLeftoverOf(entry, stem))
-            continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    for (const std::string& entry : leftovers) {
+        const fs::path leftover = folder / entry;
+        const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             continue;
         struct stat held{}, named{};
         // A writer holds its lock until its rename; an old unlocked one is debris.
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_mtim.tv_sec < oldest
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0
-            && named.st_ino == held.st_ino && named.st_dev == held.st_dev && ::unlink(it->path().c_str()) == 0)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(leftover.c_str(), &named) == 0
+            && named.st_ino == held.st_ino && named.st_dev == held.st_dev && ::unlink(leftover.c_str()) == 0)
             ++removed;
         ::close(fd);
     }
     return removed;
 }
+
+} // namespace
 
 // A program, a library or an executable: what no data file of the suite may be.
 static bool looksLikeProgram(const fs::path& path, const struct stat& st)
@@ -452,7 +525,7 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
         return {WriteError::NotAFile, 0};
     if (st && (isRunningProgram(*st) || (ownFile && looksLikeProgram(target, *st))))
         return {WriteError::ProgramFile, 0};
-    if (isMarkedDamaged(target))
+    if (isMarkedResolved(target))
         return {WriteError::DamagedNotSetAside, 0};
     if (st && !userMayWrite(target))
         return {WriteError::ReadOnlyFile, EACCES};
@@ -508,7 +581,7 @@ StreamedWrite::StreamedWrite(const fs::path& path, bool programsOwnFile) : s_(st
         return;
     }
     s.folder = parentOrCurrent(s.target);
-    removeWriteLeftovers(s.target);
+    removeLeftoversOfResolved(s.target);
     s.made = makeTemporaryFile(s.target); // locked until the rename
     if (s.made.fd < 0) {
         const int err = s.made.errnum;
@@ -625,13 +698,16 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
     // A folder the user made read-only stays as it is, for root too.
     if (!userMayWrite(parentOrCurrent(source)))
         return std::nullopt;
+    // The mark's key while the file still stands there: once it is moved, the
+    // name could resolve to another spelling of it in the folder.
+    const std::string key = markKey(source);
     const std::string base = source.filename().string() + ".damaged";
     for (int n = 1; n < 1000; ++n) {
         fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));
         // No-replace rename: an earlier kept copy is never overwritten, even
         // by another process naming its copy at the same moment.
         if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
-            clearMark(source);
+            clearMark(key);
             return kept;
         }
         if (errno == EEXIST)
@@ -641,7 +717,7 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
         // A file system without no-replace renames: a hard link never replaces either.
         if (::link(source.c_str(), kept.c_str()) == 0) {
             if (::unlink(source.c_str()) == 0) {
-                clearMark(source);
+                clearMark(key);
                 return kept;
             }
             ::unlink(kept.c_str());

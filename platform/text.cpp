@@ -851,14 +851,24 @@ bool like(std::string_view text, std::string_view pattern, bool ignoreCase)
 
 int compareNoCase(std::string_view a, std::string_view b)
 {
-    std::u32string x = codePoints(a), y = codePoints(b);
-    std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t cx = upperOf(x[i]), cy = upperOf(y[i]);
+    // Character by character as codePoints() reads them, decoded in place:
+    // this runs for every name of a folder searched and every comparison of
+    // a sort, so it allocates nothing.
+    auto next = [](std::string_view s, std::size_t& i) {
+        std::size_t len = 1;
+        const char32_t cp = decodeAt(s, i, len);
+        const char32_t c = cp == kBad ? static_cast<char32_t>(static_cast<unsigned char>(s[i])) : cp;
+        i += len;
+        return c;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t cx = upperOf(next(a, i)), cy = upperOf(next(b, j));
         if (cx != cy)
             return cx < cy ? -1 : 1;
     }
-    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+    const bool moreA = i < a.size(), moreB = j < b.size();
+    return moreA == moreB ? 0 : (moreB ? -1 : 1);
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }

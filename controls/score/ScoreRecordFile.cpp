@@ -20,9 +20,10 @@ struct Slot {
     std::string text;
 };
 
-std::vector<Slot> readSlots(const std::string& bytes)
+std::vector<Slot> readSlots(std::string_view bytes)
 {
     std::vector<Slot> slots;
+    slots.reserve((bytes.size() + kScoreSlotSize - 1) / kScoreSlotSize);
     for (std::size_t start = 0; start < bytes.size(); start += kScoreSlotSize) {
         Slot slot;
         slot.raw = bytes.substr(start, kScoreSlotSize);
@@ -281,6 +282,74 @@ std::optional<ScoreCounters> parseScoreRecord(std::string_view text, std::string
     return c;
 }
 
+std::optional<std::string> addScoreRecord(std::string_view bytes, std::string_view key16, std::string_view scrambleKey)
+{
+    std::vector<Slot> slots = readSlots(bytes);
+    if (findSlot(slots, key16) >= 0)
+        return std::nullopt;
+    slots.push_back({slotBytes(zeroScoreRecord(key16, scrambleKey)), {}});
+    return joinSlots(slots);
+}
+
+std::optional<std::string> updateScoreRecord(std::string_view bytes, std::string_view key16, ScoreOp op,
+                                             std::string_view scrambleKey)
+{
+    std::vector<Slot> slots = readSlots(bytes);
+    const int at = findSlot(slots, key16);
+    if (at < 0)
+        return std::nullopt;
+
+    ScoreCounters c;
+    if (op != ScoreOp::Clear) {
+        // The file read whole, so the game's slot holds a whole record.
+        c = parseScoreRecord(slots[at].text, scrambleKey).value_or(ScoreCounters{});
+        auto& v = c.values;
+        switch (op) {
+        case ScoreOp::Reset:
+            v[0] = v[1] = v[2] = v[3] = 0;
+            break;
+        case ScoreOp::Won:
+            v[1] = bump(v[1]), v[0] = bump(v[0]), v[5] = bump(v[5]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Drawn:
+            v[2] = bump(v[2]), v[0] = bump(v[0]), v[6] = bump(v[6]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Lost:
+            v[3] = bump(v[3]), v[0] = bump(v[0]), v[7] = bump(v[7]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Clear:
+            break;
+        }
+    }
+    slots[at].raw = slotBytes(recordText(key16, c, scrambleKey));
+    return joinSlots(slots);
+}
+
+std::optional<ScoreCounters> lookupScoreRecord(std::string_view bytes, std::string_view key16,
+                                               std::string_view scrambleKey)
+{
+    const std::vector<Slot> slots = readSlots(bytes);
+    const int at = findSlot(slots, key16);
+    if (at < 0)
+        return std::nullopt;
+    // The file read whole, so the game's slot holds a whole record.
+    return parseScoreRecord(slots[at].text, scrambleKey).value_or(ScoreCounters{});
+}
+
+std::optional<std::string> restoreScoreRecords(std::string_view bytes, const std::vector<std::string>& wholeSlots)
+{
+    const std::vector<Slot> there = readSlots(bytes);
+    std::vector<Slot> slots = there;
+    for (const std::string& raw : wholeSlots) {
+        Slot kept = readSlots(raw).front();
+        if (findSlot(there, upperCp1252(std::string_view(kept.text).substr(0, kScoreKeyLength))) < 0)
+            slots.push_back(std::move(kept));
+    }
+    if (slots.size() == there.size())
+        return std::nullopt;
+    return joinSlots(slots);
+}
+
 ScoreRecordFile::ScoreRecordFile(fs::path file, std::string scrambleKey)
     : file_(std::move(file)), key_(std::move(scrambleKey))
 {
@@ -305,11 +374,8 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
-    std::vector<Slot> slots = readSlots(bytes);
-    if (findSlot(slots, key16) >= 0)
-        return ScoreStatus::Ok;
-    slots.push_back({slotBytes(zeroScoreRecord(key16, key_)), {}});
-    return rewrite(path, joinSlots(slots));
+    const std::optional<std::string> added = addScoreRecord(bytes, key16, key_);
+    return added ? rewrite(path, *added) : ScoreStatus::Ok;
 }
 
 ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
@@ -352,40 +418,14 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
         platform::writeAtomic(path, {});
         return ScoreStatus::NotFound;
     }
-    std::vector<Slot> slots = readSlots(bytes);
-    const int at = findSlot(slots, key16);
-    if (at < 0)
+    const std::optional<std::string> updated = updateScoreRecord(bytes, key16, op, key_);
+    if (!updated)
         return ScoreStatus::NotFound;
-
-    ScoreCounters c;
-    if (op != ScoreOp::Clear) {
-        // The file read whole, so the game's slot holds a whole record.
-        c = parseScoreRecord(slots[at].text, key_).value_or(ScoreCounters{});
-        auto& v = c.values;
-        switch (op) {
-        case ScoreOp::Reset:
-            v[0] = v[1] = v[2] = v[3] = 0;
-            break;
-        case ScoreOp::Won:
-            v[1] = bump(v[1]), v[0] = bump(v[0]), v[5] = bump(v[5]), v[4] = bump(v[4]);
-            break;
-        case ScoreOp::Drawn:
-            v[2] = bump(v[2]), v[0] = bump(v[0]), v[6] = bump(v[6]), v[4] = bump(v[4]);
-            break;
-        case ScoreOp::Lost:
-            v[3] = bump(v[3]), v[0] = bump(v[0]), v[7] = bump(v[7]), v[4] = bump(v[4]);
-            break;
-        case ScoreOp::Clear:
-            break;
-        }
-    }
-    slots[at].raw = slotBytes(recordText(key16, c, key_));
-    const std::string updated = joinSlots(slots);
     // A record that stays as it was (the reset at every start of a session
     // that played nothing) is not rewritten: a rewrite waits for the disk.
-    if (updated == bytes)
+    if (*updated == bytes)
         return ScoreStatus::Ok;
-    return rewrite(path, updated);
+    return rewrite(path, *updated);
 }
 
 ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
@@ -414,12 +454,10 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
         return ScoreStatus::CannotRead;
     if (damaged(bytes))
         return ScoreStatus::Damaged;
-    const std::vector<Slot> slots = readSlots(bytes);
-    const int at = findSlot(slots, key16);
-    if (at < 0)
+    const std::optional<ScoreCounters> found = lookupScoreRecord(bytes, key16, key_);
+    if (!found)
         return ScoreStatus::NotFound;
-    // The file read whole, so the game's slot holds a whole record.
-    out = parseScoreRecord(slots[at].text, key_).value_or(ScoreCounters{});
+    out = *found;
     return ScoreStatus::Ok;
 }
 
@@ -463,15 +501,7 @@ ScoreStatus ScoreRecordFile::RestoreGoodRecords()
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
-    const std::vector<Slot> there = readSlots(bytes);
-    std::vector<Slot> slots = there;
-    for (const std::string& raw : wholeSlots_) {
-        Slot kept = readSlots(raw).front();
-        if (findSlot(there, upperCp1252(std::string_view(kept.text).substr(0, kScoreKeyLength))) < 0)
-            slots.push_back(std::move(kept));
-    }
+    const std::optional<std::string> restored = restoreScoreRecords(bytes, wholeSlots_);
     wholeSlots_.clear();
-    if (slots.size() == there.size())
-        return ScoreStatus::Ok;
-    return rewrite(path, joinSlots(slots));
+    return restored ? rewrite(path, *restored) : ScoreStatus::Ok;
 }

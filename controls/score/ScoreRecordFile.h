@@ -85,6 +85,21 @@ struct ScoreFileCheck {
 };
 ScoreFileCheck checkScoreFile(std::string_view bytes, std::string_view scrambleKey);
 
+// What the operations below do to the bytes of a file that reads whole
+// (checkScoreFile finds no problem), under their lock; `key16` is the game's
+// key (scoreKeyOf). Each gives the file's new bytes, or nullopt:
+// addScoreRecord a zero record after the last slot (nullopt when the game
+// has one), updateScoreRecord the result recorded in the game's slot
+// (nullopt when none holds it), restoreScoreRecords each of `wholeSlots`
+// whose game no slot holds, after the last (nullopt when none is added).
+std::optional<std::string> addScoreRecord(std::string_view bytes, std::string_view key16, std::string_view scrambleKey);
+std::optional<std::string> updateScoreRecord(std::string_view bytes, std::string_view key16, ScoreOp op,
+                                             std::string_view scrambleKey);
+// The game's counters; nullopt when no slot holds it.
+std::optional<ScoreCounters> lookupScoreRecord(std::string_view bytes, std::string_view key16,
+                                               std::string_view scrambleKey);
+std::optional<std::string> restoreScoreRecords(std::string_view bytes, const std::vector<std::string>& wholeSlots);
+
 class ScoreRecordFile {
 public:
     // A relative path is taken from the current folder at each operation. An

@@ -157,13 +157,20 @@ platform::WriteResult WritePackedDictionary(const std::filesystem::path& path, c
 VerifyResult VerifyPackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& table,
                                     std::string_view key, const std::function<void(const std::string&)>& handWord)
 {
-    VerifyResult result;
     const auto bytes = platform::readBytes(path);
     if (!bytes) {
+        VerifyResult result;
         result.error = "cannot be read";
         return result;
     }
-    const std::vector<std::string> lines = splitRawLines(*bytes);
+    return verifyPackedBytes(*bytes, table, key, handWord);
+}
+
+VerifyResult verifyPackedBytes(std::string_view bytes, const std::vector<std::string>& table, std::string_view key,
+                               const std::function<void(const std::string&)>& handWord)
+{
+    VerifyResult result;
+    const std::vector<std::string> lines = splitRawLines(bytes);
     if (lines.empty()) {
         result.error = "empty file";
         return result;

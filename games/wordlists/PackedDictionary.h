@@ -76,5 +76,8 @@ struct VerifyResult {
 VerifyResult VerifyPackedDictionary(const std::filesystem::path& path, const std::vector<std::string>& table,
                                     std::string_view key,
                                     const std::function<void(const std::string&)>& handWord = {});
+// The same comparison of a file's bytes.
+VerifyResult verifyPackedBytes(std::string_view bytes, const std::vector<std::string>& table, std::string_view key,
+                               const std::function<void(const std::string&)>& handWord = {});
 
 } // namespace wordlists

@@ -38,6 +38,21 @@ TEST_F(FilesTest, FindFileIgnoresCaseButPrefersAnExactMatch)
     EXPECT_EQ(findFile(dir, "DATA.TXT"), dir / "Data.txt"); // first in byte order
 }
 
+TEST_F(FilesTest, FindFileAndLeftoverCleaningSeeAWholeLargeFolder)
+{
+    // More names than one read of the folder gives, the wanted ones last made.
+    for (int i = 0; i < 600; ++i)
+        put(dir / ("a rather long name of a file, number " + std::to_string(i) + ".txt"), "");
+    put(dir / "Zeta.Sco", "z");
+    put(dir / ".Zeta.Sco.~partial~Ab12Yz34", "half a write");
+    makeOld(dir / ".Zeta.Sco.~partial~Ab12Yz34", 10);
+    EXPECT_EQ(findFile(dir, "ZETA.SCO"), dir / "Zeta.Sco");
+    EXPECT_EQ(findFile(dir, "A RATHER LONG NAME OF A FILE, NUMBER 0.TXT"), dir / "a rather long name of a file, number 0.txt");
+    EXPECT_EQ(removeWriteLeftovers(dir / "zeta.sco"), 1);
+    EXPECT_FALSE(fs::exists(dir / ".Zeta.Sco.~partial~Ab12Yz34"));
+    EXPECT_EQ(names().size(), 601u);
+}
+
 TEST_F(FilesTest, ResolvePathWalksEachComponentAndAcceptsBackslashes)
 {
     fs::create_directories(dir / "Maps" / "Old");
@@ -768,6 +783,20 @@ TEST_F(FilesTest, KeepDamagedFileMovesItAsideWithoutReplacingAnEarlierCopy)
     EXPECT_EQ(get(dir / "scores.sco.damaged"), "first");
     EXPECT_EQ(get(dir / "scores.sco.damaged.2"), "second");
     EXPECT_EQ(get(dir / "scores.sco.damaged.3"), "third");
+}
+
+TEST_F(FilesTest, KeepDamagedFileClearsTheMarkOfTheFileItMovedNotOfAnotherSpelling)
+{
+    put(dir / "Scores.sco", "garbage");
+    put(dir / "scores.sco", "another spelling");
+    markDamaged(dir / "Scores.sco");
+    ASSERT_EQ(keepDamagedFile(dir / "Scores.sco"), dir / "Scores.sco.damaged");
+    // Once the other spelling is gone too, the name is free: a new file
+    // written there is not refused for the one set aside.
+    fs::remove(dir / "scores.sco");
+    EXPECT_FALSE(isMarkedDamaged(dir / "Scores.sco"));
+    EXPECT_TRUE(writeAtomic(dir / "Scores.sco", "fresh"));
+    EXPECT_EQ(get(dir / "Scores.sco"), "fresh");
 }
 
 TEST_F(FilesTest, KeepDamagedFileLeavesWhatIsNoRegularFile)

@@ -661,6 +661,14 @@ TEST(Case, AsciiAndWindows1252Letters)
     EXPECT_TRUE(equalsNoCase("\xC3\x84pfel", "\xC3\xA4PFEL"));        // Äpfel
     EXPECT_TRUE(equalsNoCase("\xC5\x92uvre", "\xC5\x93UVRE"));        // Œuvre
     EXPECT_FALSE(equalsNoCase("Stra\xC3\x9F" "e", "STRASSE"));        // ß has no capital here
+    // A byte that is not UTF-8 stands for its Latin-1 letter, one character
+    // against a two-byte one; lengths count in characters.
+    EXPECT_EQ(compareNoCase("caf\xE9", "CAF\xC3\x89"), 0);
+    EXPECT_LT(compareNoCase("\xE9", "\xC3\x89x"), 0);
+    EXPECT_GT(compareNoCase("\xC3\xA9x", "\xC9"), 0);
+    EXPECT_LT(compareNoCase("\xC3\xA9", "\xC3\xAA"), 0);
+    EXPECT_EQ(compareNoCase("", ""), 0);
+    EXPECT_LT(compareNoCase("", "\xFF"), 0);
     EXPECT_EQ(toUpper("stra\xC3\x9F" "e \xC3\xBF \xC5\xA1 \xC5\xBE"), // straße ÿ š ž
               "STRA\xC3\x9F" "E \xC5\xB8 \xC5\xA0 \xC5\xBD");
     EXPECT_EQ(toLower("\xC3\x80\xC3\x89\xC3\x8E \xC5\xBD \xC3\x97"), // ÀÉÎ Ž ×

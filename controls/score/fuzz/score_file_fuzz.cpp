@@ -1,7 +1,10 @@
-// Fuzz entry point of the score file: the bytes stand as "scores.sco" and the
-// panel's operations run on it. A damaged file must be refused untouched and
-// its whole records restored into a fresh file; a whole one takes a win for
-// a game and reads back with that win and every other slot as it was.
+// Fuzz entry point of the score file: the panel's operations run on the
+// bytes as they run on "scores.sco" under its lock. A damaged file must be
+// refused untouched, on disk, and its whole records restored into a fresh
+// file; a whole one takes a win for a game (its record added first when it
+// has none) and reads back with that win and every other slot as it was.
+// One operation of a whole file also runs on disk, and must write what the
+// same operation gives in memory.
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/files.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
@@ -32,21 +35,21 @@ std::size_t slotCount(const std::string& bytes) { return (bytes.size() + kScoreS
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path path = fuzzing::scratchFolder() / "scores.sco";
-    FUZZ_CHECK(platform::writeAtomic(path, bytes));
     const std::string key(ScrambleKeys::kDefaultScoreKey);
-    ScoreRecordFile file(path, key);
     const ScoreFileCheck whole = checkScoreFile(bytes, key);
 
     // The game: the first whole record's, so that an existing record is updated.
     std::string name = "FUZZ";
     if (!whole.wholeSlots.empty()) name = platform::fromCp1252(whole.wholeSlots.front().substr(2, kScoreKeyLength));
-    ScoreCounters before;
-    std::string lookupName = name;
-    const ScoreStatus found = file.LookupRecord(lookupName, before);
+    const std::string key16 = scoreKeyOf(name);
 
     if (!whole.problem.empty()) {
-        FUZZ_CHECK(found == ScoreStatus::Damaged && file.problem() == whole.problem);
+        // Damage is what the file handling answers for: the whole run on disk.
+        const fs::path path = fuzzing::scratchFile("scores.sco", bytes);
+        ScoreRecordFile file(path, key);
+        ScoreCounters before;
+        std::string lookupName = name;
+        FUZZ_CHECK(file.LookupRecord(lookupName, before) == ScoreStatus::Damaged && file.problem() == whole.problem);
         std::string again = name;
         FUZZ_CHECK(file.UpdateRecord(again, ScoreOp::Won) == ScoreStatus::Damaged);
         FUZZ_CHECK(platform::readBytes(path) == bytes);
@@ -64,26 +67,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    FUZZ_CHECK(found == ScoreStatus::Ok || found == ScoreStatus::NotFound);
-    if (found == ScoreStatus::NotFound) before = ScoreCounters{};
-    std::string added = name;
-    FUZZ_CHECK(file.AddRecord(added) == ScoreStatus::Ok);
-    std::string won = name;
-    FUZZ_CHECK(file.UpdateRecord(won, ScoreOp::Won) == ScoreStatus::Ok);
-    ScoreCounters after;
-    std::string reread = name;
-    FUZZ_CHECK(file.LookupRecord(reread, after) == ScoreStatus::Ok);
+    // The operations as they edit the file's bytes under the lock.
+    const std::optional<ScoreCounters> found = lookupScoreRecord(bytes, key16, key);
+    const ScoreCounters before = found.value_or(ScoreCounters{});
+    const std::optional<std::string> added = addScoreRecord(bytes, key16, key);
+    FUZZ_CHECK(added.has_value() == !found.has_value());
+    const std::string withRecord = added.value_or(bytes);
+    FUZZ_CHECK(checkScoreFile(withRecord, key).problem.empty());
+    const std::optional<std::string> won = updateScoreRecord(withRecord, key16, ScoreOp::Won, key);
+    FUZZ_CHECK(won.has_value());
+    const std::optional<ScoreCounters> after = lookupScoreRecord(*won, key16, key);
+    FUZZ_CHECK(after.has_value());
     ScoreCounters want = before;
     for (std::size_t i : {0, 1, 4, 5}) want.values[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(want.values[i]) + 1u);
-    FUZZ_CHECK(after == want);
+    FUZZ_CHECK(*after == want);
 
     // Only the game's slot changed, or one was added after the others.
-    const auto now = platform::readBytes(path);
-    FUZZ_CHECK(now.has_value() && checkScoreFile(*now, key).problem.empty());
-    const std::size_t oldSlots = slotCount(bytes), newSlots = slotCount(*now);
-    FUZZ_CHECK(newSlots == oldSlots + (found == ScoreStatus::NotFound ? 1 : 0));
+    const std::string& now = *won;
+    FUZZ_CHECK(checkScoreFile(now, key).problem.empty());
+    const std::size_t oldSlots = slotCount(bytes), newSlots = slotCount(now);
+    FUZZ_CHECK(newSlots == oldSlots + (found ? 0 : 1));
     int changed = 0;
-    for (std::size_t i = 0; i < oldSlots; ++i) changed += slotAt(bytes, i) == slotAt(*now, i) ? 0 : 1;
-    FUZZ_CHECK(changed == (found == ScoreStatus::NotFound ? 0 : 1));
+    for (std::size_t i = 0; i < oldSlots; ++i) changed += slotAt(bytes, i) == slotAt(now, i) ? 0 : 1;
+    FUZZ_CHECK(changed == (found ? 1 : 0));
+
+    // The same edit through the file, under its lock and rewritten whole:
+    // the game's win where it has a record, else its new record.
+    const fs::path path = fuzzing::scratchFile("scores.sco", bytes);
+    ScoreRecordFile file(path, key);
+    std::string opName = name;
+    if (found) {
+        FUZZ_CHECK(file.UpdateRecord(opName, ScoreOp::Won) == ScoreStatus::Ok);
+        FUZZ_CHECK(platform::readBytes(path) == now);
+    } else {
+        FUZZ_CHECK(file.AddRecord(opName) == ScoreStatus::Ok);
+        FUZZ_CHECK(platform::readBytes(path) == withRecord);
+    }
+    // The file stays: the next input's bytes replace it in place.
     return 0;
 }

@@ -58,25 +58,34 @@ std::optional<double> realNumber(std::string_view text)
 
 } // namespace
 
-TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultTurns_(defaultTurns)
+namespace {
+
+TopTenTable::Entries defaultRowsOf(const std::array<int, 10>& defaultTurns)
+{
+    TopTenTable::Entries rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        char turns[8];
+        std::snprintf(turns, sizeof turns, "%03d", defaultTurns[i]);
+        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
+    }
+    return rows;
+}
+
+} // namespace
+
+TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultRows_(defaultRowsOf(defaultTurns))
 {
     putDefaults();
 }
 
 TopTenTable::Entries TopTenTable::defaults() const
 {
-    Entries rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        char turns[8];
-        std::snprintf(turns, sizeof turns, "%03d", defaultTurns_[i]);
-        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
-    }
-    return rows;
+    return defaultRows_;
 }
 
 void TopTenTable::putDefaults()
 {
-    entries_ = defaults();
+    entries_ = defaultRows_;
 }
 
 platform::CheckedNumber<int> TopTenTable::checkedTurns(std::string_view entry)
@@ -106,12 +115,26 @@ namespace {
 // are Windows-1252 bytes, so they are compared as the letters they stand for.
 void sortEntries(std::vector<std::string>& all)
 {
-    std::stable_sort(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
-        const int ta = TopTenTable::turnsOf(a), tb = TopTenTable::turnsOf(b);
-        if (ta != tb)
-            return ta < tb;
-        return platform::compareNoCase(platform::fromCp1252(a), platform::fromCp1252(b)) < 0;
+    // Each entry's turns and letters worked out once, not at every comparison.
+    struct Keyed {
+        int turns;
+        std::string letters;
+        std::string* entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(all.size());
+    for (std::string& e : all)
+        keyed.push_back({TopTenTable::turnsOf(e), platform::fromCp1252(e), &e});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.turns != b.turns)
+            return a.turns < b.turns;
+        return platform::compareNoCase(a.letters, b.letters) < 0;
     });
+    std::vector<std::string> sorted;
+    sorted.reserve(all.size());
+    for (Keyed& k : keyed)
+        sorted.push_back(std::move(*k.entry));
+    all = std::move(sorted);
 }
 
 } // namespace
@@ -127,8 +150,7 @@ void TopTenTable::insert(int turns, std::string_view name)
 void TopTenTable::putDefaultsKeeping(const std::vector<std::string>& kept)
 {
     std::vector<std::string> all(kept);
-    const Entries defaultRows = defaults();
-    std::vector<std::string> rows(defaultRows.begin(), defaultRows.end());
+    std::vector<std::string> rows(defaultRows_.begin(), defaultRows_.end());
     for (const std::string& k : kept) // a kept default row stands once
         if (auto same = std::find(rows.begin(), rows.end(), k); same != rows.end())
             rows.erase(same);
@@ -140,26 +162,44 @@ void TopTenTable::putDefaultsKeeping(const std::vector<std::string>& kept)
 std::string SummedScoreFile::format(const TopTenTable& table, const TableSettings& s) const
 {
     std::string out;
-    for (const std::string& e : table.entries())
-        out += scrambleSummedLine(e, key_) + "\r\n";
-    out += platform::formatNumber(s.cardSizeFactor, "00.000") + "\r\n";
-    out += platform::numberText(s.speed) + " \r\n";
-    out += padRight(platform::numberText(s.background) + " ", 14) + platform::numberText(s.backDesign) + " \r\n";
-    out += std::string(s.autoMove ? "Y" : "N") + "\r\n";
+    out.reserve(512);
+    for (const std::string& e : table.entries()) {
+        out += scrambleSummedLine(e, key_);
+        out += "\r\n";
+    }
+    out += platform::formatNumber(s.cardSizeFactor, "00.000");
+    out += "\r\n";
+    out += platform::numberText(s.speed);
+    out += " \r\n";
+    out += padRight(platform::numberText(s.background) + " ", 14);
+    out += platform::numberText(s.backDesign);
+    out += " \r\n";
+    out += s.autoMove ? "Y\r\n" : "N\r\n";
     return out;
 }
 
-bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings, std::string* why) const
-{
-    // Lines split on raw bytes: the scrambled lines are plain hex, the names
-    // inside them stay single-byte text.
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+namespace {
 
+// The first ten lines of a file unscrambled, each once: the parse and the
+// search for whole entries both look at them.
+using Unscrambled = std::vector<std::optional<std::string>>;
+Unscrambled unscrambleEntries(const std::vector<std::string>& lines, std::string_view key)
+{
+    Unscrambled out;
+    out.reserve(std::min<std::size_t>(lines.size(), 10));
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
+        out.push_back(unscrambleSummedLine(lines[i], key));
+    return out;
+}
+
+bool parseLines(const std::vector<std::string>& lines, const Unscrambled& unscrambled, TopTenTable& table,
+                TableSettings& settings, std::string* why)
+{
     if (lines.size() < 10)
         return false;
     TopTenTable::Entries entries;
     for (std::size_t i = 0; i < 10; ++i) {
-        std::optional<std::string> e = unscrambleSummedLine(lines[i], key_);
+        const std::optional<std::string>& e = unscrambled[i];
         if (!e)
             return false;
         if (const platform::CheckedNumber<int> turns = TopTenTable::checkedTurns(*e); !turns) {
@@ -204,14 +244,28 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
     return true;
 }
 
-std::vector<std::string> SummedScoreFile::wholeEntries(std::string_view bytes) const
+std::vector<std::string> wholeEntriesOf(const Unscrambled& unscrambled)
 {
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
-        if (std::optional<std::string> e = unscrambleSummedLine(lines[i], key_); e && platform::wholeNumber(e->substr(0, 3), 3) && TopTenTable::checkedTurns(*e))
+    for (const std::optional<std::string>& e : unscrambled)
+        if (e && platform::wholeNumber(e->substr(0, 3), 3) && TopTenTable::checkedTurns(*e))
             out.push_back(*e);
     return out;
+}
+
+} // namespace
+
+bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings, std::string* why) const
+{
+    // Lines split on raw bytes: the scrambled lines are plain hex, the names
+    // inside them stay single-byte text.
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    return parseLines(lines, unscrambleEntries(lines, key_), table, settings, why);
+}
+
+std::vector<std::string> SummedScoreFile::wholeEntries(std::string_view bytes) const
+{
+    return wholeEntriesOf(unscrambleEntries(platform::splitRawLines(bytes), key_));
 }
 
 std::filesystem::path SummedScoreFile::resolvedPath() const
@@ -231,21 +285,32 @@ SummedScoreRead SummedScoreFile::load(TopTenTable& table, TableSettings& setting
     SummedScoreRead out;
     if (read.missing())
         return out;
-    out.state = SummedScoreRead::Damaged;
     if (read.inTheWay()) {
+        out.state = SummedScoreRead::Damaged;
         out.reason = read.reason;
         return out;
     }
+    out = loadBytes(read.bytes, table, settings);
+    if (out.state == SummedScoreRead::Damaged)
+        file.damaged();
+    return out;
+}
+
+SummedScoreRead SummedScoreFile::loadBytes(std::string_view bytes, TopTenTable& table, TableSettings& settings) const
+{
+    SummedScoreRead out;
     std::string why;
-    if (parse(read.bytes, table, settings, &why)) {
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    const Unscrambled unscrambled = unscrambleEntries(lines, key_);
+    if (parseLines(lines, unscrambled, table, settings, &why)) {
         out.state = SummedScoreRead::Whole;
         return out;
     }
-    file.damaged();
-    out.kept = wholeEntries(read.bytes);
-    out.reason = !why.empty()         ? why
-                 : read.bytes.empty() ? std::string("it is empty")
-                 : out.kept.empty()   ? std::string("it holds no whole score")
+    out.state = SummedScoreRead::Damaged;
+    out.kept = wholeEntriesOf(unscrambled);
+    out.reason = !why.empty()       ? why
+                 : bytes.empty()     ? std::string("it is empty")
+                 : out.kept.empty() ? std::string("it holds no whole score")
                                     : "only " + std::to_string(out.kept.size()) + " of its 10 scores are whole";
     return out;
 }

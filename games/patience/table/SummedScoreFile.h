@@ -73,7 +73,7 @@ public:
     static std::string makeEntry(int turns, std::string_view name);
 
 private:
-    std::array<int, 10> defaultTurns_;
+    Entries defaultRows_; // made once: every damaged read and new table starts from them
     Entries entries_;
 };
 
@@ -103,6 +103,8 @@ public:
     // The same read, saying what stands there; a file that is not whole is
     // marked damaged, so nothing is written over it until it is set aside.
     SummedScoreRead load(TopTenTable& table, TableSettings& settings) const;
+    // What load makes of the file's bytes once read (never Missing); marks nothing.
+    SummedScoreRead loadBytes(std::string_view bytes, TopTenTable& table, TableSettings& settings) const;
     // Writes the ten lines and the settings lines; says why when it could not.
     platform::WriteResult write(const TopTenTable& table, const TableSettings& settings) const;
     // The file as it is on disk (an existing spelling kept).

@@ -1,18 +1,17 @@
 // Fuzz entry point of the word list reader with the packed dictionary: the
-// bytes are read from a file as the programs read a level list, the table is
-// walked and searched, and a list the writer can pack is written back,
-// verified by the program's own read-back and loaded again whole.
+// bytes are parsed as the programs read a level list, the table is walked and
+// searched, and a list the writer can pack is packed into the bytes the
+// writer puts in the file, verified by the program's own read-back and loaded
+// again whole.
 #include "games/wordlists/PackedDictionary.h"
 #include "games/wordlists/WordTable.h"
 
 #include "controls/common/ScrambleKeys.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,8 +24,6 @@ void need(bool holds)
     if (!holds)
         __builtin_trap();
 }
-
-const std::filesystem::path& workFolder() { return fuzzing::scratchFolder(); }
 
 // Whether the writer's prefix code of every line is a byte that stands on a
 // line of its own (the format keeps words of up to a hundred-odd letters).
@@ -67,9 +64,8 @@ void checkTable(const std::vector<std::string>& words)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto file = workFolder() / "L1Ascii.txt";
-    need(bool(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size))));
-    const auto read = wordlists::readWordList(file, kKey);
+    // The bytes go through the same parse the file's reader hands them to.
+    const auto read = wordlists::readWordListBytes(std::string_view(reinterpret_cast<const char*>(data), size), kKey);
     if (!read.ok()) {
         need(read.words.empty());
         return 0;
@@ -79,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.words.empty() || !packable(read.words))
         return 0;
 
-    const auto packed = workFolder() / "L1Packed.txt";
-    need(bool(wordlists::WritePackedDictionary(packed, read.words, kKey)));
+    // The bytes the writer puts in the file, checked by its read-back.
+    const std::string packed = wordlists::packedBytes(read.words, kKey, wordlists::stampNow());
     std::size_t handed = 0;
-    const auto verified = wordlists::VerifyPackedDictionary(packed, read.words, kKey,
-                                                            [&](const std::string&) { ++handed; });
+    const auto verified = wordlists::verifyPackedBytes(packed, read.words, kKey,
+                                                       [&](const std::string&) { ++handed; });
     need(verified.kind == wordlists::VerifyResult::Kind::Matched && handed == read.words.size());
-    const auto back = wordlists::readWordList(packed, kKey);
+    const auto back = wordlists::readWordListBytes(packed, kKey);
     need(back.ok() && back.packed && back.words == read.words);
     return 0;
 }

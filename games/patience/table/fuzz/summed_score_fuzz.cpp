@@ -1,9 +1,10 @@
 // Fuzz entry point of the building patiences' top-ten file ("Vodid.Sco",
-// "Rivide.Sco"), read from a file as the top-ten keeper reads it at start-up.
+// "Rivide.Sco"), parsed as the top-ten keeper parses it at start-up.
 // A whole file gives its table and settings; a damaged one gives its reason
-// and its whole scores, is never written over before it is set aside, and
-// its scores go into the default rows. The table is then used (a completed
-// game that beats entry 10 is admitted), written back, and read back whole.
+// and its whole scores, reads the same from disk, is never written over
+// before it is set aside, and its scores go into the default rows. The table
+// is then used (a completed game that beats entry 10 is admitted), written
+// back into the writer's bytes, and read back whole.
 #include "games/patience/table/CardGeometry.h"
 #include "games/patience/table/SummedScoreFile.h"
 #include "games/patience/table/fuzz/fuzz_support.h"
@@ -47,25 +48,38 @@ bool inRange(const TableSettings& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path path =
-        fuzzing::scratchFile("Vodid.Sco", std::string_view(reinterpret_cast<const char*>(data), size));
-    const SummedScoreFile file(path);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The keeper reads the file's bytes and hands them to this parse.
+    const SummedScoreFile file(fuzzing::scratchFolder() / "Vodid.Sco");
     TopTenTable table(kDefaultTurns);
     TableSettings settings;
-    const SummedScoreRead read = file.load(table, settings);
+    const SummedScoreRead read = file.loadBytes(bytes, table, settings);
     FUZZ_CHECK(read.state != SummedScoreRead::Missing);
     FUZZ_CHECK(inRange(settings));
     if (read.state == SummedScoreRead::Damaged) {
         FUZZ_CHECK(!read.reason.empty() && read.kept.size() <= 10);
-        FUZZ_CHECK(table.entries() == TopTenTable(kDefaultTurns).entries());
-        FUZZ_CHECK(!file.write(table, settings)); // never over a damaged file not set aside
+        static const TopTenTable::Entries defaults = TopTenTable(kDefaultTurns).entries();
+        FUZZ_CHECK(table.entries() == defaults);
+        // What the file handling adds for a damaged file, on one file: read
+        // from disk it says the same, and it is never written over before it
+        // is set aside.
+        const fs::path path = fuzzing::scratchFile("Vodid.Sco", bytes);
+        TopTenTable fromDisk(kDefaultTurns);
+        TableSettings diskSettings;
+        const SummedScoreRead onDisk = file.load(fromDisk, diskSettings);
+        FUZZ_CHECK(onDisk.state == SummedScoreRead::Damaged && onDisk.reason == read.reason &&
+                   onDisk.kept == read.kept);
+        FUZZ_CHECK(fromDisk.entries() == table.entries() && inRange(diskSettings));
+        FUZZ_CHECK(!file.write(table, settings));
+        const std::optional<fs::path> aside = platform::keepDamagedFile(path);
+        FUZZ_CHECK(aside.has_value());
+        fs::remove(*aside);
+        // Set aside, it no longer stands in the way of the write-back.
+        FUZZ_CHECK(!platform::isMarkedDamaged(path));
         table.putDefaultsKeeping(read.kept);
         FUZZ_CHECK(sorted(table));
         for (const std::string& kept : read.kept)
             FUZZ_CHECK(TopTenTable::checkedTurns(kept).value.has_value());
-        const std::optional<fs::path> aside = platform::keepDamagedFile(path);
-        FUZZ_CHECK(aside.has_value());
-        fs::remove(*aside);
     }
     for (const std::string& e : table.entries())
         FUZZ_CHECK(TopTenTable::checkedTurns(e).value.has_value());
@@ -82,16 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::count(table.entries().begin(), table.entries().end(), TopTenTable::makeEntry(tenth - 1, "Fuzzed")) >= 1);
     }
 
-    FUZZ_CHECK(static_cast<bool>(file.write(table, settings)));
+    // Written back as the writer words it, and read back whole.
+    const std::string written = file.format(table, settings);
     TopTenTable back(kDefaultTurns);
     back.setEntries({});
     TableSettings got;
-    FUZZ_CHECK(file.load(back, got).state == SummedScoreRead::Whole);
+    FUZZ_CHECK(file.loadBytes(written, back, got).state == SummedScoreRead::Whole);
     FUZZ_CHECK(back.entries() == table.entries());
     // The factor is written to three places.
     FUZZ_CHECK(std::fabs(got.cardSizeFactor - settings.cardSizeFactor) <= 0.0005 + 1e-12);
     FUZZ_CHECK(got.speed == settings.speed && got.background == settings.background &&
           got.backDesign == settings.backDesign && got.autoMove == settings.autoMove);
-    fs::remove(path);
     return 0;
 }
