@@ -113,6 +113,8 @@ public:
     // grid's edge, and its length.
     std::pair<std::string, int> readSlotPattern(int r, int c, Direction dir) const;
     bool anyOpenCellEmpty() const;
+    // Row r's cells from column 1; empty outside the grid.
+    std::string rowText(int r) const;
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,
     // ". " and 35 underscores; as many lines as the longer direction needs.
@@ -121,9 +123,17 @@ public:
     // One number per cell of -2..54, for tables keyed by cell.
     static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
 
+    // Change whenever any cell changes (content) or whenever which cells are
+    // black, or the size, changes (layout). No two different grids share a
+    // stamp, so a result remembered with a stamp holds while it stands.
+    std::uint64_t contentStamp() const { return contentStamp_; }
+    std::uint64_t layoutStamp() const { return layoutStamp_; }
+
 private:
     void clearSlots();
-    void findCrossings();
+    void clearNumbers();
+    void findCrossings(const std::vector<Slot>& slots);
+    void newLayout();
 
     int n_ = 15;
     std::vector<char> cells_;
@@ -136,6 +146,15 @@ private:
     // a load and its check number the same slots again.
     std::vector<Slot> numbered_;
     int numberedSize_ = -1;
+    // Whether clue_ holds the numbers of numbered_ (a load or a clearing of
+    // letters takes them away), and the largest size whose numbers clue_ may
+    // still hold.
+    bool numbersCurrent_ = false;
+    int numbersExtent_ = 0;
+    // The working lists of findCrossings(), kept for their room.
+    std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
+    std::uint64_t contentStamp_ = 0;
+    std::uint64_t layoutStamp_ = 0;
 };
 
 } // namespace crossword

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -85,7 +86,10 @@ void checkOverview(const crossword::Engine& e)
     const int n = e.grid().size();
     const double side = 430.0 * n + 155;
     const int pixels = static_cast<int>(side / crossword::kCellPitch * kPixelsPerCell) + 1;
-    QImage picture(pixels, pixels, QImage::Format_RGB32);
+    // One picture per size, made white again for each drawing: a picture
+    // made afresh costs its pages every time.
+    static std::map<int, QImage>& pictures = *new std::map<int, QImage>;
+    QImage& picture = pictures.try_emplace(pixels, pixels, pixels, QImage::Format_RGB32).first->second;
     picture.fill(Qt::white);
     platform::ImageCanvas canvas(picture);
     {
