@@ -480,17 +480,19 @@ const std::vector<Slot>& Engine::layoutSlots()
     if (layoutSlotsStamp_ == grid_.layoutStamp())
         return layoutSlots_;
     layoutSlots_.clear();
+    const int n = grid_.size();
+    auto at = [&](int r, int c) { return grid_.row(r)[static_cast<std::size_t>(c - 1)]; };
     for (int pass = 0; pass < 2; ++pass) {
         const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
-        for (int line = 1; line <= grid_.size(); ++line) {
+        for (int line = 1; line <= n; ++line) {
             int start = 0;
-            for (int k = 1; k <= grid_.size() + 1; ++k) {
-                const bool open = k <= grid_.size() && (pass == 0 ? grid_.cell(line, k) : grid_.cell(k, line)) != kBlackMark;
+            for (int k = 1; k <= n + 1; ++k) {
+                const bool open = k <= n && (pass == 0 ? at(line, k) : at(k, line)) != kBlackMark;
                 if (open && start == 0)
                     start = k;
                 if (!open && start != 0) {
                     const int len = k - start;
-                    if (len >= 2 || len == grid_.size())
+                    if (len >= 2 || len == n)
                         layoutSlots_.push_back(pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line});
                     start = 0;
                 }

@@ -54,14 +54,18 @@ std::span<const int> GridCheck::chainAt(int code) const
 bool GridCheck::groupCells(const Progress& progress)
 {
     const int n = n_, w = width_;
-    // The check's own copy: letters count as open cells.
+    // The check's own copy: letters count as open cells, the margin as
+    // neither, and a cell once grouped joins the margin. Every neighbour of
+    // a grid cell lies in the copy.
     std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
-    for (int r = 1; r <= n; ++r)
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = grid_.row(r);
         for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = grid_.cell(r, c) == kBlackMark ? '.' : ' ';
-    std::vector<char> taken(static_cast<std::size_t>(w * w), 0);
-    members_.clear();
-    members_.reserve(static_cast<std::size_t>(n * n));
+            check[static_cast<std::size_t>(r * w + c)] = row[static_cast<std::size_t>(c - 1)] == kBlackMark ? '.' : ' ';
+    }
+    // Every chain grows at the end of one list of members.
+    members_.assign(static_cast<std::size_t>(n * n), 0);
+    std::size_t count = 0;
     const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
 
     for (const char marker : {'.', ' '}) {
@@ -76,23 +80,20 @@ bool GridCheck::groupCells(const Progress& progress)
                         return false;
                 }
                 const int code = r * w + c;
-                if (check[static_cast<std::size_t>(code)] != marker || taken[static_cast<std::size_t>(code)])
+                if (check[static_cast<std::size_t>(code)] != marker)
                     continue;
-                // Every chain grows at the end of one list of members.
-                const std::size_t first = members_.size();
-                members_.push_back(code);
-                taken[static_cast<std::size_t>(code)] = 1;
-                for (std::size_t i = first; i < members_.size(); ++i)
+                const std::size_t first = count;
+                members_[count++] = code;
+                check[static_cast<std::size_t>(code)] = '\0';
+                for (std::size_t i = first; i < count; ++i)
                     for (int step : around) {
                         const int next = members_[i] + step;
-                        if (next < 0 || next >= w * w || check[static_cast<std::size_t>(next)] != marker ||
-                            taken[static_cast<std::size_t>(next)])
+                        if (check[static_cast<std::size_t>(next)] != marker)
                             continue;
-                        taken[static_cast<std::size_t>(next)] = 1;
-                        members_.push_back(next);
+                        check[static_cast<std::size_t>(next)] = '\0';
+                        members_[count++] = next;
                     }
-                chainAt_[static_cast<std::size_t>(code)] = {static_cast<int>(first),
-                                                            static_cast<int>(members_.size() - first)};
+                chainAt_[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
             }
     }
     return true;

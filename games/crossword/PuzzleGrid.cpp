@@ -50,13 +50,6 @@ void PuzzleGrid::newLayout()
     contentStamp_ = freshStamp();
 }
 
-char PuzzleGrid::cell(int r, int c) const
-{
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return kBlackMark;
-    return cells_[static_cast<std::size_t>(index(r, c))];
-}
-
 void PuzzleGrid::setCell(int r, int c, char ch)
 {
     if (r < -2 || r > 54 || c < -2 || c > 54)
@@ -194,43 +187,52 @@ void PuzzleGrid::findCrossings(const std::vector<Slot>& slots)
     // Which numbered slots hold each cell, in that order: one flat list
     // indexed by cell, as the grid is renumbered on every load and check and
     // a list per cell cost more than the numbering. The lists are kept from
-    // one numbering to the next.
-    constexpr std::size_t kCells = 52 * 52;
-    std::vector<int>& first = crossFirst_;
-    first.assign(kCells + 1, 0);
+    // one numbering to the next, and cover the grid and its edge alone when
+    // every slot keeps inside it.
+    int w = n_ + 2;
     for (const int self : order)
         for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
-            ++first[static_cast<std::size_t>(x.row * 52 + x.col) + 1];
-    for (std::size_t k = 0; k < kCells; ++k)
+            if (x.row < 0 || x.row >= w || x.col < 0 || x.col >= w)
+                w = 52;
+    const auto cells = static_cast<std::size_t>(w * w);
+    auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
+    std::vector<int>& first = crossFirst_;
+    first.assign(cells + 1, 0);
+    for (const int self : order)
+        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
+            ++first[at(x) + 1];
+    for (std::size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
     std::vector<int>& holders = crossHolders_;
-    holders.resize(static_cast<std::size_t>(first[kCells]));
+    holders.resize(static_cast<std::size_t>(first[cells]));
     std::vector<int>& filled = crossFilled_;
     filled.assign(first.begin(), first.end() - 1);
     for (const int self : order)
         for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
-            holders[static_cast<std::size_t>(filled[static_cast<std::size_t>(x.row * 52 + x.col)]++)] = self;
+            holders[static_cast<std::size_t>(filled[at(x)]++)] = self;
     for (const int self : order) {
-        const auto& cells = slotCells_[static_cast<std::size_t>(self)];
+        const auto& own = slotCells_[static_cast<std::size_t>(self)];
         auto& out = crossCells_[static_cast<std::size_t>(self)];
-        for (const Cell& p : cells) {
-            const auto at = static_cast<std::size_t>(p.row * 52 + p.col);
-            for (int h = first[at]; h < first[at + 1]; ++h) {
-                const int other = holders[static_cast<std::size_t>(h)];
-                if (other == self)
-                    continue;
-                const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                out.insert(out.end(), t.begin(), t.end());
+        // Sized first: growing as it goes costs more than a second look.
+        std::size_t size = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Cell& p : own) {
+                const std::size_t here = at(p);
+                for (int h = first[here]; h < first[here + 1]; ++h) {
+                    const int other = holders[static_cast<std::size_t>(h)];
+                    if (other == self)
+                        continue;
+                    const auto& t = slotCells_[static_cast<std::size_t>(other)];
+                    if (pass == 0)
+                        size += t.size();
+                    else
+                        out.insert(out.end(), t.begin(), t.end());
+                }
             }
+            if (pass == 0)
+                out.reserve(out.size() + size);
         }
     }
-}
-
-std::string PuzzleGrid::rowText(int r) const
-{
-    if (r < 1 || r > n_)
-        return {};
-    return std::string(cells_.begin() + index(r, 1), cells_.begin() + index(r, 1) + n_);
 }
 
 const std::vector<Cell>& PuzzleGrid::slotCells(int r, int c, int dir) const
@@ -269,6 +271,17 @@ std::string PuzzleGrid::slotWord(int r, int c, int dir) const
 
 std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
 {
+    const bool down = dir == Direction::Down;
+    if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
+        // Inside the grid the cells are read in place.
+        std::string m(static_cast<std::size_t>(len), '?');
+        const auto first = static_cast<std::size_t>(index(r, c));
+        const auto step = static_cast<std::size_t>(down ? index(r + 1, c) - index(r, c) : 1);
+        for (std::size_t k = 0; k < m.size(); ++k)
+            if (const char ch = cells_[first + k * step]; ch != kEmptyMark)
+                m[k] = ch;
+        return m;
+    }
     std::string m;
     for (int k = 0; k < len; ++k) {
         const char ch = dir == Direction::Down ? cell(r + k, c) : cell(r, c + k);

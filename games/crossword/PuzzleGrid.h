@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,12 @@ public:
 
     int size() const { return n_; }
     // Any row and column in -2..54; farther out reads black.
-    char cell(int r, int c) const;
+    char cell(int r, int c) const
+    {
+        if (r < -2 || r > 54 || c < -2 || c > 54)
+            return kBlackMark;
+        return cells_[static_cast<std::size_t>(index(r, c))];
+    }
     // Ignored outside -2..54.
     void setCell(int r, int c, char ch);
     Colour shade(int r, int c) const;
@@ -114,7 +120,13 @@ public:
     std::pair<std::string, int> readSlotPattern(int r, int c, Direction dir) const;
     bool anyOpenCellEmpty() const;
     // Row r's cells from column 1; empty outside the grid.
-    std::string rowText(int r) const;
+    std::string rowText(int r) const { return std::string(row(r)); }
+    std::string_view row(int r) const
+    {
+        if (r < 1 || r > n_)
+            return {};
+        return {cells_.data() + index(r, 1), static_cast<std::size_t>(n_)};
+    }
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,
     // ". " and 35 underscores; as many lines as the longer direction needs.

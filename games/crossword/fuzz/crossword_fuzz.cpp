@@ -45,10 +45,11 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
     const int n = e.grid().size();
     need(n == static_cast<int>(read.rows.size()));
     int blacks = 0, number = 0, clues = 0;
-    for (int r = 1; r <= n; ++r)
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = e.grid().row(r);
+        need(row == read.rows[static_cast<std::size_t>(r - 1)]);
         for (int c = 1; c <= n; ++c) {
-            const char ch = e.grid().cell(r, c);
-            need(ch == read.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            const char ch = row[static_cast<std::size_t>(c - 1)];
             blacks += ch == crossword::kBlackMark ? 1 : 0;
             int starts = 0;
             for (int d = 0; d < 2; ++d) {
@@ -72,6 +73,7 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             else
                 need(e.grid().clueNumber(r, c).empty());
         }
+    }
     need(e.blackCount() == blacks);
     need(e.grid().clueTotal() == clues);
     const int level = e.difficultyLevel();
@@ -142,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // pattern drawn and checked once is not drawn again (the fuzzer's
     // inputs often differ in the title or a letter alone).
     std::string pattern;
+    pattern.reserve(n * n + 2);
     for (const auto& row : read.rows)
         for (const char ch : row)
             pattern += ch == crossword::kBlackMark ? 'b' : (ch == crossword::kEmptyMark || ch == '\0') ? 'o' : 'f';
