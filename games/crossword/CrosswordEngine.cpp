@@ -162,11 +162,15 @@ void Engine::clearSolverLists()
 
 void Engine::countBlackSquares()
 {
-    int count = 0;
-    for (int r = 1; r <= grid_.size(); ++r)
-        for (int c = 1; c <= grid_.size(); ++c)
-            if (grid_.cell(r, c) == kBlackMark)
-                ++count;
+    if (blacksStamp_ != grid_.layoutStamp()) {
+        blacksCounted_ = 0;
+        for (int r = 1; r <= grid_.size(); ++r)
+            for (int c = 1; c <= grid_.size(); ++c)
+                if (grid_.cell(r, c) == kBlackMark)
+                    ++blacksCounted_;
+        blacksStamp_ = grid_.layoutStamp();
+    }
+    const int count = blacksCounted_;
     blackCount_ = count;
     blackText_ = std::to_string(count);
     percentText_ = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
@@ -471,27 +475,46 @@ void Engine::placePatternBlacks()
 
 // ---- slots ----------------------------------------------------------------------------------
 
-void Engine::slotList(int threshold)
+const std::vector<Slot>& Engine::layoutSlots()
 {
-    lists_.slotLines.clear();
+    if (layoutSlotsStamp_ == grid_.layoutStamp())
+        return layoutSlots_;
+    layoutSlots_.clear();
+    const int n = grid_.size();
+    auto at = [&](int r, int c) { return grid_.row(r)[static_cast<std::size_t>(c - 1)]; };
     for (int pass = 0; pass < 2; ++pass) {
         const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
-        for (int line = 1; line <= grid_.size(); ++line) {
+        for (int line = 1; line <= n; ++line) {
             int start = 0;
-            for (int k = 1; k <= grid_.size() + 1; ++k) {
-                const bool open = k <= grid_.size() && (pass == 0 ? grid_.cell(line, k) : grid_.cell(k, line)) != kBlackMark;
+            for (int k = 1; k <= n + 1; ++k) {
+                const bool open = k <= n && (pass == 0 ? at(line, k) : at(k, line)) != kBlackMark;
                 if (open && start == 0)
                     start = k;
                 if (!open && start != 0) {
                     const int len = k - start;
-                    if (len >= threshold || len == grid_.size())
-                        lists_.slotLines.push_back({pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line}, {}});
+                    if (len >= 2 || len == n)
+                        layoutSlots_.push_back(pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line});
                     start = 0;
                 }
             }
         }
     }
-    std::sort(lists_.slotLines.begin(), lists_.slotLines.end());
+    std::sort(layoutSlots_.begin(), layoutSlots_.end());
+    layoutSlotsStamp_ = grid_.layoutStamp();
+    return layoutSlots_;
+}
+
+void Engine::slotList(int threshold)
+{
+    // The runs depend on the black squares alone, which a load and its check
+    // ask about several times over; every line's pattern is empty, so the
+    // runs sort as their slots do.
+    const std::vector<Slot>& slots = layoutSlots();
+    lists_.slotLines.clear();
+    lists_.slotLines.reserve(slots.size());
+    for (const Slot& slot : slots)
+        if (slot.length >= threshold || slot.length == grid_.size())
+            lists_.slotLines.push_back({slot, {}});
 }
 
 void Engine::listAllSlots()
@@ -504,14 +527,17 @@ void Engine::listAllSlots()
 
 void Engine::listOpenSlots()
 {
-    slotList(2);
-    std::vector<SlotLine> open;
-    for (const SlotLine& e : lists_.slotLines) {
-        std::string m = grid_.mask(e.slot);
-        if (m.find('?') != std::string::npos)
-            open.push_back({e.slot, std::move(m)});
+    // A load and its check ask again of cells that have not changed.
+    if (openSlotsStamp_ != grid_.contentStamp()) {
+        openSlots_.clear();
+        for (const Slot& slot : layoutSlots()) {
+            std::string m = grid_.mask(slot);
+            if (m.find('?') != std::string::npos)
+                openSlots_.push_back({slot, std::move(m)});
+        }
+        openSlotsStamp_ = grid_.contentStamp();
     }
-    lists_.slotLines = std::move(open);
+    lists_.slotLines = openSlots_;
 }
 
 void Engine::refreshOpenSlots()
@@ -528,6 +554,7 @@ void Engine::numberClues()
 {
     slotList(3);
     std::vector<Slot> slots;
+    slots.reserve(lists_.slotLines.size());
     for (const SlotLine& e : lists_.slotLines)
         slots.push_back(e.slot);
     const int total = grid_.number(slots);

@@ -263,6 +263,8 @@ private:
     void layoutOpening();
     void layoutClosing(bool showDifficulty);
     void slotList(int threshold);
+    // Every run of two cells or more (or the grid's width), sorted.
+    const std::vector<Slot>& layoutSlots();
     void logStep(const std::string& text);
     void addToQueue(QueueEntry e);
     void addHistory(const std::string& word, HistoryEntry::Change change);
@@ -311,6 +313,13 @@ private:
     std::unordered_map<std::string, long long> memoIndex_; // lists_.memo by pattern
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
+    // Answers kept with the grid stamp they were worked out for.
+    std::vector<Slot> layoutSlots_;
+    std::uint64_t layoutSlotsStamp_ = 0;
+    std::vector<SlotLine> openSlots_;
+    std::uint64_t openSlotsStamp_ = 0;
+    int blacksCounted_ = 0;
+    std::uint64_t blacksStamp_ = 0;
 };
 
 } // namespace crossword

@@ -2,7 +2,6 @@
 
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace crossword {
@@ -46,15 +45,27 @@ GridCheck::GridCheck(const PuzzleGrid& grid)
 {
 }
 
+std::span<const int> GridCheck::chainAt(int code) const
+{
+    const Span& at = chainAt_[static_cast<std::size_t>(code)];
+    return {members_.data() + at.first, static_cast<std::size_t>(at.size)};
+}
+
 bool GridCheck::groupCells(const Progress& progress)
 {
     const int n = n_, w = width_;
-    // The check's own copy: letters count as open cells.
+    // The check's own copy: letters count as open cells, the margin as
+    // neither, and a cell once grouped joins the margin. Every neighbour of
+    // a grid cell lies in the copy.
     std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
-    for (int r = 1; r <= n; ++r)
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = grid_.row(r);
         for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = grid_.cell(r, c) == kBlackMark ? '.' : ' ';
-    std::vector<bool> taken(static_cast<std::size_t>(w * w), false);
+            check[static_cast<std::size_t>(r * w + c)] = row[static_cast<std::size_t>(c - 1)] == kBlackMark ? '.' : ' ';
+    }
+    // Every chain grows at the end of one list of members.
+    members_.assign(static_cast<std::size_t>(n * n), 0);
+    std::size_t count = 0;
     const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
 
     for (const char marker : {'.', ' '}) {
@@ -69,20 +80,20 @@ bool GridCheck::groupCells(const Progress& progress)
                         return false;
                 }
                 const int code = r * w + c;
-                if (check[static_cast<std::size_t>(code)] != marker || taken[static_cast<std::size_t>(code)])
+                if (check[static_cast<std::size_t>(code)] != marker)
                     continue;
-                std::vector<int> chain{code};
-                taken[static_cast<std::size_t>(code)] = true;
-                for (std::size_t i = 0; i < chain.size(); ++i)
+                const std::size_t first = count;
+                members_[count++] = code;
+                check[static_cast<std::size_t>(code)] = '\0';
+                for (std::size_t i = first; i < count; ++i)
                     for (int step : around) {
-                        const int next = chain[i] + step;
-                        if (next < 0 || next >= w * w || check[static_cast<std::size_t>(next)] != marker ||
-                            taken[static_cast<std::size_t>(next)])
+                        const int next = members_[i] + step;
+                        if (check[static_cast<std::size_t>(next)] != marker)
                             continue;
-                        taken[static_cast<std::size_t>(next)] = true;
-                        chain.push_back(next);
+                        check[static_cast<std::size_t>(next)] = '\0';
+                        members_[count++] = next;
                     }
-                chainAt_[static_cast<std::size_t>(code)] = std::move(chain);
+                chainAt_[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
             }
     }
     return true;
@@ -93,7 +104,7 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
     const int n = n_, w = width_;
     auto rowOf = [&](int code) { return code / w; };
     auto colOf = [&](int code) { return code % w; };
-    auto onOneEdge = [&](const std::vector<int>& chain) {
+    auto onOneEdge = [&](std::span<const int> chain) {
         if (chain.empty())
             return true;
         auto all = [&](auto pred) { return std::all_of(chain.begin(), chain.end(), pred); };
@@ -114,7 +125,7 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
     regions.clear();
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            const auto& chain = chainAt_[static_cast<std::size_t>(r * w + c)];
+            const std::span<const int> chain = chainAt(r * w + c);
             if (chain.empty())
                 continue;
             const bool black = grid_.cell(r, c) == kBlackMark;
@@ -126,9 +137,9 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
                     edge.push_back(k);
             const int h = static_cast<int>(edge.size());
             if (black && h >= 2 && !onOneEdge(edge))
-                chains.push_back({h, w, chain});
+                chains.push_back({h, w, {chain.begin(), chain.end()}});
             else if (!black && h < openBorder)
-                regions.push_back({h, w, chain});
+                regions.push_back({h, w, {chain.begin(), chain.end()}});
         }
     std::sort(chains.begin(), chains.end());
     std::sort(regions.begin(), regions.end());
@@ -136,18 +147,18 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 
 std::vector<Cell> GridCheck::cellsOutsideClues() const
 {
-    std::set<std::pair<int, int>> across, down;
+    // Per cell of the grid: 1 in an across slot, 2 in a down slot.
+    std::vector<char> in(57 * 57, 0);
     for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            for (const Cell& x : grid_.slotCells(r, c, 1))
-                across.insert({x.row, x.col});
-            for (const Cell& x : grid_.slotCells(r, c, 0))
-                down.insert({x.row, x.col});
-        }
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                for (const Cell& x : grid_.slotCells(r, c, d))
+                    if (x.row >= 1 && x.row <= n_ && x.col >= 1 && x.col <= n_)
+                        in[static_cast<std::size_t>(PuzzleGrid::index(x.row, x.col))] |= d == 1 ? 1 : 2;
     std::vector<Cell> outside;
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
-            if (grid_.cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
+            if (grid_.cell(r, c) != kBlackMark && in[static_cast<std::size_t>(PuzzleGrid::index(r, c))] != 3)
                 outside.push_back({r, c});
     return outside;
 }

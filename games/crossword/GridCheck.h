@@ -8,6 +8,7 @@
 #include "games/crossword/PuzzleGrid.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,15 @@ private:
     const PuzzleGrid& grid_;
     int n_;
     int width_; // of the check's own copy, one margin cell each side
-    std::vector<std::vector<int>> chainAt_; // each chain at the code of its first cell
+    // Each chain at the code of its first cell: where its cells start in
+    // members_ and how many there are.
+    struct Span {
+        int first = 0;
+        int size = 0;
+    };
+    std::span<const int> chainAt(int code) const;
+    std::vector<Span> chainAt_;
+    std::vector<int> members_;
 };
 
 } // namespace crossword

@@ -65,18 +65,47 @@ void drawOverview(platform::Canvas& canvas, const Engine& e)
     const double side = 430.0 * n + 155;
     canvas.setScale(0, 0, side, side);
     canvas.setDrawWidth(1);
-    for (int r = 1; r <= n; ++r)
-        for (int col = 1; col <= n; ++col) {
-            const double x = (col - 1) * kCellPitch + kGridMargin, y = (r - 1) * kCellPitch + kGridMargin;
-            const char ch = e.grid().cell(r, col);
-            if (ch == kBlackMark)
-                canvas.filledBox(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
+    // The black square's fill and the outline, then a filled cell's cross.
+    auto cell = [&](int r, int col, bool outline) {
+        const double x = (col - 1) * kCellPitch + kGridMargin, y = (r - 1) * kCellPitch + kGridMargin;
+        const char ch = e.grid().cell(r, col);
+        if (ch == kBlackMark)
+            canvas.filledBox(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
+        if (outline)
             canvas.box(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
-            if (ch != kBlackMark && ch != kEmptyMark && ch != '\0') {
-                canvas.line(x + 110, y + 210, x + 310, y + 210, kInkColour);
-                canvas.line(x + 210, y + 110, x + 210, y + 310, kInkColour);
-            }
+        if (ch != kBlackMark && ch != kEmptyMark && ch != '\0') {
+            canvas.line(x + 110, y + 210, x + 310, y + 210, kInkColour);
+            canvas.line(x + 210, y + 110, x + 210, y + 310, kInkColour);
         }
+    };
+    const bool plain = canvas.drawMode() == platform::DrawMode::Copy &&
+                       canvas.drawStyle() == platform::DrawStyle::Solid &&
+                       canvas.fillStyle() == platform::FillStyle::Transparent;
+    if (!plain) {
+        // A pattern, a raster mode or a fill shows each cell's own outline.
+        for (int r = 1; r <= n; ++r)
+            for (int col = 1; col <= n; ++col)
+                cell(r, col, true);
+        return;
+    }
+    // Solid ink copied over ink: the cells' outlines are the grid's lines,
+    // each one pixel wide from end to end, every pixel of them as a box per
+    // cell gives it, at a fraction of the primitives.
+    const double first = kGridMargin, last = n * kCellPitch + kGridMargin;
+    for (int k = 0; k <= n; ++k) {
+        const double at = k * kCellPitch + kGridMargin;
+        canvas.filledBox(first, at, last, at, kInkColour);
+        canvas.filledBox(at, first, at, last, kInkColour);
+    }
+    for (int r = 1; r <= n; ++r)
+        for (int col = 1; col <= n; ++col)
+            cell(r, col, false);
+    // Where the last cell's box or cross left the position.
+    const char lastCell = e.grid().cell(n, n);
+    const double x = (n - 1) * kCellPitch + kGridMargin, y = (n - 1) * kCellPitch + kGridMargin;
+    const bool crossed = lastCell != kBlackMark && lastCell != kEmptyMark && lastCell != '\0';
+    canvas.setCurrentX(crossed ? x + 210 : x + kCellPitch);
+    canvas.setCurrentY(crossed ? y + 310 : y + kCellPitch);
 }
 
 bool printPuzzle(platform::PrinterObject& printer, const Engine& e, bool withSolution,

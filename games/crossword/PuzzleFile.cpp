@@ -62,12 +62,9 @@ std::string puzzleBytes(const std::string& title, const std::vector<std::string>
 std::vector<std::string> gridRows(const Engine& engine)
 {
     std::vector<std::string> rows;
-    for (int r = 1; r <= engine.grid().size(); ++r) {
-        std::string row;
-        for (int c = 1; c <= engine.grid().size(); ++c)
-            row += engine.grid().cell(r, c);
-        rows.push_back(std::move(row));
-    }
+    rows.reserve(static_cast<std::size_t>(engine.grid().size()));
+    for (int r = 1; r <= engine.grid().size(); ++r)
+        rows.push_back(engine.grid().rowText(r));
     return rows;
 }
 

@@ -2,12 +2,19 @@
 
 
 #include <algorithm>
+#include <atomic>
 
 namespace crossword {
 
 namespace {
 
 const std::vector<Cell> kNoCells;
+
+std::uint64_t freshStamp()
+{
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
 
@@ -35,20 +42,25 @@ std::string Slot::cellsText() const
     return s;
 }
 
-PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) {}
+PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) { newLayout(); }
 
-char PuzzleGrid::cell(int r, int c) const
+void PuzzleGrid::newLayout()
 {
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return kBlackMark;
-    return cells_[static_cast<std::size_t>(index(r, c))];
+    layoutStamp_ = freshStamp();
+    contentStamp_ = freshStamp();
 }
 
 void PuzzleGrid::setCell(int r, int c, char ch)
 {
     if (r < -2 || r > 54 || c < -2 || c > 54)
         return;
-    cells_[static_cast<std::size_t>(index(r, c))] = ch;
+    char& at = cells_[static_cast<std::size_t>(index(r, c))];
+    if (at == ch)
+        return;
+    if ((at == kBlackMark) != (ch == kBlackMark))
+        layoutStamp_ = freshStamp();
+    contentStamp_ = freshStamp();
+    at = ch;
 }
 
 Colour PuzzleGrid::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
@@ -57,17 +69,26 @@ void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[static_cast<std:
 
 const std::string& PuzzleGrid::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
+void PuzzleGrid::clearNumbers()
+{
+    // Only number() writes numbers, and only inside the grid it numbers.
+    for (int r = 1; r <= numbersExtent_; ++r)
+        for (int c = 1; c <= numbersExtent_; ++c)
+            clue_[static_cast<std::size_t>(index(r, c))].clear();
+    numbersExtent_ = 0;
+    numbersCurrent_ = false;
+}
+
 void PuzzleGrid::reset(int n)
 {
     n_ = n;
     // No cell of a larger earlier grid stays behind.
     std::fill(cells_.begin(), cells_.end(), kBlackMark);
     std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
+    clearNumbers();
     for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            setCell(r, c, kEmptyMark);
+        std::fill_n(cells_.begin() + index(r, 1), n_, kEmptyMark);
+    newLayout();
     clearSlots();
     clueTotal_ = 0;
 }
@@ -77,19 +98,21 @@ void PuzzleGrid::load(const std::vector<std::string>& rows)
     n_ = static_cast<int>(rows.size());
     std::fill(cells_.begin(), cells_.end(), kBlackMark);
     std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-            setCell(r, c, ch);
-            if (ch == kBlackMark)
+    clearNumbers();
+    for (int r = 1; r <= n_; ++r) {
+        const std::string& row = rows[static_cast<std::size_t>(r - 1)];
+        std::copy_n(row.begin(), n_, cells_.begin() + index(r, 1));
+        for (int c = 1; c <= n_; ++c)
+            if (row[static_cast<std::size_t>(c - 1)] == kBlackMark)
                 setShade(r, c, kInkColour);
-        }
+    }
+    newLayout();
 }
 
 void PuzzleGrid::clearLetters()
 {
+    numbersCurrent_ = false;
+    contentStamp_ = freshStamp();
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c) {
             clue_[static_cast<std::size_t>(index(r, c))].clear();
@@ -104,17 +127,22 @@ void PuzzleGrid::clearLetters()
 
 void PuzzleGrid::clearSlots()
 {
+    // Only the numbered slots hold cells.
+    for (const Slot& s : numbered_) {
+        const auto at = static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)));
+        slotCells_[at].clear();
+        crossCells_[at].clear();
+    }
     numbered_.clear();
     numberedSize_ = -1;
-    for (auto& v : slotCells_)
-        v.clear();
-    for (auto& v : crossCells_)
-        v.clear();
+    numbersCurrent_ = false;
 }
 
 int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
     const bool same = numberedSize_ == n_ && numbered_ == slots;
+    if (same && numbersCurrent_)
+        return clueTotal_;
     if (!same) {
         clearSlots();
         for (const Slot& s : slots) {
@@ -134,63 +162,77 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
             total += (down ? 1 : 0) + (across ? 1 : 0);
         }
     clueTotal_ = total;
+    numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
-        findCrossings();
+        findCrossings(slots);
         numbered_ = slots;
         numberedSize_ = n_;
     }
+    numbersCurrent_ = true;
     return total;
 }
 
-void PuzzleGrid::findCrossings()
+void PuzzleGrid::findCrossings(const std::vector<Slot>& slots)
 {
-    // Which numbered slots hold each cell, in the scan order row, column,
-    // direction: one flat list indexed by cell, as the grid is renumbered on
-    // every load and check and a list per cell cost more than the numbering.
-    constexpr std::size_t kCells = 52 * 52;
-    std::vector<int> first(kCells + 1, 0);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
-                    ++first[static_cast<std::size_t>(x.row * 52 + x.col) + 1];
-    for (std::size_t k = 0; k < kCells; ++k)
+    // The numbered slots in the scan order row, column, direction, which is
+    // the order of their table numbers.
+    std::vector<int>& order = crossOrder_;
+    order.clear();
+    for (const Slot& s : slots)
+        if (s.row >= 1 && s.row <= n_ && s.col >= 1 && s.col <= n_)
+            order.push_back(slotIndex(s.row, s.col, gridDirection(s.dir)));
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+
+    // Which numbered slots hold each cell, in that order: one flat list
+    // indexed by cell, as the grid is renumbered on every load and check and
+    // a list per cell cost more than the numbering. The lists are kept from
+    // one numbering to the next, and cover the grid and its edge alone when
+    // every slot keeps inside it.
+    int w = n_ + 2;
+    for (const int self : order)
+        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
+            if (x.row < 0 || x.row >= w || x.col < 0 || x.col >= w)
+                w = 52;
+    const auto cells = static_cast<std::size_t>(w * w);
+    auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
+    std::vector<int>& first = crossFirst_;
+    first.assign(cells + 1, 0);
+    for (const int self : order)
+        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
+            ++first[at(x) + 1];
+    for (std::size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
-    std::vector<int> holders(static_cast<std::size_t>(first[kCells]));
-    std::vector<int> filled(first.begin(), first.end() - 1);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
-                    holders[static_cast<std::size_t>(filled[static_cast<std::size_t>(x.row * 52 + x.col)]++)] =
-                        slotIndex(r, c, d);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d) {
-                const int self = slotIndex(r, c, d);
-                const auto& cells = slotCells_[static_cast<std::size_t>(self)];
-                if (cells.empty())
-                    continue;
-                auto& out = crossCells_[static_cast<std::size_t>(self)];
-                std::size_t size = 0;
-                for (int pass = 0; pass < 2; ++pass) {
-                    for (const Cell& p : cells) {
-                        const auto at = static_cast<std::size_t>(p.row * 52 + p.col);
-                        for (int h = first[at]; h < first[at + 1]; ++h) {
-                            const int other = holders[static_cast<std::size_t>(h)];
-                            if (other == self)
-                                continue;
-                            const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                            if (pass == 0)
-                                size += t.size();
-                            else
-                                out.insert(out.end(), t.begin(), t.end());
-                        }
-                    }
+    std::vector<int>& holders = crossHolders_;
+    holders.resize(static_cast<std::size_t>(first[cells]));
+    std::vector<int>& filled = crossFilled_;
+    filled.assign(first.begin(), first.end() - 1);
+    for (const int self : order)
+        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
+            holders[static_cast<std::size_t>(filled[at(x)]++)] = self;
+    for (const int self : order) {
+        const auto& own = slotCells_[static_cast<std::size_t>(self)];
+        auto& out = crossCells_[static_cast<std::size_t>(self)];
+        // Sized first: growing as it goes costs more than a second look.
+        std::size_t size = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Cell& p : own) {
+                const std::size_t here = at(p);
+                for (int h = first[here]; h < first[here + 1]; ++h) {
+                    const int other = holders[static_cast<std::size_t>(h)];
+                    if (other == self)
+                        continue;
+                    const auto& t = slotCells_[static_cast<std::size_t>(other)];
                     if (pass == 0)
-                        out.reserve(out.size() + size);
+                        size += t.size();
+                    else
+                        out.insert(out.end(), t.begin(), t.end());
                 }
             }
+            if (pass == 0)
+                out.reserve(out.size() + size);
+        }
+    }
 }
 
 const std::vector<Cell>& PuzzleGrid::slotCells(int r, int c, int dir) const
@@ -229,6 +271,17 @@ std::string PuzzleGrid::slotWord(int r, int c, int dir) const
 
 std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
 {
+    const bool down = dir == Direction::Down;
+    if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
+        // Inside the grid the cells are read in place.
+        std::string m(static_cast<std::size_t>(len), '?');
+        const auto first = static_cast<std::size_t>(index(r, c));
+        const auto step = static_cast<std::size_t>(down ? index(r + 1, c) - index(r, c) : 1);
+        for (std::size_t k = 0; k < m.size(); ++k)
+            if (const char ch = cells_[first + k * step]; ch != kEmptyMark)
+                m[k] = ch;
+        return m;
+    }
     std::string m;
     for (int k = 0; k < len; ++k) {
         const char ch = dir == Direction::Down ? cell(r + k, c) : cell(r, c + k);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,12 @@ public:
 
     int size() const { return n_; }
     // Any row and column in -2..54; farther out reads black.
-    char cell(int r, int c) const;
+    char cell(int r, int c) const
+    {
+        if (r < -2 || r > 54 || c < -2 || c > 54)
+            return kBlackMark;
+        return cells_[static_cast<std::size_t>(index(r, c))];
+    }
     // Ignored outside -2..54.
     void setCell(int r, int c, char ch);
     Colour shade(int r, int c) const;
@@ -113,6 +119,14 @@ public:
     // grid's edge, and its length.
     std::pair<std::string, int> readSlotPattern(int r, int c, Direction dir) const;
     bool anyOpenCellEmpty() const;
+    // Row r's cells from column 1; empty outside the grid.
+    std::string rowText(int r) const { return std::string(row(r)); }
+    std::string_view row(int r) const
+    {
+        if (r < 1 || r > n_)
+            return {};
+        return {cells_.data() + index(r, 1), static_cast<std::size_t>(n_)};
+    }
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,
     // ". " and 35 underscores; as many lines as the longer direction needs.
@@ -121,9 +135,17 @@ public:
     // One number per cell of -2..54, for tables keyed by cell.
     static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
 
+    // Change whenever any cell changes (content) or whenever which cells are
+    // black, or the size, changes (layout). No two different grids share a
+    // stamp, so a result remembered with a stamp holds while it stands.
+    std::uint64_t contentStamp() const { return contentStamp_; }
+    std::uint64_t layoutStamp() const { return layoutStamp_; }
+
 private:
     void clearSlots();
-    void findCrossings();
+    void clearNumbers();
+    void findCrossings(const std::vector<Slot>& slots);
+    void newLayout();
 
     int n_ = 15;
     std::vector<char> cells_;
@@ -136,6 +158,15 @@ private:
     // a load and its check number the same slots again.
     std::vector<Slot> numbered_;
     int numberedSize_ = -1;
+    // Whether clue_ holds the numbers of numbered_ (a load or a clearing of
+    // letters takes them away), and the largest size whose numbers clue_ may
+    // still hold.
+    bool numbersCurrent_ = false;
+    int numbersExtent_ = 0;
+    // The working lists of findCrossings(), kept for their room.
+    std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
+    std::uint64_t contentStamp_ = 0;
+    std::uint64_t layoutStamp_ = 0;
 };
 
 } // namespace crossword

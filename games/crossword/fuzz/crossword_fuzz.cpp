@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -44,10 +45,11 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
     const int n = e.grid().size();
     need(n == static_cast<int>(read.rows.size()));
     int blacks = 0, number = 0, clues = 0;
-    for (int r = 1; r <= n; ++r)
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = e.grid().row(r);
+        need(row == read.rows[static_cast<std::size_t>(r - 1)]);
         for (int c = 1; c <= n; ++c) {
-            const char ch = e.grid().cell(r, c);
-            need(ch == read.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            const char ch = row[static_cast<std::size_t>(c - 1)];
             blacks += ch == crossword::kBlackMark ? 1 : 0;
             int starts = 0;
             for (int d = 0; d < 2; ++d) {
@@ -71,6 +73,7 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             else
                 need(e.grid().clueNumber(r, c).empty());
         }
+    }
     need(e.blackCount() == blacks);
     need(e.grid().clueTotal() == clues);
     const int level = e.difficultyLevel();
@@ -85,7 +88,10 @@ void checkOverview(const crossword::Engine& e)
     const int n = e.grid().size();
     const double side = 430.0 * n + 155;
     const int pixels = static_cast<int>(side / crossword::kCellPitch * kPixelsPerCell) + 1;
-    QImage picture(pixels, pixels, QImage::Format_RGB32);
+    // One picture per size, made white again for each drawing: a picture
+    // made afresh costs its pages every time.
+    static std::map<int, QImage>& pictures = *new std::map<int, QImage>;
+    QImage& picture = pictures.try_emplace(pixels, pixels, pixels, QImage::Format_RGB32).first->second;
     picture.fill(Qt::white);
     platform::ImageCanvas canvas(picture);
     {
@@ -138,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // pattern drawn and checked once is not drawn again (the fuzzer's
     // inputs often differ in the title or a letter alone).
     std::string pattern;
+    pattern.reserve(n * n + 2);
     for (const auto& row : read.rows)
         for (const char ch : row)
             pattern += ch == crossword::kBlackMark ? 'b' : (ch == crossword::kEmptyMark || ch == '\0') ? 'o' : 'f';

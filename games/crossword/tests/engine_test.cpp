@@ -621,3 +621,58 @@ TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
     EXPECT_LT(e.blackCount(), 60);
     EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
 }
+
+// The engine keeps its slot lists, open slots and black count while the
+// cells they come from stand: after each edit of a loaded grid, in the
+// file's notation or the grid's own marks, every list and number is the one
+// a fresh load of the edited grid gives.
+TEST(Slots, EditsAfterALoadShowAsAFreshLoadOfTheEditedGrid)
+{
+    struct Edit {
+        const char* what;
+        int row, col;
+        char mark; // the grid's own marks: '.' black, ' ' blank, letters
+    };
+    const Edit edits[] = {
+        {"an open cell made black", 2, 3, kBlackMark},
+        {"a black cell opened", 1, 1, kEmptyMark},
+        {"a letter blanked", 3, 1, kEmptyMark},
+        {"a blank given a letter", 4, 4, 'Q'},
+        {"a letter changed", 3, 2, 'Z'},
+        {"the corner margin written", 0, 0, 'K'},
+    };
+    const std::vector<std::string> start{"#...#", ".....", "AB#..", ".....", "#...#"};
+    Engine e;
+    setRows(e, start);
+    std::vector<std::string> marks = gridRows(e);
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        e.setCell(edit.row, edit.col, edit.mark);
+        if (edit.row >= 1 && edit.col >= 1)
+            marks[static_cast<std::size_t>(edit.row - 1)][static_cast<std::size_t>(edit.col - 1)] = edit.mark;
+        Engine fresh;
+        fresh.setPuzzle("Fresh", marks);
+        ASSERT_EQ(gridRows(fresh), gridRows(e));
+
+        e.listOpenSlots();
+        fresh.listOpenSlots();
+        EXPECT_EQ(e.lists().slotLines, fresh.lists().slotLines);
+        e.listAllSlots();
+        fresh.listAllSlots();
+        EXPECT_EQ(e.lists().allSlots, fresh.lists().allSlots);
+        e.countBlackSquares();
+        EXPECT_EQ(e.blackCount(), fresh.blackCount());
+        EXPECT_EQ(e.percentText(), fresh.percentText());
+        e.numberClues();
+        EXPECT_EQ(e.clueCountText(), fresh.clueCountText());
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                EXPECT_EQ(e.grid().clueNumber(r, c), fresh.grid().clueNumber(r, c)) << r << "," << c;
+                for (int d = 0; d < 2; ++d)
+                    EXPECT_EQ(e.grid().crossCells(r, c, d), fresh.grid().crossCells(r, c, d)) << r << "," << c << "," << d;
+            }
+        const CheckOutcome mine = e.checkGrid(true), theirs = fresh.checkGrid(true);
+        EXPECT_EQ(mine.result, theirs.result);
+        EXPECT_EQ(mine.outside, theirs.outside);
+    }
+}

@@ -1,11 +1,14 @@
 #include "games/crossword/CrosswordWindow.h"
 
 #include "controls/common/ProgBar.h"
+#include "games/crossword/PuzzleDrawing.h"
 #include "games/crossword/PuzzleFile.h"
+#include "games/crossword/tests/grid_rows.h"
 #include "platform/colour.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shell.h"
+#include "platform/canvas.h"
 #include "platform/surface.h"
 #include "tests/support/owned_windows.h"
 #include "tests/support/text_fit.h"
@@ -25,6 +28,10 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace crossword;
 
@@ -719,4 +726,87 @@ TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
     EXPECT_EQ(f.w.overviewWindow()->parentWidget(), &f.w);
     const QStringList stray = testsupport::strayWindows(f.w);
     EXPECT_TRUE(stray.isEmpty()) << stray.join(", ").toStdString();
+}
+
+namespace {
+
+// The small copy as one box per cell, black squares filled first and a
+// cross in each filled cell: the drawing the overview must match.
+void overviewBoxByBox(platform::Canvas& canvas, const Engine& e)
+{
+    const int n = e.grid().size();
+    canvas.setScale(0, 0, 430.0 * n + 155, 430.0 * n + 155);
+    canvas.setDrawWidth(1);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const double x = (c - 1) * kCellPitch + kGridMargin, y = (r - 1) * kCellPitch + kGridMargin;
+            const char ch = e.grid().cell(r, c);
+            if (ch == kBlackMark)
+                canvas.filledBox(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
+            canvas.box(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
+            if (ch != kBlackMark && ch != kEmptyMark) {
+                canvas.line(x + 110, y + 210, x + 310, y + 210, kInkColour);
+                canvas.line(x + 210, y + 110, x + 210, y + 310, kInkColour);
+            }
+        }
+}
+
+} // namespace
+
+TEST(CrosswordOverview, DrawsThePixelsOfABoxPerCellAtEverySizeAndState)
+{
+    struct State {
+        const char* name;
+        platform::DrawMode mode;
+        platform::DrawStyle style;
+        platform::FillStyle fill;
+    };
+    const State states[] = {
+        {"plain", platform::DrawMode::Copy, platform::DrawStyle::Solid, platform::FillStyle::Transparent},
+        {"dotted", platform::DrawMode::Copy, platform::DrawStyle::Dot, platform::FillStyle::Transparent},
+        {"inverting", platform::DrawMode::Invert, platform::DrawStyle::Solid, platform::FillStyle::Transparent},
+        {"filled", platform::DrawMode::Copy, platform::DrawStyle::Solid, platform::FillStyle::Cross},
+    };
+    // Pictures smaller than a pixel a cell, the window's own, uneven sides
+    // and a large one: the lines land on rounded pixels differently in each.
+    const QSize pictures[] = {{40, 40}, {201, 201}, {333, 250}, {905, 905}};
+    std::mt19937 draw(7);
+    for (const int n : {5, 13, 51}) {
+        // Black squares, letters and empty cells mixed; the last cell, where
+        // the drawing leaves its position, each of the three.
+        std::vector<std::string> rows(static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(n), '.'));
+        for (auto& row : rows)
+            for (char& ch : row) {
+                const unsigned roll = draw() % 3;
+                ch = roll == 0 ? '#' : roll == 1 ? 'Q' : '.';
+            }
+        for (const char last : {'Z', '#', '.'}) {
+            rows.back().back() = last;
+            Engine e;
+            testrows::setRows(e, rows);
+            for (const QSize& size : pictures)
+                for (const State& state : states) {
+                    SCOPED_TRACE(testing::Message() << "n " << n << ", " << size.width() << "x" << size.height()
+                                                    << ", " << state.name << ", last " << last);
+                    QImage shown(size, QImage::Format_RGB32), expected(size, QImage::Format_RGB32);
+                    shown.fill(Qt::white);
+                    expected.fill(Qt::white);
+                    platform::ImageCanvas shownCanvas(shown), expectedCanvas(expected);
+                    for (platform::Canvas* c : {static_cast<platform::Canvas*>(&shownCanvas),
+                                                static_cast<platform::Canvas*>(&expectedCanvas)}) {
+                        c->setDrawMode(state.mode);
+                        c->setDrawStyle(state.style);
+                        c->setFillStyle(state.fill);
+                    }
+                    {
+                        const platform::ImageCanvas::Batch a(shownCanvas), b(expectedCanvas);
+                        drawOverview(shownCanvas, e);
+                        overviewBoxByBox(expectedCanvas, e);
+                    }
+                    EXPECT_TRUE(shown == expected);
+                    EXPECT_EQ(shownCanvas.currentX(), expectedCanvas.currentX());
+                    EXPECT_EQ(shownCanvas.currentY(), expectedCanvas.currentY());
+                }
+        }
+    }
 }
