@@ -40,10 +40,12 @@ platform::CheckedNumber<std::int16_t> wholeLine16(const std::string& line)
 // neither, with the reason when it is a number out of range.
 platform::CheckedNumber<std::int16_t> yesNo(const std::string& line)
 {
+    // No letter but an ASCII one folds to a letter of these words, so the
+    // ASCII comparison gives what equalsNoCase would, without its copies.
     const std::string t = platform::trim(line);
-    if (platform::equalsNoCase(t, "True"))
+    if (platform::equalsAsciiNoCase(t, "True"))
         return {1, {}};
-    if (platform::equalsNoCase(t, "False"))
+    if (platform::equalsAsciiNoCase(t, "False"))
         return {0, {}};
     return wholeLine16(t);
 }
