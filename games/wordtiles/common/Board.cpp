@@ -3,8 +3,33 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
 namespace wordtiles {
+
+NeighbourEntries::NeighbourEntries(std::initializer_list<int> tiles)
+{
+    for (const int t : tiles)
+        push_back(t);
+}
+
+void NeighbourEntries::push_back(int tile)
+{
+    if (count_ == kMax)
+        throw std::out_of_range("a tile has at most eight neighbours");
+    items_[count_++] = tile;
+}
+
+bool operator==(const NeighbourEntries& a, const NeighbourEntries& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool operator==(const NeighbourEntries& a, const std::vector<int>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 bool NeighbourList::contains(int tile) const
 {
@@ -42,12 +67,18 @@ void Board::layOut(Arrangement arrangement)
         drop(k).shown = true;
 }
 
-void Board::buildNeighbours()
+namespace {
+
+using NeighbourTable = std::array<NeighbourList, kTileCount + 1>;
+using TileSets = std::array<std::uint64_t, kTileCount + 1>;
+
+constexpr std::uint64_t tileBit(int t) { return std::uint64_t{1} << (t - 1); }
+
+NeighbourTable neighbourTable(Arrangement arrangement)
 {
-    for (auto& list : base_)
-        list.entries.clear();
-    auto build = [this](int t, std::initializer_list<int> offsets, bool rangeTest) {
-        auto& list = base_[static_cast<std::size_t>(t)].entries;
+    NeighbourTable table{};
+    auto build = [&table](int t, std::initializer_list<int> offsets, bool rangeTest) {
+        auto& list = table[static_cast<std::size_t>(t)].entries;
         list.clear();
         for (const int o : offsets) {
             const int j = t + o;
@@ -55,7 +86,7 @@ void Board::buildNeighbours()
                 list.push_back(j);
         }
     };
-    if (arrangement_ == Arrangement::Square) {
+    if (arrangement == Arrangement::Square) {
         // Five passes; a later pass replaces the list an earlier one built.
         for (int t = 1; t <= 64; ++t)
             build(t, {-1, +1, -7, +7, -8, +8, -9, +9}, true);
@@ -102,17 +133,64 @@ void Board::buildNeighbours()
             }
         }
     }
+    return table;
+}
+
+TileSets listedIn(const NeighbourTable& table)
+{
+    TileSets sets{};
+    for (int t = 1; t <= kTileCount; ++t)
+        for (const int j : table[static_cast<std::size_t>(t)].entries)
+            sets[static_cast<std::size_t>(j)] |= tileBit(t);
+    return sets;
+}
+
+struct Neighbours {
+    NeighbourTable lists;
+    TileSets listedIn;
+    explicit Neighbours(Arrangement a) : lists(neighbourTable(a)), listedIn(wordtiles::listedIn(lists)) {}
+};
+
+} // namespace
+
+void Board::buildNeighbours()
+{
+    // The lists depend on the arrangement alone: worked out once for each.
+    static const Neighbours square(Arrangement::Square);
+    static const Neighbours staggered(Arrangement::Staggered);
+    const Neighbours& n = arrangement_ == Arrangement::Square ? square : staggered;
+    base_ = n.lists;
+    listedIn_ = n.listedIn;
     live_ = base_;
+    liveShown_ = ~std::uint64_t{0}; // live lists as long as the base ones: every tile counts as shown
 }
 
 void Board::refreshNeighbourLists()
 {
-    for (int t = 1; t <= kTileCount; ++t) {
-        auto& live = live_[static_cast<std::size_t>(t)].entries;
-        live.clear();
-        for (const int j : base(t).entries)
-            if (tile(j).shown)
-                live.push_back(j);
+    // Called after every fall and drop, when only a few tiles came or went.
+    const Tile* tiles = tiles_.data();
+    std::uint64_t shown = 0;
+    for (int t = 1; t <= kTileCount; ++t)
+        shown |= tiles[t].shown ? tileBit(t) : 0;
+    std::uint64_t stale = 0;
+    for (std::uint64_t changed = shown ^ liveShown_; changed != 0; changed &= changed - 1)
+        stale |= listedIn_[static_cast<std::size_t>(std::countr_zero(changed) + 1)];
+    liveShown_ = shown;
+    // Plain indexing: every base entry is a tile number, and a live list
+    // never outgrows its base list.
+    const NeighbourList* base = base_.data();
+    NeighbourList* live = live_.data();
+    for (; stale != 0; stale &= stale - 1) {
+        const int t = std::countr_zero(stale) + 1;
+        const NeighbourEntries& from = base[t].entries;
+        NeighbourEntries& to = live[t].entries;
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < from.count_; ++k) {
+            const int j = from.items_[k];
+            to.items_[n] = j;
+            n += (shown & tileBit(j)) != 0 ? 1 : 0;
+        }
+        to.count_ = n;
     }
 }
 

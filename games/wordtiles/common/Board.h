@@ -10,7 +10,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,11 +56,40 @@ struct DropTile {
     bool shown = false;
 };
 
+// Up to eight tile numbers held in place: the lists are rebuilt at every
+// game's start and after every word, so they allocate nothing.
+class NeighbourEntries {
+public:
+    static constexpr std::size_t kMax = 8;
+    using value_type = int;
+    using iterator = const int*;
+    using const_iterator = const int*;
+
+    NeighbourEntries() = default;
+    NeighbourEntries(std::initializer_list<int> tiles);
+
+    const int* begin() const { return items_; }
+    const int* end() const { return items_ + count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    int operator[](std::size_t i) const { return items_[i]; }
+    void clear() { count_ = 0; }
+    void push_back(int tile);
+
+    friend bool operator==(const NeighbourEntries& a, const NeighbourEntries& b);
+    friend bool operator==(const NeighbourEntries& a, const std::vector<int>& b);
+
+private:
+    friend class Board; // refreshes the live lists in place
+    int items_[kMax] = {};
+    std::size_t count_ = 0;
+};
+
 // A tile's neighbours in their fixed order. As text each entry is a blank,
 // the number and a comma (" 2, 9, 10,"); membership is by whole entry, so 1
 // is not found in a list of 11 and 12.
 struct NeighbourList {
-    std::vector<int> entries;
+    NeighbourEntries entries;
     bool contains(int tile) const;
     std::string text() const;
 };
@@ -108,6 +140,11 @@ private:
     std::array<DropTile, 9> drops_{};
     std::array<NeighbourList, kTileCount + 1> base_{};
     std::array<NeighbourList, kTileCount + 1> live_{};
+    // For each tile, the tiles whose base lists name it (bit t-1 for tile t),
+    // and which tiles the live lists took as shown: a refresh redoes only the
+    // lists next to a tile shown or hidden since.
+    std::array<std::uint64_t, kTileCount + 1> listedIn_{};
+    std::uint64_t liveShown_ = 0;
     std::array<int, kTileCount + 1> left_{};
     std::array<int, kTileCount + 1> top_{};
     std::deque<char> pool_;

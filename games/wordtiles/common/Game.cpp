@@ -184,6 +184,7 @@ void Game::startPath(int tile)
     t.marked = true;
     t.look = Look::Selected;
     t.arrow = Arrow::None;
+    path.tiles.reserve(kTileCount); // a path passes each tile once at most
     path.tiles.assign(1, tile);
     path.letters.assign(1, t.letter);
 }
@@ -484,7 +485,9 @@ bool Game::dropIntoColumn(int column)
     int n = 0;
     for (int p = 1; p <= board.lastRow(column); ++p)
         n += board.at(column, p).shown ? 0 : 1;
-    std::vector<int> list{column};
+    std::vector<int> list;
+    list.reserve(8);
+    list.push_back(column);
     for (int l = column - 1; l >= 1 && static_cast<int>(list.size()) < n && board.drop(l).shown; --l)
         list.push_back(l);
     for (int l = column + 1; l <= 8 && static_cast<int>(list.size()) < n && board.drop(l).shown; ++l)

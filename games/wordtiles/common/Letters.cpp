@@ -14,6 +14,14 @@ constexpr std::array<int, 27> kShares{0, 9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2,
 
 constexpr int kPresetLetters = 100;
 
+// A draw kept within 1..n. By value, unlike std::clamp: the bag is mixed
+// with hundreds of draws at every game's start.
+int drawWithin(const Draw& draw, int n)
+{
+    const int d = draw(n);
+    return d < 1 ? 1 : d > n ? n : d;
+}
+
 } // namespace
 
 int clockDraw(int n)
@@ -73,7 +81,7 @@ std::optional<Shares> computeShares(const std::vector<std::string>& lines, const
             highest = i;
     }
     for (; sum < 100; ++sum)
-        ++shares[static_cast<std::size_t>(std::clamp(draw(26), 1, 26))];
+        ++shares[static_cast<std::size_t>(drawWithin(draw, 26))];
     if (sum > 100)
         shares[static_cast<std::size_t>(highest)] -= sum - 100;
     return shares;
@@ -95,14 +103,14 @@ LetterBag bagFromShares(const Shares& shares)
 void shuffleLetterBag(LetterBag& bag, const Draw& draw)
 {
     for (int i = 1; i <= 100; ++i)
-        std::swap(bag[static_cast<std::size_t>(i)], bag[static_cast<std::size_t>(std::clamp(draw(100), 1, 100))]);
+        std::swap(bag[static_cast<std::size_t>(i)], bag[static_cast<std::size_t>(drawWithin(draw, 100))]);
 }
 
 void mixLetterBagInPairs(LetterBag& bag, const Draw& draw)
 {
     for (int n = 0; n < 200; ++n) {
-        const int j = std::clamp(draw(100), 1, 100);
-        const int k = std::clamp(draw(100), 1, 100);
+        const int j = drawWithin(draw, 100);
+        const int k = drawWithin(draw, 100);
         if (bag[static_cast<std::size_t>(j)] != bag[static_cast<std::size_t>(k)])
             std::swap(bag[static_cast<std::size_t>(j)], bag[static_cast<std::size_t>(k)]);
     }

@@ -51,24 +51,38 @@ bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, Sc
     return true;
 }
 
-bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots, std::string* why)
+SchemeFileRead readSchemeFile(const std::filesystem::path& folder, const std::string& name)
+{
+    SchemeFileRead file;
+    const std::optional<std::filesystem::path> path = platform::dataFileNamed(folder, name);
+    file.refused = !path;
+    if (path)
+        file.read = platform::OwnFile(*path).read();
+    return file;
+}
+
+bool takeColourScheme(const SchemeFileRead& file, std::string& name, SchemeColours& slots, std::string* why)
 {
     const bool defaultForm = isDefaultSchemeName(name);
-    if (defaultForm)
-        name = "Default.sch";
-    const std::optional<std::filesystem::path> path = platform::dataFileNamed(folder, name);
-    const platform::OwnFileRead read = path ? platform::OwnFile(*path).read() : platform::OwnFileRead{};
+    const platform::OwnFileRead& read = file.read;
     std::string problem;
-    if (read.whole() && readSchemeLines(platform::splitLines(read.bytes), defaultForm, slots, &problem))
+    if (!file.refused && read.whole() && readSchemeLines(platform::splitLines(read.bytes), defaultForm, slots, &problem))
         return true;
     if (why)
-        *why = !path ? std::string("it is no scheme file")
+        *why = file.refused ? std::string("it is no scheme file")
              : read.missing() ? std::string()
              : !read.whole()  ? read.reason
              : read.bytes.empty() ? std::string("it is empty")
                                   : problem;
     name = "Default.sch";
     return false;
+}
+
+bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots, std::string* why)
+{
+    if (isDefaultSchemeName(name))
+        name = "Default.sch";
+    return takeColourScheme(readSchemeFile(folder, name), name, slots, why);
 }
 
 } // namespace wordtiles

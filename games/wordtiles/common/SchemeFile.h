@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/wordtiles/common/Scheme.h"
+#include "platform/files.h"
 
 #include <filesystem>
 #include <string>
@@ -25,6 +26,17 @@ bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, Sc
 // then `name` becomes "Default.sch" and `why`, when given, says what is wrong
 // with a file that is there (empty when it is missing).
 bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots,
+                      std::string* why = nullptr);
+
+// The two halves of loadColourScheme: what stands under `name` in `folder`
+// (nothing read when the name is refused), and the scheme taken from that,
+// with the same result, `name` and `why`.
+struct SchemeFileRead {
+    bool refused = false; // a folder, a program, outside the folder, or no name
+    platform::OwnFileRead read;
+};
+SchemeFileRead readSchemeFile(const std::filesystem::path& folder, const std::string& name);
+bool takeColourScheme(const SchemeFileRead& file, std::string& name, SchemeColours& slots,
                       std::string* why = nullptr);
 
 bool isDefaultSchemeName(const std::string& name);

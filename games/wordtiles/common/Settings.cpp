@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -40,10 +41,12 @@ platform::CheckedNumber<std::int16_t> wholeLine16(const std::string& line)
 // neither, with the reason when it is a number out of range.
 platform::CheckedNumber<std::int16_t> yesNo(const std::string& line)
 {
+    // No letter but an ASCII one folds to a letter of these words, so the
+    // ASCII comparison gives what equalsNoCase would, without its copies.
     const std::string t = platform::trim(line);
-    if (platform::equalsNoCase(t, "True"))
+    if (platform::equalsAsciiNoCase(t, "True"))
         return {1, {}};
-    if (platform::equalsNoCase(t, "False"))
+    if (platform::equalsAsciiNoCase(t, "False"))
         return {0, {}};
     return wholeLine16(t);
 }
@@ -54,6 +57,15 @@ std::string numberLine(int v)
 }
 
 const char* flag(bool b) { return b ? "True" : "False"; }
+
+// Text a message can show as it is (printableText leaves it whole); plain
+// printable ASCII, what nearly every line holds, is taken without the copy.
+bool isText(const std::string& line)
+{
+    if (std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return true;
+    return platform::printableText(line, line.size()) == line;
+}
 
 } // namespace
 
@@ -89,17 +101,18 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
         return nullptr;
     };
     // A name or path line: printable text only, since nothing else was ever written there.
-    auto text = [&](std::string& into) {
+    // `into` is null for the first line, the time it was written: checked, not kept.
+    auto text = [&](std::string* into) {
         const std::string* line = next();
         if (!line)
             return false;
-        if (platform::printableText(*line, line->size()) != *line)
+        if (!isText(*line))
             return fail("holds characters that are not text");
-        into = *line;
+        if (into)
+            *into = *line;
         return true;
     };
-    std::string stamp;
-    if (!text(stamp) || !text(s.schemeName))
+    if (!text(nullptr) || !text(&s.schemeName))
         return false;
     const std::string* line = nullptr;
     if (lexitrail) {
@@ -109,11 +122,11 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
         if (!width)
             return failNumber(width, "is not a whole number");
         s.digitWidth = *width;
-        if (!text(s.clockColor))
+        if (!text(&s.clockColor))
             return false;
     }
     for (auto& path : s.dictionaryPaths)
-        if (!text(path))
+        if (!text(&path))
             return false;
     if (!(line = next()))
         return false;
@@ -159,7 +172,10 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
 
 std::vector<std::string> settingsLines(const StoredSettings& s, bool lexitrail, const std::string& stamp)
 {
-    std::vector<std::string> out{stamp, s.schemeName};
+    std::vector<std::string> out;
+    out.reserve(23); // the lines of a Lexitrail file, two more than Lettrove's
+    out.push_back(stamp);
+    out.push_back(s.schemeName);
     if (lexitrail) {
         out.push_back(numberLine(s.digitWidth));
         out.push_back(s.clockColor);

@@ -55,7 +55,8 @@ std::string TopTenEntry::text() const { return scoreField(score) + "\t" + name; 
 TopTenTable TopTenTable::defaults(int base)
 {
     TopTenTable t;
-    for (int i = 1; i <= kRows; ++i)
+    t.entries_.reserve(kRows);
+    for (int i = kRows; i >= 1; --i) // lowest first: the rows are in order as made
         t.entries_.push_back({std::max(0, base - i), kDefaultName});
     t.sort();
     return t;
@@ -65,6 +66,7 @@ TopTenTable TopTenTable::fromLines(const std::vector<std::string>& lines, std::s
                                    std::string* problem)
 {
     TopTenTable t;
+    t.entries_.reserve(kRows);
     std::string why;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (platform::trim(lines[i]).empty())
@@ -84,6 +86,8 @@ TopTenTable TopTenTable::fromLines(const std::vector<std::string>& lines, std::s
         t.entries_.erase(t.entries_.begin(), t.entries_.end() - kRows);
     if (problem)
         *problem = why;
+    if (static_cast<int>(t.entries_.size()) == kRows)
+        return t;
     // Complete from the default rows, highest first.
     const TopTenTable filler = defaults(base);
     for (int i = kRows - 1; i >= 0 && static_cast<int>(t.entries_.size()) < kRows; --i) {
@@ -100,11 +104,15 @@ TopTenTable TopTenTable::fromLines(const std::vector<std::string>& lines, std::s
 
 void TopTenTable::sort()
 {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const TopTenEntry& a, const TopTenEntry& b) {
+    const auto before = [](const TopTenEntry& a, const TopTenEntry& b) {
         if (a.score != b.score)
             return a.score < b.score;
         return platform::compareNoCase(a.name, b.name) < 0;
-    });
+    };
+    // A table read back or just added to is mostly in order already: the
+    // check spares the sort's buffer.
+    if (!std::is_sorted(entries_.begin(), entries_.end(), before))
+        std::stable_sort(entries_.begin(), entries_.end(), before);
 }
 
 void TopTenTable::add(int score, const std::string& name)
@@ -125,13 +133,27 @@ std::vector<std::string> TopTenTable::lines(std::string_view key, bool descendin
     return out;
 }
 
-platform::WriteResult writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
-                                  bool descending)
+std::string topTenBytes(const TopTenTable& table, std::string_view key, bool descending)
 {
     std::string bytes;
     for (const auto& line : table.lines(key, descending))
         bytes += line + "\r\n";
-    return platform::writeFileAtomic(path, bytes);
+    return bytes;
+}
+
+platform::WriteResult writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
+                                  bool descending)
+{
+    return platform::writeFileAtomic(path, topTenBytes(table, key, descending));
+}
+
+TopTenRead topTenFromBytes(std::string_view bytes, std::string_view key, int base)
+{
+    TopTenRead r;
+    r.table = TopTenTable::fromLines(platform::splitLines(bytes), key, base, &r.damage);
+    if (bytes.empty())
+        r.damage = "it is empty";
+    return r;
 }
 
 TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, int base)
@@ -151,9 +173,7 @@ TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, i
         r.table = TopTenTable::defaults(base);
         return r;
     }
-    r.table = TopTenTable::fromLines(platform::splitLines(got.bytes), key, base, &r.damage);
-    if (got.bytes.empty())
-        r.damage = "it is empty";
+    r = topTenFromBytes(got.bytes, key, base);
     if (!r.damage.empty())
         file.damaged();
     return r;

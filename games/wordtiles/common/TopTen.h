@@ -64,7 +64,12 @@ struct TopTenRead {
     std::string damage;
 };
 TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, int base);
+// What readTopTen takes from the bytes of a file that is there: the table
+// and, when they are empty or not ten good entries, why.
+TopTenRead topTenFromBytes(std::string_view bytes, std::string_view key, int base);
 
+// The file's bytes: the table's lines, each ended with CR LF.
+std::string topTenBytes(const TopTenTable& table, std::string_view key, bool descending = false);
 // Writes the table atomically, lowest first; says why when it could not.
 platform::WriteResult writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
                  bool descending = false);

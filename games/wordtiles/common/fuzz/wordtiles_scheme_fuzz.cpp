@@ -2,6 +2,8 @@
 // loaded as both forms (a named scheme of "R;G;B" lines and Default.sch of
 // colour numbers), as the games load the scheme their settings name. Bytes
 // that start as a program does ("#!", ELF) are refused before any reading.
+// The bytes go through one file, read once as the load reads it; both forms
+// are taken from that read, as the load takes them.
 #include "games/wordtiles/common/SchemeFile.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
@@ -9,17 +11,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    fuzzing::scratchFile("Ocean.sch", bytes);
+    const wordtiles::SchemeFileRead found = wordtiles::readSchemeFile(fuzzing::scratchFolder(), "Ocean.sch");
+    // The file is there: refused as a program, or read whole as it is.
+    if (!found.refused && (!found.read.whole() || found.read.bytes != bytes))
+        __builtin_trap();
+    const std::vector<std::string> lines = platform::splitLines(bytes);
     for (const char* file : {"Ocean.sch", "Default.sch"}) {
-        fuzzing::scratchFile(file, bytes);
         const bool defaultForm = wordtiles::isDefaultSchemeName(file);
         std::string name = file;
         std::string why = "unset";
         wordtiles::SchemeColours slots = wordtiles::kBuiltInScheme;
-        const bool loaded = wordtiles::loadColourScheme(fuzzing::scratchFolder(), name, slots, &why);
+        const bool loaded = wordtiles::takeColourScheme(found, name, slots, &why);
         // A file named as data that holds a program is never read as one.
         if (bytes.starts_with("#!") || bytes.starts_with("\x7f" "ELF")) {
             if (loaded || name != "Default.sch" || why != "it is no scheme file" || slots != wordtiles::kBuiltInScheme)
@@ -43,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The lines alone say the same: the reader is the load.
         wordtiles::SchemeColours again = wordtiles::kBuiltInScheme;
         std::string problem;
-        const bool read = wordtiles::readSchemeLines(platform::splitLines(bytes), defaultForm, again, &problem);
+        const bool read = wordtiles::readSchemeLines(lines, defaultForm, again, &problem);
         if (read != loaded || again != slots || (!bytes.empty() && !loaded && problem != why))
             __builtin_trap();
     }

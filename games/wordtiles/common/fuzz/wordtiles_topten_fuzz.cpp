@@ -1,9 +1,11 @@
-// Fuzz entry point of the letter-tile games' top-10 table: the file read as
-// the games read it, a score added as a game's end adds one, the table
-// written with the games' writer and read back whole.
+// Fuzz entry point of the letter-tile games' top-10 table: the bytes read as
+// the games read the file (the reader readTopTen hands a file's bytes to), a
+// score added as a game's end adds one, the table made into the bytes
+// writeTopTen puts in the file and read back whole. The file handling around
+// it (nothing created over a file that is there, a damaged one left as it
+// was) does not depend on the bytes; the engine's tests hold it.
 #include "controls/common/ScrambleKeys.h"
 #include "games/wordtiles/common/TopTen.h"
-#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -49,16 +51,16 @@ bool sameRows(const TopTenTable& a, const TopTenTable& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string_view key = ScrambleKeys::kDefaultTopTenKey;
     constexpr int kBase = 20;
-    const auto path = fuzzing::scratchFile("LexitrailScores.txt", bytes);
-    const wordtiles::TopTenRead read = wordtiles::readTopTen(path, key, kBase);
-    // The file was there: nothing is created, and a damaged one is left as it was.
-    if (read.created || !wellFormed(read.table))
+    const wordtiles::TopTenRead read = wordtiles::topTenFromBytes(bytes, key, kBase);
+    // Whatever the bytes, ten good rows; what is wrong with them a message can show.
+    if (!wellFormed(read.table))
         __builtin_trap();
-    if (!read.damage.empty()
-        && (platform::printableText(read.damage, read.damage.size()) != read.damage || platform::readBytes(path) != bytes))
+    if (!read.damage.empty() && platform::printableText(read.damage, read.damage.size()) != read.damage)
+        __builtin_trap();
+    if (bytes.empty() && read.damage != "it is empty")
         __builtin_trap();
 
     // A game's end that beats the lowest score.
@@ -72,11 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
 
-    const auto written = fuzzing::scratchFolder() / "Written.txt";
-    if (!wordtiles::writeTopTen(written, table, key))
-        __builtin_trap();
-    const wordtiles::TopTenRead back = wordtiles::readTopTen(written, key, kBase);
-    if (back.created || !back.damage.empty() || !sameRows(back.table, table))
+    const wordtiles::TopTenRead back = wordtiles::topTenFromBytes(wordtiles::topTenBytes(table, key), key, kBase);
+    if (!back.damage.empty() || !sameRows(back.table, table))
         __builtin_trap();
     return 0;
 }

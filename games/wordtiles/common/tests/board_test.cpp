@@ -115,4 +115,53 @@ TEST(Board, LiveListsLeaveHiddenTilesOut)
     EXPECT_EQ(b.live(1).entries, (std::vector<int>{2, 9, 10}));
 }
 
+// Tiles come and go between refreshes, several at a time and again in the
+// same places: after every refresh each live list is its base list without
+// the tiles hidden then, and a change not yet refreshed is not seen.
+TEST(Board, LiveListsFollowEveryChangeAtTheNextRefresh)
+{
+    for (const auto a : {Arrangement::Square, Arrangement::Staggered}) {
+        Board b = laidOut(a);
+        // Straight after laying out, the live lists are the base lists whole.
+        for (int t = 1; t <= kTileCount; ++t)
+            EXPECT_EQ(b.live(t).entries, b.base(t).entries) << t;
+        unsigned seed = 7;
+        auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<int>((seed >> 16) % static_cast<unsigned>(n)) + 1;
+        };
+        for (int step = 0; step < 200; ++step) {
+            const int changes = next(5);
+            for (int k = 0; k < changes; ++k) {
+                Tile& tile = b.tile(next(kTileCount));
+                tile.shown = !tile.shown;
+            }
+            if (step % 3 == 2) {
+                // Not refreshed: a tile shown or hidden now leaves the lists as they were.
+                std::vector<std::vector<int>> before;
+                for (int t = 1; t <= kTileCount; ++t)
+                    before.emplace_back(b.live(t).entries.begin(), b.live(t).entries.end());
+                Tile& tile = b.tile(next(kTileCount));
+                tile.shown = !tile.shown;
+                for (int t = 1; t <= kTileCount; ++t)
+                    ASSERT_EQ(b.live(t).entries, before[static_cast<std::size_t>(t - 1)]) << t;
+            }
+            b.refreshNeighbourLists();
+            for (int t = 1; t <= kTileCount; ++t) {
+                std::vector<int> expected;
+                for (const int j : b.base(t).entries)
+                    if (b.tile(j).shown)
+                        expected.push_back(j);
+                ASSERT_EQ(b.live(t).entries, expected) << "tile " << t << " at step " << step;
+            }
+        }
+        // A new layout starts the live lists whole again, whatever was hidden.
+        b.tile(2).shown = false;
+        b.refreshNeighbourLists();
+        b.layOut(a);
+        b.buildNeighbours();
+        EXPECT_EQ(b.live(1).entries, b.base(1).entries);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "games/wordtiles/common/Settings.h"
 #include "games/wordtiles/common/TopTen.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/ordinary_user.h"
 
@@ -146,6 +147,37 @@ TEST(SettingsFile, LaterTrueLineOfAFrameWinsAndAllFalseSelectsNone)
     ASSERT_TRUE(readSettingsLines(lines, true, none));
     EXPECT_EQ(none.level, 0);
     EXPECT_EQ(none.gameLevel(), -1);
+}
+
+// A yes/no line is True or False in any ASCII case, with blanks around;
+// letters outside ASCII never spell either word.
+TEST(SettingsFile, YesNoLinesIgnoreAsciiCaseOnly)
+{
+    struct Case { const char* text; int arrangement; const char* problem; };
+    constexpr Case kCases[] = {
+        {"True", 1, ""},
+        {" tRUE ", 1, ""},
+        {"FALSE", 0, ""},
+        {"  false", 0, ""},
+        {"Tru\xC3\xA9", 0, "line 22 is neither True nor False"},  // a letter beyond ASCII
+        {"TRU\xC3\x89", 0, "line 22 is neither True nor False"},
+        {"Fal\xC5\xBF" "e", 0, "line 22 is neither True nor False"}, // a long s, upper case S elsewhere
+        {"Tru", 0, "line 22 is neither True nor False"},
+        {"Truee", 0, "line 22 is neither True nor False"},
+    };
+    for (const auto& c : kCases) {
+        auto lines = newFileLines(true);
+        ASSERT_EQ(lines.size(), 23u);
+        lines[21] = c.text; // Arrangement 1
+        lines[22] = "False";
+        StoredSettings s;
+        std::string problem = "stale";
+        EXPECT_EQ(readSettingsLines(lines, true, s, &problem), *c.problem == 0) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+        if (!*c.problem) {
+            EXPECT_EQ(s.arrangement, c.arrangement) << c.text;
+        }
+    }
 }
 
 TEST(SettingsFile, NumbersAndBadLines)
@@ -295,6 +327,28 @@ TEST(SchemeFiles, NumbersOutOfRangeSayWhichLineAndWhy)
     EXPECT_EQ(why, "line 13 is missing");
 }
 
+// A name whose file holds a program is refused before anything is read,
+// under either form, and the games fall back to the default name.
+TEST(SchemeFiles, AProgramUnderASchemeNameIsNeverRead)
+{
+    for (const char* start : {"#!/bin/sh\n", "\x7f" "ELF\x02\x01\x01"}) {
+        for (const char* file : {"Ocean.sch", "Default.sch"}) {
+            TempFolder f;
+            std::string text = start;
+            for (int i = 0; i < 13; ++i)
+                text += "1;2;3\r\n";
+            f.write(file, text);
+            SchemeColours slots = kBuiltInScheme;
+            std::string name = file;
+            std::string why;
+            EXPECT_FALSE(loadColourScheme(f.path, name, slots, &why)) << file;
+            EXPECT_EQ(why, "it is no scheme file") << file;
+            EXPECT_EQ(name, "Default.sch") << file;
+            EXPECT_EQ(slots, kBuiltInScheme) << file;
+        }
+    }
+}
+
 TEST(SchemeFiles, MissingDefaultKeepsTheBuiltInColours)
 {
     TempFolder f;
@@ -414,8 +468,12 @@ TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
         EXPECT_EQ(platform::readBytes(path), bytes) << c.what << ": the reader writes nothing";
         const auto& a = read.table.ascending();
         ASSERT_EQ(a.size(), 10u) << c.what;
-        for (std::size_t i = 1; i < a.size(); ++i)
+        for (std::size_t i = 1; i < a.size(); ++i) {
             EXPECT_FALSE(a[i].score == a[i - 1].score && a[i].name == a[i - 1].name) << c.what << ": repeated row " << i;
+            EXPECT_TRUE(a[i - 1].score < a[i].score
+                        || (a[i - 1].score == a[i].score && platform::compareNoCase(a[i - 1].name, a[i].name) <= 0))
+                << c.what << ": row " << i << " out of order";
+        }
         for (const auto& name : c.names)
             EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const TopTenEntry& e) { return e.name == name; }))
                 << c.what << ": " << name << " lost";

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "tests/support/draw_period.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -126,6 +127,35 @@ TEST(Letters, MixingKeepsTheBagsLetters)
         std::string x(mixed->begin() + 1, mixed->end()), y(start.begin() + 1, start.end());
         std::sort(x.begin(), x.end());
         EXPECT_EQ(x, y);
+    }
+}
+
+// A draw outside 1..100 stands for the nearest end of the bag.
+TEST(Letters, DrawsOutsideTheBagTakeItsNearestEnd)
+{
+    struct Case { int draw; std::size_t slot; };
+    constexpr Case kCases[] = {{100, 100}, {101, 100}, {500, 100}, {INT_MAX, 100}, {1, 1}, {0, 1}, {-7, 1}, {INT_MIN, 1}};
+    const LetterBag start = bagFromShares(defaultLetterShares());
+    ASSERT_NE(start[1], start[100]);
+    for (const auto& c : kCases) {
+        // Shuffling: slot 1 changes places with the first draw's slot, then each slot stays.
+        LetterBag a = start;
+        int i = 0;
+        shuffleLetterBag(a, [&](int n) {
+            EXPECT_EQ(n, 100);
+            return ++i == 1 ? c.draw : i;
+        });
+        EXPECT_EQ(a[1], start[c.slot]) << c.draw;
+        EXPECT_EQ(a[c.slot], start[1]) << c.draw;
+        // Mixing in pairs: the first pair is slot 1 and the draw's slot, then 1 and 1.
+        LetterBag b = start;
+        int k = 0;
+        mixLetterBagInPairs(b, [&](int n) {
+            EXPECT_EQ(n, 100);
+            return ++k == 2 ? c.draw : 1;
+        });
+        EXPECT_EQ(b[1], start[c.slot]) << c.draw;
+        EXPECT_EQ(b[c.slot], start[1]) << c.draw;
     }
 }
 
