@@ -103,14 +103,19 @@ ProfilesFile readProfilesBytes(std::string_view bytes)
     ProfilesFile file;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (platform::trim(line).empty())
-            continue;
+        const std::size_t last = line.find_last_not_of(' ');
+        if (last == std::string::npos)
+            continue; // blanks only
         // Every profile line the program writes ends with ";" and holds text
         // (a TAB typed into a profile included).
-        std::string shown = line;
-        std::replace(shown.begin(), shown.end(), '\t', ' ');
+        std::string withTabs;
+        if (line.find('\t') != std::string::npos) {
+            withTabs = line;
+            std::replace(withTabs.begin(), withTabs.end(), '\t', ' ');
+        }
+        const std::string& shown = withTabs.empty() ? line : withTabs;
         const char* wrong = platform::printableText(shown, shown.size()) != shown ? " holds characters that are not text"
-                            : platform::rtrim(line).back() != ';'                 ? " is not a whole profile line"
+                            : line[last] != ';'                                   ? " is not a whole profile line"
                                                                                    : nullptr;
         if (wrong) {
             if (file.damage.empty())

@@ -93,6 +93,31 @@ TEST(PoemCompile, RhymePairTakesTheNearestCode)
     EXPECT_EQ(ClosestRhyme({"light", "light"}, "night"), 1);
 }
 
+TEST(PoemCompile, RhymesAreSoughtAmongTheWordsNotYetUsed)
+{
+    // Each pass takes keyword 2's word nearest keyword 1's among those the
+    // earlier passes left, in the group's order (ties to the earlier word).
+    const std::string text =
+        profile("", {"a,night,day,bay,sight", "b,stone,light,might,table,way,fight"}, {"1,2"}, {"2,1"});
+    for (std::uint32_t seed : {3u, 19u, 2024u}) {
+        platform::Random rng(seed);
+        const auto result = CompilePoems(text, "1", rng);
+        ASSERT_EQ(result.kind, CompileResult::Kind::Ok) << result.message();
+        const auto lines = poemLines(result.output);
+        ASSERT_EQ(lines.size(), 8u); // four passes, four shuffled
+        std::vector<std::string> left = {"stone", "light", "might", "table", "way", "fight"};
+        for (std::size_t p = 0; p < 4; ++p) {
+            const auto blank = lines[p].find(' ');
+            ASSERT_NE(blank, std::string::npos) << lines[p];
+            const std::string first = platform::toLower(lines[p].substr(0, blank)), second = lines[p].substr(blank + 1);
+            const auto nearest = ClosestRhyme(left, first);
+            ASSERT_TRUE(nearest) << first;
+            EXPECT_EQ(second, left[static_cast<std::size_t>(*nearest - 1)]) << "seed " << seed << " pass " << p;
+            left.erase(left.begin() + (*nearest - 1));
+        }
+    }
+}
+
 TEST(PoemCompile, FailuresGiveTheirMessages)
 {
     struct Case { std::string text; CompileResult::Kind kind; const char* message; };
