@@ -32,8 +32,16 @@ std::size_t count(const std::string& text, const std::string& part)
 
 void compile(const std::string& text, platform::Random& rng)
 {
-    const auto lines = versewright::textLines(text);
-    const std::string number = lines.size() > 1 ? lines[1] : std::string();
+    // The number is the second line (as textLines splits: at LF, a CR before
+    // it dropped), found without splitting the whole text.
+    std::string number;
+    if (const auto lf = text.find('\n'); lf != std::string::npos) {
+        std::string_view line = std::string_view(text).substr(lf + 1);
+        line = line.substr(0, line.find('\n'));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        number = line;
+    }
     const auto result = versewright::CompilePoems(text, number, rng);
     if (result.kind != versewright::CompileResult::Kind::Ok) {
         need(!result.message().empty());
