@@ -14,7 +14,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -29,15 +28,19 @@ bool validUtf8(std::string_view s)
 
 // For every UTF-16 unit, 1 when the box must not get it: neither kept as it
 // is nor the mark. A look-up, not a test, for each shown character.
-const std::vector<unsigned char>& notShowable()
+unsigned char notShowable[0x10000];
+
+void fillNotShowable()
 {
-    static const std::vector<unsigned char> table = [] {
-        std::vector<unsigned char> t(0x10000);
-        for (char32_t c = 0; c < 0x10000; ++c)
-            t[c] = !viewer::shownAsIs(char16_t(c)) && char16_t(c) != viewer::kControlMark;
-        return t;
-    }();
-    return table;
+    for (char32_t c = 0; c < 0x10000; ++c)
+        notShowable[c] = !viewer::shownAsIs(char16_t(c)) && char16_t(c) != viewer::kControlMark;
+}
+
+// 1 when one of the four UTF-16 units of `word` must not be shown.
+unsigned notShowable4(std::uint64_t word)
+{
+    return notShowable[word & 0xFFFF] | notShowable[(word >> 16) & 0xFFFF] | notShowable[(word >> 32) & 0xFFFF]
+         | notShowable[word >> 48];
 }
 
 void checkShown(const std::string& decoded)
@@ -47,7 +50,8 @@ void checkShown(const std::string& decoded)
     // What the box gets keeps every character but line ends (CR LF is one,
     // and a CR is never kept, so counting the three ends is enough).
     const qsizetype kept = text.size() - text.count(u'\n') - text.count(u'\r') - text.count(QChar(0x2029));
-    const unsigned char* const bad = notShowable().data();
+    static const bool filled = (fillNotShowable(), true);
+    (void)filled;
     const QChar* const at = shown.text.constData();
     const qsizetype n = shown.text.size();
     qsizetype shownChars = 0;
@@ -61,12 +65,16 @@ void checkShown(const std::string& decoded)
         if (line > viewer::kLongLine + 1)
             __builtin_trap();
         longerThanBreak = longerThanBreak || line > viewer::kLongLine;
+        // Sixteen units a step, read as words.
         unsigned any = 0;
         qsizetype k = start;
-        for (; k + 4 <= end; k += 4)
-            any |= bad[at[k].unicode()] | bad[at[k + 1].unicode()] | bad[at[k + 2].unicode()] | bad[at[k + 3].unicode()];
+        for (; k + 16 <= end; k += 16) {
+            std::uint64_t w[4];
+            std::memcpy(w, at + k, sizeof w);
+            any |= notShowable4(w[0]) | notShowable4(w[1]) | notShowable4(w[2]) | notShowable4(w[3]);
+        }
         for (; k < end; ++k)
-            any |= bad[at[k].unicode()];
+            any |= notShowable[at[k].unicode()];
         if (any != 0)
             __builtin_trap();
         shownChars += line;
