@@ -14,7 +14,7 @@
 namespace versewright {
 namespace {
 
-bool isHeading(const std::string& line, const char* heading)
+bool isHeading(std::string_view line, const char* heading)
 {
     return platform::toUpper(line) == heading;
 }
@@ -55,7 +55,7 @@ std::string CompileResult::message() const
 ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
 {
     out = ParsedProfile{};
-    const auto lines = textLines(profileText);
+    const auto lines = textLineViews(profileText);
     if (lines.size() < 4)
         return ParseStatus::ReadError;
     out.title = lines[3];
@@ -67,11 +67,11 @@ ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
             ++i;
             break;
         }
-        if (lines[i].find_first_not_of(' ') == std::string::npos)
+        if (lines[i].find_first_not_of(' ') == std::string_view::npos)
             continue; // blanks only
         if (out.keywordLines.size() == 25)
             return ParseStatus::ReadError;
-        out.keywordLines.push_back(lines[i]);
+        out.keywordLines.emplace_back(lines[i]);
     }
     bool rhymes = false;
     if (verses) {
@@ -83,16 +83,16 @@ ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
             }
             if (out.verseLines.size() == 15)
                 return ParseStatus::ReadError;
-            out.verseLines.push_back(lines[i]);
+            out.verseLines.emplace_back(lines[i]);
         }
     }
     if (rhymes) {
         for (; i < lines.size(); ++i) {
-            if (lines[i].find_first_not_of(' ') == std::string::npos)
+            if (lines[i].find_first_not_of(' ') == std::string_view::npos)
                 continue;
             if (out.rhymeLines.size() == 15)
                 return ParseStatus::ReadError;
-            out.rhymeLines.push_back(lines[i]);
+            out.rhymeLines.emplace_back(lines[i]);
         }
     }
     if (out.keywordLines.empty() || out.verseLines.empty())

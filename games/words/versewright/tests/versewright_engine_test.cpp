@@ -301,6 +301,26 @@ TEST_F(TempDir, DamagedProfilesFilesSayWhyAndKeepTheGoodProfiles)
     }
 }
 
+TEST(ProfileFileLines, EveryByteAtEveryPlaceOfALineIsJudgedAlike)
+{
+    // One byte put at each of the first sixteen places of a good line (the
+    // reader takes eight at a time): a control byte or DEL damages the line,
+    // a printable byte or a code-page letter keeps it a profile.
+    const std::string good = "1;TITLE;Sea and sky;KEYWORDS;water,sea;VERSES;1;RHYMES;";
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\n' || b == '\r' || b == ';')
+            continue; // a line end or a field end, not a character of the line
+        const bool text = b == '\t' || (b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D);
+        for (std::size_t at = 8; at < 24; ++at) {
+            std::string line = good;
+            line[at] = static_cast<char>(b);
+            const ProfilesFile read = readProfilesBytes(line + "\r\n");
+            ASSERT_EQ(read.goodProfiles, text ? 1u : 0u) << "byte " << b << " at " << at;
+            ASSERT_EQ(read.damage.empty(), text) << "byte " << b << " at " << at;
+        }
+    }
+}
+
 TEST(ProfileFileLines, SemicolonIsFoundByProfileNumber)
 {
     EXPECT_EQ(profileWithSemicolon({"a", "b"}), 0);
