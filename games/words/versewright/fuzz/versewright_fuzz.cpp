@@ -79,9 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
         need(back.damage.empty() && back.goodProfiles == read.goodProfiles);
         need(back.texts.size() == read.texts.size());
-        for (std::size_t i = 0; i < back.texts.size(); ++i)
+        // A text that reads back as it was is the question already answered
+        // (its line is lines[i], and the same texts save to `bytes`); the
+        // writer and the line are asked again only of a text that changed.
+        bool same = true;
+        for (std::size_t i = 0; i < back.texts.size(); ++i) {
+            if (back.texts[i] == read.texts[i])
+                continue;
+            same = false;
             need(versewright::ProfileLine(back.texts[i]) == lines[i]);
-        need(versewright::profilesBytes(back.texts, spaced) == bytes);
+        }
+        if (!same)
+            need(versewright::profilesBytes(back.texts, spaced) == bytes);
     }
     return 0;
 }
