@@ -28,6 +28,9 @@ std::string twoDigits(const std::string& part)
 
 struct CompileFailure {};
 
+// The most keyword lines a profile may hold.
+constexpr std::size_t kMaxKeywordLines = 25;
+
 // The highest keyword number a verse or rhyme line may name (the words chosen
 // in one pass are kept for keywords 0 to this; those past the profile's
 // keywords stay empty).
@@ -69,7 +72,7 @@ ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
         }
         if (lines[i].find_first_not_of(' ') == std::string_view::npos)
             continue; // blanks only
-        if (out.keywordLines.size() == 25)
+        if (out.keywordLines.size() == kMaxKeywordLines)
             return ParseStatus::ReadError;
         out.keywordLines.emplace_back(lines[i]);
     }
@@ -202,10 +205,14 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     std::vector<std::vector<std::string>> poemVerses(verseCount);
     const std::string pairs = rhymePairs(profile.rhymeLines);
 
-    // Each keyword's key in the rhyme pairs, made once for every pass.
-    std::vector<std::string> keys(static_cast<std::size_t>(keywordCount) + 1);
-    for (int k = 1; k <= keywordCount; ++k)
-        keys[static_cast<std::size_t>(k)] = twoDigits(std::to_string(k)) + ",";
+    // Each keyword's key in the rhyme pairs ("01," for keyword 1), the same
+    // for every profile, so made once.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> made(kMaxKeywordLines + 1);
+        for (std::size_t k = 1; k <= kMaxKeywordLines; ++k)
+            made[k] = twoDigits(std::to_string(k)) + ",";
+        return made;
+    }();
     // Each verse's keyword numbers, read once for every pass; a part that is
     // no keyword number fails the compile when a poem first needs it.
     std::vector<std::vector<std::optional<int>>> verseSlots(verseCount);
