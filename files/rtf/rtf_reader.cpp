@@ -302,12 +302,20 @@ private:
         fontEntry_ = -1;
     }
 
-    std::string fontName(int number) const
+    // The font table's name for `number`, looked up again only when the
+    // number or the table changes (every character of the text asks).
+    const std::string& fontName(int number)
     {
-        for (const auto& f : fonts_)
-            if (f.first == number)
-                return f.second;
-        return {};
+        if (fontFound_.first != number || fontTableSize_ != fonts_.size()) {
+            fontFound_ = {number, {}};
+            fontTableSize_ = fonts_.size();
+            for (const auto& f : fonts_)
+                if (f.first == number) {
+                    fontFound_.second = f.second;
+                    break;
+                }
+        }
+        return fontFound_.second;
     }
 
     void text(const std::string& s)
@@ -324,10 +332,14 @@ private:
         run.font = fontName(state_.fontNumber);
         auto& runs = para_.runs;
         if (!runs.empty()) {
+            // The same look as the last run: the text goes on in it. The
+            // texts are set aside for the comparison, not copied.
             RtfRun& last = runs.back();
-            RtfRun probe = run;
-            probe.text = last.text;
-            if (probe == last) {
+            std::string lastText = std::move(last.text);
+            last.text.clear();
+            const bool same = run == last;
+            last.text = std::move(lastText);
+            if (same) {
                 last.text += s;
                 return;
             }
@@ -387,6 +399,8 @@ private:
     std::string fontName_;
     int fontEntry_ = -1;
     std::vector<std::pair<int, std::string>> fonts_;
+    std::pair<int, std::string> fontFound_{-1, {}};
+    std::size_t fontTableSize_ = 0;
     std::vector<std::uint32_t> colours_;
     std::array<int, 3> colourPart_{};
     RtfAlign align_ = RtfAlign::Left;
@@ -424,7 +438,7 @@ std::string RtfDocument::plainText() const
     // Line breaks inside a paragraph or cell read as line ends.
     std::string joined;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out.compare(i, 3, "\u2028") == 0) {
+        if (out[i] == '\xE2' && out.compare(i, 3, "\u2028") == 0) {
             joined += '\n';
             i += 2;
         } else {

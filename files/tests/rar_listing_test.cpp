@@ -4,10 +4,15 @@
 #include "files/archive/byte_source.h"
 #include "files/archive/cArchive.h"
 #include "files/archive/entry_helpers.h"
+#include "files/archive/utf8_locale.h"
 #include "files/tests/fixtures.h"
 #include "files/tests/recording_talk.h"
 
+#include "tests/support/user_locale.h"
+
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <string>
 
 using namespace files;
 
@@ -294,4 +299,29 @@ TEST(RarListing, BytesInMemoryListAsTheirFileDoes)
             EXPECT_EQ(entries[i].Modified, fromFile.entries[i].Modified);
         }
     }
+}
+
+TEST(Utf8Names, UTF8CharactersOverTheGlobalLocaleOfTheMoment)
+{
+    // Inside the guard the thread reads UTF-8 characters, and the rest of
+    // the locale is the global one of that moment, even after the global
+    // locale changed between two guards; after it, the thread's own locale
+    // is back.
+    testsupport::UserLocale plain("C");
+    const locale_t before = ::uselocale(nullptr);
+    const auto inside = [] {
+        const Utf8Names guard;
+        return std::string(::nl_langinfo(CODESET)) + " " + ::nl_langinfo(RADIXCHAR);
+    };
+    EXPECT_EQ(inside(), "UTF-8 .");
+    EXPECT_EQ(::uselocale(nullptr), before);
+    {
+        testsupport::UserLocale turkish(testsupport::kTurkishLocale);
+        if (!turkish.available())
+            GTEST_SKIP() << testsupport::kTurkishLocale << " is not installed";
+        EXPECT_EQ(inside(), "UTF-8 ,");
+        EXPECT_EQ(inside(), "UTF-8 ,");
+    }
+    EXPECT_EQ(inside(), "UTF-8 .");
+    EXPECT_EQ(::uselocale(nullptr), before);
 }

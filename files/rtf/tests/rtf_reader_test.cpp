@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using files::readRtf;
 
@@ -59,6 +61,33 @@ TEST(RtfReader, FormatsFollowGroupsAndResets)
     EXPECT_FALSE(p.runs[2].bold);
     EXPECT_FALSE(p.runs[2].italic);
     EXPECT_FALSE(p.runs[2].colour.has_value());
+}
+
+TEST(RtfReader, RunsTakeTheFontTheTableNamesAtTheirCharacters)
+{
+    // Characters of one look join one run; a change of font starts another.
+    // A font number the table has not named yet gives no font, and the name
+    // once a later table entry gives it; two entries of one number: the first.
+    struct Case {
+        const char* rtf;
+        std::vector<std::pair<std::string, std::string>> runs; // text, font
+    };
+    const Case cases[] = {
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0 ab\\f1 cd\\f0 ef\\par}",
+         {{"ab", "Arial"}, {"cd", "Courier New"}, {"ef", "Arial"}}},
+        {"{\\rtf1\\f2 x{\\fonttbl{\\f2 Late;}}\\f2 y\\par}", {{"x", ""}, {"y", "Late"}}},
+        {"{\\rtf1{\\fonttbl{\\f3 First;}{\\f3 Second;}}\\f3 z\\f9 w\\par}", {{"z", "First"}, {"w", ""}}},
+    };
+    for (const auto& c : cases) {
+        const auto r = readRtf(c.rtf);
+        ASSERT_TRUE(r.ok) << c.rtf;
+        ASSERT_EQ(r.document.blocks.size(), 1u) << c.rtf;
+        const auto& runs = r.document.blocks[0].paragraph.runs;
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& run : runs)
+            got.emplace_back(run.text, run.font);
+        EXPECT_EQ(got, c.runs) << c.rtf;
+    }
 }
 
 TEST(RtfReader, TablesBecomeRowsOfCells)

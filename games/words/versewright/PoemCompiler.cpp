@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace versewright {
 namespace {
 
-bool isHeading(const std::string& line, const char* heading)
+bool isHeading(std::string_view line, const char* heading)
 {
     return platform::toUpper(line) == heading;
 }
@@ -26,6 +27,9 @@ std::string twoDigits(const std::string& part)
 }
 
 struct CompileFailure {};
+
+// The most keyword lines a profile may hold.
+constexpr std::size_t kMaxKeywordLines = 25;
 
 // The highest keyword number a verse or rhyme line may name (the words chosen
 // in one pass are kept for keywords 0 to this; those past the profile's
@@ -54,7 +58,7 @@ std::string CompileResult::message() const
 ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
 {
     out = ParsedProfile{};
-    const auto lines = textLines(profileText);
+    const auto lines = textLineViews(profileText);
     if (lines.size() < 4)
         return ParseStatus::ReadError;
     out.title = lines[3];
@@ -66,11 +70,11 @@ ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
             ++i;
             break;
         }
-        if (platform::trim(lines[i]).empty())
-            continue;
-        if (out.keywordLines.size() == 25)
+        if (lines[i].find_first_not_of(' ') == std::string_view::npos)
+            continue; // blanks only
+        if (out.keywordLines.size() == kMaxKeywordLines)
             return ParseStatus::ReadError;
-        out.keywordLines.push_back(lines[i]);
+        out.keywordLines.emplace_back(lines[i]);
     }
     bool rhymes = false;
     if (verses) {
@@ -82,16 +86,16 @@ ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
             }
             if (out.verseLines.size() == 15)
                 return ParseStatus::ReadError;
-            out.verseLines.push_back(lines[i]);
+            out.verseLines.emplace_back(lines[i]);
         }
     }
     if (rhymes) {
         for (; i < lines.size(); ++i) {
-            if (platform::trim(lines[i]).empty())
+            if (lines[i].find_first_not_of(' ') == std::string_view::npos)
                 continue;
             if (out.rhymeLines.size() == 15)
                 return ParseStatus::ReadError;
-            out.rhymeLines.push_back(lines[i]);
+            out.rhymeLines.emplace_back(lines[i]);
         }
     }
     if (out.keywordLines.empty() || out.verseLines.empty())
@@ -118,7 +122,13 @@ std::optional<std::string> RhymeKey(std::string_view word)
     return phonetic::PhoneticCode(std::string(w.rbegin(), w.rend()));
 }
 
-std::optional<int> ClosestRhyme(const std::vector<std::string>& group, std::string_view word)
+namespace {
+
+// The place (from 1) of the first of `count` words whose rhyme number
+// (numberAt(i), none when the word has no sound code) is nearest `word`'s,
+// or none when one of them or `word` has no sound code.
+template<class NumberAt>
+std::optional<int> closestOf(std::string_view word, std::size_t count, NumberAt numberAt)
 {
     const auto targetKey = RhymeKey(word);
     if (!targetKey)
@@ -126,17 +136,30 @@ std::optional<int> ClosestRhyme(const std::vector<std::string>& group, std::stri
     const double target = platform::leadingNumber(*targetKey);
     int best = 1;
     long long bestDistance = -1;
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        const auto key = RhymeKey(group[i]);
-        if (!key)
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<double> number = numberAt(i);
+        if (!number)
             return std::nullopt;
-        const long long distance = platform::roundHalfEven(std::fabs(target - platform::leadingNumber(*key)));
+        const long long distance = platform::roundHalfEven(std::fabs(target - *number));
         if (bestDistance < 0 || distance < bestDistance) {
             bestDistance = distance;
             best = static_cast<int>(i) + 1;
         }
     }
     return best;
+}
+
+std::optional<double> rhymeNumber(std::string_view word)
+{
+    const auto key = RhymeKey(word);
+    return key ? std::optional<double>(platform::leadingNumber(*key)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> ClosestRhyme(const std::vector<std::string>& group, std::string_view word)
+{
+    return closestOf(word, group.size(), [&](std::size_t i) { return rhymeNumber(group[i]); });
 }
 
 std::string rhymePairs(const std::vector<std::string>& rhymeLines)
@@ -182,10 +205,14 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     std::vector<std::vector<std::string>> poemVerses(verseCount);
     const std::string pairs = rhymePairs(profile.rhymeLines);
 
-    // Each keyword's key in the rhyme pairs, made once for every pass.
-    std::vector<std::string> keys(static_cast<std::size_t>(keywordCount) + 1);
-    for (int k = 1; k <= keywordCount; ++k)
-        keys[static_cast<std::size_t>(k)] = twoDigits(std::to_string(k)) + ",";
+    // Each keyword's key in the rhyme pairs ("01," for keyword 1), the same
+    // for every profile, so made once.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> made(kMaxKeywordLines + 1);
+        for (std::size_t k = 1; k <= kMaxKeywordLines; ++k)
+            made[k] = twoDigits(std::to_string(k)) + ",";
+        return made;
+    }();
     // Each verse's keyword numbers, read once for every pass; a part that is
     // no keyword number fails the compile when a poem first needs it.
     std::vector<std::vector<std::optional<int>>> verseSlots(verseCount);
@@ -195,17 +222,37 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                 platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven).value);
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
-    // The words a pass has chosen, by keyword; only 1..keywordCount are ever
-    // written, and each pass starts with them empty.
-    std::vector<std::string> chosen(kMaxKeyword + 1);
+    // The words of each keyword not drawn yet, by their place in its group:
+    // a draw takes out a number rather than moving the words behind it.
+    std::vector<std::vector<std::uint32_t>> left(static_cast<std::size_t>(keywordCount));
+    for (int k = 0; k < keywordCount; ++k) {
+        auto& order = left[static_cast<std::size_t>(k)];
+        order.resize(groups[static_cast<std::size_t>(k)].size());
+        for (std::size_t n = 0; n < order.size(); ++n)
+            order[n] = static_cast<std::uint32_t>(n);
+    }
+    // Each word's rhyme number, made when its group first looks for a rhyme.
+    std::vector<std::vector<std::optional<double>>> rhymeNumbers(static_cast<std::size_t>(keywordCount));
+    const auto closestRhyme = [&](std::size_t k, std::string_view word) {
+        auto& numbers = rhymeNumbers[k];
+        if (numbers.empty())
+            for (const std::string& w : groups[k])
+                numbers.push_back(rhymeNumber(w));
+        const auto& order = left[k];
+        return closestOf(word, order.size(), [&](std::size_t i) { return numbers[order[i]]; });
+    };
+    // The words a pass has chosen, by keyword (views of the group's words,
+    // which stay in place); only 1..keywordCount are ever written, and each
+    // pass starts with them empty.
+    std::vector<std::string_view> chosen(kMaxKeyword + 1);
     try {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             for (int k = 1; k <= keywordCount; ++k)
-                chosen[static_cast<std::size_t>(k)].clear();
+                chosen[static_cast<std::size_t>(k)] = {};
             bool complete = true;
             for (int k = 1; k <= keywordCount; ++k) {
-                auto& group = groups[static_cast<std::size_t>(k - 1)];
-                const int c = static_cast<int>(group.size());
+                auto& order = left[static_cast<std::size_t>(k - 1)];
+                const int c = static_cast<int>(order.size());
                 if (c == 0) {
                     complete = false;
                     break;
@@ -218,17 +265,18 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     if (!partner)
                         throw CompileFailure{};
                     const auto slot = static_cast<std::size_t>(*partner);
-                    const auto closest = ClosestRhyme(group, chosen[slot]);
+                    const auto closest = closestRhyme(static_cast<std::size_t>(k - 1), chosen[slot]);
                     if (!closest)
                         throw CompileFailure{};
                     i = *closest;
                 }
-                const std::string& w = group[static_cast<std::size_t>(i - 1)];
+                const std::string& w =
+                    groups[static_cast<std::size_t>(k - 1)][order[static_cast<std::size_t>(i - 1)]];
                 if (!w.empty() && w.front() == '*') {
-                    chosen[static_cast<std::size_t>(k)].assign(w, 1);
+                    chosen[static_cast<std::size_t>(k)] = std::string_view(w).substr(1);
                 } else {
                     chosen[static_cast<std::size_t>(k)] = w;
-                    group.erase(group.begin() + (i - 1));
+                    order.erase(order.begin() + (i - 1));
                 }
             }
             if (!complete)
@@ -247,7 +295,7 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())
-                    line.replace(0, 1, platform::toUpper(line.substr(0, 1)));
+                    line.replace(0, 1, platform::toUpper(std::string_view(line).substr(0, 1)));
                 output += line;
                 output += "\r\n";
                 poemVerses[v].push_back(std::move(line));
@@ -257,19 +305,19 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
         // The shuffle: as many poems again from the lines written. Each verse
         // keeps the numbers of its lines not yet drawn, in order, so a draw
         // takes out a number rather than moving the texts behind it.
-        std::vector<std::vector<std::uint16_t>> left(verseCount);
+        std::vector<std::vector<std::uint16_t>> lines(verseCount);
         for (std::size_t v = 0; v < verseCount; ++v)
             for (std::size_t n = 0; n < poemVerses[v].size(); ++n)
-                left[v].push_back(static_cast<std::uint16_t>(n));
+                lines[v].push_back(static_cast<std::uint16_t>(n));
         // The shuffle writes the same lines again under as many headings.
         output.reserve(2 * output.size());
-        while (verseCount > 0 && !left[0].empty()) {
+        while (verseCount > 0 && !lines[0].empty()) {
             ++poems;
             output += "\r\nPoem Number";
             output += platform::numberText(poems);
             output += "\r\n";
             for (std::size_t v = 0; v < verseCount; ++v) {
-                auto& order = left[v];
+                auto& order = lines[v];
                 const int i = RandomIndex(static_cast<int>(order.size()), rng);
                 output += poemVerses[v][order[static_cast<std::size_t>(i - 1)]];
                 output += "\r\n";

@@ -4,25 +4,62 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace versewright {
+namespace {
 
-std::vector<std::string> textLines(std::string_view text)
+// How often `c` is in `text`, found a stretch at a time rather than byte by byte.
+std::size_t occurrences(std::string_view text, char c)
 {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t n = 0;
+    for (auto at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+        ++n;
+    return n;
+}
+
+// True when every byte is printable ASCII (0x20..0x7E), eight bytes a test:
+// such a line is text as it is, and needs no closer look.
+bool printableAscii(std::string_view s)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101, high = 0x8080808080808080;
+    std::uint64_t bad = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, s.data() + i, sizeof x);
+        bad |= ((x - ones * 0x20) & ~x) | ((x + ones * (0x7F - 0x7E)) | x); // a byte under 0x20, or over 0x7E
+    }
+    for (; i < s.size(); ++i)
+        bad |= s[i] < 0x20 || s[i] > 0x7E ? high : 0;
+    return (bad & high) == 0;
+}
+
+} // namespace
+
+std::vector<std::string_view> textLineViews(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    lines.reserve(occurrences(text, '\n') + 1);
     std::size_t start = 0;
     while (true) {
         const auto lf = text.find('\n', start);
-        std::string line(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+        std::string_view line = text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
+            line.remove_suffix(1);
+        lines.push_back(line);
         if (lf == std::string_view::npos)
             break;
         start = lf + 1;
     }
     return lines;
+}
+
+std::vector<std::string> textLines(std::string_view text)
+{
+    const auto views = textLineViews(text);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string joinText(const std::vector<std::string>& lines)
@@ -66,16 +103,21 @@ std::string ProfileLine(std::string_view profileText)
 
 std::string profileTextOfLine(std::string_view line)
 {
-    const auto fields = platform::split(line, ";");
+    // The fields between ";"s: the first (the number) always, then every
+    // field a ";" follows; the text after the last ";" is no field of its own.
     // Made once at its full length: each field grows the text by a line end.
     std::string text;
-    text.reserve(line.size() + 2 * fields.size() + 20);
+    text.reserve(line.size() + 2 * occurrences(line, ';') + 22);
     text += "PROFILE NUMBER\r\n";
-    if (!fields.empty())
-        text += fields[0];
+    std::size_t end = line.find(';');
+    text += line.substr(0, end);
     text += "\r\n";
-    for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
-        text += fields[i];
+    while (end != std::string_view::npos) {
+        const std::size_t start = end + 1;
+        end = line.find(';', start);
+        if (end == std::string_view::npos)
+            break;
+        text += line.substr(start, end - start);
         text += "\r\n";
     }
     return text;
@@ -103,14 +145,20 @@ ProfilesFile readProfilesBytes(std::string_view bytes)
     ProfilesFile file;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (platform::trim(line).empty())
-            continue;
+        const std::size_t last = line.find_last_not_of(' ');
+        if (last == std::string::npos)
+            continue; // blanks only
         // Every profile line the program writes ends with ";" and holds text
         // (a TAB typed into a profile included).
-        std::string shown = line;
-        std::replace(shown.begin(), shown.end(), '\t', ' ');
-        const char* wrong = platform::printableText(shown, shown.size()) != shown ? " holds characters that are not text"
-                            : platform::rtrim(line).back() != ';'                 ? " is not a whole profile line"
+        std::string withTabs;
+        if (line.find('\t') != std::string::npos) {
+            withTabs = line;
+            std::replace(withTabs.begin(), withTabs.end(), '\t', ' ');
+        }
+        const std::string& shown = withTabs.empty() ? line : withTabs;
+        const bool text = (withTabs.empty() && printableAscii(line)) || platform::printableText(shown, shown.size()) == shown;
+        const char* wrong = !text                                                 ? " holds characters that are not text"
+                            : line[last] != ';'                                   ? " is not a whole profile line"
                                                                                    : nullptr;
         if (wrong) {
             if (file.damage.empty())
@@ -118,7 +166,7 @@ ProfilesFile readProfilesBytes(std::string_view bytes)
             continue;
         }
         if (file.texts.empty())
-            file.firstNumber = platform::split(line, ";").front();
+            file.firstNumber = line.substr(0, line.find(';')); // the first field
         file.texts.push_back(profileTextOfLine(line));
     }
     file.goodProfiles = file.texts.size();

@@ -18,6 +18,8 @@ namespace versewright {
 
 // Lines of a profile text: split at LF, a CR before it dropped.
 std::vector<std::string> textLines(std::string_view text);
+// The same lines as views of `text`.
+std::vector<std::string_view> textLineViews(std::string_view text);
 // Lines joined with CR LF.
 std::string joinText(const std::vector<std::string>& lines);
 

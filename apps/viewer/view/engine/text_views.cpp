@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace viewer {
@@ -25,13 +28,53 @@ std::string documentText(std::string_view bytes)
     return out;
 }
 
-bool shownAsIs(char16_t c)
+namespace {
+
+constexpr bool keptAsIs(char16_t c)
 {
     if (c < 0x20)
         return c == u'\t';
     if (c >= 0x7F && c <= 0x9F)
         return false;
     return c != 0xFDD0 && c != 0xFDD1 && c != 0x2029;
+}
+
+// How the box shows a character: as it is, as a line end, or as the mark.
+enum Shown : unsigned char { kAsIs, kLineEnd, kMark };
+
+// Under U+0100 by a look-up, so the common characters cost one test.
+constexpr std::array<unsigned char, 0x100> kLatinShown = [] {
+    std::array<unsigned char, 0x100> t{};
+    for (char16_t c = 0; c < 0x100; ++c)
+        t[c] = c == u'\n' || c == u'\r' ? kLineEnd : keptAsIs(c) ? kAsIs : kMark;
+    return t;
+}();
+
+unsigned char shownAs(char16_t c)
+{
+    if (c < 0x100)
+        return kLatinShown[c];
+    if (c == 0x2029)
+        return kLineEnd;
+    return c == 0xFDD0 || c == 0xFDD1 ? kMark : kAsIs;
+}
+
+// Not zero when one of the four UTF-16 units at p is not printable ASCII
+// (0x20..0x7E): four units a word, tested once for the text most files hold.
+std::uint64_t notPlain(const QChar* p)
+{
+    constexpr std::uint64_t ones = 0x0001000100010001, high = 0x8000800080008000;
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return ((x - ones * 0x20) & ~x & high)                // a unit under 0x20
+        | (((x + ones * (0x7FFF - 0x7E)) | x) & high);   // one over 0x7E
+}
+
+} // namespace
+
+bool shownAsIs(char16_t c)
+{
+    return keptAsIs(c);
 }
 
 ShownText shownText(QStringView text)
@@ -44,7 +87,8 @@ ShownText shownText(QStringView text)
     qsizetype line = 0; // characters since the last line end
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = from[i].unicode();
-        if (c == u'\n' || c == u'\r' || c == 0x2029) {
+        const unsigned char kind = shownAs(c);
+        if (kind == kLineEnd) {
             if (c == u'\r' && i + 1 < n && from[i + 1] == u'\n')
                 ++i;
             *to++ = u'\n';
@@ -56,8 +100,20 @@ ShownText shownText(QStringView text)
             out.broken = true;
             line = 0;
         }
-        *to++ = shownAsIs(c) ? QChar(c) : QChar(kControlMark);
+        *to++ = kind == kAsIs ? QChar(c) : QChar(kControlMark);
         ++line;
+        // After printable ASCII, more that cannot reach the break is copied
+        // as it is, sixteen characters a test.
+        if (c < 0x7F && kind == kAsIs) {
+            while (i + 17 <= n && line + 16 <= kLongLine
+                   && (notPlain(from + i + 1) | notPlain(from + i + 5) | notPlain(from + i + 9)
+                       | notPlain(from + i + 13)) == 0) {
+                std::memcpy(to, from + i + 1, 16 * sizeof(QChar));
+                to += 16;
+                i += 16;
+                line += 16;
+            }
+        }
     }
     out.text.truncate(to - out.text.constData());
     return out;

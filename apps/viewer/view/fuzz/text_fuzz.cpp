@@ -6,66 +6,79 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "platform/text.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace {
 
 // Strict UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
+// Qt's check (outside the instrumented code, so the fuzzer does not pay for
+// its loop) gives the same answer as a byte-by-byte walk of those rules for
+// every string of up to three bytes and every four-byte form.
 bool validUtf8(std::string_view s)
 {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size())
-            return false;
-        char32_t cp = len == 1 ? b : b & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (c & 0x3F);
-        }
-        constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
+    return QByteArrayView(s.data(), qsizetype(s.size())).isValidUtf8();
+}
+
+// For every UTF-16 unit, 1 when the box must not get it: neither kept as it
+// is nor the mark. A look-up, not a test, for each shown character.
+unsigned char notShowable[0x10000];
+
+void fillNotShowable()
+{
+    for (char32_t c = 0; c < 0x10000; ++c)
+        notShowable[c] = !viewer::shownAsIs(char16_t(c)) && char16_t(c) != viewer::kControlMark;
+}
+
+// 1 when one of the four UTF-16 units of `word` must not be shown.
+unsigned notShowable4(std::uint64_t word)
+{
+    return notShowable[word & 0xFFFF] | notShowable[(word >> 16) & 0xFFFF] | notShowable[(word >> 32) & 0xFFFF]
+         | notShowable[word >> 48];
 }
 
 void checkShown(const std::string& decoded)
 {
     const QString text = QString::fromStdString(decoded);
     const auto shown = viewer::shownText(text);
-    // What the box gets keeps every character but line ends (CR LF is one).
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        if (c != u'\n' && c != u'\r' && c != 0x2029)
-            ++kept;
-    }
-    qsizetype shownChars = 0, line = 0;
+    // What the box gets keeps every character but line ends (CR LF is one,
+    // and a CR is never kept, so counting the three ends is enough).
+    const qsizetype kept = text.size() - text.count(u'\n') - text.count(u'\r') - text.count(QChar(0x2029));
+    static const bool filled = (fillNotShowable(), true);
+    (void)filled;
+    const QChar* const at = shown.text.constData();
+    const qsizetype n = shown.text.size();
+    qsizetype shownChars = 0;
     bool longerThanBreak = false;
-    for (const QChar ch : shown.text) {
-        const char16_t c = ch.unicode();
-        if (c == u'\n') {
-            line = 0;
-            continue;
-        }
-        if (!viewer::shownAsIs(c) && c != viewer::kControlMark)
-            __builtin_trap();
-        ++shownChars;
+    for (qsizetype start = 0; start <= n;) {
+        qsizetype end = shown.text.indexOf(u'\n', start);
+        if (end < 0)
+            end = n;
         // A surrogate pair is kept whole, so a broken line may take one more.
-        if (++line > viewer::kLongLine + 1)
+        const qsizetype line = end - start;
+        if (line > viewer::kLongLine + 1)
             __builtin_trap();
         longerThanBreak = longerThanBreak || line > viewer::kLongLine;
+        // Sixteen units a step, read as words.
+        unsigned any = 0;
+        qsizetype k = start;
+        for (; k + 16 <= end; k += 16) {
+            std::uint64_t w[4];
+            std::memcpy(w, at + k, sizeof w);
+            any |= notShowable4(w[0]) | notShowable4(w[1]) | notShowable4(w[2]) | notShowable4(w[3]);
+        }
+        for (; k < end; ++k)
+            any |= notShowable[at[k].unicode()];
+        if (any != 0)
+            __builtin_trap();
+        shownChars += line;
+        start = end + 1;
     }
     if (shownChars != kept || (longerThanBreak && !shown.broken))
         __builtin_trap();
@@ -76,13 +89,20 @@ void checkShown(const std::string& decoded)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string whole;
     for (const bool cut : {false, true}) {
         const std::string text = platform::decodeUserText(bytes, cut);
+        // Most files decode the same whole or cut; the checks below depend on
+        // the text alone, so a text already checked is not checked again.
+        if (cut && text == whole)
+            break;
         if (!validUtf8(text))
             __builtin_trap();
         if (platform::decodeUserText(std::string(platform::kUtf8Bom) + text) != text)
             __builtin_trap();
         checkShown(text);
+        if (!cut)
+            whole = text;
     }
     return 0;
 }

@@ -87,6 +87,42 @@ TEST(ShownText, LinesLongerThanTheLimitAreBroken)
     EXPECT_EQ(pair.text, QString(kLongLine - 1, 'a') + emoji + "\nz");
 }
 
+TEST(ShownText, EveryUnitBetweenPlainRunsIsShownByItsKind)
+{
+    // Each UTF-16 unit between runs of printable ASCII long enough for the
+    // copy of whole runs, at each offset of a four-unit word: line ends give
+    // one line end, the marked kinds the mark, every other unit itself.
+    const auto kind = [](char16_t c) {
+        if (c == u'\n' || c == u'\r' || c == 0x2029)
+            return 'e';
+        const bool marked = (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFDD0 || c == 0xFDD1;
+        return marked ? 'm' : 'k';
+    };
+    const QString run = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 ~");
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        const char16_t c = char16_t(u);
+        const qsizetype lead = qsizetype(u % 4);
+        const QString in = run.left(lead) + QChar(c) + run + QChar(c) + run;
+        const QString one = kind(c) == 'e' ? QStringLiteral("\n") : QString(QChar(kind(c) == 'm' ? kControlMark : c));
+        ASSERT_EQ(shownText(in).text, run.left(lead) + one + run + one + run) << std::hex << unsigned(c);
+        EXPECT_EQ(shownAsIs(c), kind(c) == 'k') << std::hex << unsigned(c);
+    }
+}
+
+TEST(ShownText, PlainRunsBreakAtTheLimitWhateverTheirStart)
+{
+    // A printable line one longer than the limit, after 0 to 20 other
+    // characters on the line: it breaks exactly at the limit.
+    for (qsizetype before = 0; before <= 20; ++before) {
+        const QString head = QString(before, QChar(0xE9));
+        const QString line = head + QString(kLongLine + 1 - before, 'x');
+        const auto shown = shownText(line + "\n" + line);
+        const QString broken = head + QString(kLongLine - before, 'x') + "\nx";
+        EXPECT_TRUE(shown.broken) << before;
+        EXPECT_EQ(shown.text, broken + "\n" + broken) << before;
+    }
+}
+
 namespace {
 
 platform::GridModel grid3()

@@ -32,8 +32,16 @@ std::size_t count(const std::string& text, const std::string& part)
 
 void compile(const std::string& text, platform::Random& rng)
 {
-    const auto lines = versewright::textLines(text);
-    const std::string number = lines.size() > 1 ? lines[1] : std::string();
+    // The number is the second line (as textLines splits: at LF, a CR before
+    // it dropped), found without splitting the whole text.
+    std::string number;
+    if (const auto lf = text.find('\n'); lf != std::string::npos) {
+        std::string_view line = std::string_view(text).substr(lf + 1);
+        line = line.substr(0, line.find('\n'));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        number = line;
+    }
     const auto result = versewright::CompilePoems(text, number, rng);
     if (result.kind != versewright::CompileResult::Kind::Ok) {
         need(!result.message().empty());
@@ -71,9 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
         need(back.damage.empty() && back.goodProfiles == read.goodProfiles);
         need(back.texts.size() == read.texts.size());
-        for (std::size_t i = 0; i < back.texts.size(); ++i)
+        // A text that reads back as it was is the question already answered
+        // (its line is lines[i], and the same texts save to `bytes`); the
+        // writer and the line are asked again only of a text that changed.
+        bool same = true;
+        for (std::size_t i = 0; i < back.texts.size(); ++i) {
+            if (back.texts[i] == read.texts[i])
+                continue;
+            same = false;
             need(versewright::ProfileLine(back.texts[i]) == lines[i]);
-        need(versewright::profilesBytes(back.texts, spaced) == bytes);
+        }
+        if (!same)
+            need(versewright::profilesBytes(back.texts, spaced) == bytes);
     }
     return 0;
 }

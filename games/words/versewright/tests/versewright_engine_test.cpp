@@ -93,6 +93,31 @@ TEST(PoemCompile, RhymePairTakesTheNearestCode)
     EXPECT_EQ(ClosestRhyme({"light", "light"}, "night"), 1);
 }
 
+TEST(PoemCompile, RhymesAreSoughtAmongTheWordsNotYetUsed)
+{
+    // Each pass takes keyword 2's word nearest keyword 1's among those the
+    // earlier passes left, in the group's order (ties to the earlier word).
+    const std::string text =
+        profile("", {"a,night,day,bay,sight", "b,stone,light,might,table,way,fight"}, {"1,2"}, {"2,1"});
+    for (std::uint32_t seed : {3u, 19u, 2024u}) {
+        platform::Random rng(seed);
+        const auto result = CompilePoems(text, "1", rng);
+        ASSERT_EQ(result.kind, CompileResult::Kind::Ok) << result.message();
+        const auto lines = poemLines(result.output);
+        ASSERT_EQ(lines.size(), 8u); // four passes, four shuffled
+        std::vector<std::string> left = {"stone", "light", "might", "table", "way", "fight"};
+        for (std::size_t p = 0; p < 4; ++p) {
+            const auto blank = lines[p].find(' ');
+            ASSERT_NE(blank, std::string::npos) << lines[p];
+            const std::string first = platform::toLower(lines[p].substr(0, blank)), second = lines[p].substr(blank + 1);
+            const auto nearest = ClosestRhyme(left, first);
+            ASSERT_TRUE(nearest) << first;
+            EXPECT_EQ(second, left[static_cast<std::size_t>(*nearest - 1)]) << "seed " << seed << " pass " << p;
+            left.erase(left.begin() + (*nearest - 1));
+        }
+    }
+}
+
 TEST(PoemCompile, FailuresGiveTheirMessages)
 {
     struct Case { std::string text; CompileResult::Kind kind; const char* message; };
@@ -273,6 +298,26 @@ TEST_F(TempDir, DamagedProfilesFilesSayWhyAndKeepTheGoodProfiles)
         for (std::size_t i = 0; i < c.titles.size(); ++i)
             EXPECT_EQ(textLines(read->texts[i])[3], c.titles[i]) << c.name;
         EXPECT_EQ(read->firstNumber, platform::split(ProfileLine(read->texts[0]), ";").front()) << c.name;
+    }
+}
+
+TEST(ProfileFileLines, EveryByteAtEveryPlaceOfALineIsJudgedAlike)
+{
+    // One byte put at each of the first sixteen places of a good line (the
+    // reader takes eight at a time): a control byte or DEL damages the line,
+    // a printable byte or a code-page letter keeps it a profile.
+    const std::string good = "1;TITLE;Sea and sky;KEYWORDS;water,sea;VERSES;1;RHYMES;";
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\n' || b == '\r' || b == ';')
+            continue; // a line end or a field end, not a character of the line
+        const bool text = b == '\t' || (b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D);
+        for (std::size_t at = 8; at < 24; ++at) {
+            std::string line = good;
+            line[at] = static_cast<char>(b);
+            const ProfilesFile read = readProfilesBytes(line + "\r\n");
+            ASSERT_EQ(read.goodProfiles, text ? 1u : 0u) << "byte " << b << " at " << at;
+            ASSERT_EQ(read.damage.empty(), text) << "byte " << b << " at " << at;
+        }
     }
 }
 
