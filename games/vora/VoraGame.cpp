@@ -587,10 +587,13 @@ std::string Game::savedGameBytes() const
     lines.push_back(platform::writeItems(p));
     for (int s = 0; s < kSeats; ++s)
         lines.push_back(platform::writeItems({Item::string(board.positionsText(s))}));
+    std::vector<Item> square; // one list for every square line
     for (int q = 0; q < kSquares; ++q)
-        if (board.owner(q) != -1)
-            lines.push_back(platform::writeItems({Item::number(q), Item::number(board.owner(q)),
-                                                  Item::number(board.count(q)), Item::string(board.tag(q))}));
+        if (board.owner(q) != -1) {
+            square.assign({Item::number(q), Item::number(board.owner(q)), Item::number(board.count(q)),
+                           Item::string(board.tag(q))});
+            lines.push_back(platform::writeItems(square));
+        }
     return platform::joinLines(lines);
 }
 

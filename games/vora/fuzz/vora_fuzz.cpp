@@ -101,11 +101,28 @@ void trySettings(std::string_view bytes)
     playSaveAndLoad(game, s);
 }
 
+// A fresh game on the shipped settings, and what it saves: the same for
+// every input, so made once and copied.
+const Game& freshGame()
+{
+    static const Game game = [] {
+        Game g;
+        g.applySettings(shippedSettings());
+        return g;
+    }();
+    return game;
+}
+
+const std::string& freshGameBytes()
+{
+    static const std::string bytes = freshGame().savedGameBytes();
+    return bytes;
+}
+
 void trySavedGame(std::string_view bytes)
 {
-    Game game;
-    game.applySettings(shippedSettings());
-    const std::string before = game.savedGameBytes();
+    Game game = freshGame();
+    const std::string& before = freshGameBytes();
     const std::string error = game.loadSavedGame(bytes);
     if (!error.empty()) {
         if (game.savedGameBytes() != before) // a refused file changes nothing
