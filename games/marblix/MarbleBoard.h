@@ -63,7 +63,7 @@ struct CellSet {
                 return true;
         return false;
     }
-    void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
+    constexpr void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
     std::string text() const;
 };
 const CellSet& neighbours(int cell);
@@ -164,6 +164,8 @@ std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side);
 std::vector<Move> pushRows(const Board& b, const Analysis& a, int side);
 // The colour-changing run parts (trace display only).
 std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCells);
+// The pieces one side's ejecting ("ds") pushes would put off the board.
+std::array<bool, kPieces + 1> ejectablePieces(const Board& b, const Analysis& a, int side);
 // Counts of ejecting ("ds") and edge ("is") pushes of one side.
 void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is);
 // Everything above that the evaluation needs, for the position as it stands.
