@@ -198,7 +198,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         return out;
     }
     h.mapLines.assign(lines.begin() + kProfileLines, lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
-    const auto map = readMapLayout(platform::joinLines(h.mapLines));
+    auto map = readMapLayoutLines(h.mapLines);
     if (!map) {
         out.error = "its map part, " + map.error;
         return out;
@@ -207,7 +207,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "its map has " + std::to_string(map.value->map.areaCount) + " areas";
         return out;
     }
-    h.map = *map.value;
+    h.map = std::move(*map.value);
     Lines in(lines, end + 1);
     const std::string* data = in.next();
     if (!data || *data != kGameData) {
