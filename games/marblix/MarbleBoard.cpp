@@ -180,6 +180,7 @@ bool isPlayable(int cell) { return cell >= 1 && cell <= kCells && geo().pos[stat
 int posNumber(int cell) { return cell >= 0 && cell < 90 ? geo().pos[static_cast<std::size_t>(cell)] : 0; }
 int posCell(int pos) { return pos >= 1 && pos <= 61 ? geo().cell[static_cast<std::size_t>(pos)] : 0; }
 bool inRing(int ring, int cell) { return cell >= 0 && cell < 90 && geo().ring[static_cast<std::size_t>(cell)] == ring; }
+int ringOf(int cell) { return cell >= 0 && cell < 90 ? geo().ring[static_cast<std::size_t>(cell)] : 0; }
 bool isCorner(int cell) { return cell == 3 || cell == 7 || cell == 35 || cell == 43 || cell == 71 || cell == 75; }
 const CellSet& neighbours(int cell)
 {
@@ -258,9 +259,17 @@ std::string Move::body() const
 
 std::string Move::rankText() const
 {
-    if (kind == Kind::Step)
-        return "pm:" + twoDigits(pieces[0]) + ":" + twoDigits(cells[0]) + ":" + twoDigits(dests[0]);
-    return std::string(kindPrefix(kind)) + ":" + body();
+    std::string s = kindPrefix(kind);
+    s += ':';
+    if (kind == Kind::Step) {
+        appendTwo(s, pieces[0]);
+        s += ':';
+        appendTwo(s, cells[0]);
+        s += ':';
+        appendTwo(s, dests[0]);
+        return s;
+    }
+    return s + body();
 }
 
 std::string Move::entryText() const

@@ -50,6 +50,7 @@ bool isPlayable(int cell);  // 3..75 and not one of the 16 hidden cells
 int posNumber(int cell);    // 1..61 for a playable cell, else 0
 int posCell(int pos);       // the cell of position 1..61, else 0
 bool inRing(int ring, int cell); // ring 1 (outer) .. 4, 5 = centre
+int ringOf(int cell);            // the ring inRing finds, 0 for a cell in none
 bool isCorner(int cell);
 // The playable neighbours of a cell in the order the move lists use: the
 // border list for the outer ring, else +1, -1, +8, -8, +9, -9.

@@ -108,14 +108,8 @@ int Ranker::avgDistance(const Board& b, int side)
 {
     static constexpr int kRingScore[6] = {0, 200, 100, 50, 20, 10};
     long long sum = 0;
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        const int c = b.cellOf(p);
-        for (int r = 1; r <= 5; ++r)
-            if (inRing(r, c)) {
-                sum += kRingScore[r];
-                break;
-            }
-    }
+    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p)
+        sum += kRingScore[ringOf(b.cellOf(p))];
     return roundDiv50(sum);
 }
 
@@ -239,10 +233,16 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
     for (const Move& m : pushRows(board, before, o))
         mark(m);
 
+    const std::vector<Move> pushes = pushRows(board, before, s);
+    const std::vector<Move> rowList = rowMoves(board, before, s);
+    std::size_t candidates = 1 + pushes.size() + rowList.size();
+    for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p)
+        candidates += static_cast<std::size_t>(before.lists[static_cast<std::size_t>(p)].moves.n);
     rows.clear();
+    rows.reserve(candidates);
     rankPosition(board, before, 0, "NOW", std::nullopt, s, o, ctx);
 
-    for (const Move& m : pushRows(board, before, s)) {
+    for (const Move& m : pushes) {
         Board trial = board;
         trial.apply(m);
         rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
@@ -267,7 +267,7 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
             }
         }
     }
-    for (const Move& m : rowMoves(board, before, s)) {
+    for (const Move& m : rowList) {
         Board trial = board;
         trial.apply(m);
         rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);

@@ -281,8 +281,9 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
     ReadResult<LayoutFile> result;
     try {
         Reader in(lines);
-        LayoutFile file;
-        file.head = readHead(in);
+        LayoutHead head = readHead(in);
+        LayoutFile file; // made only for a file whose head reads
+        file.head = std::move(head);
         MapModel& map = file.map;
         map.clear();
         map.title = file.head.title;
