@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -82,9 +83,9 @@ const Settings& shippedSettings()
     return settings;
 }
 
-void trySettings(std::string_view bytes)
+void trySettings(std::string_view bytes, const std::vector<std::string>& lines)
 {
-    const SettingsRead read = readSettings(bytes);
+    const SettingsRead read = readSettings(bytes, lines);
     if (!read.settings) {
         if (read.error.empty())
             __builtin_trap();
@@ -119,11 +120,11 @@ const std::string& freshGameBytes()
     return bytes;
 }
 
-void trySavedGame(std::string_view bytes)
+void trySavedGame(const std::vector<std::string>& lines)
 {
     Game game = freshGame();
     const std::string& before = freshGameBytes();
-    const std::string error = game.loadSavedGame(bytes);
+    const std::string error = game.loadSavedGame(lines);
     if (!error.empty()) {
         if (game.savedGameBytes() != before) // a refused file changes nothing
             __builtin_trap();
@@ -138,7 +139,9 @@ void trySavedGame(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    trySettings(bytes);
-    trySavedGame(bytes);
+    // Both readers take the file's lines as splitLines gives them.
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    trySettings(bytes, lines);
+    trySavedGame(lines);
     return 0;
 }
