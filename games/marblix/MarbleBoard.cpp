@@ -11,7 +11,7 @@ namespace marblix {
 const char* const kDirections = "-01,01,-08,08,-09,09,";
 const char* const kCornerCells = "03,07,35,43,71,75,";
 const char* const kOffBoardCells = "01,02,08,09,10,17,18,26,52,60,61,68,69,70,76,77,";
-const char* const kRingText[5] = {
+constexpr const char* const kRingText[5] = {
     "03,11,19,27,35,44,53,62,04,05,06,07,16,25,34,43,51,59,67,75,71,72,73,74,",
     "12,20,28,36,45,54,63,64,65,66,58,50,42,33,24,15,14,13,",
     "21,22,23,32,41,49,57,56,55,46,37,29,",
@@ -46,7 +46,7 @@ struct Geometry {
     std::array<CellSet, 90> nb{};
     std::array<bool, 90> border{};
 
-    Geometry()
+    constexpr Geometry()
     {
         std::array<bool, 90> off{};
         for (int c : kOffBoard)
@@ -62,8 +62,7 @@ struct Geometry {
         for (int r = 4; r >= 0; --r) {
             std::string_view t = kRingText[r];
             for (std::size_t i = 0; i + 2 <= t.size(); i += 3)
-                ring[static_cast<std::size_t>(std::atoi(std::string(t.substr(i, 2)).c_str()))] =
-                    static_cast<std::uint8_t>(r + 1);
+                ring[static_cast<std::size_t>((t[i] - '0') * 10 + (t[i + 1] - '0'))] = static_cast<std::uint8_t>(r + 1);
         }
         for (const auto& e : kBorder) {
             border[static_cast<std::size_t>(e.cell)] = true;
@@ -79,11 +78,10 @@ struct Geometry {
     }
 };
 
-const Geometry& geo()
-{
-    static const Geometry g;
-    return g;
-}
+// Made by the compiler, so no call pays for a first-use check.
+constexpr Geometry kGeometry{};
+
+const Geometry& geo() { return kGeometry; }
 
 void appendTwo(std::string& s, int n)
 {
@@ -182,6 +180,7 @@ bool isPlayable(int cell) { return cell >= 1 && cell <= kCells && geo().pos[stat
 int posNumber(int cell) { return cell >= 0 && cell < 90 ? geo().pos[static_cast<std::size_t>(cell)] : 0; }
 int posCell(int pos) { return pos >= 1 && pos <= 61 ? geo().cell[static_cast<std::size_t>(pos)] : 0; }
 bool inRing(int ring, int cell) { return cell >= 0 && cell < 90 && geo().ring[static_cast<std::size_t>(cell)] == ring; }
+int ringOf(int cell) { return cell >= 0 && cell < 90 ? geo().ring[static_cast<std::size_t>(cell)] : 0; }
 bool isCorner(int cell) { return cell == 3 || cell == 7 || cell == 35 || cell == 43 || cell == 71 || cell == 75; }
 const CellSet& neighbours(int cell)
 {
@@ -260,9 +259,17 @@ std::string Move::body() const
 
 std::string Move::rankText() const
 {
-    if (kind == Kind::Step)
-        return "pm:" + twoDigits(pieces[0]) + ":" + twoDigits(cells[0]) + ":" + twoDigits(dests[0]);
-    return std::string(kindPrefix(kind)) + ":" + body();
+    std::string s = kindPrefix(kind);
+    s += ':';
+    if (kind == Kind::Step) {
+        appendTwo(s, pieces[0]);
+        s += ':';
+        appendTwo(s, cells[0]);
+        s += ':';
+        appendTwo(s, dests[0]);
+        return s;
+    }
+    return s + body();
 }
 
 std::string Move::entryText() const
@@ -565,6 +572,7 @@ void sortByText(std::vector<T>& v, std::vector<std::string>& keys)
 void findRuns(const Board& b, Analysis& a)
 {
     a.runs.clear();
+    a.runs.reserve(48); // room for the runs of a crowded board, made once
     for (const LineSpec& l : kLines) {
         int s = l.start, e = l.end;
         for (int i = 0; i < l.count; ++i) {
@@ -701,6 +709,17 @@ Analysis analyse(const Board& b)
     findRuns(b, a);
     forEachRow(b, a, [&](int s, const std::int8_t*, int) { ++a.sameColRows[static_cast<std::size_t>(s - 1)]; });
     return a;
+}
+
+std::array<bool, kPieces + 1> ejectablePieces(const Board& b, const Analysis& a, int side)
+{
+    std::array<bool, kPieces + 1> out{};
+    forEachPush(b, a, side, [&](const Move& m) {
+        const int front = m.pieces[static_cast<std::size_t>(m.n - 1)];
+        if (m.kind == Move::Kind::PushOff && front >= 0 && front <= kPieces)
+            out[static_cast<std::size_t>(front)] = true;
+    });
+    return out;
 }
 
 // Push counts without building texts, for the evaluation.

@@ -50,6 +50,7 @@ bool isPlayable(int cell);  // 3..75 and not one of the 16 hidden cells
 int posNumber(int cell);    // 1..61 for a playable cell, else 0
 int posCell(int pos);       // the cell of position 1..61, else 0
 bool inRing(int ring, int cell); // ring 1 (outer) .. 4, 5 = centre
+int ringOf(int cell);            // the ring inRing finds, 0 for a cell in none
 bool isCorner(int cell);
 // The playable neighbours of a cell in the order the move lists use: the
 // border list for the outer ring, else +1, -1, +8, -8, +9, -9.
@@ -63,7 +64,7 @@ struct CellSet {
                 return true;
         return false;
     }
-    void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
+    constexpr void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
     std::string text() const;
 };
 const CellSet& neighbours(int cell);
@@ -164,6 +165,8 @@ std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side);
 std::vector<Move> pushRows(const Board& b, const Analysis& a, int side);
 // The colour-changing run parts (trace display only).
 std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCells);
+// The pieces one side's ejecting ("ds") pushes would put off the board.
+std::array<bool, kPieces + 1> ejectablePieces(const Board& b, const Analysis& a, int side);
 // Counts of ejecting ("ds") and edge ("is") pushes of one side.
 void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is);
 // Everything above that the evaluation needs, for the position as it stands.

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <cctype>
+#include <iterator>
 #include <limits>
 
 namespace marblix {
@@ -13,28 +14,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Items separated by blanks, commas and line ends.
-std::vector<std::string> items(std::string_view text)
+bool isItemEnd(char ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// Calls take(item) for each item, separated by blanks, commas and line ends,
+// while take returns true.
+template <class Take>
+void forEachItem(std::string_view text, Take&& take)
 {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char ch : text) {
-        if (ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n') {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isItemEnd(text[i])) {
+            ++i;
+            continue;
         }
+        const std::size_t start = i;
+        while (i < text.size() && !isItemEnd(text[i]))
+            ++i;
+        if (!take(text.substr(start, i - start)))
+            return;
     }
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
 }
 
 // A whole number item (a decimal fraction rounds half-even); nullopt for
 // anything else or a value outside [lo, hi].
-std::optional<long long> number(const std::string& item, long long lo, long long hi)
+std::optional<long long> number(std::string_view item, long long lo, long long hi)
 {
     std::size_t i = 0;
     if (i < item.size() && (item[i] == '-' || item[i] == '+'))
@@ -93,17 +96,26 @@ std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines, std:
     std::vector<long long> nums;
     std::size_t line = 2;
     const std::size_t need = 2 + 2 + 2 * kPieces + 17 + 1;
-    for (; line < lines.size() && nums.size() < need; ++line) {
-        for (const auto& item : items(lines[line])) {
-            if (nums.size() == need) // more numbers on the move number's line than the format has
-                return fail("line " + std::to_string(line + 1) + " holds more numbers than a saved game has");
+    nums.reserve(need);
+    std::string fault;
+    for (; line < lines.size() && nums.size() < need && fault.empty(); ++line) {
+        forEachItem(lines[line], [&](std::string_view item) {
+            if (nums.size() == need) { // more numbers on the move number's line than the format has
+                fault = "line " + std::to_string(line + 1) + " holds more numbers than a saved game has";
+                return false;
+            }
             const auto v = number(item, -kMax32 - 1, kMax32);
-            if (!v)
-                return fail("line " + std::to_string(line + 1) + " holds \"" + platform::printableText(item, 20) +
-                            "\" where a whole number belongs");
+            if (!v) {
+                fault = "line " + std::to_string(line + 1) + " holds \"" + platform::printableText(item, 20) +
+                        "\" where a whole number belongs";
+                return false;
+            }
             nums.push_back(*v);
-        }
+            return true;
+        });
     }
+    if (!fault.empty())
+        return fail(std::move(fault));
     if (nums.size() != need)
         return fail("it ends before the move number: " + std::to_string(nums.size()) + " of " +
                     std::to_string(need) + " numbers");
@@ -162,22 +174,23 @@ SettingsRead readSettings(const std::optional<std::string>& bytes)
     int* const targets[] = {&s.boardLeft, &s.boardTop, &s.logLeft, &s.logTop, &s.greenAuto, &s.redAuto,
                             &s.greenFirst, &s.pauseInterval, &s.random, &s.standard, &s.bowl, &s.marguerite,
                             &s.repeat, &s.trace, &s.log, &s.numbers, &s.raised, &s.sound};
-    const auto list = items(*bytes);
+    // Only the first items are read: whatever follows them is ignored.
     std::size_t i = 0;
-    for (int* t : targets) {
-        if (i >= list.size())
-            return r;
-        const auto v = number(list[i], -32768, 32767);
-        if (!v)
-            return r;
-        *t = static_cast<int>(*v);
+    bool bad = false;
+    forEachItem(*bytes, [&](std::string_view item) {
+        const auto v = number(item, -32768, 32767);
+        if (!v) {
+            bad = true;
+            return false;
+        }
+        *targets[i] = static_cast<int>(*v);
         if (i == 1)
             s.boardPlaced = true;
         if (i == 3)
             s.logPlaced = true;
-        ++i;
-    }
-    r.ok = true;
+        return ++i < std::size(targets);
+    });
+    r.ok = !bad && i == std::size(targets);
     return r;
 }
 

@@ -108,14 +108,8 @@ int Ranker::avgDistance(const Board& b, int side)
 {
     static constexpr int kRingScore[6] = {0, 200, 100, 50, 20, 10};
     long long sum = 0;
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        const int c = b.cellOf(p);
-        for (int r = 1; r <= 5; ++r)
-            if (inRing(r, c)) {
-                sum += kRingScore[r];
-                break;
-            }
-    }
+    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p)
+        sum += kRingScore[ringOf(b.cellOf(p))];
     return roundDiv50(sum);
 }
 
@@ -129,13 +123,11 @@ int Ranker::rankOpponent(const Board& b, const Analysis& a, int, int o)
 
 int Ranker::checkEjectThreat(const Board& b, const Analysis& a, int s, const Move& move)
 {
-    for (const Move& push : pushRows(b, a, s)) {
-        if (push.kind != Move::Kind::PushOff)
-            continue;
-        const int ejected = push.pieces[static_cast<std::size_t>(push.n - 1)];
-        for (int i = 0; i < move.n; ++i)
-            if (move.pieces[static_cast<std::size_t>(i)] == ejected)
-                return 1;
+    const std::array<bool, kPieces + 1> ejectable = ejectablePieces(b, a, s);
+    for (int i = 0; i < move.n; ++i) {
+        const int piece = move.pieces[static_cast<std::size_t>(i)];
+        if (piece >= 0 && piece <= kPieces && ejectable[static_cast<std::size_t>(piece)])
+            return 1;
     }
     return 0;
 }
@@ -143,7 +135,12 @@ int Ranker::checkEjectThreat(const Board& b, const Analysis& a, int s, const Mov
 void Ranker::rankPosition(const Board& board, int size, const std::string& text, const std::optional<Move>& move,
                           int p, int o, const Context& ctx)
 {
-    const Analysis a = analyse(board);
+    rankPosition(board, analyse(board), size, text, move, p, o, ctx);
+}
+
+void Ranker::rankPosition(const Board& board, const Analysis& a, int size, const std::string& text,
+                          const std::optional<Move>& move, int p, int o, const Context& ctx)
+{
     int dsP = 0, isP = 0, dsO = 0, isO = 0;
     countPushes(board, a, p, dsP, isP);
     countPushes(board, a, o, dsO, isO);
@@ -220,7 +217,11 @@ void Ranker::sortRows()
 
 void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int, 2>&, int)
 {
-    const Analysis before = analyse(board);
+    rankAllMoves(board, analyse(board), s, o);
+}
+
+void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int o)
+{
     Context ctx;
     ctx.before = &before;
     auto mark = [&](const Move& m) {
@@ -232,10 +233,16 @@ void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int
     for (const Move& m : pushRows(board, before, o))
         mark(m);
 
+    const std::vector<Move> pushes = pushRows(board, before, s);
+    const std::vector<Move> rowList = rowMoves(board, before, s);
+    std::size_t candidates = 1 + pushes.size() + rowList.size();
+    for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p)
+        candidates += static_cast<std::size_t>(before.lists[static_cast<std::size_t>(p)].moves.n);
     rows.clear();
-    rankPosition(board, 0, "NOW", std::nullopt, s, o, ctx);
+    rows.reserve(candidates);
+    rankPosition(board, before, 0, "NOW", std::nullopt, s, o, ctx);
 
-    for (const Move& m : pushRows(board, before, s)) {
+    for (const Move& m : pushes) {
         Board trial = board;
         trial.apply(m);
         rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
@@ -251,15 +258,16 @@ void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int
             m.dests[0] = free.c[static_cast<std::size_t>(i)];
             Board trial = board;
             trial.apply(m);
-            rankPosition(trial, 3, m.rankText(), m, s, o, ctx);
-            if (checkEjectThreat(trial, analyse(trial), o, m)) {
+            const Analysis after = analyse(trial);
+            rankPosition(trial, after, 3, m.rankText(), m, s, o, ctx);
+            if (checkEjectThreat(trial, after, o, m)) {
                 RankRow& row = rows.back();
                 row.col[3] = 9 * weights[3];
                 totalRow(row, ctx);
             }
         }
     }
-    for (const Move& m : rowMoves(board, before, s)) {
+    for (const Move& m : rowList) {
         Board trial = board;
         trial.apply(m);
         rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
@@ -269,10 +277,11 @@ void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int
 
 void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>& counts, int moveNumber)
 {
-    refreshStatus(board, counts, moveNumber);
+    const Analysis now = analyse(board);
+    refreshStatus(board, now, counts, moveNumber);
     loadWeightTable();
     selectWeights(o, counts, moveNumber);
-    rankAllMoves(board, o, s, counts, moveNumber);
+    rankAllMoves(board, now, o, s);
     threatenedPiece = 0;
     if (!rows.empty() && rows.front().move &&
         (rows.front().move->kind == Move::Kind::PushOff || rows.front().move->kind == Move::Kind::PushToRing)) {
@@ -281,19 +290,24 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     }
     loadWeightTable();
     selectWeights(s, counts, moveNumber);
-    rankAllMoves(board, s, o, counts, moveNumber);
+    rankAllMoves(board, now, s, o);
     sortRows();
 }
 
 void Ranker::refreshStatus(const Board& board, const std::array<int, 2>& counts, int moveNumber)
 {
+    refreshStatus(board, analyse(board), counts, moveNumber);
+}
+
+void Ranker::refreshStatus(const Board& board, const Analysis& now, const std::array<int, 2>& counts, int moveNumber)
+{
     const Context ctx;
     selectWeights(kRed, counts, moveNumber);
     rows.clear();
-    rankPosition(board, 1, "NOW RED", std::nullopt, kRed, kGreen, ctx);
+    rankPosition(board, now, 1, "NOW RED", std::nullopt, kRed, kGreen, ctx);
     redStatus = rows[0].total;
     selectWeights(kGreen, counts, moveNumber);
-    rankPosition(board, 1, "NOW GREEN", std::nullopt, kGreen, kRed, ctx);
+    rankPosition(board, now, 1, "NOW GREEN", std::nullopt, kGreen, kRed, ctx);
     greenStatus = rows[1].total;
 }
 

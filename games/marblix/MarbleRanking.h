@@ -59,6 +59,9 @@ public:
     };
     void rankPosition(const Board& board, int size, const std::string& text, const std::optional<Move>& move, int p,
                       int o, const Context& ctx);
+    // The same with the board's analysis already made.
+    void rankPosition(const Board& board, const Analysis& a, int size, const std::string& text,
+                      const std::optional<Move>& move, int p, int o, const Context& ctx);
     // Recomputes the total of a row.
     void totalRow(RankRow& row, const Context& ctx) const;
 
@@ -73,6 +76,13 @@ public:
     std::int32_t greenStatus = 0, redStatus = 0;
 
     void sortRows();
+
+private:
+    // The same on the board's analysis, made once for the board as it stands.
+    void rankAllMoves(const Board& board, const Analysis& before, int s, int o);
+    void refreshStatus(const Board& board, const Analysis& now, const std::array<int, 2>& counts, int moveNumber);
+
+public:
 
     // Criterion functions on a position's lists.
     static int concentration(const Board& b, const Analysis& a, int side);

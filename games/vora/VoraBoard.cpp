@@ -33,19 +33,22 @@ int squareSeat(int square)
     return -1;
 }
 
+namespace {
+
+// The size of n without its sign, wide enough for the most negative int.
+long long magnitude(int n) { return n < 0 ? -static_cast<long long>(n) : n; }
+
+char lastDigit(int n) { return static_cast<char>('0' + magnitude(n) % 10); }
+
+} // namespace
+
 std::string twoDigits(int n)
 {
-    std::string t = std::to_string(n < 0 ? -n : n);
-    if (t.size() < 2)
-        t = "0" + t;
-    return t.substr(t.size() - 2);
+    const long long m = magnitude(n) % 100;
+    return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
 }
 
-std::string digitText(int n)
-{
-    const std::string t = std::to_string(n < 0 ? -n : n);
-    return t.substr(t.size() - 1);
-}
+std::string digitText(int n) { return std::string(1, lastDigit(n)); }
 
 std::string Candidate::text() const
 {
@@ -76,13 +79,31 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-std::string standardTag(int index)
+namespace {
+
+std::string makeStandardTag(int index)
 {
     std::string tag = "   ";
     for (int seat = 0; seat < kSeats; ++seat)
         tag += index < kSquares ? twoDigits(tagField(index, seat)) : "00";
     return tag;
 }
+
+// Every board starts with these, so they are made once.
+const std::array<std::string, kTags>& standardTags()
+{
+    static const std::array<std::string, kTags> tags = [] {
+        std::array<std::string, kTags> t;
+        for (int i = 0; i < kTags; ++i)
+            t[i] = makeStandardTag(i);
+        return t;
+    }();
+    return tags;
+}
+
+} // namespace
+
+std::string standardTag(int index) { return index >= 0 && index < kTags ? standardTags()[index] : makeStandardTag(index); }
 
 bool tagAgrees(int index, const std::string& tag)
 {
@@ -111,17 +132,19 @@ bool tagAgrees(int index, const std::string& tag)
 }
 
 Board::Board()
+    : tags_(standardTags())
 {
-    for (int i = 0; i < kTags; ++i)
-        tags_[i] = standardTag(i);
     reset();
 }
 
 std::string Board::positionsText(int seat) const
 {
     std::string out;
-    for (int k = 0; k < kPieces; ++k)
-        out += (k ? "," : "") + twoDigits(pos_[seat][k]);
+    for (int k = 0; k < kPieces; ++k) {
+        if (k)
+            out += ',';
+        out += twoDigits(pos_[seat][k]);
+    }
     return out;
 }
 
@@ -157,8 +180,8 @@ std::string Board::caption(int square) const
 
 void Board::setSquareTag(int square, int seat, int count)
 {
-    tags_[square][1] = digitText(seat)[0];
-    tags_[square][2] = digitText(count)[0];
+    tags_[square][1] = lastDigit(seat);
+    tags_[square][2] = lastDigit(count);
 }
 
 void Board::clearSquareTag(int square)

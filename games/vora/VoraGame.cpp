@@ -67,11 +67,12 @@ bool fourTypes(const std::string& line, std::array<PlayerKind, kSeats>& out, std
 
 char kindLetter(PlayerKind kind) { return kind == PlayerKind::Human ? 'H' : 'C'; }
 
-SettingsRead readSettings(std::string_view bytes)
+SettingsRead readSettings(std::string_view bytes) { return readSettings(bytes, platform::splitLines(bytes)); }
+
+SettingsRead readSettings(std::string_view bytes, const std::vector<std::string>& lines)
 {
     SettingsRead r;
     Settings s;
-    const auto lines = platform::splitLines(bytes);
     if (lines.size() < 22 + kTags)
         return {std::nullopt, "it holds " + std::to_string(lines.size()) + " lines, the board needs " +
                                   std::to_string(22 + kTags)};
@@ -587,16 +588,23 @@ std::string Game::savedGameBytes() const
     lines.push_back(platform::writeItems(p));
     for (int s = 0; s < kSeats; ++s)
         lines.push_back(platform::writeItems({Item::string(board.positionsText(s))}));
+    std::vector<Item> square; // one list for every square line
     for (int q = 0; q < kSquares; ++q)
-        if (board.owner(q) != -1)
-            lines.push_back(platform::writeItems({Item::number(q), Item::number(board.owner(q)),
-                                                  Item::number(board.count(q)), Item::string(board.tag(q))}));
+        if (board.owner(q) != -1) {
+            square.clear();
+            square.push_back(Item::number(q));
+            square.push_back(Item::number(board.owner(q)));
+            square.push_back(Item::number(board.count(q)));
+            square.push_back(Item::string(board.tag(q)));
+            lines.push_back(platform::writeItems(square));
+        }
     return platform::joinLines(lines);
 }
 
-std::string Game::loadSavedGame(std::string_view bytes)
+std::string Game::loadSavedGame(std::string_view bytes) { return loadSavedGame(platform::splitLines(bytes)); }
+
+std::string Game::loadSavedGame(const std::vector<std::string>& lines)
 {
-    const auto lines = platform::splitLines(bytes);
     if (lines.size() < 9)
         return "the file is too short";
     int cp = 0, sp = 0, so = 0;

@@ -72,6 +72,8 @@ struct SettingsRead {
 // of eleven characters agreeing with the track mapping, flags 0/1, types H/C,
 // at least two seats playing; a speed outside 1..30 becomes 30.
 SettingsRead readSettings(std::string_view bytes);
+// The same read on the file's lines as splitLines gives them.
+SettingsRead readSettings(std::string_view bytes, const std::vector<std::string>& lines);
 // Lines 1 to 4 from the settings, then the kept bytes unchanged.
 std::string settingsBytes(const Settings& s);
 // Rewrites the file atomically; false (old file whole) when it fails.
@@ -147,6 +149,8 @@ public:
     // before it touches anything; returns "" on success, else the reason.
     std::string savedGameBytes() const;
     std::string loadSavedGame(std::string_view bytes);
+    // The same load on the file's lines as splitLines gives them.
+    std::string loadSavedGame(const std::vector<std::string>& lines);
 
 private:
     int throwOneDie(int seat);

@@ -493,9 +493,12 @@ void Game::updateCounts()
         s_.countText[i + 1] = p < c ? str(board_.totalArmies(p)) : std::string();
         s_.countText[i + 4] = str(p < c ? board_.areasOf(p) : 0);
         int whole = 0;
-        for (int r = 1; r <= s_.regionCount && p < c; ++r)
-            whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-                     board_.regionAreas(p, r) == s_.regionSize[static_cast<std::size_t>(r)];
+        if (p < c) {
+            const Table<int> held = board_.regionAreaCounts(p);
+            for (int r = 1; r <= s_.regionCount; ++r)
+                whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
+                         held[static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)];
+        }
         s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
         s_.countText[i + 10] = str(s_.attackCount[i]);
         s_.countText[i + 13] = str(s_.attacksLost[i]);
@@ -1205,9 +1208,10 @@ void Game::addTurnArmies(int player)
     const int n = board_.areasOf(player);
     const int armies = std::max(3, n / 3);
     int bonus = 0;
+    const Table<int> held = board_.regionAreaCounts(player);
     for (int r = 1; r <= s_.regionCount; ++r)
         if (s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-            board_.regionAreas(player, r) == s_.regionSize[static_cast<std::size_t>(r)])
+            held[static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)])
             bonus = s_.regionBonus[static_cast<std::size_t>(r)];
     s_.armiesToAdd[pi] += armies + bonus;
     s_.panelCaption[pi] = plain(s_.armiesToAdd[pi]) + " armies," + plain(s_.cardCount[pi]) + " cards";

@@ -136,7 +136,8 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
     MapRead m;
     const QString shown = shownName(name);
     const auto bytes = platform::readBytes(path);
-    auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
+    std::vector<std::string> lines = bytes ? platform::splitLines(*bytes) : std::vector<std::string>{};
+    auto read = bytes ? readMapLayoutLines(lines) : ReadResult<LayoutFile>{};
     if (!read) {
         std::error_code ignored;
         const fs::file_status there = fs::status(path, ignored);
@@ -150,7 +151,7 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
         return m;
     }
     m.layout = std::move(read.value);
-    m.lines = platform::splitLines(*bytes);
+    m.lines = std::move(lines);
     if (m.layout->map.areaCount < 6) {
         m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(shown);
         return m;

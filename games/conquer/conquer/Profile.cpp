@@ -141,7 +141,7 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
         p.pauses[static_cast<std::size_t>(i)] = value[static_cast<std::size_t>(35 + i)];
     p.sound = value[39];
     p.levelLimits = {value[40], value[41]};
-    out.profile = p;
+    out.profile = std::move(p);
     return out;
 }
 

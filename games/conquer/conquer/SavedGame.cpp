@@ -180,8 +180,7 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
 Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
 {
     Checked<SavedGameHead> out;
-    SavedGameHead h;
-    const ProfileRead profile = readProfile(lines);
+    ProfileRead profile = readProfile(lines);
     if (!profile.profile) {
         out.error = "its profile part, " + profile.error;
         return out;
@@ -190,7 +189,8 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "line " + std::to_string(kProfileLines) + ": \"END OF PROFILE\" is expected";
         return out;
     }
-    h.profile = *profile.profile;
+    SavedGameHead h; // made only for a file that starts as a saved game
+    h.profile = std::move(*profile.profile);
     h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
     const std::size_t end = mapPartEnd(lines);
     if (end == lines.size()) {
@@ -198,7 +198,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         return out;
     }
     h.mapLines.assign(lines.begin() + kProfileLines, lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
-    const auto map = readMapLayout(platform::joinLines(h.mapLines));
+    auto map = readMapLayoutLines(h.mapLines);
     if (!map) {
         out.error = "its map part, " + map.error;
         return out;
@@ -207,7 +207,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "its map has " + std::to_string(map.value->map.areaCount) + " areas";
         return out;
     }
-    h.map = *map.value;
+    h.map = std::move(*map.value);
     Lines in(lines, end + 1);
     const std::string* data = in.next();
     if (!data || *data != kGameData) {

@@ -14,7 +14,7 @@ const std::vector<int>& Territories::neighbours(int area) const
 
 bool Territories::adjacent(int x, int y) const
 {
-    const auto list = neighbours(x);
+    const auto& list = neighbours(x);
     return std::find(list.begin(), list.end(), y) != list.end();
 }
 
@@ -56,12 +56,15 @@ int Territories::areasOf(int player) const
     return n;
 }
 
-int Territories::regionAreas(int player, int region) const
+Table<int> Territories::regionAreaCounts(int player) const
 {
-    int n = 0;
-    for (int a = 1; a <= s_.areaCount; ++a)
-        n += s_.areaOwner[static_cast<std::size_t>(a)] == player && s_.areaRegion[static_cast<std::size_t>(a)] == region;
-    return n;
+    Table<int> counts{};
+    for (int a = 1; a <= s_.areaCount; ++a) {
+        const int r = s_.areaRegion[static_cast<std::size_t>(a)];
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player && r >= 0 && r < kTable)
+            ++counts[static_cast<std::size_t>(r)];
+    }
+    return counts;
 }
 
 } // namespace conquer

@@ -23,7 +23,8 @@ public:
     bool hasForeignNeighbour(int area, int player) const;
     int totalArmies(int player) const;
     int areasOf(int player) const;
-    int regionAreas(int player, int region) const;
+    // How many areas of each region the player holds, by region number.
+    Table<int> regionAreaCounts(int player) const;
 
 private:
     const GameState& s_;

@@ -162,10 +162,13 @@ CommaEntries commaEntries(std::string_view text)
     CommaEntries out;
     if (text.empty() || text[0] == ' ')
         return out;
+    // Each item after the first comma, read in place.
     std::vector<int> numbers;
-    const auto parts = platform::split(text, ",");
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const auto n = platform::leadingNumberInRange<int>(parts[i]);
+    for (std::size_t comma = text.find(','); comma != std::string_view::npos;) {
+        const std::size_t start = comma + 1;
+        comma = text.find(',', start);
+        const auto n = platform::leadingNumberInRange<int>(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!n) {
             out.error = n.reason;
             return out;
@@ -185,9 +188,9 @@ struct Fault {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : lines_(platform::splitLines(bytes)) {}
+    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
 
-    std::string line(const char* what)
+    const std::string& line(const char* what)
     {
         if (at_ >= lines_.size())
             throw Fault{std::string("missing line: ") + what};
@@ -216,7 +219,7 @@ public:
     }
 
 private:
-    std::vector<std::string> lines_;
+    const std::vector<std::string>& lines_;
     std::size_t at_ = 0;
 };
 
@@ -262,7 +265,8 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
 {
     ReadResult<LayoutHead> result;
     try {
-        Reader in(bytes);
+        const std::vector<std::string> lines = platform::splitLines(bytes);
+        Reader in(lines);
         result.value = readHead(in);
     } catch (const Fault& f) {
         result.error = f.reason;
@@ -270,13 +274,16 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
     return result;
 }
 
-ReadResult<LayoutFile> readMapLayout(std::string_view bytes)
+ReadResult<LayoutFile> readMapLayout(std::string_view bytes) { return readMapLayoutLines(platform::splitLines(bytes)); }
+
+ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
 {
     ReadResult<LayoutFile> result;
     try {
-        Reader in(bytes);
-        LayoutFile file;
-        file.head = readHead(in);
+        Reader in(lines);
+        LayoutHead head = readHead(in);
+        LayoutFile file; // made only for a file whose head reads
+        file.head = std::move(head);
         MapModel& map = file.map;
         map.clear();
         map.title = file.head.title;

@@ -96,6 +96,8 @@ struct CommaEntries {
 };
 CommaEntries commaEntries(std::string_view text);
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes);
+// The same read on the file's lines as splitLines gives them.
+ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines);
 
 // Multiplies the positions of area markers 0..N and region markers 1..R: a
 // file made at tx twips per pixel and read at c places a marker at tx / c

@@ -199,6 +199,10 @@ TEST(Settings, RoundTripAndPartialFiles)
     EXPECT_FALSE(big.ok);
     EXPECT_FALSE(big.settings.boardPlaced);
     EXPECT_EQ(big.settings.boardLeft, 75);
+    // Whatever follows the eighteen numbers is not read.
+    const SettingsRead tail = readSettings(platform::joinLines(lines) + "7 x 99999999999\r\n");
+    EXPECT_TRUE(tail.ok);
+    EXPECT_EQ(tail.settings.sound, 1);
     // Commas separate items too; a word stops the reading.
     const SettingsRead words = readSettings(std::string("10,20,30,40, 1 ,x"));
     EXPECT_EQ(words.settings.logTop, 40);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -82,9 +83,9 @@ const Settings& shippedSettings()
     return settings;
 }
 
-void trySettings(std::string_view bytes)
+void trySettings(std::string_view bytes, const std::vector<std::string>& lines)
 {
-    const SettingsRead read = readSettings(bytes);
+    const SettingsRead read = readSettings(bytes, lines);
     if (!read.settings) {
         if (read.error.empty())
             __builtin_trap();
@@ -101,12 +102,29 @@ void trySettings(std::string_view bytes)
     playSaveAndLoad(game, s);
 }
 
-void trySavedGame(std::string_view bytes)
+// A fresh game on the shipped settings, and what it saves: the same for
+// every input, so made once and copied.
+const Game& freshGame()
 {
-    Game game;
-    game.applySettings(shippedSettings());
-    const std::string before = game.savedGameBytes();
-    const std::string error = game.loadSavedGame(bytes);
+    static const Game game = [] {
+        Game g;
+        g.applySettings(shippedSettings());
+        return g;
+    }();
+    return game;
+}
+
+const std::string& freshGameBytes()
+{
+    static const std::string bytes = freshGame().savedGameBytes();
+    return bytes;
+}
+
+void trySavedGame(const std::vector<std::string>& lines)
+{
+    Game game = freshGame();
+    const std::string& before = freshGameBytes();
+    const std::string error = game.loadSavedGame(lines);
     if (!error.empty()) {
         if (game.savedGameBytes() != before) // a refused file changes nothing
             __builtin_trap();
@@ -121,7 +139,9 @@ void trySavedGame(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    trySettings(bytes);
-    trySavedGame(bytes);
+    // Both readers take the file's lines as splitLines gives them.
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    trySettings(bytes, lines);
+    trySavedGame(lines);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace vora;
 
 namespace {
@@ -32,11 +34,27 @@ TEST(VoraTrack, SquareOfPositionTable)
         EXPECT_EQ(squareOfPosition(c.seat, c.position), c.square) << c.seat << " " << c.position;
 }
 
+TEST(VoraTrack, DigitTextsKeepTheLastDigitsWithoutTheSign)
+{
+    struct Case { int n; const char* two; const char* one; };
+    constexpr Case kCases[] = {
+        {0, "00", "0"},     {7, "07", "7"},     {42, "42", "2"},      {123, "23", "3"},
+        {-5, "05", "5"},    {-123, "23", "3"},  {INT_MAX, "47", "7"}, {INT_MIN, "48", "8"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(twoDigits(c.n), c.two) << c.n;
+        EXPECT_EQ(digitText(c.n), c.one) << c.n;
+    }
+}
+
 TEST(VoraTrack, StandardTagsAgreeAndBadOnesDoNot)
 {
     for (int i = 0; i < kTags; ++i)
         EXPECT_TRUE(tagAgrees(i, standardTag(i))) << i;
     EXPECT_EQ(standardTag(14), "   14014027");
+    EXPECT_EQ(standardTag(80), "   80808080");
+    EXPECT_EQ(standardTag(95), "   00000000"); // a marker cell, on no track
+    EXPECT_EQ(standardTag(kTags), "   00000000");
     EXPECT_FALSE(tagAgrees(14, "   1401402"));   // short
     EXPECT_FALSE(tagAgrees(14, "   14024027"));  // seat 1's field wrong
     EXPECT_FALSE(tagAgrees(14, " 9 14014027"));  // no seat 9

@@ -100,9 +100,10 @@ void checkSaveReadsBack(const GameState& s, const MapModel& map)
             __builtin_trap();
 }
 
-void tryMap(std::string_view bytes)
+// The options window reads a map's lines once and parses those.
+void tryMap(const std::vector<std::string>& lines)
 {
-    const auto read = readMapLayout(bytes);
+    const auto read = readMapLayoutLines(lines);
     if (!read) {
         if (read.error.empty())
             __builtin_trap();
@@ -116,7 +117,7 @@ void tryMap(std::string_view bytes)
     game.loadMapLayout(*read.value);
     const GameState& s = game.state();
     GameFiles files = game.setup().files();
-    files.mapLines = platform::splitLines(bytes);
+    files.mapLines = lines;
     game.setup().setFiles(std::move(files));
     Profile p = defaultProfile();
     p.playerCount = 3;
@@ -128,9 +129,8 @@ void tryMap(std::string_view bytes)
     checkSaveReadsBack(s, read.value->map);
 }
 
-void trySavedGame(std::string_view bytes)
+void trySavedGame(const std::vector<std::string>& lines)
 {
-    const std::vector<std::string> lines = platform::splitLines(bytes);
     const auto head = readSavedGameHead(lines);
     if (!head)
         return;
@@ -151,7 +151,9 @@ void trySavedGame(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    tryMap(bytes);
-    trySavedGame(bytes);
+    // Both readers take the file's lines as splitLines gives them.
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    tryMap(lines);
+    trySavedGame(lines);
     return 0;
 }

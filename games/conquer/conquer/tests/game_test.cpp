@@ -42,6 +42,36 @@ TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
     }
 }
 
+TEST(TurnArmies, TheCountsPanelShowsEachPlayersWholeRegions)
+{
+    // 36 areas in six regions of six; Player#1 holds areas 1..n, Player#2 the rest.
+    std::vector<std::vector<int>> regions(6);
+    std::vector<Link> links;
+    for (int a = 1; a <= 36; ++a) {
+        regions[static_cast<std::size_t>((a - 1) / 6)].push_back(a);
+        if (a > 1)
+            links.push_back({a - 1, a});
+    }
+    struct Case {
+        int areas;
+        const char* first;  // Player#1's whole regions as the panel writes numbers; empty for none
+        const char* second; // Player#2's
+    };
+    constexpr Case kCases[] = {{2, "", " 5"}, {6, " 1", " 5"}, {11, " 1", " 4"}, {12, " 2", " 4"}, {30, " 5", " 1"}};
+    for (const Case& c : kCases) {
+        Fixture f;
+        f.load(makeMap(regions, links), testProfile({"H", "H"}));
+        std::vector<int> owners(36, 1), armies(36, 1);
+        for (int a = 0; a < c.areas; ++a)
+            owners[static_cast<std::size_t>(a)] = 0;
+        f.board(owners, armies);
+        f.game.updateCounts();
+        EXPECT_EQ(f.s().countText[7], c.first) << c.areas << " areas";
+        EXPECT_EQ(f.s().countText[8], c.second) << c.areas << " areas";
+        EXPECT_EQ(f.s().countText[9], "") << c.areas << " areas"; // no third player
+    }
+}
+
 TEST(SetArmies, KindValuePlusTheValueOfTheSetNumber)
 {
     Fixture f;

@@ -219,6 +219,22 @@ TEST(SavedGame, MapLinesLikeTheSavedGamesHeadingsLoadBackWhole)
     EXPECT_FALSE(readSavedGameHead(lines));
 }
 
+TEST(SavedGame, MapTitlesOutsideAsciiComeBackFromTheFile)
+{
+    // Written to bytes and read back as the window reads a saved game.
+    for (const char* title : {"Plain", "\xC3\x89t\xC3\xA9 \xC3\xA0 Z\xC3\xBCrich", "\xE2\x82\xAC \xE2\x80\xB0 \xC5\x92",
+                              "\xC2\x81 and \xC2\x9D"}) {
+        SavedFixture f;
+        f.s().files.mapLines[0] = title;
+        const auto lines = platform::splitLines(platform::joinLines(savedGameLines(f.s(), "03-04-2031 05:06:07")));
+        const auto head = readSavedGameHead(lines);
+        ASSERT_TRUE(head) << title << ": " << head.error;
+        EXPECT_EQ(head.value->map.map.title, title);
+        EXPECT_EQ(head.value->map.head.title, title);
+        EXPECT_EQ(head.value->mapLines.front(), title);
+    }
+}
+
 TEST(SavedGame, ALoadedGameSavedAgainHoldsOnePartOfEach)
 {
     SavedFixture f;

@@ -263,6 +263,9 @@ TEST(MapLayoutFile, ChainNumbersReadAsTheirWholePart)
         {"03,04,3.9x,-2.5", std::vector<int>{4, 3, -2}},
         {"01,2147483647", std::vector<int>{2147483647}},
         {"01,-2147483648", std::vector<int>{-2147483648}},
+        {"02,,5", std::vector<int>{0, 5}},   // an empty item reads as 0
+        {"01,7,", std::vector<int>{7, 0}},   // so does the one after a last comma
+        {"x", std::vector<int>{}},           // no comma: no items
     };
     for (const Case& c : cases) {
         const CommaEntries e = commaEntries(c.text);
