@@ -261,7 +261,15 @@ void SudokuEngine::rule3()
 void SudokuEngine::rule4()
 {
     ruleFrame(4, [this] {
-        auto pass = [this](bool columns) {
+        // The digits of each box's cells with more than one candidate, as the
+        // rule starts: only such cells lose a digit, and none gains one, so a
+        // box without the digit there has nothing to remove.
+        std::array<Mask, 10> boxMany{};
+        for (int cell = 1; cell <= 81; ++cell) {
+            const Mask m = grid_.candidates(cell);
+            if (countOf(m) > 1) boxMany[kIndex.boxOfCell[cell]] |= m;
+        }
+        auto pass = [this, &boxMany](bool columns) {
             for (int line = 1; line <= 9; ++line) {
                 const auto& cells = columns ? kIndex.colCell[line] : kIndex.rowCell[line];
                 // The digits of each third of the line (one box each), and
@@ -274,6 +282,7 @@ void SudokuEngine::rule4()
                     const int d = lowestDigit(once);
                     const int k = (third[0] & bit(d)) ? 0 : (third[1] & bit(d)) ? 1 : 2;
                     const int b = kIndex.boxOfCell[cells[static_cast<std::size_t>(3 * k)]];
+                    if (!(boxMany[b] & bit(d))) continue;
                     for (int t : kIndex.boxCell[b]) {
                         if (!(grid_.candidates(t) & bit(d)) || grid_.candidateCount(t) <= 1) continue;
                         if ((columns ? kIndex.colOfCell[t] : kIndex.rowOfCell[t]) == line) continue;
@@ -301,14 +310,17 @@ void SudokuEngine::rule5()
     logLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
     auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
-        // The digits that one cell of the area holds.
-        Mask seen = 0, again = 0;
+        // The digits that one cell of the area holds. Only a cell with more
+        // than one candidate changes, and no cell gains candidates here, so
+        // a digit held by a single or a given alone is passed over.
+        Mask seen = 0, again = 0, many = 0;
         for (int cell : area) {
             const Mask m = grid_.candidates(cell);
             again |= seen & m;
             seen |= m;
+            if (countOf(m) > 1) many |= m;
         }
-        for (Mask once = seen & ~again & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
+        for (Mask once = seen & ~again & many & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
             const int d = lowestDigit(once);
             for (int cell : area) {
                 if (stopped_) return;
