@@ -274,8 +274,9 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     guesses_.clearList();
     int counted = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid_.candidateCount(cell) < 2) ++counted;
-        if (grid_.candidates(cell) != 0 && !grid_.given(cell))
+        const Mask m = grid_.candidates(cell);
+        if (countOf(m) < 2) ++counted;
+        if (m != 0 && !grid_.given(cell))
             guesses_.listCell(grid_, cell, counts_.missingInBox[kIndex.boxOfCell[cell]]);
     }
     guesses_.finishList();

@@ -25,7 +25,6 @@ std::filesystem::path onDisk(const std::string& path)
     if (!p.has_filename()) return p;
     return platform::findFile(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."), p.filename().string());
 }
-bool isHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
 } // namespace
 
 namespace {
@@ -38,7 +37,6 @@ public:
         : bytes_(bytes), at_(std::min(from, bytes.size())), cr_(find('\r')), lf_(find('\n'))
     {
     }
-    std::size_t at() const { return at_; }
     bool next(std::string_view& line)
     {
         if (at_ >= bytes_.size()) return false;
@@ -68,6 +66,20 @@ private:
     std::size_t cr_, lf_; // the next of each from at_ on, or npos
 };
 
+// Calls `take` with the start of each header line, in order: a "#" where a
+// line starts (at the beginning or after CR or LF) is one, whatever ends the
+// lines, and no other "#" is.
+template <class Take> void forEachHeader(std::string_view bytes, Take take)
+{
+    for (std::size_t at = 0; at < bytes.size();) {
+        const void* hit = std::memchr(bytes.data() + at, '#', bytes.size() - at);
+        if (!hit) return;
+        const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+        if (p == 0 || bytes[p - 1] == '\r' || bytes[p - 1] == '\n') take(p);
+        at = p + 1;
+    }
+}
+
 } // namespace
 
 std::vector<std::string_view> SudokuPuzzleFile::lines(std::string_view bytes)
@@ -81,8 +93,7 @@ std::vector<std::string_view> SudokuPuzzleFile::lines(std::string_view bytes)
 int SudokuPuzzleFile::countHeaders(std::string_view bytes)
 {
     int count = 0;
-    LineScan scan(bytes);
-    for (std::string_view line; scan.next(line);) count += isHeader(line) ? 1 : 0;
+    forEachHeader(bytes, [&](std::size_t) { ++count; });
     return count;
 }
 
@@ -91,13 +102,11 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
     Read result;
     // One pass counts the headers and notes where the lines after header
     // `number` start (the last header's, for -1).
-    std::size_t after = std::string_view::npos;
-    LineScan scan(bytes);
-    for (std::string_view line; scan.next(line);) {
-        if (!isHeader(line)) continue;
+    std::size_t header = std::string_view::npos;
+    forEachHeader(bytes, [&](std::size_t at) {
         ++result.count;
-        if (result.count == number || number == -1) after = scan.at();
-    }
+        if (result.count == number || number == -1) header = at;
+    });
     if (result.count > kMaxPuzzles) {
         result.status = Status::ReadError;
         return result;
@@ -106,12 +115,14 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
         result.status = Status::NoPuzzles;
         return result;
     }
-    if (after == std::string_view::npos) {
+    if (header == std::string_view::npos) {
         result.status = Status::NotFound;
         return result;
     }
     std::array<std::string_view, 9> rows;
-    LineScan rest(bytes, after);
+    LineScan rest(bytes, header);
+    std::string_view line;
+    rest.next(line); // the header itself
     for (std::string_view& row : rows) {
         if (!rest.next(row)) {
             result.status = Status::ReadError;

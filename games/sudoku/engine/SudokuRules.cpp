@@ -101,8 +101,9 @@ void SudokuEngine::rule1()
             boxMany[kIndex.boxOfCell[cell]] |= m;
         }
         for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
-            if (grid_.candidateCount(cell) >= 2) continue;
-            const int digit = lowestDigit(grid_.candidates(cell));
+            const Mask m = grid_.candidates(cell);
+            if (countOf(m) >= 2) continue;
+            const int digit = lowestDigit(m);
             if (digit == 0 || !((rowMany[kIndex.rowOfCell[cell]] | colMany[kIndex.colOfCell[cell]] |
                                  boxMany[kIndex.boxOfCell[cell]]) & bit(digit)))
                 continue;
@@ -110,11 +111,14 @@ void SudokuEngine::rule1()
         }
     } while (total != 0 && !stopped_);
     if (stopped_) return;
+    // The open singles, in cell order: placing one changes no other cell's
+    // value or candidates, so they are the ones placed below.
     int empty = 0, singles = 0;
+    std::array<int, 81> single{};
     for (int cell = 1; cell <= 81; ++cell) {
         if (grid_.hasValue(cell)) continue;
         ++empty;
-        if (grid_.candidateCount(cell) == 1) ++singles;
+        if (grid_.candidateCount(cell) == 1) single[static_cast<std::size_t>(singles++)] = cell;
     }
     if (singles == 0) {
         logLine(Blue, "No additional single values found");
@@ -127,12 +131,12 @@ void SudokuEngine::rule1()
     if (logging())
         logLine(Black, "Place additional" + numberText(singles) + " single values generated" +
                            (report.solved ? ", the puzzle appears to have been solved" : ""));
-    for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
-        if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
-            const int digit = lowestDigit(grid_.candidates(cell));
-            report.placed.push_back({cell, digit});
-            setCellValue(cell, digit, 0);
-        }
+    report.placed.reserve(static_cast<std::size_t>(singles));
+    for (int k = 0; k < singles && !stopped_; ++k) {
+        const int cell = single[static_cast<std::size_t>(k)];
+        const int digit = lowestDigit(grid_.candidates(cell));
+        report.placed.push_back({cell, digit});
+        setCellValue(cell, digit, 0);
     }
     lastSingles_ = std::move(report);
 }
