@@ -208,7 +208,7 @@ void SudokuEngine::rule2()
             }
             for (Mask once = seen & ~again & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
                 const int d = lowestDigit(once);
-                {
+                { // the cell's row outside the box
                     const int r = kIndex.rowOfCell[cellOf[d]];
                     for (int t : kIndex.rowCell[r]) {
                         if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
@@ -218,7 +218,7 @@ void SudokuEngine::rule2()
                         });
                     }
                 }
-                {
+                { // then its column
                     const int c = kIndex.colOfCell[cellOf[d]];
                     for (int t : kIndex.colCell[c]) {
                         if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
