@@ -265,15 +265,20 @@ void SudokuEngine::rule3()
 void SudokuEngine::rule4()
 {
     ruleFrame(4, [this] {
-        // The digits of each box's cells with more than one candidate, as the
-        // rule starts: only such cells lose a digit, and none gains one, so a
-        // box without the digit there has nothing to remove.
-        std::array<Mask, 10> boxMany{};
+        // The digits of the cells with more than one candidate in each third
+        // of each row and column, as the rule starts: only such cells lose a
+        // digit, and none gains one, so where the box's other two lines hold
+        // no such digit there is nothing to remove.
+        std::array<std::array<Mask, 3>, 10> rowThirdMany{}, colThirdMany{};
         for (int cell = 1; cell <= 81; ++cell) {
             const Mask m = grid_.candidates(cell);
-            if (countOf(m) > 1) boxMany[kIndex.boxOfCell[cell]] |= m;
+            if (countOf(m) < 2) continue;
+            const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
+            rowThirdMany[static_cast<std::size_t>(row)][static_cast<std::size_t>((col - 1) / 3)] |= m;
+            colThirdMany[static_cast<std::size_t>(col)][static_cast<std::size_t>((row - 1) / 3)] |= m;
         }
-        auto pass = [this, &boxMany](bool columns) {
+        auto pass = [&](bool columns) {
+            const auto& many = columns ? colThirdMany : rowThirdMany;
             for (int line = 1; line <= 9; ++line) {
                 const auto& cells = columns ? kIndex.colCell[line] : kIndex.rowCell[line];
                 // The digits of each third of the line (one box each), and
@@ -286,7 +291,11 @@ void SudokuEngine::rule4()
                     const int d = lowestDigit(once);
                     const int k = (third[0] & bit(d)) ? 0 : (third[1] & bit(d)) ? 1 : 2;
                     const int b = kIndex.boxOfCell[cells[static_cast<std::size_t>(3 * k)]];
-                    if (!(boxMany[b] & bit(d))) continue;
+                    const int first = (line - 1) / 3 * 3 + 1;
+                    Mask others = 0;
+                    for (int other = first; other < first + 3; ++other)
+                        if (other != line) others |= many[static_cast<std::size_t>(other)][static_cast<std::size_t>(k)];
+                    if (!(others & bit(d))) continue;
                     for (int t : kIndex.boxCell[b]) {
                         if (!(grid_.candidates(t) & bit(d)) || grid_.candidateCount(t) <= 1) continue;
                         if ((columns ? kIndex.colOfCell[t] : kIndex.rowOfCell[t]) == line) continue;
