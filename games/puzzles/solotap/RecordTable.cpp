@@ -28,9 +28,12 @@ std::filesystem::path resolved(const std::filesystem::path& file)
 
 RecordTable::Entries RecordTable::defaults()
 {
-    Entries rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = makeEntry(kDefaults[i].name, kDefaults[i].removed);
+    static const Entries rows = [] {
+        Entries made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = makeEntry(kDefaults[i].name, kDefaults[i].removed);
+        return made;
+    }();
     return rows;
 }
 
@@ -111,7 +114,7 @@ RecordTable::ReadResult RecordTable::parse(std::string_view bytes, std::string_v
 
 RecordTable::ReadResult RecordTable::read(const std::filesystem::path& file, std::string_view key)
 {
-    const platform::OwnFile own(resolved(file));
+    const platform::OwnFile own(file); // found without regard to case
     const platform::OwnFileRead found = own.read();
     if (found.missing())
         return {true, {}, 0};
@@ -125,7 +128,7 @@ RecordTable::ReadResult RecordTable::read(const std::filesystem::path& file, std
 
 platform::WriteResult RecordTable::write(const std::filesystem::path& file, std::string_view key) const
 {
-    return platform::writeFileAtomic(resolved(file), format(key));
+    return platform::writeFileAtomic(file, format(key)); // which finds the file without regard to case
 }
 
 std::optional<RecordTable::Entries> RecordTable::viewFile(const std::filesystem::path& file, std::string_view key)

@@ -35,14 +35,14 @@ bool parseRecord(const std::string& line, Record& r, std::string& error)
     int i = 0;
     while (true) {
         std::size_t comma = line.find(',', start);
-        std::string item = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string_view item = std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (i >= 24) {
             error = " holds more than 24 numbers";
             return false;
         }
         auto v = numberField(item);
         if (!v) {
-            error = " holds \"" + item + "\" where a number belongs";
+            error = " holds \"" + std::string(item) + "\" where a number belongs";
             return false;
         }
         // The number and the box corner may be large; piece fields are 16 bits.
@@ -144,14 +144,8 @@ std::string recordLine(const Record& r)
     return s;
 }
 
-bool removeShown(const fs::path& path, int shown, std::string* error)
+std::vector<std::string> linesWithoutShown(const ShapesRead& read, int shown)
 {
-    ShapesRead read = readShapes(path);
-    if (!read.ok) {
-        if (error)
-            *error = read.error;
-        return false;
-    }
     std::vector<std::string> out(read.lines.begin(), read.lines.begin() + 64);
     out.push_back(platform::trim(read.lines[64]));
     int k = 0;
@@ -160,7 +154,7 @@ bool removeShown(const fs::path& path, int shown, std::string* error)
             continue;
         Record r{};
         std::string why;
-        parseRecord(read.lines[i], r, why); // checked by the read above
+        parseRecord(read.lines[i], r, why); // checked by the read
         if (r[0] <= 0) {
             out.push_back(read.lines[i]); // hidden: kept as it is
             continue;
@@ -171,7 +165,19 @@ bool removeShown(const fs::path& path, int shown, std::string* error)
         r[0] = k < shown ? k : k - 1;
         out.push_back(recordLine(r));
     }
-    if (const platform::WriteResult written = platform::writeLines(realPath(path), out); !written) {
+    return out;
+}
+
+bool removeShown(const fs::path& path, int shown, std::string* error)
+{
+    const ShapesRead read = readShapes(path);
+    if (!read.ok) {
+        if (error)
+            *error = read.error;
+        return false;
+    }
+    if (const platform::WriteResult written = platform::writeLines(realPath(path), linesWithoutShown(read, shown));
+        !written) {
         if (error)
             *error = "it could not be written (" + written.reason() + ")";
         return false;
@@ -179,16 +185,36 @@ bool removeShown(const fs::path& path, int shown, std::string* error)
     return true;
 }
 
-bool appendRecord(const fs::path& path, const Record& record, std::string* error)
+namespace {
+
+// A record the reader would refuse would make the whole file unreadable.
+bool recordReadable(const Record& record, std::string* error)
 {
-    // A record the reader would refuse would make the whole file unreadable.
     Record checked{};
     std::string why;
-    if (!parseRecord(recordLine(record), checked, why)) {
-        if (error)
-            *error = "the tangram" + why;
+    if (parseRecord(recordLine(record), checked, why))
+        return true;
+    if (error)
+        *error = "the tangram" + why;
+    return false;
+}
+
+} // namespace
+
+bool appendRecordTo(std::vector<std::string>& lines, const Record& record, std::string* error)
+{
+    if (!recordReadable(record, error))
         return false;
-    }
+    while (!lines.empty() && lines.size() > 65 && isBlank(lines.back()))
+        lines.pop_back();
+    lines.push_back(recordLine(record));
+    return true;
+}
+
+bool appendRecord(const fs::path& path, const Record& record, std::string* error)
+{
+    if (!recordReadable(record, error))
+        return false;
     bool ok = false;
     auto lines = readFileLines(path, ok);
     if (!ok) {
@@ -196,9 +222,7 @@ bool appendRecord(const fs::path& path, const Record& record, std::string* error
             *error = "it cannot be read";
         return false;
     }
-    while (!lines.empty() && lines.size() > 65 && isBlank(lines.back()))
-        lines.pop_back();
-    lines.push_back(recordLine(record));
+    appendRecordTo(lines, record, error);
     if (const platform::WriteResult written = platform::writeLines(realPath(path), lines); !written) {
         if (error)
             *error = "it could not be written (" + written.reason() + ")";

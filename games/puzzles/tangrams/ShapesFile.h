@@ -48,10 +48,15 @@ std::string recordLine(const Record& r);
 // records are renumbered from 1, hidden ones stay as they are. Written beside
 // the file and renamed into place; false (file unchanged) on failure.
 bool removeShown(const std::filesystem::path& path, int shown, std::string* error = nullptr);
+// The lines removeShown writes, from a file that was read whole (read.ok).
+std::vector<std::string> linesWithoutShown(const ShapesRead& read, int shown);
 
 // Adds one record at the end, by a whole rewrite beside the file; false (file
 // unchanged) on failure, and for a record readShapes would refuse.
 bool appendRecord(const std::filesystem::path& path, const Record& record, std::string* error = nullptr);
+// What appendRecord does to the file's lines; false (lines unchanged) for a
+// record readShapes would refuse.
+bool appendRecordTo(std::vector<std::string>& lines, const Record& record, std::string* error = nullptr);
 
 // Copies `from` to `to` (replacing it) through a file beside `to`.
 bool copyShapes(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);

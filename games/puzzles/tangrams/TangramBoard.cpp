@@ -193,25 +193,48 @@ void TangramBoard::drawBoard(ColourImage& board) const
     }
 }
 
+namespace {
+
+// The pieces on a hit surface already cleared to the back colour.
+void drawHitPieces(const TangramBoard& board, ColourImage& hit)
+{
+    for (int p : board.drawOrder()) {
+        const auto pts = board.placed(p);
+        hit.polygon(pts.data(), 4, hitColour(p), board.backColour());
+    }
+}
+
+} // namespace
+
 void TangramBoard::drawHit(ColourImage& hit) const
 {
     hit.clear(back_);
-    for (int p : order_) {
-        const auto pts = placed(p);
-        hit.polygon(pts.data(), 4, hitColour(p), back_);
-    }
+    drawHitPieces(*this, hit);
 }
 
 ColourImage TangramBoard::hitSurface() const
 {
-    ColourImage hit(kBoardWidth, kBoardHeight, back_);
-    drawHit(hit);
+    ColourImage hit(kBoardWidth, kBoardHeight, back_); // made in the back colour
+    drawHitPieces(*this, hit);
     return hit;
 }
 
 int TangramBoard::pieceAt(int x, int y) const
 {
-    const Colour c = hitSurface().at(x, y);
+    // The colour hitSurface() would hold there, found from the top piece
+    // down without drawing the surface.
+    const bool onBoard = x >= 0 && y >= 0 && x < kBoardWidth && y < kBoardHeight;
+    Colour c = onBoard ? back_ : 0xFFFFFFFFu; // what at() gives off the picture
+    if (onBoard) {
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+            const auto pts = placed(*it);
+            const PolygonPixel at = polygonPixel(pts.data(), 4, kBoardWidth, kBoardHeight, x, y);
+            if (at == PolygonPixel::None)
+                continue;
+            c = at == PolygonPixel::Fill ? hitColour(*it) : back_;
+            break;
+        }
+    }
     for (int p = 0; p < kPieces; ++p)
         if (hitColour(p) == c)
             return p;

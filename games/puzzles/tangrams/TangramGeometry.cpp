@@ -24,7 +24,7 @@ int toInt16(double v)
 
 } // namespace
 
-std::optional<double> numberField(const std::string& text)
+std::optional<double> numberField(std::string_view text)
 {
     return platform::realNumber(text);
 }
@@ -36,16 +36,18 @@ GeometryRead readGeometry(const std::vector<std::string>& lines)
         out.error = "the piece geometry needs 63 lines, the file has " + std::to_string(lines.size());
         return out;
     }
+    constexpr std::size_t kNeeded = 2 * kPieces + kPieces * kOrients * 18;
     std::vector<double> values;
+    values.reserve(kNeeded);
     for (int i = 0; i < kHeaderLines; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
         std::size_t start = 0;
         while (true) {
             std::size_t comma = line.find(',', start);
-            std::string item = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string_view item = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             auto v = numberField(item);
             if (!v) {
-                out.error = "line " + std::to_string(i + 1) + " holds \"" + item + "\" where a number belongs";
+                out.error = "line " + std::to_string(i + 1) + " holds \"" + std::string(item) + "\" where a number belongs";
                 return out;
             }
             values.push_back(*v);
@@ -54,7 +56,6 @@ GeometryRead readGeometry(const std::vector<std::string>& lines)
             start = comma + 1;
         }
     }
-    constexpr std::size_t kNeeded = 2 * kPieces + kPieces * kOrients * 18;
     if (values.size() != kNeeded) {
         out.error = "the piece geometry holds " + std::to_string(values.size()) + " values, not "
                     + std::to_string(kNeeded);

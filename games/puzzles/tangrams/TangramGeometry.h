@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tangram {
@@ -53,7 +54,7 @@ GeometryRead readGeometry(const std::vector<std::string>& lines);
 
 // One number in the file's plain form ("" on a bad value); `text` must hold
 // nothing else but blanks.
-std::optional<double> numberField(const std::string& text);
+std::optional<double> numberField(std::string_view text);
 
 // Our own header: the seven pieces described once, in their orientation
 // codes, turn shifts chosen so a piece turns about its middle. 63 lines.

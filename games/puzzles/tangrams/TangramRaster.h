@@ -45,6 +45,13 @@ private:
     std::vector<Colour> px_;
 };
 
+// What polygon(pts, n, ...) leaves at pixel (x, y) of a `width` x `height`
+// picture: untouched, its fill, or its outline. Computed for that pixel
+// alone, as the drawing would set it, so one pixel can be asked without
+// drawing a whole picture.
+enum class PolygonPixel { None, Fill, Outline };
+PolygonPixel polygonPixel(const Pt* pts, int n, int width, int height, int x, int y);
+
 // Whether the pixel centre (x + 0.5, y + 0.5) lies strictly inside the
 // polygon (a centre on an edge is outside): two pieces that only touch share
 // no such pixel.

@@ -2,6 +2,8 @@
 
 #include "games/sudoku/engine/SudokuGrid.h"
 
+#include <algorithm>
+
 namespace sudoku {
 
 SudokuCellLooks::SudokuCellLooks(const SudokuColours& colours) : colours_(colours)
@@ -23,14 +25,23 @@ void SudokuCellLooks::showGiven(int cell)
     looks_[cell] = {colours_.givenBack, colours_.givenFore, colours_.givenBack, colours_.givenFore};
 }
 
+// Cells 1 to 81 walked together, not looked up one by one: a solve saves and
+// puts back every label at each step it highlights.
 void SudokuCellLooks::saveBacks()
 {
-    for (int c = 1; c <= 81; ++c) savedBacks_[c] = looks_[c].labelBack;
+    std::transform(looks_.begin() + 1, looks_.end(), savedBacks_.begin() + 1,
+                   [](const CellLook& look) { return look.labelBack; });
+}
+
+void SudokuCellLooks::putSavedBacks()
+{
+    auto saved = savedBacks_.cbegin() + 1;
+    for (auto look = looks_.begin() + 1; look != looks_.end(); ++look, ++saved) look->labelBack = *saved;
 }
 
 void SudokuCellLooks::resetSavedBacks(Colour colour)
 {
-    for (int c = 1; c <= 81; ++c) savedBacks_[c] = colour;
+    std::fill(savedBacks_.begin() + 1, savedBacks_.end(), colour);
 }
 
 void SudokuCellLooks::highlight(int cell, int row, int col, int box)
@@ -48,7 +59,7 @@ void SudokuCellLooks::highlight(int cell, int row, int col, int box)
 void SudokuCellLooks::restore(int cell)
 {
     highlightCell_ = 0;
-    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
+    putSavedBacks();
     if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.candidateFore;
 }
 
@@ -57,7 +68,7 @@ void SudokuCellLooks::restore(int cell)
 void SudokuCellLooks::putHighlightAway()
 {
     if (highlightCell_ < 1 || highlightCell_ > 81) return;
-    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = savedBacks_[c];
+    putSavedBacks();
     looks_[highlightCell_].labelFore = colours_.candidateFore;
     highlightCell_ = 0;
 }

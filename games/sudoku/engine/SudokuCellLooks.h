@@ -64,6 +64,8 @@ public:
     int placedIndex() const { return placedIndex_; }    // StepGridIndex: the placed cell less one
 
 private:
+    void putSavedBacks(); // every label back as saved
+
     const SudokuColours& colours_;
     std::array<CellLook, 82> looks_{};
     std::array<Colour, 82> savedBacks_{};

@@ -25,10 +25,7 @@ std::string threeDigits(int n)
 
 } // namespace
 
-SudokuEngine::SudokuEngine(SudokuView* view) : view_(view ? view : &defaultView_)
-{
-    programFolder_ = platform::programFolder();
-}
+SudokuEngine::SudokuEngine(SudokuView* view) : view_(view ? view : &defaultView_) {}
 
 void SudokuEngine::setView(SudokuView* view)
 {
@@ -206,22 +203,23 @@ void SudokuEngine::computeCandidates(int& result, int mode)
             boxHas[kIndex.boxOfCell[cell]] |= bit(v);
         }
     }
+    // Givens keep their candidates; open cells are counted as they are set.
+    int singles = 0, filled = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid_.given(cell)) continue;
+        const bool given = grid_.given(cell);
         if (grid_.hasValue(cell)) {
-            grid_.setCandidates(cell, 0);
-        } else {
+            ++filled;
+            if (!given) grid_.setCandidates(cell, 0);
+            continue;
+        }
+        if (!given) {
             const Mask taken = rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] |
                                boxHas[kIndex.boxOfCell[cell]];
             grid_.setCandidates(cell, kAllDigits & ~taken);
         }
+        if (grid_.candidateCount(cell) == 1) ++singles;
     }
     for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas[box]);
-    int singles = 0, filled = 0;
-    for (int cell = 1; cell <= 81; ++cell) {
-        if (grid_.hasValue(cell)) ++filled;
-        else if (grid_.candidateCount(cell) == 1) ++singles;
-    }
     counts_.unsolved = 81 - filled;
     if (mode == 1) return;
 
@@ -276,8 +274,9 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     guesses_.clearList();
     int counted = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid_.candidateCount(cell) < 2) ++counted;
-        if (grid_.candidates(cell) != 0 && !grid_.given(cell))
+        const Mask m = grid_.candidates(cell);
+        if (countOf(m) < 2) ++counted;
+        if (m != 0 && !grid_.given(cell))
             guesses_.listCell(grid_, cell, counts_.missingInBox[kIndex.boxOfCell[cell]]);
     }
     guesses_.finishList();

@@ -156,7 +156,9 @@ public:
     // New colours: a restore after a highlight puts back the plain candidate back.
     void resetRestoreColours() { looks_.resetSavedBacks(colours_.candidateBack); }
 
-    // The folder that receives "PuzTemp.sud" (the program folder by default).
+    // The folder that receives "PuzTemp.sud" (the program folder by default,
+    // looked up when the file is written: an engine made only to load and
+    // solve never asks for it).
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     // The random draws and orders of the generator, the guesses and the rules.
     SudokuDraws& draws() { return draws_; }
@@ -274,7 +276,7 @@ private:
     SolveCounts counts_;
     bool createdPuzzle_ = false;
     PuzzlePlace place_;
-    std::filesystem::path programFolder_;
+    std::optional<std::filesystem::path> programFolder_;
     bool scratchNotWrittenTold_ = false;
     int inView_ = 0;
     int depth_ = 0;

@@ -239,7 +239,7 @@ bool SudokuEngine::generatePuzzle()
         lines.push_back(row);
     }
     // The scratch list of made puzzles; a file or folder that cannot take it is told of once.
-    if (const platform::WriteResult added = platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines);
+    if (const platform::WriteResult added = platform::appendLines(platform::findFile(programFolder_ ? *programFolder_ : platform::programFolder(), "PuzTemp.sud"), lines);
         !added && !scratchNotWrittenTold_) {
         scratchNotWrittenTold_ = true;
         message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());

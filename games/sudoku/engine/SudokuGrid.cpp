@@ -75,24 +75,20 @@ std::string SudokuGrid::snapshot() const
 
 int SudokuGrid::noClashes() const
 {
-    auto areaRepeats = [this](const std::array<int, 9>& area) {
-        Mask seen = 0;
-        for (int cell : area) {
-            const int v = cells_[cell].value;
-            if (!v) continue;
-            if (seen & bit(v)) return true;
-            seen |= bit(v);
-        }
-        return false;
-    };
-    for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(kIndex.rowCell[i])) return 0;
-    }
-    for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(kIndex.colCell[i])) return 0;
-    }
-    for (int i = 1; i <= 9; ++i) {
-        if (areaRepeats(kIndex.boxCell[i])) return 0;
+    // One pass: each digit is looked up in what its row, column and box
+    // already hold.
+    std::array<Mask, 10> row{}, col{}, box{};
+    for (int cell = 1; cell <= 81; ++cell) {
+        const int v = cells_[cell].value;
+        if (!v) continue;
+        const Mask b = bit(v);
+        Mask& r = row[kIndex.rowOfCell[cell]];
+        Mask& c = col[kIndex.colOfCell[cell]];
+        Mask& x = box[kIndex.boxOfCell[cell]];
+        if ((r | c | x) & b) return 0;
+        r |= b;
+        c |= b;
+        x |= b;
     }
     return 1;
 }

@@ -69,12 +69,7 @@ constexpr int boxOf(int iIndex)
 using Mask = std::uint16_t;
 inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
-inline constexpr std::array<std::uint8_t, 512> kBitCounts = [] {
-    std::array<std::uint8_t, 512> t{};
-    for (int m = 1; m < 512; ++m) t[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(m >> 1)] + (m & 1));
-    return t;
-}();
-constexpr int countOf(Mask m) { return kBitCounts[m & kAllDigits]; }
+constexpr int countOf(Mask m) { return __builtin_popcount(m & kAllDigits); }
 constexpr int lowestDigit(Mask m) { return m ? __builtin_ctz(m) + 1 : 0; }
 // The k-th lowest digit of `m` (k from 1), 0 when `m` has fewer.
 constexpr int kthDigit(Mask m, int k)

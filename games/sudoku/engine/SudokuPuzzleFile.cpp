@@ -8,7 +8,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -23,35 +25,88 @@ std::filesystem::path onDisk(const std::string& path)
     if (!p.has_filename()) return p;
     return platform::findFile(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."), p.filename().string());
 }
-bool isHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
+} // namespace
+
+namespace {
+
+// The file's lines one at a time, split as lines() splits them: at CR LF, LF
+// or CR, with a last line without an end kept when it is not empty.
+class LineScan {
+public:
+    explicit LineScan(std::string_view bytes, std::size_t from = 0)
+        : bytes_(bytes), at_(std::min(from, bytes.size())), cr_(find('\r')), lf_(find('\n'))
+    {
+    }
+    bool next(std::string_view& line)
+    {
+        if (at_ >= bytes_.size()) return false;
+        // The next CR and the next LF, each looked for again only once passed.
+        if (cr_ < at_) cr_ = find('\r');
+        if (lf_ < at_) lf_ = find('\n');
+        const std::size_t end = std::min(cr_, lf_);
+        if (end == std::string_view::npos) {
+            line = bytes_.substr(at_);
+            at_ = bytes_.size();
+            return true;
+        }
+        line = bytes_.substr(at_, end - at_);
+        at_ = end + (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+        return true;
+    }
+
+private:
+    std::size_t find(char c) const
+    {
+        const void* hit = std::memchr(bytes_.data() + at_, c, bytes_.size() - at_);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data()) : std::string_view::npos;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_;
+    std::size_t cr_, lf_; // the next of each from at_ on, or npos
+};
+
+// Calls `take` with the start of each header line, in order: a "#" where a
+// line starts (at the beginning or after CR or LF) is one, whatever ends the
+// lines, and no other "#" is.
+template <class Take> void forEachHeader(std::string_view bytes, Take take)
+{
+    for (std::size_t at = 0; at < bytes.size();) {
+        const void* hit = std::memchr(bytes.data() + at, '#', bytes.size() - at);
+        if (!hit) return;
+        const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+        if (p == 0 || bytes[p - 1] == '\r' || bytes[p - 1] == '\n') take(p);
+        at = p + 1;
+    }
+}
+
 } // namespace
 
 std::vector<std::string_view> SudokuPuzzleFile::lines(std::string_view bytes)
 {
     std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        out.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) out.push_back(bytes.substr(start));
+    LineScan scan(bytes);
+    for (std::string_view line; scan.next(line);) out.push_back(line);
     return out;
 }
 
 int SudokuPuzzleFile::countHeaders(std::string_view bytes)
 {
     int count = 0;
-    for (std::string_view line : lines(bytes)) count += isHeader(line) ? 1 : 0;
+    forEachHeader(bytes, [&](std::size_t) { ++count; });
     return count;
 }
 
 SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double number)
 {
     Read result;
-    const std::vector<std::string_view> all = lines(bytes);
-    for (std::string_view line : all) result.count += isHeader(line) ? 1 : 0;
+    // One pass counts the headers and notes where the lines after header
+    // `number` start (the last header's, for -1).
+    std::size_t header = std::string_view::npos;
+    forEachHeader(bytes, [&](std::size_t at) {
+        ++result.count;
+        if (result.count == number || number == -1) header = at;
+    });
     if (result.count > kMaxPuzzles) {
         result.status = Status::ReadError;
         return result;
@@ -60,26 +115,29 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
         result.status = Status::NoPuzzles;
         return result;
     }
-    if (number == -1) number = result.count;
-    int headers = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!isHeader(all[i]) || ++headers != number) continue;
-        if (all.size() - i - 1 < 9) {
+    if (header == std::string_view::npos) {
+        result.status = Status::NotFound;
+        return result;
+    }
+    std::array<std::string_view, 9> rows;
+    LineScan rest(bytes, header);
+    std::string_view line;
+    rest.next(line); // the header itself
+    for (std::string_view& row : rows) {
+        if (!rest.next(row)) {
             result.status = Status::ReadError;
             return result;
         }
-        result.cells.assign(81, '0');
-        for (int r = 0; r < 9; ++r) {
-            const std::string_view row = all[i + 1 + static_cast<std::size_t>(r)];
-            for (int c = 0; c < 9 && c < static_cast<int>(row.size()); ++c) {
-                const char ch = row[static_cast<std::size_t>(c)];
-                if (ch >= '1' && ch <= '9') result.cells[static_cast<std::size_t>(r * 9 + c)] = ch;
-            }
-        }
-        result.status = Status::Ok;
-        return result;
     }
-    result.status = Status::NotFound;
+    result.cells.assign(81, '0');
+    for (int r = 0; r < 9; ++r) {
+        const std::string_view row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < 9 && c < static_cast<int>(row.size()); ++c) {
+            const char ch = row[static_cast<std::size_t>(c)];
+            if (ch >= '1' && ch <= '9') result.cells[static_cast<std::size_t>(r * 9 + c)] = ch;
+        }
+    }
+    result.status = Status::Ok;
     return result;
 }
 

@@ -62,7 +62,7 @@ int SudokuEngine::removeDuplicates(int cell, int digit)
     auto sweep = [&](const std::array<int, 9>& area, const char* what, Area hl) {
         for (int c : area) {
             if (stopped_) return;
-            if (c == cell || grid_.candidateCount(c) <= 1 || !(grid_.candidates(c) & bit(digit))) continue;
+            if (!(grid_.candidates(c) & bit(digit)) || c == cell || grid_.candidateCount(c) <= 1) continue;
             const Mask after = grid_.candidates(c) & ~bit(digit);
             highlightStep(c, hl.row, hl.col, hl.box);
             if (logging())
@@ -88,16 +88,37 @@ void SudokuEngine::rule1()
     do {
         letEventsRun();
         total = 0;
+        // The digits of the cells with more than one candidate in each row,
+        // column and box as the pass starts. Removals only take digits away,
+        // so a single whose digit is in none of its three has nothing to
+        // remove, and its sweep is left out.
+        std::array<Mask, 10> rowMany{}, colMany{}, boxMany{};
+        for (int cell = 1; cell <= 81; ++cell) {
+            const Mask m = grid_.candidates(cell);
+            if (countOf(m) < 2) continue;
+            rowMany[kIndex.rowOfCell[cell]] |= m;
+            colMany[kIndex.colOfCell[cell]] |= m;
+            boxMany[kIndex.boxOfCell[cell]] |= m;
+        }
         for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
-            if (grid_.candidateCount(cell) < 2) total += removeDuplicates(cell, lowestDigit(grid_.candidates(cell)));
+            const Mask m = grid_.candidates(cell);
+            if (countOf(m) >= 2) continue;
+            const int digit = lowestDigit(m);
+            if (digit == 0 || !((rowMany[kIndex.rowOfCell[cell]] | colMany[kIndex.colOfCell[cell]] |
+                                 boxMany[kIndex.boxOfCell[cell]]) & bit(digit)))
+                continue;
+            total += removeDuplicates(cell, digit);
         }
     } while (total != 0 && !stopped_);
     if (stopped_) return;
+    // The open singles, in cell order: placing one changes no other cell's
+    // value or candidates, so they are the ones placed below.
     int empty = 0, singles = 0;
+    std::array<int, 81> single{};
     for (int cell = 1; cell <= 81; ++cell) {
         if (grid_.hasValue(cell)) continue;
         ++empty;
-        if (grid_.candidateCount(cell) == 1) ++singles;
+        if (grid_.candidateCount(cell) == 1) single[static_cast<std::size_t>(singles++)] = cell;
     }
     if (singles == 0) {
         logLine(Blue, "No additional single values found");
@@ -110,12 +131,12 @@ void SudokuEngine::rule1()
     if (logging())
         logLine(Black, "Place additional" + numberText(singles) + " single values generated" +
                            (report.solved ? ", the puzzle appears to have been solved" : ""));
-    for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
-        if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
-            const int digit = lowestDigit(grid_.candidates(cell));
-            report.placed.push_back({cell, digit});
-            setCellValue(cell, digit, 0);
-        }
+    report.placed.reserve(static_cast<std::size_t>(singles));
+    for (int k = 0; k < singles && !stopped_; ++k) {
+        const int cell = single[static_cast<std::size_t>(k)];
+        const int digit = lowestDigit(grid_.candidates(cell));
+        report.placed.push_back({cell, digit});
+        setCellValue(cell, digit, 0);
     }
     lastSingles_ = std::move(report);
 }
@@ -175,35 +196,32 @@ void SudokuEngine::rule2()
 {
     ruleFrame(2, [this] {
         for (int b = 1; b <= 9; ++b) {
-            // Each open cell holding d adds its row and column to d's lists,
-            // so a count of one means a single cell of the box holds d.
-            std::array<int, 10> rowCount{}, rowOf{}, colCount{}, colOf{};
+            // The digits a single open cell of the box holds, and that cell.
+            Mask seen = 0, again = 0;
+            std::array<int, 10> cellOf{};
             for (int cell : kIndex.boxCell[b]) {
                 if (grid_.given(cell)) continue;
                 const Mask m = grid_.candidates(cell);
-                for (int d = 1; d <= 9; ++d) {
-                    if (!(m & bit(d))) continue;
-                    ++rowCount[d];
-                    rowOf[d] = kIndex.rowOfCell[cell];
-                    ++colCount[d];
-                    colOf[d] = kIndex.colOfCell[cell];
-                }
+                again |= seen & m;
+                seen |= m;
+                for (Mask left = m & ~again; left; left &= static_cast<Mask>(left - 1)) cellOf[lowestDigit(left)] = cell;
             }
-            for (int d = 1; d <= 9; ++d) {
-                if (rowCount[d] == 1) {
-                    const int r = rowOf[d];
+            for (Mask once = seen & ~again & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
+                const int d = lowestDigit(once);
+                { // the cell's row outside the box
+                    const int r = kIndex.rowOfCell[cellOf[d]];
                     for (int t : kIndex.rowCell[r]) {
-                        if (kIndex.boxOfCell[t] == b) continue;
+                        if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
                         removalStep(2, t, d, {r, -1, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in row " +
                                    std::to_string(r);
                         });
                     }
                 }
-                if (colCount[d] == 1) {
-                    const int c = colOf[d];
+                { // then its column
+                    const int c = kIndex.colOfCell[cellOf[d]];
                     for (int t : kIndex.colCell[c]) {
-                        if (kIndex.boxOfCell[t] == b) continue;
+                        if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
                         removalStep(2, t, d, {-1, c, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in col " +
                                    std::to_string(c);
@@ -227,7 +245,7 @@ void SudokuEngine::rule3()
                 for (int q : area) {
                     if (q == p || grid_.candidates(q) != pair) continue;
                     for (int t : area) {
-                        if (t == p || t == q) continue;
+                        if (!(grid_.candidates(t) & pair) || t == p || t == q) continue;
                         for (int d = 1; d <= 9; ++d) {
                             if (pair & bit(d))
                                 removalStep(3, t, d, hl, [&] { return what + numberText(n) + " has duplicate pair"; });
@@ -247,27 +265,39 @@ void SudokuEngine::rule3()
 void SudokuEngine::rule4()
 {
     ruleFrame(4, [this] {
-        auto pass = [this](bool columns) {
+        // The digits of the cells with more than one candidate in each third
+        // of each row and column, as the rule starts: only such cells lose a
+        // digit, and none gains one, so where the box's other two lines hold
+        // no such digit there is nothing to remove.
+        std::array<std::array<Mask, 3>, 10> rowThirdMany{}, colThirdMany{};
+        for (int cell = 1; cell <= 81; ++cell) {
+            const Mask m = grid_.candidates(cell);
+            if (countOf(m) < 2) continue;
+            const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
+            rowThirdMany[static_cast<std::size_t>(row)][static_cast<std::size_t>((col - 1) / 3)] |= m;
+            colThirdMany[static_cast<std::size_t>(col)][static_cast<std::size_t>((row - 1) / 3)] |= m;
+        }
+        auto pass = [&](bool columns) {
+            const auto& many = columns ? colThirdMany : rowThirdMany;
             for (int line = 1; line <= 9; ++line) {
                 const auto& cells = columns ? kIndex.colCell[line] : kIndex.rowCell[line];
-                // Per digit, the boxes of the line's cells holding it, in the
-                // order first met; a line crosses three boxes at most.
-                std::array<std::array<int, 3>, 10> boxes{};
-                std::array<int, 10> boxCount{};
-                for (int cell : cells) {
-                    const Mask m = grid_.candidates(cell);
-                    const int box = kIndex.boxOfCell[cell];
-                    for (int d = 1; d <= 9; ++d) {
-                        if (!(m & bit(d))) continue;
-                        const auto end = boxes[d].begin() + boxCount[d];
-                        if (std::find(boxes[d].begin(), end, box) == end) boxes[d][static_cast<std::size_t>(boxCount[d]++)] = box;
-                    }
-                }
-                for (int d = 1; d <= 9; ++d) {
-                    if (boxCount[d] != 1) continue;
-                    const int b = boxes[d][0];
+                // The digits of each third of the line (one box each), and
+                // those that only one third holds.
+                std::array<Mask, 3> third{};
+                for (int k = 0; k < 9; ++k) third[static_cast<std::size_t>(k / 3)] |= grid_.candidates(cells[static_cast<std::size_t>(k)]);
+                const Mask twice = (third[0] & third[1]) | (third[0] & third[2]) | (third[1] & third[2]);
+                for (Mask once = (third[0] | third[1] | third[2]) & ~twice & kAllDigits; once;
+                     once &= static_cast<Mask>(once - 1)) {
+                    const int d = lowestDigit(once);
+                    const int k = (third[0] & bit(d)) ? 0 : (third[1] & bit(d)) ? 1 : 2;
+                    const int b = kIndex.boxOfCell[cells[static_cast<std::size_t>(3 * k)]];
+                    const int first = (line - 1) / 3 * 3 + 1;
+                    Mask others = 0;
+                    for (int other = first; other < first + 3; ++other)
+                        if (other != line) others |= many[static_cast<std::size_t>(other)][static_cast<std::size_t>(k)];
+                    if (!(others & bit(d))) continue;
                     for (int t : kIndex.boxCell[b]) {
-                        if (grid_.candidateCount(t) <= 1) continue;
+                        if (!(grid_.candidates(t) & bit(d)) || grid_.candidateCount(t) <= 1) continue;
                         if ((columns ? kIndex.colOfCell[t] : kIndex.rowOfCell[t]) == line) continue;
                         const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
                         removalStep(4, t, d, hl, [&] {
@@ -293,16 +323,21 @@ void SudokuEngine::rule5()
     logLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
     auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
-        std::array<int, 10> tally{};
+        // The digits that one cell of the area holds. Only a cell with more
+        // than one candidate changes, and no cell gains candidates here, so
+        // a digit held by a single or a given alone is passed over.
+        Mask seen = 0, again = 0, many = 0;
         for (int cell : area) {
             const Mask m = grid_.candidates(cell);
-            for (int d = 1; d <= 9; ++d) tally[d] += (m & bit(d)) ? 1 : 0;
+            again |= seen & m;
+            seen |= m;
+            if (countOf(m) > 1) many |= m;
         }
-        for (int d = 1; d <= 9; ++d) {
-            if (tally[d] != 1) continue;
+        for (Mask once = seen & ~again & many & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
+            const int d = lowestDigit(once);
             for (int cell : area) {
                 if (stopped_) return;
-                if (grid_.candidateCount(cell) <= 1 || !(grid_.candidates(cell) & bit(d))) continue;
+                if (!(grid_.candidates(cell) & bit(d)) || grid_.candidateCount(cell) <= 1) continue;
                 const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
                 if (kind == Box) highlightStep(cell, -1, -1, n);
                 else if (kind == Row) highlightStep(cell, row, -1, -1);
@@ -347,18 +382,22 @@ void SudokuEngine::rule6()
     auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
         // Same-length lists: list k holds the candidate sets of the cells
         // with k + 2 candidates, as they were when the area was entered.
-        std::array<std::vector<Mask>, 5> lists;
+        // Kept as the size of each list and whether all its sets equal its first.
+        std::array<std::size_t, 5> listSize{};
+        std::array<Mask, 5> firstSet{};
+        std::array<bool, 5> allSame{true, true, true, true, true};
         for (int cell : area) {
-            const int len = grid_.candidateCount(cell);
-            if (len >= 2 && len <= 6) lists[len - 2].push_back(grid_.candidates(cell));
+            const Mask m = grid_.candidates(cell);
+            const int len = countOf(m);
+            if (len < 2 || len > 6) continue;
+            const std::size_t k = static_cast<std::size_t>(len - 2);
+            if (listSize[k]++ == 0) firstSet[k] = m;
+            else if (m != firstSet[k]) allSame[k] = false;
         }
         for (int k = 0; k <= 4; ++k) {
             const std::size_t size = static_cast<std::size_t>(k + 2);
-            if (lists[k].size() != size) continue;
-            bool same = true;
-            for (std::size_t i = 1; i < lists[k].size(); ++i) same = same && lists[k][i] == lists[k][0];
-            if (!same) continue;
-            const Mask group = lists[k][static_cast<std::size_t>(k)];
+            if (listSize[static_cast<std::size_t>(k)] != size || !allSame[static_cast<std::size_t>(k)]) continue;
+            const Mask group = firstSet[static_cast<std::size_t>(k)];
             for (int cell : area) {
                 if (stopped_) return;
                 const Mask t = grid_.candidates(cell);

@@ -1,5 +1,9 @@
 // Fuzz entry point of the record table "Solotap.SCO": read as the window
-// reads it, a record entered, written back and read again.
+// reads it, a record entered, written back and read again. The bytes go to
+// the table's parse as its read hands them on, and the write-back is the
+// table's own format parsed again; a file that cannot be read whole also
+// goes through the file on disk, since what happens to that file is the
+// point there.
 #include "games/puzzles/solotap/RecordTable.h"
 
 #include "controls/common/ScrambleKeys.h"
@@ -13,33 +17,41 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     constexpr std::string_view key = ScrambleKeys::kDefaultSummedKey;
-    const auto file = fuzzing::scratchFile("Solotap.SCO", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     solotap::RecordTable table;
-    const solotap::RecordTable::ReadResult found = table.read(file, key);
+    const solotap::RecordTable::ReadResult found = table.parse(bytes, key);
     if (found.taken < 0 || found.taken > 10 || (found.whole() && found.taken != 10))
         __builtin_trap();
     for (const std::string& e : table.entries())
         if (e.size() != 11)
             __builtin_trap();
 
-    // A file that was not read whole is never written over before it is set aside.
+    // A file that was not read whole is never written over before it is set
+    // aside. Read from the file, it gives what the bytes gave.
     if (!found.whole() && !found.missing) {
+        const auto file = fuzzing::scratchFile("Solotap.SCO", bytes);
+        solotap::RecordTable fromFile;
+        const solotap::RecordTable::ReadResult onDisk = fromFile.read(file, key);
+        if (onDisk.missing || onDisk.problem != found.problem || onDisk.taken != found.taken
+            || fromFile.entries() != table.entries())
+            __builtin_trap();
         if (table.write(file, key).error != platform::WriteError::DamagedNotSetAside)
             __builtin_trap();
         const auto kept = platform::OwnFile(file).setAside();
         if (!kept)
             __builtin_trap();
         std::filesystem::remove(*kept); // one run's leftover, not the next run's numbering
+        // Set aside, the name is free to be written again.
+        if (platform::isMarkedDamaged(file))
+            __builtin_trap();
     }
     const int removed = 38 + static_cast<int>(size % 12);
     if (!table.enter("Fuzz", removed))
         __builtin_trap();
-    if (!table.write(file, key))
-        __builtin_trap();
 
     solotap::RecordTable again;
-    again.enter("Other", 40); // every slot must come from the file
-    const solotap::RecordTable::ReadResult back = again.read(file, key);
+    again.enter("Other", 40); // every slot must come from the written bytes
+    const solotap::RecordTable::ReadResult back = again.parse(table.format(key), key);
     if (!back.whole() || again.entries() != table.entries())
         __builtin_trap();
     if (again.entry(solotap::RecordTable::slotFor(removed)) != solotap::RecordTable::makeEntry("Fuzz", removed))

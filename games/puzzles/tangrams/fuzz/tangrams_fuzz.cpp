@@ -1,11 +1,13 @@
 // Fuzz entry point of the Tangrams shapes file: the pieces and the tangrams
 // read as the window reads them, one tangram laid out, checked and drawn,
-// then a record appended and one removed, each read back.
+// then a record appended and one removed, each read back. The bytes go to
+// the readers' own line split and parse as a read of the file hands them on,
+// and each rewrite is made by the writers' own line functions into bytes in
+// memory, as writeLines puts them in the file, and read back from those.
 #include "games/puzzles/tangrams/ShapesFile.h"
 #include "games/puzzles/tangrams/TangramBoard.h"
 #include "games/puzzles/tangrams/TangramGeometry.h"
 
-#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -49,17 +51,14 @@ Target targetOf(const Record& r)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto file = fuzzing::scratchFile("TANGRAM.tan", std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto lines = platform::readLines(file);
-    if (!lines)
-        __builtin_trap();
-    const GeometryRead geo = readGeometry(*lines);
+    const std::vector<std::string> lines = platform::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const GeometryRead geo = readGeometry(lines);
     if (!geo.geometry) {
         if (geo.error.empty())
             __builtin_trap();
         return 0;
     }
-    const ShapesRead read = readShapes(file);
+    const ShapesRead read = parseShapes(lines);
     if (!read.ok) {
         if (read.error.empty())
             __builtin_trap();
@@ -82,13 +81,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.solved != fits)
             __builtin_trap();
     }
-    ColourImage board(kBoardWidth, kBoardHeight, m.backColour());
+    // drawBoard clears the whole picture first: one picture serves every input.
+    static ColourImage& board = *new ColourImage(kBoardWidth, kBoardHeight, 0);
     m.drawBoard(board);
     m.drawSolved(board);
     const ColourImage hit = m.hitSurface();
+    // The piece found under a point is the one whose colour the drawn hit
+    // surface holds there.
     for (int p = 0; p < kPieces; ++p) {
-        const int at = m.pieceAt(m.originX + m.pieceX[p], m.originY + m.pieceY[p]);
+        const int x = m.originX + m.pieceX[p], y = m.originY + m.pieceY[p];
+        const int at = m.pieceAt(x, y);
         if (at < -1 || at >= kPieces)
+            __builtin_trap();
+        int drawn = -1;
+        for (int q = 0; q < kPieces && drawn < 0; ++q)
+            if (hitColour(q) == hit.at(x, y))
+                drawn = q;
+        if (at != drawn)
             __builtin_trap();
     }
     m.findIsolated(hit);
@@ -99,21 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.resetPieces();
     const Record added = m.record(m.tangramCount() + 1);
     std::string error;
-    const auto bytes = platform::readBytes(file);
-    if (!appendRecord(file, added, &error)) {
-        // Refused only with a reason, the file left as it was.
-        if (error.empty() || platform::readBytes(file) != bytes)
+    std::vector<std::string> appended = lines;
+    if (!appendRecordTo(appended, added, &error)) {
+        // Refused only with a reason, the lines left as they were.
+        if (error.empty() || appended != lines)
             __builtin_trap();
         return 0;
     }
-    const ShapesRead more = readShapes(file);
+    const ShapesRead more = parseShapes(platform::splitLines(platform::joinLines(appended)));
     if (!more.ok || more.targets.size() != read.targets.size() + 1
         || !sameTargets(more.targets, 0, read.targets, read.targets.size())
         || !sameTarget(more.targets.back(), targetOf(added)))
         __builtin_trap();
-    if (!removeShown(file, 1, &error))
-        __builtin_trap();
-    const ShapesRead fewer = readShapes(file);
+    const ShapesRead fewer = parseShapes(platform::splitLines(platform::joinLines(linesWithoutShown(more, 1))));
     if (!fewer.ok || !sameTargets(more.targets, 1, fewer.targets, read.targets.size())
         || fewer.targets.size() != read.targets.size())
         __builtin_trap();

@@ -174,6 +174,56 @@ TEST(Board, HitSurfaceNamesThePieceUnderAPointAndTheTopOneOnAnOverlap)
     EXPECT_EQ(t.pieceAt(q[0].x + 4, q[0].y + 4), 4);
 }
 
+// pieceAt answers for one point without drawing; it must name what the drawn
+// hit surface holds at every pixel, outlines and clipped edges included.
+TEST(Board, PieceAtAgreesWithTheDrawnHitSurfaceEverywhere)
+{
+    struct Layout {
+        const char* what;
+        void (*arrange)(TangramBoard&);
+    };
+    const Layout layouts[] = {
+        {"home places", [](TangramBoard&) {}},
+        {"turned and piled up", [](TangramBoard& t) {
+             for (int p = 0; p < kPieces; ++p) {
+                 t.turn(p);
+                 t.pieceX[p] = 60 + 9 * p;
+                 t.pieceY[p] = 80 + 7 * p;
+             }
+             t.raise(2);
+             t.raise(5);
+         }},
+        {"off every edge", [](TangramBoard& t) {
+             const int xs[kPieces] = {-40, 330, 100, -20, 340, 150, 200};
+             const int ys[kPieces] = {50, 60, -30, 370, 380, -15, 385};
+             for (int p = 0; p < kPieces; ++p) {
+                 t.pieceX[p] = xs[p];
+                 t.pieceY[p] = ys[p];
+             }
+         }},
+        {"a back colour that is a piece's own", [](TangramBoard& t) { t.setBackColour(hitColour(4)); }},
+        {"the colour off the picture as back colour", [](TangramBoard& t) { t.setBackColour(0xFFFFFFFFu); }},
+    };
+    for (const Layout& layout : layouts) {
+        TangramBoard t(ourGeometry());
+        layout.arrange(t);
+        const ColourImage hit = t.hitSurface();
+        int mismatches = 0;
+        for (int y = -2; y < kBoardHeight + 2; ++y)
+            for (int x = -2; x < kBoardWidth + 2; ++x) {
+                const Colour c = hit.at(x, y);
+                int want = -1;
+                for (int p = 0; p < kPieces && want < 0; ++p)
+                    if (hitColour(p) == c)
+                        want = p;
+                if (t.pieceAt(x, y) != want && ++mismatches <= 3)
+                    ADD_FAILURE() << layout.what << ": (" << x << "," << y << ") gives " << t.pieceAt(x, y)
+                                  << ", the surface " << want;
+            }
+        EXPECT_EQ(mismatches, 0) << layout.what;
+    }
+}
+
 TEST(Board, DropBoundsInTheirOrder)
 {
     Outline o;

@@ -6,6 +6,7 @@
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,20 +27,24 @@ struct CountingView : SudokuView {
     void showMessage(std::string_view) override { ++messages; }
 };
 
-// No digit twice in a row, column or box, and every candidate of an open
-// cell free in all three.
+// Every value a digit or empty, and every candidate of an open cell free in
+// its row, column and box.
 void checkCandidates(const SudokuGrid& grid)
 {
+    std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
     for (int cell = 1; cell <= 81; ++cell) {
-        FUZZ_CHECK(grid.value(cell) >= 0 && grid.value(cell) <= 9);
+        const int v = grid.value(cell);
+        FUZZ_CHECK(v >= 0 && v <= 9);
+        if (v == 0) continue;
+        rowHas[kIndex.rowOfCell[cell]] |= bit(v);
+        colHas[kIndex.colOfCell[cell]] |= bit(v);
+        boxHas[kIndex.boxOfCell[cell]] |= bit(v);
+    }
+    for (int cell = 1; cell <= 81; ++cell) {
         if (grid.hasValue(cell)) continue;
         const Mask m = grid.candidates(cell);
         FUZZ_CHECK((m & ~kAllDigits) == 0);
-        const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell], box = kIndex.boxOfCell[cell];
-        for (int k = 0; k < 9; ++k) {
-            for (int other : {kIndex.rowCell[row][k], kIndex.colCell[col][k], kIndex.boxCell[box][k]})
-                if (grid.hasValue(other)) FUZZ_CHECK((m & bit(grid.value(other))) == 0);
-        }
+        FUZZ_CHECK((m & (rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] | boxHas[kIndex.boxOfCell[cell]])) == 0);
     }
 }
 

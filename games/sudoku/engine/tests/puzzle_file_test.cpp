@@ -103,6 +103,40 @@ TEST(PuzzleReader, FailuresAndLineEnds)
     EXPECT_EQ(SudokuPuzzleFile::read(many, 1).status, Status::ReadError);
 }
 
+TEST(PuzzleReader, AHeaderIsAHashWhereALineStartsWhateverEndsTheLines)
+{
+    const std::string hard = rows(kHard);
+    struct Case {
+        const char* what;
+        std::string file;
+        int count;     // headers
+        double number; // the puzzle asked for
+        Status status;
+    };
+    const Case cases[] = {
+        {"a # inside a line", "notes #1\r\n" + hard, 0, 1, Status::NoPuzzles},
+        {"an indented #", " #1\r\n" + hard, 0, 1, Status::NoPuzzles},
+        {"a # inside a row", "#1\r\n12#\r\n" + hard, 1, 1, Status::Ok},
+        {"a row that starts with #", "#1\r\n#23456789\r\n" + hard, 2, 2, Status::Ok},
+        {"after a lone CR", "#1\r" + rows(kHard, "\r") + "#2\r" + rows(kEasy, "\r"), 2, 2, Status::Ok},
+        {"after LF CR, an empty line between", "#1\n" + rows(kHard, "\n") + "\r#2\n" + rows(kEasy, "\n"), 2, -1, Status::Ok},
+        {"the last line without an end", "#1\r\n" + hard + "#2", 2, 2, Status::ReadError},
+        {"the first byte", "#", 1, 1, Status::ReadError},
+        {"past the last header", "#1\r\n" + hard, 1, 2, Status::NotFound},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SudokuPuzzleFile::countHeaders(c.file), c.count) << c.what;
+        const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(c.file, c.number);
+        EXPECT_EQ(read.status, c.status) << c.what;
+        EXPECT_EQ(read.count, c.count) << c.what;
+    }
+    // The rows read are the nine lines after the header asked for.
+    EXPECT_EQ(SudokuPuzzleFile::read("#1\r\n12#\r\n" + hard, 1).cells, "120000000" + asCells(kHard).substr(0, 72));
+    EXPECT_EQ(SudokuPuzzleFile::read("#1\r" + rows(kHard, "\r") + "#2\r" + rows(kEasy, "\r"), 2).cells, asCells(kEasy));
+    EXPECT_EQ(SudokuPuzzleFile::read("#1\n" + rows(kHard, "\n") + "\r#2\n" + rows(kEasy, "\n"), -1).cells,
+              asCells(kEasy));
+}
+
 TEST(PuzzleAppender, WritesExactLinesAndNumbersByHeaderCount)
 {
     TempDir dir;
