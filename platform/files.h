@@ -45,6 +45,8 @@ std::string withSlash(std::string_view folder);
 
 // Raw bytes; nullopt when the file cannot be read.
 std::optional<std::string> readBytes(const fs::path& path);
+// readBytes() of a name already looked up: the name is opened as it stands.
+std::optional<std::string> readNamedBytes(const fs::path& path);
 // At most `maxBytes` from the start of a regular file, with the file's whole
 // size, so the start of a file of any size can be shown without reading the
 // rest. cut() says bytes were left unread: a read that reaches the end of the

@@ -26,23 +26,25 @@ std::optional<int> sumField(std::string_view text)
 
 std::string scrambleSummedLine(std::string_view entry, std::string_view key)
 {
-    std::string text(entry);
-    std::string sum = std::to_string(codeSum(entry));
+    // The sum right-aligned in four after the entry; pairs are zero-padded here.
+    const std::string sum = std::to_string(codeSum(entry));
+    std::string text;
+    text.reserve(entry.size() + std::max<std::size_t>(sum.size(), 4));
+    text.append(entry);
     if (sum.size() < 4)
-        sum.insert(0, 4 - sum.size(), ' ');
-    text += sum;
-    std::string hex = XorHexEncodeText(text, key);
-    std::replace(hex.begin(), hex.end(), ' ', '0'); // pairs are zero-padded here
-    return hex;
+        text.append(4 - sum.size(), ' ');
+    text.append(sum);
+    return XorHexEncodeText(text, key, '0');
 }
 
 std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)
 {
-    const std::string text = XorHexDecodeText(line, key);
+    std::string text = XorHexDecodeText(line, key);
     if (text.size() < 15)
         return std::nullopt;
     const std::optional<int> stored = sumField(std::string_view(text).substr(text.size() - 4));
     if (!stored || *stored != codeSum(text))
         return std::nullopt;
-    return text.substr(0, text.size() - 4);
+    text.resize(text.size() - 4);
+    return text;
 }

@@ -13,8 +13,9 @@
 #include <string_view>
 
 // Two characters per text byte. An empty key throws std::invalid_argument
-// (only when there is at least one byte to scramble).
-std::string XorHexEncodeText(std::string_view text, std::string_view key);
+// (only when there is at least one byte to scramble). highPad stands in for
+// the high digit of a value below 16 (a blank unless a format pads with '0').
+std::string XorHexEncodeText(std::string_view text, std::string_view key, char highPad = ' ');
 
 // The text a scrambled text stands for. Never fails on odd input: a pair that
 // is not hexadecimal reads as 0, a final lone character is decoded alone.

@@ -106,16 +106,18 @@ std::int16_t bump(std::int16_t v)
 enum class Load { Ok, Missing, Failed };
 Load loadFile(const fs::path& path, std::string& bytes)
 {
+    // The path is already looked up. A file that opens is there; only one
+    // that does not is asked after, so a present file costs one open.
+    if (auto read = platform::readNamedBytes(path)) {
+        bytes = std::move(*read);
+        return Load::Ok;
+    }
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         bytes.clear();
         return Load::Missing;
     }
-    auto read = platform::readBytes(path);
-    if (!read)
-        return Load::Failed;
-    bytes = std::move(*read);
-    return Load::Ok;
+    return Load::Failed;
 }
 
 // Why no lock could be had: where the folder cannot be written to (or is
