@@ -322,8 +322,26 @@ std::mutex g_marksMutex;
 std::set<std::string> g_damaged; // resolved paths whose last read was refused
 
 // The key of a path already resolved by lookup().
+// An absolute name with no empty, "." or ".." part and no final slash: one
+// that lexically_normal() gives back as it is.
+bool isPlainAbsolute(std::string_view p)
+{
+    if (p.size() < 2 || p.front() != '/' || p.back() == '/')
+        return false;
+    for (std::size_t at = 1; at <= p.size();) {
+        const std::size_t end = std::min(p.find('/', at), p.size());
+        const std::string_view part = p.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 std::string markKeyOfResolved(const fs::path& resolved)
 {
+    if (isPlainAbsolute(resolved.native()))
+        return resolved.native();
     std::error_code ec;
     fs::path p = resolved.is_absolute() ? resolved : fs::absolute(resolved, ec);
     return (ec ? resolved : p).lexically_normal().string();

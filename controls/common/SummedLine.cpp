@@ -26,15 +26,29 @@ std::optional<int> sumField(std::string_view text)
 
 std::string scrambleSummedLine(std::string_view entry, std::string_view key)
 {
-    // The sum right-aligned in four after the entry; pairs are zero-padded here.
+    std::string out;
+    appendSummedLine(out, entry, key);
+    return out;
+}
+
+void appendSummedLine(std::string& out, std::string_view entry, std::string_view key)
+{
+    // The sum right-aligned in four after the entry; pairs are zero-padded
+    // here. An entry of the usual size is put together on the stack.
     const std::string sum = std::to_string(codeSum(entry));
-    std::string text;
-    text.reserve(entry.size() + std::max<std::size_t>(sum.size(), 4));
-    text.append(entry);
-    if (sum.size() < 4)
-        text.append(4 - sum.size(), ' ');
-    text.append(sum);
-    return XorHexEncodeText(text, key, '0');
+    const std::size_t pad = sum.size() < 4 ? 4 - sum.size() : 0;
+    const std::size_t size = entry.size() + pad + sum.size();
+    char local[64];
+    std::string longer;
+    char* text = local;
+    if (size > sizeof local) {
+        longer.resize(size);
+        text = longer.data();
+    }
+    std::copy(entry.begin(), entry.end(), text);
+    std::fill(text + entry.size(), text + entry.size() + pad, ' ');
+    std::copy(sum.begin(), sum.end(), text + entry.size() + pad);
+    XorHexAppendText(out, std::string_view(text, size), key, '0');
 }
 
 std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)

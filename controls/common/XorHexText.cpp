@@ -32,12 +32,20 @@ int hexDigit(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 std::string XorHexEncodeText(std::string_view text, std::string_view key, char highPad)
 {
+    std::string out;
+    XorHexAppendText(out, text, key, highPad);
+    return out;
+}
+
+void XorHexAppendText(std::string& out, std::string_view text, std::string_view key, char highPad)
+{
     static constexpr char kDigits[] = "0123456789ABCDEF";
     if (text.empty())
-        return {};
+        return;
     requireKey(key);
-    std::string out(text.size() * 2, '\0');
-    char* o = out.data();
+    const std::size_t at = out.size();
+    out.resize(at + text.size() * 2);
+    char* o = out.data() + at;
     const std::size_t keySize = key.size();
     for (std::size_t j = 0, k = 0; j < text.size(); ++j) {
         const unsigned x = static_cast<unsigned char>(text[j]) ^ static_cast<unsigned char>(key[k]);
@@ -46,7 +54,6 @@ std::string XorHexEncodeText(std::string_view text, std::string_view key, char h
         *o++ = x < 16 ? highPad : kDigits[x >> 4];
         *o++ = kDigits[x & 15];
     }
-    return out;
 }
 
 std::string XorHexDecodeText(std::string_view scrambled, std::string_view key)

@@ -16,6 +16,8 @@
 // (only when there is at least one byte to scramble). highPad stands in for
 // the high digit of a value below 16 (a blank unless a format pads with '0').
 std::string XorHexEncodeText(std::string_view text, std::string_view key, char highPad = ' ');
+// The same characters added to the end of `out`.
+void XorHexAppendText(std::string& out, std::string_view text, std::string_view key, char highPad = ' ');
 
 // The text a scrambled text stands for. Never fails on odd input: a pair that
 // is not hexadecimal reads as 0, a final lone character is decoded alone.

@@ -175,7 +175,7 @@ std::string SummedScoreFile::format(const TopTenTable& table, const TableSetting
     std::string out;
     out.reserve(512);
     for (const std::string& e : table.entries()) {
-        out += scrambleSummedLine(e, key_);
+        appendSummedLine(out, e, key_);
         out += "\r\n";
     }
     out += platform::formatNumber(s.cardSizeFactor, "00.000");
