@@ -1367,7 +1367,16 @@ std::int64_t RecordFile::count() const
 
 FileLock::FileLock(const fs::path& path, int timeoutMs)
 {
-    fs::path target = lookup(path);
+    lock(lookup(path), timeoutMs);
+}
+
+FileLock::FileLock(Found found, int timeoutMs)
+{
+    lock(found.path, timeoutMs);
+}
+
+void FileLock::lock(const fs::path& target, int timeoutMs)
+{
     fs::path lockPath = findFile(target.parent_path(), target.filename().string() + ".lock");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {

@@ -22,6 +22,23 @@ std::optional<int> sumField(std::string_view text)
     return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
+// Room for one line's text: on the stack for a line of the usual size.
+class LineBuffer {
+public:
+    explicit LineBuffer(std::size_t size)
+    {
+        if (size > sizeof local_)
+            longer_.resize(size);
+    }
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    char* data() { return longer_.empty() ? local_ : longer_.data(); }
+
+private:
+    char local_[64];
+    std::string longer_;
+};
+
 } // namespace
 
 std::string scrambleSummedLine(std::string_view entry, std::string_view key)
@@ -38,13 +55,8 @@ void appendSummedLine(std::string& out, std::string_view entry, std::string_view
     const std::string sum = std::to_string(codeSum(entry));
     const std::size_t pad = sum.size() < 4 ? 4 - sum.size() : 0;
     const std::size_t size = entry.size() + pad + sum.size();
-    char local[64];
-    std::string longer;
-    char* text = local;
-    if (size > sizeof local) {
-        longer.resize(size);
-        text = longer.data();
-    }
+    LineBuffer buffer(size);
+    char* text = buffer.data();
     std::copy(entry.begin(), entry.end(), text);
     std::fill(text + entry.size(), text + entry.size() + pad, ' ');
     std::copy(sum.begin(), sum.end(), text + entry.size() + pad);
@@ -53,12 +65,16 @@ void appendSummedLine(std::string& out, std::string_view entry, std::string_view
 
 std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)
 {
-    std::string text = XorHexDecodeText(line, key);
+    // Decoded on the stack when it is of the usual size: only the entry is kept.
+    const std::size_t size = (line.size() + 1) / 2;
+    LineBuffer buffer(size);
+    char* decoded = buffer.data();
+    XorHexDecodeTo(decoded, line, key);
+    const std::string_view text(decoded, size);
     if (text.size() < 15)
         return std::nullopt;
-    const std::optional<int> stored = sumField(std::string_view(text).substr(text.size() - 4));
+    const std::optional<int> stored = sumField(text.substr(text.size() - 4));
     if (!stored || *stored != codeSum(text))
         return std::nullopt;
-    text.resize(text.size() - 4);
-    return text;
+    return std::string(text.substr(0, text.size() - 4));
 }

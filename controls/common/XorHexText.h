@@ -23,3 +23,6 @@ void XorHexAppendText(std::string& out, std::string_view text, std::string_view 
 // is not hexadecimal reads as 0, a final lone character is decoded alone.
 // An empty key throws std::invalid_argument as above.
 std::string XorHexDecodeText(std::string_view scrambled, std::string_view key);
+// The same text written to `out`, which has room for its
+// (scrambled.size() + 1) / 2 bytes.
+void XorHexDecodeTo(char* out, std::string_view scrambled, std::string_view key);

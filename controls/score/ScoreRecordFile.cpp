@@ -372,7 +372,7 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     const std::string key16 = scoreKeyOf(name);
     name = platform::fromCp1252(key16);
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
@@ -388,7 +388,7 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     std::error_code ec;
     if (!fs::exists(path, ec))
         return ScoreStatus::Ok; // nothing to delete
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
@@ -411,7 +411,7 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
     const std::string key16 = normal.substr(0, kScoreKeyLength);
 
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     bool missing = false;
     if (const ScoreStatus status = readLocked(lock, path, bytes, &missing); status != ScoreStatus::Ok)
@@ -443,7 +443,7 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
     std::string bytes;
     Load load = loadFile(path, bytes);
     if (load == Load::Missing) {
-        platform::FileLock lock(path);
+        platform::FileLock lock(platform::FileLock::Found{path});
         if (!lock.locked())
             return folderWritable(path) ? ScoreStatus::Busy : ScoreStatus::NotFound;
         load = loadFile(path, bytes);
@@ -499,7 +499,7 @@ bool ScoreRecordFile::damaged(std::string_view bytes)
 ScoreStatus ScoreRecordFile::RestoreGoodRecords()
 {
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;

@@ -37,6 +37,7 @@ TEST(XorHexText, HighPadReplacesOnlyTheBlankOfValuesBelowSixteen)
     // 'a' ^ 'a' = 0, 'b' ^ 'a' = 3, 'A' ^ 'a' = 0x20: only the first two are padded.
     EXPECT_EQ(XorHexEncodeText("abA", "a", '0'), "000320");
     EXPECT_EQ(XorHexEncodeText("abA", "a"), " 0 320");
+    EXPECT_EQ(XorHexEncodeText("abA", "a", 'x'), "x0x320");
     EXPECT_EQ(XorHexDecodeText("000320", "a"), "abA");
 }
 
