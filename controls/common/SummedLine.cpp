@@ -10,8 +10,9 @@ namespace {
 int codeSum(std::string_view text)
 {
     int sum = 0;
-    for (std::size_t i = 0; i < 11 && i < text.size(); ++i)
-        sum += static_cast<unsigned char>(text[i]);
+    const char* t = text.data();
+    for (std::size_t i = 0, n = std::min<std::size_t>(text.size(), 11); i < n; ++i)
+        sum += static_cast<unsigned char>(t[i]);
     return sum;
 }
 

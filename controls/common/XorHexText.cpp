@@ -84,17 +84,20 @@ void XorHexAppendText(std::string& out, std::string_view text, std::string_view 
     const std::size_t at = out.size();
     out.resize(at + text.size() * 2);
     char* o = out.data() + at;
-    const PairTable* pairs = highPad == ' ' ? &kBlankPadded : highPad == '0' ? &kZeroPadded : nullptr;
+    const PairTable* table = highPad == ' ' ? &kBlankPadded : highPad == '0' ? &kZeroPadded : nullptr;
     PairTable other;
-    if (!pairs) {
+    if (!table) {
         other = pairsPaddedWith(highPad);
-        pairs = &other;
+        table = &other;
     }
+    const std::array<char, 2>* pairs = table->data(); // plain pointers: no checked index per byte
+    const char* t = text.data();
+    const char* k = key.data();
     // The key is laid along the text a whole key at a time.
     for (std::size_t from = 0; from < text.size(); from += key.size()) {
         const std::size_t count = std::min(key.size(), text.size() - from);
         for (std::size_t j = 0; j < count; ++j) {
-            const auto& pair = (*pairs)[static_cast<unsigned char>(text[from + j]) ^ static_cast<unsigned char>(key[j])];
+            const char* pair = pairs[static_cast<unsigned char>(t[from + j]) ^ static_cast<unsigned char>(k[j])].data();
             *o++ = pair[0];
             *o++ = pair[1];
         }
@@ -116,14 +119,15 @@ void XorHexDecodeTo(char* out, std::string_view scrambled, std::string_view key)
     if (scrambled.empty())
         return;
     requireKey(key);
-    const std::array<std::uint8_t, 65536>& values = pairValues();
+    const std::uint8_t* values = pairValues().data(); // plain pointers: no checked index per pair
     const auto* s = reinterpret_cast<const unsigned char*>(scrambled.data());
+    const char* k = key.data();
     const std::size_t pairs = scrambled.size() / 2;
     for (std::size_t from = 0; from < pairs; from += key.size()) {
         const std::size_t count = std::min(key.size(), pairs - from);
         for (std::size_t j = 0; j < count; ++j) {
             const std::size_t i = from + j;
-            out[i] = static_cast<char>(values[s[2 * i] << 8 | s[2 * i + 1]] ^ static_cast<unsigned char>(key[j]));
+            out[i] = static_cast<char>(values[s[2 * i] << 8 | s[2 * i + 1]] ^ static_cast<unsigned char>(k[j]));
         }
     }
     if (scrambled.size() % 2 != 0) // a lone final character
