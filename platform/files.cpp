@@ -99,12 +99,54 @@ void forEachEntryName(const fs::path& folder, Take&& take)
     ::close(fd);
 }
 
+// The name of `folder`'s entry that spells `name` another way. Several
+// spellings of one name can coexist on Linux: the first in byte order is
+// taken, so the choice never depends on directory order.
+std::optional<std::string> otherSpelling(const fs::path& folder, std::string_view name)
+{
+    std::optional<std::string> best;
+    forEachEntryName(folder.empty() ? fs::path(".") : folder, [&](std::string_view entry) {
+        if (equalsNoCase(entry, name) && (!best || entry < *best))
+            best = std::string(entry);
+    });
+    return best;
+}
+
 // The file `path` names, found without regard to case in its folder.
 fs::path lookup(const fs::path& path)
 {
     if (!path.has_filename())
         return path;
     return findFile(path.parent_path(), path.filename().string());
+}
+
+// lookup(), with what lstat says of the file found; `st` is filled and true
+// returned only where something stands at the name given back. The exact
+// name's own lstat is the one the look-up made, not a second one.
+bool lookupWithStat(const fs::path& path, fs::path& found, struct stat& st)
+{
+    if (!path.has_filename()) {
+        found = path;
+        return ::lstat(found.c_str(), &st) == 0;
+    }
+    const std::string name = path.filename().string();
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.empty()) {
+        found = lookup(path);
+        return ::lstat(found.c_str(), &st) == 0;
+    }
+    const fs::path folder = path.parent_path();
+    fs::path exact = folder / fs::path(name);
+    if (::lstat(exact.c_str(), &st) == 0) {
+        found = std::move(exact);
+        return true;
+    }
+    const std::optional<std::string> other = otherSpelling(folder, name);
+    if (!other) {
+        found = std::move(exact);
+        return false;
+    }
+    found = folder / *other;
+    return ::lstat(found.c_str(), &st) == 0;
 }
 
 // The folder a file is made in: its parent, or the current folder for a bare name.
@@ -149,14 +191,8 @@ fs::path findFile(const fs::path& folder, std::string_view name)
     std::error_code ec;
     if (fs::exists(fs::symlink_status(exact, ec)))
         return exact;
-    // Several spellings of one name can coexist on Linux: take the first in
-    // byte order so the choice never depends on directory order.
-    std::optional<std::string> best;
-    forEachEntryName(folder.empty() ? fs::path(".") : folder, [&](std::string_view entry) {
-        if (equalsNoCase(entry, name) && (!best || entry < *best))
-            best = std::string(entry);
-    });
-    return best ? folder / *best : exact;
+    std::optional<std::string> other = otherSpelling(folder, name);
+    return other ? folder / *other : exact;
 }
 
 fs::path resolvePath(const fs::path& base, std::string_view relative)
@@ -215,7 +251,12 @@ std::string withSlash(std::string_view folder)
 
 std::optional<std::string> readBytes(const fs::path& path)
 {
-    int fd = ::open(lookup(path).c_str(), O_RDONLY | O_CLOEXEC);
+    return readNamedBytes(lookup(path));
+}
+
+std::optional<std::string> readNamedBytes(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat st{};
@@ -281,8 +322,26 @@ std::mutex g_marksMutex;
 std::set<std::string> g_damaged; // resolved paths whose last read was refused
 
 // The key of a path already resolved by lookup().
+// An absolute name with no empty, "." or ".." part and no final slash: one
+// that lexically_normal() gives back as it is.
+bool isPlainAbsolute(std::string_view p)
+{
+    if (p.size() < 2 || p.front() != '/' || p.back() == '/')
+        return false;
+    for (std::size_t at = 1; at <= p.size();) {
+        const std::size_t end = std::min(p.find('/', at), p.size());
+        const std::string_view part = p.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 std::string markKeyOfResolved(const fs::path& resolved)
 {
+    if (isPlainAbsolute(resolved.native()))
+        return resolved.native();
     std::error_code ec;
     fs::path p = resolved.is_absolute() ? resolved : fs::absolute(resolved, ec);
     return (ec ? resolved : p).lexically_normal().string();
@@ -302,9 +361,16 @@ void clearMark(const std::string& key)
     g_damaged.erase(key);
 }
 
+bool anyMarked()
+{
+    std::lock_guard lock(g_marksMutex);
+    return !g_damaged.empty();
+}
+
 void clearMark(const fs::path& path)
 {
-    clearMark(markKey(path));
+    if (anyMarked()) // else there is nothing to look up
+        clearMark(markKey(path));
 }
 
 bool isRunningProgram(const struct stat& st)
@@ -422,14 +488,24 @@ std::string WriteResult::reason() const
     return errnum ? printableText(std::strerror(errnum), 80) : std::string("the write failed");
 }
 
+namespace {
+
+// userMayWrite() of a file whose stat is in hand.
+bool userMayWriteWith(const fs::path& path, const struct stat& st)
+{
+    if (!modeAllowsWrite(st))
+        return false;
+    return ::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
 bool userMayWrite(const fs::path& path)
 {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         return false;
-    if (!modeAllowsWrite(st))
-        return false;
-    return ::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0;
+    return userMayWriteWith(path, st);
 }
 
 void markDamaged(const fs::path& path)
@@ -440,7 +516,7 @@ void markDamaged(const fs::path& path)
 
 bool isMarkedDamaged(const fs::path& path)
 {
-    return isMarkedResolved(lookup(path));
+    return anyMarked() && isMarkedResolved(lookup(path));
 }
 
 namespace {
@@ -527,7 +603,7 @@ static WriteResult refusedWrite(const fs::path& target, const struct stat* st, b
         return {WriteError::ProgramFile, 0};
     if (isMarkedResolved(target))
         return {WriteError::DamagedNotSetAside, 0};
-    if (st && !userMayWrite(target))
+    if (st && !userMayWriteWith(target, *st))
         return {WriteError::ReadOnlyFile, EACCES};
     struct stat folder{};
     if (makesFile && ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder))
@@ -568,14 +644,14 @@ StreamedWrite::StreamedWrite(const fs::path& path, bool programsOwnFile) : s_(st
         s.result = {WriteError::NotAFile, 0};
         return;
     }
-    s.target = lookup(path); // an existing file keeps its spelling
-    std::error_code ec;
-    if (fs::is_symlink(s.target, ec)) {
+    struct stat st{};
+    bool existed = lookupWithStat(path, s.target, st); // an existing file keeps its spelling
+    if (existed && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
         fs::path real = fs::canonical(s.target, ec); // write through the link
         if (!ec) s.target = real;
+        existed = ::stat(s.target.c_str(), &st) == 0;
     }
-    struct stat st{};
-    const bool existed = ::stat(s.target.c_str(), &st) == 0;
     if (const WriteResult refused = refusedWrite(s.target, existed ? &st : nullptr, true, programsOwnFile); !refused) {
         s.result = refused;
         return;
@@ -691,16 +767,17 @@ WriteResult writeAtomic(const fs::path& path, std::string_view bytes)
 
 std::optional<fs::path> keepDamagedFile(const fs::path& path)
 {
-    const fs::path source = lookup(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(source, ec)))
+    fs::path source;
+    struct stat st{};
+    if (!lookupWithStat(path, source, st) || !S_ISREG(st.st_mode))
         return std::nullopt;
     // A folder the user made read-only stays as it is, for root too.
     if (!userMayWrite(parentOrCurrent(source)))
         return std::nullopt;
     // The mark's key while the file still stands there: once it is moved, the
-    // name could resolve to another spelling of it in the folder.
-    const std::string key = markKey(source);
+    // name could resolve to another spelling of it in the folder. The file
+    // was just found under this name, so the name is its own key.
+    const std::string key = markKeyOfResolved(source);
     const std::string base = source.filename().string() + ".damaged";
     for (int n = 1; n < 1000; ++n) {
         fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));
@@ -861,7 +938,11 @@ std::string printableText(std::string_view bytes, std::size_t maxChars)
 
 std::vector<std::string> splitRawLines(std::string_view bytes)
 {
+    // Counted first, so the list is made once rather than grown.
+    std::size_t count = 0;
+    forEachRawLine(bytes, [&](std::string_view) { ++count; });
     std::vector<std::string> lines;
+    lines.reserve(count);
     forEachRawLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
@@ -1286,7 +1367,16 @@ std::int64_t RecordFile::count() const
 
 FileLock::FileLock(const fs::path& path, int timeoutMs)
 {
-    fs::path target = lookup(path);
+    lock(lookup(path), timeoutMs);
+}
+
+FileLock::FileLock(Found found, int timeoutMs)
+{
+    lock(found.path, timeoutMs);
+}
+
+void FileLock::lock(const fs::path& target, int timeoutMs)
+{
     fs::path lockPath = findFile(target.parent_path(), target.filename().string() + ".lock");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ std::string withSlash(std::string_view folder);
 
 // Raw bytes; nullopt when the file cannot be read.
 std::optional<std::string> readBytes(const fs::path& path);
+// readBytes() of a name already looked up: the name is opened as it stands.
+std::optional<std::string> readNamedBytes(const fs::path& path);
 // At most `maxBytes` from the start of a regular file, with the file's whole
 // size, so the start of a file of any size can be shown without reading the
 // rest. cut() says bytes were left unread: a read that reaches the end of the
@@ -216,17 +219,34 @@ std::vector<std::string> splitRawLines(std::string_view bytes);
 template <class Take>
 void forEachRawLine(std::string_view bytes, Take&& take)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        take(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    if (bytes.empty())
+        return;
+    // The next CR and the next LF are each looked for once past the last one
+    // found, by the library's byte search rather than a test per byte.
+    const char* const end = bytes.data() + bytes.size();
+    const auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    const char* start = bytes.data();
+    const char* cr = next(start, '\r');
+    const char* lf = next(start, '\n');
+    for (;;) {
+        const char* stop = cr < lf ? cr : lf;
+        if (stop == end)
+            break;
+        take(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        start = stop + 1;
+        if (*stop == '\r' && start < end && *start == '\n')
+            ++start; // CR LF ends one line
+        if (start == end)
+            return;
+        if (cr < start)
+            cr = next(start, '\r');
+        if (lf < start)
+            lf = next(start, '\n');
     }
-    if (start < bytes.size())
-        take(bytes.substr(start));
+    take(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 std::optional<std::vector<std::string>> readLines(const fs::path& path);
 // Each line converted to Windows-1252 and ended with CR LF; written atomically.
@@ -368,12 +388,19 @@ private:
 class FileLock {
 public:
     explicit FileLock(const fs::path& path, int timeoutMs = 5000);
+    // The lock of a name already looked up (findFile's answer for it), which
+    // is not looked up a second time.
+    struct Found {
+        const fs::path& path;
+    };
+    explicit FileLock(Found found, int timeoutMs = 5000);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     bool locked() const { return fd_ >= 0; }
 
 private:
+    void lock(const fs::path& target, int timeoutMs);
     int fd_ = -1;
     fs::path lockPath_;
 };

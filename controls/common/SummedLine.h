@@ -15,6 +15,8 @@
 
 // One scrambled line for an entry text (at least 11 characters).
 std::string scrambleSummedLine(std::string_view entry, std::string_view key);
+// The same line added to the end of `out`.
+void appendSummedLine(std::string& out, std::string_view entry, std::string_view key);
 // The entry text of a scrambled line (everything but its sum), or nullopt when
 // the line decodes to fewer than 15 characters or its sum does not match.
 std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key);

@@ -13,10 +13,16 @@
 #include <string_view>
 
 // Two characters per text byte. An empty key throws std::invalid_argument
-// (only when there is at least one byte to scramble).
-std::string XorHexEncodeText(std::string_view text, std::string_view key);
+// (only when there is at least one byte to scramble). highPad stands in for
+// the high digit of a value below 16 (a blank unless a format pads with '0').
+std::string XorHexEncodeText(std::string_view text, std::string_view key, char highPad = ' ');
+// The same characters added to the end of `out`.
+void XorHexAppendText(std::string& out, std::string_view text, std::string_view key, char highPad = ' ');
 
 // The text a scrambled text stands for. Never fails on odd input: a pair that
 // is not hexadecimal reads as 0, a final lone character is decoded alone.
 // An empty key throws std::invalid_argument as above.
 std::string XorHexDecodeText(std::string_view scrambled, std::string_view key);
+// The same text written to `out`, which has room for its
+// (scrambled.size() + 1) / 2 bytes.
+void XorHexDecodeTo(char* out, std::string_view scrambled, std::string_view key);

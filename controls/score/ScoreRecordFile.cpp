@@ -106,16 +106,18 @@ std::int16_t bump(std::int16_t v)
 enum class Load { Ok, Missing, Failed };
 Load loadFile(const fs::path& path, std::string& bytes)
 {
+    // The path is already looked up. A file that opens is there; only one
+    // that does not is asked after, so a present file costs one open.
+    if (auto read = platform::readNamedBytes(path)) {
+        bytes = std::move(*read);
+        return Load::Ok;
+    }
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         bytes.clear();
         return Load::Missing;
     }
-    auto read = platform::readBytes(path);
-    if (!read)
-        return Load::Failed;
-    bytes = std::move(*read);
-    return Load::Ok;
+    return Load::Failed;
 }
 
 // Why no lock could be had: where the folder cannot be written to (or is
@@ -370,7 +372,7 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     const std::string key16 = scoreKeyOf(name);
     name = platform::fromCp1252(key16);
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
@@ -386,7 +388,7 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     std::error_code ec;
     if (!fs::exists(path, ec))
         return ScoreStatus::Ok; // nothing to delete
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;
@@ -409,7 +411,7 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
     const std::string key16 = normal.substr(0, kScoreKeyLength);
 
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     bool missing = false;
     if (const ScoreStatus status = readLocked(lock, path, bytes, &missing); status != ScoreStatus::Ok)
@@ -441,7 +443,7 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
     std::string bytes;
     Load load = loadFile(path, bytes);
     if (load == Load::Missing) {
-        platform::FileLock lock(path);
+        platform::FileLock lock(platform::FileLock::Found{path});
         if (!lock.locked())
             return folderWritable(path) ? ScoreStatus::Busy : ScoreStatus::NotFound;
         load = loadFile(path, bytes);
@@ -497,7 +499,7 @@ bool ScoreRecordFile::damaged(std::string_view bytes)
 ScoreStatus ScoreRecordFile::RestoreGoodRecords()
 {
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
+    platform::FileLock lock(platform::FileLock::Found{path});
     std::string bytes;
     if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
         return status;

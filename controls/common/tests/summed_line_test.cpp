@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 constexpr std::string_view kKey = ScrambleKeys::kDefaultSummedKey;
 } // namespace
@@ -39,4 +42,28 @@ TEST(SummedLine, DamageIsDetected)
     EXPECT_FALSE(unscrambleSummedLine(good.substr(0, 20), kKey));
     EXPECT_FALSE(unscrambleSummedLine(good, "zzzzzzz"));
     EXPECT_FALSE(unscrambleSummedLine("", kKey));
+}
+
+TEST(SummedLine, AppendedLinesAreTheLinesOfEachEntryWhateverTheirLength)
+{
+    // Short, usual and far longer entries (the long ones are put together
+    // apart from the usual ones); the sum counts the first eleven only.
+    const std::string entries[] = {"080 Genius1 ", "abcdefghijk", std::string(70, 'x') + "end", "\xE9" "99 \xFF\x01name  "};
+    std::string all = "head";
+    for (const std::string& e : entries)
+        appendSummedLine(all, e, kKey);
+    std::string want = "head";
+    std::size_t at = 4;
+    for (const std::string& e : entries) {
+        const std::string line = scrambleSummedLine(e, kKey);
+        EXPECT_EQ(line.size(), 2 * (e.size() + 4)) << e;
+        EXPECT_EQ(unscrambleSummedLine(line, kKey), e);
+        EXPECT_EQ(all.substr(at, line.size()), line) << e;
+        at += line.size();
+        want += line;
+    }
+    EXPECT_EQ(all, want);
+    std::string untouched = "kept";
+    EXPECT_THROW(appendSummedLine(untouched, "abcdefghijk", ""), std::invalid_argument);
+    EXPECT_EQ(untouched, "kept");
 }

@@ -32,6 +32,15 @@ TEST(XorHexText, EncodesGivenCases)
         EXPECT_EQ(XorHexEncodeText(c.text, c.key), c.scrambled) << c.text;
 }
 
+TEST(XorHexText, HighPadReplacesOnlyTheBlankOfValuesBelowSixteen)
+{
+    // 'a' ^ 'a' = 0, 'b' ^ 'a' = 3, 'A' ^ 'a' = 0x20: only the first two are padded.
+    EXPECT_EQ(XorHexEncodeText("abA", "a", '0'), "000320");
+    EXPECT_EQ(XorHexEncodeText("abA", "a"), " 0 320");
+    EXPECT_EQ(XorHexEncodeText("abA", "a", 'x'), "x0x320");
+    EXPECT_EQ(XorHexDecodeText("000320", "a"), "abA");
+}
+
 TEST(XorHexText, RoundTripsEveryByteAndLength)
 {
     std::string all;
@@ -71,6 +80,17 @@ TEST(XorHexText, DecodesOddInputWithoutComplaint)
         {"ff", std::string("\x0F"), "\xF0"},
         // Blank after the digit is trimmed: "A " is 10.
         {"A ", std::string(1, '\0'), "\x0A"},
+        // A leading blank is trimmed too: " 5" is 5, " G" and a lone blank are 0.
+        {" 5", std::string(1, '\0'), "\x05"},
+        {" G", "Q", "Q"},
+        {"41 ", "AA", std::string("\0A", 2)},
+        // A non-hex first character ends the number before a good digit.
+        {"Z5", "Q", "Q"},
+        // The key cycles by pair, not by character, across a longer text.
+        {"000000", "abc", "abc"},
+        {"0000000", "ab", "abab"},
+        // Bytes above 127 in the input are not digits.
+        {std::string("\xC1" "1"), "Q", "Q"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(XorHexDecodeText(c.scrambled, c.key), c.text) << c.scrambled;

@@ -64,9 +64,20 @@ TopTenTable::Entries defaultRowsOf(const std::array<int, 10>& defaultTurns)
 {
     TopTenTable::Entries rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        char turns[8];
-        std::snprintf(turns, sizeof turns, "%03d", defaultTurns[i]);
-        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
+        const int t = defaultTurns[i];
+        std::string& row = rows[i];
+        if (t >= 0 && t <= 999) { // "%03d" written out
+            row = {static_cast<char>('0' + t / 100), static_cast<char>('0' + t / 10 % 10), static_cast<char>('0' + t % 10)};
+        } else {
+            char turns[16];
+            std::snprintf(turns, sizeof turns, "%03d", t);
+            row = turns;
+        }
+        row += ' ';
+        const std::string_view name = kDefaultNames[i];
+        row += name;
+        if (name.size() < 8)
+            row.append(8 - name.size(), ' ');
     }
     return rows;
 }
@@ -164,7 +175,7 @@ std::string SummedScoreFile::format(const TopTenTable& table, const TableSetting
     std::string out;
     out.reserve(512);
     for (const std::string& e : table.entries()) {
-        out += scrambleSummedLine(e, key_);
+        appendSummedLine(out, e, key_);
         out += "\r\n";
     }
     out += platform::formatNumber(s.cardSizeFactor, "00.000");
@@ -183,7 +194,19 @@ namespace {
 // The first ten lines of a file unscrambled, each once: the parse and the
 // search for whole entries both look at them.
 using Unscrambled = std::vector<std::optional<std::string>>;
-Unscrambled unscrambleEntries(const std::vector<std::string>& lines, std::string_view key)
+using Lines = std::vector<std::string_view>;
+
+// The file's lines split on raw bytes, in place: the scrambled lines are plain
+// hex, the names inside them stay single-byte text.
+Lines rawLinesOf(std::string_view bytes)
+{
+    Lines lines;
+    lines.reserve(16);
+    platform::forEachRawLine(bytes, [&](std::string_view line) { lines.push_back(line); });
+    return lines;
+}
+
+Unscrambled unscrambleEntries(const Lines& lines, std::string_view key)
 {
     Unscrambled out;
     out.reserve(std::min<std::size_t>(lines.size(), 10));
@@ -192,7 +215,7 @@ Unscrambled unscrambleEntries(const std::vector<std::string>& lines, std::string
     return out;
 }
 
-bool parseLines(const std::vector<std::string>& lines, const Unscrambled& unscrambled, TopTenTable& table,
+bool parseLines(const Lines& lines, const Unscrambled& unscrambled, TopTenTable& table,
                 TableSettings& settings, std::string* why)
 {
     if (lines.size() < 10)
@@ -257,15 +280,13 @@ std::vector<std::string> wholeEntriesOf(const Unscrambled& unscrambled)
 
 bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings, std::string* why) const
 {
-    // Lines split on raw bytes: the scrambled lines are plain hex, the names
-    // inside them stay single-byte text.
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    const Lines lines = rawLinesOf(bytes);
     return parseLines(lines, unscrambleEntries(lines, key_), table, settings, why);
 }
 
 std::vector<std::string> SummedScoreFile::wholeEntries(std::string_view bytes) const
 {
-    return wholeEntriesOf(unscrambleEntries(platform::splitRawLines(bytes), key_));
+    return wholeEntriesOf(unscrambleEntries(rawLinesOf(bytes), key_));
 }
 
 std::filesystem::path SummedScoreFile::resolvedPath() const
@@ -280,7 +301,8 @@ bool SummedScoreFile::read(TopTenTable& table, TableSettings& settings) const
 
 SummedScoreRead SummedScoreFile::load(TopTenTable& table, TableSettings& settings) const
 {
-    const platform::OwnFile file(resolvedPath());
+    // Found by name once, as resolvedPath() finds it.
+    const platform::OwnFile file(path_.parent_path(), path_.filename().string());
     const platform::OwnFileRead read = file.read();
     SummedScoreRead out;
     if (read.missing())
@@ -300,7 +322,7 @@ SummedScoreRead SummedScoreFile::loadBytes(std::string_view bytes, TopTenTable& 
 {
     SummedScoreRead out;
     std::string why;
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    const Lines lines = rawLinesOf(bytes);
     const Unscrambled unscrambled = unscrambleEntries(lines, key_);
     if (parseLines(lines, unscrambled, table, settings, &why)) {
         out.state = SummedScoreRead::Whole;
@@ -317,7 +339,8 @@ SummedScoreRead SummedScoreFile::loadBytes(std::string_view bytes, TopTenTable& 
 
 platform::WriteResult SummedScoreFile::write(const TopTenTable& table, const TableSettings& settings) const
 {
-    return platform::writeFileAtomic(resolvedPath(), format(table, settings));
+    // The rewrite finds the file's spelling itself, as resolvedPath() does.
+    return platform::writeFileAtomic(path_, format(table, settings));
 }
 
 } // namespace patience
