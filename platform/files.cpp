@@ -891,12 +891,24 @@ WriteResult OwnFile::write(std::string_view bytes) const
 std::string printableText(std::string_view bytes, std::size_t maxChars)
 {
     std::string out;
+    out.reserve(std::min(bytes.size(), maxChars) + 3);
     std::size_t chars = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (chars == maxChars) {
             out += "...";
             break;
+        }
+        // Plain printable ASCII goes across a run at a time.
+        std::size_t run = 0;
+        const std::size_t room = std::min(bytes.size() - i, maxChars - chars);
+        while (run < room && bytes[i + run] >= 0x20 && bytes[i + run] < 0x7F)
+            ++run;
+        if (run > 0) {
+            out.append(bytes.substr(i, run));
+            i += run;
+            chars += run;
+            continue;
         }
         const auto lead = static_cast<unsigned char>(bytes[i]);
         std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
@@ -936,22 +948,30 @@ std::string printableText(std::string_view bytes, std::size_t maxChars)
 
 // ---- Lines ------------------------------------------------------------------
 
+namespace {
+
+std::size_t rawLineCount(std::string_view bytes)
+{
+    std::size_t count = 0;
+    forEachRawLine(bytes, [&count](std::string_view) { ++count; });
+    return count;
+}
+
+} // namespace
+
 std::vector<std::string> splitRawLines(std::string_view bytes)
 {
-    // Counted first, so the list is made once rather than grown.
-    std::size_t count = 0;
-    forEachRawLine(bytes, [&](std::string_view) { ++count; });
     std::vector<std::string> lines;
-    lines.reserve(count);
+    lines.reserve(rawLineCount(bytes));
     forEachRawLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
-    std::vector<std::string> lines = splitRawLines(bytes);
-    for (std::string& line : lines)
-        line = fromCp1252(line);
+    std::vector<std::string> lines;
+    lines.reserve(rawLineCount(bytes));
+    forEachRawLine(bytes, [&](std::string_view line) { lines.push_back(fromCp1252(line)); });
     return lines;
 }
 

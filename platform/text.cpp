@@ -55,23 +55,30 @@ char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& len)
 
 void appendUtf8(std::string& out, char32_t cp)
 {
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        cp = 0xFFFD;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        return;
     }
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = 0xFFFD;
+    // Made whole first and added at once: one size check, not one a byte.
+    char bytes[4];
+    std::size_t n;
+    if (cp < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+        n = 2;
+    } else if (cp < 0x10000) {
+        bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        n = 3;
+    } else {
+        bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        n = 4;
+    }
+    bytes[n - 1] = static_cast<char>(0x80 | (cp & 0x3F));
+    out.append(bytes, n);
 }
 
 namespace {
@@ -914,7 +921,13 @@ std::string rtrim(std::string_view text)
     return i == std::string_view::npos ? std::string() : std::string(text.substr(0, i + 1));
 }
 
-std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
+std::string trim(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
 
 std::optional<long long> checkedWholeNumber(double value, long long lo, long long hi, Rounding rounding,
                                             std::string* reason)
@@ -974,15 +987,55 @@ std::optional<double> realNumber(std::string_view text)
 
 // ---- Windows-1252 -----------------------------------------------------------
 
+namespace {
+
+// Each Windows-1252 byte from 0x80 up as UTF-8: its length, then its bytes.
+constexpr auto kCp1252Utf8 = [] {
+    std::array<std::array<char, 4>, 128> t{};
+    for (std::size_t b = 0x80; b < 0x100; ++b) {
+        const char32_t cp = b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+        auto& e = t[b - 0x80];
+        if (cp < 0x800) {
+            e = {2, static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0};
+        } else {
+            e = {3, static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (cp & 0x3F))};
+        }
+    }
+    return t;
+}();
+
+} // namespace
+
 std::string fromCp1252(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else if (b < 0xA0) appendUtf8(out, kHigh[b - 0x80]);
-        else appendUtf8(out, b);
+    std::size_t i = asciiRun(bytes);
+    if (i == bytes.size())
+        return std::string(bytes);
+    // Sized exactly first, then filled in place: no regrowth, no check a byte.
+    std::size_t size = i;
+    for (std::size_t k = i; k < bytes.size(); ++k) {
+        const auto b = static_cast<unsigned char>(bytes[k]);
+        size += b < 0x80 ? 1 : static_cast<std::size_t>(kCp1252Utf8[b - 0x80][0]);
+    }
+    std::string out(size, '\0');
+    char* at = out.data();
+    std::memcpy(at, bytes.data(), i);
+    at += i;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            const std::size_t run = asciiRun(bytes.substr(i));
+            std::memcpy(at, bytes.data() + i, run);
+            at += run;
+            i += run;
+            continue;
+        }
+        const auto& e = kCp1252Utf8[b - 0x80];
+        const auto n = static_cast<std::size_t>(e[0]);
+        std::memcpy(at, e.data() + 1, n);
+        at += n;
+        ++i;
     }
     return out;
 }
@@ -1005,8 +1058,8 @@ bool cutCharacterAt(std::string_view s, std::size_t i)
 std::string fromUtf16(std::string_view bytes, bool bigEndian, bool cut)
 {
     std::string out;
-    out.reserve(bytes.size());
     const std::size_t units = bytes.size() / 2;
+    out.reserve(units * 3); // no unit gives more than three bytes
     auto unit = [&](std::size_t k) {
         const auto a = static_cast<unsigned char>(bytes[2 * k]), b = static_cast<unsigned char>(bytes[2 * k + 1]);
         return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
@@ -1058,8 +1111,10 @@ std::string decodeUserText(std::string_view bytes, bool cut)
         if (!marked)
             return fromCp1252(bytes);
         // The mark says UTF-8: a malformed byte shows as U+FFFD.
+        if (kept == 0)
+            out.reserve(bytes.size() + 16);
         out.append(bytes.substr(kept, i - kept));
-        appendUtf8(out, 0xFFFD);
+        out.append("\xEF\xBF\xBD"); // U+FFFD
         kept = ++i;
     }
     if (kept == 0)

@@ -283,6 +283,7 @@ TEST(SplitLines, AcceptsEveryLineEnd)
         {"\r\n", {""}},
         {"a\n\rb", {"a", "", "b"}},
         {"caf\xE9\r\n\x80", {"caf\xC3\xA9", "\xE2\x82\xAC"}},
+        {"plain line\ra longer line of text \x93quoted\x94\n\n", {"plain line", "a longer line of text \xE2\x80\x9Cquoted\xE2\x80\x9D", ""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
@@ -990,6 +991,10 @@ TEST(PrintableText, ShowsTextAndMasksWhatIsNot)
         {"a\xE2\x80\xA8" "b\xE2\x80\xA9", 40, "a?b?"},                   // line and paragraph separators
         {"two\nlines\r\n", 40, "two?lines??"},
         {"abcdef", 4, "abcd..."},
+        {"abcd", 4, "abcd"},                                             // exactly full: no mark
+        {"abcd", 0, "..."},
+        {"ab\xC3\xA9" "cdef", 4, "ab\xC3\xA9" "c..."},                    // a character counts once
+        {"0123456789\tabcdef\x80", 40, "0123456789?abcdef?"},           // runs either side of a control
         {"", 4, ""},
     };
     for (const auto& c : cases)

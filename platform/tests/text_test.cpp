@@ -751,6 +751,27 @@ TEST(Trim, BlanksOnly)
     EXPECT_EQ(rtrim("  x "), "  x");
     EXPECT_EQ(trim("   "), "");
     EXPECT_EQ(trim(""), "");
+    EXPECT_EQ(trim(" a"), "a");
+    EXPECT_EQ(trim("a "), "a");
+    EXPECT_EQ(trim("x"), "x");
+}
+
+TEST(Utf8, AppendsEachCodePointAtTheLengthBoundaries)
+{
+    struct Case { char32_t cp; std::string_view bytes; };
+    const Case cases[] = {
+        {0x00, std::string_view("\0", 1)}, {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"}, {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"}, {0xD7FF, "\xED\x9F\xBF"}, {0xE000, "\xEE\x80\x80"}, {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        // Not characters: each becomes U+FFFD.
+        {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"}, {0xFFFFFFFF, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "ab";
+        appendUtf8(out, c.cp);
+        EXPECT_EQ(out, "ab" + std::string(c.bytes)) << std::hex << static_cast<unsigned>(c.cp);
+    }
 }
 
 TEST(Cp1252, DecodesTheWholeTable)
@@ -765,6 +786,24 @@ TEST(Cp1252, DecodesTheWholeTable)
         std::string expected = {'\xC2', b};
         EXPECT_EQ(fromCp1252(std::string(1, b)), expected);
     }
+}
+
+TEST(Cp1252, RunsOfAnyLengthDecodeAsTheirBytesAlone)
+{
+    // Every byte, after ASCII runs of every length up to past two blocks of eight,
+    // so that neither a run nor a high byte is lost, doubled or padded.
+    std::string bytes, expected;
+    for (int b = 0; b < 256; ++b) {
+        const std::string run(static_cast<std::size_t>(b % 19), static_cast<char>('a' + b % 26));
+        const std::string one(1, static_cast<char>(b));
+        bytes += run + one;
+        expected += run + fromCp1252(one);
+    }
+    EXPECT_EQ(fromCp1252(bytes), expected);
+    EXPECT_EQ(fromCp1252(bytes + "tail of plain text"), expected + "tail of plain text");
+    EXPECT_EQ(fromCp1252("plain ASCII only, longer than a block"), "plain ASCII only, longer than a block");
+    EXPECT_EQ(fromCp1252(std::string_view("\0\xE9\0", 3)), std::string("\0\xC3\xA9\0", 4));
+    EXPECT_EQ(fromCp1252(""), "");
 }
 
 TEST(Cp1252, EncodesAndMarksWhatItCannotHold)
@@ -1097,6 +1136,13 @@ TEST(UserText, ByteOrderMarksAndValidUtf8DecideTheEncoding)
         {"\xC0\xAF", false, "\xC3\x80\xC2\xAF", "an overlong form is not UTF-8"},
         {"", false, "", "empty"},
         {"\xFF\xFE", false, "", "only a mark"},
+        {"\xEF\xBB\xBF", false, "", "only a UTF-8 mark"},
+        {"\xEF\xBB\xBF\xFF" "abcdefghij\xFE\xFE", false, "\xEF\xBF\xBD" "abcdefghij\xEF\xBF\xBD\xEF\xBF\xBD",
+         "marked UTF-8 bad at both ends"},
+        {"\xEF\xBB\xBF" "a\xE6\x97", true, "a", "marked UTF-8 cut by the read"},
+        {"\xFE\xFF\x20\xAC\x20\xAC\x20\xAC"s, false, "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC",
+         "UTF-16 of three-byte characters only"},
+        {"abcdefghij\xE9", false, "abcdefghij\xC3\xA9", "Windows-1252 after a long ASCII run"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodeUserText(c.bytes, c.cut), c.text) << c.what;
