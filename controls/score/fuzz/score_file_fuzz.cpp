@@ -8,7 +8,7 @@
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/files.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
-#include "controls/score/fuzz/put_scratch_file.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/text.h"
 
 #include <cstddef>
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!whole.problem.empty()) {
         // Damage is what the file handling answers for: the whole run on disk.
-        const fs::path path = fuzzing::putScratchFile("scores.sco", bytes);
+        const fs::path path = fuzzing::scratchFile("scores.sco", bytes);
         ScoreRecordFile file(path, key);
         ScoreCounters before;
         std::string lookupName = name;
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same edit through the file, under its lock and rewritten whole:
     // the game's win where it has a record, else its new record.
-    const fs::path path = fuzzing::putScratchFile("scores.sco", bytes);
+    const fs::path path = fuzzing::scratchFile("scores.sco", bytes);
     ScoreRecordFile file(path, key);
     std::string opName = name;
     if (found) {

@@ -5,12 +5,13 @@
 // fuzz targets compile their sources apart).
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fuzzing {
@@ -41,14 +42,24 @@ inline const std::filesystem::path& scratchFolder()
     return folder.path;
 }
 
-// The bytes as the file `name` in the scratch folder; gives its path.
+// The bytes as the file `name` in the scratch folder, written with one open
+// and one write (a stream's buffer and locale would cost more than the small
+// file itself at every input); gives its path.
 inline std::filesystem::path scratchFile(std::string_view name, std::string_view bytes)
 {
-    const std::filesystem::path file = scratchFolder() / std::string(name);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
+    std::filesystem::path file = scratchFolder() / std::string(name);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        std::abort(); // nowhere to put the file: no run can mean anything
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            std::abort();
+        at += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0)
         std::abort();
     return file;
 }

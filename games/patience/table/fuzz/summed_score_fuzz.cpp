@@ -8,7 +8,7 @@
 #include "games/patience/table/CardGeometry.h"
 #include "games/patience/table/SummedScoreFile.h"
 #include "games/patience/table/fuzz/fuzz_support.h"
-#include "controls/score/fuzz/put_scratch_file.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What the file handling adds for a damaged file, on one file: read
         // from disk it says the same, and it is never written over before it
         // is set aside.
-        const fs::path path = fuzzing::putScratchFile("Vodid.Sco", bytes);
+        const fs::path path = fuzzing::scratchFile("Vodid.Sco", bytes);
         TopTenTable fromDisk(kDefaultTurns);
         TableSettings diskSettings;
         const SummedScoreRead onDisk = file.load(fromDisk, diskSettings);
