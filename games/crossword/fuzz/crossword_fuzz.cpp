@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,33 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
     need(level >= 3 && level <= 45);
 }
 
+// The crossings of the first numbered slot are, cell by cell, the cells of
+// the numbered slot the other way through that cell. The crossings are found
+// when asked, so one slot is asked on every input.
+void checkCrossings(const crossword::Engine& e)
+{
+    const crossword::PuzzleGrid& g = e.grid();
+    const int n = g.size();
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            for (int d = 1; d >= 0; --d) {
+                const auto& own = g.slotCells(r, c, d);
+                if (own.empty())
+                    continue;
+                std::vector<crossword::Cell> expected;
+                for (const auto& p : own) {
+                    // Back to the first cell of the run the other way.
+                    int sr = p.row, sc = p.col;
+                    while (d == 1 ? g.cell(sr - 1, sc) != crossword::kBlackMark : g.cell(sr, sc - 1) != crossword::kBlackMark)
+                        (d == 1 ? sr : sc) -= 1;
+                    const auto& other = g.slotCells(sr, sc, 1 - d);
+                    expected.insert(expected.end(), other.begin(), other.end());
+                }
+                need(g.crossCells(r, c, d) == expected);
+                return;
+            }
+}
+
 // The small copy marks every black square and every filled cell at its
 // centre and leaves the centre of an empty open cell blank.
 void checkOverview(const crossword::Engine& e)
@@ -132,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static crossword::Engine& engine = *new crossword::Engine;
     engine.setPuzzle(read.title, read.rows);
     checkLoaded(engine, read);
+    checkCrossings(engine);
     const crossword::CheckOutcome check = engine.checkGrid(true);
     // The fault named is the one the lists show.
     need(check.result != crossword::CheckFault::Chains || !check.chains.empty());
