@@ -481,7 +481,11 @@ const std::vector<Slot>& Engine::layoutSlots()
         return layoutSlots_;
     layoutSlots_.clear();
     const int n = grid_.size();
-    auto at = [&](int r, int c) { return grid_.row(r)[static_cast<std::size_t>(c - 1)]; };
+    // The rows are looked up once, not once a cell.
+    std::array<const char*, kMaxGridSize + 1> rows{};
+    for (int r = 1; r <= n; ++r)
+        rows[static_cast<std::size_t>(r)] = grid_.row(r).data() - 1;
+    auto at = [&](int r, int c) { return rows[static_cast<std::size_t>(r)][c]; };
     for (int pass = 0; pass < 2; ++pass) {
         const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
         for (int line = 1; line <= n; ++line) {

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -69,9 +70,11 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             }
             clues += starts;
             // Numbers run 1, 2, ... in reading order over the cells that start a slot.
-            if (starts > 0)
-                need(e.grid().clueNumber(r, c) == std::to_string(++number));
-            else
+            if (starts > 0) {
+                char digits[12];
+                const auto end = std::to_chars(digits, digits + sizeof digits, ++number).ptr;
+                need(e.grid().clueNumber(r, c) == std::string_view(digits, static_cast<std::size_t>(end - digits)));
+            } else
                 need(e.grid().clueNumber(r, c).empty());
         }
     }
