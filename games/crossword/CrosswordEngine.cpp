@@ -557,8 +557,8 @@ void Engine::refreshOpenSlots()
 void Engine::numberClues()
 {
     slotList(3);
-    std::vector<Slot> slots;
-    slots.reserve(lists_.slotLines.size());
+    std::vector<Slot>& slots = numbering_;
+    slots.clear();
     for (const SlotLine& e : lists_.slotLines)
         slots.push_back(e.slot);
     const int total = grid_.number(slots);
@@ -1227,7 +1227,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         for (int c = 1; c <= n; ++c)
             paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
-    GridCheck check(grid_);
+    GridCheck check(grid_, checkRoom_);
     const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(View::Bar::Slot, done, n * n, caption); },
                                     [&] { return pollHalt(); }};
     if (!check.groupCells(shown)) {

@@ -318,6 +318,10 @@ private:
     std::uint64_t layoutSlotsStamp_ = 0;
     std::vector<SlotLine> openSlots_;
     std::uint64_t openSlotsStamp_ = 0;
+    // The slots numberClues() numbers and the grid check's lists, kept for
+    // their room.
+    std::vector<Slot> numbering_;
+    GridCheck::Room checkRoom_;
     int blacksCounted_ = 0;
     std::uint64_t blacksStamp_ = 0;
 };

@@ -58,7 +58,14 @@ PuzzleRead parsePuzzle(std::string_view bytes)
 
 std::string puzzleBytes(const std::string& title, const std::vector<std::string>& rows)
 {
-    std::string out = platform::toCp1252(title) + "\r\n";
+    // Sized once: a title converts to no more bytes than it has.
+    std::size_t size = title.size() + 2;
+    for (const std::string& row : rows)
+        size += row.size() + 2;
+    std::string out;
+    out.reserve(size);
+    platform::appendCp1252(out, title);
+    out += "\r\n";
     for (const std::string& row : rows) {
         for (char ch : row) {
             if (ch == kBlackMark)
