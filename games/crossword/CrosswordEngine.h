@@ -315,6 +315,7 @@ private:
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
     // Answers kept with the grid stamp they were worked out for.
     std::vector<Slot> layoutSlots_;
+    std::vector<Slot> layoutFound_; // layoutSlots()'s runs before they are placed
     std::uint64_t layoutSlotsStamp_ = 0;
     std::vector<SlotLine> openSlots_;
     std::uint64_t openSlotsStamp_ = 0;

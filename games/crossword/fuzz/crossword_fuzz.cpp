@@ -170,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     need(check.result != crossword::CheckFault::Regions || (check.chains.empty() && !check.regions.empty()));
     need(check.result != crossword::CheckFault::OutsideAClue || !check.outside.empty());
     // The check paints but never changes a cell.
-    need(crossword::gridRows(engine) == read.rows);
+    const std::vector<std::string> rows = crossword::gridRows(engine);
+    need(rows == read.rows);
 
     // The small copy shows only which cells are black, filled or open: a
     // pattern drawn and checked once is not drawn again (the fuzzer's
@@ -189,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkOverview(engine);
     }
 
-    const std::string written = crossword::puzzleBytes(read.title, crossword::gridRows(engine));
+    const std::string written = crossword::puzzleBytes(read.title, rows);
     const crossword::PuzzleRead back = crossword::parsePuzzle(written);
     need(back.ok() && back.title == read.title && back.rows == read.rows);
     // Written once more, the file is the same bytes.
