@@ -89,14 +89,26 @@ bool GridCheck::groupCells(const Progress& progress)
                 const std::size_t first = count;
                 members[count++] = code;
                 check[static_cast<std::size_t>(code)] = '\0';
-                for (std::size_t i = first; i < count; ++i)
-                    for (int step : around) {
-                        const int next = members[i] + step;
-                        if (check[static_cast<std::size_t>(next)] != marker)
-                            continue;
-                        check[static_cast<std::size_t>(next)] = '\0';
-                        members[count++] = next;
-                    }
+                // The eight neighbours in the order of `around`, written out:
+                // the check visits every cell's, and a loop over them cost
+                // as much again.
+                const auto visit = [&](int next) {
+                    if (check[static_cast<std::size_t>(next)] != marker)
+                        return;
+                    check[static_cast<std::size_t>(next)] = '\0';
+                    members[count++] = next;
+                };
+                for (std::size_t i = first; i < count; ++i) {
+                    const int m = members[i];
+                    visit(m + around[0]);
+                    visit(m + around[1]);
+                    visit(m + around[2]);
+                    visit(m + around[3]);
+                    visit(m + around[4]);
+                    visit(m + around[5]);
+                    visit(m + around[6]);
+                    visit(m + around[7]);
+                }
                 room_.chainAt[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
             }
     }
@@ -119,14 +131,21 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
         const int r = rowOf(code), c = colOf(code);
         return r == 1 || r == n || c == 1 || c == n;
     };
+    // The open cells of the border: its top and bottom rows, and the ends
+    // of the rows between.
     int openBorder = 0;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            if ((r == 1 || r == n || c == 1 || c == n) && grid_.cell(r, c) != kBlackMark)
-                ++openBorder;
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = grid_.row(r);
+        if (r == 1 || r == n) {
+            openBorder += static_cast<int>(row.size()) - static_cast<int>(std::count(row.begin(), row.end(), kBlackMark));
+        } else {
+            openBorder += (row.front() != kBlackMark ? 1 : 0) + (row.back() != kBlackMark ? 1 : 0);
+        }
+    }
 
     chains.clear();
     regions.clear();
+    std::vector<int> edge;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
             const std::span<const int> chain = chainAt(r * w + c);
@@ -135,7 +154,7 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
             const bool black = grid_.cell(r, c) == kBlackMark;
             if (black && (onOneEdge(chain) || chain.size() <= 2))
                 continue;
-            std::vector<int> edge;
+            edge.clear();
             for (int k : chain)
                 if (isBorder(k))
                     edge.push_back(k);
