@@ -294,9 +294,6 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
     first = std::max(first, 0LL);
     if (last <= first)
         return;
-    QPen pen(toDeviceColour(c));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
     if (!pattern && (dx == 0 || dy == 0)) {
         // A solid line along an axis covers one run of pixels: filled as one
         // rectangle, in the same raster mode, it costs a fraction of the points.
@@ -305,7 +302,7 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
         const QPoint to(a.x() + sx * static_cast<int>(last - 1), a.y() + sy * static_cast<int>(last - 1));
         p.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
-                   pen.color());
+                   toDeviceColour(c));
         return;
     }
     std::vector<QPoint> points;
@@ -321,6 +318,9 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
         };
         points.emplace_back(a.x() + step(dx), a.y() + step(dy));
     }
+    QPen pen(toDeviceColour(c));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     p.drawPoints(points.data(), static_cast<int>(points.size()));
 }
@@ -784,6 +784,8 @@ ImageCanvas::Batch::Batch(ImageCanvas& canvas)
 {
     if (!canvas_.picture_.isNull() && !canvas_.batch_) {
         canvas_.batch_ = std::make_unique<QPainter>(&canvas_.picture_);
+        QPainter& p = *canvas_.batch_;
+        canvas_.first_ = {p.pen(), p.brush(), p.font(), p.renderHints(), p.compositionMode()};
         owns_ = true;
     }
 }
@@ -800,11 +802,8 @@ QPainter* ImageCanvas::beginDrawing()
 {
     if (picture_.isNull())
         return nullptr;
-    if (batch_) {
-        // Restored in endDrawing, so no primitive sees what the last one set.
-        batch_->save();
+    if (batch_)
         return batch_.get();
-    }
     painter_ = std::make_unique<QPainter>(&picture_);
     return painter_.get();
 }
@@ -812,7 +811,22 @@ QPainter* ImageCanvas::beginDrawing()
 void ImageCanvas::endDrawing()
 {
     if (batch_) {
-        batch_->restore();
+        // So no primitive sees what the last one set. The primitives set
+        // only these (never a clip or a transform); saving the whole state
+        // per primitive cost more than a small drawing.
+        QPainter& p = *batch_;
+        if (p.compositionMode() != first_.mode)
+            p.setCompositionMode(first_.mode);
+        if (p.renderHints() != first_.hints) {
+            p.setRenderHints(~first_.hints, false);
+            p.setRenderHints(first_.hints, true);
+        }
+        if (p.pen() != first_.pen)
+            p.setPen(first_.pen);
+        if (p.brush() != first_.brush)
+            p.setBrush(first_.brush);
+        if (p.font() != first_.font)
+            p.setFont(first_.font);
         return;
     }
     if (painter_) {

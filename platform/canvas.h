@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -295,6 +296,14 @@ private:
     QImage& picture_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QPainter> batch_;
+    // The batch painter's first state, which every primitive starts from.
+    struct FirstState {
+        QPen pen;
+        QBrush brush;
+        QFont font;
+        QPainter::RenderHints hints;
+        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    } first_;
 };
 
 } // namespace platform

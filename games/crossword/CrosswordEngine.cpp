@@ -481,25 +481,48 @@ const std::vector<Slot>& Engine::layoutSlots()
         return layoutSlots_;
     layoutSlots_.clear();
     const int n = grid_.size();
-    auto at = [&](int r, int c) { return grid_.row(r)[static_cast<std::size_t>(c - 1)]; };
-    for (int pass = 0; pass < 2; ++pass) {
-        const Direction dir = pass == 0 ? Direction::Across : Direction::Down;
-        for (int line = 1; line <= n; ++line) {
-            int start = 0;
-            for (int k = 1; k <= n + 1; ++k) {
-                const bool open = k <= n && (pass == 0 ? at(line, k) : at(k, line)) != kBlackMark;
-                if (open && start == 0)
-                    start = k;
-                if (!open && start != 0) {
-                    const int len = k - start;
-                    if (len >= 2 || len == n)
-                        layoutSlots_.push_back(pass == 0 ? Slot{len, dir, line, start} : Slot{len, dir, start, line});
-                    start = 0;
-                }
+    // The rows are looked up once, not once a cell.
+    std::array<const char*, kMaxGridSize + 1> rows{};
+    for (int r = 1; r <= n; ++r)
+        rows[static_cast<std::size_t>(r)] = grid_.row(r).data() - 1;
+    auto open = [&](int r, int c) { return rows[static_cast<std::size_t>(r)][c] != kBlackMark; };
+    // The runs are found across, then down, each in reading order of their
+    // first cells, and placed by length keeping that order: the slots' own
+    // order, without comparing them.
+    std::vector<Slot>& found = layoutFound_;
+    found.clear();
+    for (int r = 1; r <= n; ++r) {
+        int start = 0;
+        for (int k = 1; k <= n + 1; ++k) {
+            const bool here = k <= n && open(r, k);
+            if (here && start == 0)
+                start = k;
+            if (!here && start != 0) {
+                const int len = k - start;
+                if (len >= 2 || len == n)
+                    found.push_back(Slot{len, Direction::Across, r, start});
+                start = 0;
             }
         }
     }
-    std::sort(layoutSlots_.begin(), layoutSlots_.end());
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            if (!open(r, c) || (r > 1 && open(r - 1, c)))
+                continue;
+            int len = 1;
+            while (r + len <= n && open(r + len, c))
+                ++len;
+            if (len >= 2 || len == n)
+                found.push_back(Slot{len, Direction::Down, r, c});
+        }
+    std::array<std::size_t, kMaxGridSize + 2> place{};
+    for (const Slot& slot : found)
+        ++place[static_cast<std::size_t>(slot.length) + 1];
+    for (std::size_t len = 1; len < place.size(); ++len)
+        place[len] += place[len - 1];
+    layoutSlots_.resize(found.size());
+    for (const Slot& slot : found)
+        layoutSlots_[place[static_cast<std::size_t>(slot.length)]++] = slot;
     layoutSlotsStamp_ = grid_.layoutStamp();
     return layoutSlots_;
 }
@@ -553,8 +576,8 @@ void Engine::refreshOpenSlots()
 void Engine::numberClues()
 {
     slotList(3);
-    std::vector<Slot> slots;
-    slots.reserve(lists_.slotLines.size());
+    std::vector<Slot>& slots = numbering_;
+    slots.clear();
     for (const SlotLine& e : lists_.slotLines)
         slots.push_back(e.slot);
     const int total = grid_.number(slots);
@@ -1223,7 +1246,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         for (int c = 1; c <= n; ++c)
             paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
-    GridCheck check(grid_);
+    GridCheck check(grid_, checkRoom_);
     const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(View::Bar::Slot, done, n * n, caption); },
                                     [&] { return pollHalt(); }};
     if (!check.groupCells(shown)) {

@@ -315,9 +315,14 @@ private:
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
     // Answers kept with the grid stamp they were worked out for.
     std::vector<Slot> layoutSlots_;
+    std::vector<Slot> layoutFound_; // layoutSlots()'s runs before they are placed
     std::uint64_t layoutSlotsStamp_ = 0;
     std::vector<SlotLine> openSlots_;
     std::uint64_t openSlotsStamp_ = 0;
+    // The slots numberClues() numbers and the grid check's lists, kept for
+    // their room.
+    std::vector<Slot> numbering_;
+    GridCheck::Room checkRoom_;
     int blacksCounted_ = 0;
     std::uint64_t blacksStamp_ = 0;
 };

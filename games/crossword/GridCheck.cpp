@@ -39,16 +39,18 @@ bool CellGroup::operator<(const CellGroup& o) const
     return std::lexicographical_compare(codes.begin(), codes.end(), o.codes.begin(), o.codes.end(), textBefore);
 }
 
-GridCheck::GridCheck(const PuzzleGrid& grid)
-    : grid_(grid), n_(grid.size()), width_(grid.size() + 2),
-      chainAt_(static_cast<std::size_t>((grid.size() + 2) * (grid.size() + 2)))
+GridCheck::GridCheck(const PuzzleGrid& grid) : GridCheck(grid, own_) {}
+
+GridCheck::GridCheck(const PuzzleGrid& grid, Room& room)
+    : grid_(grid), n_(grid.size()), width_(grid.size() + 2), room_(room)
 {
+    room_.chainAt.assign(static_cast<std::size_t>(width_ * width_), Span{});
 }
 
 std::span<const int> GridCheck::chainAt(int code) const
 {
-    const Span& at = chainAt_[static_cast<std::size_t>(code)];
-    return {members_.data() + at.first, static_cast<std::size_t>(at.size)};
+    const Span& at = room_.chainAt[static_cast<std::size_t>(code)];
+    return {room_.members.data() + at.first, static_cast<std::size_t>(at.size)};
 }
 
 bool GridCheck::groupCells(const Progress& progress)
@@ -57,14 +59,16 @@ bool GridCheck::groupCells(const Progress& progress)
     // The check's own copy: letters count as open cells, the margin as
     // neither, and a cell once grouped joins the margin. Every neighbour of
     // a grid cell lies in the copy.
-    std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
+    std::vector<char>& check = room_.cells;
+    check.assign(static_cast<std::size_t>(w * w), '\0');
     for (int r = 1; r <= n; ++r) {
         const std::string_view row = grid_.row(r);
         for (int c = 1; c <= n; ++c)
             check[static_cast<std::size_t>(r * w + c)] = row[static_cast<std::size_t>(c - 1)] == kBlackMark ? '.' : ' ';
     }
     // Every chain grows at the end of one list of members.
-    members_.assign(static_cast<std::size_t>(n * n), 0);
+    std::vector<int>& members = room_.members;
+    members.assign(static_cast<std::size_t>(n * n), 0);
     std::size_t count = 0;
     const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
 
@@ -83,17 +87,29 @@ bool GridCheck::groupCells(const Progress& progress)
                 if (check[static_cast<std::size_t>(code)] != marker)
                     continue;
                 const std::size_t first = count;
-                members_[count++] = code;
+                members[count++] = code;
                 check[static_cast<std::size_t>(code)] = '\0';
-                for (std::size_t i = first; i < count; ++i)
-                    for (int step : around) {
-                        const int next = members_[i] + step;
-                        if (check[static_cast<std::size_t>(next)] != marker)
-                            continue;
-                        check[static_cast<std::size_t>(next)] = '\0';
-                        members_[count++] = next;
-                    }
-                chainAt_[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
+                // The eight neighbours in the order of `around`, written out:
+                // the check visits every cell's, and a loop over them cost
+                // as much again.
+                const auto visit = [&](int next) {
+                    if (check[static_cast<std::size_t>(next)] != marker)
+                        return;
+                    check[static_cast<std::size_t>(next)] = '\0';
+                    members[count++] = next;
+                };
+                for (std::size_t i = first; i < count; ++i) {
+                    const int m = members[i];
+                    visit(m + around[0]);
+                    visit(m + around[1]);
+                    visit(m + around[2]);
+                    visit(m + around[3]);
+                    visit(m + around[4]);
+                    visit(m + around[5]);
+                    visit(m + around[6]);
+                    visit(m + around[7]);
+                }
+                room_.chainAt[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
             }
     }
     return true;
@@ -115,14 +131,21 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
         const int r = rowOf(code), c = colOf(code);
         return r == 1 || r == n || c == 1 || c == n;
     };
+    // The open cells of the border: its top and bottom rows, and the ends
+    // of the rows between.
     int openBorder = 0;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            if ((r == 1 || r == n || c == 1 || c == n) && grid_.cell(r, c) != kBlackMark)
-                ++openBorder;
+    for (int r = 1; r <= n; ++r) {
+        const std::string_view row = grid_.row(r);
+        if (r == 1 || r == n) {
+            openBorder += static_cast<int>(row.size()) - static_cast<int>(std::count(row.begin(), row.end(), kBlackMark));
+        } else {
+            openBorder += (row.front() != kBlackMark ? 1 : 0) + (row.back() != kBlackMark ? 1 : 0);
+        }
+    }
 
     chains.clear();
     regions.clear();
+    std::vector<int> edge;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
             const std::span<const int> chain = chainAt(r * w + c);
@@ -131,7 +154,7 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
             const bool black = grid_.cell(r, c) == kBlackMark;
             if (black && (onOneEdge(chain) || chain.size() <= 2))
                 continue;
-            std::vector<int> edge;
+            edge.clear();
             for (int k : chain)
                 if (isBorder(k))
                     edge.push_back(k);
@@ -148,7 +171,8 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 std::vector<Cell> GridCheck::cellsOutsideClues() const
 {
     // Per cell of the grid: 1 in an across slot, 2 in a down slot.
-    std::vector<char> in(57 * 57, 0);
+    std::vector<char>& in = room_.inClue;
+    in.assign(57 * 57, 0);
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
             for (int d = 0; d < 2; ++d)

@@ -33,7 +33,24 @@ struct CellGroup {
 
 class GridCheck {
 public:
+    // Each chain at the code of its first cell: where its cells start in
+    // the members and how many there are.
+    struct Span {
+        int first = 0;
+        int size = 0;
+    };
+    // The check's working lists, which a caller checking grid after grid
+    // may keep for their room.
+    struct Room {
+        std::vector<char> cells;
+        std::vector<Span> chainAt;
+        std::vector<int> members;
+        std::vector<char> inClue;
+    };
     explicit GridCheck(const PuzzleGrid& grid);
+    GridCheck(const PuzzleGrid& grid, Room& room);
+    GridCheck(const GridCheck&) = delete;
+    GridCheck& operator=(const GridCheck&) = delete;
 
     // How grouping shows its progress: `show` with the cells done and the
     // phase's caption, `stopRequested` asked every 64 cells.
@@ -53,15 +70,9 @@ private:
     const PuzzleGrid& grid_;
     int n_;
     int width_; // of the check's own copy, one margin cell each side
-    // Each chain at the code of its first cell: where its cells start in
-    // members_ and how many there are.
-    struct Span {
-        int first = 0;
-        int size = 0;
-    };
     std::span<const int> chainAt(int code) const;
-    std::vector<Span> chainAt_;
-    std::vector<int> members_;
+    Room own_;
+    Room& room_;
 };
 
 } // namespace crossword

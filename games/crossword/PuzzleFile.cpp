@@ -4,13 +4,26 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace crossword {
 
 PuzzleRead parsePuzzle(std::string_view bytes)
 {
     PuzzleRead out;
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
-    if (lines.size() < 2) {
+    // The lines are read in place, and only as many as the largest grid
+    // needs are kept: the rest only count.
+    std::array<std::string_view, kMaxGridSize + 1> kept;
+    std::size_t count = 0;
+    platform::forEachRawLine(bytes, [&](std::string_view line) {
+        if (count < kept.size())
+            kept[count] = line;
+        ++count;
+    });
+    const std::span<const std::string_view> lines(kept.data(), std::min(count, kept.size()));
+    if (count < 2) {
         out.fault = PuzzleRead::Fault::Damaged;
         return out;
     }
@@ -20,14 +33,15 @@ PuzzleRead parsePuzzle(std::string_view bytes)
         return out;
     }
     if (n < static_cast<std::size_t>(kMinGridSize) || n > static_cast<std::size_t>(kMaxGridSize) ||
-        lines.size() < n + 1) {
+        count < n + 1) {
         out.fault = PuzzleRead::Fault::Damaged;
         return out;
     }
     out.title = platform::fromCp1252(lines[0]);
+    out.rows.reserve(n);
     for (std::size_t r = 1; r <= n; ++r) {
         std::string row(n, kEmptyMark);
-        const std::string& line = lines[r];
+        const std::string_view line = lines[r];
         for (std::size_t c = 0; c < n && c < line.size(); ++c) {
             const char ch = line[c];
             if (ch == '#')
@@ -44,7 +58,14 @@ PuzzleRead parsePuzzle(std::string_view bytes)
 
 std::string puzzleBytes(const std::string& title, const std::vector<std::string>& rows)
 {
-    std::string out = platform::toCp1252(title) + "\r\n";
+    // Sized once: a title converts to no more bytes than it has.
+    std::size_t size = title.size() + 2;
+    for (const std::string& row : rows)
+        size += row.size() + 2;
+    std::string out;
+    out.reserve(size);
+    platform::appendCp1252(out, title);
+    out += "\r\n";
     for (const std::string& row : rows) {
         for (char ch : row) {
             if (ch == kBlackMark)

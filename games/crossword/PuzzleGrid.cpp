@@ -132,7 +132,9 @@ void PuzzleGrid::clearSlots()
         const auto at = static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)));
         slotCells_[at].clear();
         crossCells_[at].clear();
+        crossState_[at] = CrossState::None;
     }
+    crossIndexCurrent_ = false;
     numbered_.clear();
     numberedSize_ = -1;
     numbersCurrent_ = false;
@@ -164,43 +166,49 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
     clueTotal_ = total;
     numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
-        findCrossings(slots);
         numbered_ = slots;
         numberedSize_ = n_;
+        // Crossings are found when first asked for: a load and its check
+        // number every grid, and most grids are never asked.
+        crossIndexCurrent_ = false;
     }
     numbersCurrent_ = true;
     return total;
 }
 
-void PuzzleGrid::findCrossings(const std::vector<Slot>& slots)
+void PuzzleGrid::indexCrossings() const
 {
     // The numbered slots in the scan order row, column, direction, which is
-    // the order of their table numbers.
+    // the order of their table numbers. The size is the one they were
+    // numbered in: a load may change it before the crossings are asked for.
+    const int n = numberedSize_;
     std::vector<int>& order = crossOrder_;
     order.clear();
-    for (const Slot& s : slots)
-        if (s.row >= 1 && s.row <= n_ && s.col >= 1 && s.col <= n_)
+    for (const Slot& s : numbered_)
+        if (s.row >= 1 && s.row <= n && s.col >= 1 && s.col <= n)
             order.push_back(slotIndex(s.row, s.col, gridDirection(s.dir)));
     std::sort(order.begin(), order.end());
     order.erase(std::unique(order.begin(), order.end()), order.end());
 
     // Which numbered slots hold each cell, in that order: one flat list
-    // indexed by cell, as the grid is renumbered on every load and check and
-    // a list per cell cost more than the numbering. The lists are kept from
-    // one numbering to the next, and cover the grid and its edge alone when
-    // every slot keeps inside it.
-    int w = n_ + 2;
+    // indexed by cell, as a list per cell cost more than the numbering. The
+    // lists are kept from one numbering to the next, and cover the grid and
+    // its edge alone when every slot keeps inside it.
+    int w = n + 2;
     for (const int self : order)
         for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
             if (x.row < 0 || x.row >= w || x.col < 0 || x.col >= w)
                 w = 52;
+    crossWidth_ = w;
     const auto cells = static_cast<std::size_t>(w * w);
     auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
     std::vector<int>& first = crossFirst_;
     first.assign(cells + 1, 0);
-    for (const int self : order)
+    for (const int self : order) {
         for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
             ++first[at(x) + 1];
+        crossState_[static_cast<std::size_t>(self)] = CrossState::Pending;
+    }
     for (std::size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
     std::vector<int>& holders = crossHolders_;
@@ -210,29 +218,37 @@ void PuzzleGrid::findCrossings(const std::vector<Slot>& slots)
     for (const int self : order)
         for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
             holders[static_cast<std::size_t>(filled[at(x)]++)] = self;
-    for (const int self : order) {
-        const auto& own = slotCells_[static_cast<std::size_t>(self)];
-        auto& out = crossCells_[static_cast<std::size_t>(self)];
-        // Sized first: growing as it goes costs more than a second look.
-        std::size_t size = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const Cell& p : own) {
-                const std::size_t here = at(p);
-                for (int h = first[here]; h < first[here + 1]; ++h) {
-                    const int other = holders[static_cast<std::size_t>(h)];
-                    if (other == self)
-                        continue;
-                    const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                    if (pass == 0)
-                        size += t.size();
-                    else
-                        out.insert(out.end(), t.begin(), t.end());
-                }
+    crossIndexCurrent_ = true;
+}
+
+void PuzzleGrid::findCrossings(int self) const
+{
+    const int w = crossWidth_;
+    auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
+    const std::vector<int>& first = crossFirst_;
+    const std::vector<int>& holders = crossHolders_;
+    const auto& own = slotCells_[static_cast<std::size_t>(self)];
+    auto& out = crossCells_[static_cast<std::size_t>(self)];
+    // Sized first: growing as it goes costs more than a second look.
+    std::size_t size = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Cell& p : own) {
+            const std::size_t here = at(p);
+            for (int h = first[here]; h < first[here + 1]; ++h) {
+                const int other = holders[static_cast<std::size_t>(h)];
+                if (other == self)
+                    continue;
+                const auto& t = slotCells_[static_cast<std::size_t>(other)];
+                if (pass == 0)
+                    size += t.size();
+                else
+                    out.insert(out.end(), t.begin(), t.end());
             }
-            if (pass == 0)
-                out.reserve(out.size() + size);
         }
+        if (pass == 0)
+            out.reserve(out.size() + size);
     }
+    crossState_[static_cast<std::size_t>(self)] = CrossState::Made;
 }
 
 const std::vector<Cell>& PuzzleGrid::slotCells(int r, int c, int dir) const
@@ -246,7 +262,12 @@ const std::vector<Cell>& PuzzleGrid::crossCells(int r, int c, int dir) const
 {
     if (r < 0 || r > 51 || c < 0 || c > 51)
         return kNoCells;
-    return crossCells_[static_cast<std::size_t>(slotIndex(r, c, dir))];
+    if (!crossIndexCurrent_)
+        indexCrossings();
+    const int self = slotIndex(r, c, dir);
+    if (crossState_[static_cast<std::size_t>(self)] == CrossState::Pending)
+        findCrossings(self);
+    return crossCells_[static_cast<std::size_t>(self)];
 }
 
 std::string PuzzleGrid::slotCellsText(int r, int c, int dir) const

@@ -144,7 +144,10 @@ public:
 private:
     void clearSlots();
     void clearNumbers();
-    void findCrossings(const std::vector<Slot>& slots);
+    // Lists the holders of every cell of the numbered slots, and marks
+    // those slots' crossings as still to find.
+    void indexCrossings() const;
+    void findCrossings(int self) const;
     void newLayout();
 
     int n_ = 15;
@@ -152,7 +155,13 @@ private:
     std::vector<Colour> shade_;
     std::vector<std::string> clue_;
     std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
-    std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
+    // Found on first asking (crossCells() reads as if they were always
+    // there): None for a slot not numbered, Pending until found.
+    enum class CrossState : std::uint8_t { None, Pending, Made };
+    mutable std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
+    mutable std::array<CrossState, 52 * 52 * 2> crossState_{};
+    mutable bool crossIndexCurrent_ = false;
+    mutable int crossWidth_ = 0;
     int clueTotal_ = 0;
     // The slots and size the cells and crossings above were last made from:
     // a load and its check number the same slots again.
@@ -163,8 +172,8 @@ private:
     // still hold.
     bool numbersCurrent_ = false;
     int numbersExtent_ = 0;
-    // The working lists of findCrossings(), kept for their room.
-    std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
+    // The working lists of indexCrossings(), kept for their room.
+    mutable std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
     std::uint64_t contentStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;
 };

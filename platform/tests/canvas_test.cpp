@@ -291,4 +291,77 @@ TEST(ImageCanvas, ABatchPaintsWhatSeparatePaintersPaint)
     EXPECT_EQ(batched, separate);
 }
 
+// Thin lines in every direction, solid and patterned, in every draw mode,
+// draw the same pixels through a batch's one painter as through a painter
+// each, after primitives that set a wide pen, a fill brush, a font and a
+// mode; and a solid thin line covers its start up to, not including, its end.
+TEST(ImageCanvas, ThinLinesInABatchPaintWhatTheyPaintAlone)
+{
+    using platform::DrawMode;
+    using platform::DrawStyle;
+    using platform::FillStyle;
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case lines[] = {{2, 10, 27, 10}, {27, 12, 2, 12}, {5, 1, 5, 26}, {7, 26, 7, 1},  {1, 1, 26, 26},
+                          {26, 2, 2, 26},  {2, 25, 28, 3}, {28, 20, 1, 6}, {3, 4, 28, 9}, {-10, 15, 40, 18}};
+    for (const DrawStyle style : {DrawStyle::Solid, DrawStyle::Dash, DrawStyle::Dot})
+        for (const DrawMode mode : {DrawMode::Copy, DrawMode::Invert, DrawMode::MergePenNot}) {
+            const auto draw = [&](ImageCanvas& canvas) {
+                canvas.setDrawWidth(3);
+                canvas.line(0, 0, 29, 27, 0x00AA00);
+                canvas.setDrawWidth(1);
+                canvas.setFillStyle(FillStyle::Cross);
+                canvas.setFillColour(0x00FF00);
+                canvas.box(10, 10, 20, 20, 0xFF0000);
+                canvas.setFillStyle(FillStyle::Transparent);
+                canvas.print("Ag");
+                canvas.setDrawStyle(style);
+                canvas.setDrawMode(mode);
+                Colour colour = 0x102030;
+                for (const Case& l : lines) {
+                    canvas.line(l.x1, l.y1, l.x2, l.y2, colour);
+                    colour += 0x0A0B0C;
+                }
+            };
+            QImage separate = patterned(30, 28), batched = separate.copy();
+            {
+                ImageCanvas canvas(separate);
+                draw(canvas);
+            }
+            {
+                ImageCanvas canvas(batched);
+                const ImageCanvas::Batch batch(canvas);
+                draw(canvas);
+            }
+            EXPECT_EQ(batched, separate) << static_cast<int>(style) << " " << static_cast<int>(mode);
+        }
+
+    // Where a solid thin line lands, each way along the axes and diagonally.
+    const struct {
+        Case line;
+        std::vector<QPoint> on, off;
+    } exact[] = {
+        {{2, 5, 9, 5}, {{2, 5}, {5, 5}, {8, 5}}, {{1, 5}, {9, 5}, {5, 4}, {5, 6}}},
+        {{9, 6, 2, 6}, {{9, 6}, {3, 6}}, {{2, 6}, {10, 6}}},
+        {{4, 1, 4, 8}, {{4, 1}, {4, 7}}, {{4, 0}, {4, 8}, {3, 4}, {5, 4}}},
+        {{6, 8, 6, 1}, {{6, 8}, {6, 2}}, {{6, 1}, {6, 9}}},
+        {{0, 0, 4, 4}, {{0, 0}, {1, 1}, {3, 3}}, {{4, 4}, {1, 0}, {0, 1}}},
+        {{9, 0, 5, 4}, {{9, 0}, {8, 1}, {6, 3}}, {{5, 4}, {9, 1}}},
+    };
+    for (const auto& e : exact) {
+        QImage picture(12, 10, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            ImageCanvas canvas(picture);
+            const ImageCanvas::Batch batch(canvas);
+            canvas.line(e.line.x1, e.line.y1, e.line.x2, e.line.y2, kRed);
+        }
+        for (const QPoint& p : e.on)
+            EXPECT_EQ(picture.pixel(p), qRgb(255, 0, 0)) << e.line.x1 << "," << e.line.y1 << " at " << p.x() << "," << p.y();
+        for (const QPoint& p : e.off)
+            EXPECT_EQ(picture.pixel(p), qRgb(255, 255, 255)) << e.line.x1 << "," << e.line.y1 << " at " << p.x() << "," << p.y();
+    }
+}
+
 } // namespace

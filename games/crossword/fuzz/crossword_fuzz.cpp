@@ -12,12 +12,14 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -68,9 +70,11 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             }
             clues += starts;
             // Numbers run 1, 2, ... in reading order over the cells that start a slot.
-            if (starts > 0)
-                need(e.grid().clueNumber(r, c) == std::to_string(++number));
-            else
+            if (starts > 0) {
+                char digits[12];
+                const auto end = std::to_chars(digits, digits + sizeof digits, ++number).ptr;
+                need(e.grid().clueNumber(r, c) == std::string_view(digits, static_cast<std::size_t>(end - digits)));
+            } else
                 need(e.grid().clueNumber(r, c).empty());
         }
     }
@@ -78,6 +82,33 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
     need(e.grid().clueTotal() == clues);
     const int level = e.difficultyLevel();
     need(level >= 3 && level <= 45);
+}
+
+// The crossings of the first numbered slot are, cell by cell, the cells of
+// the numbered slot the other way through that cell. The crossings are found
+// when asked, so one slot is asked on every input.
+void checkCrossings(const crossword::Engine& e)
+{
+    const crossword::PuzzleGrid& g = e.grid();
+    const int n = g.size();
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            for (int d = 1; d >= 0; --d) {
+                const auto& own = g.slotCells(r, c, d);
+                if (own.empty())
+                    continue;
+                std::vector<crossword::Cell> expected;
+                for (const auto& p : own) {
+                    // Back to the first cell of the run the other way.
+                    int sr = p.row, sc = p.col;
+                    while (d == 1 ? g.cell(sr - 1, sc) != crossword::kBlackMark : g.cell(sr, sc - 1) != crossword::kBlackMark)
+                        (d == 1 ? sr : sc) -= 1;
+                    const auto& other = g.slotCells(sr, sc, 1 - d);
+                    expected.insert(expected.end(), other.begin(), other.end());
+                }
+                need(g.crossCells(r, c, d) == expected);
+                return;
+            }
 }
 
 // The small copy marks every black square and every filled cell at its
@@ -132,13 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static crossword::Engine& engine = *new crossword::Engine;
     engine.setPuzzle(read.title, read.rows);
     checkLoaded(engine, read);
+    checkCrossings(engine);
     const crossword::CheckOutcome check = engine.checkGrid(true);
     // The fault named is the one the lists show.
     need(check.result != crossword::CheckFault::Chains || !check.chains.empty());
     need(check.result != crossword::CheckFault::Regions || (check.chains.empty() && !check.regions.empty()));
     need(check.result != crossword::CheckFault::OutsideAClue || !check.outside.empty());
     // The check paints but never changes a cell.
-    need(crossword::gridRows(engine) == read.rows);
+    const std::vector<std::string> rows = crossword::gridRows(engine);
+    need(rows == read.rows);
 
     // The small copy shows only which cells are black, filled or open: a
     // pattern drawn and checked once is not drawn again (the fuzzer's
@@ -157,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkOverview(engine);
     }
 
-    const std::string written = crossword::puzzleBytes(read.title, crossword::gridRows(engine));
+    const std::string written = crossword::puzzleBytes(read.title, rows);
     const crossword::PuzzleRead back = crossword::parsePuzzle(written);
     need(back.ok() && back.title == read.title && back.rows == read.rows);
     // Written once more, the file is the same bytes.

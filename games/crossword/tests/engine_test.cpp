@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <functional>
 
 #include <filesystem>
@@ -199,6 +202,52 @@ TEST(Slots, OpenFiveByFiveNumbersTenClues)
     EXPECT_EQ(e.grid().slotCellsText(1, 3, 0), "05D 01,03 02,03 03,03 04,03 05,03 ");
     // Each across slot crosses five down slots.
     EXPECT_EQ(e.grid().crossCells(1, 1, 1).size(), 25u);
+}
+
+// Every run of two cells or more is listed once, in slot order (length,
+// across before down, row, column), on grids of every size with scattered
+// black squares, walls along the edges and no black squares at all.
+TEST(Slots, EveryRunListedInSlotOrder)
+{
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (const int n : {5, 7, 13, 21, 51})
+        for (const int blackPercent : {0, 15, 40, 80}) {
+            std::vector<std::string> rows(static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(n), '.'));
+            for (auto& row : rows)
+                for (char& ch : row)
+                    if (static_cast<int>(next() % 100) < blackPercent)
+                        ch = '#';
+            if (blackPercent == 80)
+                rows[0] = std::string(static_cast<std::size_t>(n), '#'); // a wall along the top
+            Engine e;
+            setRows(e, rows);
+            e.listAllSlots();
+            std::vector<Slot> expected;
+            auto runs = [&](Direction dir) {
+                for (int line = 1; line <= n; ++line) {
+                    int len = 0;
+                    for (int k = 1; k <= n + 1; ++k) {
+                        const bool open = k <= n && (dir == Direction::Across ? rows[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(k - 1)]
+                                                                              : rows[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(line - 1)]) != '#';
+                        if (open) {
+                            ++len;
+                            continue;
+                        }
+                        if (len >= 2)
+                            expected.push_back(dir == Direction::Across ? Slot{len, dir, line, k - len} : Slot{len, dir, k - len, line});
+                        len = 0;
+                    }
+                }
+            };
+            runs(Direction::Across);
+            runs(Direction::Down);
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(e.lists().allSlots, expected) << n << " " << blackPercent;
+        }
 }
 
 TEST(Slots, BlackRowAndTwoCellRuns)

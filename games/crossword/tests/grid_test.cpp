@@ -186,6 +186,33 @@ TEST(GridCheck, ChainsAlongOneEdgeOrOfTwoSquaresAreNoFault)
     }
 }
 
+// A pocket walled off at the middle of the left or right edge holds only
+// border cells of those rows' ends: the rest of the grid, which holds every
+// other open border cell, is a region of its own too.
+TEST(GridCheck, APocketAtASideEdgeLeavesTwoRegions)
+{
+    struct Case { const char* what; std::vector<std::string> rows; std::vector<Cell> pocket; };
+    const Case cases[] = {
+        {"right edge", {"       ", "     ..", "     . ", "     . ", "     . ", "     ..", "       "}, {{3, 7}, {4, 7}, {5, 7}}},
+        {"left edge", {"       ", "..     ", " .     ", " .     ", " .     ", "..     ", "       "}, {{3, 1}, {4, 1}, {5, 1}}},
+    };
+    for (const Case& c : cases) {
+        PuzzleGrid g = gridOf(c.rows);
+        GridCheck check(g);
+        ASSERT_TRUE(check.groupCells({[](int, const char*) {}, [] { return false; }})) << c.what;
+        std::vector<CellGroup> chains, regions;
+        check.findProblems(chains, regions);
+        EXPECT_TRUE(chains.empty()) << c.what;
+        ASSERT_EQ(regions.size(), 2u) << c.what;
+        const auto pocket = std::find_if(regions.begin(), regions.end(), [](const CellGroup& r) { return r.codes.size() == 3; });
+        ASSERT_NE(pocket, regions.end()) << c.what;
+        std::vector<Cell> cells = pocket->cells();
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(cells, c.pocket) << c.what;
+        EXPECT_EQ(pocket->borderCells, 3) << c.what;
+    }
+}
+
 TEST(GridCheck, GroupingStopsWhenAskedAtItsNextLook)
 {
     PuzzleGrid g;
