@@ -84,9 +84,10 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
     need(level >= 3 && level <= 45);
 }
 
-// The crossings of the first numbered slot are, cell by cell, the cells of
-// the numbered slot the other way through that cell. The crossings are found
-// when asked, so one slot is asked on every input.
+// The crossings of every numbered slot are, cell by cell, the cells of the
+// numbered slot the other way through that cell. The crossings are found
+// when asked, so every slot is asked on every input, as the old numbering
+// found them all.
 void checkCrossings(const crossword::Engine& e)
 {
     const crossword::PuzzleGrid& g = e.grid();
@@ -107,7 +108,6 @@ void checkCrossings(const crossword::Engine& e)
                     expected.insert(expected.end(), other.begin(), other.end());
                 }
                 need(g.crossCells(r, c, d) == expected);
-                return;
             }
 }
 
