@@ -480,18 +480,60 @@ void scanLine(const Board& b, int start, int end, int step, F& f)
     flush();
 }
 
-// Calls f(run) for every run of the board, line by line in the order findRuns lists them.
-template <class F>
-void forEachRun(const Board& b, F&& f)
+struct LineRange {
+    int start = 0, end = 0, step = 0;
+};
+
+constexpr std::array<LineRange, kLineCount> makeLineRanges()
 {
+    std::array<LineRange, kLineCount> out{};
+    std::size_t k = 0;
     for (const LineSpec& l : kLines) {
         int s = l.start, e = l.end;
         for (int i = 0; i < l.count; ++i) {
-            scanLine(b, s, e, l.step, f);
+            out[k++] = {s, e, l.step};
             s += l.shiftStart;
             e += l.shiftEnd;
         }
     }
+    if (k != kLineCount)
+        throw "line count";
+    return out;
+}
+constexpr std::array<LineRange, kLineCount> kLineRanges = makeLineRanges();
+
+// The lines whose counts a cell's content can change: the lines through it,
+// and those it lies just beyond (a push's destination past a line's end).
+struct CellLines {
+    std::array<std::array<std::int8_t, 8>, kTableSize> line{};
+    std::array<int, kTableSize> n{};
+    constexpr CellLines()
+    {
+        auto add = [&](int cell, int index) {
+            if (cell < 0 || cell >= kTableSize)
+                return;
+            auto& count = n[static_cast<std::size_t>(cell)];
+            if (count == 8)
+                throw "too many lines";
+            line[static_cast<std::size_t>(cell)][static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(index);
+        };
+        for (int k = 0; k < kLineCount; ++k) {
+            const LineRange& l = kLineRanges[static_cast<std::size_t>(k)];
+            for (int c = l.start; c <= l.end; c += l.step)
+                add(c, k);
+            add(l.start - l.step, k);
+            add(l.end + l.step, k);
+        }
+    }
+};
+constexpr CellLines kCellLines{};
+
+// Calls f(run) for every run of the board, line by line in the order findRuns lists them.
+template <class F>
+void forEachRun(const Board& b, F&& f)
+{
+    for (const LineRange& l : kLineRanges)
+        scanLine(b, l.start, l.end, l.step, f);
 }
 
 // Calls f(move) for each push of `side` the run holds, in generation order.
@@ -592,9 +634,9 @@ void forEachRow(const Board& b, const Analysis& a, F&& f)
 }
 
 // Adds one run's rows and both sides' pushes to the counts.
-void tallyRun(const Board& b, const Run& run, PositionTally& t)
+void tallyRun(const Board& b, const Run& run, LineCounts& t)
 {
-    forEachRowInRun(b, run, [&](int s, const std::int8_t*, int) { ++t.sameColRows[static_cast<std::size_t>(s - 1)]; });
+    forEachRowInRun(b, run, [&](int s, const std::int8_t*, int) { ++t.rows[static_cast<std::size_t>(s - 1)]; });
     for (int side : {kGreen, kRed}) {
         const auto i = static_cast<std::size_t>(side - 1);
         forEachPushInRun(b, run, side, [&](const Move& m) {
@@ -602,12 +644,42 @@ void tallyRun(const Board& b, const Run& run, PositionTally& t)
                 ++t.ejecting[i];
                 const int front = m.pieces[static_cast<std::size_t>(m.n - 1)];
                 if (front >= 0 && front <= kPieces)
-                    t.ejectable[i][static_cast<std::size_t>(front)] = true;
+                    t.ejectable[i] |= std::uint32_t{1} << front;
             } else if (m.kind == Move::Kind::PushToRing) {
                 ++t.toRing[i];
             }
         });
     }
+}
+
+void addCounts(LineCounts& to, const LineCounts& c)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        to.rows[i] += c.rows[i];
+        to.ejecting[i] += c.ejecting[i];
+        to.toRing[i] += c.toRing[i];
+        to.ejectable[i] |= c.ejectable[i];
+    }
+}
+
+void setCounts(PositionTally& t, const LineCounts& c)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        t.sameColRows[i] = c.rows[i];
+        t.ejecting[i] = c.ejecting[i];
+        t.toRing[i] = c.toRing[i];
+        for (int p = 0; p <= kPieces; ++p)
+            t.ejectable[i][static_cast<std::size_t>(p)] = (c.ejectable[i] >> p & 1U) != 0;
+    }
+}
+
+LineCounts countLine(const Board& b, int index)
+{
+    LineCounts out;
+    const LineRange& l = kLineRanges[static_cast<std::size_t>(index)];
+    auto f = [&](const Run& run) { tallyRun(b, run, out); };
+    scanLine(b, l.start, l.end, l.step, f);
+    return out;
 }
 
 bool canStep(const Board& b, const Analysis& a, int piece, int cell)
@@ -762,8 +834,10 @@ Analysis analyse(const Board& b)
     Analysis a;
     findValidMoves(b, a);
     findRuns(b, a);
+    LineCounts total;
     for (const Run& run : a.runs)
-        tallyRun(b, run, a);
+        tallyRun(b, run, total);
+    setCounts(a, total);
     return a;
 }
 
@@ -771,7 +845,46 @@ PositionTally tally(const Board& b)
 {
     PositionTally t;
     fillLists(b, t.lists);
-    forEachRun(b, [&](const Run& run) { tallyRun(b, run, t); });
+    LineCounts total;
+    forEachRun(b, [&](const Run& run) { tallyRun(b, run, total); });
+    setCounts(t, total);
+    return t;
+}
+
+LineTable lineCounts(const Board& b)
+{
+    LineTable out;
+    for (int k = 0; k < kLineCount; ++k)
+        out[static_cast<std::size_t>(k)] = countLine(b, k);
+    return out;
+}
+
+PositionTally tallyAfter(const Board& trial, const LineTable& before, const Move& m)
+{
+    std::array<bool, kLineCount> touched{};
+    auto touch = [&](int cell) {
+        if (cell < 0 || cell >= kTableSize)
+            return;
+        const auto c = static_cast<std::size_t>(cell);
+        for (int k = 0; k < kCellLines.n[c]; ++k)
+            touched[static_cast<std::size_t>(kCellLines.line[c][static_cast<std::size_t>(k)])] = true;
+    };
+    // An ejected marble's slot can lie just beyond a line too.
+    for (int i = 0; i < m.n; ++i) {
+        touch(m.cells[static_cast<std::size_t>(i)]);
+        touch(m.dests[static_cast<std::size_t>(i)]);
+        const int p = m.pieces[static_cast<std::size_t>(i)];
+        if (p >= 1 && p <= kPieces)
+            touch(trial.cellOf(p));
+    }
+    PositionTally t;
+    fillLists(trial, t.lists);
+    LineCounts total;
+    for (int k = 0; k < kLineCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        addCounts(total, touched[i] ? countLine(trial, k) : before[i]);
+    }
+    setCounts(t, total);
     return t;
 }
 

@@ -183,6 +183,18 @@ Analysis analyse(const Board& b);
 // evaluation scores.
 PositionTally tally(const Board& b);
 
+// A position's row and push counts line by line (27 lines), so that the
+// position after one move is counted again only on the lines it touches.
+struct LineCounts {
+    std::array<int, 2> rows{}, ejecting{}, toRing{};
+    std::array<std::uint32_t, 2> ejectable{}; // bit p for piece p
+};
+inline constexpr int kLineCount = 27;
+using LineTable = std::array<LineCounts, kLineCount>;
+LineTable lineCounts(const Board& b);
+// tally(trial) for trial = the board `before` was counted on with m applied.
+PositionTally tallyAfter(const Board& trial, const LineTable& before, const Move& m);
+
 // The order of a sorted list box: blanks and punctuation before digits before
 // letters, letters without regard to case.
 bool listOrderLess(std::string_view a, std::string_view b);

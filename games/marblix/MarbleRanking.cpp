@@ -240,11 +240,13 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
     rows.clear();
     rows.reserve(candidates);
     rankPosition(board, before, 0, "NOW", std::nullopt, s, o, ctx);
+    // Each trial is counted again only on the lines its move touches.
+    const LineTable lines = lineCounts(board);
 
     for (const Move& m : pushes) {
         Board trial = board;
         trial.apply(m);
-        rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
+        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
     }
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p) {
         const CellSet& free = before.lists[static_cast<std::size_t>(p)].moves;
@@ -257,7 +259,7 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
             m.dests[0] = free.c[static_cast<std::size_t>(i)];
             Board trial = board;
             trial.apply(m);
-            const PositionTally after = tally(trial);
+            const PositionTally after = tallyAfter(trial, lines, m);
             rankPosition(trial, after, 3, m.rankText(), m, s, o, ctx);
             if (checkEjectThreat(trial, after, o, m)) {
                 RankRow& row = rows.back();
@@ -269,7 +271,7 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
     for (const Move& m : rowList) {
         Board trial = board;
         trial.apply(m);
-        rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
+        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
     }
     sortRows();
 }

@@ -29,6 +29,24 @@ Board boardWith(std::initializer_list<std::pair<int, int>> placed)
     return b;
 }
 
+// A side's single-marble steps, from the per-piece lists.
+std::vector<Move> stepMoves(const Board& b, const Analysis& a, int side)
+{
+    std::vector<Move> out;
+    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
+        const CellSet& free = a.lists[static_cast<std::size_t>(p)].moves;
+        for (int i = 0; i < free.n; ++i) {
+            Move m;
+            m.n = 1;
+            m.pieces[0] = static_cast<std::int8_t>(p);
+            m.cells[0] = static_cast<std::int8_t>(b.cellOf(p));
+            m.dests[0] = free.c[static_cast<std::size_t>(i)];
+            out.push_back(m);
+        }
+    }
+    return out;
+}
+
 std::set<hexmodel::Move> engineMoves(const Board& b, int side)
 {
     const Analysis a = analyse(b);
@@ -41,17 +59,8 @@ std::set<hexmodel::Move> engineMoves(const Board& b, int side)
         std::sort(h.parts.begin(), h.parts.end());
         EXPECT_TRUE(out.insert(h).second) << "listed twice: " << m.entryText();
     };
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        const CellSet& free = a.lists[static_cast<std::size_t>(p)].moves;
-        for (int i = 0; i < free.n; ++i) {
-            Move m;
-            m.n = 1;
-            m.pieces[0] = static_cast<std::int8_t>(p);
-            m.cells[0] = static_cast<std::int8_t>(b.cellOf(p));
-            m.dests[0] = free.c[static_cast<std::size_t>(i)];
-            add('s', m);
-        }
-    }
+    for (const Move& m : stepMoves(b, a, side))
+        add('s', m);
     for (const Move& m : rowMoves(b, a, side))
         add('r', m);
     for (const Move& m : pushRows(b, a, side))
@@ -99,6 +108,23 @@ void expectTallyAgrees(const Board& b, int side, const std::set<hexmodel::Move>&
                       y.moves.text() + "|" + y.neighbours.text() + "|" + y.opps.text())
                 << where << " piece " << p;
         }
+    }
+    // Counted again only on the lines each move touches, every trial position
+    // gives the counts of a fresh count.
+    const LineTable lines = lineCounts(b);
+    std::vector<Move> moves = pushRows(b, a, side);
+    const std::vector<Move> rows = rowMoves(b, a, side);
+    moves.insert(moves.end(), rows.begin(), rows.end());
+    const std::vector<Move> steps = stepMoves(b, a, side);
+    moves.insert(moves.end(), steps.begin(), steps.end());
+    for (const Move& m : moves) {
+        Board trial = b;
+        trial.apply(m);
+        const PositionTally fresh = tally(trial), after = tallyAfter(trial, lines, m);
+        EXPECT_EQ(after.sameColRows, fresh.sameColRows) << where << " after " << m.rankText();
+        EXPECT_EQ(after.ejecting, fresh.ejecting) << where << " after " << m.rankText();
+        EXPECT_EQ(after.toRing, fresh.toRing) << where << " after " << m.rankText();
+        EXPECT_EQ(after.ejectable, fresh.ejectable) << where << " after " << m.rankText();
     }
     int ds = 0, is = 0;
     countPushes(b, a, side, ds, is);
