@@ -45,9 +45,12 @@ struct Geometry {
     std::array<std::uint8_t, 90> ring{}; // 1..5, 0 none
     std::array<CellSet, 90> nb{};
     std::array<bool, 90> border{};
+    std::array<bool, 90> corner{};
 
     constexpr Geometry()
     {
+        for (int c : {3, 7, 35, 43, 71, 75})
+            corner[static_cast<std::size_t>(c)] = true;
         std::array<bool, 90> off{};
         for (int c : kOffBoard)
             off[static_cast<std::size_t>(c)] = true;
@@ -179,13 +182,13 @@ std::string toCellList(std::string_view posList)
 bool isPlayable(int cell) { return cell >= 1 && cell <= kCells && geo().pos[static_cast<std::size_t>(cell)] > 0; }
 int posNumber(int cell) { return cell >= 0 && cell < 90 ? geo().pos[static_cast<std::size_t>(cell)] : 0; }
 int posCell(int pos) { return pos >= 1 && pos <= 61 ? geo().cell[static_cast<std::size_t>(pos)] : 0; }
-bool inRing(int ring, int cell) { return cell >= 0 && cell < 90 && geo().ring[static_cast<std::size_t>(cell)] == ring; }
-int ringOf(int cell) { return cell >= 0 && cell < 90 ? geo().ring[static_cast<std::size_t>(cell)] : 0; }
-bool isCorner(int cell) { return cell == 3 || cell == 7 || cell == 35 || cell == 43 || cell == 71 || cell == 75; }
+bool inRing(int ring, int cell) { return cell >= 0 && cell < 90 && geo().ring.data()[cell] == ring; }
+int ringOf(int cell) { return cell >= 0 && cell < 90 ? geo().ring.data()[cell] : 0; }
+bool isCorner(int cell) { return cell >= 0 && cell < 90 && geo().corner.data()[cell]; }
 const CellSet& neighbours(int cell)
 {
     static const CellSet none;
-    return cell >= 0 && cell < 90 ? geo().nb[static_cast<std::size_t>(cell)] : none;
+    return cell >= 0 && cell < 90 ? geo().nb.data()[cell] : none;
 }
 bool isNeighbour(int a, int d)
 {
@@ -415,28 +418,36 @@ bool Board::consistent() const
 
 // --- derived lists -------------------------------------------------------------
 
-void findValidMoves(const Board& b, Analysis& a)
+namespace {
+
+void fillLists(const Board& b, std::array<PieceLists, kPieces + 1>& lists)
 {
     for (int p = 1; p <= kPieces; ++p) {
-        PieceLists& l = a.lists[static_cast<std::size_t>(p)];
+        PieceLists& l = lists.data()[p];
         l = PieceLists{};
         const int c = b.cellOf(p);
         if (c > 76 || c < 1)
             continue;
-        const char mine = pieceColour(p);
+        // Neighbour cells are playable, so the table is read directly.
+        const std::int16_t* whoat = b.whoat.data();
+        const bool mineRed = p >= 15;
         const CellSet& nb = neighbours(c);
         for (int i = 0; i < nb.n; ++i) {
-            const int n = nb.c[static_cast<std::size_t>(i)];
-            const char col = b.colourAt(n);
-            if (col == 0)
+            const int n = nb.c.data()[i];
+            const int q = whoat[n];
+            if (q == 0)
                 l.moves.add(n);
-            else if (col == mine)
+            else if ((q >= 15) == mineRed)
                 l.neighbours.add(n);
             else
                 l.opps.add(n);
         }
     }
 }
+
+} // namespace
+
+void findValidMoves(const Board& b, Analysis& a) { fillLists(b, a.lists); }
 
 namespace {
 
@@ -448,26 +459,86 @@ constexpr LineSpec kLines[] = {
     {4, 67, 9, 4, 1, -8},  {71, 75, 1, 5, -9, -8}, {27, 34, 1, 4, -8, -9},
 };
 
-void scanLine(const Board& b, int start, int end, int step, std::vector<Run>& runs)
+// Calls f(run) for each run of two or more marbles on one line.
+template <class F>
+void scanLine(const Board& b, int start, int end, int step, F& f)
 {
+    // Lines lie on the board, so the table is read directly.
+    const std::int16_t* whoat = b.whoat.data();
     Run cur;
     auto flush = [&] {
         if (cur.n >= 2)
-            runs.push_back(cur);
+            f(static_cast<const Run&>(cur));
         cur.n = 0;
     };
     for (int c = start; c <= end; c += step) {
-        if (b.at(c) != 0)
-            cur.c[static_cast<std::size_t>(cur.n++)] = static_cast<std::int8_t>(c);
+        if (whoat[c] != 0)
+            cur.c.data()[cur.n++] = static_cast<std::int8_t>(c);
         else
             flush();
     }
     flush();
 }
 
-// Calls f(kind, s.., q, dest) for each push of `side` in generation order.
+struct LineRange {
+    int start = 0, end = 0, step = 0;
+};
+
+constexpr std::array<LineRange, kLineCount> makeLineRanges()
+{
+    std::array<LineRange, kLineCount> out{};
+    std::size_t k = 0;
+    for (const LineSpec& l : kLines) {
+        int s = l.start, e = l.end;
+        for (int i = 0; i < l.count; ++i) {
+            out[k++] = {s, e, l.step};
+            s += l.shiftStart;
+            e += l.shiftEnd;
+        }
+    }
+    if (k != kLineCount)
+        throw "line count";
+    return out;
+}
+constexpr std::array<LineRange, kLineCount> kLineRanges = makeLineRanges();
+
+// The lines whose counts a cell's content can change: the lines through it,
+// and those it lies just beyond (a push's destination past a line's end).
+struct CellLines {
+    std::array<std::array<std::int8_t, 8>, kTableSize> line{};
+    std::array<int, kTableSize> n{};
+    constexpr CellLines()
+    {
+        auto add = [&](int cell, int index) {
+            if (cell < 0 || cell >= kTableSize)
+                return;
+            auto& count = n[static_cast<std::size_t>(cell)];
+            if (count == 8)
+                throw "too many lines";
+            line[static_cast<std::size_t>(cell)][static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(index);
+        };
+        for (int k = 0; k < kLineCount; ++k) {
+            const LineRange& l = kLineRanges[static_cast<std::size_t>(k)];
+            for (int c = l.start; c <= l.end; c += l.step)
+                add(c, k);
+            add(l.start - l.step, k);
+            add(l.end + l.step, k);
+        }
+    }
+};
+constexpr CellLines kCellLines{};
+
+// Calls f(run) for every run of the board, line by line in the order findRuns lists them.
 template <class F>
-void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
+void forEachRun(const Board& b, F&& f)
+{
+    for (const LineRange& l : kLineRanges)
+        scanLine(b, l.start, l.end, l.step, f);
+}
+
+// Calls f(move) for each push of `side` the run holds, in generation order.
+template <class F>
+void forEachPushInRun(const Board& b, const Run& run, int side, F&& f)
 {
     const char own = side == kGreen ? 'G' : 'R';
     const char opp = side == kGreen ? 'R' : 'G';
@@ -498,54 +569,117 @@ void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
         }
         f(m);
     };
-    for (const Run& run : a.runs) {
-        if (run.n < 3)
-            continue;
-        auto col = [&](int i) { return b.colourAt(run.c[static_cast<std::size_t>(i)]); };
-        auto cell = [&](int i) { return static_cast<int>(run.c[static_cast<std::size_t>(i)]); };
-        const int k = run.n - 1;
-        if (col(0) == opp && col(1) == own && col(2) == own) {
-            const int cells[3] = {cell(2), cell(1), cell(0)};
-            add(cells, 3);
+    if (run.n < 3)
+        return;
+    // Every cell of a run holds a marble.
+    const std::int16_t* whoat = b.whoat.data();
+    auto col = [&](int i) { return pieceColour(whoat[run.c.data()[i]]); };
+    auto cell = [&](int i) { return static_cast<int>(run.c.data()[i]); };
+    const int k = run.n - 1;
+    if (col(0) == opp && col(1) == own && col(2) == own) {
+        const int cells[3] = {cell(2), cell(1), cell(0)};
+        add(cells, 3);
+    }
+    if (col(k) == opp && col(k - 1) == own && col(k - 2) == own) {
+        const int cells[3] = {cell(k - 2), cell(k - 1), cell(k)};
+        add(cells, 3);
+    }
+    if (run.n >= 5) {
+        if (col(0) == opp && col(1) == opp && col(2) == own && col(3) == own && col(4) == own) {
+            const int cells[5] = {cell(4), cell(3), cell(2), cell(1), cell(0)};
+            add(cells, 5);
         }
-        if (col(k) == opp && col(k - 1) == own && col(k - 2) == own) {
-            const int cells[3] = {cell(k - 2), cell(k - 1), cell(k)};
-            add(cells, 3);
-        }
-        if (run.n >= 5) {
-            if (col(0) == opp && col(1) == opp && col(2) == own && col(3) == own && col(4) == own) {
-                const int cells[5] = {cell(4), cell(3), cell(2), cell(1), cell(0)};
-                add(cells, 5);
-            }
-            if (col(k) == opp && col(k - 1) == opp && col(k - 2) == own && col(k - 3) == own && col(k - 4) == own) {
-                const int cells[5] = {cell(k - 4), cell(k - 3), cell(k - 2), cell(k - 1), cell(k)};
-                add(cells, 5);
-            }
+        if (col(k) == opp && col(k - 1) == opp && col(k - 2) == own && col(k - 3) == own && col(k - 4) == own) {
+            const int cells[5] = {cell(k - 4), cell(k - 3), cell(k - 2), cell(k - 1), cell(k)};
+            add(cells, 5);
         }
     }
 }
 
-// Calls f(first, length) for every row of two and three same-colour marbles,
-// with the side of the row.
+template <class F>
+void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
+{
+    for (const Run& run : a.runs)
+        forEachPushInRun(b, run, side, f);
+}
+
+// Calls f(side, first, length) for every row of two and three same-colour
+// marbles the run holds.
+template <class F>
+void forEachRowInRun(const Board& b, const Run& run, F&& f)
+{
+    const std::int16_t* whoat = b.whoat.data();
+    auto sideAt = [&](int i) { return whoat[run.c.data()[i]] >= 15 ? kRed : kGreen; };
+    int i = 0;
+    while (i < run.n) {
+        const int side = sideAt(i);
+        int j = i;
+        while (j + 1 < run.n && sideAt(j + 1) == side)
+            ++j;
+        const int k = j - i + 1;
+        for (int s = 0; s + 1 < k; ++s) {
+            f(side, &run.c[static_cast<std::size_t>(i + s)], 2);
+            if (s + 2 < k)
+                f(side, &run.c[static_cast<std::size_t>(i + s)], 3);
+        }
+        i = j + 1;
+    }
+}
+
 template <class F>
 void forEachRow(const Board& b, const Analysis& a, F&& f)
 {
-    for (const Run& run : a.runs) {
-        int i = 0;
-        while (i < run.n) {
-            const int side = b.sideAt(run.c[static_cast<std::size_t>(i)]);
-            int j = i;
-            while (j + 1 < run.n && b.sideAt(run.c[static_cast<std::size_t>(j + 1)]) == side)
-                ++j;
-            const int k = j - i + 1;
-            for (int s = 0; s + 1 < k; ++s) {
-                f(side, &run.c[static_cast<std::size_t>(i + s)], 2);
-                if (s + 2 < k)
-                    f(side, &run.c[static_cast<std::size_t>(i + s)], 3);
+    for (const Run& run : a.runs)
+        forEachRowInRun(b, run, f);
+}
+
+// Adds one run's rows and both sides' pushes to the counts.
+void tallyRun(const Board& b, const Run& run, LineCounts& t)
+{
+    forEachRowInRun(b, run, [&](int s, const std::int8_t*, int) { ++t.rows[static_cast<std::size_t>(s - 1)]; });
+    for (int side : {kGreen, kRed}) {
+        const auto i = static_cast<std::size_t>(side - 1);
+        forEachPushInRun(b, run, side, [&](const Move& m) {
+            if (m.kind == Move::Kind::PushOff) {
+                ++t.ejecting[i];
+                const int front = m.pieces[static_cast<std::size_t>(m.n - 1)];
+                if (front >= 0 && front <= kPieces)
+                    t.ejectable[i] |= std::uint32_t{1} << front;
+            } else if (m.kind == Move::Kind::PushToRing) {
+                ++t.toRing[i];
             }
-            i = j + 1;
-        }
+        });
     }
+}
+
+void addCounts(LineCounts& to, const LineCounts& c)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        to.rows[i] += c.rows[i];
+        to.ejecting[i] += c.ejecting[i];
+        to.toRing[i] += c.toRing[i];
+        to.ejectable[i] |= c.ejectable[i];
+    }
+}
+
+void setCounts(PositionTally& t, const LineCounts& c)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        t.sameColRows[i] = c.rows[i];
+        t.ejecting[i] = c.ejecting[i];
+        t.toRing[i] = c.toRing[i];
+        for (int p = 0; p <= kPieces; ++p)
+            t.ejectable[i][static_cast<std::size_t>(p)] = (c.ejectable[i] >> p & 1U) != 0;
+    }
+}
+
+LineCounts countLine(const Board& b, int index)
+{
+    LineCounts out;
+    const LineRange& l = kLineRanges[static_cast<std::size_t>(index)];
+    auto f = [&](const Run& run) { tallyRun(b, run, out); };
+    scanLine(b, l.start, l.end, l.step, f);
+    return out;
 }
 
 bool canStep(const Board& b, const Analysis& a, int piece, int cell)
@@ -573,14 +707,7 @@ void findRuns(const Board& b, Analysis& a)
 {
     a.runs.clear();
     a.runs.reserve(48); // room for the runs of a crowded board, made once
-    for (const LineSpec& l : kLines) {
-        int s = l.start, e = l.end;
-        for (int i = 0; i < l.count; ++i) {
-            scanLine(b, s, e, l.step, a.runs);
-            s += l.shiftStart;
-            e += l.shiftEnd;
-        }
-    }
+    forEachRun(b, [&](const Run& r) { a.runs.push_back(r); });
 }
 
 std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int side)
@@ -672,7 +799,7 @@ std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCel
 {
     std::vector<std::string> out;
     for (const Run& run : a.runs) {
-        auto side = [&](int i) { return b.sideAt(run.c[static_cast<std::size_t>(i)]); };
+        auto side = [&](int i) { return b.sideAt(run.c.data()[i]); };
         bool change = false;
         for (int i = 1; i < run.n; ++i)
             change = change || side(i) != side(0);
@@ -707,8 +834,58 @@ Analysis analyse(const Board& b)
     Analysis a;
     findValidMoves(b, a);
     findRuns(b, a);
-    forEachRow(b, a, [&](int s, const std::int8_t*, int) { ++a.sameColRows[static_cast<std::size_t>(s - 1)]; });
+    LineCounts total;
+    for (const Run& run : a.runs)
+        tallyRun(b, run, total);
+    setCounts(a, total);
     return a;
+}
+
+PositionTally tally(const Board& b)
+{
+    PositionTally t;
+    fillLists(b, t.lists);
+    LineCounts total;
+    forEachRun(b, [&](const Run& run) { tallyRun(b, run, total); });
+    setCounts(t, total);
+    return t;
+}
+
+LineTable lineCounts(const Board& b)
+{
+    LineTable out;
+    for (int k = 0; k < kLineCount; ++k)
+        out[static_cast<std::size_t>(k)] = countLine(b, k);
+    return out;
+}
+
+PositionTally tallyAfter(const Board& trial, const LineTable& before, const Move& m)
+{
+    std::array<bool, kLineCount> touched{};
+    auto touch = [&](int cell) {
+        if (cell < 0 || cell >= kTableSize)
+            return;
+        const auto c = static_cast<std::size_t>(cell);
+        for (int k = 0; k < kCellLines.n[c]; ++k)
+            touched[static_cast<std::size_t>(kCellLines.line[c][static_cast<std::size_t>(k)])] = true;
+    };
+    // An ejected marble's slot can lie just beyond a line too.
+    for (int i = 0; i < m.n; ++i) {
+        touch(m.cells[static_cast<std::size_t>(i)]);
+        touch(m.dests[static_cast<std::size_t>(i)]);
+        const int p = m.pieces[static_cast<std::size_t>(i)];
+        if (p >= 1 && p <= kPieces)
+            touch(trial.cellOf(p));
+    }
+    PositionTally t;
+    fillLists(trial, t.lists);
+    LineCounts total;
+    for (int k = 0; k < kLineCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        addCounts(total, touched[i] ? countLine(trial, k) : before[i]);
+    }
+    setCounts(t, total);
+    return t;
 }
 
 std::array<bool, kPieces + 1> ejectablePieces(const Board& b, const Analysis& a, int side)

@@ -5,7 +5,7 @@
 // Board holds the two tables that every rule reads (whoat: cell -> piece,
 // whereis: piece -> cell) and the last slot used per side. Everything derived
 // from them (per-piece lists, runs, rows, pushes) is recomputed from scratch by
-// analyse(); nothing is kept incrementally. Moves are records; their texts
+// analyse() or tally(); nothing is kept incrementally. Moves are records; their texts
 // (two-digit numbers each followed by ",", fields split by ":") are made only
 // where a user or a file reads them. Std-only.
 #pragma once
@@ -60,11 +60,11 @@ struct CellSet {
     bool has(int cell) const
     {
         for (int i = 0; i < n; ++i)
-            if (c[i] == cell)
+            if (c.data()[i] == cell)
                 return true;
         return false;
     }
-    constexpr void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
+    constexpr void add(int cell) { c.data()[n++] = static_cast<std::int8_t>(cell); }
     std::string text() const;
 };
 const CellSet& neighbours(int cell);
@@ -117,11 +117,18 @@ struct Run {
     int n = 0;
 };
 
-// Everything the rules derive from the tables.
-struct Analysis {
+// What the evaluation counts on a position (index side - 1 throughout).
+struct PositionTally {
     std::array<PieceLists, kPieces + 1> lists{};
+    std::array<int, 2> sameColRows{}; // rows of two and three
+    std::array<int, 2> ejecting{};    // ejecting ("ds") pushes
+    std::array<int, 2> toRing{};      // edge ("is") pushes
+    std::array<std::array<bool, kPieces + 1>, 2> ejectable{}; // pieces those "ds" pushes put off
+};
+
+// Everything the rules derive from the tables.
+struct Analysis : PositionTally {
     std::vector<Run> runs;
-    std::array<int, 2> sameColRows{}; // count of rows of two and three per side (index side - 1)
 };
 
 class Board {
@@ -137,7 +144,8 @@ public:
     void place(int p, int c);
     // Rebuilds whoat from whereis.
     void rebuildWhoat();
-    int at(int cell) const { return cell >= 0 && cell < kTableSize ? whoat[static_cast<std::size_t>(cell)] : 0; }
+    // The range is checked here, so the table is read without a second check.
+    int at(int cell) const { return cell >= 0 && cell < kTableSize ? whoat.data()[cell] : 0; }
     int cellOf(int p) const { return whereis[static_cast<std::size_t>(p)]; }
     bool onBoard(int p) const { return cellOf(p) >= 3 && cellOf(p) <= 75; }
     // "" for cell below 1 or empty, else "G" or "R".
@@ -171,6 +179,21 @@ std::array<bool, kPieces + 1> ejectablePieces(const Board& b, const Analysis& a,
 void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is);
 // Everything above that the evaluation needs, for the position as it stands.
 Analysis analyse(const Board& b);
+// The same counts without keeping the runs, for the many trial positions the
+// evaluation scores.
+PositionTally tally(const Board& b);
+
+// A position's row and push counts line by line (27 lines), so that the
+// position after one move is counted again only on the lines it touches.
+struct LineCounts {
+    std::array<int, 2> rows{}, ejecting{}, toRing{};
+    std::array<std::uint32_t, 2> ejectable{}; // bit p for piece p
+};
+inline constexpr int kLineCount = 27;
+using LineTable = std::array<LineCounts, kLineCount>;
+LineTable lineCounts(const Board& b);
+// tally(trial) for trial = the board `before` was counted on with m applied.
+PositionTally tallyAfter(const Board& trial, const LineTable& before, const Move& m);
 
 // The order of a sorted list box: blanks and punctuation before digits before
 // letters, letters without regard to case.

@@ -82,7 +82,7 @@ void Ranker::selectWeights(int side, const std::array<int, 2>& counts, int moveN
         weights[static_cast<std::size_t>(i)] = kWeightTable[i - 1][d + 5];
 }
 
-int Ranker::concentration(const Board& b, const Analysis& a, int side)
+int Ranker::concentration(const Board& b, const PositionTally& a, int side)
 {
     long long sum = 0;
     for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
@@ -94,7 +94,7 @@ int Ranker::concentration(const Board& b, const Analysis& a, int side)
     return roundDiv50(sum);
 }
 
-int Ranker::proximity(const Board&, const Analysis& a, int side)
+int Ranker::proximity(const Board&, const PositionTally& a, int side)
 {
     long long sum = 0;
     for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
@@ -113,7 +113,7 @@ int Ranker::avgDistance(const Board& b, int side)
     return roundDiv50(sum);
 }
 
-int Ranker::rankOpponent(const Board& b, const Analysis& a, int, int o)
+int Ranker::rankOpponent(const Board& b, const PositionTally& a, int, int o)
 {
     int onEdge = 0;
     for (int p = firstPiece(o); p < firstPiece(o) + 14; ++p)
@@ -121,9 +121,9 @@ int Ranker::rankOpponent(const Board& b, const Analysis& a, int, int o)
     return onEdge + a.sameColRows[static_cast<std::size_t>(o - 1)] + proximity(b, a, o);
 }
 
-int Ranker::checkEjectThreat(const Board& b, const Analysis& a, int s, const Move& move)
+int Ranker::checkEjectThreat(const Board&, const PositionTally& a, int s, const Move& move)
 {
-    const std::array<bool, kPieces + 1> ejectable = ejectablePieces(b, a, s);
+    const std::array<bool, kPieces + 1>& ejectable = a.ejectable[static_cast<std::size_t>(s - 1)];
     for (int i = 0; i < move.n; ++i) {
         const int piece = move.pieces[static_cast<std::size_t>(i)];
         if (piece >= 0 && piece <= kPieces && ejectable[static_cast<std::size_t>(piece)])
@@ -135,15 +135,14 @@ int Ranker::checkEjectThreat(const Board& b, const Analysis& a, int s, const Mov
 void Ranker::rankPosition(const Board& board, int size, const std::string& text, const std::optional<Move>& move,
                           int p, int o, const Context& ctx)
 {
-    rankPosition(board, analyse(board), size, text, move, p, o, ctx);
+    rankPosition(board, tally(board), size, text, move, p, o, ctx);
 }
 
-void Ranker::rankPosition(const Board& board, const Analysis& a, int size, const std::string& text,
+void Ranker::rankPosition(const Board& board, const PositionTally& a, int size, const std::string& text,
                           const std::optional<Move>& move, int p, int o, const Context& ctx)
 {
-    int dsP = 0, isP = 0, dsO = 0, isO = 0;
-    countPushes(board, a, p, dsP, isP);
-    countPushes(board, a, o, dsO, isO);
+    const int dsP = a.ejecting[static_cast<std::size_t>(p - 1)], isP = a.toRing[static_cast<std::size_t>(p - 1)];
+    const int dsO = a.ejecting[static_cast<std::size_t>(o - 1)], isO = a.toRing[static_cast<std::size_t>(o - 1)];
 
     std::array<std::int64_t, 16> raw{};
     raw[1] = dsP + (startsWith(text, "ds") ? 5 : 0);
@@ -241,11 +240,13 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
     rows.clear();
     rows.reserve(candidates);
     rankPosition(board, before, 0, "NOW", std::nullopt, s, o, ctx);
+    // Each trial is counted again only on the lines its move touches.
+    const LineTable lines = lineCounts(board);
 
     for (const Move& m : pushes) {
         Board trial = board;
         trial.apply(m);
-        rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
+        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
     }
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p) {
         const CellSet& free = before.lists[static_cast<std::size_t>(p)].moves;
@@ -258,7 +259,7 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
             m.dests[0] = free.c[static_cast<std::size_t>(i)];
             Board trial = board;
             trial.apply(m);
-            const Analysis after = analyse(trial);
+            const PositionTally after = tallyAfter(trial, lines, m);
             rankPosition(trial, after, 3, m.rankText(), m, s, o, ctx);
             if (checkEjectThreat(trial, after, o, m)) {
                 RankRow& row = rows.back();
@@ -270,7 +271,7 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
     for (const Move& m : rowList) {
         Board trial = board;
         trial.apply(m);
-        rankPosition(trial, 3 * m.n, m.rankText(), m, s, o, ctx);
+        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
     }
     sortRows();
 }
@@ -279,11 +280,18 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
 {
     const Analysis now = analyse(board);
     refreshStatus(board, now, counts, moveNumber);
-    loadWeightTable();
-    selectWeights(o, counts, moveNumber);
-    rankAllMoves(board, now, o, s);
+    // Only an ejecting or edge push at the top of the opponent's table
+    // threatens a marble; without one the opponent's table is not needed.
+    // (The opponent's table is scored with the marble the last ranking found.)
+    const auto oi = static_cast<std::size_t>(o - 1);
+    const bool opponentPushes = now.ejecting[oi] + now.toRing[oi] > 0;
+    if (opponentPushes) {
+        loadWeightTable();
+        selectWeights(o, counts, moveNumber);
+        rankAllMoves(board, now, o, s);
+    }
     threatenedPiece = 0;
-    if (!rows.empty() && rows.front().move &&
+    if (opponentPushes && !rows.empty() && rows.front().move &&
         (rows.front().move->kind == Move::Kind::PushOff || rows.front().move->kind == Move::Kind::PushToRing)) {
         const Move& m = *rows.front().move;
         threatenedPiece = m.pieces[static_cast<std::size_t>(m.n - 1)];

@@ -59,8 +59,8 @@ public:
     };
     void rankPosition(const Board& board, int size, const std::string& text, const std::optional<Move>& move, int p,
                       int o, const Context& ctx);
-    // The same with the board's analysis already made.
-    void rankPosition(const Board& board, const Analysis& a, int size, const std::string& text,
+    // The same with the board's counts already made.
+    void rankPosition(const Board& board, const PositionTally& a, int size, const std::string& text,
                       const std::optional<Move>& move, int p, int o, const Context& ctx);
     // Recomputes the total of a row.
     void totalRow(RankRow& row, const Context& ctx) const;
@@ -85,12 +85,12 @@ private:
 public:
 
     // Criterion functions on a position's lists.
-    static int concentration(const Board& b, const Analysis& a, int side);
-    static int proximity(const Board& b, const Analysis& a, int side);
+    static int concentration(const Board& b, const PositionTally& a, int side);
+    static int proximity(const Board& b, const PositionTally& a, int side);
     static int avgDistance(const Board& b, int side);
-    static int rankOpponent(const Board& b, const Analysis& a, int p, int o);
+    static int rankOpponent(const Board& b, const PositionTally& a, int p, int o);
     // 1 when side s could at once eject the marble that `move` moved.
-    static int checkEjectThreat(const Board& b, const Analysis& a, int s, const Move& move);
+    static int checkEjectThreat(const Board& b, const PositionTally& a, int s, const Move& move);
 };
 
 } // namespace marblix

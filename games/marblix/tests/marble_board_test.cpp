@@ -29,6 +29,24 @@ Board boardWith(std::initializer_list<std::pair<int, int>> placed)
     return b;
 }
 
+// A side's single-marble steps, from the per-piece lists.
+std::vector<Move> stepMoves(const Board& b, const Analysis& a, int side)
+{
+    std::vector<Move> out;
+    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
+        const CellSet& free = a.lists[static_cast<std::size_t>(p)].moves;
+        for (int i = 0; i < free.n; ++i) {
+            Move m;
+            m.n = 1;
+            m.pieces[0] = static_cast<std::int8_t>(p);
+            m.cells[0] = static_cast<std::int8_t>(b.cellOf(p));
+            m.dests[0] = free.c[static_cast<std::size_t>(i)];
+            out.push_back(m);
+        }
+    }
+    return out;
+}
+
 std::set<hexmodel::Move> engineMoves(const Board& b, int side)
 {
     const Analysis a = analyse(b);
@@ -41,17 +59,8 @@ std::set<hexmodel::Move> engineMoves(const Board& b, int side)
         std::sort(h.parts.begin(), h.parts.end());
         EXPECT_TRUE(out.insert(h).second) << "listed twice: " << m.entryText();
     };
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        const CellSet& free = a.lists[static_cast<std::size_t>(p)].moves;
-        for (int i = 0; i < free.n; ++i) {
-            Move m;
-            m.n = 1;
-            m.pieces[0] = static_cast<std::int8_t>(p);
-            m.cells[0] = static_cast<std::int8_t>(b.cellOf(p));
-            m.dests[0] = free.c[static_cast<std::size_t>(i)];
-            add('s', m);
-        }
-    }
+    for (const Move& m : stepMoves(b, a, side))
+        add('s', m);
     for (const Move& m : rowMoves(b, a, side))
         add('r', m);
     for (const Move& m : pushRows(b, a, side))
@@ -67,11 +76,69 @@ std::array<int, 90> whoatOf(const Board& b)
     return w;
 }
 
+// The counts the evaluation reads, made in one pass over the lines, against
+// the lists and rows of the full analysis and the pushes of the model.
+void expectTallyAgrees(const Board& b, int side, const std::set<hexmodel::Move>& model, const std::string& where)
+{
+    const Analysis a = analyse(b);
+    const PositionTally t = tally(b);
+    const auto i = static_cast<std::size_t>(side - 1);
+    int ejecting = 0, toRing = 0;
+    std::array<bool, kPieces + 1> ejectable{};
+    for (const auto& m : model) {
+        ejecting += m.kind == 'd' ? 1 : 0;
+        toRing += m.kind == 'i' ? 1 : 0;
+        if (m.kind == 'd')
+            for (const auto& [piece, from, to] : m.parts)
+                if (to == 0)
+                    ejectable[static_cast<std::size_t>(piece)] = true;
+    }
+    EXPECT_EQ(t.ejecting[i], ejecting) << where << " side " << side;
+    EXPECT_EQ(t.toRing[i], toRing) << where << " side " << side;
+    EXPECT_EQ(t.ejectable[i], ejectable) << where << " side " << side;
+    EXPECT_EQ(t.sameColRows[i], static_cast<int>(sameColRowTexts(b, a, side).size())) << where << " side " << side;
+    for (const PositionTally* u : {&t, static_cast<const PositionTally*>(&a)}) {
+        EXPECT_EQ(u->ejecting, t.ejecting) << where;
+        EXPECT_EQ(u->toRing, t.toRing) << where;
+        EXPECT_EQ(u->sameColRows, a.sameColRows) << where;
+        for (int p = 1; p <= kPieces; ++p) {
+            const PieceLists& x = u->lists[static_cast<std::size_t>(p)];
+            const PieceLists& y = a.lists[static_cast<std::size_t>(p)];
+            EXPECT_EQ(x.moves.text() + "|" + x.neighbours.text() + "|" + x.opps.text(),
+                      y.moves.text() + "|" + y.neighbours.text() + "|" + y.opps.text())
+                << where << " piece " << p;
+        }
+    }
+    // Counted again only on the lines each move touches, every trial position
+    // gives the counts of a fresh count.
+    const LineTable lines = lineCounts(b);
+    std::vector<Move> moves = pushRows(b, a, side);
+    const std::vector<Move> rows = rowMoves(b, a, side);
+    moves.insert(moves.end(), rows.begin(), rows.end());
+    const std::vector<Move> steps = stepMoves(b, a, side);
+    moves.insert(moves.end(), steps.begin(), steps.end());
+    for (const Move& m : moves) {
+        Board trial = b;
+        trial.apply(m);
+        const PositionTally fresh = tally(trial), after = tallyAfter(trial, lines, m);
+        EXPECT_EQ(after.sameColRows, fresh.sameColRows) << where << " after " << m.rankText();
+        EXPECT_EQ(after.ejecting, fresh.ejecting) << where << " after " << m.rankText();
+        EXPECT_EQ(after.toRing, fresh.toRing) << where << " after " << m.rankText();
+        EXPECT_EQ(after.ejectable, fresh.ejectable) << where << " after " << m.rankText();
+    }
+    int ds = 0, is = 0;
+    countPushes(b, a, side, ds, is);
+    EXPECT_EQ(ds, ejecting) << where << " side " << side;
+    EXPECT_EQ(is, toRing) << where << " side " << side;
+    EXPECT_EQ(ejectablePieces(b, a, side), ejectable) << where << " side " << side;
+}
+
 void expectAgrees(const Board& b, const std::string& where)
 {
     for (int side : {kGreen, kRed}) {
         const auto mine = engineMoves(b, side);
         const auto model = hexmodel::legalMoves(whoatOf(b), side);
+        expectTallyAgrees(b, side, model, where);
         EXPECT_EQ(mine.size(), model.size()) << where << " side " << side;
         for (const auto& m : model)
             EXPECT_TRUE(mine.count(m)) << where << " engine lacks a " << m.kind << " move of piece "
