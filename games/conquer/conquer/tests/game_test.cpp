@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace conquer::test {
 namespace {
@@ -14,9 +16,9 @@ namespace {
 // A card kind by its code in map files.
 CardKind kindOfCode(int code) { return cardKindOfCode(std::to_string(code)); }
 
-TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
+// 36 areas in a chain, in six regions of six: region r holds areas 6r-5..6r.
+std::pair<std::vector<std::vector<int>>, std::vector<Link>> sixRegionsOfSix()
 {
-    // 36 areas in six regions of six, each region r worth r armies.
     std::vector<std::vector<int>> regions(6);
     std::vector<Link> links;
     for (int a = 1; a <= 36; ++a) {
@@ -24,6 +26,13 @@ TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
         if (a > 1)
             links.push_back({a - 1, a});
     }
+    return {regions, links};
+}
+
+TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
+{
+    // 36 areas in six regions of six, each region r worth r armies.
+    const auto [regions, links] = sixRegionsOfSix();
     struct Case {
         int areas;              // areas 1..areas held by Player#1
         int expected;
@@ -45,13 +54,7 @@ TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
 TEST(TurnArmies, TheCountsPanelShowsEachPlayersWholeRegions)
 {
     // 36 areas in six regions of six; Player#1 holds areas 1..n, Player#2 the rest.
-    std::vector<std::vector<int>> regions(6);
-    std::vector<Link> links;
-    for (int a = 1; a <= 36; ++a) {
-        regions[static_cast<std::size_t>((a - 1) / 6)].push_back(a);
-        if (a > 1)
-            links.push_back({a - 1, a});
-    }
+    const auto [regions, links] = sixRegionsOfSix();
     struct Case {
         int areas;
         const char* first;  // Player#1's whole regions as the panel writes numbers; empty for none
