@@ -7,6 +7,8 @@
 #include "platform/node_tree.h"
 #include "platform/text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 
 namespace viewer {
@@ -16,19 +18,38 @@ namespace {
 constexpr std::size_t kBlock = 1024;
 
 // One block upper-cased as UTF-8 text; the bytes are Windows-1252.
+// Eight bytes at a time: every block of a file is upper-cased, so this runs
+// over every byte the scan reads.
 std::string upperBlock(const char* bytes, std::size_t n)
 {
-    bool ascii = true;
-    for (std::size_t i = 0; i < n && ascii; ++i)
-        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
-    if (ascii) {
-        std::string u(bytes, n);
-        for (char& c : u)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 32);
-        return u;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const std::size_t words = n / 8;
+    std::uint64_t high = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + 8 * w, 8);
+        high |= v;
     }
-    return platform::toUpper(platform::fromCp1252(std::string_view(bytes, n)));
+    for (std::size_t i = 8 * words; i < n; ++i)
+        high |= static_cast<unsigned char>(bytes[i]) & 0x80u;
+    if (high & kHigh)
+        return platform::toUpper(platform::fromCp1252(std::string_view(bytes, n)));
+    std::string u(bytes, n);
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t v;
+        std::memcpy(&v, u.data() + 8 * w, 8);
+        // Every byte is below 0x80, so the sums carry into no neighbour: a
+        // byte's high bit says it is at least 'a', resp. beyond 'z'.
+        const std::uint64_t fromA = v + (0x80 - 'a') * kOnes;
+        const std::uint64_t pastZ = v + (0x80 - 'z' - 1) * kOnes;
+        v ^= ((fromA & ~pastZ) & kHigh) >> 2;
+        std::memcpy(u.data() + 8 * w, &v, 8);
+    }
+    for (std::size_t i = 8 * words; i < n; ++i)
+        if (u[i] >= 'a' && u[i] <= 'z')
+            u[i] = static_cast<char>(u[i] - 32);
+    return u;
 }
 
 } // namespace

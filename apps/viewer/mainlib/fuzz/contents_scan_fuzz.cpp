@@ -12,14 +12,25 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kBlock = 1024;
+
+// The file's bytes read in place, as a file stream would hand them over.
+struct MemoryBuffer : std::streambuf {
+    explicit MemoryBuffer(std::string_view bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
 
 // The file's blocks as the scan sees them: blanks after the end, one whole
 // block of blanks when the length is a multiple of the block, upper case.
@@ -52,9 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string text = platform::toUpper(platform::fromCp1252(input.substr(0, cut)));
     const std::string_view file = input.substr(cut + 1);
+    // The scan is asked again for a pattern it has answered (the criteria's
+    // row is the same text); the answer for the same bytes is remembered.
+    std::vector<std::pair<std::string, int>> answers;
     auto contains = [&](const std::string& pattern) {
-        std::istringstream in{std::string(file)};
-        return viewer::StreamContainsPattern(in, static_cast<std::int64_t>(file.size()), pattern);
+        for (const auto& [asked, answer] : answers)
+            if (asked == pattern)
+                return answer;
+        MemoryBuffer bytes(file);
+        std::istream in(&bytes);
+        const int answer = viewer::StreamContainsPattern(in, static_cast<std::int64_t>(file.size()), pattern);
+        answers.emplace_back(pattern, answer);
+        return answer;
     };
 
     const std::string pattern = "*" + text + "*";

@@ -97,6 +97,23 @@ TEST_F(ContentsFiles, TextsAcrossTheFirstBlockBoundaryAreFound)
     }
 }
 
+TEST_F(ContentsFiles, OnlyLowerCaseLettersAreFoldedInAPlainFile)
+{
+    // Each printable byte between two bars, at a place in a block that is
+    // not a multiple of eight: found exactly as itself, or as its capital.
+    const auto isWildcard = [](int c) { return c == '*' || c == '?' || c == '#' || c == '['; };
+    for (int b = 0x20; b < 0x80; ++b) {
+        const std::string path = put("f.txt", std::string(13, '.') + "|" + char(b) + "|" + std::string(40, '.'));
+        const int folded = b >= 'a' && b <= 'z' ? b - 32 : b;
+        for (int c = 0x20; c < 0x80; ++c) {
+            if (isWildcard(c))
+                continue;
+            const std::string pattern = std::string("*|") + char(c) + "|*";
+            EXPECT_EQ(viewer::FileContainsPattern(path, pattern), c == folded ? 1 : 0) << b << " " << c;
+        }
+    }
+}
+
 TEST_F(ContentsFiles, StarredPatternsMustMatchAWholeBlock)
 {
     EXPECT_EQ(viewer::FileContainsPattern(put("a", "hello there"), "HELLO*"), 1);
