@@ -4,7 +4,9 @@
 #include "controls/common/XorHexText.h"
 #include "platform/files.h"
 
+#include <array>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 namespace solotap {
@@ -24,31 +26,40 @@ std::filesystem::path resolved(const std::filesystem::path& file)
     return platform::findFile(file.parent_path(), file.filename().string());
 }
 
-} // namespace
-
-RecordTable::Entries RecordTable::defaults()
+// Made once; every table starts from these, so each start copies them in
+// place rather than through a temporary.
+const RecordTable::Entries& defaultRows()
 {
-    static const Entries rows = [] {
-        Entries made;
+    static const RecordTable::Entries rows = [] {
+        RecordTable::Entries made;
         for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = makeEntry(kDefaults[i].name, kDefaults[i].removed);
+            made[i] = RecordTable::makeEntry(kDefaults[i].name, kDefaults[i].removed);
         return made;
     }();
     return rows;
 }
 
+} // namespace
+
+RecordTable::Entries RecordTable::defaults()
+{
+    return defaultRows();
+}
+
 void RecordTable::putDefaults()
 {
-    entries_ = defaults();
+    entries_ = defaultRows();
 }
 
 std::string RecordTable::makeEntry(std::string_view name, int removed)
 {
-    std::string entry(name.substr(0, 8));
-    entry.append(8 - entry.size(), ' ');
     char result[16];
     std::snprintf(result, sizeof result, "%2d", removed % 100);
-    return entry + ' ' + result;
+    std::string entry(name.substr(0, 8));
+    entry.append(8 - entry.size(), ' ');
+    entry += ' ';
+    entry += result;
+    return entry;
 }
 
 int RecordTable::slotFor(int removed)
@@ -70,8 +81,11 @@ bool RecordTable::enter(std::string_view name, int removed)
 std::string RecordTable::format(std::string_view key) const
 {
     std::string out;
-    for (const std::string& e : entries_)
-        out += scrambleSummedLine(e, key) + "\r\n";
+    out.reserve(entries_.size() * 40); // an entry, its sum, the hex pairs, CR LF
+    for (const std::string& e : entries_) {
+        appendSummedLine(out, e, key);
+        out += "\r\n";
+    }
     return out;
 }
 
@@ -82,33 +96,39 @@ RecordTable::ReadResult RecordTable::parse(std::string_view bytes, std::string_v
         result.missing = true;
         return result;
     }
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
-    std::vector<std::size_t> damaged;
-    for (std::size_t i = 0; i < entries_.size() && i < lines.size(); ++i) {
-        const std::optional<std::string> e = unscrambleSummedLine(lines[i], key);
+    // The lines are looked at in place: a read runs at every start, and the
+    // lines past the tenth only need to be blank.
+    std::array<std::size_t, std::tuple_size_v<Entries>> damaged{};
+    std::size_t damagedCount = 0;
+    std::size_t lineCount = 0;
+    bool moreLines = false;
+    platform::forEachRawLine(bytes, [&](std::string_view line) {
+        const std::size_t i = lineCount++;
+        if (i >= entries_.size()) {
+            moreLines = moreLines || line.find_first_not_of(" \t") != std::string_view::npos;
+            return;
+        }
+        const std::optional<std::string> e = unscrambleSummedLine(line, key);
         if (e && e->size() >= 11) {
             entries_[i] = e->substr(0, 11);
             ++result.taken;
         } else {
-            damaged.push_back(i + 1);
+            damaged[damagedCount++] = i + 1;
         }
-    }
+    });
     const std::string of = " of " + std::to_string(entries_.size());
-    if (!damaged.empty()) {
+    if (damagedCount != 0) {
         std::string list;
-        for (std::size_t n : damaged)
-            list += (list.empty() ? "" : n == damaged.back() ? " and " : ", ") + std::to_string(n);
-        result.problem = (damaged.size() == 1 ? "line " : "lines ") + list + of
-                       + (damaged.size() == 1 ? " is damaged" : " are damaged");
+        for (std::size_t k = 0; k < damagedCount; ++k)
+            list += (k == 0 ? "" : k + 1 == damagedCount ? " and " : ", ") + std::to_string(damaged[k]);
+        result.problem = (damagedCount == 1 ? "line " : "lines ") + list + of
+                       + (damagedCount == 1 ? " is damaged" : " are damaged");
     }
     auto add = [&](const std::string& why) { result.problem += (result.problem.empty() ? "" : "; ") + why; };
-    if (lines.size() < entries_.size())
-        add("it ends after line " + std::to_string(lines.size()) + of);
-    for (std::size_t i = entries_.size(); i < lines.size(); ++i)
-        if (lines[i].find_first_not_of(" \t") != std::string::npos) {
-            add("it holds more than " + std::to_string(entries_.size()) + " lines");
-            break;
-        }
+    if (lineCount < entries_.size())
+        add("it ends after line " + std::to_string(lineCount) + of);
+    if (moreLines)
+        add("it holds more than " + std::to_string(entries_.size()) + " lines");
     return result;
 }
 
