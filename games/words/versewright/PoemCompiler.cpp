@@ -14,9 +14,11 @@
 namespace versewright {
 namespace {
 
-bool isHeading(std::string_view line, const char* heading)
+// `heading` is in ASCII capitals, and no other character has an ASCII capital,
+// so the line matches as it would in capitals without being turned into them.
+bool isHeading(std::string_view line, std::string_view heading)
 {
-    return platform::toUpper(line) == heading;
+    return platform::equalsAsciiNoCase(line, heading);
 }
 
 std::string twoDigits(const std::string& part)
