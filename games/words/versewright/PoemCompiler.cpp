@@ -14,9 +14,11 @@
 namespace versewright {
 namespace {
 
-bool isHeading(std::string_view line, const char* heading)
+// `heading` is in ASCII capitals, and no other character has an ASCII capital,
+// so the line matches as it would in capitals without being turned into them.
+bool isHeading(std::string_view line, std::string_view heading)
 {
-    return platform::toUpper(line) == heading;
+    return platform::equalsAsciiNoCase(line, heading);
 }
 
 std::string twoDigits(const std::string& part)
@@ -202,7 +204,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             return result;
         }
     const std::size_t verseCount = profile.verseLines.size();
-    std::vector<std::vector<std::string>> poemVerses(verseCount);
+    // Where each poem's verse lines are in `output` (start, length), poem by
+    // poem: the shuffle copies them from there rather than from copies of its own.
+    std::vector<std::pair<std::size_t, std::size_t>> written;
+    written.reserve(verseCount * kMaxPasses);
     const std::string pairs = rhymePairs(profile.rhymeLines);
 
     // Each keyword's key in the rhyme pairs ("01," for keyword 1), the same
@@ -245,6 +250,8 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     // which stay in place); only 1..keywordCount are ever written, and each
     // pass starts with them empty.
     std::vector<std::string_view> chosen(kMaxKeyword + 1);
+    std::string s;              // a verse line as it is made, kept for its room
+    std::size_t linesSize = 0;  // the verse lines written, each with its line end
     try {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             for (int k = 1; k <= keywordCount; ++k)
@@ -285,7 +292,7 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             output += "\r\nPoem Number";
             output += platform::numberText(poems);
             output += "\r\n";
-            std::string s = profile.title;
+            s = profile.title;
             for (std::size_t v = 0; v < verseCount; ++v) {
                 for (const auto& m : verseSlots[v]) {
                     if (!m)
@@ -293,24 +300,36 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                     s += ' ';
                     s += chosen[static_cast<std::size_t>(*m)];
                 }
-                std::string line = platform::trim(s);
-                if (!line.empty())
-                    line.replace(0, 1, platform::toUpper(std::string_view(line).substr(0, 1)));
-                output += line;
+                // The line trimmed of blanks, its first character in capitals,
+                // written straight into the output.
+                const std::size_t start = output.size();
+                if (const auto first = s.find_first_not_of(' '); first != std::string::npos) {
+                    output.append(s, first, s.find_last_not_of(' ') - first + 1);
+                    char& lead = output[start];
+                    if (lead >= 'a' && lead <= 'z')
+                        lead = static_cast<char>(lead - 'a' + 'A');
+                    else if (static_cast<unsigned char>(lead) >= 0x80)
+                        output.replace(start, 1, platform::toUpper(std::string_view(output).substr(start, 1)));
+                }
+                written.emplace_back(start, output.size() - start);
+                linesSize += output.size() - start + 2;
                 output += "\r\n";
-                poemVerses[v].push_back(std::move(line));
                 s.clear();
             }
         }
         // The shuffle: as many poems again from the lines written. Each verse
         // keeps the numbers of its lines not yet drawn, in order, so a draw
         // takes out a number rather than moving the texts behind it.
+        const int writtenPoems = poems;
         std::vector<std::vector<std::uint16_t>> lines(verseCount);
         for (std::size_t v = 0; v < verseCount; ++v)
-            for (std::size_t n = 0; n < poemVerses[v].size(); ++n)
+            for (int n = 0; n < writtenPoems; ++n)
                 lines[v].push_back(static_cast<std::uint16_t>(n));
         // The shuffle writes the same lines again under as many headings.
-        output.reserve(2 * output.size());
+        std::size_t more = linesSize;
+        for (int n = poems + 1; n <= 2 * poems && verseCount > 0; ++n)
+            more += 13 + platform::numberText(n).size() + 2;
+        output.reserve(output.size() + more);
         while (verseCount > 0 && !lines[0].empty()) {
             ++poems;
             output += "\r\nPoem Number";
@@ -319,7 +338,8 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             for (std::size_t v = 0; v < verseCount; ++v) {
                 auto& order = lines[v];
                 const int i = RandomIndex(static_cast<int>(order.size()), rng);
-                output += poemVerses[v][order[static_cast<std::size_t>(i - 1)]];
+                const auto& [at, length] = written[order[static_cast<std::size_t>(i - 1)] * verseCount + v];
+                output.append(output, at, length);
                 output += "\r\n";
                 order.erase(order.begin() + (i - 1));
             }
