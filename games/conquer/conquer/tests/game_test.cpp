@@ -29,6 +29,16 @@ std::pair<std::vector<std::vector<int>>, std::vector<Link>> sixRegionsOfSix()
     return {regions, links};
 }
 
+// Two players on the map: Player#1 holds areas 1..areas, Player#2 the rest, one army each.
+void holdFirstAreas(Fixture& f, const std::vector<std::vector<int>>& regions, const std::vector<Link>& links, int areas)
+{
+    f.load(makeMap(regions, links), testProfile({"H", "H"}));
+    std::vector<int> owners(36, 1), armies(36, 1);
+    for (int a = 0; a < areas; ++a)
+        owners[static_cast<std::size_t>(a)] = 0;
+    f.board(owners, armies);
+}
+
 TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
 {
     // 36 areas in six regions of six, each region r worth r armies.
@@ -41,11 +51,7 @@ TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
     constexpr Case kCases[] = {{2, 3}, {11, 3 + 1}, {12, 4 + 2}, {30, 10 + 5}};
     for (const Case& c : kCases) {
         Fixture f;
-        f.load(makeMap(regions, links), testProfile({"H", "H"}));
-        std::vector<int> owners(36, 1), armies(36, 1);
-        for (int a = 0; a < c.areas; ++a)
-            owners[static_cast<std::size_t>(a)] = 0;
-        f.board(owners, armies);
+        holdFirstAreas(f, regions, links, c.areas);
         f.game.addTurnArmies(0);
         EXPECT_EQ(f.s().armiesToAdd[0], c.expected) << c.areas << " areas";
     }
@@ -63,11 +69,7 @@ TEST(TurnArmies, TheCountsPanelShowsEachPlayersWholeRegions)
     constexpr Case kCases[] = {{2, "", " 5"}, {6, " 1", " 5"}, {11, " 1", " 4"}, {12, " 2", " 4"}, {30, " 5", " 1"}};
     for (const Case& c : kCases) {
         Fixture f;
-        f.load(makeMap(regions, links), testProfile({"H", "H"}));
-        std::vector<int> owners(36, 1), armies(36, 1);
-        for (int a = 0; a < c.areas; ++a)
-            owners[static_cast<std::size_t>(a)] = 0;
-        f.board(owners, armies);
+        holdFirstAreas(f, regions, links, c.areas);
         f.game.updateCounts();
         EXPECT_EQ(f.s().countText[7], c.first) << c.areas << " areas";
         EXPECT_EQ(f.s().countText[8], c.second) << c.areas << " areas";
