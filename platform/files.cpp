@@ -347,13 +347,15 @@ std::string markKeyOfResolved(const fs::path& resolved)
     return (ec ? resolved : p).lexically_normal().string();
 }
 
-std::string markKey(const fs::path& path)
-{
-    return markKeyOfResolved(lookup(path));
-}
-
 bool isMarkedResolved(const fs::path& resolved);
 int removeLeftoversOfResolved(const fs::path& target);
+
+void markResolved(const fs::path& resolved)
+{
+    std::string key = markKeyOfResolved(resolved);
+    std::lock_guard lock(g_marksMutex);
+    g_damaged.insert(std::move(key));
+}
 
 void clearMark(const std::string& key)
 {
@@ -365,12 +367,6 @@ bool anyMarked()
 {
     std::lock_guard lock(g_marksMutex);
     return !g_damaged.empty();
-}
-
-void clearMark(const fs::path& path)
-{
-    if (anyMarked()) // else there is nothing to look up
-        clearMark(markKey(path));
 }
 
 bool isRunningProgram(const struct stat& st)
@@ -510,8 +506,7 @@ bool userMayWrite(const fs::path& path)
 
 void markDamaged(const fs::path& path)
 {
-    std::lock_guard lock(g_marksMutex);
-    g_damaged.insert(markKey(path));
+    markResolved(lookup(path));
 }
 
 bool isMarkedDamaged(const fs::path& path)
@@ -830,8 +825,11 @@ OwnFile::OwnFile(const fs::path& folder, std::string_view name) : path_(findFile
 
 OwnFileRead OwnFile::read() const
 {
-    removeWriteLeftovers(path_);
-    clearMark(path_); // this read decides anew
+    // The name was looked up when the file was named: neither the clean-up
+    // nor the mark looks it up again.
+    removeLeftoversOfResolved(path_);
+    if (anyMarked())
+        clearMark(markKeyOfResolved(path_)); // this read decides anew
     OwnFileRead out;
     struct stat st{};
     std::error_code linkError; // a link that loops or cannot be followed is left to the open below
@@ -869,13 +867,13 @@ OwnFileRead OwnFile::read() const
             ::close(fd);
     }
     if (out.inTheWay())
-        markDamaged(path_);
+        markResolved(path_);
     return out;
 }
 
 void OwnFile::damaged() const
 {
-    markDamaged(path_);
+    markResolved(path_);
 }
 
 std::optional<fs::path> OwnFile::setAside() const

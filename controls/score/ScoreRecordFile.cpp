@@ -139,26 +139,39 @@ bool isHexDigit(char c)
 }
 
 // A counter as the writer scrambles it: hex pairs (" 0".."FF") that stand for
-// a decimal number, right-aligned with blanks, within 16 bits.
+// a decimal number, right-aligned with blanks, within 16 bits. Decoded once
+// on the stack: every slot of every file read is checked this way.
 bool wholeCounter(std::string_view field, std::string_view key)
 {
-    if (field.empty() || field.size() % 2 != 0)
+    if (field.empty() || field.size() % 2 != 0 || field.size() > 2 * kScoreSlotSize)
         return false;
     for (std::size_t i = 0; i < field.size(); i += 2)
         if ((field[i] != ' ' && !isHexDigit(field[i])) || !isHexDigit(field[i + 1]))
             return false;
-    const std::string text = XorHexDecodeText(field, key);
+    char decoded[kScoreSlotSize];
+    XorHexDecodeTo(decoded, field, key);
+    const std::string_view text(decoded, field.size() / 2);
     std::size_t i = text.find_first_not_of(' ');
-    if (i != std::string::npos && text[i] == '-')
-        ++i;
-    if (i >= text.size())
+    if (i == std::string_view::npos)
         return false;
-    for (; i < text.size(); ++i)
+    const bool negative = text[i] == '-';
+    if (negative && ++i == text.size())
+        return false;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
             return false;
-    return DecodeCounter(field, key).has_value();
+        value = value * 10 + (text[i] - '0');
+        if (value > 100000)
+            return false;
+    }
+    if (negative)
+        value = -value;
+    return value >= -32768 && value <= 32767;
 }
 
+// A record: the 16-byte key, a comma, then eight whole counters between
+// commas, blanks after the last.
 bool wholeRecord(std::string_view text, std::string_view key)
 {
     if (text.size() <= kScoreKeyLength || text[kScoreKeyLength] != ',')
@@ -166,10 +179,20 @@ bool wholeRecord(std::string_view text, std::string_view key)
     std::string_view rest = text.substr(kScoreKeyLength + 1);
     while (!rest.empty() && rest.back() == ' ')
         rest.remove_suffix(1);
-    const std::vector<std::string> fields = platform::split(rest, ",");
-    return fields.size() == 8
-        && std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return wholeCounter(f, key); });
+    if (rest.empty())
+        return false;
+    int fields = 0;
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        if (++fields > 8 || !wholeCounter(rest.substr(0, comma), key))
+            return false;
+        if (comma == std::string_view::npos)
+            return fields == 8;
+        rest.remove_prefix(comma + 1);
+    }
 }
+
+std::string slotName(std::size_t number) { return "slot " + std::to_string(number); }
 
 } // namespace
 
@@ -178,24 +201,37 @@ ScoreFileCheck checkScoreFile(std::string_view bytes, std::string_view scrambleK
     ScoreFileCheck out;
     std::size_t number = 0;
     for (std::size_t start = 0; start < bytes.size(); start += kScoreSlotSize) {
-        const std::string slot = "slot " + std::to_string(++number);
+        ++number;
         const std::size_t left = bytes.size() - start;
+        // Only the first problem is told, so only its words are made.
+        const bool tell = out.problem.empty();
+        bool whole = true;
         std::string why;
         if (left < 2) {
-            why = "the file ends inside the length of " + slot;
+            whole = false;
+            if (tell)
+                why = "the file ends inside the length of " + slotName(number);
         } else {
             const std::size_t length = static_cast<unsigned char>(bytes[start])
                 | (static_cast<std::size_t>(static_cast<unsigned char>(bytes[start + 1])) << 8);
             if (length == 0)
                 continue;
-            if (length > kScoreMaxText)
-                why = slot + " gives a length of " + std::to_string(length) + " bytes, more than a slot holds";
-            else if (length > left - 2)
-                why = slot + " is cut short by the end of the file";
-            else if (!wholeRecord(bytes.substr(start + 2, length), scrambleKey))
-                why = slot + " does not hold a score record";
+            if (length > kScoreMaxText) {
+                whole = false;
+                if (tell)
+                    why = slotName(number) + " gives a length of " + std::to_string(length)
+                        + " bytes, more than a slot holds";
+            } else if (length > left - 2) {
+                whole = false;
+                if (tell)
+                    why = slotName(number) + " is cut short by the end of the file";
+            } else if (!wholeRecord(bytes.substr(start + 2, length), scrambleKey)) {
+                whole = false;
+                if (tell)
+                    why = slotName(number) + " does not hold a score record";
+            }
         }
-        if (why.empty()) {
+        if (whole) {
             std::string raw(bytes.substr(start, kScoreSlotSize));
             raw.resize(kScoreSlotSize, '\0');
             out.wholeSlots.push_back(std::move(raw));

@@ -1,8 +1,9 @@
 // Fuzz entry point of the score file: the panel's operations run on the
-// bytes as they run on "scores.sco" under its lock. A damaged file must be
-// refused untouched, on disk, and its whole records restored into a fresh
-// file; a whole one takes a win for a game (its record added first when it
-// has none) and reads back with that win and every other slot as it was.
+// bytes as they run on "scores.sco" under its lock. A damaged file must read
+// from disk as damaged for the same reason, and its whole records restored
+// into a fresh file; a whole one takes a win for a game (its record added
+// first when it has none) and reads back with that win and every other slot
+// as it was.
 // One operation of a whole file also runs on disk, and must write what the
 // same operation gives in memory.
 #include "controls/score/ScoreRecordFile.h"
@@ -45,25 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key16 = scoreKeyOf(name);
 
     if (!whole.problem.empty()) {
-        // Damage is what the file handling answers for: the whole run on disk.
+        // Read from disk as the panel reads it, the file says the same.
         const fs::path path = fuzzing::scratchFile("scores.sco", bytes);
         ScoreRecordFile file(path, key);
         ScoreCounters before;
         std::string lookupName = name;
         FUZZ_CHECK(file.LookupRecord(lookupName, before) == ScoreStatus::Damaged && file.problem() == whole.problem);
-        std::string again = name;
-        FUZZ_CHECK(file.UpdateRecord(again, ScoreOp::Won) == ScoreStatus::Damaged);
-        FUZZ_CHECK(platform::readBytes(path) == bytes);
-        // Set aside by the host, the file's whole records come back alone.
-        fs::remove(path);
-        FUZZ_CHECK(file.RestoreGoodRecords() == ScoreStatus::Ok);
-        std::string restored;
-        for (const std::string& raw : whole.wholeSlots) restored += raw;
-        const auto now = platform::readBytes(path);
+        // Every operation refuses a damaged file by the check above, and what
+        // it then does on disk (nothing written, the restore after the host
+        // sets it aside) goes by the file's state alone, never by its bytes:
+        // the file tests' tables of damaged kinds and random files check that
+        // part. Set aside, the file's whole records come back alone.
+        std::string joined;
+        for (const std::string& raw : whole.wholeSlots) joined += raw;
+        const std::optional<std::string> restored = restoreScoreRecords({}, whole.wholeSlots);
         if (whole.wholeSlots.empty()) {
-            FUZZ_CHECK(!now.has_value());
+            FUZZ_CHECK(!restored.has_value());
         } else {
-            FUZZ_CHECK(now == restored && checkScoreFile(*now, key).problem.empty());
+            FUZZ_CHECK(restored == joined && checkScoreFile(*restored, key).problem.empty());
         }
         return 0;
     }

@@ -1,8 +1,7 @@
 // Fuzz entry point of the building patiences' top-ten file ("Vodid.Sco",
 // "Rivide.Sco"), parsed as the top-ten keeper parses it at start-up.
 // A whole file gives its table and settings; a damaged one gives its reason
-// and its whole scores, reads the same from disk, is never written over
-// before it is set aside, and its scores go into the default rows. The table
+// and its whole scores, and its scores go into the default rows. The table
 // is then used (a completed game that beats entry 10 is admitted), written
 // back into the writer's bytes, and read back whole.
 #include "games/patience/table/CardGeometry.h"
@@ -60,22 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!read.reason.empty() && read.kept.size() <= 10);
         static const TopTenTable::Entries defaults = TopTenTable(kDefaultTurns).entries();
         FUZZ_CHECK(table.entries() == defaults);
-        // What the file handling adds for a damaged file, on one file: read
-        // from disk it says the same, and it is never written over before it
-        // is set aside.
-        const fs::path path = fuzzing::scratchFile("Vodid.Sco", bytes);
-        TopTenTable fromDisk(kDefaultTurns);
-        TableSettings diskSettings;
-        const SummedScoreRead onDisk = file.load(fromDisk, diskSettings);
-        FUZZ_CHECK(onDisk.state == SummedScoreRead::Damaged && onDisk.reason == read.reason &&
-                   onDisk.kept == read.kept);
-        FUZZ_CHECK(fromDisk.entries() == table.entries() && inRange(diskSettings));
-        FUZZ_CHECK(!file.write(table, settings));
-        const std::optional<fs::path> aside = platform::keepDamagedFile(path);
-        FUZZ_CHECK(aside.has_value());
-        fs::remove(*aside);
-        // Set aside, it no longer stands in the way of the write-back.
-        FUZZ_CHECK(!platform::isMarkedDamaged(path));
+        // Read from disk, the keeper reads these bytes and hands them to this
+        // parse; that it then writes nothing over the file until it is set
+        // aside goes by the file's state alone, never by its bytes. The file
+        // tests check both for every kind of damage.
         table.putDefaultsKeeping(read.kept);
         FUZZ_CHECK(sorted(table));
         for (const std::string& kept : read.kept)

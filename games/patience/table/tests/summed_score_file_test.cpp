@@ -355,3 +355,54 @@ TEST(SummedScoreFile, TurnsOutsideWhatThreeCharactersHoldMakeTheFileDamaged)
         EXPECT_EQ(std::count(read.kept.begin(), read.kept.end(), entry), 0) << c.turns;
     }
 }
+
+// What the keeper reads from disk is what its parse makes of the bytes, for
+// every kind of damage; such a file is never written over until it is set
+// aside, and is written again once it is.
+TEST(SummedScoreFile, DamagedFilesReadFromDiskAsTheirBytesParseAndWaitToBeSetAside)
+{
+    TempFolder dir;
+    const SummedScoreFile file(dir.path() / "Vodid.Sco");
+    TopTenTable written(kSeasonsTurns);
+    written.insert(10, "First");
+    written.insert(11, "Second");
+    const std::string bytes = file.format(written, {1.25, 7, 3, 4, false});
+    std::string changedDigit = bytes;
+    changedDigit[3 * 34 + 5] = changedDigit[3 * 34 + 5] == 'A' ? 'B' : 'A';
+    std::string lateTurns = bytes;
+    lateTurns.replace(4 * 34, 32, scrambleSummedLine("9e9 Late    ", kDefaultSummedScoreKey));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in half", bytes.substr(0, bytes.size() / 2)},
+        {"a changed digit in line 4", changedDigit},
+        {"turns out of range in line 5", lateTurns},
+        {"another key", SummedScoreFile("x", "abcdefg").format(written, {})},
+        {"only the settings lines", bytes.substr(10 * 34)},
+        {"random bytes", std::string("\x9c\xf1\x03zq\x00\x7f\r\n", 9) + std::string(300, '\xee')},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::writeAtomic(file.path(), c.bytes)) << c.what;
+        TopTenTable fromBytes(kSeasonsTurns), fromDisk(kSeasonsTurns);
+        TableSettings bytesSettings, diskSettings;
+        const SummedScoreRead parsed = file.loadBytes(c.bytes, fromBytes, bytesSettings);
+        const SummedScoreRead read = file.load(fromDisk, diskSettings);
+        ASSERT_EQ(parsed.state, SummedScoreRead::Damaged) << c.what;
+        EXPECT_EQ(read.state, SummedScoreRead::Damaged) << c.what;
+        EXPECT_EQ(read.reason, parsed.reason) << c.what;
+        EXPECT_EQ(read.kept, parsed.kept) << c.what;
+        EXPECT_EQ(fromDisk.entries(), fromBytes.entries()) << c.what;
+        EXPECT_EQ(diskSettings.speed, bytesSettings.speed) << c.what;
+        EXPECT_EQ(diskSettings.backDesign, bytesSettings.backDesign) << c.what;
+
+        EXPECT_EQ(file.write(fromDisk, diskSettings).error, platform::WriteError::DamagedNotSetAside) << c.what;
+        EXPECT_EQ(platform::readBytes(file.path()), c.bytes) << c.what;
+        const std::optional<fs::path> aside = platform::keepDamagedFile(file.path());
+        ASSERT_TRUE(aside) << c.what;
+        EXPECT_EQ(platform::readBytes(*aside), c.bytes) << c.what;
+        EXPECT_FALSE(platform::isMarkedDamaged(file.path())) << c.what;
+        EXPECT_TRUE(file.write(fromDisk, diskSettings)) << c.what;
+        fs::remove(*aside);
+    }
+}

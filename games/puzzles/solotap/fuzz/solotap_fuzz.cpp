@@ -1,9 +1,8 @@
 // Fuzz entry point of the record table "Solotap.SCO": read as the window
 // reads it, a record entered, written back and read again. The bytes go to
 // the table's parse as its read hands them on, and the write-back is the
-// table's own format parsed again; a file that cannot be read whole also
-// goes through the file on disk, since what happens to that file is the
-// point there.
+// table's own format parsed again; a file that cannot be read whole is
+// also read from disk, as the window reads it.
 #include "games/puzzles/solotap/RecordTable.h"
 
 #include "controls/common/ScrambleKeys.h"
@@ -26,23 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.size() != 11)
             __builtin_trap();
 
-    // A file that was not read whole is never written over before it is set
-    // aside. Read from the file, it gives what the bytes gave.
+    // A file that was not read whole reads from disk as its bytes did. That
+    // it is never written over before it is set aside, and no longer stands
+    // in the way once it is, goes by the file's state alone, never by its
+    // bytes: the table tests check that part.
     if (!found.whole() && !found.missing) {
         const auto file = fuzzing::scratchFile("Solotap.SCO", bytes);
         solotap::RecordTable fromFile;
         const solotap::RecordTable::ReadResult onDisk = fromFile.read(file, key);
         if (onDisk.missing || onDisk.problem != found.problem || onDisk.taken != found.taken
             || fromFile.entries() != table.entries())
-            __builtin_trap();
-        if (table.write(file, key).error != platform::WriteError::DamagedNotSetAside)
-            __builtin_trap();
-        const auto kept = platform::OwnFile(file).setAside();
-        if (!kept)
-            __builtin_trap();
-        std::filesystem::remove(*kept); // one run's leftover, not the next run's numbering
-        // Set aside, the name is free to be written again.
-        if (platform::isMarkedDamaged(file))
             __builtin_trap();
     }
     const int removed = 38 + static_cast<int>(size % 12);
