@@ -210,9 +210,10 @@ int PassesOtherFilter(const OtherFilterCriteria& c, const std::string& path)
     if (c.OtherFileLength >= 0 && !compares(c.SizeCompare, SafeFileLen(path), c.OtherFileLength))
         return 0;
     if (!c.OtherAttributes.empty()) {
-        ReadAttributeFlags(path);
+        const FileAttributes a = ReadFileAttributes(path);
+        const std::array<bool, 4> held{a.hidden, false, a.readOnly, false}; // as AttributeBoxes
         for (std::size_t i = 0; i < 4; ++i)
-            if (c.AttributeBoxes[i] && FilePropertyTexts[17 + i] != "True")
+            if (c.AttributeBoxes[i] && !held[i])
                 return 0;
     }
     if (c.OtherPatternLast >= 0) {

@@ -377,8 +377,7 @@ void MainWindow::DisplayFileProperties(const std::string& path)
         return;
     info->setWindowTitle(qs(path));
     info->activate(InfoForm::Variant::File);
-    files::GetFileProperties(session_.state, path, 0);
-    info->fillFromProperties();
+    info->fillFromProperties(files::ReadFileProperties(session_.state, path));
     talk_->runModal(info);
 }
 

@@ -318,13 +318,11 @@ void BasketPane::rangeCommand(const QString& name)
         files::ZipFileSet(targetText(zipTo_), paths(), &w_);
     } else if (name == "Newdirx" || name == "Newdirx_t") {
         files::SetBrowseDefaults();
-        files::BrowseForFolderPath("Select folder");
-        if (!files::FolderChosen)
-            files::BrowsedFolder.clear();
+        // The chosen folder is kept as the menu's next "Default" target.
+        std::string folder = files::talk().chooseFolder("Select folder");
         session_.state.ScratchText.clear();
-        if (files::BrowsedFolder.empty())
+        if (folder.empty())
             return;
-        std::string folder = files::BrowsedFolder;
         session_.state.ScratchText = folder;
         if (name == "Newdirx")
             files::CopyFileSet(session_, folder, first, last);
@@ -439,8 +437,7 @@ void BasketPane::properties()
     files::talk().busyPointer(true);
     w_.infoForm()->activate(InfoForm::Variant::File);
     w_.infoForm()->setWindowTitle(platform::qs(path));
-    files::GetFileProperties(session_.state, path, 0);
-    w_.infoForm()->fillFromProperties();
+    w_.infoForm()->fillFromProperties(files::ReadFileProperties(session_.state, path));
     files::talk().busyPointer(false);
     if (popupsAllowed())
         w_.infoForm()->exec();
