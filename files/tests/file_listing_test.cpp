@@ -274,12 +274,14 @@ TEST_F(Listing, FilterStateTexts)
     auto& s = session.listing;
     ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "No filters set");
+    EXPECT_FALSE(s.FiltersSet);
     EXPECT_FALSE(w.filterPicture);
     s.NameFilterText = "*";
     s.ContentFilterText = "hello";
     ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[none]");
     EXPECT_EQ(w.toolTip, s.FilterStateText);
+    EXPECT_TRUE(s.FiltersSet);
     EXPECT_TRUE(w.filterPicture);
     s.AttributeFilterText = "[Hidden]";
     s.List1Tag = "t";
@@ -287,6 +289,7 @@ TEST_F(Listing, FilterStateTexts)
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[Hidden]");
 
     ClearFilters(session.listing, w);
+    EXPECT_FALSE(s.FiltersSet);
     EXPECT_FALSE(w.filterPicture);
     EXPECT_TRUE(s.ContentFilterText.empty() && s.AttributeFilterText.empty() && s.List1Tag.empty() &&
                 s.FilterStateText.empty());

@@ -348,6 +348,7 @@ void ShowFilterState(FileListing& s, MainWindowPort& w)
     const std::string property = shown(s.PropertyFilterText, "none");
     const std::string attribute = shown(s.AttributeFilterText, "[none]");
     const bool none = name == "none" && content == "none" && property == "none" && attribute == "[none]";
+    s.FiltersSet = !none;
     s.FilterStateText = none ? std::string("No filters set")
                              : "Name[" + name + "], Content[" + content + "], Property[" + property +
                                    "], Attribute" + attribute;
@@ -364,6 +365,7 @@ void ClearFilters(FileListing& s, MainWindowPort& w)
     s.AttributeFilterText.clear();
     s.List1Tag.clear();
     s.FilterStateText.clear();
+    s.FiltersSet = false;
 }
 
 void RemoveEmptyGroups(platform::NodeTree& tree)

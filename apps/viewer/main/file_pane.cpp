@@ -99,11 +99,11 @@ FilePane::FilePane(MainWindow& window, PaneState& state) : w_(window), state_(st
         if (showsNoFiles() || nodes_.count() < 2)
             return;
         const bool grouped = w_.session().state.FileTreeType != 0;
-        for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
-            w_.menus().action(name)->setVisible(!grouped);
-        w_.menus().action("Sortextx")->setVisible(grouped);
+        for (MenuItem sort : {MenuItem::SortByName, MenuItem::SortByExtension, MenuItem::SortBySize})
+            w_.menus().item(sort)->setVisible(!grouped);
+        w_.menus().item(MenuItem::SortGrouped)->setVisible(grouped);
         if (grouped)
-            w_.menus().action("Sortextx")->setText(qs(sortDirs_.flipGrouped()));
+            w_.menus().item(MenuItem::SortGrouped)->setText(qs(sortDirs_.flipGrouped()));
         w_.talk().runMenu(w_.menus().sortMenu());
     });
 }
@@ -177,8 +177,8 @@ void FilePane::setTreeType(int type, int dateKind)
     s.FileTreeType = type;
     if (dateKind == 0 || dateKind == 1)
         treeDateKind_ = dateKind;
-    w_.menus().action("TreeTypeNamex")->setEnabled(type != 0);
-    w_.menus().action("TreeTypeExtx")->setEnabled(type != 1);
+    w_.menus().item(MenuItem::NameTree)->setEnabled(type != 0);
+    w_.menus().item(MenuItem::ExtensionTree)->setEnabled(type != 1);
     const bool creation = treeDateKind_ == 0;
     const char* tip = type == 0   ? "Tree display by file name"
                       : type == 1 ? "Tree display by file extension"
@@ -223,7 +223,7 @@ void FilePane::filePress(Qt::MouseButton button, int node)
     if (nodes_.count() == 0)
         return;
     if (!node) {
-        w_.menus().action("AddNode2Basketx")->setText("Add to FileBasket");
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add to FileBasket");
         w_.talk().runMenu(w_.menus().fileTreeMenu());
         pending.clear();
         return;
@@ -254,13 +254,13 @@ bool FilePane::openTreeMenu(int node)
         return false;
     const auto& s = w_.session().state;
     if (node == 1) {
-        w_.menus().action("AddNode2Basketx")->setText("Add Folder to FileBasket");
-        w_.menus().action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
-        w_.menus().action("FileListCopyx")->setEnabled(true);
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add Folder to FileBasket");
+        w_.menus().item(MenuItem::AddSelectedToBasket)->setEnabled(s.Options.MultiSelect == 1);
+        w_.menus().item(MenuItem::CopyList)->setEnabled(true);
     } else if (s.FileTreeType != 0 && nodes_.parentIndex(node) == 1) {
-        w_.menus().action("AddNode2Basketx")->setText("Add Node to FileBasket");
-        w_.menus().action("FileListCopyx")->setEnabled(false);
-        w_.menus().action("AddSelected2basketx")->setEnabled(false);
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add Node to FileBasket");
+        w_.menus().item(MenuItem::CopyList)->setEnabled(false);
+        w_.menus().item(MenuItem::AddSelectedToBasket)->setEnabled(false);
     } else {
         return false;
     }
@@ -283,7 +283,7 @@ bool FilePane::chooseCommand(int node)
     if (node == 1)
         return false;
     if (pending != Command::View) {
-        w_.menus().action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes_.node(node).key) == 1);
+        w_.menus().item(MenuItem::RemoveBasketEntry)->setEnabled(IsBasketEntryKey(nodes_.node(node).key) == 1);
         const MenuCommand before = pending;
         w_.talk().runMenu(w_.menus().nodeMenu());
         // A menu closed without a choice leaves nothing pending.

@@ -174,7 +174,7 @@ void WindowArrangement::tile(int index)
     if (p.orientationChanged)
         orientStrip(0);
     if (index == 1) {
-        w_.menus().action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+        w_.menus().item(MenuItem::HorizontalTile)->setText(TileItemCaption(s.Options.HorizontalTiling));
         apply();
     } else {
         placeWindow(&w_, p.main, area.topLeft());
