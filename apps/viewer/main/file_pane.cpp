@@ -455,8 +455,18 @@ void FilePane::fileDoubleClick()
 {
     if (!nodeUnderMouse_)
         return;
+    viewFileNode(nodeUnderMouse_);
+}
+
+// A double-click views a file node at once: no menu, no skipped click; an
+// unlisted archive is listed under its node. The root and a tree that only
+// says "no files" view nothing.
+void FilePane::viewFileNode(int node)
+{
     state_.pendingCommand = Command::View;
-    fileNodeClick(nodeUnderMouse_);
+    if (showsNoFiles() || node < 2 || node > nodes_.count())
+        return;
+    actOnNode(node);
 }
 
 void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }

@@ -81,6 +81,7 @@ private:
     bool openTreeMenu(int node);
     bool chooseCommand(int node);
     void actOnNode(int node);
+    void viewFileNode(int node);
     void viewNode(const std::string& folder, const std::string& name, bool icons);
     void putTree(const GroupedTree& t);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);

@@ -537,7 +537,7 @@ void ViewWindow::resizeEvent(QResizeEvent*)
     files::LayoutViewWindow(session_.state, *this);
 }
 
-void ViewWindow::triggerView(const ViewRequest& r)
+void ViewWindow::triggerView(const ViewRequest& r, const std::optional<std::string>& statusNote)
 {
     request_ = r;
     const ViewRequest& request = request_;
@@ -554,6 +554,8 @@ void ViewWindow::triggerView(const ViewRequest& r)
         pages_->setKind(PageKind::Icons);
         files::talk().busyPointer(false);
         st.IconSaveCount = -1;
+        if (statusNote)
+            files::SetViewStatus2(*this, *statusNote);
         return;
     }
     dispatch(viewForKind(request.kind, false), folder, request.name, request.extension, false);
@@ -569,7 +571,7 @@ void ViewWindow::triggerView(const ViewRequest& r)
         bringHistoryToFront();
     }
     st.CurrentViewFile = path;
-    files::SetViewStatus2(*this, text_->textNote());
+    files::SetViewStatus2(*this, statusNote ? *statusNote : text_->textNote());
     files::SetViewStatus1(*this, shown.status1);
 }
 

@@ -26,6 +26,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMenuBar;
 class QToolButton;
@@ -64,7 +66,10 @@ public:
     files::Session& session() { return session_; }
 
     // Shows `r`, which request() keeps.
-    void triggerView(const ViewRequest& r);
+    // `statusNote`, when given, is said in the status bar in place of the
+    // view's own note: an archive entry extracted only as far as its view
+    // shows it says how much of it that is.
+    void triggerView(const ViewRequest& r, const std::optional<std::string>& statusNote = std::nullopt);
     const ViewRequest& request() const { return request_; }
     // Shows no file: what a failed view leaves, so no earlier file stays in
     // view under a selection it does not belong to.
