@@ -90,7 +90,7 @@ public:
     CopyAndFind& copyAndFind() { return *copyFind_; }
 
     // The tool row: the file history and the go back button.
-    controls::ComboList* historyBox() const { return Filehistory; }
+    controls::ComboList* historyBox() const { return ui_.history; }
     QToolButton* backButton() const { return goBack_; }
     const FileHistory& history() const { return history_; }
     // The file information window, made the first time it is wanted.
@@ -166,7 +166,6 @@ private:
     ViewRequest request_;
     FileHistory history_;
     ViewWidgets ui_;
-    controls::ComboList* Filehistory = nullptr;   // the file history
     QToolButton* goBack_ = nullptr;               // Goback
     QMenuBar* menuBar_ = nullptr;
     ViewStatusBar* status_ = nullptr;
