@@ -242,7 +242,7 @@ void FilePane::fileNodeClick(int node)
         return;
     if (openTreeMenu(node) || !chooseCommand(node))
         return;
-    actOnNode(node);
+    actOnNode(node, state_.pendingCommand);
 }
 
 // The root, or a group of a grouped tree, pressed for its menu: the tree's
@@ -293,10 +293,11 @@ bool FilePane::chooseCommand(int node)
     return !pending.empty();
 }
 
-// Carries out the pending command on the node's file: an archive entry is
-// used where its extraction put it, an unlisted archive is listed under its
-// node, the properties go to the information window.
-void FilePane::actOnNode(int node)
+// Carries out `command` on the node's file: an archive entry is used where
+// its extraction put it, an unlisted archive is listed under its node, the
+// properties go to the information window. The pending command is cleared
+// where the command is done with.
+void FilePane::actOnNode(int node, const MenuCommand command)
 {
     auto& pending = state_.pendingCommand;
     const auto& s = w_.session().state;
@@ -307,7 +308,7 @@ void FilePane::actOnNode(int node)
         files::ViewTypeOfExtension(s, folderExt) == files::ViewKind::Archive && !loc.folder.empty() && loc.folder.back() != '/';
     const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == files::ViewKind::Archive;
 
-    if (pending == Command::Properties) {
+    if (command == Command::Properties) {
         if (nameIsArchive && !folderIsArchive) {
             pending.clear();
             w_.archives().archiveProperties(loc.folder + loc.name);
@@ -326,9 +327,9 @@ void FilePane::actOnNode(int node)
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
     }
-    if (folderIsArchive && !nameIsArchive && (pending == Command::View || pending == Command::ViewIcons)) {
+    if (folderIsArchive && !nameIsArchive && (command == Command::View || command == Command::ViewIcons)) {
         // A view gets only as much of the entry as it shows.
-        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
+        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
         if (!why.empty())
             w_.talk().tell(why, kTitle);
         pending.clear();
@@ -345,14 +346,13 @@ void FilePane::actOnNode(int node)
         folder = got.path.substr(0, got.path.size() - files::FileNameOf(got.path).size());
         name = files::FileNameOf(got.path);
     }
-    if (nameIsArchive && nodes_.childCount(node) == 0 && pending == Command::View) {
+    if (nameIsArchive && nodes_.childCount(node) == 0 && command == Command::View) {
         if (folderIsArchive)
             w_.archives().rememberExtracted(nodes_.node(node).key, folder + name);
         w_.archives().expandArchiveNode(node, loc.kind == files::NodeKind::BasketTreeFile ? loc.name : folder + name);
         pending.clear();
         return;
     }
-    const MenuCommand command = pending;
     switch (command.kind) {
     case Command::AddToBasket:
         files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
@@ -466,7 +466,7 @@ void FilePane::viewFileNode(int node)
     state_.pendingCommand = Command::View;
     if (showsNoFiles() || node < 2 || node > nodes_.count())
         return;
-    actOnNode(node);
+    actOnNode(node, {Command::View, {}});
 }
 
 void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }
