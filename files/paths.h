@@ -86,6 +86,8 @@ struct BrowseOptions {
 BrowseOptions& browseOptions();
 void SetBrowseDefaults();
 std::uint32_t BrowseOptionFlags();
+// The picker's last answer for callers that read it back from here; the
+// viewer asks talk().chooseFolder() and keeps the folder where it is used.
 extern std::string BrowsedFolder;
 extern bool FolderChosen;
 // Asks for a folder through talk(): sets BrowsedFolder and FolderChosen; a

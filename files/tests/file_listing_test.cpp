@@ -82,6 +82,26 @@ TEST_F(Listing, OtherFilterTable)
     }
 }
 
+TEST_F(Listing, OtherFilterAttributeBoxes)
+{
+    // Only hidden (a leading dot) and read-only (no write bits) can hold here.
+    fs::permissions(d.path / "AB.cpp", fs::perms::owner_read | fs::perms::group_read);
+    const struct {
+        std::array<bool, 4> boxes; // Hidden, Normal, ReadOnly, System
+        Names pass;
+    } kCases[] = {
+        {{false, false, true, false}, {"AB.cpp"}},
+        {{true, false, true, false}, {}},   // every ticked box must hold
+        {{false, false, false, true}, {}},  // no "system" here
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(SetOtherFilter(session.listing.Other, session.state, "*", Compare::Equal, "", Compare::Equal, "",
+                                   c.boxes));
+        EXPECT_EQ(passing(), c.pass) << c.boxes[0] << c.boxes[1] << c.boxes[2] << c.boxes[3];
+    }
+    fs::permissions(d.path / "AB.cpp", fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(Listing, NameLengthCountsCharacters)
 {
     fx::writeFile(d.path / "\xc3\xa9t\xc3\xa9.txt", "x"); // 7 characters, 9 bytes
@@ -254,12 +274,14 @@ TEST_F(Listing, FilterStateTexts)
     auto& s = session.listing;
     ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "No filters set");
+    EXPECT_FALSE(s.FiltersSet);
     EXPECT_FALSE(w.filterPicture);
     s.NameFilterText = "*";
     s.ContentFilterText = "hello";
     ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[none]");
     EXPECT_EQ(w.toolTip, s.FilterStateText);
+    EXPECT_TRUE(s.FiltersSet);
     EXPECT_TRUE(w.filterPicture);
     s.AttributeFilterText = "[Hidden]";
     s.List1Tag = "t";
@@ -267,6 +289,7 @@ TEST_F(Listing, FilterStateTexts)
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[Hidden]");
 
     ClearFilters(session.listing, w);
+    EXPECT_FALSE(s.FiltersSet);
     EXPECT_FALSE(w.filterPicture);
     EXPECT_TRUE(s.ContentFilterText.empty() && s.AttributeFilterText.empty() && s.List1Tag.empty() &&
                 s.FilterStateText.empty());

@@ -15,8 +15,6 @@
 
 namespace files {
 
-std::array<std::string, 23> FilePropertyTexts;
-
 namespace {
 
 CalendarTime fieldsOf(const QDateTime& when)
@@ -102,26 +100,45 @@ std::string StampText(const CalendarTime& t)
     return buf;
 }
 
-void GetFileProperties(const ViewerState& state, const std::string& path, int mode)
+FileProperties ReadFileProperties(const ViewerState& state, const std::string& path)
 {
     const FindData d = GetFindData(path);
-    const double len = static_cast<double>(SafeFileLen(path));
-    FilePropertyTexts[8] = mode == 0 ? platform::formatNumberForUser(len, "###,###,###") : platform::numberText(len);
-    FilePropertyTexts[1] = FullTimeText(d.creation);
-    FilePropertyTexts[6] = FullTimeText(d.lastWrite);
-    FilePropertyTexts[5] = DateText(d.lastAccess);
-    FilePropertyTexts[14] = flag(false); // archive
-    FilePropertyTexts[15] = flag(false); // compressed
-    FilePropertyTexts[16].clear();
-    FilePropertyTexts[17] = flag(d.hidden);
-    FilePropertyTexts[18] = flag(false); // normal
-    FilePropertyTexts[19] = flag(d.readOnly);
-    FilePropertyTexts[20] = flag(false); // system
-    FilePropertyTexts[21] = flag(false); // temporary
-    FilePropertyTexts[12] = d.found ? FileTypeName(path) : std::string();
-    FilePropertyTexts[13] = std::to_string(IconIndexOfExtension(state, GetExtension(FileNameOf(path))));
-    for (int i : {0, 2, 3, 4, 7, 9, 10, 11})
-        FilePropertyTexts[static_cast<std::size_t>(i)].clear();
+    FileProperties p;
+    p.creation = d.creation;
+    p.lastAccess = d.lastAccess;
+    p.lastWrite = d.lastWrite;
+    p.length = SafeFileLen(path);
+    p.typeName = d.found ? FileTypeName(path) : std::string();
+    p.iconIndex = IconIndexOfExtension(state, GetExtension(FileNameOf(path)));
+    p.hidden = d.hidden;
+    p.readOnly = d.readOnly;
+    return p;
+}
+
+FileAttributes ReadFileAttributes(const std::string& path)
+{
+    const FindData d = GetFindData(path);
+    return {d.hidden, d.readOnly};
+}
+
+PropertyTexts PropertyTextsOf(const FileProperties& p, LengthText length)
+{
+    PropertyTexts t;
+    const double len = static_cast<double>(p.length);
+    t[8] = length == LengthText::Grouped ? platform::formatNumberForUser(len, "###,###,###") : platform::numberText(len);
+    t[1] = FullTimeText(p.creation);
+    t[6] = FullTimeText(p.lastWrite);
+    t[5] = DateText(p.lastAccess);
+    t[14] = flag(false); // archive
+    t[15] = flag(false); // compressed
+    t[17] = flag(p.hidden);
+    t[18] = flag(false); // normal
+    t[19] = flag(p.readOnly);
+    t[20] = flag(false); // system
+    t[21] = flag(false); // temporary
+    t[12] = p.typeName;
+    t[13] = std::to_string(p.iconIndex);
+    return t;
 }
 
 std::string FileTimeText(const std::string& path, int selector)
@@ -141,15 +158,6 @@ std::string FileTypeName(const std::string& path)
     if (!t.isValid())
         return "unknown";
     return platform::ss(t.comment());
-}
-
-void ReadAttributeFlags(const std::string& path)
-{
-    const FindData d = GetFindData(path);
-    FilePropertyTexts[17] = flag(d.hidden);
-    FilePropertyTexts[18] = flag(false);
-    FilePropertyTexts[19] = flag(d.readOnly);
-    FilePropertyTexts[20] = flag(false);
 }
 
 std::string CreationStamp(const std::string& path) { return StampText(GetFindData(path).creation); }

@@ -39,20 +39,41 @@ std::string DateText(const CalendarTime& t);
 std::string ShortTimeText(const CalendarTime& t);
 std::string StampText(const CalendarTime& t);
 
-// The 23 texts of one file (see GetFileProperties).
-extern std::array<std::string, 23> FilePropertyTexts;
+// What the properties window shows of one file, as read from the file system.
+struct FileProperties {
+    CalendarTime creation, lastAccess, lastWrite;   // the zero time when not found
+    std::int64_t length = 0;                        // SafeFileLen
+    std::string typeName;                           // FileTypeName; "" when not found
+    int iconIndex = 0;                              // the extension's image number
+    bool hidden = false;
+    bool readOnly = false;
+};
 
-// Fills FilePropertyTexts: 1 creation, 5 last access date, 6 last write,
-// 8 length (mode 0 grouped in thousands, "" for 0 bytes; else with its
-// leading blank), 12 type name, 13 the extension's image number (by state's
-// tabs and options), 14 to 21 attribute flags ("True"/"False", 16 empty),
-// version texts 0, 2-4, 7, 9-11 empty.
-void GetFileProperties(const ViewerState& state, const std::string& path, int mode);
+// The attribute flags that have a counterpart here; archive, compressed,
+// directory, normal, system and temporary never hold.
+struct FileAttributes {
+    bool hidden = false;
+    bool readOnly = false;
+};
+
+// How the length reads: grouped in thousands in the user's form ("" for
+// 0 bytes), or the plain number with its leading blank.
+enum class LengthText { Grouped, Plain };
+
+// The properties of `path`; the icon index by state's tabs and options.
+FileProperties ReadFileProperties(const ViewerState& state, const std::string& path);
+FileAttributes ReadFileAttributes(const std::string& path);
+
+// The 23 texts of the properties window's table: 1 creation, 5 last access
+// date, 6 last write, 8 length, 12 type name, 13 icon index, 14 to 21
+// attribute flags ("True"/"False"; 16, the directory flag, empty), the
+// version texts 0, 2-4, 7, 9-11 and 22 empty.
+using PropertyTexts = std::array<std::string, 23>;
+PropertyTexts PropertyTextsOf(const FileProperties& p, LengthText length);
+
 // selector 0 creation, 1 last write; other selectors give "".
 std::string FileTimeText(const std::string& path, int selector);
 std::string FileTypeName(const std::string& path);
-// Writes indexes 17 (hidden), 18 (normal), 19 (read-only), 20 (system).
-void ReadAttributeFlags(const std::string& path);
 std::string CreationStamp(const std::string& path);
 
 } // namespace files

@@ -210,9 +210,10 @@ int PassesOtherFilter(const OtherFilterCriteria& c, const std::string& path)
     if (c.OtherFileLength >= 0 && !compares(c.SizeCompare, SafeFileLen(path), c.OtherFileLength))
         return 0;
     if (!c.OtherAttributes.empty()) {
-        ReadAttributeFlags(path);
+        const FileAttributes a = ReadFileAttributes(path);
+        const std::array<bool, 4> held{a.hidden, false, a.readOnly, false}; // as AttributeBoxes
         for (std::size_t i = 0; i < 4; ++i)
-            if (c.AttributeBoxes[i] && FilePropertyTexts[17 + i] != "True")
+            if (c.AttributeBoxes[i] && !held[i])
                 return 0;
     }
     if (c.OtherPatternLast >= 0) {
@@ -347,6 +348,7 @@ void ShowFilterState(FileListing& s, MainWindowPort& w)
     const std::string property = shown(s.PropertyFilterText, "none");
     const std::string attribute = shown(s.AttributeFilterText, "[none]");
     const bool none = name == "none" && content == "none" && property == "none" && attribute == "[none]";
+    s.FiltersSet = !none;
     s.FilterStateText = none ? std::string("No filters set")
                              : "Name[" + name + "], Content[" + content + "], Property[" + property +
                                    "], Attribute" + attribute;
@@ -363,6 +365,7 @@ void ClearFilters(FileListing& s, MainWindowPort& w)
     s.AttributeFilterText.clear();
     s.List1Tag.clear();
     s.FilterStateText.clear();
+    s.FiltersSet = false;
 }
 
 void RemoveEmptyGroups(platform::NodeTree& tree)

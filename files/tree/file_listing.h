@@ -40,7 +40,8 @@ struct FileListing {
     OtherFilterCriteria Other;
     int OtherFilterMode = -1;             // 1 while the Other tab is selected
     std::string NameFilterText, ContentFilterText, PropertyFilterText, AttributeFilterText;
-    std::string FilterStateText;
+    std::string FilterStateText;          // the filter button's tip
+    bool FiltersSet = false;              // any filter, as ShowFilterState found; ClearFilters clears it
     std::string List1Tag;
     // The file tree holds only its "no files" node (ShowNoFilesTree): no
     // file to act on. Set by the routines that fill the tree.

@@ -456,8 +456,8 @@ namespace catalyx {
 
 std::array<std::string, 23> GetFileProperties(const std::string& path)
 {
-    files::GetFileProperties(viewerDefaults(), path, 1);
-    std::array<std::string, 23> out = files::FilePropertyTexts;
+    std::array<std::string, 23> out =
+        files::PropertyTextsOf(files::ReadFileProperties(viewerDefaults(), path), files::LengthText::Plain);
     const auto d = files::GetFindData(path);
     out[8] = d.size == 0 ? std::string() : platform::formatNumberForUser(static_cast<double>(d.size), "###,###,###");
     return out;

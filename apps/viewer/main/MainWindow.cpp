@@ -219,7 +219,7 @@ void MainWindow::LoadSettingsAndLayout()
             folderPane_->historyBox()->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
         v_->historyBox()->Additem(qs(*it), -1, 1);
-    menus_->action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+    menus_->item(MenuItem::HorizontalTile)->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
     files::ApplyColors(s, colours, 0);
@@ -377,8 +377,7 @@ void MainWindow::DisplayFileProperties(const std::string& path)
         return;
     info->setWindowTitle(qs(path));
     info->activate(InfoForm::Variant::File);
-    files::GetFileProperties(session_.state, path, 0);
-    info->fillFromProperties();
+    info->fillFromProperties(files::ReadFileProperties(session_.state, path));
     talk_->runModal(info);
 }
 
@@ -639,7 +638,7 @@ bool MainWindow::historyShortcut(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride || !historyEdit_ || watched != historyEdit_)
         return false;
-    const QAction* exit = menus_->action(QStringLiteral("Exitx"));
+    const QAction* exit = menus_->item(MenuItem::Exit);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!exit || exit->shortcut() != QKeySequence(key->keyCombination()))
         return false;

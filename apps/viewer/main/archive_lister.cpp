@@ -138,8 +138,7 @@ void ArchiveLister::archiveProperties(const std::string& path)
     auto* info = w_.view().infoForm();
     info->setWindowTitle(qs(path));
     info->activate(InfoForm::Variant::File);
-    files::GetFileProperties(s, path, 0);
-    info->fillFromProperties();
+    info->fillFromProperties(files::ReadFileProperties(s, path));
     info->valueLabel(8)->setText(info->valueLabel(8)->text() + " ;" + qs(archiveCountNote(s.ArchiveQuery)) + " files");
     w_.talk().runModal(info);
 }

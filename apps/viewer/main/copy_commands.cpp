@@ -61,7 +61,7 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
     case OneCopy::Outcome::Copied:
         w_.talk().tell(destName + "\r\ncopied to:\r\n" + r.dest, kTitle);
         oneCopyFolder_ = dest;
-        w_.menus().action("Ex2Defx")->setText(qs(dest));
+        w_.menus().item(MenuItem::CopyOneDefault)->setText(qs(dest));
         state_.pendingCommand.clear();
         return;
     default:

@@ -99,11 +99,11 @@ FilePane::FilePane(MainWindow& window, PaneState& state) : w_(window), state_(st
         if (showsNoFiles() || nodes_.count() < 2)
             return;
         const bool grouped = w_.session().state.FileTreeType != 0;
-        for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
-            w_.menus().action(name)->setVisible(!grouped);
-        w_.menus().action("Sortextx")->setVisible(grouped);
+        for (MenuItem sort : {MenuItem::SortByName, MenuItem::SortByExtension, MenuItem::SortBySize})
+            w_.menus().item(sort)->setVisible(!grouped);
+        w_.menus().item(MenuItem::SortGrouped)->setVisible(grouped);
         if (grouped)
-            w_.menus().action("Sortextx")->setText(qs(sortDirs_.flipGrouped()));
+            w_.menus().item(MenuItem::SortGrouped)->setText(qs(sortDirs_.flipGrouped()));
         w_.talk().runMenu(w_.menus().sortMenu());
     });
 }
@@ -177,8 +177,8 @@ void FilePane::setTreeType(int type, int dateKind)
     s.FileTreeType = type;
     if (dateKind == 0 || dateKind == 1)
         treeDateKind_ = dateKind;
-    w_.menus().action("TreeTypeNamex")->setEnabled(type != 0);
-    w_.menus().action("TreeTypeExtx")->setEnabled(type != 1);
+    w_.menus().item(MenuItem::NameTree)->setEnabled(type != 0);
+    w_.menus().item(MenuItem::ExtensionTree)->setEnabled(type != 1);
     const bool creation = treeDateKind_ == 0;
     const char* tip = type == 0   ? "Tree display by file name"
                       : type == 1 ? "Tree display by file extension"
@@ -223,7 +223,7 @@ void FilePane::filePress(Qt::MouseButton button, int node)
     if (nodes_.count() == 0)
         return;
     if (!node) {
-        w_.menus().action("AddNode2Basketx")->setText("Add to FileBasket");
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add to FileBasket");
         w_.talk().runMenu(w_.menus().fileTreeMenu());
         pending.clear();
         return;
@@ -242,7 +242,7 @@ void FilePane::fileNodeClick(int node)
         return;
     if (openTreeMenu(node) || !chooseCommand(node))
         return;
-    actOnNode(node);
+    actOnNode(node, state_.pendingCommand);
 }
 
 // The root, or a group of a grouped tree, pressed for its menu: the tree's
@@ -254,13 +254,13 @@ bool FilePane::openTreeMenu(int node)
         return false;
     const auto& s = w_.session().state;
     if (node == 1) {
-        w_.menus().action("AddNode2Basketx")->setText("Add Folder to FileBasket");
-        w_.menus().action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
-        w_.menus().action("FileListCopyx")->setEnabled(true);
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add Folder to FileBasket");
+        w_.menus().item(MenuItem::AddSelectedToBasket)->setEnabled(s.Options.MultiSelect == 1);
+        w_.menus().item(MenuItem::CopyList)->setEnabled(true);
     } else if (s.FileTreeType != 0 && nodes_.parentIndex(node) == 1) {
-        w_.menus().action("AddNode2Basketx")->setText("Add Node to FileBasket");
-        w_.menus().action("FileListCopyx")->setEnabled(false);
-        w_.menus().action("AddSelected2basketx")->setEnabled(false);
+        w_.menus().item(MenuItem::AddNodeToBasket)->setText("Add Node to FileBasket");
+        w_.menus().item(MenuItem::CopyList)->setEnabled(false);
+        w_.menus().item(MenuItem::AddSelectedToBasket)->setEnabled(false);
     } else {
         return false;
     }
@@ -283,7 +283,7 @@ bool FilePane::chooseCommand(int node)
     if (node == 1)
         return false;
     if (pending != Command::View) {
-        w_.menus().action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes_.node(node).key) == 1);
+        w_.menus().item(MenuItem::RemoveBasketEntry)->setEnabled(IsBasketEntryKey(nodes_.node(node).key) == 1);
         const MenuCommand before = pending;
         w_.talk().runMenu(w_.menus().nodeMenu());
         // A menu closed without a choice leaves nothing pending.
@@ -293,10 +293,11 @@ bool FilePane::chooseCommand(int node)
     return !pending.empty();
 }
 
-// Carries out the pending command on the node's file: an archive entry is
-// used where its extraction put it, an unlisted archive is listed under its
-// node, the properties go to the information window.
-void FilePane::actOnNode(int node)
+// Carries out `command` on the node's file: an archive entry is used where
+// its extraction put it, an unlisted archive is listed under its node, the
+// properties go to the information window. The pending command is cleared
+// where the command is done with.
+void FilePane::actOnNode(int node, const MenuCommand command)
 {
     auto& pending = state_.pendingCommand;
     const auto& s = w_.session().state;
@@ -307,7 +308,7 @@ void FilePane::actOnNode(int node)
         files::ViewTypeOfExtension(s, folderExt) == files::ViewKind::Archive && !loc.folder.empty() && loc.folder.back() != '/';
     const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == files::ViewKind::Archive;
 
-    if (pending == Command::Properties) {
+    if (command == Command::Properties) {
         if (nameIsArchive && !folderIsArchive) {
             pending.clear();
             w_.archives().archiveProperties(loc.folder + loc.name);
@@ -326,9 +327,9 @@ void FilePane::actOnNode(int node)
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
     }
-    if (folderIsArchive && !nameIsArchive && (pending == Command::View || pending == Command::ViewIcons)) {
+    if (folderIsArchive && !nameIsArchive && (command == Command::View || command == Command::ViewIcons)) {
         // A view gets only as much of the entry as it shows.
-        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
+        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
         if (!why.empty())
             w_.talk().tell(why, kTitle);
         pending.clear();
@@ -345,14 +346,13 @@ void FilePane::actOnNode(int node)
         folder = got.path.substr(0, got.path.size() - files::FileNameOf(got.path).size());
         name = files::FileNameOf(got.path);
     }
-    if (nameIsArchive && nodes_.childCount(node) == 0 && pending == Command::View) {
+    if (nameIsArchive && nodes_.childCount(node) == 0 && command == Command::View) {
         if (folderIsArchive)
             w_.archives().rememberExtracted(nodes_.node(node).key, folder + name);
         w_.archives().expandArchiveNode(node, loc.kind == files::NodeKind::BasketTreeFile ? loc.name : folder + name);
         pending.clear();
         return;
     }
-    const MenuCommand command = pending;
     switch (command.kind) {
     case Command::AddToBasket:
         files::AddFileToBasket(w_.session(), w_.view(), w_, folder, name, loc.kind, loc.extra, files::Confirm::WhenHidden);
@@ -455,8 +455,18 @@ void FilePane::fileDoubleClick()
 {
     if (!nodeUnderMouse_)
         return;
+    viewFileNode(nodeUnderMouse_);
+}
+
+// A double-click views a file node at once: no menu, no skipped click; an
+// unlisted archive is listed under its node. The root and a tree that only
+// says "no files" view nothing.
+void FilePane::viewFileNode(int node)
+{
     state_.pendingCommand = Command::View;
-    fileNodeClick(nodeUnderMouse_);
+    if (showsNoFiles() || node < 2 || node > nodes_.count())
+        return;
+    actOnNode(node, {Command::View, {}});
 }
 
 void FilePane::fileKeyDown() { state_.pendingCommand = Command::SkipClick; }

@@ -7,6 +7,7 @@
 
 #include <qnamespace.h>
 
+#include "apps/viewer/main/menu_command.h"
 #include "apps/viewer/mainlib/engine/grouping.h"
 #include "apps/viewer/mainlib/engine/sorting.h"
 #include "files/tree/file_nodes.h"
@@ -80,7 +81,8 @@ private:
     // The steps of a click on a node.
     bool openTreeMenu(int node);
     bool chooseCommand(int node);
-    void actOnNode(int node);
+    void actOnNode(int node, MenuCommand command);
+    void viewFileNode(int node);
     void viewNode(const std::string& folder, const std::string& name, bool icons);
     void putTree(const GroupedTree& t);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);

@@ -59,7 +59,7 @@ FilterStrip::FilterStrip(MainWindow& window, PaneState& state) : w_(window), sta
         const auto& tree = w_.filePane();
         if (tree.showsNoFiles() || tree.nodes().count() <= 1)
             return;
-        w_.menus().action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
+        w_.menus().item(MenuItem::ShowSelected)->setEnabled(w_.session().state.Options.MultiSelect == 1);
         w_.talk().runMenu(w_.menus().filterMenu());
     });
 
@@ -153,8 +153,8 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
     }
     pending.clear();
     const std::string caption = platform::ss(tabs_->Caption(index + 1));
-    w_.menus().action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
-    w_.menus().action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
+    w_.menus().item(MenuItem::ModifyTab)->setText(qs("Modify [" + caption + "] types"));
+    w_.menus().item(MenuItem::DefaultTab)->setText(qs("Set default [" + caption + "] types"));
     w_.talk().runMenu(w_.menus().tabMenu());
     if (pending == Command::ModifyTab)
         ModifyFilterTab(index);
@@ -201,7 +201,7 @@ void FilterStrip::applyTab(int index)
             relist(folder, "x");
             return;
         }
-        const bool noFilters = l.FilterStateText == "No filters set";
+        const bool noFilters = !l.FiltersSet;
         if (pattern_ != "*.*") {
             if (pane.showsNoFiles() && noFilters)
                 relist(folder, pattern_);
@@ -275,7 +275,7 @@ void FilterStrip::resetTabTypes(int index)
 {
     auto& s = w_.session().state;
     const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
-    if (!w_.talk().askYes(platform::ss(w_.menus().action("SetDefx")->text()) + " to:\r\n" + list, "Filetypes"))
+    if (!w_.talk().askYes(platform::ss(w_.menus().item(MenuItem::DefaultTab)->text()) + " to:\r\n" + list, "Filetypes"))
         return;
     files::ViewerState defaults;
     files::setDefaultFilterTabs(defaults);
@@ -320,7 +320,7 @@ void FilterStrip::filterByContents()
 void FilterStrip::removeFilters()
 {
     const auto& l = w_.session().listing;
-    if (l.FilterStateText == "No filters set" || l.FilterStateText.empty()) {
+    if (!l.FiltersSet) {
         w_.talk().tell("No filters set", kTitle);
         return;
     }

@@ -21,10 +21,10 @@ double markNumber(const std::string& mark) { return platform::leadingNumber(mark
 // The toolbar buttons and the count label follow `left`, in this order.
 void lineUpToolbar(MainLayout& l, double left)
 {
-    l.swapExtTree.left = left;
-    l.setFilter.left = l.swapExtTree.left + l.swapExtTree.width;
-    l.sortList.left = l.setFilter.left + l.setFilter.width;
-    l.fileTypeText.left = l.sortList.left + l.sortList.width;
+    l.treeTypeButton.left = left;
+    l.filterButton.left = l.treeTypeButton.left + l.treeTypeButton.width;
+    l.sortButton.left = l.filterButton.left + l.filterButton.width;
+    l.countLabel.left = l.sortButton.left + l.sortButton.width;
 }
 
 void horizontalStrip(MainLayout& l, const files::ViewerState& s, const LayoutFrame& f)
@@ -67,18 +67,18 @@ void LayoutSideBySide(MainLayout& l, const files::ViewerState& s, const LayoutFr
     if (!ready)
         return;
     const bool vertical = s.Options.VerticalTabs == 1;
-    const double hT = l.fileTypeText.height, hS = f.statusHeight;
+    const double hT = l.countLabel.height, hS = f.statusHeight;
     setExtent(l.dirTree.width, s.Layout.DirTreeWidth);
     const double R = vertical ? l.strip.width : 0;
     const double T = vertical ? 40 : l.strip.height + 96;
     l.dirTree.left = 0;
-    l.fileTypeText.top = l.history.top = l.setFilter.top = l.swapExtTree.top = l.sortList.top = T;
+    l.countLabel.top = l.history.top = l.filterButton.top = l.treeTypeButton.top = l.sortButton.top = T;
     l.dirTree.top = T + hT;
     l.fileTree.top = T + hT;
     setExtent(l.fileTree.height, f.innerHeight - 1.01 * hS - l.fileTree.top);
     setExtent(l.dirTree.height, l.fileTree.height);
     setExtent(l.fileTree.width, f.innerWidth - s.Layout.DirTreeWidth - l.sizebar.width - R);
-    setExtent(l.fileTypeText.width, l.fileTree.width - kButtons + R - 12);
+    setExtent(l.countLabel.width, l.fileTree.width - kButtons + R - 12);
     setExtent(l.history.width, l.dirTree.width);
     l.history.left = l.dirTree.left;
     l.sizebar.top = T;
@@ -88,17 +88,16 @@ void LayoutSideBySide(MainLayout& l, const files::ViewerState& s, const LayoutFr
     lineUpToolbar(l, l.fileTree.left);
     setExtent(l.panel1Width, f.outerWidth - f.panel2Width);
     l.frontBar = 1;
-    l.line1X2 = l.strip.width + l.dirTree.width + l.fileTree.width;
-    l.line2X2 = l.line1X2;
+    l.topLineEnd = l.strip.width + l.dirTree.width + l.fileTree.width;
     if (vertical) {
         l.tabsHeight = verticalTabsHeight(l.fileTree.height, tabCount(s), f.twipsPerPixelY);
         l.strip.left = l.fileTree.left + l.fileTree.width;
         l.strip.top = l.fileTree.top;
         setExtent(l.strip.height, l.fileTree.height + hT);
-        l.line3X2 = l.line4X2 = 0;
+        l.stripLineEnd = 0;
     } else {
         horizontalStrip(l, s, f);
-        l.line3X2 = l.line4X2 = l.line1X2;
+        l.stripLineEnd = l.topLineEnd;
     }
 }
 
@@ -106,7 +105,7 @@ void LayoutStacked(MainLayout& l, const files::ViewerState& s, const LayoutFrame
 {
     if (!ready)
         return;
-    const double hT = l.fileTypeText.height, hS = f.statusHeight;
+    const double hT = l.countLabel.height, hS = f.statusHeight;
     l.horzbar.left = 24;
     const double w = f.innerWidth - 24;
     setExtent(l.horzbar.width, w);
@@ -115,10 +114,10 @@ void LayoutStacked(MainLayout& l, const files::ViewerState& s, const LayoutFrame
     setExtent(l.history.width, w);
     horizontalStrip(l, s, f);
     const double T = l.strip.top + l.strip.height + 94;
-    l.setFilter.top = l.swapExtTree.top = l.sortList.top = l.fileTypeText.top = T;
-    setExtent(l.fileTypeText.width, l.fileTree.width - kButtons - 24);
+    l.filterButton.top = l.treeTypeButton.top = l.sortButton.top = l.countLabel.top = T;
+    setExtent(l.countLabel.width, l.fileTree.width - kButtons - 24);
     lineUpToolbar(l, 24);
-    l.fileTree.top = l.fileTypeText.top + hT + 24;
+    l.fileTree.top = l.countLabel.top + hT + 24;
     l.fileTree.left = 24;
     setExtent(l.fileTree.height, s.Layout.FileTreeHeight);
     const double y = l.fileTree.top + l.fileTree.height + l.horzbar.height;
@@ -131,8 +130,8 @@ void LayoutStacked(MainLayout& l, const files::ViewerState& s, const LayoutFrame
     l.horzbarTag.clear();
     l.sizebarShown = false;
     setExtent(l.panel1Width, f.outerWidth - f.panel2Width);
-    l.line1X2 = l.fileTree.width;
-    l.line2X2 = l.line3X2 = l.line4X2 = l.line1X2;
+    l.topLineEnd = l.fileTree.width;
+    l.stripLineEnd = l.topLineEnd;
 }
 
 void OrientStrip(MainLayout& l, int vertical)
@@ -166,7 +165,7 @@ void DragVerticalSplitter(MainLayout& l, files::ViewerState& s, double x)
     l.fileTree.left = l.dirTree.left + l.dirTree.width + l.sizebar.width;
     lineUpToolbar(l, l.fileTree.left);
     const double R = s.Options.VerticalTabs == 1 ? l.strip.width : 0;
-    setExtent(l.fileTypeText.width, l.fileTree.width - kButtons + R - 12);
+    setExtent(l.countLabel.width, l.fileTree.width - kButtons + R - 12);
     setExtent(l.history.width, l.dirTree.width);
     s.Options.OptionsChanged = 1;
 }
@@ -198,7 +197,7 @@ void MoveHorizontalSplitter(MainLayout& l, const files::ViewerLayout& remembered
 
 void DragHorizontalSplitter(MainLayout& l, const files::ViewerLayout& remembered, int y)
 {
-    const double hT = l.fileTypeText.height;
+    const double hT = l.countLabel.height;
     setExtent(l.fileTree.height, remembered.FileTreeHeight + y);
     const double t = l.fileTree.top + l.fileTree.height + l.horzbar.height;
     l.history.top = t;

@@ -22,11 +22,12 @@ struct TwipRect {
 
 struct MainLayout {
     TwipRect dirTree, fileTree, history;
-    TwipRect swapExtTree{0, 0, 320, 290}, setFilter{0, 0, 320, 290}, sortList{0, 0, 320, 290};
-    TwipRect fileTypeText{0, 0, 0, 285};
+    TwipRect treeTypeButton{0, 0, 320, 290}, filterButton{0, 0, 320, 290}, sortButton{0, 0, 320, 290};
+    TwipRect countLabel{0, 0, 0, 285};
     TwipRect strip{45, 45, 4740, 325};
     TwipRect sizebar{0, 0, 60, 0}, horzbar{0, 0, 0, 60};
-    double line1X2 = 0, line2X2 = 0, line3X2 = 0, line4X2 = 0;
+    double topLineEnd = 0;    // where the etched line along the top ends
+    double stripLineEnd = 0;  // the line under a horizontal tab strip; 0 none
     double panel1Width = 0;
     int tabsWidth = 0, tabsHeight = 0;  // pixels
     bool sizebarShown = true, horzbarShown = false;

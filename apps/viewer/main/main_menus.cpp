@@ -63,6 +63,12 @@ QAction* MainMenus::addCommand(QMenu* menu, const char* name, const char* captio
     return a;
 }
 
+QAction* MainMenus::hold(MenuItem which, QAction* action)
+{
+    items_[static_cast<std::size_t>(which)] = action;
+    return action;
+}
+
 std::function<void()> MainMenus::storeCommand(Command kind)
 {
     return [this, kind] { state_.pendingCommand = kind; };
@@ -81,7 +87,8 @@ void MainMenus::buildFileMenu()
         w_.talk().runModal(&about);
     });
     filex->addSeparator();
-    addCommand(filex, "Exitx", "Exit", [this] { w_.exitCommand(); })->setShortcut(QKeySequence("Ctrl+X"));
+    hold(MenuItem::Exit, addCommand(filex, "Exitx", "Exit", [this] { w_.exitCommand(); }))
+        ->setShortcut(QKeySequence("Ctrl+X"));
 }
 
 // The menu bar's Window menu: the tilings.
@@ -90,7 +97,7 @@ void MainMenus::buildWindowMenu()
     auto& arrange = w_.arrangement();
     window_ = bar_->addMenu("Window");
     addCommand(window_, "Tile1x0", "Default", [&arrange] { arrange.tile(0); });
-    addCommand(window_, "Tile1x1", "Tile horizontally", [&arrange] { arrange.tile(1); });
+    hold(MenuItem::HorizontalTile, addCommand(window_, "Tile1x1", "Tile horizontally", [&arrange] { arrange.tile(1); }));
     addCommand(window_, "Tile1x2", "Minimise", [&arrange] { arrange.tile(2); });
     addCommand(window_, "Tile1x3", "Maximise", [&arrange] { arrange.tile(3); });
     window_->addSeparator();
@@ -106,8 +113,9 @@ void MainMenus::buildNodeMenu()
     addCommand(node_, "viconsx", "View icons", storeCommand(Command::ViewIcons));
     addCommand(node_, "RunFile1x", "Execute", storeCommand(Command::Run));
     QMenu* extract = node_->addMenu("Copy one file to:");
-    addCommand(extract, "Ex2Defx", "Default",
-               [this, &copies] { state_.pendingCommand = {Command::CopyTo, copies.oneCopyFolder()}; });
+    hold(MenuItem::CopyOneDefault, addCommand(extract, "Ex2Defx", "Default", [this, &copies] {
+             state_.pendingCommand = {Command::CopyTo, copies.oneCopyFolder()};
+         }));
     addCommand(extract, "Ex2Newx", "Selected Directory", [this] {
         files::SetBrowseDefaults();
         const std::string chosen = files::talk().chooseFolder("Select folder");
@@ -115,9 +123,9 @@ void MainMenus::buildNodeMenu()
     });
     QMenu* zip = node_->addMenu("Zip one file to:");
     QObject::connect(zip, &QMenu::aboutToShow, &w_, [this, &copies] {
-        action("zip2defaultx")->setText(qs(copies.oneZipFile(w_.currentFolder())));
+        item(MenuItem::ZipOneDefault)->setText(qs(copies.oneZipFile(w_.currentFolder())));
     });
-    addCommand(zip, "zip2defaultx", "Default", storeCommand(Command::Zip));
+    hold(MenuItem::ZipOneDefault, addCommand(zip, "zip2defaultx", "Default", storeCommand(Command::Zip)));
     addCommand(zip, "zip2dirx", "Selected File", [this, &copies] {
         QString start = qs(w_.currentFolder());
         const QString path = AskFileName(&w_.view(), 1, "Select destination file ",
@@ -128,7 +136,8 @@ void MainMenus::buildNodeMenu()
         }
     });
     addCommand(node_, "File1Propx", "Properties", storeCommand(Command::Properties));
-    addCommand(node_, "RemBasketFilex", "Remove FileBasket entry", [&copies] { copies.removeBasketEntry(); });
+    hold(MenuItem::RemoveBasketEntry,
+         addCommand(node_, "RemBasketFilex", "Remove FileBasket entry", [&copies] { copies.removeBasketEntry(); }));
     addCommand(node_, "add2zipx", "Add to FileBasket", [this] {
         state_.pendingCommand = Command::AddToBasket;
         w_.session().state.BasketDropRow = -1;
@@ -143,13 +152,14 @@ void MainMenus::buildFileTreeMenu()
     auto& pane = w_.filePane();
     fileTree_ = new QMenu("Files", &w_);
     addCommand(fileTree_, "Sizex", "Show Size Table", [this] { w_.triggerFileSizes(); });
-    addCommand(fileTree_, "FileListCopyx", "Copy List", [this, &pane] {
-        files::CopyTreeToClipboard(w_.session().state, pane.treeView());
-        state_.clipboardText = w_.session().state.ScratchText;
-    });
-    addCommand(fileTree_, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); });
-    addCommand(fileTree_, "AddSelected2basketx", "Add Selected Files to FileBasket",
-               [&copies] { copies.AddSelectedToBasket(); })
+    hold(MenuItem::CopyList, addCommand(fileTree_, "FileListCopyx", "Copy List", [this, &pane] {
+             files::CopyTreeToClipboard(w_.session().state, pane.treeView());
+             state_.clipboardText = w_.session().state.ScratchText;
+         }));
+    hold(MenuItem::AddNodeToBasket,
+         addCommand(fileTree_, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); }));
+    hold(MenuItem::AddSelectedToBasket, addCommand(fileTree_, "AddSelected2basketx", "Add Selected Files to FileBasket",
+                                                   [&copies] { copies.AddSelectedToBasket(); }))
         ->setEnabled(false);
     addCommand(fileTree_, "PicNailsTreex", "Picture Thumbnails", [&pane] { pane.treeThumbnails(); });
     addCommand(fileTree_, "viewttfTreex", "View TTFonts", [&pane] { pane.treeFonts(); });
@@ -179,8 +189,8 @@ void MainMenus::buildTabMenus()
     auto& arrange = w_.arrangement();
     auto& strip = w_.filterStrip();
     tab_ = new QMenu("Filterview", &w_);
-    addCommand(tab_, "Modifyx", "Modify", storeCommand(Command::ModifyTab));
-    addCommand(tab_, "SetDefx", "Set default types", storeCommand(Command::DefaultTab));
+    hold(MenuItem::ModifyTab, addCommand(tab_, "Modifyx", "Modify", storeCommand(Command::ModifyTab)));
+    hold(MenuItem::DefaultTab, addCommand(tab_, "SetDefx", "Set default types", storeCommand(Command::DefaultTab)));
     tab_->addSeparator();
     addCommand(tab_, "tabcolx", "Swap Tab color", [this, &strip, &pane] {
         auto& o = w_.session().state.Options;
@@ -205,16 +215,20 @@ void MainMenus::buildSortMenus()
 {
     auto& pane = w_.filePane();
     sort_ = new QMenu("Sort", &w_);
-    addCommand(sort_, "Sortnm", "Sort by name", [&pane] { pane.sortBy(SortKind::Name); });
-    addCommand(sort_, "Sortex", "Sort by extension", [&pane] { pane.sortBy(SortKind::Extension); });
-    addCommand(sort_, "Sortsz", "Sort by size", [&pane] { pane.sortBy(SortKind::Size); });
-    addCommand(sort_, "Sortextx", "Sort Descending", [&pane] { pane.TriggerTreeFromBackup(); });
+    hold(MenuItem::SortByName, addCommand(sort_, "Sortnm", "Sort by name", [&pane] { pane.sortBy(SortKind::Name); }));
+    hold(MenuItem::SortByExtension,
+         addCommand(sort_, "Sortex", "Sort by extension", [&pane] { pane.sortBy(SortKind::Extension); }));
+    hold(MenuItem::SortBySize, addCommand(sort_, "Sortsz", "Sort by size", [&pane] { pane.sortBy(SortKind::Size); }));
+    hold(MenuItem::SortGrouped,
+         addCommand(sort_, "Sortextx", "Sort Descending", [&pane] { pane.TriggerTreeFromBackup(); }));
     sort_->addSeparator();
     addCommand(sort_, "Sortcanx", "Cancel", [] {});
 
     treeType_ = new QMenu("Tree type", &w_);
-    addCommand(treeType_, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); })->setEnabled(false);
-    addCommand(treeType_, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); });
+    hold(MenuItem::NameTree, addCommand(treeType_, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); }))
+        ->setEnabled(false);
+    hold(MenuItem::ExtensionTree,
+         addCommand(treeType_, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); }));
     // The date and age trees by either file time.
     for (const auto& [type, menuName, caption, entry] :
          {std::tuple{2, "TreeTypeDatey", "Date tree", "TreeTypeDatex"}, {4, "TreeTypeAgey", "Age tree", "TreeTypeAgex"}}) {
@@ -237,7 +251,8 @@ void MainMenus::buildFilterMenu()
     filter_ = new QMenu("Filter", &w_);
     addCommand(filter_, "filterbycontentsxb", "Filter by contents", [&strip] { strip.filterByContents(); });
     addCommand(filter_, "filterbypropxb", "Filter by properties (disabled)", [] {})->setEnabled(false);
-    addCommand(filter_, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); });
+    hold(MenuItem::ShowSelected,
+         addCommand(filter_, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); }));
     addCommand(filter_, "RemoveFiltersxb", "Remove content filters", [&strip] { strip.removeFilters(); });
     filter_->addSeparator();
     addCommand(filter_, "FilterCancel", "Cancel", [] {}); // Calcel4

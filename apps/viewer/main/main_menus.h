@@ -10,6 +10,7 @@
 #include "apps/viewer/main/menu_command.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -22,6 +23,28 @@ namespace viewer {
 class MainWindow;
 struct PaneState;
 
+// The items whose caption, state or visibility the parts change as they run.
+enum class MenuItem {
+    HorizontalTile,      // Window: the tiling's caption follows the option
+    Exit,
+    ShowSelected,        // the filter button's "Show selected files only"
+    ModifyTab,           // a filter tab's "Modify [...] types"
+    DefaultTab,          // its "Set default [...] types"
+    CopyOneDefault,      // a node's "Copy one file to:" default folder
+    ZipOneDefault,       // its "Zip one file to:" default file
+    RemoveBasketEntry,
+    CopyList,            // the tree's "Copy List"
+    AddNodeToBasket,
+    AddSelectedToBasket,
+    SortByName,
+    SortByExtension,
+    SortBySize,
+    SortGrouped,         // a grouped tree's one sort
+    NameTree,
+    ExtensionTree,
+};
+inline constexpr int kMenuItems = static_cast<int>(MenuItem::ExtensionTree) + 1;
+
 class MainMenus {
 public:
     // The menu bar is made on `window` at once; the menus by build(), once
@@ -29,6 +52,8 @@ public:
     MainMenus(MainWindow& window, PaneState& state);
     void build();
 
+    QAction* item(MenuItem which) const { return items_[static_cast<std::size_t>(which)]; }
+    // Any item by its object name, or nullptr.
     QAction* action(const QString& name) const;
     QMenuBar* bar() const { return bar_; }
     QMenu* nodeMenu() const { return node_; }          // File1viewx: a file node's commands
@@ -51,6 +76,7 @@ private:
     void buildSortMenus();
     void buildFilterMenu();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> act);
+    QAction* hold(MenuItem which, QAction* action);
     // An action that only stores `kind` as the pending command.
     std::function<void()> storeCommand(Command kind);
 
@@ -58,6 +84,7 @@ private:
     PaneState& state_;
     QMenuBar* bar_;
     std::map<QString, QAction*> actions_;
+    std::array<QAction*, kMenuItems> items_{};
     QMenu* node_ = nullptr;
     QMenu* fileTree_ = nullptr;
     QMenu* folder_ = nullptr;

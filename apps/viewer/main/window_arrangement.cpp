@@ -115,11 +115,11 @@ void WindowArrangement::apply()
     auto& strip = w_.filterStrip();
     place(folders.treeView(), geo_.dirTree);
     place(pane.treeView(), geo_.fileTree);
-    place(folders.historyBox(), {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
-    place(pane.treeTypeButton(), geo_.swapExtTree);
-    place(strip.filterButton(), geo_.setFilter);
-    place(pane.sortButton(), geo_.sortList);
-    place(strip.countLabel(), geo_.fileTypeText);
+    place(folders.historyBox(), {geo_.history.left, geo_.history.top, geo_.history.width, geo_.countLabel.height});
+    place(pane.treeTypeButton(), geo_.treeTypeButton);
+    place(strip.filterButton(), geo_.filterButton);
+    place(pane.sortButton(), geo_.sortButton);
+    place(strip.countLabel(), geo_.countLabel);
     const auto& o = w_.session().state.Options;
     if (o.VerticalTabs == 1 && o.HorizontalTiling != 1) {
         if (geo_.tabsHeight > 0)
@@ -140,9 +140,9 @@ void WindowArrangement::apply()
     showBar(stackBar_, geo_.horzbarShown, geo_.horzbarTag);
     const int statusHeight = px(300);
     w_.talk().statusBar()->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
-    topLine_->setGeometry(0, menuH, px(geo_.line1X2), 2);
-    stripLine_->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
-    stripLine_->setVisible(geo_.line3X2 > 0);
+    topLine_->setGeometry(0, menuH, px(geo_.topLineEnd), 2);
+    stripLine_->setGeometry(0, menuH + px(396), px(geo_.stripLineEnd), 2);
+    stripLine_->setVisible(geo_.stripLineEnd > 0);
     folders.historyBox()->raise();
     if (geo_.frontBar == 1)
         sideBar_->raise();
@@ -174,7 +174,7 @@ void WindowArrangement::tile(int index)
     if (p.orientationChanged)
         orientStrip(0);
     if (index == 1) {
-        w_.menus().action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+        w_.menus().item(MenuItem::HorizontalTile)->setText(TileItemCaption(s.Options.HorizontalTiling));
         apply();
     } else {
         placeWindow(&w_, p.main, area.topLeft());

@@ -191,6 +191,7 @@ void OptionsForm::buildColoursPage()
         auto* swatch = place(new QFrame(rgb), tw(xs[i], 2010, 195, 150));
         fill(swatch, viewer::joinColour({i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0}));
         swatch->setObjectName(QString("PicRGB%1").arg(i));
+        channelSwatches_[static_cast<std::size_t>(i)] = swatch;
         *degrees[i] = place(new QLabel("255", rgb), tw(xs[i] - 45, 2190, 285, 240));
         (*degrees[i])->setAlignment(Qt::AlignCenter);
         (*degrees[i])->setFont(platform::screenFont("Arial", 6.75)); // three values side by side under narrow bars
@@ -367,7 +368,7 @@ void OptionsForm::barsChanged(int which)
     greenDegree_->setText(QString::number(rgb.green));
     blueDegree_->setText(QString::number(rgb.blue));
     const int value = which == 0 ? rgb.red : which == 1 ? rgb.green : rgb.blue;
-    if (auto* swatch = findChild<QFrame*>(QString("PicRGB%1").arg(which)))
+    if (QFrame* swatch = channelSwatches_.at(static_cast<std::size_t>(which)))
         fill(swatch, joinColour({which == 0 ? value : 0, which == 1 ? value : 0, which == 2 ? value : 0}));
     fill(previewBox_, preview_);
 }

@@ -123,6 +123,7 @@ private:
     QFrame* previewBox_ = nullptr;
     QLabel* colourBoxName_ = nullptr;
     std::array<QFrame*, 2> colourBoxes_{};
+    std::array<QFrame*, 3> channelSwatches_{};   // under the red, green and blue bars
     QScrollBar* redBar_ = nullptr;
     QScrollBar* greenBar_ = nullptr;
     QScrollBar* blueBar_ = nullptr;

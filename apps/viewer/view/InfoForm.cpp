@@ -76,14 +76,16 @@ void InfoForm::activate(Variant variant)
     apply_->setEnabled(file);
 }
 
-void InfoForm::fillFromProperties()
+void InfoForm::fillFromProperties(const files::FileProperties& properties)
 {
+    const files::PropertyTexts texts = files::PropertyTextsOf(properties, files::LengthText::Grouped);
     for (int k = 0; k < kRows; ++k)
-        values_[static_cast<std::size_t>(k)]->setText(
-            platform::qs(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
+        values_[static_cast<std::size_t>(k)]->setText(platform::qs(texts[static_cast<std::size_t>(k)]));
+    // The boxes in kBoxes' order; only hidden and read-only can hold here.
+    const std::array<bool, kAttributes> held{false, false, false, properties.hidden, false, properties.readOnly,
+                                             false, false};
     for (int k = 0; k < kAttributes; ++k)
-        attributes_[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
-                                                        "True");
+        attributes_[static_cast<std::size_t>(k)]->setChecked(held[static_cast<std::size_t>(k)]);
 }
 
 void InfoForm::applyAttributes()

@@ -12,6 +12,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace files {
+struct FileProperties;
+}
+
 namespace viewer {
 
 class InfoForm : public QDialog {
@@ -22,8 +26,8 @@ public:
     enum class Variant { File, ArchiveEntry };
     // Sets the variant's captions.
     void activate(Variant variant);
-    // Fills the file variant from files::FilePropertyTexts.
-    void fillFromProperties();
+    // Fills the file variant with a file's properties.
+    void fillFromProperties(const files::FileProperties& properties);
     void applyAttributes();
 
     static constexpr int kRows = 14;

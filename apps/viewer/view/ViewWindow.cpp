@@ -107,7 +107,7 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     basket_->refresh();
     files::LayoutViewWindow(session_.state, *this);
-    Filehistory->parts().editBox()->installEventFilter(this);
+    ui_.history->parts().editBox()->installEventFilter(this);
 }
 
 InfoForm* ViewWindow::infoForm()
@@ -160,16 +160,15 @@ void ViewWindow::buildToolRow()
     controls::ComboList::Behaviour history;
     history.menu = controls::ComboList::Behaviour::Menu::Never;
     history.topIndex = controls::ComboList::Behaviour::TopIndex::Absent;
-    Filehistory = new controls::ComboList(this, history);
-    Filehistory->setObjectName("Filehistory");
-    Filehistory->setGeometry(0, 24, 400, 22);
+    ui_.history = new controls::ComboList(this, history);
+    ui_.history->setObjectName("Filehistory");
+    ui_.history->setGeometry(0, 24, 400, 22);
     try {
-        Filehistory->setMode(1);
+        ui_.history->setMode(1);
     } catch (const controls::ComboListError&) {
     }
-    connect(Filehistory, &controls::ComboList::MouseUp, this, [this](const auto&...) { reshowHistoryEntry(); });
-    connect(Filehistory, &controls::ComboList::MouseMove, this, [this](const auto&...) { bringHistoryToFront(); });
-    ui_.history = Filehistory;
+    connect(ui_.history, &controls::ComboList::MouseUp, this, [this](const auto&...) { reshowHistoryEntry(); });
+    connect(ui_.history, &controls::ComboList::MouseMove, this, [this](const auto&...) { bringHistoryToFront(); });
 
     auto makeButton = [this](const char* name, const char* tip, const QImage& face) {
         auto* b = new QToolButton(this);
@@ -336,7 +335,7 @@ void ViewWindow::focus(files::ViewPart p)
 
 void ViewWindow::bringHistoryToFront()
 {
-    Filehistory->raise();
+    ui_.history->raise();
 }
 
 std::string ViewWindow::statusText(int panel) const
@@ -423,7 +422,7 @@ void ViewWindow::layoutToolRow(int historyWidth)
         b->move(x + 1, top);
         x += 28;
     }
-    Filehistory->setGeometry(x, top, std::max(80, px(historyWidth) - 2), 22);
+    ui_.history->setGeometry(x, top, std::max(80, px(historyWidth) - 2), 22);
     status_->bar()->setGeometry(0, height() - px(statusBarHeight()), width(), px(statusBarHeight()));
 }
 
@@ -537,7 +536,7 @@ void ViewWindow::resizeEvent(QResizeEvent*)
     files::LayoutViewWindow(session_.state, *this);
 }
 
-void ViewWindow::triggerView(const ViewRequest& r)
+void ViewWindow::triggerView(const ViewRequest& r, const std::optional<std::string>& statusNote)
 {
     request_ = r;
     const ViewRequest& request = request_;
@@ -554,22 +553,24 @@ void ViewWindow::triggerView(const ViewRequest& r)
         pages_->setKind(PageKind::Icons);
         files::talk().busyPointer(false);
         st.IconSaveCount = -1;
+        if (statusNote)
+            files::SetViewStatus2(*this, *statusNote);
         return;
     }
     dispatch(viewForKind(request.kind, false), folder, request.name, request.extension, false);
     const ShownFile shown = shownFile(folder, request.name, st.Options.TempFolder);
     if (shown.toHistory) {
         history_.record(path);
-        Filehistory->Additem(platform::qs(path), -1, 1);
-        for (int i = 1; i < Filehistory->ListCount(); ++i)
-            if (platform::ss(Filehistory->List(i)) == path) {
-                Filehistory->RemoveItem(i);
+        ui_.history->Additem(platform::qs(path), -1, 1);
+        for (int i = 1; i < ui_.history->ListCount(); ++i)
+            if (platform::ss(ui_.history->List(i)) == path) {
+                ui_.history->RemoveItem(i);
                 break;
             }
         bringHistoryToFront();
     }
     st.CurrentViewFile = path;
-    files::SetViewStatus2(*this, text_->textNote());
+    files::SetViewStatus2(*this, statusNote ? *statusNote : text_->textNote());
     files::SetViewStatus1(*this, shown.status1);
 }
 
@@ -617,7 +618,7 @@ void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::s
 
 void ViewWindow::reshowHistoryEntry()
 {
-    const std::string path = platform::ss(Filehistory->Text());
+    const std::string path = platform::ss(ui_.history->Text());
     if (path.empty())
         return;
     const std::string problem = historyProblem(path);
@@ -671,7 +672,7 @@ void ViewWindow::goBack()
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched == Filehistory->parts().editBox() && type == QEvent::KeyPress) {
+    if (watched == ui_.history->parts().editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             reshowHistoryEntry();

@@ -26,6 +26,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMenuBar;
 class QToolButton;
@@ -64,7 +66,10 @@ public:
     files::Session& session() { return session_; }
 
     // Shows `r`, which request() keeps.
-    void triggerView(const ViewRequest& r);
+    // `statusNote`, when given, is said in the status bar in place of the
+    // view's own note: an archive entry extracted only as far as its view
+    // shows it says how much of it that is.
+    void triggerView(const ViewRequest& r, const std::optional<std::string>& statusNote = std::nullopt);
     const ViewRequest& request() const { return request_; }
     // Shows no file: what a failed view leaves, so no earlier file stays in
     // view under a selection it does not belong to.
@@ -85,7 +90,7 @@ public:
     CopyAndFind& copyAndFind() { return *copyFind_; }
 
     // The tool row: the file history and the go back button.
-    controls::ComboList* historyBox() const { return Filehistory; }
+    controls::ComboList* historyBox() const { return ui_.history; }
     QToolButton* backButton() const { return goBack_; }
     const FileHistory& history() const { return history_; }
     // The file information window, made the first time it is wanted.
@@ -161,7 +166,6 @@ private:
     ViewRequest request_;
     FileHistory history_;
     ViewWidgets ui_;
-    controls::ComboList* Filehistory = nullptr;   // the file history
     QToolButton* goBack_ = nullptr;               // Goback
     QMenuBar* menuBar_ = nullptr;
     ViewStatusBar* status_ = nullptr;

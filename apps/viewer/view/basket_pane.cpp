@@ -54,6 +54,18 @@ const std::string& targetText(const std::optional<std::string>& target)
     return target ? *target : unset;
 }
 
+// The object names of the items, in BasketItem's order.
+constexpr std::array<const char*, kBasketItems> kItemNames = {
+    "BasketViewHidex", "BasketClearx",  "deletebasketrowx", "dash6",      "copybasketfilesx", "zipbasketfilesx",
+    "dash9",           "copybasketfilesx_t", "dash8",       "SaveBasketx", "dash7",           "BasketThumbNailsx",
+    "bpropx",          "dash1",         "Cancelx",          "SBDefaultx", "SBFilex",          "Defaultx",
+    "Newdirx",         "DefaultZx",     "Selectzfilex",     "Defaultx_t", "Newdirx_t",
+};
+
+static_assert(kItemNames.back() != nullptr, "a name for every item");
+
+const char* nameOf(BasketItem item) { return kItemNames[static_cast<std::size_t>(item)]; }
+
 // True when every cell of the column below the header is a whole number
 // standing alone (a column of sizes); an empty column counts as numbers.
 bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
@@ -72,29 +84,33 @@ BasketPane::BasketPane(ViewWindow& window, const ViewWidgets& widgets, MainWindo
       markerKey_(ScrambleKeys::kDefaultMarkerKey), main_(main)
 {
     menu_ = new QMenu("BasketMenu", &w_);
-    auto add = [this](QMenu* menu, const QString& name, const QString& text) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        actions_[name] = a;
+    auto hold = [this](BasketItem item, QAction* a) {
+        items_[static_cast<std::size_t>(item)] = a;
         return a;
     };
-    connect(add(menu_, "BasketViewHidex", "Show/hide Filebasket"), &QAction::triggered, this, &BasketPane::showHide);
-    connect(add(menu_, "BasketClearx", "Clear FileBasket"), &QAction::triggered, this, &BasketPane::clear);
-    connect(add(menu_, "deletebasketrowx", "Delete filename from Basket"), &QAction::triggered, this, &BasketPane::deleteRow);
-    actions_["dash6"] = menu_->addSeparator();
+    auto add = [hold](QMenu* menu, BasketItem item, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(nameOf(item));
+        return hold(item, a);
+    };
+    using I = BasketItem;
+    connect(add(menu_, I::ShowHide, "Show/hide Filebasket"), &QAction::triggered, this, &BasketPane::showHide);
+    connect(add(menu_, I::Clear, "Clear FileBasket"), &QAction::triggered, this, &BasketPane::clear);
+    connect(add(menu_, I::DeleteRow, "Delete filename from Basket"), &QAction::triggered, this, &BasketPane::deleteRow);
+    hold(I::CopyLine, menu_->addSeparator());
     QMenu* copy = menu_->addMenu("Copy FileBasket to:");
-    actions_["copybasketfilesx"] = copy->menuAction();
+    hold(I::CopyMenu, copy->menuAction());
     QMenu* zip = menu_->addMenu("Zip FileBasket to:");
-    actions_["zipbasketfilesx"] = zip->menuAction();
-    actions_["dash9"] = menu_->addSeparator();
+    hold(I::ZipMenu, zip->menuAction());
+    hold(I::StampLine, menu_->addSeparator());
     QMenu* stamp = menu_->addMenu("Timestamp FileBasket to:");
-    actions_["copybasketfilesx_t"] = stamp->menuAction();
-    actions_["dash8"] = menu_->addSeparator();
+    hold(I::StampMenu, stamp->menuAction());
+    hold(I::SaveLine, menu_->addSeparator());
     QMenu* save = menu_->addMenu("Save FileBasket to");
-    actions_["SaveBasketx"] = save->menuAction();
+    hold(I::SaveMenu, save->menuAction());
     connect(save, &QMenu::aboutToShow, this, &BasketPane::prepareSaveDefault);
-    actions_["dash7"] = menu_->addSeparator();
-    connect(add(menu_, "BasketThumbNailsx", "Picture thumbnails"), &QAction::triggered, this, [this] {
+    hold(I::ThumbnailLine, menu_->addSeparator());
+    connect(add(menu_, I::Thumbnails, "Picture thumbnails"), &QAction::triggered, this, [this] {
         if (session_.basket.grid.rows() <= 1) {
             tell("FileBasket is empty");
             return;
@@ -106,28 +122,29 @@ BasketPane::BasketPane(ViewWindow& window, const ViewWidgets& widgets, MainWindo
         }
         w_.pages().showPictureThumbnails();
     });
-    connect(add(menu_, "bpropx", "Properties"), &QAction::triggered, this, &BasketPane::properties);
-    actions_["dash1"] = menu_->addSeparator();
-    connect(add(menu_, "Cancelx", "Cancel"), &QAction::triggered, this, [this] {
+    connect(add(menu_, I::Properties, "Properties"), &QAction::triggered, this, &BasketPane::properties);
+    hold(I::CancelLine, menu_->addSeparator());
+    connect(add(menu_, I::Cancel, "Cancel"), &QAction::triggered, this, [this] {
         if (ui_.basketGrid->isVisible())
             ui_.basketGrid->setFocus();
         else
             ui_.history->setFocus();
     });
-    for (const char* name : {"Defaultx", "Newdirx"}) {
-        QAction* a = add(copy, name, name == std::string("Defaultx") ? "Default" : "Selected Directory");
-        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
+    const struct {
+        QMenu* menu;
+        BasketItem item;
+        const char* text;
+    } kRangeCommands[] = {
+        {copy, I::CopyToDefault, "Default"},   {copy, I::CopyToChosen, "Selected Directory"},
+        {zip, I::ZipToDefault, "Default"},     {zip, I::ZipToChosen, "Selected File"},
+        {stamp, I::StampToDefault, "Default"}, {stamp, I::StampToChosen, "Selected Directory"},
+    };
+    for (const auto& row : kRangeCommands) {
+        const BasketItem command = row.item;
+        connect(add(row.menu, command, row.text), &QAction::triggered, this, [this, command] { rangeCommand(command); });
     }
-    for (const char* name : {"DefaultZx", "Selectzfilex"}) {
-        QAction* a = add(zip, name, name == std::string("DefaultZx") ? "Default" : "Selected File");
-        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
-    }
-    for (const char* name : {"Defaultx_t", "Newdirx_t"}) {
-        QAction* a = add(stamp, name, name == std::string("Defaultx_t") ? "Default" : "Selected Directory");
-        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
-    }
-    connect(add(save, "SBDefaultx", "Default"), &QAction::triggered, this, &BasketPane::saveDefault);
-    connect(add(save, "SBFilex", "Selected File"), &QAction::triggered, this, &BasketPane::saveSelected);
+    connect(add(save, I::SaveToDefault, "Default"), &QAction::triggered, this, &BasketPane::saveDefault);
+    connect(add(save, I::SaveToChosen, "Selected File"), &QAction::triggered, this, &BasketPane::saveSelected);
 
     connect(ui_.basketGrid, &platform::Grid::mouseReleased, this,
             [this](Qt::MouseButton b, int x, int y) { released(b, x, y); });
@@ -242,16 +259,16 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
         stampTo_ = d;
     if (!zipTo_)
         zipTo_ = d + "temp.zip";
-    actions_["copybasketfilesx"]->setText("Copy FileBasket to:");
-    actions_["zipbasketfilesx"]->setText("Zip FileBasket to:");
+    item(BasketItem::CopyMenu)->setText("Copy FileBasket to:");
+    item(BasketItem::ZipMenu)->setText("Zip FileBasket to:");
     scope_ = {true, 0};
-    for (const char* name : {"copybasketfilesx", "zipbasketfilesx", "BasketThumbNailsx", "bpropx", "BasketViewHidex",
-                             "BasketClearx", "dash1"})
-        actions_[name]->setVisible(true);
-    actions_["deletebasketrowx"]->setVisible(false);
-    actions_["Defaultx"]->setText(platform::qs(*copyTo_));
-    actions_["Defaultx_t"]->setText(platform::qs(*stampTo_));
-    actions_["DefaultZx"]->setText(platform::qs(*zipTo_));
+    for (BasketItem shown : {BasketItem::CopyMenu, BasketItem::ZipMenu, BasketItem::Thumbnails, BasketItem::Properties,
+                             BasketItem::ShowHide, BasketItem::Clear, BasketItem::CancelLine})
+        item(shown)->setVisible(true);
+    item(BasketItem::DeleteRow)->setVisible(false);
+    item(BasketItem::CopyToDefault)->setText(platform::qs(*copyTo_));
+    item(BasketItem::StampToDefault)->setText(platform::qs(*stampTo_));
+    item(BasketItem::ZipToDefault)->setText(platform::qs(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
@@ -272,24 +289,26 @@ void BasketPane::rowMenu(int row)
         stampTo_ = d;
     if (!zipTo_)
         zipTo_ = d + "temp.zip";
-    actions_["copybasketfilesx"]->setText("Copy one file to:");
-    actions_["zipbasketfilesx"]->setText("Zip one file to:");
+    item(BasketItem::CopyMenu)->setText("Copy one file to:");
+    item(BasketItem::ZipMenu)->setText("Zip one file to:");
     scope_ = {false, row};
-    for (const char* name : {"BasketViewHidex", "BasketClearx", "BasketThumbNailsx"})
-        actions_[name]->setVisible(false);
-    for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx", "dash1"})
-        actions_[name]->setVisible(true);
-    actions_["Defaultx"]->setText(platform::qs(*copyTo_));
-    actions_["Defaultx_t"]->setText(platform::qs(*stampTo_));
-    actions_["DefaultZx"]->setText(platform::qs(*zipTo_));
+    for (BasketItem hidden : {BasketItem::ShowHide, BasketItem::Clear, BasketItem::Thumbnails})
+        item(hidden)->setVisible(false);
+    for (BasketItem shown : {BasketItem::DeleteRow, BasketItem::CopyMenu, BasketItem::ZipMenu, BasketItem::Properties,
+                             BasketItem::CancelLine})
+        item(shown)->setVisible(true);
+    item(BasketItem::CopyToDefault)->setText(platform::qs(*copyTo_));
+    item(BasketItem::StampToDefault)->setText(platform::qs(*stampTo_));
+    item(BasketItem::ZipToDefault)->setText(platform::qs(*zipTo_));
     if (popupsAllowed())
         menu_->popup(QCursor::pos());
 }
 
-void BasketPane::rangeCommand(const QString& name)
+void BasketPane::rangeCommand(BasketItem command)
 {
+    using I = BasketItem;
     auto& g = session_.basket.grid;
-    const bool zip = name == "DefaultZx" || name == "Selectzfilex";
+    const bool zip = command == I::ZipToDefault || command == I::ZipToChosen;
     if (g.rows() <= 1) {
         tell(zip ? "nothing to zip" : "nothing to copy");
         return;
@@ -303,35 +322,33 @@ void BasketPane::rangeCommand(const QString& name)
         return out;
     };
     files::StartLongWork();
-    if (name == "Defaultx" || name == "Defaultx_t") {
+    if (command == I::CopyToDefault || command == I::StampToDefault) {
         std::string text = "copy" + platform::numberText(n) + " files in FileBasket to:\r\n" + targetText(copyTo_);
-        if (name == "Defaultx_t")
+        if (command == I::StampToDefault)
             text += "\r\n(destination filename will be the creation date-time of the source file)";
         if (!yesNo(text, kViewTitle))
             return;
-        std::string folder = targetText(name == "Defaultx" ? copyTo_ : stampTo_);
-        if (name == "Defaultx")
+        std::string folder = targetText(command == I::CopyToDefault ? copyTo_ : stampTo_);
+        if (command == I::CopyToDefault)
             files::CopyFileSet(session_, folder, first, last);
         else
             files::TimestampCopyFileSet(session_, folder, first, last);
-    } else if (name == "DefaultZx") {
+    } else if (command == I::ZipToDefault) {
         files::ZipFileSet(targetText(zipTo_), paths(), &w_);
-    } else if (name == "Newdirx" || name == "Newdirx_t") {
+    } else if (command == I::CopyToChosen || command == I::StampToChosen) {
         files::SetBrowseDefaults();
-        files::BrowseForFolderPath("Select folder");
-        if (!files::FolderChosen)
-            files::BrowsedFolder.clear();
+        // The chosen folder is kept as the menu's next "Default" target.
+        std::string folder = files::talk().chooseFolder("Select folder");
         session_.state.ScratchText.clear();
-        if (files::BrowsedFolder.empty())
+        if (folder.empty())
             return;
-        std::string folder = files::BrowsedFolder;
         session_.state.ScratchText = folder;
-        if (name == "Newdirx")
+        if (command == I::CopyToChosen)
             files::CopyFileSet(session_, folder, first, last);
         else
             files::TimestampCopyFileSet(session_, folder, first, last);
         copyTo_ = stampTo_ = folder;
-    } else if (name == "Selectzfilex") {
+    } else if (command == I::ZipToChosen) {
         QString folder = platform::qs(main_.port().currentFolder());
         const QString path = AskFileName(&w_, 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), "", folder);
@@ -412,8 +429,8 @@ void BasketPane::showHide()
     ui_.basketGrid->show();
     ui_.basketGrid->raise();
     files::SetViewStatus2(w_, "FileBasket:" + platform::numberText(g.rows() - 1) + " files");
-    for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx"})
-        actions_[name]->setVisible(false);
+    for (BasketItem hidden : {BasketItem::DeleteRow, BasketItem::CopyMenu, BasketItem::ZipMenu, BasketItem::Properties})
+        item(hidden)->setVisible(false);
     ui_.basketGrid->setFocus();
 }
 
@@ -439,8 +456,7 @@ void BasketPane::properties()
     files::talk().busyPointer(true);
     w_.infoForm()->activate(InfoForm::Variant::File);
     w_.infoForm()->setWindowTitle(platform::qs(path));
-    files::GetFileProperties(session_.state, path, 0);
-    w_.infoForm()->fillFromProperties();
+    w_.infoForm()->fillFromProperties(files::ReadFileProperties(session_.state, path));
     files::talk().busyPointer(false);
     if (popupsAllowed())
         w_.infoForm()->exec();
@@ -450,14 +466,14 @@ void BasketPane::prepareSaveDefault()
 {
     basketSaveCaption_ = defaultBasketCaption(basketSaveCaption_, main_.port().currentFolder(),
                                              session_.state.Options.TempFolder);
-    actions_["SBDefaultx"]->setText(platform::qs(basketSaveCaption_));
+    item(BasketItem::SaveToDefault)->setText(platform::qs(basketSaveCaption_));
 }
 
 void BasketPane::saveDefault()
 {
     prepareSaveDefault();
     if (SaveBasketFile(session_.basket, basketSaveCaption_, markerKey_))
-        actions_["SBDefaultx"]->setText(platform::qs(basketSaveCaption_));
+        item(BasketItem::SaveToDefault)->setText(platform::qs(basketSaveCaption_));
 }
 
 void BasketPane::saveSelected()
@@ -473,7 +489,7 @@ void BasketPane::saveSelected()
         return;
     if (SaveBasketFile(session_.basket, platform::ss(path), markerKey_)) {
         basketSaveCaption_ = platform::ss(path);
-        actions_["SBDefaultx"]->setText(path);
+        item(BasketItem::SaveToDefault)->setText(path);
     }
 }
 
@@ -639,8 +655,10 @@ void BasketPane::fitColumns()
 
 QAction* BasketPane::action(const QString& name) const
 {
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+    for (int i = 0; i < kBasketItems; ++i)
+        if (name == QLatin1String(kItemNames[static_cast<std::size_t>(i)]))
+            return items_[static_cast<std::size_t>(i)];
+    return nullptr;
 }
 
 } // namespace viewer

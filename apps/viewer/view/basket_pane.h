@@ -15,7 +15,7 @@
 #include <QPoint>
 #include <QString>
 
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +37,15 @@ namespace viewer {
 class MainWindowServices;
 class ViewWindow;
 struct ViewWidgets;
+
+// The basket menu's items and separators, in menu order; the range commands
+// (copy, zip and timestamp to the default or a chosen target) come last.
+enum class BasketItem {
+    ShowHide, Clear, DeleteRow, CopyLine, CopyMenu, ZipMenu, StampLine, StampMenu, SaveLine, SaveMenu,
+    ThumbnailLine, Thumbnails, Properties, CancelLine, Cancel, SaveToDefault, SaveToChosen,
+    CopyToDefault, CopyToChosen, ZipToDefault, ZipToChosen, StampToDefault, StampToChosen,
+};
+inline constexpr int kBasketItems = static_cast<int>(BasketItem::StampToChosen) + 1;
 
 // Which rows the basket menu's commands act on.
 struct BasketScope {
@@ -61,6 +70,9 @@ public:
     void dropOnBasket(DragSource source, int mouseRow);   // mouseRow -1: at the end
     void dropOnButton(DragSource source);
     QMenu* menu() const { return menu_; }
+    QAction* item(BasketItem which) const { return items_[static_cast<std::size_t>(which)]; }
+    // An item by its object name (the separators and submenus by the names
+    // they were known by), or nullptr.
     QAction* action(const QString& name) const;
     BasketScope scope() const { return scope_; }
     platform::Grid* grid() const;
@@ -79,7 +91,7 @@ protected:
 private:
     void mouseMoved(int row);
     void released(Qt::MouseButton button, int xTwips, int yTwips);
-    void rangeCommand(const QString& name);
+    void rangeCommand(BasketItem command);
     void clear();
     void deleteRow();
     void showHide();
@@ -97,7 +109,7 @@ private:
     std::string markerKey_;
     MainWindowServices& main_;
     QMenu* menu_ = nullptr;
-    std::map<QString, QAction*> actions_;
+    std::array<QAction*, kBasketItems> items_{};
     BasketScope scope_;
     // The menu's "Default" targets: none until first set.
     std::optional<std::string> copyTo_, stampTo_, zipTo_;

@@ -6,7 +6,6 @@
 #include "files/archive/unzip.h"
 #include "files/paths.h"
 #include "files/view_kinds.h"
-#include "files/view_window.h"
 
 namespace viewer {
 
@@ -30,9 +29,8 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
         return got.failure(entryName);
     }
     const std::string name = files::FileNameOf(got.path);
-    v.triggerView({got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages});
-    if (got.cut)
-        files::SetViewStatus2(v, cutNote(keep, got.entryBytes));
+    v.triggerView({got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages},
+                  got.cut ? std::optional<std::string>(cutNote(keep, got.entryBytes)) : std::nullopt);
     return {};
 }
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
                                        files::FileNameOf(p), files::NodeKind::ListedFile, "", files::Confirm::No);
             }
             v.basket().refresh();
-            v.basket().action("BasketViewHidex")->trigger();
+            v.basket().item(viewer::BasketItem::ShowHide)->trigger();
         } else if (args.size() >= 2 && args[1] == "--thumbs") {
             for (std::size_t i = 2; i < args.size(); ++i)
                 services.pictures.push_back(args[i]);

@@ -57,8 +57,8 @@ TEST_F(LayoutTest, SideBySideRowsAndTreesFollowTheStrip)
         orient(c.vertical);
         const double stripBefore = l.strip.width;
         LayoutMainWindow(l, s, f, true);
-        EXPECT_EQ(l.swapExtTree.top, c.row);
-        EXPECT_EQ(l.fileTypeText.top, c.row);
+        EXPECT_EQ(l.treeTypeButton.top, c.row);
+        EXPECT_EQ(l.countLabel.top, c.row);
         EXPECT_EQ(l.history.top, c.row);
         EXPECT_EQ(l.dirTree.top, c.trees);
         EXPECT_EQ(l.fileTree.top, c.trees);
@@ -70,12 +70,12 @@ TEST_F(LayoutTest, SideBySideRowsAndTreesFollowTheStrip)
         EXPECT_DOUBLE_EQ(l.fileTree.height, 6000 - 1.01 * 300 - c.trees);
         EXPECT_EQ(l.dirTree.height, l.fileTree.height);
         EXPECT_EQ(l.sizebar.height, l.fileTree.height + 285);
-        EXPECT_EQ(l.setFilter.left, 2060 + 320);
-        EXPECT_EQ(l.fileTypeText.left, 2060 + 960);
-        EXPECT_EQ(l.fileTypeText.width, l.fileTree.width - 960 + R - 12);
+        EXPECT_EQ(l.filterButton.left, 2060 + 320);
+        EXPECT_EQ(l.countLabel.left, 2060 + 960);
+        EXPECT_EQ(l.countLabel.width, l.fileTree.width - 960 + R - 12);
         EXPECT_EQ(l.panel1Width, 6690 - 1500);
-        EXPECT_EQ(l.line1X2, stripBefore + l.dirTree.width + l.fileTree.width);
-        EXPECT_EQ(l.line3X2, c.vertical ? 0 : l.line1X2);
+        EXPECT_EQ(l.topLineEnd, stripBefore + l.dirTree.width + l.fileTree.width);
+        EXPECT_EQ(l.stripLineEnd, c.vertical ? 0 : l.topLineEnd);
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(LayoutTest, StackedPutsTheFileTreeOverTheFolderTree)
     s.Options.HorizontalTiling = 1;
     s.Layout.FileTreeHeight = 2000;
     LayoutMainWindow(l, s, f, true);
-    EXPECT_EQ(l.fileTypeText.top, 464);
+    EXPECT_EQ(l.countLabel.top, 464);
     EXPECT_EQ(l.fileTree.top, 773);
     EXPECT_EQ(l.fileTree.left, 24);
     EXPECT_EQ(l.fileTree.width, 6690 - 24);
@@ -110,7 +110,7 @@ TEST_F(LayoutTest, StackedPutsTheFileTreeOverTheFolderTree)
     EXPECT_EQ(l.horzbar.top, 773 + 2000) << "directly under the file tree";
     EXPECT_EQ(l.dirTree.top, l.history.top + 285);
     EXPECT_DOUBLE_EQ(l.dirTree.height, 6000 - l.dirTree.top - 1.05 * 300);
-    EXPECT_EQ(l.fileTypeText.width, 6690 - 24 - 960 - 24);
+    EXPECT_EQ(l.countLabel.width, 6690 - 24 - 960 - 24);
     EXPECT_FALSE(l.sizebarShown);
 }
 
@@ -145,7 +145,7 @@ TEST_F(LayoutTest, VerticalSplitterDragsOnlyWithItsMarkAndTheLeftButton)
     EXPECT_EQ(l.dirTree.width, 2100);
     EXPECT_EQ(l.fileTree.width, fileW - 100);
     EXPECT_EQ(l.fileTree.left, 2160);
-    EXPECT_EQ(l.fileTypeText.left, 2160 + 960);
+    EXPECT_EQ(l.countLabel.left, 2160 + 960);
     EXPECT_EQ(l.history.width, 2100);
     EXPECT_EQ(l.sizebar.left, 2000) << "the bar waits for the release";
     EXPECT_EQ(s.Options.OptionsChanged, 1);

@@ -542,6 +542,30 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
     EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
 }
 
+TEST_F(Viewer, ADoubleClickOnTheFolderRowOrOnNoFilesViewsNothing)
+{
+    start();
+    w->folderPane().listFolder(data);
+    talk.asked.clear();
+    doubleClickRow(w->fileTree().node(1).text);
+    EXPECT_EQ(w->view().request().name, "") << "the folder row is no file";
+    EXPECT_TRUE(menusShown.empty()) << menusShown.front();
+
+    w->folderPane().listFolder(dest); // empty
+    ASSERT_EQ(w->fileTree().count(), 2);
+    ASSERT_EQ(w->fileTree().node(2).text, "no files");
+    doubleClickRow("no files");
+    EXPECT_EQ(w->view().request().name, "");
+    EXPECT_TRUE(menusShown.empty()) << menusShown.front();
+    EXPECT_TRUE(texts().empty()) << texts().front();
+
+    // The same window views a file at once afterwards.
+    w->folderPane().listFolder(data);
+    doubleClickRow("notes.txt");
+    EXPECT_EQ(w->view().request().name, "notes.txt");
+    EXPECT_TRUE(menusShown.empty());
+}
+
 TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
 {
     start();

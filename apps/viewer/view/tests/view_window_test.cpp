@@ -964,6 +964,46 @@ TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
     EXPECT_FALSE(fs::exists(out + "f2.txt"));
 }
 
+TEST_F(ViewWindowTest, BasketRangeCommandsToAChosenFolderAndTheTimestampDefault)
+{
+    testsupport::UserLocale english("C");
+    const auto a = file("a.txt", "aaa"), b = file("b.txt", "bbb");
+    basketRows({a, b});
+    services.main.folder = dir.string() + "/";
+    v->basket().rowMenu(2);
+    talk.asked.clear();
+
+    // A cancelled picker copies nothing and keeps the default target.
+    talk.folders = {""};
+    v->basket().item(viewer::BasketItem::CopyToChosen)->trigger();
+    EXPECT_EQ(talk.folderTitles, (std::vector<std::string>{"Select folder"}));
+    EXPECT_TRUE(session.state.ScratchText.empty());
+    v->basket().rowMenu(2);
+    EXPECT_EQ(v->basket().action("Defaultx")->text().toStdString(), services.main.folder);
+
+    // A chosen folder takes the copy and becomes both defaults.
+    const auto chosen = (dir / "chosen").string() + "/";
+    fs::create_directories(chosen);
+    talk.folders = {chosen};
+    v->basket().action("Newdirx")->trigger();
+    EXPECT_TRUE(fs::exists(chosen + "b.txt"));
+    EXPECT_FALSE(fs::exists(chosen + "a.txt")) << "the one row only";
+    EXPECT_EQ(session.state.ScratchText, chosen);
+    v->basket().rowMenu(1);
+    EXPECT_EQ(v->basket().item(viewer::BasketItem::CopyToDefault)->text().toStdString(), chosen);
+    EXPECT_EQ(v->basket().item(viewer::BasketItem::StampToDefault)->text().toStdString(), chosen);
+    EXPECT_EQ(texts(), std::vector<std::string>{" 1 files copied to:\r\n" + chosen});
+    talk.asked.clear();
+
+    // The timestamp default says how the copies are named; a No copies nothing.
+    talk.answers = {files::Answer::No};
+    v->basket().action("Defaultx_t")->trigger();
+    ASSERT_EQ(talk.asked.size(), 1u);
+    EXPECT_EQ(talk.asked[0].text, "copy 1 files in FileBasket to:\r\n" + chosen +
+                                      "\r\n(destination filename will be the creation date-time of the source file)");
+    EXPECT_FALSE(fs::exists(chosen + "a.txt"));
+}
+
 TEST_F(ViewWindowTest, ClearAndDeleteRows)
 {
     const auto a = file("a.txt", "a"), b = file("b.txt", "b");
