@@ -119,8 +119,8 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
             return;
         }
         const Day d = chosen();
-        if (change)
-            change(d);
+        if (changeDay_)
+            changeDay_(d);
         finish(qs(CalendarTag(d)));
     });
     now();

@@ -32,7 +32,7 @@ public:
     // path when there is just one).
     void prepare(int selected, const QString& onePath);
     // Called on Change with the chosen day; the window then hides.
-    std::function<void(const Day&)> change;
+    void setChangeDay(std::function<void(const Day&)> f) { changeDay_ = std::move(f); }
     QTableWidget* grid() const { return grid_; }
     QTabBar* tabs() const { return tabs_; }
     QScrollBar* yearBar() const { return year_bar_; }
@@ -46,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    std::function<void(const Day&)> changeDay_;
     void cellEntered(int row, int col);
     void finish(const QString& tag);
     QString chosenText_;

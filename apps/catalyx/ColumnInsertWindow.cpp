@@ -83,7 +83,7 @@ void ColumnInsertWindow::insertReleased()
     if (chosen.isEmpty())
         return;
     const int position = column_ + (after_->isChecked() ? 1 : 0);
-    if (insert && insert(position, list_->row(chosen.first())))
+    if (insertColumn_ && insertColumn_(position, list_->row(chosen.first())))
         hide();
 }
 

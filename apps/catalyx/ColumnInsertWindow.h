@@ -23,7 +23,7 @@ public:
     // Fills the list and names the reference column in the two choices.
     void openFor(int column, const QString& columnName);
     // position, code: true when the column went in (the window hides).
-    std::function<bool(int, int)> insert;
+    void setInsertColumn(std::function<bool(int, int)> f) { insertColumn_ = std::move(f); }
     QListWidget* list() const { return list_; }
     QRadioButton* before() const { return before_; }
     QRadioButton* after() const { return after_; }
@@ -33,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    std::function<bool(int, int)> insertColumn_;
     void insertReleased();
     int column_ = 1;
     QListWidget* list_ = nullptr;

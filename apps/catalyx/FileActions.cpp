@@ -76,8 +76,8 @@ bool FileActions::viewZipContents(const std::string& path)
     }
     if (!archive_.problem.empty())
         w_.message(qs("Only part of the compressed files could be listed in" + lb + path + lb + archive_.problem));
-    if (showArchiveListing)
-        showArchiveListing(path, archive_);
+    if (showArchiveListing_)
+        showArchiveListing_(path, archive_);
     return true;
 }
 
@@ -118,9 +118,9 @@ void FileActions::showAttributes()
     const std::string path = row >= 1 ? s_.table.pathOf(row) : std::string();
     if (path.empty())
         return;
-    w_.fileAttributesWindow()->apply = [this, path](bool readOnly) {
+    w_.fileAttributesWindow()->setApplyAttributes([this, path](bool readOnly) {
         w_.message(qs(ApplyReadOnly(s_.table, s_.table.selectedRows(), path, readOnly)));
-    };
+    });
     showModalOn(w_.fileAttributesWindow(), path);
 }
 

@@ -33,9 +33,10 @@ public:
     // The text editor the options start from: the desktop's opener of files.
     std::string defaultEditor() const;
     // Where an archive's listing shows (the size window; tests replace it).
-    std::function<void(const std::string&, const ArchiveListing&)> showArchiveListing;
+    void setShowArchiveListing(std::function<void(const std::string&, const ArchiveListing&)> f) { showArchiveListing_ = std::move(f); }
 
 private:
+    std::function<void(const std::string&, const ArchiveListing&)> showArchiveListing_;
     MainForm& w_;
     ListerState& s_;
     ArchiveListing archive_;

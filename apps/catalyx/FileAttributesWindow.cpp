@@ -65,8 +65,8 @@ FileAttributesWindow::FileAttributesWindow(QWidget* parent) : QDialog(parent)
     v->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     connect(apply_, &QPushButton::clicked, this, [this] {
-        if (apply)
-            apply(boxes_[5]->isChecked());
+        if (applyAttributes_)
+            applyAttributes_(boxes_[5]->isChecked());
     });
     // Normal and ReadOnly exclude each other as the file's states do.
     connect(boxes_[4], &QCheckBox::toggled, this, [this](bool on) {

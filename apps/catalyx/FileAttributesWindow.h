@@ -23,7 +23,7 @@ public:
     void setFilePath(const QString& path) { path_ = path; }
     void fill();
     // Called with the read-only choice on Apply.
-    std::function<void(bool)> apply;
+    void setApplyAttributes(std::function<void(bool)> f) { applyAttributes_ = std::move(f); }
     QCheckBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
     QPushButton* applyButton() const { return apply_; }
 
@@ -32,6 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    std::function<void(bool)> applyAttributes_;
     std::array<QCheckBox*, 8> boxes_{};
     QPushButton* apply_ = nullptr;
     QString path_;

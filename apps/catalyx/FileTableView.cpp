@@ -93,7 +93,7 @@ void FileTableView::mouseMoveEvent(QMouseEvent* e)
         (e->position().toPoint() - rightPress_).manhattanLength() >= QApplication::startDragDistance()) {
         rightDown_ = false;
         auto* mime = new QMimeData;
-        mime->setData(kRowsMime, rowsSourceText(rowsSource));
+        mime->setData(kRowsMime, rowsSourceText(rowsSource_));
         auto* drag = new QDrag(this);
         drag->setMimeData(mime);
         drag->setPixmap(iconImage(3));

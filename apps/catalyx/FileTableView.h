@@ -39,7 +39,7 @@ class FileTableView : public QTableView {
 public:
     using QTableView::QTableView;
     // Whose rows a right-button drag carries.
-    RowsSource rowsSource = RowsSource::MainTable;
+    void setRowsSource(RowsSource v) { rowsSource_ = v; }
 signals:
     void folderDropped(const QString& key);
     void rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
@@ -58,6 +58,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    RowsSource rowsSource_ = RowsSource::MainTable;
     QPoint rightPress_;
     bool rightDown_ = false;
 };

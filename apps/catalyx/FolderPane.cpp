@@ -89,7 +89,7 @@ void FolderTreeWidget::startDrag(Qt::DropActions)
     mime->setData(kFolderMime, QByteArray::fromStdString(platform::ss(item->data(0, Qt::UserRole).toString())));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(iconImage(filterSet ? 4 : 2));
+    drag->setPixmap(iconImage(filterSet_ ? 4 : 2));
     drag->exec(Qt::CopyAction);
 }
 

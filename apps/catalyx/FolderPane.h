@@ -51,7 +51,8 @@ class FolderTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
-    bool filterSet = false; // the query filter is on: the drag shows it
+    // The query filter is on: a folder drag shows it.
+    void setFilterSet(bool v) { filterSet_ = v; }
 signals:
     void dragStarting(QTreeWidgetItem* item);
     void folderDroppedOn(QTreeWidgetItem* target);
@@ -66,6 +67,9 @@ protected:
     void dropEvent(QDropEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool filterSet_ = false;
 };
 
 class FolderPane : public QObject {

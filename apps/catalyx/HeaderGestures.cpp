@@ -34,7 +34,7 @@ bool HeaderGestures::eventFilter(QObject* watched, QEvent* event)
             emit menuClicked(col, m->globalPosition().toPoint());
         return true;
     }
-    if (m->button() == Qt::LeftButton && col >= 1 && (!canSort || canSort()))
+    if (m->button() == Qt::LeftButton && col >= 1 && (!canSort_ || canSort_()))
         emit sortClicked(col, m->modifiers());
     return true;
 }

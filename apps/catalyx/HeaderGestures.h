@@ -22,7 +22,7 @@ public:
     // `parts` it joins goes.
     HeaderGestures(QHeaderView* header, platform::WindowParts& parts);
     // A left click sorts only while this says yes (the table has rows).
-    std::function<bool()> canSort;
+    void setCanSort(std::function<bool()> f) { canSort_ = std::move(f); }
 
 signals:
     void sortClicked(int column, Qt::KeyboardModifiers mods);
@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::function<bool()> canSort_;
     QHeaderView* header_;
     int dragFrom_ = -1; // the column a right press started on
 };

@@ -107,15 +107,15 @@ MainForm::MainForm(QWidget* parent)
     connect(status_, &StatusPanels::stopClicked, this, [this] { state_.stopRequested = true; });
     buildMenus();
     // Archive listings show in the size window.
-    fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
+    fileActions_->setShowArchiveListing([this](const std::string& path, const ArchiveListing& listing) {
         tools_->sizeSumForm()->showArchive(path, listing);
-    };
+    });
     rows_->wireTableView();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
     state_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
 
-    toTrash = [](const std::string& path) { return platform::moveToTrash(path); };
+    hooks_.toTrash = [](const std::string& path) { return platform::moveToTrash(path); };
     InstallQueryTools(*this);
 }
 
@@ -150,7 +150,7 @@ void MainForm::buildTableView()
     state_.tableView->horizontalHeader()->setHighlightSections(false);
     state_.tableView->setMinimumHeight(60);
     auto* header = new HeaderGestures(state_.tableView->horizontalHeader(), parts_);
-    header->canSort = [this] { return state_.table.rowCount() > 0; };
+    header->setCanSort([this] { return state_.table.rowCount() > 0; });
     connect(header, &HeaderGestures::sortClicked, this,
             [this](int column, Qt::KeyboardModifiers mods) { columns_->sortByHeader(column, mods); });
     connect(header, &HeaderGestures::swapDragged, this,
@@ -212,14 +212,14 @@ ColumnInsertWindow* MainForm::columnInsertWindow()
 {
     if (!columnInsert_) {
         columnInsert_ = new ColumnInsertWindow(this);
-        columnInsert_->insert = [this](int position, int code) {
+        columnInsert_->setInsertColumn([this](int position, int code) {
             if (state_.table.columnCount() >= 8) {
                 message(QStringLiteral("Too many columns"));
                 return false;
             }
             columns_->insertColumn(position, code);
             return true;
-        };
+        });
     }
     return columnInsert_;
 }
@@ -311,8 +311,8 @@ void MainForm::buildTableMenu()
     addCommand(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
                [this] { thumbnails_.show(this, state_.table, state_.profile.options); });
     addCommand(tableMenu, QStringLiteral("Query"), "Query", [this] {
-        if (openQuery && !state_.guard.busy())
-            openQuery();
+        if (hooks_.openQuery && !state_.guard.busy())
+            hooks_.openQuery();
     });
     QMenu* size = tableMenu->addMenu(QStringLiteral("Size"));
     addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { tools_->showTypeSizesOf(state_.table); });

@@ -116,11 +116,16 @@ public:
     // The xfer menu over rows of another table (the result window's).
     void showXferMenu(const FileTable& from, const QPoint& at);
 
-    // --- hooks of the query windows (set by them)
-    // The Query command.
-    std::function<void()> openQuery;
-    // Reset to Defaults clears the query filter; the query window follows.
-    std::function<void()> clearQueryFilter;
+    // What the query windows and the tests plug in.
+    struct Hooks {
+        // The Query command.
+        std::function<void()> openQuery;
+        // Reset to Defaults clears the query filter; the query window follows.
+        std::function<void()> clearQueryFilter;
+        // Trash for RemoveFile mode 1 (tests replace it).
+        std::function<bool(const std::string&)> toTrash;
+    };
+    Hooks& hooks() { return hooks_; }
 
     // A file dialog by the lister's start rule (the last file's folder, else
     // the default folder); "" when cancelled.
@@ -156,8 +161,6 @@ public:
     FileAttributesWindow* fileAttributesWindow();
     CalendarWindow* calendarWindow();
     FileTableModel* tableModel() const { return state_.model; }
-    // Trash for RemoveFile mode 1 (tests replace it).
-    std::function<bool(const std::string&)> toTrash;
 
     // The panes and the status line, as the parts drive them.
     TreeGridPane& treeViews() { return *treeViews_; }
@@ -172,6 +175,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Hooks hooks_;
     void buildTableView();
     void buildFolderPane();
     void buildMenus();

@@ -289,8 +289,8 @@ void ProfileCommands::profileReset()
     AddTrailingSlash(temp);
     ResetDefaults(s_.profile.options, temp);
     s_.filter = QueryFilter{};
-    if (w_.clearQueryFilter)
-        w_.clearQueryFilter();
+    if (w_.hooks().clearQueryFilter)
+        w_.hooks().clearQueryFilter();
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
     s_.tableView->setFont(arial);
     w_.treeGrid()->setFont(arial);

@@ -56,7 +56,7 @@ CellEditor* RowCommands::cellEditor()
                                                                    .view = s_.tableView,
                                                                    .editor = editCell_,
                                                                    .owner = &w_,
-                                                                   .toTrash = &w_.toTrash,
+                                                                   .toTrash = &w_.hooks().toTrash,
                                                                    .keepOtherMarks = false,
                                                                    .afterDelete = [this] { w_.showTableCounts(); }});
     QObject::connect(editCell_, &CellEditor::navigate, &w_, [this](int key) {
@@ -299,7 +299,7 @@ void RowCommands::deleteSelectedFiles()
         const std::string path = s_.table.pathOf(*it);
         if (!w_.ask(qs("Delete file ?" + lb + lb + path)))
             continue;
-        if (RemoveFile(path, 1, w_.toTrash))
+        if (RemoveFile(path, 1, w_.hooks().toTrash))
             gone.push_back(*it);
         else
             failed += lb + path; // its row stays
@@ -357,12 +357,12 @@ void RowCommands::openCalendar(int column)
     const std::vector<int> rows = s_.table.selectedRows();
     w_.calendarWindow()->setWindowTitle(qs(name));
     w_.calendarWindow()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(s_.table.pathOf(rows[0])) : QString());
-    w_.calendarWindow()->change = [this, column](const Day& day) {
+    w_.calendarWindow()->setChangeDay([this, column](const Day& day) {
         const std::string failed = ApplyDayToRows(s_.table, s_.table.selectedRows(), column, day);
         s_.model->repaint();
         if (!failed.empty())
             w_.message(qs(failed));
-    };
+    });
     showModal(w_.calendarWindow());
 }
 

@@ -412,7 +412,7 @@ void FindForm::showIndicator(bool on, const std::string& tip)
 {
     main_.panel(0)->setPixmap(iconImage(on ? 0 : 1));
     main_.panel(0)->setToolTip(qs(tip));
-    main_.folderTree()->filterSet = main_.filter().any();
+    main_.folderTree()->setFilterSet(main_.filter().any());
 }
 
 void FindForm::prepareFilteredTable(const QueryCriteria& c)

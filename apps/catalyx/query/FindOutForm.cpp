@@ -49,7 +49,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     model_ = new FileTableModel(table_, this);
     view_ = new FileTableView(this);
     view_->setObjectName(QStringLiteral("Table1"));
-    view_->rowsSource = RowsSource::ResultTable;
+    view_->setRowsSource(RowsSource::ResultTable);
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::NoSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,7 +88,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
                                                                    .view = view_,
                                                                    .editor = edit_,
                                                                    .owner = this,
-                                                                   .toTrash = &main_.toTrash,
+                                                                   .toTrash = &main_.hooks().toTrash,
                                                                    .keepOtherMarks = true,
                                                                    .afterDelete = {}});
     // The editor's own Enter and Escape end the edit as on the grid.
@@ -332,12 +332,12 @@ void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
             const std::vector<int> rows = table_.selectedRows();
             calen->setWindowTitle(qs(name));
             calen->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(table_.pathOf(rows[0])) : QString());
-            calen->change = [this, column](const Day& day) {
+            calen->setChangeDay([this, column](const Day& day) {
                 const std::string failed = ApplyDayToRows(table_, table_.selectedRows(), column, day);
                 model_->repaint();
                 if (!failed.empty())
                     message(qs(failed));
-            };
+            });
             showModal(calen);
             return;
         }
@@ -519,9 +519,9 @@ void FindOutForm::showAttributes()
     if (path.empty())
         return;
     FileAttributesWindow* attr = main_.fileAttributesWindow();
-    attr->apply = [this, path](bool readOnly) {
+    attr->setApplyAttributes([this, path](bool readOnly) {
         message(qs(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
-    };
+    });
     showModalOn(attr, path);
     setCurrentRow(row);
 }

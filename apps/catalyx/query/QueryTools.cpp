@@ -38,10 +38,10 @@ QueryTools& queryTools(MainForm& main)
 
 void InstallQueryTools(MainForm& main)
 {
-    main.openQuery = [&main] { queryTools(main).findForm().openFromMain(); };
+    main.hooks().openQuery = [&main] { queryTools(main).findForm().openFromMain(); };
     // Reset to Defaults has emptied the filter: the indicator and the
     // archive option follow.
-    main.clearQueryFilter = [&main] { queryTools(main).findForm().filterReset(); };
+    main.hooks().clearQueryFilter = [&main] { queryTools(main).findForm().filterReset(); };
 }
 
 } // namespace catalyx

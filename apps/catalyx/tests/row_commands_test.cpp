@@ -49,7 +49,7 @@ struct Listed : ListedData {
     bool trashWorks = true;
     explicit Listed(const std::vector<std::string>& files) : ListedData(withContents(files))
     {
-        window.toTrash = [this](const std::string& p) {
+        window.hooks().toTrash = [this](const std::string& p) {
             trashed.push_back(p);
             return trashWorks && fs::remove(p);
         };
@@ -257,7 +257,7 @@ TEST(CatalyxRows, DeleteKeyAsksFromTheBottomAndNamesFilesThatStay)
     s.dialogs.answerMessage(MsgResult::Yes);
     s.dialogs.answerMessage(MsgResult::No);
     s.dialogs.answerMessage(MsgResult::Yes);
-    s.window.toTrash = [&](const std::string& p) { return p.ends_with("a.txt") ? false : fs::remove(p); };
+    s.window.hooks().toTrash = [&](const std::string& p) { return p.ends_with("a.txt") ? false : fs::remove(p); };
     s.key(Qt::Key_Delete);
     const QStringList said = s.said();
     ASSERT_EQ(said.size(), 4);

@@ -22,12 +22,12 @@ FullPicForm::FullPicForm(QWidget* parent) : QDialog(parent, Qt::Window)
     setObjectName(QStringLiteral("FullPicForm"));
     setWindowTitle(QStringLiteral("Picture View"));
     setCursor(Qt::CrossCursor);
-    picOuter_ = new QWidget(this);
-    picOuter_->setObjectName(QStringLiteral("picOuter"));
-    picOuter_->setGeometry(0, 0, px(6000), px(6000));
-    picInner_ = new QLabel(picOuter_);
-    picInner_->setObjectName(QStringLiteral("picInner"));
-    picInner_->setFocusPolicy(Qt::StrongFocus);
+    viewport_ = new QWidget(this);
+    viewport_->setObjectName(QStringLiteral("picOuter"));
+    viewport_->setGeometry(0, 0, px(6000), px(6000));
+    picture_ = new QLabel(viewport_);
+    picture_->setObjectName(QStringLiteral("picInner"));
+    picture_->setFocusPolicy(Qt::StrongFocus);
     hBar_ = new QScrollBar(Qt::Horizontal, this);
     hBar_->setObjectName(QStringLiteral("HScroll1x"));
     vBar_ = new QScrollBar(Qt::Vertical, this);
@@ -38,12 +38,12 @@ FullPicForm::FullPicForm(QWidget* parent) : QDialog(parent, Qt::Window)
         bar->setTracking(true); // dragging the thumb moves the picture at once
     }
     connect(hBar_, &QScrollBar::valueChanged, this, [this](int v) {
-        picInner_->move(-v * hSign_, picInner_->y());
-        picInner_->setFocus();
+        picture_->move(-v * hSign_, picture_->y());
+        picture_->setFocus();
     });
     connect(vBar_, &QScrollBar::valueChanged, this, [this](int v) {
-        picInner_->move(picInner_->x(), -v * vSign_);
-        picInner_->setFocus();
+        picture_->move(picture_->x(), -v * vSign_);
+        picture_->setFocus();
     });
     // 6300 x 6285 twips outside; the frame's 120 twips and the title bar off.
     resize(px(6300 - 120), px(6285 - 120 - 300));
@@ -75,12 +75,12 @@ bool FullPicForm::loadPicture()
         failure_ = reader->errorString();
         return false;
     }
-    picInner_->setPixmap(QPixmap::fromImage(picture));
-    picInner_->resize(picture.size());
-    picInner_->move(0, 0);
-    picOuter_->lower(); // the bars stay on top
-    setBarRange(hBar_, ScrollMaximum(picture.width(), picOuter_->width()), hSign_);
-    setBarRange(vBar_, ScrollMaximum(picture.height(), picOuter_->height()), vSign_);
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    picture_->resize(picture.size());
+    picture_->move(0, 0);
+    viewport_->lower(); // the bars stay on top
+    setBarRange(hBar_, ScrollMaximum(picture.width(), viewport_->width()), hSign_);
+    setBarRange(vBar_, ScrollMaximum(picture.height(), viewport_->height()), vSign_);
     return true;
 }
 
@@ -97,7 +97,7 @@ bool FullPicForm::view(const QString& path)
 void FullPicForm::layoutBars()
 {
     const FullPicLayout l = LayoutFullPic(width(), height(), vBar_->sizeHint().width(), hBar_->sizeHint().height());
-    picOuter_->resize(l.viewW, l.viewH);
+    viewport_->resize(l.viewW, l.viewH);
     if (windowState() & Qt::WindowMaximized) {
         hBar_->hide(); // the picture keeps its offset
         vBar_->hide();
@@ -107,7 +107,7 @@ void FullPicForm::layoutBars()
     hBar_->setGeometry(0, l.hBarY, l.hBarW, hBar_->sizeHint().height());
     hBar_->show();
     vBar_->show();
-    picInner_->move(0, 0); // the bars keep their values
+    picture_->move(0, 0); // the bars keep their values
 }
 
 void FullPicForm::resizeEvent(QResizeEvent* e)

@@ -27,8 +27,8 @@ public:
     // Sets the tag and, when the picture loads, runs modally.
     bool view(const QString& path);
 
-    QWidget* viewport() const { return picOuter_; }
-    QLabel* picture() const { return picInner_; }
+    QWidget* viewport() const { return viewport_; }
+    QLabel* picture() const { return picture_; }
     QScrollBar* hBar() const { return hBar_; }
     QScrollBar* vBar() const { return vBar_; }
     // The bars as their values and ranges count: 0 .. maximum, which is the
@@ -50,8 +50,8 @@ private:
     QString failure_;
     ComebackWatch comeback_;
     int hSign_ = 1, vSign_ = 1;
-    QWidget* picOuter_ = nullptr;
-    QLabel* picInner_ = nullptr;
+    QWidget* viewport_ = nullptr;
+    QLabel* picture_ = nullptr;
     QScrollBar* hBar_ = nullptr;
     QScrollBar* vBar_ = nullptr;
 };

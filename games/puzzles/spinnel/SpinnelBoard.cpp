@@ -46,8 +46,8 @@ void Board::moveDown(int& cell)
     set(t + 6, d);
     set(t + 1, c);
     set(t, b);
-    if (recording)
-        recordMove(*recording, 'D', cell);
+    if (recording_)
+        recordMove(*recording_, 'D', cell);
 }
 
 void Board::moveRight(int& cell)
@@ -58,8 +58,8 @@ void Board::moveRight(int& cell)
     set(t + 6, b);
     set(t + 5, c);
     set(t, d);
-    if (recording)
-        recordMove(*recording, 'R', cell);
+    if (recording_)
+        recordMove(*recording_, 'R', cell);
 }
 
 void Board::moveLeft(int cell)

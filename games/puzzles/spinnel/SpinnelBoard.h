@@ -6,8 +6,8 @@
 // quarter: "D" anticlockwise (the top-left tile goes down), "R" clockwise.
 // Every cell names a block inside the board: a cell of the last column names
 // the block to its left, a cell of the bottom row the block above it.
-// While `recording` points at a list, each D and R move is recorded there,
-// a move that undoes the last one removing it instead. Std-only.
+// While the board records into a list (recordInto), each D and R move is
+// recorded there, a move that undoes the last one removing it instead. Std-only.
 #pragma once
 
 #include <array>
@@ -91,10 +91,18 @@ public:
     // digit d the blank piece 19 + d.
     void applyPreset(std::string_view upperText);
 
-    MoveList* recording = nullptr;
+    // Records the moves into `list` (nullptr: none); gives back the list it
+    // recorded into before.
+    MoveList* recordInto(MoveList* list)
+    {
+        MoveList* const before = recording_;
+        recording_ = list;
+        return before;
+    }
 
 private:
     std::array<Tile, kCells> cells_;
+    MoveList* recording_ = nullptr;
 };
 
 // The preset entry's check of a typed text (see PresetCheck): surrounding

@@ -112,8 +112,7 @@ void moveTileTo(Board& board, int s, int t)
 void solvePass(Board& board, MoveList& moves)
 {
     moves.clear();
-    MoveList* const before = board.recording;
-    board.recording = &moves;
+    MoveList* const before = board.recordInto(&moves);
     for (int i = 1; i <= 20; ++i) {
         const char letter = static_cast<char>(64 + i);
         const int t = i - 1;
@@ -140,7 +139,7 @@ void solvePass(Board& board, MoveList& moves)
         if (board.misplaced() == 0)
             break;
     }
-    board.recording = before;
+    board.recordInto(before);
 }
 
 Solution solve(const Board& start)
@@ -149,7 +148,7 @@ Solution solve(const Board& start)
     size_t best = 9999;
     for (int p = 0; p < 3; ++p) {
         Board copy = start;
-        copy.recording = nullptr;
+        copy.recordInto(nullptr);
         solvePass(copy, out.passes[static_cast<size_t>(p)]);
         if (out.passes[static_cast<size_t>(p)].size() < best) {
             best = out.passes[static_cast<size_t>(p)].size();

@@ -63,7 +63,7 @@ FaceGame::FaceGame(platform::Random& random) : random_(random) {}
 
 int FaceGame::draw(int count)
 {
-    if (reseedFromClock)
+    if (reseedFromClock_)
         random_.seedFromClock();
     return std::min(random_.below(count), count - 1);
 }

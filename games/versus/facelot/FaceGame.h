@@ -41,7 +41,9 @@ public:
 
     explicit FaceGame(platform::Random& random = platform::rng());
 
-    bool reseedFromClock = true;
+    // Whether each shuffle first stirs the generator from the clock (the
+    // program's way); off, a seeded generator gives the same game again.
+    void setReseedFromClock(bool on) { reseedFromClock_ = on; }
 
     // Takes a checked profile: builds the texts, lists and tables, draws a
     // shape board for a "Shape" profile, lets the computer choose its face
@@ -133,6 +135,7 @@ public:
     void DrawShapeBoard();
 
 private:
+    bool reseedFromClock_ = true;
     void buildTexts();
     // The numbers of the values (leadingNumber, read once) and the descriptions.
     void buildDescriptions();

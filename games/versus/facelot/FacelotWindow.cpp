@@ -320,7 +320,7 @@ void FacelotWindow::showFirstState()
     userQuestionText_->clear();
     showPlayerTurn();
     questionFrame_->setEnabled(false);
-    game_.reseedFromClock = true;
+    game_.setReseedFromClock(true);
     std::string problem;
     const ProfileName remembered = ResolveProfileName(platform::programFolder(), platform::currentFolder(), &problem);
     // A damaged pointer file is kept aside before Exit writes its own; what

@@ -191,7 +191,6 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
 
     // Load.
     dragSource_ = -1;
-    game_.MoveCount = 0;
     movesList_->look().setDropDownHeight(5360);
     movesList_->setMode(0);
     movesList_->look().setBorderStyle(0);
@@ -221,7 +220,7 @@ void OctavelWindow::setLook(int point, Look look)
 void OctavelWindow::ShowBoard()
 {
     for (int p = 0; p <= 9; ++p) {
-        const int v = game_.Board[static_cast<size_t>(p)];
+        const int v = game_.board()[static_cast<size_t>(p)];
         setLook(p, v == octavel::kHuman ? Look::Green : v == octavel::kComputer ? Look::Red : Look::Blank);
         // Only the human's stones can be picked up.
         draggable_[static_cast<size_t>(p)] = v == octavel::kHuman;
@@ -231,7 +230,7 @@ void OctavelWindow::ShowBoard()
 void OctavelWindow::restoreSource()
 {
     if (dragSource_ >= 0) {
-        const int v = game_.Board[static_cast<size_t>(dragSource_)];
+        const int v = game_.board()[static_cast<size_t>(dragSource_)];
         setLook(dragSource_, v == octavel::kHuman ? Look::Green : v == octavel::kComputer ? Look::Red : Look::Blank);
     }
     dragSource_ = -1;
@@ -259,7 +258,6 @@ void OctavelWindow::EndGame(const QString& message)
                          this);
     game_.ResetBoard();
     ShowBoard();
-    game_.MoveCount = 0;
     movesList_->Clear();
 }
 
@@ -315,8 +313,7 @@ void OctavelWindow::playMove(int from, int to)
     using namespace octavel;
     game_.ApplyMove(from, to, kHuman);
     ShowBoard();
-    ++game_.MoveCount;
-    addLine(QString::fromStdString(LogLine(game_.MoveCount, true, {from, to})), 2);
+    addLine(QString::fromStdString(LogLine(game_.moveCount(), true, {from, to})), 2);
     if (game_.GameResult(kComputer) == -1) {
         score1_->SetWon(true);
         EndGame(QStringLiteral("you win"));
@@ -325,8 +322,7 @@ void OctavelWindow::playMove(int from, int to)
     game_.FindEmptyPoints();
     const Move reply = game_.ChooseReply();
     game_.ApplyMove(reply.from, reply.to, kComputer);
-    ++game_.MoveCount;
-    addLine(QString::fromStdString(LogLine(game_.MoveCount, false, reply)), 4);
+    addLine(QString::fromStdString(LogLine(game_.moveCount(), false, reply)), 4);
     ShowBoard();
     if (game_.GameResult(kHuman) == 1) {
         score1_->SetWon(false);
@@ -341,14 +337,13 @@ void OctavelWindow::computerStart()
 {
     using namespace octavel;
     restoreSource();
-    if (game_.MoveCount > 0)
+    if (game_.moveCount() > 0)
         EndGame(QString());
     game_.ResetBoard();
     game_.FindEmptyPoints();
     const Move opening = game_.ChooseOpening();
     game_.ApplyMove(opening.from, opening.to, kComputer);
-    ++game_.MoveCount;
-    addLine(QString::fromStdString(LogLine(game_.MoveCount, false, opening)), 4);
+    addLine(QString::fromStdString(LogLine(game_.moveCount(), false, opening)), 4);
     ShowBoard();
     game_.GameResult(kHuman); // the opening never ends a game
     game_.FindEmptyPoints();

@@ -49,8 +49,14 @@ StarGame::StarGame(RandomUpTo random) : random_(std::move(random))
 
 void StarGame::ResetBoard()
 {
-    Board = {0, H, H, H, H, 0, C, C, C, C};
+    board_ = {0, H, H, H, H, 0, C, C, C, C};
+    moveCount_ = 0;
     FindEmptyPoints();
+}
+
+void StarGame::PlaceStones(const std::array<int, 10>& points)
+{
+    board_ = points;
 }
 
 void StarGame::FindEmptyPoints()
@@ -58,7 +64,7 @@ void StarGame::FindEmptyPoints()
     int k = 0;
     for (int p = 0; p <= 9 && k < 2; ++p)
         if (at(p) == E)
-            EmptyPoints[static_cast<size_t>(k++)] = p;
+            emptyPoints_[static_cast<size_t>(k++)] = p;
 }
 
 bool StarGame::IsLegalHumanMove(int from, int to) const
@@ -73,8 +79,9 @@ bool StarGame::IsLegalHumanMove(int from, int to) const
 
 void StarGame::ApplyMove(int from, int to, int side)
 {
-    Board[static_cast<size_t>(from)] = 0;
-    Board[static_cast<size_t>(to)] = side;
+    board_[static_cast<size_t>(from)] = 0;
+    board_[static_cast<size_t>(to)] = side;
+    ++moveCount_;
 }
 
 int StarGame::GameResult(int sideToMove) const
@@ -138,8 +145,8 @@ bool StarGame::exitRule(int c, Move& out) const
 
 Move StarGame::ChooseReply()
 {
-    const int e1 = EmptyPoints[0];
-    const int e2 = EmptyPoints[1];
+    const int e1 = emptyPoints_[0];
+    const int e2 = emptyPoints_[1];
     Move m;
     if (e1 != 0 && flank(e1, m))
         return m;
@@ -185,8 +192,8 @@ Move StarGame::ChooseReply()
 
 Move StarGame::ringSearch()
 {
-    const int e1 = EmptyPoints[0];
-    const int e2 = EmptyPoints[1];
+    const int e1 = emptyPoints_[0];
+    const int e2 = emptyPoints_[1];
     int c = e2;
     for (;;) {
         if (at(after(c)) == C && halfChance())

@@ -37,9 +37,13 @@ public:
 
     explicit StarGame(RandomUpTo random = ClockRandomUpTo);
 
+    // The opening position, no move made yet.
     void ResetBoard();
+    // Any position, for a game set up by hand; the move count is kept.
+    void PlaceStones(const std::array<int, 10>& points);
     void FindEmptyPoints();
     bool IsLegalHumanMove(int from, int to) const;
+    // Moves a stone and counts the move.
     void ApplyMove(int from, int to, int side);
 
     // -1 when the human has won, 1 when the computer has, 0 while the game
@@ -54,13 +58,16 @@ public:
     Move ChooseReply();
     Move ChooseOpening();
 
-    std::array<int, 10> Board{};
-    std::array<int, 2> EmptyPoints{};
-    int MoveCount = 0;
+    // Point 0 (the centre) first: kHuman, kComputer or 0 for empty.
+    const std::array<int, 10>& board() const { return board_; }
+    // The two empty points as FindEmptyPoints last found them.
+    const std::array<int, 2>& emptyPoints() const { return emptyPoints_; }
+    // Moves made since the board was reset.
+    int moveCount() const { return moveCount_; }
 
 private:
     bool halfChance() { return random_(4) <= 2; }
-    int at(int point) const { return Board[static_cast<size_t>(point)]; }
+    int at(int point) const { return board_[static_cast<size_t>(point)]; }
     bool flank(int c, Move& out) const;
     bool pair(int c, Move& out) const;
     bool shift(int c, Move& out) const;
@@ -69,6 +76,9 @@ private:
     Move openSearch(int barred);
 
     RandomUpTo random_;
+    std::array<int, 10> board_{};
+    std::array<int, 2> emptyPoints_{};
+    int moveCount_ = 0;
 };
 
 } // namespace octavel

@@ -207,12 +207,12 @@ void TopicWindow::buildTopicList()
 // The line edit laid over an item while it is edited; hidden until then.
 void TopicWindow::buildItemEditor()
 {
-    txtEdit_ = new QLineEdit(lists_[0]->viewport());
-    txtEdit_->setFrame(false);
-    txtEdit_->setTextMargins(1, 0, 0, 0);
-    txtEdit_->hide();
-    txtEdit_->installEventFilter(this);
-    connect(txtEdit_, &QLineEdit::textChanged, this, &TopicWindow::editorChanged);
+    editor_ = new QLineEdit(lists_[0]->viewport());
+    editor_->setFrame(false);
+    editor_->setTextMargins(1, 0, 0, 0);
+    editor_->hide();
+    editor_->installEventFilter(this);
+    connect(editor_, &QLineEdit::textChanged, this, &TopicWindow::editorChanged);
 }
 
 void TopicWindow::buildItemMenu()
@@ -428,7 +428,7 @@ void TopicWindow::printTopics()
 
 bool TopicWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
             editorStep(1);
@@ -498,30 +498,30 @@ void TopicWindow::BeginAddItem(int i)
     }
     openEditor(i, hoverIndex_);
     editorMark_ = true;
-    txtEdit_->setText(QString(5, QLatin1Char(' ')));
+    editor_->setText(QString(5, QLatin1Char(' ')));
     editorMark_ = false;
 }
 
 void TopicWindow::openEditor(int i, int index)
 {
     QListWidget* l = lists_[static_cast<std::size_t>(i)];
-    txtEdit_->setParent(l->viewport());
-    txtEdit_->setTextMargins(1, 0, 0, 0);
-    txtEdit_->setGeometry(l->visualItemRect(l->item(index)));
+    editor_->setParent(l->viewport());
+    editor_->setTextMargins(1, 0, 0, 0);
+    editor_->setGeometry(l->visualItemRect(l->item(index)));
     editIndex_ = index;
     editorList_ = i;
     editorMark_ = true;
-    txtEdit_->setText(l->item(index)->text());
+    editor_->setText(l->item(index)->text());
     editorMark_ = false;
-    txtEdit_->show();
-    txtEdit_->raise();
-    txtEdit_->setFocus();
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus();
 }
 
 void TopicWindow::hideEditor()
 {
-    if (txtEdit_)
-        txtEdit_->hide();
+    if (editor_)
+        editor_->hide();
 }
 
 void TopicWindow::editorChanged(const QString& text)

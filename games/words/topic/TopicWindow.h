@@ -78,7 +78,7 @@ public:
     QGroupBox* columnFrame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
     QComboBox* fileBox() const { return fileBox_; }
     QComboBox* topicList() const { return topicList_; }
-    QLineEdit* editor() const { return txtEdit_; }
+    QLineEdit* editor() const { return editor_; }
     Cellpane* saveButton() const { return saveButton_; }
     Cellpane* showTopicButton() const { return showTopicButton_; }
     Cellpane* continuousButton() const { return continuousButton_; }
@@ -148,7 +148,7 @@ private:
     std::array<QListWidget*, 5> lists_{};
     QComboBox* fileBox_ = nullptr;
     QComboBox* topicList_ = nullptr;
-    QLineEdit* txtEdit_ = nullptr;
+    QLineEdit* editor_ = nullptr;
     Cellpane* saveButton_ = nullptr;
     Cellpane* showTopicButton_ = nullptr;
     Cellpane* continuousButton_ = nullptr;

@@ -37,7 +37,7 @@ struct Query : Started {
         fs::create_directories(data);
         for (const auto& [name, bytes] : files)
             write(data + name, bytes);
-        window.toTrash = [](const std::string& p) { return fs::remove(p); };
+        window.hooks().toTrash = [](const std::string& p) { return fs::remove(p); };
         if (files.size() > 0) {
             dropFolder(window, data);
             clickHeader(window, 1);
@@ -45,7 +45,7 @@ struct Query : Started {
         dialogs.clear();
         find = &queryTools(window).findForm();
         out = &queryTools(window).resultWindow();
-        window.openQuery();
+        window.hooks().openQuery();
     }
     void type(int row, const QString& text)
     {

@@ -68,7 +68,7 @@ TEST(SpinnelBoard, EdgeCellsNameTheBlockInside)
     for (const Case& c : kCases) {
         Board b;
         MoveList rec;
-        b.recording = &rec;
+        b.recordInto(&rec);
         int k = c.cell;
         if (c.code == 'D')
             b.moveDown(k);

@@ -69,7 +69,7 @@ inline void checkProfile(const std::vector<std::string>& records, facelot::Parse
     const int faces = p.faceCount(), attributes = p.attributeCount();
     platform::Random rng(11);
     facelot::FaceGame game(rng);
-    game.reseedFromClock = false;
+    game.setReseedFromClock(false);
     game.Load(std::move(*parsed.value));
     FUZZ_CHECK(game.faceCount() == faces);
     FUZZ_CHECK(static_cast<int>(game.questionTexts().size()) == attributes);

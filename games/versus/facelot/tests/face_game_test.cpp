@@ -52,7 +52,7 @@ struct ShapeGame {
     {
         const auto shapes = LoadProfileFile(dataFile("Shapes.CSV"), 0);
         EXPECT_TRUE(shapes.value) << shapes.why;
-        game.reseedFromClock = false;
+        game.setReseedFromClock(false);
         if (shapes.value)
             game.Load(*shapes.value);
     }
@@ -63,7 +63,7 @@ struct SeededGame {
     FaceGame game{random};
     explicit SeededGame(const std::vector<std::string>& records = kFixture)
     {
-        game.reseedFromClock = false;
+        game.setReseedFromClock(false);
         game.Load(parsed(records));
     }
 };
@@ -414,7 +414,7 @@ TEST(FaceComputer, EndsWhenQuestionsRunOut)
     for (std::uint32_t seed = 1; seed < 40; ++seed) {
         platform::Random random(seed);
         FaceGame g(random);
-        g.reseedFromClock = false;
+        g.setReseedFromClock(false);
         g.Load(parsed(twins));
         g.Start(FaceGame::Mode::ComputerOnly);
         const auto first = g.PickComputerQuestion();
@@ -441,7 +441,7 @@ TEST(FaceShapes, SeededBoardsHaveOneSizeColourAndKindEach)
     for (std::uint32_t seed : {1u, 99u, 0x5A5A5Au}) {
         platform::Random random(seed);
         FaceGame g(random);
-        g.reseedFromClock = false;
+        g.setReseedFromClock(false);
         g.Load(*shapes.value);
         ASSERT_EQ(g.shapes().size(), 36u);
         std::set<std::tuple<int, int, bool>> signatures;

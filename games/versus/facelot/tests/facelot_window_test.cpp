@@ -446,7 +446,7 @@ TEST_F(FacelotWindowTest, TheComputerStopsWhenNothingIsLeftToAsk)
     // The opening question is drawn; the window mixes the clock in before
     // each draw, which can give the same opening for every round of a fast
     // run. A fixed sequence makes the rounds below reach both openings.
-    w().game().reseedFromClock = false;
+    w().game().setReseedFromClock(false);
     platform::rng().setState(0x50000F);
     for (int round = 0; round < 20; ++round) {
         start(2);

@@ -72,7 +72,7 @@ protected:
     void expectLooksMatchBoard()
     {
         for (int p = 0; p <= 9; ++p) {
-            const int v = w().game().Board[static_cast<size_t>(p)];
+            const int v = w().game().board()[static_cast<size_t>(p)];
             const auto want = v == kHuman ? OctavelWindow::Look::Green
                               : v == kComputer ? OctavelWindow::Look::Red : OctavelWindow::Look::Blank;
             EXPECT_EQ(w().look(p), want) << p;
@@ -113,7 +113,7 @@ TEST_F(OctavelWindowTest, IllegalDropsPutTheStoneBack)
     dragOnto(4, w().computerStartButton());
     dragOnto(4, w().movesList());
     EXPECT_EQ(w().dragSource(), -1);
-    EXPECT_EQ(w().game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
+    EXPECT_EQ(w().game().board(), (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
     expectLooksMatchBoard();
     EXPECT_EQ(log().size(), 2);
     EXPECT_TRUE(dialogs_.asked().empty());
@@ -160,7 +160,7 @@ TEST_F(OctavelWindowTest, DraggedStoneFollowsThePointer)
     const QPoint overCentre = source->mapFrom(&w(), w().slot(0)->mapTo(&w(), w().slot(0)->rect().center()));
     QTest::mouseRelease(source, Qt::LeftButton, {}, overCentre);
     EXPECT_FALSE(picture->isVisible());
-    EXPECT_EQ(w().game().Board[4], 0) << "the drop played the move";
+    EXPECT_EQ(w().game().board()[4], 0) << "the drop played the move";
 
     // A computer stone starts no drag, and nothing follows the pointer.
     QLabel* red = w().slot(7);
@@ -172,7 +172,7 @@ TEST_F(OctavelWindowTest, DraggedStoneFollowsThePointer)
     // An illegal drop (back onto its own point) puts the stone back and the
     // picture away.
     int human = 1;
-    while (w().game().Board[static_cast<size_t>(human)] != kHuman)
+    while (w().game().board()[static_cast<size_t>(human)] != kHuman)
         ++human;
     QLabel* stone = w().slot(human);
     QTest::mousePress(stone, Qt::LeftButton, {}, stone->rect().center());
@@ -203,8 +203,8 @@ TEST_F(OctavelWindowTest, LegalDropPlaysAndTheComputerAnswers)
     EXPECT_TRUE(lines[0].startsWith("  2: computer move ")) << lines[0].toStdString();
     EXPECT_EQ(logColour(0), 0x000080);
     EXPECT_EQ(logColour(1), 0x008000);
-    EXPECT_EQ(w().game().MoveCount, 2);
-    EXPECT_EQ(w().game().Board[0], kHuman);
+    EXPECT_EQ(w().game().moveCount(), 2);
+    EXPECT_EQ(w().game().board()[0], kHuman);
     expectLooksMatchBoard();
 }
 
@@ -215,7 +215,7 @@ TEST_F(OctavelWindowTest, ComputerStartKeepsOrClearsTheHeader)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("  1: computer move ")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], "Human is GREEN");
-    EXPECT_EQ(w().game().MoveCount, 1);
+    EXPECT_EQ(w().game().moveCount(), 1);
     expectLooksMatchBoard();
 
     // In mid-game: the log is cleared, headers too, and nothing is recorded.
@@ -256,8 +256,8 @@ TEST_F(OctavelWindowTest, FullGameIsRecordedAndStartsAfresh)
     EXPECT_EQ(counters().values, won ? (std::array<std::int16_t, 8>{1, 1, 0, 0, 1, 1, 0, 0})
                                      : (std::array<std::int16_t, 8>{1, 0, 0, 1, 1, 0, 0, 1}));
     // The next game is ready at once with an empty log.
-    EXPECT_EQ(w().game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
-    EXPECT_EQ(w().game().MoveCount, 0);
+    EXPECT_EQ(w().game().board(), (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
+    EXPECT_EQ(w().game().moveCount(), 0);
     EXPECT_EQ(log().size(), 0);
     expectLooksMatchBoard();
     w().scoresAction()->trigger();
@@ -273,7 +273,7 @@ TEST_F(OctavelWindowTest, ScorePanelHidesTheStonesBeneath)
     const QRect panel(w().score()->mapTo(&w(), QPoint(0, 0)), w().score()->size());
     const QImage before = w().grab(panel).toImage();
     drag(1, 0); // a green stone enters the centre under the panel
-    ASSERT_EQ(w().game().Board[0], kHuman);
+    ASSERT_EQ(w().game().board()[0], kHuman);
     ASSERT_TRUE(w().score()->isVisible());
     EXPECT_TRUE(w().grab(panel).toImage() == before);
 }
@@ -333,8 +333,8 @@ TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
             EXPECT_EQ(coloursDuringBox[1], c.lastColour) << c.name;
 
             EXPECT_EQ(window.movesList()->ListCount(), 0) << c.name;
-            EXPECT_EQ(window.game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1})) << c.name;
-            EXPECT_EQ(window.game().MoveCount, 0) << c.name;
+            EXPECT_EQ(window.game().board(), (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1})) << c.name;
+            EXPECT_EQ(window.game().moveCount(), 0) << c.name;
             std::string name = "Octavel";
             ScoreCounters counters;
             ASSERT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, counters), ScoreStatus::Ok);

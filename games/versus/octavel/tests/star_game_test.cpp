@@ -15,8 +15,10 @@ namespace {
 StarGame gameFrom(const char* points, StarGame::RandomUpTo random = [](int) { return 1; })
 {
     StarGame game(std::move(random));
+    std::array<int, 10> stones{};
     for (int p = 0; p < 10; ++p)
-        game.Board[static_cast<size_t>(p)] = points[p] == 'H' ? kHuman : points[p] == 'C' ? kComputer : 0;
+        stones[static_cast<size_t>(p)] = points[p] == 'H' ? kHuman : points[p] == 'C' ? kComputer : 0;
+    game.PlaceStones(stones);
     game.FindEmptyPoints();
     return game;
 }
@@ -32,7 +34,7 @@ bool legalComputerMove(const StarGame& g, Move m)
 {
     if (m.from < 0 || m.from > 9 || m.to < 0 || m.to > 9)
         return false;
-    if (g.Board[static_cast<size_t>(m.from)] != kComputer || g.Board[static_cast<size_t>(m.to)] != 0)
+    if (g.board()[static_cast<size_t>(m.from)] != kComputer || g.board()[static_cast<size_t>(m.to)] != 0)
         return false;
     const int d = std::abs(m.from - m.to);
     return m.from == 0 || m.to == 0 || d == 1 || d == 8;
@@ -61,11 +63,11 @@ TEST(StarRing, WrapAndNeighbours)
 TEST(StarRules, StartPositionAndEmptyPoints)
 {
     StarGame game;
-    EXPECT_EQ(game.Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
-    EXPECT_EQ(game.EmptyPoints, (std::array<int, 2>{0, 5}));
+    EXPECT_EQ(game.board(), (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
+    EXPECT_EQ(game.emptyPoints(), (std::array<int, 2>{0, 5}));
     game.ApplyMove(4, 5, kHuman);
     game.FindEmptyPoints();
-    EXPECT_EQ(game.EmptyPoints, (std::array<int, 2>{0, 4}));
+    EXPECT_EQ(game.emptyPoints(), (std::array<int, 2>{0, 4}));
 }
 
 // Answers RandomUpTo from a script; an exhausted script is a test failure.
@@ -249,7 +251,7 @@ TEST(StarReply, RandomGamesStayLegal)
                 break;
             }
             int humans = 0, computers = 0;
-            for (int v : g.Board) {
+            for (int v : g.board()) {
                 humans += v == kHuman;
                 computers += v == kComputer;
             }
