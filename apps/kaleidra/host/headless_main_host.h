@@ -1,6 +1,6 @@
 // The main-window services in memory, for tool-window tests: the effect
 // host's progress history (through `effect`), the work files in a private
-// folder, the Redo record, trigger presses that run the shared dispatch, and
+// folder, the Redo record, requests that run the shared dispatch, and
 // the questions a tool window asks of the main window, recorded.
 #pragma once
 
@@ -74,7 +74,6 @@ public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
     picture::cPictureEx& PicEx() override { return picEx_; }
@@ -91,10 +90,14 @@ public:
     std::vector<std::string> openedPaths;       // OpenPictureByPath calls
     std::vector<std::string> overwriteAsked;    // names ConfirmOverwrite asked about
     bool overwriteAnswer = true;                // the answer to each question
-    std::vector<Trigger> presses;               // trigger presses, in order
+    std::vector<Trigger> presses;               // the buttons of the requests run, in order
+    std::vector<TriggerRequest> requests;       // the requests run, in order
     std::vector<std::string> reports;           // failures the main window would show
     // Runs instead of the shared dispatch when set (a test watching presses).
     std::function<void(Trigger)> onPress;
+
+protected:
+    void Perform(const TriggerRequest& request) override;
 
 private:
     void reload(std::string_view name);

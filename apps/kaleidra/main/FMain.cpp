@@ -156,14 +156,14 @@ void FMain::RedoLast()
         ReplayAction(*this, *engines_, *record);
 }
 
-void FMain::PressTrigger(Trigger trigger)
+void FMain::Perform(const TriggerRequest& request)
 {
-    if (trigger == Trigger::Photofix) {
+    if (const auto* fix = std::get_if<QuickFixRequest>(&request)) {
         if (tools_.quickFix)
-            TriggerPhotofix(*this, *engines_, *tools_.quickFix, systemTime);
+            TriggerPhotofix(*this, *engines_, *tools_.quickFix, systemTime, fix->mode);
         return;
     }
-    RunTrigger(*this, trigger);
+    RunRequest(*this, request);
 }
 
 std::string FMain::ProgramFolder() const { return platform::programFolder().string(); }
@@ -293,7 +293,7 @@ void FMain::RestoreUndoPicture()
 
 void FMain::UndoAll()
 {
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     FreezeWindow(true);
     reloadPicture(kOriginalPicture);
     EndProgress();
@@ -311,7 +311,7 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
         return false;
     }
     SetBusyPointer(true);
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     readFilterSettings();
     renewPicEx();
     workingPicture_.setPicture(picture);
@@ -373,7 +373,7 @@ void FMain::LoadCroppedImage()
     }
     if (changed_ && askSaveFirst(this))
         return;
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     SetClipboardPicture(hiddenPicture_.Image);
     workingPicture_.clearPicture();
     workingPicture_.setPicture(ClipboardPicture());

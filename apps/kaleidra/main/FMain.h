@@ -114,7 +114,6 @@ public:
     std::string ProgramFolder() const override;
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
     picture::cPictureEx& PicEx() override { return *picEx_; }
@@ -124,6 +123,7 @@ public:
     static constexpr int kClientWidth = 663, kClientHeight = 581;
 
 protected:
+    void Perform(const TriggerRequest& request) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -184,7 +184,7 @@ void ColourEffectsWindow::reject()
 
 void RunColourEffectsCommand(MainHost& host, ToolWindow& window)
 {
-    host.BeginAction("mnuColEffects", -999);
+    host.BeginAction("mnuColEffects", kNoItemIndex);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
     if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())

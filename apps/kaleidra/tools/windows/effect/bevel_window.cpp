@@ -252,7 +252,7 @@ void BevelWindow::closeEvent(QCloseEvent* event)
 
 void RunBevelCommand(MainHost& host, BevelWindow& window)
 {
-    host.BeginAction("mnuBevel", -999);
+    host.BeginAction("mnuBevel", kNoItemIndex);
     const QImage start = host.Pic1().Image;
     window.SetDefaultPicture(start);
     std::string error;

@@ -267,7 +267,7 @@ void TextWindow::closeEvent(QCloseEvent* event)
 
 void RunAddTextCommand(MainHost& host, TextWindow& window)
 {
-    host.BeginAction("mnuTxt", -999);
+    host.BeginAction("mnuTxt", kNoItemIndex);
     host.SetCrosshairVisible(true);
     window.ShowModal();
     if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
