@@ -6,7 +6,7 @@ namespace kaleidra {
 
 HeadlessMainHost::HeadlessMainHost(const std::filesystem::path& workBase) : files_(workBase)
 {
-    picEx_.BoundPictureBox(Pic1());
+    pictureObject_.BoundPictureBox(Pic1());
 }
 
 void HeadlessMainHost::loadPicture(const QImage& picture)

@@ -76,7 +76,7 @@ public:
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
-    picture::cPictureEx& PicEx() override { return picEx_; }
+    picture::cPictureEx& PicEx() override { return pictureObject_; }
     ToolWindows& Tools() override { return tools_; }
 
     const ActionRecord& record() const { return record_; }
@@ -111,7 +111,7 @@ private:
     std::string pictureFolder_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    picture::cPictureEx picEx_{this, &FilterFileSettings()};
+    picture::cPictureEx pictureObject_{this, &FilterFileSettings()};
     ToolWindows tools_;
 };
 

@@ -261,8 +261,8 @@ void FMain::readFilterSettings()
 
 void FMain::renewPicEx()
 {
-    picEx_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
-    picEx_->BoundPictureBox(workingPicture_);
+    pictureObject_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
+    pictureObject_->BoundPictureBox(workingPicture_);
 }
 
 bool FMain::reloadPicture(std::string_view name)
@@ -378,7 +378,7 @@ void FMain::LoadCroppedImage()
     workingPicture_.clearPicture();
     workingPicture_.setPicture(ClipboardPicture());
     RefreshPic1();
-    picEx_->LoadFromFile(std::string());
+    pictureObject_->LoadFromFile(std::string());
     PictureResized();
 }
 

@@ -116,7 +116,7 @@ public:
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
-    picture::cPictureEx& PicEx() override { return *picEx_; }
+    picture::cPictureEx& PicEx() override { return *pictureObject_; }
     ToolWindows& Tools() override { return tools_; }
 
     // The window's client size, pixels.
@@ -155,7 +155,7 @@ private:
     QImage handOff_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    std::unique_ptr<picture::cPictureEx> picEx_;
+    std::unique_ptr<picture::cPictureEx> pictureObject_;
     HostFlags flags_;
     std::string pictureFolder_;
     bool changed_ = false;

@@ -101,14 +101,14 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     f2->addWidget(frame4, 1, 1);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Angle"), this);
-    txtAngle_ = new QLineEdit(QStringLiteral("0"), frame3);
-    txtAngle_->setMaximumWidth(60);
+    angleBox_ = new QLineEdit(QStringLiteral("0"), frame3);
+    angleBox_->setMaximumWidth(60);
     angleBar_ = new ToolScrollBar(Qt::Horizontal, frame3);
     angleBar_->setRange(0, 360);
     angleBar_->setSmallChange(10);
     angleBar_->setLargeChange(100);
     auto* f3 = new QHBoxLayout(frame3);
-    f3->addWidget(txtAngle_);
+    f3->addWidget(angleBox_);
     f3->addWidget(angleBar_, 1);
 
     applyButton_ = new ReleaseButton(QStringLiteral("Apply"), this);
@@ -142,9 +142,9 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         if (!text.isEmpty())
             redraw();
     });
-    connect(angleBar_, &ToolScrollBar::Change, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
-    connect(angleBar_, &ToolScrollBar::Scroll, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
-    connect(txtAngle_, &QLineEdit::textChanged, this, [this] { angleTyped(); });
+    connect(angleBar_, &ToolScrollBar::Change, this, [this](int v) { angleBox_->setText(QString::number(v)); });
+    connect(angleBar_, &ToolScrollBar::Scroll, this, [this](int v) { angleBox_->setText(QString::number(v)); });
+    connect(angleBox_, &QLineEdit::textChanged, this, [this] { angleTyped(); });
     connect(colourBox_, &Swatch::released, this, [this] { chooseColour(); });
     connect(pad_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
         downTwips_ = QPointF(std::round(platform::pixelsToTwips(at.x())), std::round(platform::pixelsToTwips(at.y())));
@@ -185,7 +185,7 @@ TextSettings TextWindow::settings() const
     s.specificWidth = widthBox_->isEnabled();
     s.width = widthBox_->text().toStdString();
     s.antiAlias = smoothCheck_->isChecked();
-    s.angle = txtAngle_->text().toStdString();
+    s.angle = angleBox_->text().toStdString();
     return s;
 }
 
@@ -203,7 +203,7 @@ void TextWindow::redraw()
 
 void TextWindow::angleTyped()
 {
-    const std::optional<int> angle = angleFromText(txtAngle_->text().toStdString());
+    const std::optional<int> angle = angleFromText(angleBox_->text().toStdString());
     if (!angle)
         return;
     // A real change of the bar writes its whole number back into the box

@@ -50,7 +50,7 @@ public:
     QLineEdit* widthBox() const { return widthBox_; }
     QCheckBox* smoothCheck() const { return smoothCheck_; }
     ImageCanvas* pad() const { return pad_; }
-    QLineEdit* angleBox() const { return txtAngle_; }
+    QLineEdit* angleBox() const { return angleBox_; }
     ToolScrollBar* angleBar() const { return angleBar_; }
     ReleaseButton* applyButton() const { return applyButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -81,7 +81,7 @@ private:
     QLineEdit* widthBox_;
     QCheckBox* smoothCheck_;
     ImageCanvas* pad_;
-    QLineEdit* txtAngle_;
+    QLineEdit* angleBox_;
     ToolScrollBar* angleBar_;
     ReleaseButton* applyButton_;
     QPushButton* cancelButton_;
