@@ -43,6 +43,25 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     setWindowTitle(QStringLiteral("Bevel Effects"));
     setModal(true);
 
+    QGroupBox* frame1 = buildBevelFrame();
+    QGroupBox* frame3 = buildLightFrame();
+    QGroupBox* frame4 = buildTilesFrame();
+    QGroupBox* frame5 = buildTitleFrame();
+    QHBoxLayout* buttons = buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame3);
+    layout->addWidget(frame4);
+    layout->addWidget(frame5);
+    layout->addLayout(buttons);
+
+    connectControls();
+    loadStartingSettings();
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
+}
+
+QGroupBox* BevelWindow::buildBevelFrame()
+{
     auto* frame1 = new QGroupBox(QStringLiteral("Bevel Configuration"), this);
     auto* f1 = new QGridLayout(frame1);
     static const char* kDesign[4] = {" 1 Wide", " 1 High", " 64 Transparency", " 3 Bevel Width"};
@@ -63,7 +82,11 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     hardEdgesBox_->setToolTip(QStringLiteral("Use  high Bevel Levels with Soft && Low with Hard Edges"));
     f1->addWidget(squaresBox_, 4, 0);
     f1->addWidget(hardEdgesBox_, 4, 1);
+    return frame1;
+}
 
+QGroupBox* BevelWindow::buildLightFrame()
+{
     auto* frame3 = new QGroupBox(QStringLiteral("Light Configuration"), this);
     intensityBar_ = new ToolScrollBar(Qt::Horizontal, frame3);
     intensityBar_->setRange(0, 100);
@@ -94,7 +117,11 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     f3->addWidget(ambientSwatch_, 1, 0, Qt::AlignLeft);
     f3->addWidget(settingLabels_[4], 1, 1, 1, 2);
     f3->addLayout(ring, 2, 0, 1, 3, Qt::AlignLeft);
+    return frame3;
+}
 
+QGroupBox* BevelWindow::buildTilesFrame()
+{
     auto* frame4 = new QGroupBox(QStringLiteral("Do Tiles"), this);
     bevelButtons_[0] = button(QStringLiteral("Cumulative"), QStringLiteral("Apply settings again"), frame4);
     bevelButtons_[1] = button(QStringLiteral("With Refresh"), QStringLiteral("Apply bevel effect to the original image"), frame4);
@@ -103,28 +130,33 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     f4->addWidget(bevelButtons_[0]);
     f4->addWidget(bevelButtons_[1]);
     f4->addWidget(randomButton_);
+    return frame4;
+}
 
+QGroupBox* BevelWindow::buildTitleFrame()
+{
     auto* frame5 = new QGroupBox(QStringLiteral("Transparent Frame"), this);
     titleBox_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
     frameButton_ = button(QStringLiteral("Show"), QStringLiteral("Show the bevel effect"), frame5);
     auto* f5 = new QHBoxLayout(frame5);
     f5->addWidget(titleBox_, 1);
     f5->addWidget(frameButton_);
+    return frame5;
+}
 
+QHBoxLayout* BevelWindow::buildButtons()
+{
     applyButton_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
     cancelButton_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(applyButton_);
     buttons->addWidget(cancelButton_);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(frame3);
-    layout->addWidget(frame4);
-    layout->addWidget(frame5);
-    layout->addLayout(buttons);
-
+void BevelWindow::connectControls()
+{
     connect(squaresBox_, &QCheckBox::toggled, this, [this](bool on) { settings_.squares = on; });
     connect(hardEdgesBox_, &QCheckBox::toggled, this, [this](bool on) { settings_.hardEdges = on; });
     connect(intensityBar_, &ToolScrollBar::Change, this, [this](int v) {
@@ -150,14 +182,15 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
         result_ = ToolResult::Cancelled;
         hide();
     });
+}
 
-    // Loading.
+void BevelWindow::loadStartingSettings()
+{
     platform::rng().seedFromClock();
     settings_.lightAngle = 1;
     for (int i = 0; i < 4; ++i)
         readSetting(i);
     intensityBar_->setValue(10);
-    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 void BevelWindow::readSetting(int index)

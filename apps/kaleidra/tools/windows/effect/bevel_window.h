@@ -17,6 +17,8 @@
 #include "platform/pace.h"
 
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +66,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in the order they show, then wired.
+    QGroupBox* buildBevelFrame();
+    QGroupBox* buildLightFrame();
+    QGroupBox* buildTilesFrame();
+    QGroupBox* buildTitleFrame();
+    QHBoxLayout* buildButtons();
+    void connectControls();
+    // The settings a new window starts from.
+    void loadStartingSettings();
     void readSetting(int index);
     void lightClicked(int index);
     void run(int mode);

@@ -39,6 +39,23 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     setWindowTitle(QStringLiteral("Add Text"));
     setModal(true);
 
+    QGroupBox* frame1 = buildTextFrame();
+    QGroupBox* frame2 = buildFontFrame();
+    QGroupBox* frame3 = buildAngleFrame();
+    QHBoxLayout* buttons = buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+    layout->addWidget(frame3);
+    layout->addLayout(buttons);
+
+    connectControls();
+    loadStartingFont();
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
+}
+
+QGroupBox* TextWindow::buildTextFrame()
+{
     auto* frame1 = new QGroupBox(QStringLiteral("Text and Color"), this);
     textBox_ = new QLineEdit(QStringLiteral("Sample Text"), frame1);
     colourBox_ = new Swatch(frame1);
@@ -47,7 +64,11 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     auto* f1 = new QHBoxLayout(frame1);
     f1->addWidget(textBox_, 1);
     f1->addWidget(colourBox_);
+    return frame1;
+}
 
+QGroupBox* TextWindow::buildFontFrame()
+{
     auto* frame2 = new QGroupBox(QStringLiteral("Font"), this);
     faceBox_ = new QComboBox(frame2);
     faceBox_->setEditable(true);
@@ -71,19 +92,7 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     widthBox_->setMaximumWidth(60);
     smoothCheck_ = new QCheckBox(QStringLiteral("Anti-Aliasing"), frame2);
     smoothCheck_->setChecked(true);
-    auto* frame4 = new QGroupBox(QStringLiteral("Text Position"), frame2);
-    pad_ = new ImageCanvas(frame4);
-    pad_->setFixedSize(kPadPixels, kPadPixels);
-    QImage padFace(kPadPixels, kPadPixels, QImage::Format_RGB32);
-    padFace.fill(palette().color(QPalette::Window));
-    {
-        QPainter p(&padFace);
-        p.setPen(Qt::black);
-        p.drawRect(0, 0, kPadPixels - 1, kPadPixels - 1);
-    }
-    pad_->setImage(padFace);
-    auto* f4 = new QVBoxLayout(frame4);
-    f4->addWidget(pad_, 0, Qt::AlignCenter);
+    QGroupBox* frame4 = buildPositionFrame(frame2);
 
     auto* styles = new QVBoxLayout;
     for (QCheckBox* c : styleChecks_)
@@ -99,7 +108,29 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     f2->addWidget(sizeBox_, 0, 1);
     f2->addLayout(styles, 1, 0);
     f2->addWidget(frame4, 1, 1);
+    return frame2;
+}
 
+QGroupBox* TextWindow::buildPositionFrame(QWidget* parent)
+{
+    auto* frame4 = new QGroupBox(QStringLiteral("Text Position"), parent);
+    pad_ = new ImageCanvas(frame4);
+    pad_->setFixedSize(kPadPixels, kPadPixels);
+    QImage padFace(kPadPixels, kPadPixels, QImage::Format_RGB32);
+    padFace.fill(palette().color(QPalette::Window));
+    {
+        QPainter p(&padFace);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, kPadPixels - 1, kPadPixels - 1);
+    }
+    pad_->setImage(padFace);
+    auto* f4 = new QVBoxLayout(frame4);
+    f4->addWidget(pad_, 0, Qt::AlignCenter);
+    return frame4;
+}
+
+QGroupBox* TextWindow::buildAngleFrame()
+{
     auto* frame3 = new QGroupBox(QStringLiteral("Angle"), this);
     angleBox_ = new QLineEdit(QStringLiteral("0"), frame3);
     angleBox_->setMaximumWidth(60);
@@ -110,7 +141,11 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     auto* f3 = new QHBoxLayout(frame3);
     f3->addWidget(angleBox_);
     f3->addWidget(angleBar_, 1);
+    return frame3;
+}
 
+QHBoxLayout* TextWindow::buildButtons()
+{
     applyButton_ = new ReleaseButton(QStringLiteral("Apply"), this);
     applyButton_->setToolTip(QStringLiteral("Add text to image"));
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -119,13 +154,11 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     buttons->addStretch(1);
     buttons->addWidget(applyButton_);
     buttons->addWidget(cancelButton_);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(frame2);
-    layout->addWidget(frame3);
-    layout->addLayout(buttons);
-
+void TextWindow::connectControls()
+{
     // What redraws.
     for (QCheckBox* c : styleChecks_)
         connect(c, &QCheckBox::clicked, this, [this] { redraw(); });
@@ -160,7 +193,10 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     });
     connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+}
 
+void TextWindow::loadStartingFont()
+{
     // Loading: the face "Arial" (the family the font table gives it when no
     // font of that name is installed) and size 20.
     int arial = faceBox_->findText(QStringLiteral("Arial"), Qt::MatchFixedString);
@@ -168,7 +204,6 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         arial = faceBox_->findText(installedFamily(QStringLiteral("Arial")), Qt::MatchFixedString);
     faceBox_->setCurrentIndex(arial);
     sizeBox_->setEditText(QStringLiteral("20"));
-    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 TextSettings TextWindow::settings() const

@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -60,6 +62,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in the order they show, then wired.
+    QGroupBox* buildTextFrame();
+    QGroupBox* buildFontFrame();
+    QGroupBox* buildPositionFrame(QWidget* parent);
+    QGroupBox* buildAngleFrame();
+    QHBoxLayout* buildButtons();
+    void connectControls();
+    void loadStartingFont();
     void angleTyped();
     void chooseColour();
     void apply();
