@@ -173,8 +173,10 @@ public:
         triggers_.show(request);
         Perform(request);
     }
-    // A press of a trigger button as it reads now: its caption (AG, Picx)
-    // or tag (Photofix) makes the request.
+    // A click on a hidden button as it reads now: its caption (AG, Picx) or
+    // tag (Photofix) makes the request. The tool windows hand typed
+    // requests to Run instead; this serves a caller that sets a button's
+    // text and presses it, as a user of the hidden buttons would.
     void PressTrigger(Trigger trigger);
 
     // What the trigger buttons show; setting a text runs nothing.
