@@ -35,7 +35,8 @@ class QWidget;
 namespace kaleidra {
 
 // The captions and tags of the three trigger buttons, as a host keeps them:
-// what the buttons show, for a reader of the window; no request reads them.
+// what the buttons show. Requests carry their own values; only the picture
+// operations read TriggerPicx's tag, as their strength (ParameterText).
 class TriggerTexts {
 public:
     std::string caption(Trigger t) const { return captions_[index(t)]; }
