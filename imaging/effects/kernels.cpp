@@ -206,7 +206,6 @@ void ApplyKernel3x3(picture::EffectHost& host, const std::vector<float>& weights
             host.SetProgressValue(x);
     }
     host.RefreshPic1();
-    host.EndProgress();
 }
 
 void ApplyKernelFilter(picture::EffectHost& host, int code)

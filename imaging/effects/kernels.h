@@ -15,8 +15,9 @@ namespace effects {
 
 // The kernel of `code`; false (outputs untouched) outside 0..20.
 bool SelectKernel(std::vector<float>& weights, float& divisor, float& bias, int code);
-// Convolves Pic1's picture with the kernel, refreshes Pic1 and ends the
-// progress the caller started (the value after each column x is x). A list
+// Convolves Pic1's picture with the kernel and refreshes Pic1, moving the
+// progress the caller started and ends (the value after each column x is
+// x). A list
 // of fewer than nine weights, a divisor of 0 or a picture below 3 x 3
 // leaves the picture.
 void ApplyKernel3x3(picture::EffectHost& host, const std::vector<float>& weights, float divisor, float bias);

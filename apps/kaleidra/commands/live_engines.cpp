@@ -1,5 +1,7 @@
 #include "apps/kaleidra/commands/live_engines.h"
 
+#include <variant>
+
 #include "apps/kaleidra/commands/image_commands.h"
 #include "apps/kaleidra/engine/colour_filters.h"
 #include "apps/kaleidra/host/main_host.h"
@@ -23,17 +25,21 @@ LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), image_(std
 
 LiveCommandEngines::~LiveCommandEngines() = default;
 
-void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
-                                           FilterAction fade)
+void LiveCommandEngines::Run(const CommandRequest& request)
 {
-    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum, fade);
+    std::visit([this](const auto& r) { run(r); }, request);
 }
 
-void LiveCommandEngines::RunFilterAction(int operation) { kaleidra::RunFilterAction(host_, operation); }
+void LiveCommandEngines::run(const ActionOptionsRequest& request) { ShowActionOptions(host_, request); }
 
-void LiveCommandEngines::RunPictureOperation(int operation) { kaleidra::RunPictureOperation(host_, operation); }
+void LiveCommandEngines::run(const FilterActionRequest& request) { RunFilterAction(host_, request.action); }
 
-void LiveCommandEngines::RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start)
+void LiveCommandEngines::run(const PictureOperationRequest& request)
+{
+    RunPictureOperation(host_, request.operation);
+}
+
+void LiveCommandEngines::run(const OutsideRequest& request)
 {
     OutsideEffectsWindow* window = host_.Tools().outside;
     if (window == nullptr) {
@@ -42,13 +48,15 @@ void LiveCommandEngines::RunOutsideEffect(const std::string& title, int number, 
         host_.Flags().PictureSizeOption = false;
         return;
     }
-    kaleidra::RunOutsideEffect(host_, *window, title, number, minimum, maximum, start);
+    RunOutsideEffect(host_, *window, request.title, request.number, request.minimum, request.maximum, request.start);
 }
 
-void LiveCommandEngines::RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode)
+void LiveCommandEngines::run(const ProcedureRequest& request)
 {
     effects::EffectFrame& f = host_.Frame();
-    switch (procedure) {
+    const auto [x1, y1, x2, y2] = request.region;
+    const int mode = request.mode;
+    switch (request.procedure) {
     case Op::ColorEffect: effects::ColorEffect(f, x1, y1, x2, y2, mode); break;
     case Op::PhotoNegativeComp: effects::PhotoNegativeComp(f, x1, y1, x2, y2, mode); break;
     case Op::KillComponent: effects::KillComponent(f, x1, y1, x2, y2, mode); break;
@@ -65,17 +73,17 @@ void LiveCommandEngines::RunProcedure(Op procedure, int x1, int y1, int x2, int 
     }
 }
 
-void LiveCommandEngines::RunMainFilter(Op filter, std::int32_t first, std::int32_t second)
+void LiveCommandEngines::run(const MainFilterRequest& request)
 {
-    switch (filter) {
+    switch (request.filter) {
     case Op::RedFilter: RedFilter(host_); break;
     case Op::GreenFilter: GreenFilter(host_); break;
     case Op::BlueFilter: BlueFilter(host_); break;
     case Op::YellowFilter: YellowFilter(host_); break;
     case Op::CyanFilter: CyanFilter(host_); break;
     case Op::MagentaFilter: MagentaFilter(host_); break;
-    case Op::AnyColour: ColorFilter(host_, first); break;
-    case Op::FindReplace: ReplaceColor(host_, first, second); break;
+    case Op::AnyColour: ColorFilter(host_, request.first); break;
+    case Op::FindReplace: ReplaceColor(host_, request.first, request.second); break;
     case Op::HeatFilter: HeatFilter(host_); break;
     // X-Noise draws from the program's one generator, like every other random effect.
     case Op::XNoiseFilter: XNoiseFilter(host_, platform::rng()); break;
@@ -84,34 +92,38 @@ void LiveCommandEngines::RunMainFilter(Op filter, std::int32_t first, std::int32
     FinishPixelFilter(host_);
 }
 
-void LiveCommandEngines::RunKernelFilter(int code, const std::string& title, double count)
+void LiveCommandEngines::run(const KernelRequest& request)
 {
     host_.SetBusyPointer(true);
-    host_.StartProgress(count, title);
-    effects::ApplyKernelFilter(host_, code);
-    host_.EndProgress();
+    {
+        // The bar runs the kernel's count of steps and ends here, once.
+        const picture::Progress progress(&host_, request.count - 1, request.title);
+        effects::ApplyKernelFilter(host_, request.code);
+    }
     host_.SetBusyPointer(false);
 }
 
-void LiveCommandEngines::ApplyPictureFilter(int type, int size, int power, int deviation)
+void LiveCommandEngines::run(const PictureFilterRequest& request)
 {
     host_.SetBusyPointer(true);
     SyncPictureObject(host_);
-    host_.PicEx().ApplyFilter(type, size, power, deviation);
+    host_.PicEx().ApplyFilter(request.type, request.size, request.power, request.deviation);
     host_.SetBusyPointer(false);
 }
 
-void LiveCommandEngines::BeginEffect() { host_.Frame().BeginEffect(); }
+void LiveCommandEngines::run(const ReadColoursRequest&) { host_.Frame().BeginEffect(); }
 
-void LiveCommandEngines::KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2)
+void LiveCommandEngines::run(const KillEdgeRequest& request)
 {
-    effects::KillColEdge(host_.Frame(), edge, x1, y1, x2, y2);
+    const Region& r = request.region;
+    effects::KillColEdge(host_.Frame(), request.edge, r.x1, r.y1, r.x2, r.y2);
 }
 
-void LiveCommandEngines::RunTool(Op tool, int index)
+void LiveCommandEngines::run(const ToolRequest& request)
 {
     ToolWindows& tools = host_.Tools();
-    switch (tool) {
+    const int index = request.index;
+    switch (request.tool) {
     case Op::BlackWhite:
         if (tools.blackWhite != nullptr)
             RunBlackWhiteCommand(host_, *tools.blackWhite);
@@ -149,9 +161,9 @@ void LiveCommandEngines::RunTool(Op tool, int index)
     }
 }
 
-void LiveCommandEngines::RunImageCommand(Op command, int index) { image_->Run(command, index); }
+void LiveCommandEngines::run(const ImageRequest& request) { image_->Run(request.command, request.index); }
 
-void LiveCommandEngines::SoftenWithFilterSettings()
+void LiveCommandEngines::run(const SoftenRequest&)
 {
     const picture::FilterSettings& saved = host_.FilterFileSettings();
     host_.SetBusyPointer(true);

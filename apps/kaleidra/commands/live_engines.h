@@ -20,22 +20,23 @@ public:
     LiveCommandEngines(const LiveCommandEngines&) = delete;
     LiveCommandEngines& operator=(const LiveCommandEngines&) = delete;
 
-    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
-                           FilterAction fade) override;
-    void RunFilterAction(int operation) override;
-    void RunPictureOperation(int operation) override;
-    void RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start) override;
-    void RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode) override;
-    void RunMainFilter(Op filter, std::int32_t first, std::int32_t second) override;
-    void RunKernelFilter(int code, const std::string& title, double count) override;
-    void ApplyPictureFilter(int type, int size, int power, int deviation) override;
-    void BeginEffect() override;
-    void KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2) override;
-    void RunTool(Op tool, int index) override;
-    void RunImageCommand(Op command, int index) override;
-    void SoftenWithFilterSettings() override;
+    void Run(const CommandRequest& request) override;
 
 private:
+    void run(const ActionOptionsRequest& request);
+    void run(const FilterActionRequest& request);
+    void run(const PictureOperationRequest& request);
+    void run(const OutsideRequest& request);
+    void run(const ProcedureRequest& request);
+    void run(const MainFilterRequest& request);
+    void run(const KernelRequest& request);
+    void run(const PictureFilterRequest& request);
+    void run(const ReadColoursRequest& request);
+    void run(const KillEdgeRequest& request);
+    void run(const ToolRequest& request);
+    void run(const ImageRequest& request);
+    void run(const SoftenRequest& request);
+
     MainHost& host_;
     std::unique_ptr<ImageCommands> image_; // keeps the one colour depth engine
 };

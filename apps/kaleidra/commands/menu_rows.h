@@ -5,7 +5,7 @@
 // the quick fix runs its corrections through them. No widgets here.
 //
 // The values an item passes live with the engine they go to: an Options row
-// takes title, number, slider range, Dummy copy and TriggerPicx caption from
+// takes title, number, slider range, Dummy copy and picture operation from
 // its kActionEffects row (found by control and index), an Outside row takes
 // title, slider and colour option from the outside effect table (by number).
 #pragma once
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/kaleidra/commands/command_requests.h"
 #include "apps/kaleidra/host/filter_actions.h"
 #include "imaging/effects/effect_procedures.h"
 
@@ -28,8 +29,8 @@ struct OutsideEffect;
 // How an item hands its work over.
 enum class Kind : std::uint8_t {
     Options,       // the action options window: the kActionEffects row of control and index
-    NamedFilter,   // RunFilterAction(value), the number of a FilterAction
-    PictureOp,     // RunPictureOperation(value)
+    NamedFilter,   // the filter action whose number is `value`
+    PictureOp,     // the picture operation `value`
     Outside,       // the outside effect `value` (its table row gives title, slider, colour option)
     Procedure,     // effect procedure `op` on the whole picture, mode `value` where it takes one
     MainFilter,    // main window colour filter `op`, then FinishPixelFilter
@@ -107,44 +108,17 @@ const ActionEffect* actionEffectFor(const MenuRow& row);
 // An Outside row's entry in the outside effect table; nullptr likewise.
 const OutsideEffect* outsideEffectFor(const MenuRow& row);
 
-// The engines the menu commands hand their work to. The program's own
-// (LiveCommandEngines) forwards to the effects, filters and tool windows of
-// the host; tests record the calls.
+// The engine the menu commands hand their work to, one typed request at a
+// time. The program's own (LiveCommandEngines) runs each on the effects,
+// filters and tool windows of the host; tests record them.
 class CommandEngines {
 public:
     virtual ~CommandEngines() = default;
-    // `fade`: the light effect of number 48, None for the others.
-    virtual void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
-                                   FilterAction fade) = 0;
-    virtual void RunFilterAction(int operation) = 0;
-    virtual void RunPictureOperation(int operation) = 0;
-    // The host's colour option is set (or not) before the call.
-    virtual void RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start) = 0;
-    // The region is inclusive; `mode` is the mode or component, -1 for none.
-    virtual void RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode) = 0;
-    // AnyColour: `first` the chosen colour; FindReplace: `first` the colour
-    // replaced, `second` the new one; the others take neither.
-    virtual void RunMainFilter(Op filter, std::int32_t first, std::int32_t second) = 0;
-    // Busy pointer, StartProgress(count, title), the kernel, EndProgress.
-    virtual void RunKernelFilter(int code, const std::string& title, double count) = 0;
-    // SyncPictureObject, then the picture object's ApplyFilter.
-    virtual void ApplyPictureFilter(int type, int size, int power, int deviation) = 0;
-    // The effect frame reads Pic1's colours; a colour-kill edge (left, top,
-    // width, height).
-    virtual void BeginEffect() = 0;
-    virtual void KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2) = 0;
-    // A tool window's opener; `index` is the item's (mnuMix 8 and 9), else -1.
-    virtual void RunTool(Op tool, int index) = 0;
-    // An Image command after its BeginAction; `index` the item's, else -1.
-    virtual void RunImageCommand(Op command, int index) = 0;
-    // The quick fix's "Soften": the picture object's filter 1 with the saved
-    // custom filter settings.
-    virtual void SoftenWithFilterSettings() = 0;
+    virtual void Run(const CommandRequest& request) = 0;
 };
 
-
 // Runs a row's command as the menu item's click does: BeginAction with the
-// recorded name (the index, or -999), then its hand-off. Submenu and
+// recorded name (the index, or kNoItemIndex), then its hand-off. Submenu and
 // separator rows run nothing; Tool rows leave BeginAction to their opener.
 void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row);
 

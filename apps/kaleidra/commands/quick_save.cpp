@@ -55,9 +55,9 @@ void runCorrection(MainHost& host, CommandEngines& engines, std::string_view nam
             if (const MenuRow* row = findMenuRow(c.control, c.index))
                 RunMenuCommand(host, engines, *row);
         } else if (c.filterAction != FilterAction::None) {
-            engines.RunFilterAction(number(c.filterAction));
+            engines.Run(FilterActionRequest{c.filterAction, {}});
         } else {
-            engines.SoftenWithFilterSettings();
+            engines.Run(SoftenRequest{});
         }
         return;
     }
@@ -131,11 +131,11 @@ bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize)
     return true;
 }
 
-void TriggerPhotofix(MainHost& host, CommandEngines& engines, QuickFixWindow& window, const WallClock& clock)
+void TriggerPhotofix(MainHost& host, CommandEngines& engines, QuickFixWindow& window, const WallClock& clock,
+                     const std::string& mode)
 {
-    const std::string tag = host.TriggerTag(Trigger::Photofix);
-    if (tag == "2" || tag == "1") {
-        QuickSaveJpeg(host, clock, tag == "1");
+    if (mode == "2" || mode == "1") {
+        QuickSaveJpeg(host, clock, mode == "1");
         return;
     }
     // A copy: a correction never changes the list, but the loop must not

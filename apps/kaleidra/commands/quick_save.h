@@ -30,9 +30,10 @@ std::string QuickSaveName(const std::string& folder, const QDateTime& when);
 // they were; no action is recorded. True when the file was written.
 bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize);
 
-// The trigger's press: tag "2" saves half size, "1" full size; any other tag
+// A quick fix request: mode "2" saves half size, "1" full size; any other mode
 // runs window.chosen() first to last, selecting each as it runs. Unknown
 // names are passed over.
-void TriggerPhotofix(MainHost& host, CommandEngines& engines, QuickFixWindow& window, const WallClock& clock);
+void TriggerPhotofix(MainHost& host, CommandEngines& engines, QuickFixWindow& window, const WallClock& clock,
+                     const std::string& mode);
 
 } // namespace kaleidra

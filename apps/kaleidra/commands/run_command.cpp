@@ -40,9 +40,9 @@ void runOptions(MainHost& host, CommandEngines& engines, const ActionEffect& eff
 {
     if (effect.copiesToDummy)
         host.Dummy().setPicture(host.Pic1().Image);
-    if (effect.picxCaption != nullptr && effect.picxCaption[0] != '\0')
-        host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    engines.ShowActionOptions(effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
+    if (effect.pictureOperation != 0)
+        host.SetTriggerCaption(Trigger::Picx, std::to_string(effect.pictureOperation));
+    engines.Run(optionsRequest(effect));
 }
 
 void runOutside(MainHost& host, CommandEngines& engines, const OutsideEffect& effect)
@@ -50,13 +50,13 @@ void runOutside(MainHost& host, CommandEngines& engines, const OutsideEffect& ef
     HostFlags& flags = host.Flags();
     flags.ColourOption = effect.colour;
     flags.PictureSizeOption = effect.pictureSize;
-    engines.RunOutsideEffect(std::string(effect.caption), effect.number, effect.min, effect.max, effect.def);
+    engines.Run(OutsideRequest{std::string(effect.caption), effect.number, effect.min, effect.max, effect.def});
 }
 
 void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
 {
     if (filter != Op::AnyColour && filter != Op::FindReplace) {
-        engines.RunMainFilter(filter, 0, 0);
+        engines.Run(MainFilterRequest{filter});
         return;
     }
     ColourPickerWindow* picker = host.Tools().colourPicker;
@@ -76,9 +76,9 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
     if (!chosen)
         return; // no colour: as a cancel
     if (filter == Op::AnyColour)
-        engines.RunMainFilter(filter, *chosen, 0);
+        engines.Run(MainFilterRequest{filter, *chosen, 0});
     else
-        engines.RunMainFilter(filter, host.ClickedColor(), *chosen);
+        engines.Run(MainFilterRequest{filter, host.ClickedColor(), *chosen});
 }
 
 // One of the three saved settings of an indexed item (0 outside 0..2).
@@ -92,15 +92,15 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
     const picture::FilterSettings& saved = host.FilterFileSettings();
     switch (row.op) {
     case Op::RankFilter:
-        engines.ApplyPictureFilter(row.value, picture::kernelSizeOfStep(setting(saved.RankSteps, row.index)), 0, 0);
+        engines.Run(PictureFilterRequest{row.value, picture::kernelSizeOfStep(setting(saved.RankSteps, row.index)), 0, 0});
         break;
     case Op::EnhanceFilter: {
         const int deviation = static_cast<int>(platform::roundHalfEven(row.index / 10.0 + 0.7));
-        engines.ApplyPictureFilter(row.value, setting(saved.EnhanceSizes, row.index), row.index + 1, deviation);
+        engines.Run(PictureFilterRequest{row.value, setting(saved.EnhanceSizes, row.index), row.index + 1, deviation});
         break;
     }
     case Op::DetectEdges:
-        engines.ApplyPictureFilter(row.value, picture::kernelSizeOfStep(saved.KernelSteps[3]), saved.FilterPowers[3], 0);
+        engines.Run(PictureFilterRequest{row.value, picture::kernelSizeOfStep(saved.KernelSteps[3]), saved.FilterPowers[3], 0});
         break;
     default:
         break;
@@ -110,22 +110,23 @@ void runPictureFilter(MainHost& host, CommandEngines& engines, const MenuRow& ro
 void runGraded(CommandEngines& engines, const MenuRow& row, int width, int height)
 {
     using effects::KillEdge;
+    const Region whole{0, 0, width, height};
     if (row.op == Op::IncreaseEdges) {
         const bool more = row.index == 1;
-        engines.BeginEffect();
-        engines.KillColEdge(more ? KillEdge::XGrad2 : KillEdge::XGrad1, 0, 0, width, height);
-        engines.KillColEdge(more ? KillEdge::XGradRev2 : KillEdge::XGradRev1, 0, 0, width, height);
+        engines.Run(ReadColoursRequest{});
+        engines.Run(KillEdgeRequest{more ? KillEdge::XGrad2 : KillEdge::XGrad1, whole});
+        engines.Run(KillEdgeRequest{more ? KillEdge::XGradRev2 : KillEdge::XGradRev1, whole});
         // The top and bottom passes read the picture with its sides darkened.
-        engines.BeginEffect();
-        engines.KillColEdge(more ? KillEdge::YGrad2 : KillEdge::YGrad1, 0, 0, width, height);
-        engines.KillColEdge(more ? KillEdge::YGradRev2 : KillEdge::YGradRev1, 0, 0, width, height);
+        engines.Run(ReadColoursRequest{});
+        engines.Run(KillEdgeRequest{more ? KillEdge::YGrad2 : KillEdge::YGrad1, whole});
+        engines.Run(KillEdgeRequest{more ? KillEdge::YGradRev2 : KillEdge::YGradRev1, whole});
         return;
     }
     if (row.op == Op::PartlyEdge) {
-        engines.BeginEffect();
-        engines.KillColEdge(static_cast<KillEdge>(row.value), 0, 0, width, height);
+        engines.Run(ReadColoursRequest{});
+        engines.Run(KillEdgeRequest{static_cast<KillEdge>(row.value), whole});
         if (row.value2 >= 0)
-            engines.KillColEdge(static_cast<KillEdge>(row.value2), 0, 0, width, height);
+            engines.Run(KillEdgeRequest{static_cast<KillEdge>(row.value2), whole});
     }
 }
 
@@ -140,7 +141,7 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
         // the undo picture of the last command and leave Redo with nothing.
         return;
     case Kind::Tool:
-        engines.RunTool(row.op, row.index);
+        engines.Run(ToolRequest{row.op, row.index});
         return;
     default:
         break;
@@ -154,7 +155,7 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
         return;
 
     if (row.recorded != nullptr && row.recorded[0] != '\0')
-        host.BeginAction(row.recorded, row.index >= 0 ? row.index : -999);
+        host.BeginAction(row.recorded, row.index >= 0 ? row.index : kNoItemIndex);
 
     const int width = host.Pic1().width();
     const int height = host.Pic1().height();
@@ -163,22 +164,22 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
         runOptions(host, engines, *action);
         break;
     case Kind::NamedFilter:
-        engines.RunFilterAction(row.value);
+        engines.Run(FilterActionRequest{static_cast<FilterAction>(row.value), {}});
         break;
     case Kind::PictureOp:
-        engines.RunPictureOperation(row.value);
+        engines.Run(PictureOperationRequest{row.value, std::nullopt});
         break;
     case Kind::Outside:
         runOutside(host, engines, *outside);
         break;
     case Kind::Procedure:
-        engines.RunProcedure(row.op, 0, 0, width - 1, height - 1, takesMode(row.op) ? row.value : -1);
+        engines.Run(ProcedureRequest{row.op, {0, 0, width - 1, height - 1}, takesMode(row.op) ? row.value : -1});
         break;
     case Kind::MainFilter:
         runMainFilter(host, engines, row.op);
         break;
     case Kind::Kernel:
-        engines.RunKernelFilter(row.value, row.title, width - 2);
+        engines.Run(KernelRequest{row.value, row.title, static_cast<double>(width - 2)});
         break;
     case Kind::PictureFilter:
         runPictureFilter(host, engines, row);
@@ -187,7 +188,7 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
         runGraded(engines, row, width, height);
         break;
     case Kind::Image:
-        engines.RunImageCommand(row.op, row.index);
+        engines.Run(ImageRequest{row.op, row.index});
         break;
     case Kind::Submenu:
     case Kind::Separator:

@@ -12,7 +12,7 @@ std::string ActionRecord::numberText(int number)
 
 bool ActionRecord::record(std::string_view name, int number)
 {
-    if (name == "?")
+    if (name == kUnrecordedAction)
         return false;
     last_ = RedoRecord{std::string(name), number};
     // The three-letter prefix (mnu, dnu) is not shown.

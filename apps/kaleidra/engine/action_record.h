@@ -11,11 +11,16 @@
 
 namespace kaleidra {
 
+// The name of an action that records nothing (the menu rows' "?"), and the
+// number of a command that is no item of a control array.
+inline constexpr std::string_view kUnrecordedAction = "?";
+inline constexpr int kNoItemIndex = -999;
+
 // One recorded action: the name the command records (letter case counts)
 // and its number, the item's index in its control array or -999 for none.
 struct RedoRecord {
     std::string name;
-    int number = -999;
+    int number = kNoItemIndex;
 
     // "name,number" as the record is written out.
     std::string text() const;
@@ -26,7 +31,7 @@ class ActionRecord {
 public:
     static constexpr std::string_view kStartCaption = "Redo Last";
 
-    // False (and nothing changes) for the name "?"; the comparison is exact.
+    // False (and nothing changes) for kUnrecordedAction; the comparison is exact.
     bool record(std::string_view name, int number);
 
     // The last record; none before the first command records.

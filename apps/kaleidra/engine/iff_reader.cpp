@@ -171,6 +171,97 @@ IlbmPicture readPlanar(IlbmPicture p, const Planar& f)
     return p;
 }
 
+// The chunks of a FORM the reader uses, each the first of its kind.
+struct FormChunks {
+    std::optional<Chunk> bmhd, cmap, body, camg;
+    bool cutShort = false; // a chunk before the body runs past the file's end
+};
+
+FormChunks findChunks(std::string_view bytes, std::size_t formEnd)
+{
+    FormChunks c;
+    for (std::size_t at = 12; at + 8 <= formEnd;) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::size_t size = be32(bytes, at + 4);
+        const std::size_t data = at + 8;
+        if (size > formEnd - data) {
+            // A chunk running past the FORM: a body may be short (refused
+            // below when it does not cover the picture); others are damage.
+            if (id == "BODY" && !c.body)
+                c.body = Chunk{data, formEnd - data};
+            else
+                c.cutShort = !c.body;
+            break;
+        }
+        if (id == "BMHD" && !c.bmhd)
+            c.bmhd = Chunk{data, size};
+        else if (id == "CMAP" && !c.cmap)
+            c.cmap = Chunk{data, size};
+        else if (id == "BODY" && !c.body)
+            c.body = Chunk{data, size};
+        else if (id == "CAMG" && !c.camg && size >= 4)
+            c.camg = Chunk{data, size};
+        at = data + size + (size & 1);
+    }
+    return c;
+}
+
+// A chunky (PBM) picture of 256 colours with byte-run compression, its
+// header already read into `p`.
+IlbmPicture readChunky(IlbmPicture p, std::string_view bytes, const Chunk& cmap, const Chunk& body)
+{
+    std::array<QRgb, 256> palette{};
+    palette.fill(qRgb(0, 0, 0));
+    const std::size_t entries = std::min<std::size_t>(256, cmap.size / 3);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t at = cmap.data + 3 * i;
+        palette[i] = qRgb(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(bytes[at + 1]),
+                          static_cast<unsigned char>(bytes[at + 2]));
+    }
+
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return refuse(p, "no memory for the picture");
+    image.fill(qRgb(0, 0, 0));
+    const int rowBytes = p.width + (p.width & 1);
+    int x = 0, y = 0;
+    auto advance = [&](int count) {
+        x += count;
+        if (x > rowBytes - 1) {
+            x = 0;
+            ++y;
+        }
+    };
+    const std::string_view data = bytes.substr(body.data, body.size);
+    std::size_t i = 0;
+    while (y < p.height && i < data.size()) {
+        const int n = static_cast<unsigned char>(data[i++]);
+        if (n <= 128) {
+            for (int k = 0; k <= n && y < p.height && i < data.size(); ++k) {
+                const auto index = static_cast<unsigned char>(data[i++]);
+                if (x < p.width)
+                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = palette[index];
+                advance(1);
+            }
+        } else {
+            if (i >= data.size())
+                break;
+            const QRgb colour = palette[static_cast<unsigned char>(data[i++])];
+            const int count = 257 - n;
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int c = x; c < x + count && c < p.width; ++c)
+                line[c] = colour;
+            advance(count);
+        }
+    }
+    const bool complete = y >= p.height || (y == p.height - 1 && x >= p.width);
+    if (!complete)
+        return refuse(p, "the picture's data ends before its last row");
+    p.status = IlbmPicture::Status::Ok;
+    p.image = std::move(image);
+    return p;
+}
+
 } // namespace
 
 IlbmPicture ReadIlbmPicture(std::string_view bytes)
@@ -185,32 +276,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
     const std::size_t formEnd = std::min<std::size_t>(bytes.size(), std::size_t{8} + be32(bytes, 4));
     const std::string_view formType = bytes.substr(8, 4);
 
-    std::optional<Chunk> bmhd, cmap, body, camg;
-    bool cutShort = false; // a chunk before the body runs past the file's end
-    for (std::size_t at = 12; at + 8 <= formEnd;) {
-        const std::string_view id = bytes.substr(at, 4);
-        const std::size_t size = be32(bytes, at + 4);
-        const std::size_t data = at + 8;
-        if (size > formEnd - data) {
-            // A chunk running past the FORM: a body may be short (refused
-            // below when it does not cover the picture); others are damage.
-            if (id == "BODY" && !body)
-                body = Chunk{data, formEnd - data};
-            else
-                cutShort = !body;
-            break;
-        }
-        if (id == "BMHD" && !bmhd)
-            bmhd = Chunk{data, size};
-        else if (id == "CMAP" && !cmap)
-            cmap = Chunk{data, size};
-        else if (id == "BODY" && !body)
-            body = Chunk{data, size};
-        else if (id == "CAMG" && !camg && size >= 4)
-            camg = Chunk{data, size};
-        at = data + size + (size & 1);
-    }
-
+    const auto [bmhd, cmap, body, camg, cutShort] = findChunks(bytes, formEnd);
     if (cutShort)
         return refuse(p, "the file ends before the picture's data");
     if (!bmhd || bmhd->size < 11)
@@ -243,57 +309,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
         return refuse(p, "the picture has no colour map (CMAP)");
     if (!body)
         return refuse(p, "the picture has no data (BODY)");
-
-    std::array<QRgb, 256> palette{};
-    palette.fill(qRgb(0, 0, 0));
-    const std::size_t entries = std::min<std::size_t>(256, cmap->size / 3);
-    for (std::size_t i = 0; i < entries; ++i) {
-        const std::size_t at = cmap->data + 3 * i;
-        palette[i] = qRgb(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(bytes[at + 1]),
-                          static_cast<unsigned char>(bytes[at + 2]));
-    }
-
-    QImage image(p.width, p.height, QImage::Format_RGB32);
-    if (image.isNull())
-        return refuse(p, "no memory for the picture");
-    image.fill(qRgb(0, 0, 0));
-    const int rowBytes = p.width + (p.width & 1);
-    int x = 0, y = 0;
-    auto advance = [&](int count) {
-        x += count;
-        if (x > rowBytes - 1) {
-            x = 0;
-            ++y;
-        }
-    };
-    const std::string_view data = bytes.substr(body->data, body->size);
-    std::size_t i = 0;
-    while (y < p.height && i < data.size()) {
-        const int n = static_cast<unsigned char>(data[i++]);
-        if (n <= 128) {
-            for (int k = 0; k <= n && y < p.height && i < data.size(); ++k) {
-                const auto index = static_cast<unsigned char>(data[i++]);
-                if (x < p.width)
-                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = palette[index];
-                advance(1);
-            }
-        } else {
-            if (i >= data.size())
-                break;
-            const QRgb colour = palette[static_cast<unsigned char>(data[i++])];
-            const int count = 257 - n;
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int c = x; c < x + count && c < p.width; ++c)
-                line[c] = colour;
-            advance(count);
-        }
-    }
-    const bool complete = y >= p.height || (y == p.height - 1 && x >= p.width);
-    if (!complete)
-        return refuse(p, "the picture's data ends before its last row");
-    p.status = IlbmPicture::Status::Ok;
-    p.image = std::move(image);
-    return p;
+    return readChunky(std::move(p), bytes, *cmap, *body);
 }
 
 bool isIffName(std::string_view path)

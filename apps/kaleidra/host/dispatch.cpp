@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <variant>
 
 #include "apps/kaleidra/engine/colour_filters.h"
 #include "apps/kaleidra/host/main_host.h"
@@ -68,10 +69,10 @@ int triggerNumber(const std::string& caption)
     return picture::roundEven(v);
 }
 
-bool namedFilterFor(int operation, int strengthSlider, effects::NamedFilter& filter, std::int32_t& strength)
+bool namedFilterFor(FilterAction action, int strengthSlider, effects::NamedFilter& filter, std::int32_t& strength)
 {
     for (const auto& row : kFilterRows) {
-        if (number(row.action) != operation)
+        if (row.action != action)
             continue;
         filter = row.filter;
         strength = row.strength == kEdgeStrength ? 100 - strengthSlider : row.strength;
@@ -80,13 +81,13 @@ bool namedFilterFor(int operation, int strengthSlider, effects::NamedFilter& fil
     return false;
 }
 
-void RunFilterAction(MainHost& host, int number)
+void RunFilterAction(MainHost& host, FilterAction action)
 {
     host.SetBusyPointer(true);
     effects::NamedFilter filter{};
     std::int32_t strength = 0;
     const int slider = host.Tools().actionOptions ? host.Tools().actionOptions->StrengthValue() : 0;
-    if (namedFilterFor(number, slider, filter, strength)) {
+    if (namedFilterFor(action, slider, filter, strength)) {
         host.NamedFilters().settings.crossX = host.CrossX();
         host.NamedFilters().settings.crossY = host.CrossY();
         host.NamedFilters().RunNamedFilter(filter, host.Pic1().Image, strength);
@@ -101,11 +102,11 @@ void SyncPictureObject(MainHost& host)
     host.PicEx().LoadFromFile(std::string());
 }
 
-void RunPictureOperation(MainHost& host, int number)
+void RunPictureOperation(MainHost& host, int operation)
 {
     SyncPictureObject(host);
     for (const auto& row : kPictureRows) {
-        if (row.number == number) {
+        if (row.number == operation) {
             std::int32_t parameter = row.parameter;
             host.PicEx().ProcessImage(row.operation, parameter, 0, 0);
             break;
@@ -114,31 +115,63 @@ void RunPictureOperation(MainHost& host, int number)
     host.EndProgress();
 }
 
-void RunTrigger(MainHost& host, Trigger trigger)
+void RunRequest(MainHost& host, const TriggerRequest& request)
 {
-    switch (trigger) {
-    case Trigger::AG: {
-        const int number = triggerNumber(host.TriggerCaption(Trigger::AG));
-        if (number == 0) {
-            host.BeginAction("?", -999);
+    if (const auto* filter = std::get_if<FilterActionRequest>(&request)) {
+        if (filter->action == FilterAction::None) {
+            host.BeginUnrecordedAction();
             PhotoCopyFilter(host);
             FinishPixelFilter(host);
         } else {
-            RunFilterAction(host, number);
+            RunFilterAction(host, filter->action);
         }
+    } else if (const auto* operation = std::get_if<PictureOperationRequest>(&request)) {
+        RunPictureOperation(host, operation->operation);
+    }
+}
+
+Trigger triggerOf(const TriggerRequest& request)
+{
+    if (std::holds_alternative<FilterActionRequest>(request))
+        return Trigger::AG;
+    if (std::holds_alternative<PictureOperationRequest>(request))
+        return Trigger::Picx;
+    return Trigger::Photofix;
+}
+
+void TriggerTexts::show(const TriggerRequest& request)
+{
+    if (const auto* filter = std::get_if<FilterActionRequest>(&request))
+        setCaption(Trigger::AG, filter->caption);
+    else if (const auto* operation = std::get_if<PictureOperationRequest>(&request)) {
+        if (operation->strength)
+            setTag(Trigger::Picx, *operation->strength);
+    } else if (const auto* fix = std::get_if<QuickFixRequest>(&request))
+        setTag(Trigger::Photofix, fix->mode);
+}
+
+void MainHost::PressTrigger(Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::AG: {
+        const std::string caption = TriggerCaption(Trigger::AG);
+        Run(FilterActionRequest{static_cast<FilterAction>(triggerNumber(caption)), caption});
         break;
     }
     case Trigger::Picx:
-        RunPictureOperation(host, triggerNumber(host.TriggerCaption(Trigger::Picx)));
+        Run(PictureOperationRequest{triggerNumber(TriggerCaption(Trigger::Picx)), std::nullopt});
         break;
     case Trigger::Photofix:
+        Run(QuickFixRequest{TriggerTag(Trigger::Photofix)});
         break;
     }
 }
 
-void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum,
-                       FilterAction fade)
+void ShowActionOptions(MainHost& host, const ActionOptionsRequest& request)
 {
+    const int number = request.number;
+    const int maximum = request.maximum;
+    const int minimum = request.minimum;
     ActionOptionsWindow* window = host.Tools().actionOptions;
     if (!window)
         return;
@@ -148,8 +181,9 @@ void ShowActionOptions(MainHost& host, const std::string& title, int number, int
     ActionOptionsSetup setup;
     setup.tag = platform::numberText(number);
     setup.frame = number >= 51 ? 51 : number;
-    setup.frameCaption = title + " Scale";
-    setup.fade = fade;
+    setup.frameCaption = request.title + " Scale";
+    setup.fade = request.fade;
+    setup.pictureOperation = request.pictureOperation;
     const SliderSetting slider{minimum, maximum,
                                static_cast<int>(std::floor((maximum + minimum) / 2.0 + (maximum - minimum) * 0.1))};
     if (number >= 51)

@@ -1,5 +1,5 @@
 // The filter actions: what a number names when a menu row, a quick fix or
-// the Action Options window (through the TriggerAG caption) asks for a
+// the Action Options window (through a filter action request) asks for a
 // named filter at a strength. RunFilterAction looks each one up in the
 // dispatch table, which gives its named filter and strength.
 #pragma once
@@ -37,7 +37,7 @@ enum class FilterAction : int {
     ReduceNoise = 41,
 };
 
-// The action's number, as a menu row's value or a trigger caption holds it.
+// The action's number, as a menu row's value holds it.
 constexpr int number(FilterAction action) { return static_cast<int>(action); }
 
 } // namespace kaleidra

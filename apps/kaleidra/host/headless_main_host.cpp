@@ -6,7 +6,7 @@ namespace kaleidra {
 
 HeadlessMainHost::HeadlessMainHost(const std::filesystem::path& workBase) : files_(workBase)
 {
-    picEx_.BoundPictureBox(Pic1());
+    pictureObject_.BoundPictureBox(Pic1());
 }
 
 void HeadlessMainHost::loadPicture(const QImage& picture)
@@ -62,7 +62,7 @@ void HeadlessMainHost::RestoreUndoPicture()
 
 void HeadlessMainHost::UndoAll()
 {
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     reload(kOriginalPicture);
 }
 
@@ -76,13 +76,15 @@ bool HeadlessMainHost::ConfirmOverwrite(const std::string& path)
     return overwriteAnswer;
 }
 
-void HeadlessMainHost::PressTrigger(Trigger trigger)
+void HeadlessMainHost::Perform(const TriggerRequest& request)
 {
+    const Trigger trigger = triggerOf(request);
     presses.push_back(trigger);
+    requests.push_back(request);
     if (onPress)
         onPress(trigger);
     else
-        RunTrigger(*this, trigger);
+        RunRequest(*this, request);
 }
 
 } // namespace kaleidra

@@ -1,6 +1,6 @@
 // The main-window services in memory, for tool-window tests: the effect
 // host's progress history (through `effect`), the work files in a private
-// folder, the Redo record, trigger presses that run the shared dispatch, and
+// folder, the Redo record, requests that run the shared dispatch, and
 // the questions a tool window asks of the main window, recorded.
 #pragma once
 
@@ -74,10 +74,9 @@ public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
-    picture::cPictureEx& PicEx() override { return picEx_; }
+    picture::cPictureEx& PicEx() override { return pictureObject_; }
     ToolWindows& Tools() override { return tools_; }
 
     const ActionRecord& record() const { return record_; }
@@ -91,10 +90,14 @@ public:
     std::vector<std::string> openedPaths;       // OpenPictureByPath calls
     std::vector<std::string> overwriteAsked;    // names ConfirmOverwrite asked about
     bool overwriteAnswer = true;                // the answer to each question
-    std::vector<Trigger> presses;               // trigger presses, in order
+    std::vector<Trigger> presses;               // the buttons of the requests run, in order
+    std::vector<TriggerRequest> requests;       // the requests run, in order
     std::vector<std::string> reports;           // failures the main window would show
     // Runs instead of the shared dispatch when set (a test watching presses).
     std::function<void(Trigger)> onPress;
+
+protected:
+    void Perform(const TriggerRequest& request) override;
 
 private:
     void reload(std::string_view name);
@@ -108,7 +111,7 @@ private:
     std::string pictureFolder_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    picture::cPictureEx picEx_{this, &FilterFileSettings()};
+    picture::cPictureEx pictureObject_{this, &FilterFileSettings()};
     ToolWindows tools_;
 };
 

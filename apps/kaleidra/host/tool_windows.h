@@ -64,6 +64,7 @@ struct ActionOptionsSetup {
     std::optional<SliderSetting> scope;    // HScroll13(0), number 48
     std::optional<int> intensity;          // HScroll13(1), number 48
     FilterAction fade = FilterAction::None; // frame 48: the fade or spotlight Show runs
+    int pictureOperation = 0;  // 72 and 88: the picture operation Show runs
 };
 class ActionOptionsWindow : public ToolWindow {
 public:

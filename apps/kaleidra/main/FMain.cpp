@@ -90,7 +90,7 @@ void FMain::buildMenus()
     // Each fixed item runs its command under the one guard. The guard refuses
     // every close while it is held, so a command that ends the program (Exit)
     // closes the window once it has returned.
-    auto item = [this](QMenu* m, const QString& name, const QString& text, std::function<void()> command) {
+    auto item = [this](QMenu* m, const auto& name, const QString& text, std::function<void()> command) {
         return menus_.addItem(m, name, text, [this, command = std::move(command)] {
             pacing_.run(command);
             if (closingByCode_ && !pacing_.busy())
@@ -99,9 +99,9 @@ void FMain::buildMenus()
     };
     QMenu* file = menus_.addMenu(QStringLiteral("File"), QStringLiteral("&File"));
     item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { Loadx(); });
-    item(file, "mnuLoadCropped", QStringLiteral("Load Cropped Image"), [this] { LoadCroppedImage(); });
-    item(file, "Savefile0", QStringLiteral("Save Full Image"), [this] { saving_.save(0, selection_.has(), windowTitle()); });
-    item(file, "Savefile1", QStringLiteral("Save Cropped Image"), [this] { saving_.save(1, selection_.has(), windowTitle()); });
+    item(file, MenuItem::LoadCropped, QStringLiteral("Load Cropped Image"), [this] { LoadCroppedImage(); });
+    item(file, MenuItem::SaveFull, QStringLiteral("Save Full Image"), [this] { saving_.save(0, selection_.has(), windowTitle()); });
+    item(file, MenuItem::SaveCropped, QStringLiteral("Save Cropped Image"), [this] { saving_.save(1, selection_.has(), windowTitle()); });
     file->addSeparator();
     item(file, "mnuExit", QStringLiteral("Exit"), [this] { Exit(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menus_.addRecentItems(file, [this](std::size_t i) {
@@ -114,11 +114,11 @@ void FMain::buildMenus()
     for (const char* name : ProgramMenus::kPictureMenus)
         menus_.addMenu(QString::fromLatin1(name), QString::fromLatin1(name));
     QMenu* image = menus_.menu(QStringLiteral("Image"));
-    item(image, "mnuUndo", QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
-    item(image, "restorex", QStringLiteral("Undo All"), [this] { UndoAll(); });
-    item(image, "mnuRedo", qs(record_.RedoCaption()), [this] { RedoLast(); });
-    for (const char* name : {"mnuUndo", "restorex", "mnuRedo"})
-        menus_.setItemEnabled(QString::fromLatin1(name), false);
+    item(image, MenuItem::Undo, QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
+    item(image, MenuItem::UndoAll, QStringLiteral("Undo All"), [this] { UndoAll(); });
+    item(image, MenuItem::Redo, qs(record_.RedoCaption()), [this] { RedoLast(); });
+    for (const MenuItem held : {MenuItem::Undo, MenuItem::UndoAll, MenuItem::Redo})
+        menus_.setItemEnabled(held, false);
     image->addSeparator();
     // The rows of every picture menu, the Image menu's between its own items.
     // Opening a submenu runs its row, which records nothing, so the previous
@@ -156,14 +156,14 @@ void FMain::RedoLast()
         ReplayAction(*this, *engines_, *record);
 }
 
-void FMain::PressTrigger(Trigger trigger)
+void FMain::Perform(const TriggerRequest& request)
 {
-    if (trigger == Trigger::Photofix) {
+    if (const auto* fix = std::get_if<QuickFixRequest>(&request)) {
         if (tools_.quickFix)
-            TriggerPhotofix(*this, *engines_, *tools_.quickFix, systemTime);
+            TriggerPhotofix(*this, *engines_, *tools_.quickFix, systemTime, fix->mode);
         return;
     }
-    RunTrigger(*this, trigger);
+    RunRequest(*this, request);
 }
 
 std::string FMain::ProgramFolder() const { return platform::programFolder().string(); }
@@ -232,11 +232,11 @@ void FMain::FreezeWindow(bool freeze)
 void FMain::BeginAction(std::string_view name, int number)
 {
     if (record_.record(name, number)) {
-        menus_.action(QStringLiteral("mnuRedo"))->setText(qs(record_.RedoCaption()));
-        menus_.setItemEnabled(QStringLiteral("mnuRedo"), record_.last().has_value());
+        menus_.action(MenuItem::Redo)->setText(qs(record_.RedoCaption()));
+        menus_.setItemEnabled(MenuItem::Redo, record_.last().has_value());
     }
-    menus_.setItemEnabled(QStringLiteral("mnuUndo"), true);
-    menus_.setItemEnabled(QStringLiteral("restorex"), true);
+    menus_.setItemEnabled(MenuItem::Undo, true);
+    menus_.setItemEnabled(MenuItem::UndoAll, true);
     EndSelection();
     // Kept in memory, sharing the picture until the command changes it; the
     // file is written only when a tool asks for it (WorkFile).
@@ -261,8 +261,8 @@ void FMain::readFilterSettings()
 
 void FMain::renewPicEx()
 {
-    picEx_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
-    picEx_->BoundPictureBox(workingPicture_);
+    pictureObject_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
+    pictureObject_->BoundPictureBox(workingPicture_);
 }
 
 bool FMain::reloadPicture(std::string_view name)
@@ -293,7 +293,7 @@ void FMain::RestoreUndoPicture()
 
 void FMain::UndoAll()
 {
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     FreezeWindow(true);
     reloadPicture(kOriginalPicture);
     EndProgress();
@@ -311,7 +311,7 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
         return false;
     }
     SetBusyPointer(true);
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     readFilterSettings();
     renewPicEx();
     workingPicture_.setPicture(picture);
@@ -323,8 +323,8 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     files_.keep(kUndoPicture, workingPicture_.Image);
     changed_ = false;
     // A picture just loaded has nothing to undo.
-    menus_.setItemEnabled(QStringLiteral("mnuUndo"), false);
-    menus_.setItemEnabled(QStringLiteral("restorex"), false);
+    menus_.setItemEnabled(MenuItem::Undo, false);
+    menus_.setItemEnabled(MenuItem::UndoAll, false);
     menus_.enablePictureMenus(true);
     setWindowTitle(qs(path));
     // The list cannot be kept (a read-only file or folder): said once.
@@ -373,12 +373,12 @@ void FMain::LoadCroppedImage()
     }
     if (changed_ && askSaveFirst(this))
         return;
-    BeginAction("?", -999);
+    BeginUnrecordedAction();
     SetClipboardPicture(hiddenPicture_.Image);
     workingPicture_.clearPicture();
     workingPicture_.setPicture(ClipboardPicture());
     RefreshPic1();
-    picEx_->LoadFromFile(std::string());
+    pictureObject_->LoadFromFile(std::string());
     PictureResized();
 }
 

@@ -114,16 +114,16 @@ public:
     std::string ProgramFolder() const override;
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
-    picture::cPictureEx& PicEx() override { return *picEx_; }
+    picture::cPictureEx& PicEx() override { return *pictureObject_; }
     ToolWindows& Tools() override { return tools_; }
 
     // The window's client size, pixels.
     static constexpr int kClientWidth = 663, kClientHeight = 581;
 
 protected:
+    void Perform(const TriggerRequest& request) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -155,7 +155,7 @@ private:
     QImage handOff_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    std::unique_ptr<picture::cPictureEx> picEx_;
+    std::unique_ptr<picture::cPictureEx> pictureObject_;
     HostFlags flags_;
     std::string pictureFolder_;
     bool changed_ = false;

@@ -1,5 +1,7 @@
 #include "apps/kaleidra/main/program_menus.h"
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +14,14 @@ namespace kaleidra {
 namespace {
 
 // The File items that need a picture, with the picture menus.
-constexpr const char* kPictureItems[] = {"mnuLoadCropped", "Savefile0", "Savefile1"};
+constexpr MenuItem kPictureItems[] = {MenuItem::LoadCropped, MenuItem::SaveFull, MenuItem::SaveCropped};
+
+// The object names of the ids, in their order: tests and the program find
+// the items by them.
+constexpr const char* kItemNames[kMenuItemCount] = {"mnuLoadCropped", "Savefile0", "Savefile1",
+                                                    "mnuUndo",        "restorex",  "mnuRedo"};
+
+std::size_t at(MenuItem item) { return static_cast<std::size_t>(item); }
 
 // A caption as a menu shows it: an ampersand is text, not a mnemonic.
 QString menuText(const char* caption)
@@ -21,6 +30,8 @@ QString menuText(const char* caption)
 }
 
 } // namespace
+
+QString menuItemName(MenuItem item) { return QString::fromLatin1(kItemNames[at(item)]); }
 
 ProgramMenus::ProgramMenus(QMenuBar* bar, const CommandPacing& pacing) : bar_(bar), pacing_(pacing) {}
 
@@ -37,6 +48,13 @@ QAction* ProgramMenus::addItem(QMenu* menu, const QString& name, const QString& 
     a->setObjectName(name);
     QObject::connect(a, &QAction::triggered, a, [run = std::move(run)] { run(); });
     actions_[name] = a;
+    return a;
+}
+
+QAction* ProgramMenus::addItem(QMenu* menu, MenuItem item, const QString& text, std::function<void()> run)
+{
+    QAction* a = addItem(menu, menuItemName(item), text, std::move(run));
+    items_[at(item)] = a;
     return a;
 }
 
@@ -100,17 +118,25 @@ QAction* ProgramMenus::action(const QString& name) const
     return it == actions_.end() ? nullptr : it->second;
 }
 
+QAction* ProgramMenus::action(MenuItem item) const
+{
+    QAction* a = items_[at(item)];
+    if (a == nullptr)
+        throw std::logic_error("the menu item " + menuItemName(item).toStdString() + " was never added");
+    return a;
+}
+
 void ProgramMenus::enablePictureMenus(bool enabled)
 {
     for (const char* name : kPictureMenus)
         menus_[name]->menuAction()->setEnabled(enabled);
-    for (const char* name : kPictureItems)
-        setItemEnabled(QString::fromLatin1(name), enabled);
+    for (const MenuItem item : kPictureItems)
+        setItemEnabled(item, enabled);
 }
 
-void ProgramMenus::setItemEnabled(const QString& name, bool enabled)
+void ProgramMenus::setItemEnabled(MenuItem item, bool enabled)
 {
-    QAction* a = actions_[name];
+    QAction* a = action(item);
     if (enabled)
         heldOff_.erase(a);
     else

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,6 +27,12 @@ namespace kaleidra {
 class CommandPacing;
 struct ToolWindows;
 
+// The window's own items a command holds off or lets on again, each with
+// its one object name (menuItemName).
+enum class MenuItem { LoadCropped, SaveFull, SaveCropped, Undo, UndoAll, Redo };
+inline constexpr std::size_t kMenuItemCount = 6;
+QString menuItemName(MenuItem item);
+
 class ProgramMenus {
 public:
     // The menus a picture must be loaded for, in the bar's order.
@@ -39,6 +46,8 @@ public:
     QMenu* addMenu(const QString& name, const QString& caption);
     // An item that calls `run` when chosen.
     QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> run);
+    // The same for one of the items a command holds off, named by its id.
+    QAction* addItem(QMenu* menu, MenuItem item, const QString& text, std::function<void()> run);
     // The row in its menu (nothing for a menu this window lacks), shown when
     // `offered`. Choosing the item calls `run`; opening a submenu row's
     // submenu calls `open`.
@@ -50,9 +59,13 @@ public:
 
     QMenu* menu(const QString& name) const;
     QAction* action(const QString& name) const;
+    // An item of the ids; std::logic_error when it was never added.
+    QAction* action(MenuItem item) const;
 
     void enablePictureMenus(bool enabled); // with Load Cropped and the Save items
-    void setItemEnabled(const QString& name, bool enabled);
+    // Holds the item off (false) or lets it on; std::logic_error when it
+    // was never added.
+    void setItemEnabled(MenuItem item, bool enabled);
     // Every item disabled while a command runs, its own state after.
     void showItemsFor(bool commandRunning);
     // Items files0.. show the entries; hidden items stay hidden.
@@ -64,6 +77,7 @@ private:
     std::map<QString, QMenu*> menus_;
     std::map<QString, QAction*> actions_;
     std::set<QAction*> heldOff_;
+    std::array<QAction*, kMenuItemCount> items_{};
     std::map<QString, QMenu*> submenus_; // "menu/submenu caption"
     std::array<QAction*, RecentFiles::kMaxEntries> recentItems_{};
     QAction* recentSeparator_ = nullptr; // filesdash

@@ -76,14 +76,14 @@ TEST(HostDispatch, FilterTableRows)
     for (const auto& c : cases) {
         NamedFilter filter{};
         std::int32_t strength = 0;
-        ASSERT_TRUE(kaleidra::namedFilterFor(c.operation, c.slider, filter, strength)) << c.operation;
+        ASSERT_TRUE(kaleidra::namedFilterFor(static_cast<kaleidra::FilterAction>(c.operation), c.slider, filter, strength)) << c.operation;
         EXPECT_EQ(filter, c.filter) << c.operation;
         EXPECT_EQ(strength, c.strength) << c.operation;
     }
     effects::NamedFilter filter{};
     std::int32_t strength = 0;
     for (int none : {0, 1, 6, 7, 10, 16, 20, 22, 28, 32, 42, -5})
-        EXPECT_FALSE(kaleidra::namedFilterFor(none, 0, filter, strength)) << none;
+        EXPECT_FALSE(kaleidra::namedFilterFor(static_cast<kaleidra::FilterAction>(none), 0, filter, strength)) << none;
 }
 
 TEST(HostDispatch, TriggerAGRunsTheNamedFilterOrPhotoCopy)
@@ -139,6 +139,63 @@ TEST(HostDispatch, TriggerPicxRunsThePictureOperationWithTheTagStrength)
     EXPECT_EQ(host.presses.size(), 2u);
 }
 
+// A typed request runs what it names, whatever its button reads: the
+// caption it carries is only shown.
+TEST(HostRequests, RequestsRunWhatTheyNameNotWhatTheButtonReads)
+{
+    using kaleidra::FilterAction;
+    using kaleidra::FilterActionRequest;
+    using kaleidra::PictureOperationRequest;
+    QTemporaryDir base;
+    HeadlessMainHost host(base.path().toStdString());
+    host.loadPicture(gradient(8, 8));
+
+    const QImage before = host.Pic1().Image.copy();
+    host.SetTriggerCaption(Trigger::AG, "13"); // a stale caption naming Edge Enhance
+    host.Run(FilterActionRequest{FilterAction::Negative, "shown"});
+    EXPECT_EQ(host.Pic1().Image.pixel(3, 2) & 0xFFFFFF, ~before.pixel(3, 2) & 0xFFFFFF);
+    EXPECT_EQ(host.TriggerCaption(Trigger::AG), "shown");
+    EXPECT_EQ(host.effect.runs().back().caption, "Negative...");
+
+    // A picture operation with a strength leaves it as the parameter text;
+    // one without keeps the text it found.
+    host.SetTriggerCaption(Trigger::Picx, "99");
+    const QImage beforePixelize = host.Pic1().Image.copy();
+    host.Run(PictureOperationRequest{13, std::string(" 4")});
+    EXPECT_EQ(host.ParameterText(), " 4");
+    EXPECT_NE(host.Pic1().Image, beforePixelize);
+    EXPECT_EQ(host.TriggerCaption(Trigger::Picx), "99");
+    const QImage pixelized = host.Pic1().Image.copy();
+    host.Run(PictureOperationRequest{99, std::nullopt});
+    EXPECT_EQ(host.ParameterText(), " 4");
+    EXPECT_EQ(host.Pic1().Image, pixelized);
+    EXPECT_EQ(host.effect.caption(), ""); // each run ends its progress
+
+    // The quick fix belongs to the main window's command: the headless host
+    // shows its mode and runs nothing.
+    host.Run(kaleidra::QuickFixRequest{"2"});
+    EXPECT_EQ(host.TriggerTag(Trigger::Photofix), "2");
+    EXPECT_EQ(host.Pic1().Image, pixelized);
+    EXPECT_EQ(host.presses, (std::vector<Trigger>{Trigger::AG, Trigger::Picx, Trigger::Picx, Trigger::Photofix}));
+    ASSERT_EQ(host.requests.size(), 4u);
+    EXPECT_EQ(std::get<PictureOperationRequest>(host.requests[1]).operation, 13);
+}
+
+// Photo Copy (a filter request naming no filter) begins its own action,
+// which keeps the Redo record of the command before it.
+TEST(HostRequests, PhotoCopyBeginsAnUnrecordedAction)
+{
+    QTemporaryDir base;
+    HeadlessMainHost host(base.path().toStdString());
+    host.loadPicture(gradient(6, 4));
+    host.BeginAction("mnuKill", 2);
+    host.SetPictureChanged(false);
+    host.Run(kaleidra::FilterActionRequest{kaleidra::FilterAction::None, "0"});
+    EXPECT_TRUE(host.PictureChanged());
+    EXPECT_EQ(host.LastAction(), "mnuKill, 2");
+    EXPECT_EQ(host.record().RedoCaption(), "Redo - Kill");
+}
+
 TEST(HostDispatch, ShowActionOptionsPreparesTheWindow)
 {
     struct Case {
@@ -177,6 +234,22 @@ TEST(HostDispatch, ShowActionOptionsPreparesTheWindow)
         }
         EXPECT_EQ(host.Tempmem2().Picture, host.Pic1().Image);
     }
+}
+
+// The opening's picture operation reaches the window with the rest of it.
+TEST(HostDispatch, ShowActionOptionsHandsThePictureOperation)
+{
+    QTemporaryDir base;
+    HeadlessMainHost host(base.path().toStdString());
+    host.loadPicture(gradient(5, 5));
+    ScriptedOptions options;
+    host.Tools().actionOptions = &options;
+    ShowActionOptions(host, kaleidra::ActionOptionsRequest{"Fade Picture", 72, 200, -200, kaleidra::FilterAction::None, 9});
+    EXPECT_EQ(options.setup.pictureOperation, 9);
+    EXPECT_EQ(options.setup.frameCaption, "Fade Picture Scale");
+    ShowActionOptions(host, "Fade Right Down", 48, 50, 1, kaleidra::FilterAction::FadeRightDown);
+    EXPECT_EQ(options.setup.pictureOperation, 0);
+    EXPECT_EQ(options.setup.fade, kaleidra::FilterAction::FadeRightDown);
 }
 
 TEST(HostDispatch, CancelledOptionsRefreshAShownPreview)

@@ -149,14 +149,21 @@ TEST(Kernels, HalvesRoundToEven)
     EXPECT_EQ(pixel(r.pic(), 1, 1), rgb(2, 4, 4)); // 2.5, 3.5, 4.5
 }
 
+// The kernel moves the bar by column and leaves its end to the bar's owner,
+// so the progress ends once.
 TEST(Kernels, ProgressByColumnThenEnd)
 {
     KernelRig r(plainPicture(7, 4, rgb(1, 2, 3)));
-    r.host.StartProgress(7 - 2, "Soften 0");
-    ApplyKernelFilter(r.host, 1);
-    EXPECT_EQ(r.host.values, (std::vector<double>{1, 2, 3, 4, 5}));
+    {
+        const picture::Progress progress(&r.host, 7 - 2 - 1, "Soften 0");
+        ApplyKernelFilter(r.host, 1);
+        EXPECT_EQ(r.host.values, (std::vector<double>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(r.host.caption(), "Soften 0...");
+        EXPECT_EQ(r.host.pic1Refreshes, 1);
+    }
     EXPECT_EQ(r.host.caption(), "");
-    EXPECT_EQ(r.host.pic1Refreshes, 1);
+    ASSERT_EQ(r.host.runs().size(), 1u);
+    EXPECT_EQ(r.host.runs()[0].max, 7 - 2 - 1);
 }
 
 TEST(Kernels, SmallPicturesBadCodesAndFourthByte)

@@ -206,6 +206,18 @@ TEST_F(LiveFixture, KernelFilterShowsItsTitleAndPutsThePointerBack)
     EXPECT_EQ(host.effect.caption(), ""); // the progress has ended
 }
 
+// The kernel's progress begins and ends once: one preview refresh after it.
+TEST_F(LiveFixture, KernelFilterEndsItsProgressOnce)
+{
+    host.effect.previewVisible = true;
+    const int refreshes = host.effect.previewRefreshes;
+    const std::size_t runs = host.effect.runs().size();
+    run("mnuEmbossDirectional", 6);
+    EXPECT_EQ(host.effect.runs().size(), runs + 1);
+    EXPECT_EQ(host.effect.previewRefreshes, refreshes + 1);
+    EXPECT_EQ(host.effect.preview, host.Pic1().Image);
+}
+
 TEST_F(LiveFixture, IncreaseEdgesDarkensTheCornersTwice)
 {
     load(testing::filled(40, 30, qRgb(255, 255, 255)));
@@ -268,7 +280,7 @@ TEST_F(LiveFixture, ToolRowsOpenTheirOwnWindowWhichRecordsTheAction)
 TEST_F(LiveFixture, SoftenWithTheSavedSettingsRecordsNothing)
 {
     host.BeginAction("before", 3);
-    engines.SoftenWithFilterSettings();
+    engines.Run(SoftenRequest{});
     EXPECT_NE(host.Pic1().Image, original);
     EXPECT_EQ(host.Pic1().Image.size(), original.size());
     EXPECT_FALSE(host.effect.busyPointer);
@@ -300,7 +312,7 @@ TEST(LiveTinyPictures, EveryRowCopesWithPicturesOfOneOrTwoPixels)
             EXPECT_TRUE(after == size || after == size.transposed()) << after.width() << "x" << after.height();
             EXPECT_FALSE(host.effect.busyPointer);
         }
-        engines.SoftenWithFilterSettings();
+        engines.Run(SoftenRequest{});
         EXPECT_EQ(host.Pic1().Image.size(), size);
     }
 }

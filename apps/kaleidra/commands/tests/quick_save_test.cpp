@@ -66,10 +66,11 @@ public:
     }
     std::vector<int> selected; // the chosen list's selection at each hand-off
 
-    void RunImageCommand(Op c, int i) override
+    void Run(const kaleidra::CommandRequest& request) override
     {
-        RecordingEngines::RunImageCommand(c, i);
-        image_.Run(c, i);
+        RecordingEngines::Run(request);
+        if (const auto* image = std::get_if<kaleidra::ImageRequest>(&request))
+            image_.Run(image->command, image->index);
     }
 
 private:
@@ -92,7 +93,8 @@ struct QuickFixFixture : ::testing::Test {
         // The main window's trigger runs the list or the save.
         host.onPress = [this](Trigger t) {
             if (t == Trigger::Photofix)
-                kaleidra::TriggerPhotofix(host, engines, window, clock);
+                kaleidra::TriggerPhotofix(host, engines, window, clock,
+                                          std::get<kaleidra::QuickFixRequest>(host.requests.back()).mode);
         };
         window.show();
     }
@@ -263,8 +265,7 @@ TEST_F(SaveFixture, HalfAndFullSizeAreWrittenAndReported)
         env.dialogs().clear();
         env.dialogs().answerMessage(platform::MsgResult::Yes);
         env.dialogs().answerMessage(platform::MsgResult::Ok);
-        host.SetTriggerTag(Trigger::Photofix, c.tag);
-        kaleidra::TriggerPhotofix(host, engines, window, clock);
+        kaleidra::TriggerPhotofix(host, engines, window, clock, c.tag);
 
         const QString name = QString::fromStdString(expectedName());
         const QImage saved(name);
@@ -303,8 +304,7 @@ TEST_F(SaveFixture, TheSaveLeavesPicture4TheFlagAndTheRecordAlone)
         host.SetPictureChanged(changed);
         env.dialogs().answerMessage(platform::MsgResult::Yes);
         env.dialogs().answerMessage(platform::MsgResult::Ok);
-        host.SetTriggerTag(Trigger::Photofix, "2");
-        kaleidra::TriggerPhotofix(host, engines, window, clock);
+        kaleidra::TriggerPhotofix(host, engines, window, clock, "2");
         EXPECT_EQ(host.PictureChanged(), changed);
     }
     EXPECT_EQ(host.Picture4().Image, selection);
@@ -318,8 +318,7 @@ TEST_F(SaveFixture, NoWritesNothing)
 {
     const QImage before = pic1();
     env.dialogs().answerMessage(platform::MsgResult::No);
-    host.SetTriggerTag(Trigger::Photofix, "2");
-    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    kaleidra::TriggerPhotofix(host, engines, window, clock, "2");
     EXPECT_TRUE(jpegs().isEmpty());
     EXPECT_EQ(env.dialogs().messageTexts().size(), 1);
     EXPECT_EQ(pic1(), before);
@@ -332,16 +331,14 @@ TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
     const QString name = QString::fromStdString(expectedName());
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    host.SetTriggerTag(Trigger::Photofix, "2");
-    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    kaleidra::TriggerPhotofix(host, engines, window, clock, "2");
     ASSERT_EQ(QImage(name).size(), QSize(32, 24));
     EXPECT_TRUE(host.overwriteAsked.empty());
 
     // Refused: the half-size file stays.
     host.overwriteAnswer = false;
     env.dialogs().answerMessage(platform::MsgResult::Yes);
-    host.SetTriggerTag(Trigger::Photofix, "1");
-    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
     EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{expectedName()});
     EXPECT_EQ(QImage(name).size(), QSize(32, 24));
     EXPECT_FALSE(host.effect.busyPointer);
@@ -350,7 +347,7 @@ TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
     host.overwriteAnswer = true;
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
     EXPECT_EQ(QImage(name).size(), QSize(64, 48));
     EXPECT_EQ(jpegs().size(), 1);
     EXPECT_EQ(env.dialogs().unexpected(), 0);
@@ -369,8 +366,7 @@ TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
     const QImage before = pic1();
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
-    host.SetTriggerTag(Trigger::Photofix, "1");
-    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
     const QStringList asked = env.dialogs().messageTexts();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[1].startsWith("Error in saving picture to jpeg format, image not saved\r\n")) << asked[1].toStdString();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -66,13 +67,18 @@ public:
         return all;
     }
 
-    void ShowActionOptions(const std::string& title, int number, int maximum, int minimum,
-                           FilterAction fade) override
+    void Run(const CommandRequest& request) override
     {
-        std::string line = "Options \"" + title + "\" " + std::to_string(number) + " " + std::to_string(maximum) +
-                           " " + std::to_string(minimum);
-        if (fade != FilterAction::None)
-            line += " fade=" + std::to_string(kaleidra::number(fade));
+        std::visit([this](const auto& r) { add(line(r)); }, request);
+    }
+
+private:
+    std::string line(const ActionOptionsRequest& r) const
+    {
+        std::string line = "Options \"" + r.title + "\" " + std::to_string(r.number) + " " +
+                           std::to_string(r.maximum) + " " + std::to_string(r.minimum);
+        if (r.fade != FilterAction::None)
+            line += " fade=" + std::to_string(kaleidra::number(r.fade));
         if (host_) {
             const std::string picx = host_->TriggerCaption(Trigger::Picx);
             if (picx != "TriggerPicx")
@@ -80,59 +86,64 @@ public:
             if (!host_->Dummy().Picture.isNull())
                 line += " dummy";
         }
-        add(line);
+        return line;
     }
-    void RunFilterAction(int operation) override { add("FilterAction " + std::to_string(operation)); }
-    void RunPictureOperation(int operation) override
+    static std::string line(const FilterActionRequest& r)
     {
-        add("PictureOperation " + std::to_string(operation));
+        return "FilterAction " + std::to_string(kaleidra::number(r.action));
     }
-    void RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start) override
+    static std::string line(const PictureOperationRequest& r)
     {
-        std::string line = "Outside \"" + title + "\" " + std::to_string(number) + " " + std::to_string(minimum) +
-                           " " + std::to_string(maximum) + " " + std::to_string(start);
+        return "PictureOperation " + std::to_string(r.operation);
+    }
+    std::string line(const OutsideRequest& r) const
+    {
+        std::string line = "Outside \"" + r.title + "\" " + std::to_string(r.number) + " " +
+                           std::to_string(r.minimum) + " " + std::to_string(r.maximum) + " " +
+                           std::to_string(r.start);
         if (host_ && host_->Flags().ColourOption)
             line += " colour";
-        add(line);
+        return line;
     }
-    void RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode) override
+    static std::string region(const Region& r)
     {
-        add(std::string("Procedure ") + opName(procedure) + " " + std::to_string(x1) + " " +
-                        std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) + " " +
-                        std::to_string(mode));
+        return std::to_string(r.x1) + " " + std::to_string(r.y1) + " " + std::to_string(r.x2) + " " +
+               std::to_string(r.y2);
     }
-    void RunMainFilter(Op filter, std::int32_t first, std::int32_t second) override
+    static std::string line(const ProcedureRequest& r)
     {
-        add(std::string("MainFilter ") + opName(filter) + " " + std::to_string(first) + " " +
-                        std::to_string(second));
+        return std::string("Procedure ") + opName(r.procedure) + " " + region(r.region) + " " +
+               std::to_string(r.mode);
     }
-    void RunKernelFilter(int code, const std::string& title, double count) override
+    static std::string line(const MainFilterRequest& r)
     {
-        add("Kernel " + std::to_string(code) + " \"" + title + "\" " +
-                        QString::number(count).toStdString());
+        return std::string("MainFilter ") + opName(r.filter) + " " + std::to_string(r.first) + " " +
+               std::to_string(r.second);
     }
-    void ApplyPictureFilter(int type, int size, int power, int deviation) override
+    static std::string line(const KernelRequest& r)
     {
-        add("PictureFilter " + std::to_string(type) + " " + std::to_string(size) + " " +
-                        std::to_string(power) + " " + std::to_string(deviation));
+        return "Kernel " + std::to_string(r.code) + " \"" + r.title + "\" " + QString::number(r.count).toStdString();
     }
-    void BeginEffect() override { add("BeginEffect"); }
-    void KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2) override
+    static std::string line(const PictureFilterRequest& r)
     {
-        add(std::string("KillColEdge ") + edgeName(edge) + " " + std::to_string(x1) + " " +
-                        std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2));
+        return "PictureFilter " + std::to_string(r.type) + " " + std::to_string(r.size) + " " +
+               std::to_string(r.power) + " " + std::to_string(r.deviation);
     }
-    void RunTool(Op tool, int index) override
+    static std::string line(const ReadColoursRequest&) { return "BeginEffect"; }
+    static std::string line(const KillEdgeRequest& r)
     {
-        add(std::string("Tool ") + opName(tool) + " " + std::to_string(index));
+        return std::string("KillColEdge ") + edgeName(r.edge) + " " + region(r.region);
     }
-    void RunImageCommand(Op command, int index) override
+    static std::string line(const ToolRequest& r)
     {
-        add(std::string("Image ") + opName(command) + " " + std::to_string(index));
+        return std::string("Tool ") + opName(r.tool) + " " + std::to_string(r.index);
     }
-    void SoftenWithFilterSettings() override { add("SoftenWithFilterSettings"); }
+    static std::string line(const ImageRequest& r)
+    {
+        return std::string("Image ") + opName(r.command) + " " + std::to_string(r.index);
+    }
+    static std::string line(const SoftenRequest&) { return "SoftenWithFilterSettings"; }
 
-private:
     void add(std::string line)
     {
         if (beforeEach)

@@ -73,49 +73,21 @@ struct Effect {
 
 QImage blendFor(const QImage& src) { return ramp(src.width(), src.height()); }
 
-const std::vector<Effect>& effects()
+// The tone and colour effects (tones.cpp).
+std::vector<Effect> toneEffects()
 {
     using L = OutsideEffects;
-    static const std::vector<Effect> table = {
-        {"AntiAlias", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, 50, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, INT_MIN, st); }, false},
+    return {
         {"Sepia", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sepia(d, s, st); }, nullptr,
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sepia(d, s, st); }, false},
-        {"Diffuse", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Diffuse(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Diffuse(d, s, st); }, true},
-        {"Melt", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Melt(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Melt(d, s, st); }, true},
-        {"FourCorners", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FourCorners(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FourCorners(d, s, st); }, false},
-        {"Caricature", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Caricature(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Caricature(d, s, st); }, false},
-        {"Roll", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Roll(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Roll(d, s, st); }, false},
-        {"SmartBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, 80, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, INT_MAX, st); }, false},
-        {"SoftnerBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SoftnerBlur(d, s, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SoftnerBlur(d, s, st); }, false},
         {"WebColors", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_WebColors(d, s, st); }, nullptr,
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_WebColors(d, s, st); }, false},
-        {"PolarCoordinates", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_PolarCoordinates(d, s, 0, st); },
-         nullptr, [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_PolarCoordinates(d, s, 1, st); }, false},
-        {"FrostGlass", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, 3, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, INT_MAX, st); }, true},
-        {"RainDrops", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 40, 50, 40, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 0, 50, 40, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 300, INT_MAX, INT_MIN, st); }, true},
         {"StretchHistogram",
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_StretchHistogram(d, s, 7, 1.0, st); }, nullptr,
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_StretchHistogram(d, s, INT_MAX, -kInf, st); }, false},
         {"Brightness", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Brightness(d, s, 51, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Brightness(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Brightness(d, s, INT_MIN, st); }, false},
-        {"Sharpening", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 0.25f, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 0.0f, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 1e30f, st); }, false},
         {"Gamma", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Gamma(d, s, 2.0f, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Gamma(d, s, 1.0f, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Gamma(d, s, 0.0f, st); }, false},
@@ -128,9 +100,6 @@ const std::vector<Effect>& effects()
         {"ReduceColors", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ReduceColors(d, s, 200, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ReduceColors(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ReduceColors(d, s, INT_MAX, st); }, false},
-        {"Mosaic", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, 3, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, 1, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, INT_MAX, st); }, false},
         {"BackDropRemoval",
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BackDropRemoval(d, s, 0xFFFFFF, 0, 25, st); },
          nullptr,
@@ -151,11 +120,6 @@ const std::vector<Effect>& effects()
              l.GPX_BackDropRemovalEx(d, s, INT_MAX, INT_MIN, INT_MAX, 7, 0, -9, INT_MAX, st);
          },
          false},
-        {"Rock", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, 5, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, INT_MAX, st); }, true},
-        {"Emboss", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Emboss(d, s, 0.51f, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Emboss(d, s, -1e30f, st); }, false},
         {"ColorRandomize", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorRandomize(d, s, 51, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorRandomize(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorRandomize(d, s, INT_MIN, st); }, true},
@@ -163,6 +127,46 @@ const std::vector<Effect>& effects()
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RandomicalPoints(d, s, 300, 0xFF, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RandomicalPoints(d, s, 0, 0xFF, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RandomicalPoints(d, s, INT_MAX, -1, st); }, true},
+        {"Saturation", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, 512, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, INT_MAX, st); }, false},
+        {"Hue", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, 120, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, INT_MIN, st); }, false},
+        {"ColorBalance", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, 0, 0, 51, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, 0, 0, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, INT_MIN, INT_MAX, SHRT_MIN, st); },
+         false},
+        {"Fog", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, 12, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, INT_MAX, st); }, true},
+        {"MediumTones", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, 25, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, INT_MIN, st); }, false},
+        {"Metallic", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, 4, 25, 1, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, 4, 0, 2, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, INT_MIN, INT_MAX, 3, st); }, false},
+    };
+}
+
+// The effects that move pixels (distortions.cpp).
+std::vector<Effect> distortionEffects()
+{
+    using L = OutsideEffects;
+    return {
+        {"Melt", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Melt(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Melt(d, s, st); }, true},
+        {"FourCorners", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FourCorners(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FourCorners(d, s, st); }, false},
+        {"Caricature", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Caricature(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Caricature(d, s, st); }, false},
+        {"Roll", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Roll(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Roll(d, s, st); }, false},
+        {"PolarCoordinates", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_PolarCoordinates(d, s, 0, st); },
+         nullptr, [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_PolarCoordinates(d, s, 1, st); }, false},
+        {"RainDrops", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 40, 50, 40, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 0, 50, 40, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_RainDrops(d, s, 300, INT_MAX, INT_MIN, st); }, true},
         {"Shift", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Shift(d, s, 25, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Shift(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Shift(d, s, INT_MAX, st); }, true},
@@ -172,26 +176,55 @@ const std::vector<Effect>& effects()
         {"Swirl", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Swirl(d, s, 51, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Swirl(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Swirl(d, s, INT_MAX, st); }, false},
-        {"Neon", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Neon(d, s, 2, 2, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Neon(d, s, SHRT_MAX, INT_MIN, st); }, false},
         {"Waves", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Waves(d, s, 4, 4, 4, -1, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Waves(d, s, 0, 0, 0, -1, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Waves(d, s, INT_MAX, INT_MIN, 255, 0, st); }, false},
-        {"DetectBorders",
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_DetectBorders(d, s, 25, 0, 0xFFFFFF, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_DetectBorders(d, s, INT_MIN, -1, INT_MIN, st); },
-         false},
-        {"Saturation", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, 512, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Saturation(d, s, INT_MAX, st); }, false},
-        {"FindEdges", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FindEdges(d, s, 2, 2, st); }, nullptr,
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FindEdges(d, s, SHRT_MIN, 1, st); }, false},
-        {"Hue", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, 120, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Hue(d, s, INT_MIN, st); }, false},
         {"Tile", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Tile(d, s, 4, 4, 6, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Tile(d, s, 0, 0, 6, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Tile(d, s, INT_MAX, 2, INT_MAX, st); }, true},
+        {"CircularWaves", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, 2, 2, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, 0, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, SHRT_MAX, SHRT_MIN, st); }, false},
+        {"CircularWavesEx", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, 8, 2, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, 0, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, SHRT_MIN, SHRT_MAX, st); },
+         false},
+        {"FishEyeEx", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, 227.0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, 0.0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, -1e300, st); }, false},
+        {"Cilindrical", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, 6.0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, 0.0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, kInf, st); }, false},
+        {"BlockWaves", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, 5, 2, 1, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, 0, 0, 1, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, SHRT_MAX, SHRT_MAX, 3, st); }, false},
+    };
+}
+
+// The blurs and smoothing effects (blurs.cpp).
+std::vector<Effect> blurEffects()
+{
+    using L = OutsideEffects;
+    return {
+        {"AntiAlias", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, 50, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AntiAlias(d, s, INT_MIN, st); }, false},
+        {"Diffuse", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Diffuse(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Diffuse(d, s, st); }, true},
+        {"SmartBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, 80, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SmartBlur(d, s, INT_MAX, st); }, false},
+        {"SoftnerBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SoftnerBlur(d, s, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_SoftnerBlur(d, s, st); }, false},
+        {"FrostGlass", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, 3, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FrostGlass(d, s, INT_MAX, st); }, true},
+        {"Sharpening", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 0.25f, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 0.0f, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Sharpening(d, s, 1e30f, st); }, false},
+        {"Mosaic", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, 3, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, 1, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Mosaic(d, s, INT_MAX, st); }, false},
         {"AdvancedBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AdvancedBlur(d, s, 2, 80, -1, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AdvancedBlur(d, s, 0, 25, -1, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_AdvancedBlur(d, s, SHRT_MAX, INT_MIN, 0, st); },
@@ -199,10 +232,6 @@ const std::vector<Effect>& effects()
         {"MotionBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MotionBlur(d, s, 36.0, 15, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MotionBlur(d, s, 36.0, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MotionBlur(d, s, 1e300, INT_MAX, st); }, false},
-        {"ColorBalance", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, 0, 0, 51, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, 0, 0, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ColorBalance(d, s, INT_MIN, INT_MAX, SHRT_MIN, st); },
-         false},
         {"Fragment", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fragment(d, s, 3, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fragment(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fragment(d, s, INT_MAX, st); }, false},
@@ -215,22 +244,33 @@ const std::vector<Effect>& effects()
         {"ZoomBlur", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ZoomBlur(d, s, 20, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ZoomBlur(d, s, 0, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_ZoomBlur(d, s, INT_MAX, st); }, false},
-        {"Fog", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, 12, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Fog(d, s, INT_MAX, st); }, true},
-        {"MediumTones", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, 25, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_MediumTones(d, s, INT_MIN, st); }, false},
-        {"CircularWaves", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, 2, 2, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, 0, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWaves(d, s, SHRT_MAX, SHRT_MIN, st); }, false},
-        {"CircularWavesEx", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, 8, 2, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, 0, 0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_CircularWavesEx(d, s, SHRT_MIN, SHRT_MAX, st); },
-         false},
         {"OilPaint", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_OilPaint(d, s, 2, 100, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_OilPaint(d, s, 0, 25, st); },
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_OilPaint(d, s, INT_MAX, INT_MIN, st); }, false},
+        {"UnsharpMask", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, 2, 1.5, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, 2, 0.0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, INT_MAX, 1e300, st); }, false},
+    };
+}
+
+// The relief and edge effects (relief.cpp).
+std::vector<Effect> reliefEffects()
+{
+    using L = OutsideEffects;
+    return {
+        {"Rock", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, 5, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, 0, st); },
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Rock(d, s, INT_MAX, st); }, true},
+        {"Emboss", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Emboss(d, s, 0.51f, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Emboss(d, s, -1e30f, st); }, false},
+        {"Neon", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Neon(d, s, 2, 2, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Neon(d, s, SHRT_MAX, INT_MIN, st); }, false},
+        {"DetectBorders",
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_DetectBorders(d, s, 25, 0, 0xFFFFFF, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_DetectBorders(d, s, INT_MIN, -1, INT_MIN, st); },
+         false},
+        {"FindEdges", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FindEdges(d, s, 2, 2, st); }, nullptr,
+         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FindEdges(d, s, SHRT_MIN, 1, st); }, false},
         {"NotePaper",
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_NotePaper(d, s, 128, 2, 20, 1, 0x203040, ~0x203040, st); },
          nullptr,
@@ -238,18 +278,14 @@ const std::vector<Effect>& effects()
              l.GPX_NotePaper(d, s, INT_MAX, INT_MIN, INT_MAX, 4, INT_MIN, -1, st);
          },
          true},
-        {"FishEyeEx", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, 227.0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, 0.0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_FishEyeEx(d, s, -1e300, st); }, false},
-        {"Cilindrical", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, 6.0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, 0.0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Cilindrical(d, s, kInf, st); }, false},
-        {"UnsharpMask", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, 2, 1.5, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, 2, 0.0, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_UnsharpMask(d, s, INT_MAX, 1e300, st); }, false},
-        {"BlockWaves", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, 5, 2, 1, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, 0, 0, 1, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlockWaves(d, s, SHRT_MAX, SHRT_MAX, 3, st); }, false},
+    };
+}
+
+// The effects that blend a second picture (blends.cpp).
+std::vector<Effect> blendEffects()
+{
+    using L = OutsideEffects;
+    return {
         {"BlendMode",
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlendMode(d, blendFor(s), s, 9, st); }, nullptr,
          [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_BlendMode(d, blendFor(s), s, 24, st); }, false},
@@ -260,10 +296,20 @@ const std::vector<Effect>& effects()
              l.GPX_GlassBlendMode(d, blendFor(s), s, 1e300, INT_MAX, st);
          },
          false},
-        {"Metallic", [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, 4, 25, 1, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, 4, 0, 2, st); },
-         [](L& l, QImage& d, const QImage& s, Status& st) { l.GPX_Metallic(d, s, INT_MIN, INT_MAX, 3, st); }, false},
     };
+}
+
+// Every effect function once, by the module that holds it.
+const std::vector<Effect>& effects()
+{
+    static const std::vector<Effect> table = [] {
+        std::vector<Effect> all;
+        for (auto part : {toneEffects, distortionEffects, blurEffects, reliefEffects, blendEffects}) {
+            std::vector<Effect> effects = part();
+            all.insert(all.end(), effects.begin(), effects.end());
+        }
+        return all;
+    }();
     return table;
 }
 

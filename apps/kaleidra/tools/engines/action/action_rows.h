@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "apps/kaleidra/host/requests.h"
+
 namespace picture {
 struct PictureBox;
 }
@@ -49,13 +51,6 @@ public:
     virtual int CheckValue(ActionControl array, int index) const = 0;
     // A swatch's colour, 0x00BBGGRR (Ficolor, SColor, Label9, Lab).
     virtual std::int32_t SwatchColour(ActionControl array, int index) const = 0;
-};
-
-// The work region (inclusive columns and rows) or the whole picture
-// (0, 0, W, H), as the procedures take it.
-struct Region {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    friend bool operator==(const Region&, const Region&) = default;
 };
 
 // The procedures a row may call, one row each: X(name, its parameters'

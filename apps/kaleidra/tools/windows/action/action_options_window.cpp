@@ -363,6 +363,7 @@ void ActionOptionsDialog::Prepare(const ActionOptionsSetup& setup)
     // prepared again.
     if (setup.frame == 48)
         fade_ = setup.fade;
+    pictureOperation_ = setup.pictureOperation;
     // Maximum first, then minimum, then the value, as the opener sets them.
     auto set = [](ToolScrollBar* bar, const SliderSetting& s) {
         bar->setMax(s.max);
@@ -547,10 +548,9 @@ void ActionOptionsDialog::crossMoved(Qt::MouseButtons buttons, QPoint at)
 
 void ActionOptionsDialog::TriggerPictureOperation()
 {
-    host_.SetTriggerTag(Trigger::Picx, platform::numberText(StrengthValue()));
     applyButton_->setEnabled(true);
     host_.SetBusyPointer(false);
-    host_.PressTrigger(Trigger::Picx);
+    host_.Run(PictureOperationRequest{pictureOperation_, platform::numberText(StrengthValue())});
     host_.RefreshPic1();
 }
 
@@ -578,8 +578,7 @@ void ActionOptionsDialog::runShow()
         case 48: {
             syncFadeSettings();
             if (fade_ != FilterAction::None) {
-                host_.SetTriggerCaption(Trigger::AG, platform::numberText(kaleidra::number(fade_)));
-                host_.PressTrigger(Trigger::AG);
+                host_.Run(FilterActionRequest{fade_, platform::numberText(kaleidra::number(fade_))});
                 host_.RefreshPic1();
             }
             applyButton_->setEnabled(true);
@@ -592,8 +591,8 @@ void ActionOptionsDialog::runShow()
             applyButton_->setEnabled(true);
             return;
         case 92:
-            host_.SetTriggerCaption(Trigger::AG, std::to_string(kaleidra::number(FilterAction::EdgeEnhance)));
-            host_.PressTrigger(Trigger::AG);
+            host_.Run(FilterActionRequest{FilterAction::EdgeEnhance,
+                                          std::to_string(kaleidra::number(FilterAction::EdgeEnhance))});
             host_.RefreshPic1();
             applyButton_->setEnabled(true);
             return;
@@ -721,12 +720,12 @@ void ActionOptionsDialog::remakeControls()
 
 void RunActionCommand(MainHost& host, const ActionEffect& effect)
 {
-    host.BeginAction(effect.menu, effect.menuIndex >= 0 ? effect.menuIndex : -999);
+    host.BeginAction(effect.menu, effect.menuIndex >= 0 ? effect.menuIndex : kNoItemIndex);
     if (effect.copiesToDummy)
         host.Dummy().setPicture(host.Pic1().Image);
-    if (effect.picxCaption[0] != '\0')
-        host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
-    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum, effect.fade);
+    if (effect.pictureOperation != 0)
+        host.SetTriggerCaption(Trigger::Picx, std::to_string(effect.pictureOperation));
+    ShowActionOptions(host, optionsRequest(effect));
 }
 
 } // namespace kaleidra

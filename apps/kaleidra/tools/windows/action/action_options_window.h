@@ -62,7 +62,7 @@ public:
     void Activate();
     // Strip i from Ficolor(i) to SColor(i).
     void DrawGradientStrip(int i);
-    // Effects 72 and 88: the strength goes to TriggerPicx's tag, which is pressed.
+    // Effects 72 and 88: the opening's picture operation, requested at the strength.
     void TriggerPictureOperation();
 
     int EffectNumber() const { return effectNumber_; }
@@ -134,6 +134,7 @@ private:
     ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
     FilterAction fade_ = FilterAction::None; // frame 48's effect, from its opening
+    int pictureOperation_ = 0;               // what Show runs for 72 and 88, from the opening
     QImage saved_;
     float sizeRatio_ = 0;
     int sizeDepth_ = 0;
@@ -163,8 +164,9 @@ private:
 
 // A menu command of the effect table (kActionEffects): records the action
 // for Redo (its menu control name, with its index where it has one, else
-// -999), copies Pic1 into Dummy and gives TriggerPicx its caption where its
-// row says so, then opens the action options window through the opener.
+// kNoItemIndex), copies Pic1 into Dummy and shows its picture operation on
+// TriggerPicx where its row has one, then opens the action options window
+// through the opener.
 void RunActionCommand(MainHost& host, const ActionEffect& effect);
 
 } // namespace kaleidra

@@ -273,10 +273,9 @@ void BlackAndWhiteWindow::pressMainMethod(const BwMainMethodInfo& info)
         bar_->setEnabled(true);
     host_.FreezeWindow(true);
     host_.Pic1().setPicture(host_.Dummy().Picture);
-    host_.SetTriggerCaption(Trigger::AG, std::to_string(number(info.operation)));
     std::string failure;
     try {
-        host_.PressTrigger(Trigger::AG);
+        host_.Run(FilterActionRequest{info.operation, std::to_string(number(info.operation))});
     } catch (const std::exception& e) {
         failure = e.what();
         if (failure.empty())
@@ -450,7 +449,7 @@ void BlackAndWhiteWindow::reject()
 
 void RunBlackWhiteCommand(MainHost& host, ToolWindow& window)
 {
-    host.BeginAction("mnuBlackWhite", -999);
+    host.BeginAction("mnuBlackWhite", kNoItemIndex);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
     if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())

@@ -1,6 +1,6 @@
 // The black and white window ("Black & WhitePicture"): thirteen methods of
 // its own on the black and white buffers and four of the main window (run
-// through TriggerAG), each shown at once in the main picture; the darkness
+// as filter action requests), each shown at once in the main picture; the darkness
 // bar re-runs the last method with a scaled constant; the tint colours the
 // white of the shown picture (never the result buffer); Invert swaps black
 // and white on the shown picture and the colour table; Save 8bpp writes the
@@ -28,13 +28,13 @@ namespace kaleidra {
 class ReleaseButton;
 class ToolScrollBar;
 
-// The four methods of the main window: caption, TriggerAG number and what
+// The four methods of the main window: caption, filter action and what
 // happens to the darkness bar afterwards.
 enum class BwMainMethod { PhotoCopy, NearestColor, EnhancedDiffusion, OrderedDither };
 struct BwMainMethodInfo {
     BwMainMethod method;
     const char* name;        // caption and display name
-    FilterAction operation;  // TriggerAG's caption; None (0) runs Photo Copy
+    FilterAction operation;  // the filter action requested; None (0) runs Photo Copy
 };
 inline constexpr std::array<BwMainMethodInfo, 4> kBwMainMethods{{
     {BwMainMethod::PhotoCopy, "PhotoCopy", FilterAction::None},

@@ -61,12 +61,12 @@ ColourEffectsWindow::ColourEffectsWindow(MainHost& host, QWidget* parent) : QDia
         bars_[k]->setSmallChange(1);
         bars_[k]->setLargeChange(16);
         bars_[k]->setMinimumWidth(150);
-        picRgb_[k] = colourBox(frame9, pure[i], QSize(17, 17));
+        channelBoxes_[k] = colourBox(frame9, pure[i], QSize(17, 17));
         degrees_[k] = new QLabel(QStringLiteral("255"), frame9);
         degrees_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(letter, i, 0);
         grid->addWidget(bars_[k], i, 1);
-        grid->addWidget(picRgb_[k], i, 2);
+        grid->addWidget(channelBoxes_[k], i, 2);
         grid->addWidget(degrees_[k], i, 3);
         connect(bars_[k], &ToolScrollBar::Change, this, [this, i] { barChanged(i); });
     }
@@ -126,7 +126,7 @@ void ColourEffectsWindow::barChanged(int channel)
     const auto k = static_cast<std::size_t>(channel);
     const int v = bars_[k]->Value();
     const int rgb[3] = {channel == 0 ? v : 0, channel == 1 ? v : 0, channel == 2 ? v : 0};
-    fillBox(picRgb_[k], toQColor(rgbColour(rgb[0], rgb[1], rgb[2])));
+    fillBox(channelBoxes_[k], toQColor(rgbColour(rgb[0], rgb[1], rgb[2])));
     degrees_[k]->setText(QString::fromStdString(degreeText(v)));
     if (quiet_)
         return;
@@ -184,7 +184,7 @@ void ColourEffectsWindow::reject()
 
 void RunColourEffectsCommand(MainHost& host, ToolWindow& window)
 {
-    host.BeginAction("mnuColEffects", -999);
+    host.BeginAction("mnuColEffects", kNoItemIndex);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
     if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())

@@ -34,14 +34,14 @@ public:
     ToolResult Result() const override { return result_; }
     bool busy() const { return busy_.busy(); }
 
-    // The colour in use (picColorToUse) as 0x00BBGGRR.
+    // The colour in use as 0x00BBGGRR.
     std::uint32_t sampleColour() const { return sample_; }
     ColourBars bars() const;
 
     // The controls, for tests: 0 red, 1 green, 2 blue.
     ToolScrollBar* channelBar(int i) const { return bars_[static_cast<std::size_t>(i)]; }
     QLabel* degreeLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
-    QWidget* channelBox(int i) const { return picRgb_[static_cast<std::size_t>(i)]; }
+    QWidget* channelBox(int i) const { return channelBoxes_[static_cast<std::size_t>(i)]; }
     QWidget* sampleBox() const { return sampleBox_; }
     ImageCanvas* tilePicture() const { return tiles_; }
     ReleaseButton* applyButton() const { return apply_; }
@@ -68,7 +68,7 @@ private:
     bool quiet_ = false;        // bars being set by a tile click
     std::array<ToolScrollBar*, 3> bars_{};
     std::array<QLabel*, 3> degrees_{};
-    std::array<QWidget*, 3> picRgb_{};
+    std::array<QWidget*, 3> channelBoxes_{};
     QWidget* sampleBox_;
     ImageCanvas* tiles_;
     ReleaseButton* apply_;

@@ -43,81 +43,11 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     setWindowTitle(QStringLiteral("Bevel Effects"));
     setModal(true);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Bevel Configuration"), this);
-    auto* f1 = new QGridLayout(frame1);
-    static const char* kDesign[4] = {" 1 Wide", " 1 High", " 64 Transparency", " 3 Bevel Width"};
-    for (int i = 0; i < 4; ++i) {
-        hscSettings_[i] = new ToolScrollBar(Qt::Horizontal, frame1);
-        hscSettings_[i]->setRange(kBevelBars[i].min, kBevelBars[i].max);
-        hscSettings_[i]->setValue(kBevelBars[i].def);
-        hscSettings_[i]->setMinimumWidth(160);
-        lblSettings_[i] = new QLabel(QString::fromLatin1(kDesign[i]), frame1);
-        lblSettings_[i]->setMinimumWidth(120);
-        f1->addWidget(hscSettings_[i], i, 0);
-        f1->addWidget(lblSettings_[i], i, 1);
-        connect(hscSettings_[i], &ToolScrollBar::Change, this, [this, i] { readSetting(i); });
-    }
-    chkSquares_ = new QCheckBox(QStringLiteral("Squares "), frame1);
-    chkSquares_->setToolTip(QStringLiteral("Ignores High value. Bottom row may be incomplete"));
-    chkSoftEdges_ = new QCheckBox(QStringLiteral("Hard Edges "), frame1);
-    chkSoftEdges_->setToolTip(QStringLiteral("Use  high Bevel Levels with Soft && Low with Hard Edges"));
-    f1->addWidget(chkSquares_, 4, 0);
-    f1->addWidget(chkSoftEdges_, 4, 1);
-
-    auto* frame3 = new QGroupBox(QStringLiteral("Light Configuration"), this);
-    hsclblInterpolation_ = new ToolScrollBar(Qt::Horizontal, frame3);
-    hsclblInterpolation_->setRange(0, 100);
-    hsclblInterpolation_->setMinimumWidth(160);
-    lblInterpolation_ = new QLabel(QStringLiteral("Intensity"), frame3);
-    lblInterpolation_->setToolTip(QStringLiteral("Values below .5 generally look better"));
-    lblInterpolation_->setMinimumWidth(110);
-    picAmbiantColour_ = new Swatch(frame3);
-    picAmbiantColour_->setFixedSize(28, 22);
-    picAmbiantColour_->setColour(0xFFFFFF);
-    lblSettings_[4] = new QLabel(QStringLiteral(" Ambiant Light"), frame3);
-    auto* ring = new QGridLayout;
-    lblLightValue_ = new QLabel(QStringLiteral("0"), frame3);
-    lblLightValue_->setAlignment(Qt::AlignCenter);
-    for (int i = 0; i < 8; ++i) {
-        chkLightAngle_[i] = new QCheckBox(i == 7 ? QStringLiteral("Light Angle >") : QString(), frame3);
-        // The left box's caption stands left of it, pointing into the ring.
-        if (i == 7)
-            chkLightAngle_[i]->setLayoutDirection(Qt::RightToLeft);
-        const Qt::Alignment align[3] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
-        ring->addWidget(chkLightAngle_[i], kRing[i][0], kRing[i][1], align[kRing[i][1]] | Qt::AlignVCenter);
-        connect(chkLightAngle_[i], &QCheckBox::clicked, this, [this, i] { lightClicked(i); });
-    }
-    ring->addWidget(lblLightValue_, 1, 1);
-    auto* f3 = new QGridLayout(frame3);
-    f3->addWidget(hsclblInterpolation_, 0, 0, 1, 2);
-    f3->addWidget(lblInterpolation_, 0, 2);
-    f3->addWidget(picAmbiantColour_, 1, 0, Qt::AlignLeft);
-    f3->addWidget(lblSettings_[4], 1, 1, 1, 2);
-    f3->addLayout(ring, 2, 0, 1, 3, Qt::AlignLeft);
-
-    auto* frame4 = new QGroupBox(QStringLiteral("Do Tiles"), this);
-    cmdBevel_[0] = button(QStringLiteral("Cumulative"), QStringLiteral("Apply settings again"), frame4);
-    cmdBevel_[1] = button(QStringLiteral("With Refresh"), QStringLiteral("Apply bevel effect to the original image"), frame4);
-    cmdRandom_ = button(QStringLiteral("Randomly"), QStringLiteral("Create bevel with a random selection of options"), frame4);
-    auto* f4 = new QHBoxLayout(frame4);
-    f4->addWidget(cmdBevel_[0]);
-    f4->addWidget(cmdBevel_[1]);
-    f4->addWidget(cmdRandom_);
-
-    auto* frame5 = new QGroupBox(QStringLiteral("Transparent Frame"), this);
-    titleBox_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
-    cmdFrame_ = button(QStringLiteral("Show"), QStringLiteral("Show the bevel effect"), frame5);
-    auto* f5 = new QHBoxLayout(frame5);
-    f5->addWidget(titleBox_, 1);
-    f5->addWidget(cmdFrame_);
-
-    applyButton_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
-    cancelButton_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(applyButton_);
-    buttons->addWidget(cancelButton_);
-
+    QGroupBox* frame1 = buildBevelFrame();
+    QGroupBox* frame3 = buildLightFrame();
+    QGroupBox* frame4 = buildTilesFrame();
+    QGroupBox* frame5 = buildTitleFrame();
+    QHBoxLayout* buttons = buildButtons();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(frame3);
@@ -125,18 +55,120 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     layout->addWidget(frame5);
     layout->addLayout(buttons);
 
-    connect(chkSquares_, &QCheckBox::toggled, this, [this](bool on) { settings_.squares = on; });
-    connect(chkSoftEdges_, &QCheckBox::toggled, this, [this](bool on) { settings_.hardEdges = on; });
-    connect(hsclblInterpolation_, &ToolScrollBar::Change, this, [this](int v) {
+    connectControls();
+    loadStartingSettings();
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
+}
+
+QGroupBox* BevelWindow::buildBevelFrame()
+{
+    auto* frame1 = new QGroupBox(QStringLiteral("Bevel Configuration"), this);
+    auto* f1 = new QGridLayout(frame1);
+    static const char* kDesign[4] = {" 1 Wide", " 1 High", " 64 Transparency", " 3 Bevel Width"};
+    for (int i = 0; i < 4; ++i) {
+        settingBars_[i] = new ToolScrollBar(Qt::Horizontal, frame1);
+        settingBars_[i]->setRange(kBevelBars[i].min, kBevelBars[i].max);
+        settingBars_[i]->setValue(kBevelBars[i].def);
+        settingBars_[i]->setMinimumWidth(160);
+        settingLabels_[i] = new QLabel(QString::fromLatin1(kDesign[i]), frame1);
+        settingLabels_[i]->setMinimumWidth(120);
+        f1->addWidget(settingBars_[i], i, 0);
+        f1->addWidget(settingLabels_[i], i, 1);
+        connect(settingBars_[i], &ToolScrollBar::Change, this, [this, i] { readSetting(i); });
+    }
+    squaresBox_ = new QCheckBox(QStringLiteral("Squares "), frame1);
+    squaresBox_->setToolTip(QStringLiteral("Ignores High value. Bottom row may be incomplete"));
+    hardEdgesBox_ = new QCheckBox(QStringLiteral("Hard Edges "), frame1);
+    hardEdgesBox_->setToolTip(QStringLiteral("Use  high Bevel Levels with Soft && Low with Hard Edges"));
+    f1->addWidget(squaresBox_, 4, 0);
+    f1->addWidget(hardEdgesBox_, 4, 1);
+    return frame1;
+}
+
+QGroupBox* BevelWindow::buildLightFrame()
+{
+    auto* frame3 = new QGroupBox(QStringLiteral("Light Configuration"), this);
+    intensityBar_ = new ToolScrollBar(Qt::Horizontal, frame3);
+    intensityBar_->setRange(0, 100);
+    intensityBar_->setMinimumWidth(160);
+    intensityText_ = new QLabel(QStringLiteral("Intensity"), frame3);
+    intensityText_->setToolTip(QStringLiteral("Values below .5 generally look better"));
+    intensityText_->setMinimumWidth(110);
+    ambientSwatch_ = new Swatch(frame3);
+    ambientSwatch_->setFixedSize(28, 22);
+    ambientSwatch_->setColour(0xFFFFFF);
+    settingLabels_[4] = new QLabel(QStringLiteral(" Ambiant Light"), frame3);
+    auto* ring = new QGridLayout;
+    lightAngleLabel_ = new QLabel(QStringLiteral("0"), frame3);
+    lightAngleLabel_->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 8; ++i) {
+        lightAngleChecks_[i] = new QCheckBox(i == 7 ? QStringLiteral("Light Angle >") : QString(), frame3);
+        // The left box's caption stands left of it, pointing into the ring.
+        if (i == 7)
+            lightAngleChecks_[i]->setLayoutDirection(Qt::RightToLeft);
+        const Qt::Alignment align[3] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+        ring->addWidget(lightAngleChecks_[i], kRing[i][0], kRing[i][1], align[kRing[i][1]] | Qt::AlignVCenter);
+        connect(lightAngleChecks_[i], &QCheckBox::clicked, this, [this, i] { lightClicked(i); });
+    }
+    ring->addWidget(lightAngleLabel_, 1, 1);
+    auto* f3 = new QGridLayout(frame3);
+    f3->addWidget(intensityBar_, 0, 0, 1, 2);
+    f3->addWidget(intensityText_, 0, 2);
+    f3->addWidget(ambientSwatch_, 1, 0, Qt::AlignLeft);
+    f3->addWidget(settingLabels_[4], 1, 1, 1, 2);
+    f3->addLayout(ring, 2, 0, 1, 3, Qt::AlignLeft);
+    return frame3;
+}
+
+QGroupBox* BevelWindow::buildTilesFrame()
+{
+    auto* frame4 = new QGroupBox(QStringLiteral("Do Tiles"), this);
+    bevelButtons_[0] = button(QStringLiteral("Cumulative"), QStringLiteral("Apply settings again"), frame4);
+    bevelButtons_[1] = button(QStringLiteral("With Refresh"), QStringLiteral("Apply bevel effect to the original image"), frame4);
+    randomButton_ = button(QStringLiteral("Randomly"), QStringLiteral("Create bevel with a random selection of options"), frame4);
+    auto* f4 = new QHBoxLayout(frame4);
+    f4->addWidget(bevelButtons_[0]);
+    f4->addWidget(bevelButtons_[1]);
+    f4->addWidget(randomButton_);
+    return frame4;
+}
+
+QGroupBox* BevelWindow::buildTitleFrame()
+{
+    auto* frame5 = new QGroupBox(QStringLiteral("Transparent Frame"), this);
+    titleBox_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
+    frameButton_ = button(QStringLiteral("Show"), QStringLiteral("Show the bevel effect"), frame5);
+    auto* f5 = new QHBoxLayout(frame5);
+    f5->addWidget(titleBox_, 1);
+    f5->addWidget(frameButton_);
+    return frame5;
+}
+
+QHBoxLayout* BevelWindow::buildButtons()
+{
+    applyButton_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
+    cancelButton_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(cancelButton_);
+    return buttons;
+}
+
+void BevelWindow::connectControls()
+{
+    connect(squaresBox_, &QCheckBox::toggled, this, [this](bool on) { settings_.squares = on; });
+    connect(hardEdgesBox_, &QCheckBox::toggled, this, [this](bool on) { settings_.hardEdges = on; });
+    connect(intensityBar_, &ToolScrollBar::Change, this, [this](int v) {
         settings_.intensityBar = v;
-        lblInterpolation_->setText(QString::fromStdString(intensityLabel(v)));
+        intensityText_->setText(QString::fromStdString(intensityLabel(v)));
     });
     connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { settings_.frameTitle = t.toStdString(); });
-    connect(picAmbiantColour_, &Swatch::released, this, [this] { chooseAmbient(); });
-    connect(cmdBevel_[0], &QPushButton::clicked, this, [this] { run(1); });
-    connect(cmdBevel_[1], &QPushButton::clicked, this, [this] { run(2); });
-    connect(cmdRandom_, &QPushButton::clicked, this, [this] { randomly(); });
-    connect(cmdFrame_, &QPushButton::clicked, this, [this] { frame(); });
+    connect(ambientSwatch_, &Swatch::released, this, [this] { chooseAmbient(); });
+    connect(bevelButtons_[0], &QPushButton::clicked, this, [this] { run(1); });
+    connect(bevelButtons_[1], &QPushButton::clicked, this, [this] { run(2); });
+    connect(randomButton_, &QPushButton::clicked, this, [this] { randomly(); });
+    connect(frameButton_, &QPushButton::clicked, this, [this] { frame(); });
     connect(applyButton_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             return;
@@ -150,30 +182,31 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
         result_ = ToolResult::Cancelled;
         hide();
     });
+}
 
-    // Loading.
+void BevelWindow::loadStartingSettings()
+{
     platform::rng().seedFromClock();
     settings_.lightAngle = 1;
     for (int i = 0; i < 4; ++i)
         readSetting(i);
-    hsclblInterpolation_->setValue(10);
-    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
+    intensityBar_->setValue(10);
 }
 
 void BevelWindow::readSetting(int index)
 {
-    settings_.bars[index] = hscSettings_[index]->Value();
-    lblSettings_[index]->setText(QString::fromStdString(bevelBarLabel(index, settings_.bars[index])));
+    settings_.bars[index] = settingBars_[index]->Value();
+    settingLabels_[index]->setText(QString::fromStdString(bevelBarLabel(index, settings_.bars[index])));
 }
 
 void BevelWindow::lightClicked(int index)
 {
-    if (!chkLightAngle_[index]->isChecked())
+    if (!lightAngleChecks_[index]->isChecked())
         return;   // the ticked box clicked again: unticked, the angle stays
     if (settings_.lightAngle != index && settings_.lightAngle >= 0 && settings_.lightAngle < 8)
-        chkLightAngle_[settings_.lightAngle]->setChecked(false);
+        lightAngleChecks_[settings_.lightAngle]->setChecked(false);
     settings_.lightAngle = index;
-    lblLightValue_->setText(QString::number(index));
+    lightAngleLabel_->setText(QString::number(index));
 }
 
 void BevelWindow::ShowModal()
@@ -211,13 +244,13 @@ void BevelWindow::randomly()
     const BevelSettings drawn = randomBevel(settings_, platform::rng());
     // Through the controls, so every label follows.
     for (int i = 0; i < 4; ++i)
-        hscSettings_[i]->setValue(drawn.bars[i]);
-    chkSquares_->setChecked(drawn.squares);
-    chkSoftEdges_->setChecked(drawn.hardEdges);
+        settingBars_[i]->setValue(drawn.bars[i]);
+    squaresBox_->setChecked(drawn.squares);
+    hardEdgesBox_->setChecked(drawn.hardEdges);
     settings_.ambient = drawn.ambient;
-    picAmbiantColour_->setColour(drawn.ambient);
-    hsclblInterpolation_->setValue(drawn.intensityBar);
-    chkLightAngle_[drawn.lightAngle]->setChecked(true);
+    ambientSwatch_->setColour(drawn.ambient);
+    intensityBar_->setValue(drawn.intensityBar);
+    lightAngleChecks_[drawn.lightAngle]->setChecked(true);
     lightClicked(drawn.lightAngle);
     run(2);
 }
@@ -233,11 +266,11 @@ void BevelWindow::frame()
 
 void BevelWindow::chooseAmbient()
 {
-    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), picAmbiantColour_->colour(), "Bevel");
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), ambientSwatch_->colour(), "Bevel");
     if (!colour)
         return;
     settings_.ambient = *colour;
-    picAmbiantColour_->setColour(*colour);
+    ambientSwatch_->setColour(*colour);
 }
 
 void BevelWindow::closeEvent(QCloseEvent* event)
@@ -252,7 +285,7 @@ void BevelWindow::closeEvent(QCloseEvent* event)
 
 void RunBevelCommand(MainHost& host, BevelWindow& window)
 {
-    host.BeginAction("mnuBevel", -999);
+    host.BeginAction("mnuBevel", kNoItemIndex);
     const QImage start = host.Pic1().Image;
     window.SetDefaultPicture(start);
     std::string error;

@@ -17,6 +17,8 @@
 #include "platform/pace.h"
 
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +36,7 @@ public:
 
     void ShowModal() override;
     ToolResult Result() const override { return result_; }
-    // picDefault: the picture the opener hands over.
+    // The picture the opener hands over.
     void SetDefaultPicture(const QImage& picture) { default_ = picture; }
 
     const BevelSettings& settings() const { return settings_; }
@@ -42,20 +44,20 @@ public:
     const picture::PictureBox& display() const { return display_; }
 
     // The controls, for tests.
-    ToolScrollBar* settingBar(int index) const { return hscSettings_[index]; }
-    QLabel* settingLabel(int index) const { return lblSettings_[index]; }
-    QCheckBox* squaresBox() const { return chkSquares_; }
-    QCheckBox* hardEdgesBox() const { return chkSoftEdges_; }
-    QCheckBox* lightBox(int index) const { return chkLightAngle_[index]; }
-    QLabel* lightLabel() const { return lblLightValue_; }
-    Swatch* ambientBox() const { return picAmbiantColour_; }
-    ToolScrollBar* intensityBar() const { return hsclblInterpolation_; }
-    QLabel* intensityText() const { return lblInterpolation_; }
+    ToolScrollBar* settingBar(int index) const { return settingBars_[index]; }
+    QLabel* settingLabel(int index) const { return settingLabels_[index]; }
+    QCheckBox* squaresBox() const { return squaresBox_; }
+    QCheckBox* hardEdgesBox() const { return hardEdgesBox_; }
+    QCheckBox* lightBox(int index) const { return lightAngleChecks_[index]; }
+    QLabel* lightLabel() const { return lightAngleLabel_; }
+    Swatch* ambientBox() const { return ambientSwatch_; }
+    ToolScrollBar* intensityBar() const { return intensityBar_; }
+    QLabel* intensityText() const { return intensityText_; }
     QLineEdit* titleBox() const { return titleBox_; }
-    QPushButton* cumulativeButton() const { return cmdBevel_[0]; }
-    QPushButton* refreshButton() const { return cmdBevel_[1]; }
-    QPushButton* randomButton() const { return cmdRandom_; }
-    QPushButton* frameButton() const { return cmdFrame_; }
+    QPushButton* cumulativeButton() const { return bevelButtons_[0]; }
+    QPushButton* refreshButton() const { return bevelButtons_[1]; }
+    QPushButton* randomButton() const { return randomButton_; }
+    QPushButton* frameButton() const { return frameButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
@@ -64,6 +66,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in the order they show, then wired.
+    QGroupBox* buildBevelFrame();
+    QGroupBox* buildLightFrame();
+    QGroupBox* buildTilesFrame();
+    QGroupBox* buildTitleFrame();
+    QHBoxLayout* buildButtons();
+    void connectControls();
+    // The settings a new window starts from.
+    void loadStartingSettings();
     void readSetting(int index);
     void lightClicked(int index);
     void run(int mode);
@@ -79,19 +90,19 @@ private:
     QImage default_;
     picture::PictureBox display_;
 
-    ToolScrollBar* hscSettings_[4];
-    QLabel* lblSettings_[5];
-    QCheckBox* chkSquares_;
-    QCheckBox* chkSoftEdges_;
-    QCheckBox* chkLightAngle_[8];
-    QLabel* lblLightValue_;
-    Swatch* picAmbiantColour_;
-    ToolScrollBar* hsclblInterpolation_;
-    QLabel* lblInterpolation_;
+    ToolScrollBar* settingBars_[4];
+    QLabel* settingLabels_[5];
+    QCheckBox* squaresBox_;
+    QCheckBox* hardEdgesBox_;
+    QCheckBox* lightAngleChecks_[8];
+    QLabel* lightAngleLabel_;
+    Swatch* ambientSwatch_;
+    ToolScrollBar* intensityBar_;
+    QLabel* intensityText_;
     QLineEdit* titleBox_;
-    QPushButton* cmdBevel_[2];
-    QPushButton* cmdRandom_;
-    QPushButton* cmdFrame_;
+    QPushButton* bevelButtons_[2];
+    QPushButton* randomButton_;
+    QPushButton* frameButton_;
     QPushButton* applyButton_;
     QPushButton* cancelButton_;
 };

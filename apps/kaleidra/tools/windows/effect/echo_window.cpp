@@ -136,7 +136,7 @@ void EchoWindow::apply()
     if (guard_.busy() || previewed_.isNull())
         return;
     host_.Pic1().setPicture(saved_);
-    host_.BeginAction("?", -999);
+    host_.BeginUnrecordedAction();
     host_.Pic1().setPicture(previewed_);
     result_ = ToolResult::Applied;
     hide();

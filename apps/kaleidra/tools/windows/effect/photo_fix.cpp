@@ -165,8 +165,7 @@ void QuickFixWindow::press(const std::string& tag)
         return;
     auto hold = guard_.hold();
     host_.SetBusyPointer(true);
-    host_.SetTriggerTag(Trigger::Photofix, tag);
-    host_.PressTrigger(Trigger::Photofix);
+    host_.Run(QuickFixRequest{tag});
     host_.SetBusyPointer(false);
 }
 

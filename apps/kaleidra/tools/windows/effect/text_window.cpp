@@ -39,6 +39,23 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     setWindowTitle(QStringLiteral("Add Text"));
     setModal(true);
 
+    QGroupBox* frame1 = buildTextFrame();
+    QGroupBox* frame2 = buildFontFrame();
+    QGroupBox* frame3 = buildAngleFrame();
+    QHBoxLayout* buttons = buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+    layout->addWidget(frame3);
+    layout->addLayout(buttons);
+
+    connectControls();
+    loadStartingFont();
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
+}
+
+QGroupBox* TextWindow::buildTextFrame()
+{
     auto* frame1 = new QGroupBox(QStringLiteral("Text and Color"), this);
     textBox_ = new QLineEdit(QStringLiteral("Sample Text"), frame1);
     colourBox_ = new Swatch(frame1);
@@ -47,7 +64,11 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     auto* f1 = new QHBoxLayout(frame1);
     f1->addWidget(textBox_, 1);
     f1->addWidget(colourBox_);
+    return frame1;
+}
 
+QGroupBox* TextWindow::buildFontFrame()
+{
     auto* frame2 = new QGroupBox(QStringLiteral("Font"), this);
     faceBox_ = new QComboBox(frame2);
     faceBox_->setEditable(true);
@@ -71,19 +92,7 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     widthBox_->setMaximumWidth(60);
     smoothCheck_ = new QCheckBox(QStringLiteral("Anti-Aliasing"), frame2);
     smoothCheck_->setChecked(true);
-    auto* frame4 = new QGroupBox(QStringLiteral("Text Position"), frame2);
-    pad_ = new ImageCanvas(frame4);
-    pad_->setFixedSize(kPadPixels, kPadPixels);
-    QImage padFace(kPadPixels, kPadPixels, QImage::Format_RGB32);
-    padFace.fill(palette().color(QPalette::Window));
-    {
-        QPainter p(&padFace);
-        p.setPen(Qt::black);
-        p.drawRect(0, 0, kPadPixels - 1, kPadPixels - 1);
-    }
-    pad_->setImage(padFace);
-    auto* f4 = new QVBoxLayout(frame4);
-    f4->addWidget(pad_, 0, Qt::AlignCenter);
+    QGroupBox* frame4 = buildPositionFrame(frame2);
 
     auto* styles = new QVBoxLayout;
     for (QCheckBox* c : styleChecks_)
@@ -99,18 +108,44 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     f2->addWidget(sizeBox_, 0, 1);
     f2->addLayout(styles, 1, 0);
     f2->addWidget(frame4, 1, 1);
+    return frame2;
+}
 
+QGroupBox* TextWindow::buildPositionFrame(QWidget* parent)
+{
+    auto* frame4 = new QGroupBox(QStringLiteral("Text Position"), parent);
+    pad_ = new ImageCanvas(frame4);
+    pad_->setFixedSize(kPadPixels, kPadPixels);
+    QImage padFace(kPadPixels, kPadPixels, QImage::Format_RGB32);
+    padFace.fill(palette().color(QPalette::Window));
+    {
+        QPainter p(&padFace);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, kPadPixels - 1, kPadPixels - 1);
+    }
+    pad_->setImage(padFace);
+    auto* f4 = new QVBoxLayout(frame4);
+    f4->addWidget(pad_, 0, Qt::AlignCenter);
+    return frame4;
+}
+
+QGroupBox* TextWindow::buildAngleFrame()
+{
     auto* frame3 = new QGroupBox(QStringLiteral("Angle"), this);
-    txtAngle_ = new QLineEdit(QStringLiteral("0"), frame3);
-    txtAngle_->setMaximumWidth(60);
+    angleBox_ = new QLineEdit(QStringLiteral("0"), frame3);
+    angleBox_->setMaximumWidth(60);
     angleBar_ = new ToolScrollBar(Qt::Horizontal, frame3);
     angleBar_->setRange(0, 360);
     angleBar_->setSmallChange(10);
     angleBar_->setLargeChange(100);
     auto* f3 = new QHBoxLayout(frame3);
-    f3->addWidget(txtAngle_);
+    f3->addWidget(angleBox_);
     f3->addWidget(angleBar_, 1);
+    return frame3;
+}
 
+QHBoxLayout* TextWindow::buildButtons()
+{
     applyButton_ = new ReleaseButton(QStringLiteral("Apply"), this);
     applyButton_->setToolTip(QStringLiteral("Add text to image"));
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -119,13 +154,11 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     buttons->addStretch(1);
     buttons->addWidget(applyButton_);
     buttons->addWidget(cancelButton_);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(frame2);
-    layout->addWidget(frame3);
-    layout->addLayout(buttons);
-
+void TextWindow::connectControls()
+{
     // What redraws.
     for (QCheckBox* c : styleChecks_)
         connect(c, &QCheckBox::clicked, this, [this] { redraw(); });
@@ -142,9 +175,9 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         if (!text.isEmpty())
             redraw();
     });
-    connect(angleBar_, &ToolScrollBar::Change, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
-    connect(angleBar_, &ToolScrollBar::Scroll, this, [this](int v) { txtAngle_->setText(QString::number(v)); });
-    connect(txtAngle_, &QLineEdit::textChanged, this, [this] { angleTyped(); });
+    connect(angleBar_, &ToolScrollBar::Change, this, [this](int v) { angleBox_->setText(QString::number(v)); });
+    connect(angleBar_, &ToolScrollBar::Scroll, this, [this](int v) { angleBox_->setText(QString::number(v)); });
+    connect(angleBox_, &QLineEdit::textChanged, this, [this] { angleTyped(); });
     connect(colourBox_, &Swatch::released, this, [this] { chooseColour(); });
     connect(pad_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) {
         downTwips_ = QPointF(std::round(platform::pixelsToTwips(at.x())), std::round(platform::pixelsToTwips(at.y())));
@@ -160,7 +193,10 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     });
     connect(applyButton_, &ReleaseButton::released, this, [this] { apply(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+}
 
+void TextWindow::loadStartingFont()
+{
     // Loading: the face "Arial" (the family the font table gives it when no
     // font of that name is installed) and size 20.
     int arial = faceBox_->findText(QStringLiteral("Arial"), Qt::MatchFixedString);
@@ -168,7 +204,6 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         arial = faceBox_->findText(installedFamily(QStringLiteral("Arial")), Qt::MatchFixedString);
     faceBox_->setCurrentIndex(arial);
     sizeBox_->setEditText(QStringLiteral("20"));
-    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 TextSettings TextWindow::settings() const
@@ -185,7 +220,7 @@ TextSettings TextWindow::settings() const
     s.specificWidth = widthBox_->isEnabled();
     s.width = widthBox_->text().toStdString();
     s.antiAlias = smoothCheck_->isChecked();
-    s.angle = txtAngle_->text().toStdString();
+    s.angle = angleBox_->text().toStdString();
     return s;
 }
 
@@ -203,7 +238,7 @@ void TextWindow::redraw()
 
 void TextWindow::angleTyped()
 {
-    const std::optional<int> angle = angleFromText(txtAngle_->text().toStdString());
+    const std::optional<int> angle = angleFromText(angleBox_->text().toStdString());
     if (!angle)
         return;
     // A real change of the bar writes its whole number back into the box
@@ -267,7 +302,7 @@ void TextWindow::closeEvent(QCloseEvent* event)
 
 void RunAddTextCommand(MainHost& host, TextWindow& window)
 {
-    host.BeginAction("mnuTxt", -999);
+    host.BeginAction("mnuTxt", kNoItemIndex);
     host.SetCrosshairVisible(true);
     window.ShowModal();
     if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())

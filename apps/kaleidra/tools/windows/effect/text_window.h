@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -50,7 +52,7 @@ public:
     QLineEdit* widthBox() const { return widthBox_; }
     QCheckBox* smoothCheck() const { return smoothCheck_; }
     ImageCanvas* pad() const { return pad_; }
-    QLineEdit* angleBox() const { return txtAngle_; }
+    QLineEdit* angleBox() const { return angleBox_; }
     ToolScrollBar* angleBar() const { return angleBar_; }
     ReleaseButton* applyButton() const { return applyButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -60,6 +62,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in the order they show, then wired.
+    QGroupBox* buildTextFrame();
+    QGroupBox* buildFontFrame();
+    QGroupBox* buildPositionFrame(QWidget* parent);
+    QGroupBox* buildAngleFrame();
+    QHBoxLayout* buildButtons();
+    void connectControls();
+    void loadStartingFont();
     void angleTyped();
     void chooseColour();
     void apply();
@@ -81,7 +91,7 @@ private:
     QLineEdit* widthBox_;
     QCheckBox* smoothCheck_;
     ImageCanvas* pad_;
-    QLineEdit* txtAngle_;
+    QLineEdit* angleBox_;
     ToolScrollBar* angleBar_;
     ReleaseButton* applyButton_;
     QPushButton* cancelButton_;

@@ -200,7 +200,7 @@ void FPicture::apply()
     if (guard_.busy() || previewed_.isNull())
         return;
     host_.Pic1().setPicture(saved_);
-    host_.BeginAction("?", -999);
+    host_.BeginUnrecordedAction();
     host_.Pic1().setPicture(previewed_);
     host_.RefreshPic1();
     host_.RefreshPreview();

@@ -337,7 +337,7 @@ bool PatternMakerWindow::eventFilter(QObject* watched, QEvent* event)
 
 void RunMakePattern(MainHost& host, PatternWindow& window)
 {
-    host.BeginAction("?", -999);
+    host.BeginUnrecordedAction();
     std::string error;
     if (!writePictureFile(host.Pic1().Image, host.WorkFile(kTempPicture), SaveFormat::Bmp, &error)) {
         platform::MessageRequest request;

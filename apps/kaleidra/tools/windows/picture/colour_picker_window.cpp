@@ -93,8 +93,8 @@ ColourPickerDialog::ColourPickerDialog(QWidget* parent) : QDialog(parent), sampl
         bars_[static_cast<std::size_t>(c)] = bar;
         degrees_[static_cast<std::size_t>(c)] = new QLabel(QStringLiteral("255"), rgb);
         degrees_[static_cast<std::size_t>(c)]->setGeometry(x - 4, 162, 30, 14);
-        picRgb_[static_cast<std::size_t>(c)] = square(rgb, QRect(x, 178, 17, 17));
-        paint(picRgb_[static_cast<std::size_t>(c)], kOwn[c]);
+        channelBoxes_[static_cast<std::size_t>(c)] = square(rgb, QRect(x, 178, 17, 17));
+        paint(channelBoxes_[static_cast<std::size_t>(c)], kOwn[c]);
         connect(bar, &ToolScrollBar::Change, this, [this, c](int) { barChanged(c); });
     }
     lighter_ = new ReleaseButton(QString(), rgb);
@@ -161,7 +161,7 @@ void ColourPickerDialog::barChanged(int channel)
     for (int c = 0; c < 3; ++c)
         degrees_[static_cast<std::size_t>(c)]->setText(QString::number(bars_[static_cast<std::size_t>(c)]->Value()));
     const int v = bars_[static_cast<std::size_t>(channel)]->Value();
-    paint(picRgb_[static_cast<std::size_t>(channel)],
+    paint(channelBoxes_[static_cast<std::size_t>(channel)],
           channel == 0 ? platform::rgb(v, 0, 0) : channel == 1 ? platform::rgb(0, v, 0) : platform::rgb(0, 0, v));
 }
 

@@ -72,7 +72,7 @@ private:
     std::array<ToolScrollBar*, 3> bars_{};
     std::array<QCheckBox*, 3> checks_{};
     std::array<QLabel*, 3> degrees_{};
-    std::array<QWidget*, 3> picRgb_{};
+    std::array<QWidget*, 3> channelBoxes_{};
     QWidget* sampleBox_;
     ReleaseButton* lighter_;
     ReleaseButton* darker_;

@@ -51,9 +51,9 @@ JpegSaveDialog::JpegSaveDialog(MainHost& host, QWidget* parent) : QDialog(parent
     quality_->setRange(1, 100);
     quality_->setLargeChange(10);
     quality_->setValue(100);
-    picC_ = new QWidget(body_);
-    picC_->setGeometry(kView.x(), kView.y(), kView.width(), kView.height());
-    previewCanvas_ = new ImageCanvas(picC_);
+    previewArea_ = new QWidget(body_);
+    previewArea_->setGeometry(kView.x(), kView.y(), kView.width(), kView.height());
+    previewCanvas_ = new ImageCanvas(previewArea_);
     previewCanvas_->hide();
     hs_ = new ToolScrollBar(Qt::Horizontal, body_);
     vs_ = new ToolScrollBar(Qt::Vertical, body_);

@@ -42,7 +42,7 @@ public:
     QLabel* qualityLabel() const { return qualityLabel_; }
     QLabel* infoLabel(int i) const { return infoLabels_[i]; }
     ImageCanvas* previewCanvas() const { return previewCanvas_; }
-    QWidget* view() const { return picC_; }
+    QWidget* view() const { return previewArea_; }
     ToolScrollBar* horizontalBar() const { return hs_; }
     ToolScrollBar* verticalBar() const { return vs_; }
     int JpegQuality() const { return jpegQuality_; }
@@ -71,7 +71,7 @@ private:
     QPushButton* cancel_;
     QLabel* qualityLabel_;
     ToolScrollBar* quality_;
-    QWidget* picC_;
+    QWidget* previewArea_;
     ImageCanvas* previewCanvas_;
     ToolScrollBar* hs_;
     ToolScrollBar* vs_;

@@ -133,7 +133,7 @@ void RayWindow::reject()
 
 void RunRayCommand(MainHost& host, ToolWindow& window)
 {
-    host.BeginAction("mnuray", -999);
+    host.BeginAction("mnuray", kNoItemIndex);
     host.Dummy().setPicture(host.Pic1().Image);
     host.SetCrosshairVisible(true);
     window.ShowModal();

@@ -33,6 +33,24 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     setWindowTitle(QStringLiteral("Size Graphics"));
     setFixedSize(600, 430);
 
+    buildPreview();
+    const SizeButtons buttons = buildSizeFrame();
+    connectButtons(buttons);
+    connectSizeControls();
+    sync();
+}
+
+ReleaseButton* Resize::addButton(QWidget* parent, const char* caption, QRect at, const char* tip)
+{
+    auto* b = new ReleaseButton(QString::fromUtf8(caption), parent);
+    b->setGeometry(at);
+    b->setToolTip(QString::fromUtf8(tip));
+    buttons_.push_back(b);
+    return b;
+}
+
+void Resize::buildPreview()
+{
     auto* viewport = new QFrame(this);           // 5625 x 5625 twips
     viewport->setFrameShape(QFrame::Box);
     viewport->setGeometry(8, 8, 375, 375);
@@ -44,22 +62,19 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
                             this);
     hint->setWordWrap(true);
     hint->setGeometry(8, 388, 375, 34);
+}
 
+Resize::SizeButtons Resize::buildSizeFrame()
+{
+    SizeButtons b;
     auto* frame2 = new QGroupBox(QStringLiteral("Size"), this);
     frame2->setGeometry(392, 4, 200, 330);
-    auto add = [&](QWidget* parent, const char* caption, QRect at, const char* tip) {
-        auto* b = new ReleaseButton(QString::fromUtf8(caption), parent);
-        b->setGeometry(at);
-        b->setToolTip(QString::fromUtf8(tip));
-        buttons_.push_back(b);
-        return b;
-    };
-    auto* reset = add(frame2, "Reset", {10, 20, 86, 24}, "Reset the size to the original image");
-    auto* s600 = add(frame2, "600x480", {104, 20, 86, 24}, "Set to 600x480 pixel size");
-    auto* s800 = add(frame2, "800x600", {10, 48, 86, 24}, "Set to 800x600 pixel size");
-    auto* s1024 = add(frame2, "1024x768", {104, 48, 86, 24}, "Set to 1024x768 pixel size");
-    auto* twice = add(frame2, "x 2", {10, 76, 86, 24}, "Double the size");
-    auto* half = add(frame2, "1/2", {104, 76, 86, 24}, "Reduce the size by half");
+    b.reset = addButton(frame2, "Reset", {10, 20, 86, 24}, "Reset the size to the original image");
+    b.s600 = addButton(frame2, "600x480", {104, 20, 86, 24}, "Set to 600x480 pixel size");
+    b.s800 = addButton(frame2, "800x600", {10, 48, 86, 24}, "Set to 800x600 pixel size");
+    b.s1024 = addButton(frame2, "1024x768", {104, 48, 86, 24}, "Set to 1024x768 pixel size");
+    b.twice = addButton(frame2, "x 2", {10, 76, 86, 24}, "Double the size");
+    b.half = addButton(frame2, "1/2", {104, 76, 86, 24}, "Reduce the size by half");
     auto* frame4 = new QGroupBox(QStringLiteral("Original Size"), frame2);
     frame4->setGeometry(10, 106, 100, 44);
     originalSizeLabel_ = new QLabel(QStringLiteral("Label6"), frame4);
@@ -94,26 +109,34 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     percentLabels_[1]->setGeometry(80, 212, 60, 20);
     aspectCheck_ = new QCheckBox(QStringLiteral("Maintain Aspect"), frame2);
     aspectCheck_->setGeometry(10, 240, 150, 20);
-    auto* applyButton = add(this, "Apply", {392, 350, 96, 26}, "Apply the new size");
-    auto* cancelButton = add(this, "Cancel", {496, 350, 96, 26}, "Exit without any resizing");
+    b.apply = addButton(this, "Apply", {392, 350, 96, 26}, "Apply the new size");
+    b.cancel = addButton(this, "Cancel", {496, 350, 96, 26}, "Exit without any resizing");
+    return b;
+}
 
+void Resize::connectButtons(const SizeButtons& b)
+{
     auto act = [this](auto&& f) {
         return [this, f] {
             f();
             sync();
         };
     };
-    connect(reset, &ReleaseButton::released, this, act([this] {
+    connect(b.reset, &ReleaseButton::released, this, act([this] {
                 result_ = ToolResult::Cancelled;
                 model_.reset(host_.Pic1().width(), host_.Pic1().height());
             }));
-    connect(s600, &ReleaseButton::released, this, act([this] { model_.fixedSize(600, 480); }));
-    connect(s800, &ReleaseButton::released, this, act([this] { model_.fixedSize(800, 600); }));
-    connect(s1024, &ReleaseButton::released, this, act([this] { model_.fixedSize(1024, 768); }));
-    connect(twice, &ReleaseButton::released, this, act([this] { model_.twice(); }));
-    connect(half, &ReleaseButton::released, this, act([this] { model_.half(); }));
-    connect(applyButton, &ReleaseButton::released, this, &Resize::apply);
-    connect(cancelButton, &ReleaseButton::released, this, &Resize::reject);
+    connect(b.s600, &ReleaseButton::released, this, act([this] { model_.fixedSize(600, 480); }));
+    connect(b.s800, &ReleaseButton::released, this, act([this] { model_.fixedSize(800, 600); }));
+    connect(b.s1024, &ReleaseButton::released, this, act([this] { model_.fixedSize(1024, 768); }));
+    connect(b.twice, &ReleaseButton::released, this, act([this] { model_.twice(); }));
+    connect(b.half, &ReleaseButton::released, this, act([this] { model_.half(); }));
+    connect(b.apply, &ReleaseButton::released, this, &Resize::apply);
+    connect(b.cancel, &ReleaseButton::released, this, &Resize::reject);
+}
+
+void Resize::connectSizeControls()
+{
     connect(hbar_, &ToolScrollBar::Change, this, [this](int v) {
         if (syncing_)
             return;
@@ -150,7 +173,6 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
         model_.mouseMove(at.x(), at.y(), buttons == Qt::LeftButton);
         sync();
     });
-    sync();
 }
 
 void Resize::ShowModal()

@@ -58,6 +58,16 @@ public slots:
     void reject() override;
 
 private:
+    // The buttons the size frame and the window's foot hold, for wiring.
+    struct SizeButtons {
+        ReleaseButton *reset = nullptr, *s600 = nullptr, *s800 = nullptr, *s1024 = nullptr;
+        ReleaseButton *twice = nullptr, *half = nullptr, *apply = nullptr, *cancel = nullptr;
+    };
+    ReleaseButton* addButton(QWidget* parent, const char* caption, QRect at, const char* tip);
+    void buildPreview();
+    SizeButtons buildSizeFrame();
+    void connectButtons(const SizeButtons& buttons);
+    void connectSizeControls();
     void activate();
     void sync();
     void apply();

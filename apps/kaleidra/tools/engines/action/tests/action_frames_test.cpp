@@ -86,12 +86,12 @@ TEST(ActionFrames, WhatTheMenusDoBeforeOpening)
         const bool dummy = (e.number >= 8 && e.number <= 34) || e.number == 48 || e.number == 91;
         EXPECT_EQ(e.copiesToDummy, dummy) << e.menu;
     }
-    struct Case { const char* menu; const char* picx; };
-    constexpr Case kCases[] = {{"mnuFadeAll", "9"}, {"mnuBathroom", "7"}, {"mnuPixelize", "13"}, {"mnuColourise", "5"}, {"mnuEmboss", ""}};
+    struct Case { const char* menu; int operation; };
+    constexpr Case kCases[] = {{"mnuFadeAll", 9}, {"mnuBathroom", 7}, {"mnuPixelize", 13}, {"mnuColourise", 5}, {"mnuEmboss", 0}};
     for (const auto& c : kCases)
         for (const auto& e : kActionEffects)
             if (std::string(e.menu) == c.menu) {
-                EXPECT_STREQ(e.picxCaption, c.picx) << c.menu;
+                EXPECT_EQ(e.pictureOperation, c.operation) << c.menu;
             }
     const ActionEffect* first = findActionEffect(36);
     ASSERT_NE(first, nullptr);
