@@ -65,7 +65,7 @@ Board seededLayout(std::uint32_t seed)
 
 Board replay(Board b, const MoveList& moves)
 {
-    b.recording = nullptr;
+    b.recordInto(nullptr);
     for (const spinnel::Move& m : moves) {
         int k = m.cell;
         if (m.code == 'D')
