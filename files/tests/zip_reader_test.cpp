@@ -1,7 +1,7 @@
 // The ZIP directory reader against Python's zipfile and the system's zip, and
 // on damaged copies.
 #include "files/archive/byte_source.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/tests/zip_fixtures.h"
 
@@ -29,18 +29,18 @@ void expectSameAsPython(const std::string& zip)
         const auto& e = ours.entries[i];
         const auto& p = py[i];
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(e.Index, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(e.Total, ours.count);
-        EXPECT_EQ(e.ArchiveExt, "zip");
-        EXPECT_EQ(e.path + e.FileName, p.name);
-        EXPECT_EQ(e.Size, p.size);
-        EXPECT_EQ(e.CompSize, p.compSize);
-        EXPECT_EQ(e.Crc, p.crc);
-        EXPECT_EQ(e.Method, p.method);
-        EXPECT_EQ(static_cast<int>(e.Flags), p.flags);
-        EXPECT_EQ(e.Attr, p.attr);
-        EXPECT_EQ(e.Comments, p.comment);
-        const DateParts d = dateToParts(e.Modified);
+        EXPECT_EQ(e.index, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(e.total, ours.count);
+        EXPECT_EQ(e.kind, files::ArchiveKind::Zip);
+        EXPECT_EQ(e.folder + e.name, p.name);
+        EXPECT_EQ(e.size, p.size);
+        EXPECT_EQ(e.packedSize, p.compSize);
+        EXPECT_EQ(e.crc, p.crc);
+        EXPECT_EQ(e.method, p.method);
+        EXPECT_EQ(static_cast<int>(e.flags), p.flags);
+        EXPECT_EQ(e.attributes, p.attr);
+        EXPECT_EQ(e.comment, p.comment);
+        const DateParts d = dateToParts(e.modified);
         EXPECT_EQ((std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second}),
                   (std::vector<int>{p.y, p.mo, p.d, p.h, p.mi, p.s}));
     }
@@ -67,14 +67,14 @@ TEST_F(ZipReader, MatchesPythonOnFoldersCommentsExtraFieldsAndNames)
     expectSameAsPython(zip);
     const auto l = fx::listArchive(zip, "zip");
     ASSERT_EQ(l.entries.size(), 6u);
-    EXPECT_EQ(l.entries[0].path, "docs/");      // a folder entry: empty name
-    EXPECT_EQ(l.entries[0].FileName, "");
-    EXPECT_EQ(l.entries[1].Comments, "first");  // only the first file has a comment
-    EXPECT_EQ(l.entries[2].Comments, "");
-    EXPECT_EQ(l.entries[2].FileName, "a.txt");  // read right after an extra field
-    EXPECT_EQ(l.entries[4].path, "x\\");        // no "/": split at the backslash
-    EXPECT_EQ(l.entries[4].FileName, "y.txt");
-    EXPECT_EQ(ZipMethodName(l.entries[1].Method, static_cast<int>(l.entries[1].Flags)).rfind("Deflated:", 0), 0u);
+    EXPECT_EQ(l.entries[0].folder, "docs/");     // a folder entry: empty name
+    EXPECT_EQ(l.entries[0].name, "");
+    EXPECT_EQ(l.entries[1].comment, "first");    // only the first file has a comment
+    EXPECT_EQ(l.entries[2].comment, "");
+    EXPECT_EQ(l.entries[2].name, "a.txt");       // read right after an extra field
+    EXPECT_EQ(l.entries[4].folder, "x\\");       // no "/": split at the backslash
+    EXPECT_EQ(l.entries[4].name, "y.txt");
+    EXPECT_EQ(ZipMethodName(l.entries[1].method, static_cast<int>(l.entries[1].flags)).rfind("Deflated:", 0), 0u);
 }
 
 TEST_F(ZipReader, EndRecordBehindTheLongestComment)
@@ -83,8 +83,8 @@ TEST_F(ZipReader, EndRecordBehindTheLongestComment)
     ASSERT_TRUE(fx::makeZip("longcomment", zip));
     const auto l = fx::listArchive(zip, "zip");
     ASSERT_EQ(l.entries.size(), 1u);
-    EXPECT_EQ(l.entries[0].FileName, "only.txt");
-    EXPECT_EQ(l.entries[0].Comments, "c");
+    EXPECT_EQ(l.entries[0].name, "only.txt");
+    EXPECT_EQ(l.entries[0].comment, "c");
 }
 
 TEST_F(ZipReader, FortyThousandEntries)
@@ -101,9 +101,9 @@ TEST_F(ZipReader, Zip64Directory)
     const auto l = fx::listArchive(zip, "zip");
     EXPECT_TRUE(l.problem.empty()) << l.problem;
     ASSERT_EQ(l.count, 70001);
-    EXPECT_EQ(l.entries.front().FileName, "forced.txt");
-    EXPECT_EQ(l.entries.front().Size, 10);
-    EXPECT_EQ(l.entries.back().FileName, "e69999");
+    EXPECT_EQ(l.entries.front().name, "forced.txt");
+    EXPECT_EQ(l.entries.front().size, 10);
+    EXPECT_EQ(l.entries.back().name, "e69999");
     query = files::ArchiveQuery::countOnly();
     EXPECT_TRUE(fx::listArchive(zip, "zip", &query).entries.empty());
     EXPECT_EQ(query.count, 70001);
@@ -186,9 +186,9 @@ TEST(ZipDirectory, SizesPastFourGigabytesComeFromTheZip64ExtraField)
         MemorySource src(zip);
         const auto l = readZipDirectory(src);
         ASSERT_EQ(l.entries.size(), 1u) << c.what << ": " << l.problem;
-        EXPECT_EQ(l.entries[0].FileName, "big.bin") << c.what;
-        EXPECT_EQ(l.entries[0].Size, c.wantSize) << c.what;
-        EXPECT_EQ(l.entries[0].CompSize, c.wantCompSize) << c.what;
+        EXPECT_EQ(l.entries[0].name, "big.bin") << c.what;
+        EXPECT_EQ(l.entries[0].size, c.wantSize) << c.what;
+        EXPECT_EQ(l.entries[0].packedSize, c.wantCompSize) << c.what;
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(ZipReader, SystemZipArchives)
     const auto l = fx::listArchive(zip, "zip");
     std::set<std::string> names;
     for (const auto& e : l.entries)
-        names.insert(e.path + e.FileName);
+        names.insert(e.folder + e.name);
     EXPECT_EQ(names, (std::set<std::string>{"one.txt", "sub/", "sub/two.txt", "sub/caf\xc3\xa9.txt"}));
 }
 
@@ -311,9 +311,9 @@ TEST_F(ZipReader, TruncatedCopiesListOnlyWholeEntries)
         const auto l = readZipDirectory(src);
         ASSERT_LE(l.entries.size(), full.entries.size()) << len;
         for (std::size_t i = 0; i < l.entries.size(); ++i) {
-            EXPECT_EQ(l.entries[i].path + l.entries[i].FileName, full.entries[i].path + full.entries[i].FileName)
+            EXPECT_EQ(l.entries[i].folder + l.entries[i].name, full.entries[i].folder + full.entries[i].name)
                 << "cut at " << len;
-            EXPECT_EQ(l.entries[i].Crc, full.entries[i].Crc) << "cut at " << len;
+            EXPECT_EQ(l.entries[i].crc, full.entries[i].crc) << "cut at " << len;
         }
     }
 }
@@ -339,7 +339,7 @@ TEST_F(ZipReader, DamagedDirectoryEndsAfterTheLastWholeEntry)
     EXPECT_FALSE(l.problem.empty());
     std::set<std::string> seen;
     for (const auto& e : l.entries)
-        EXPECT_TRUE(seen.insert(e.FileName).second) << "repeated " << e.FileName;
+        EXPECT_TRUE(seen.insert(e.name).second) << "repeated " << e.name;
 
     // A count larger than the directory holds.
     std::string more = fx::readFile(zip);
