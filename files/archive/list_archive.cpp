@@ -46,18 +46,15 @@ ArchiveContents::ArchiveContents(std::vector<ArchiveEntry> entries, std::int64_t
 
 namespace {
 
-// The source a listing reads: the bytes given, else the file.
+// The source a listing reads: the bytes given, else the file; null when the file cannot be opened.
 std::unique_ptr<ByteSource> sourceFor(const std::string& path, const ListRequest& request)
 {
     if (request.bytes)
         return std::make_unique<MemorySource>(*request.bytes);
-    return std::make_unique<FileSource>(path);
-}
-
-bool opened(const ByteSource& src)
-{
-    const auto* file = dynamic_cast<const FileSource*>(&src);
-    return !file || file->isOpen();
+    auto file = std::make_unique<FileSource>(path);
+    if (!file->isOpen())
+        return nullptr;
+    return file;
 }
 
 // A directory reader's answer as a listing: entries numbered by the reader,
@@ -79,7 +76,7 @@ ArchiveContents fromDirectory(DirectoryListing listing, bool countOnly)
 ArchiveContents listZip(const std::string& path, const ListRequest& request)
 {
     const auto src = sourceFor(path, request);
-    if (!opened(*src))
+    if (!src)
         return {{}, 0, false, ListProblem::Unreadable, "the file cannot be read"};
     if (src->size() == 0)
         return {};
@@ -89,7 +86,7 @@ ArchiveContents listZip(const std::string& path, const ListRequest& request)
 ArchiveContents listCab(const std::string& path, const ListRequest& request)
 {
     const auto src = sourceFor(path, request);
-    if (!opened(*src))
+    if (!src)
         return {};
     return fromDirectory(readCabDirectory(*src), false);
 }
@@ -205,7 +202,7 @@ ArchiveContents listRar(const std::string& path, const ListRequest& request)
     // The packed sizes come from the headers themselves, matched by place
     // and checked against the size the library read.
     std::vector<RarSizes> sizes;
-    if (const auto src = sourceFor(path, request); opened(*src))
+    if (const auto src = sourceFor(path, request))
         sizes = readRarSizes(*src);
     damage.clear();
     std::vector<ArchiveEntry> entries;
@@ -271,12 +268,12 @@ ArchiveContents listForQuery(const std::string& path, ArchiveKind kind, ArchiveQ
     return got;
 }
 
-DirectoryListing listArchiveFile(const std::string& path, const std::string& kind)
+DirectoryListing listArchiveFile(const std::string& path, ArchiveKind kind)
 {
     FileSource src(path);
     if (!src.isOpen())
         return {};
-    return kind == "cab" ? readCabDirectory(src) : readZipDirectory(src);
+    return kind == ArchiveKind::Cab ? readCabDirectory(src) : readZipDirectory(src);
 }
 
 } // namespace files

@@ -31,10 +31,10 @@ std::string extensionOf(ArchiveKind kind);
 // Why a listing is not whole.
 enum class ListProblem {
     None,
-    Unreadable, // the file cannot be opened
+    Unreadable, // a ZIP file that cannot be opened (a CAB one gives nothing and no problem)
     Unlisted,   // nothing could be listed: another kind of file, or one cut or unreadable before its directory
     Damaged,    // the directory or headers broke off: the entries before the damage are given
-    NoReader,     // the archive module is missing
+    NoReader,   // the archive module is missing (RAR)
 };
 
 // A run-time failure the lister may ask to retry: its number and description.
@@ -65,8 +65,8 @@ public:
                     std::string reason);
 
     // Whole entries in the archive's order, each with its index and the
-    // total of count().
-    // A temporary listing hands its entries over, so a loop over them stays valid.
+    // total of count(). A temporary listing hands its entries over, so a
+    // loop over them stays valid.
     const std::vector<ArchiveEntry>& entries() const& { return entries_; }
     std::vector<ArchiveEntry> entries() && { return std::move(entries_); }
     // How many entries the lister counted: the ZIP or CAB directory's whole
@@ -89,16 +89,20 @@ private:
 };
 
 ArchiveContents listArchive(const std::string& path, const ListRequest& request);
-inline ArchiveContents listArchive(const std::string& path, ArchiveKind kind) { return listArchive(path, ListRequest(kind)); }
+inline ArchiveContents listArchive(const std::string& path, ArchiveKind kind)
+{
+    return listArchive(path, ListRequest(kind));
+}
 
 // The pass the viewer's archive query asks for. A count query lists a ZIP
 // archive for its directory's count alone (Counted::ByDirectory, when the
-// directory was found) and the other kinds whole, taking the Total of their
+// directory was found) and the other kinds whole, taking the total of their
 // entries (Counted::ByEntries, when any entry was given); the count stays as
 // it was when nothing was counted. List and entry queries list every entry.
 ArchiveContents listForQuery(const std::string& path, ArchiveKind kind, ArchiveQuery& query);
 
-// The directory of a ZIP or CAB file by kind, as the reader gives it (tests, benchmarks).
-DirectoryListing listArchiveFile(const std::string& path, const std::string& kind);
+// The directory of a CAB file, or of a ZIP file for any other kind, as the
+// reader gives it: entries with neither count nor total.
+DirectoryListing listArchiveFile(const std::string& path, ArchiveKind kind);
 
 } // namespace files

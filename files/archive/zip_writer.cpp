@@ -466,7 +466,7 @@ namespace {
 // a ZIP archive; the archive's length when its directory cannot be read.
 double ZippedBytesOf(const std::string& archivePath, const std::set<std::string>& names)
 {
-    const DirectoryListing listing = listArchiveFile(archivePath, "zip");
+    const DirectoryListing listing = listArchiveFile(archivePath, ArchiveKind::Zip);
     if (!listing.recognised || !listing.problem.empty())
         return static_cast<double>(SafeFileLen(archivePath));
     double bytes = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace files;
@@ -398,4 +399,74 @@ TEST_F(ZipReader, AFileThatListsNothingSaysWhy)
     }
     // A file that cannot be opened says so too.
     EXPECT_EQ(fx::listArchive(at("missing.zip"), "zip").problem, "the file cannot be read");
+}
+
+// Each kind says by its problem why a listing is not whole, and bytes in
+// memory list as the same bytes in a file do.
+TEST_F(ZipReader, EachKindSaysWhatKindOfProblemStoppedIt)
+{
+    const auto zip = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", zip));
+    const std::string whole = fx::readFile(zip);
+    std::string brokenDirectory = whole;
+    const auto second = brokenDirectory.find("PK\x01\x02", brokenDirectory.find("PK\x01\x02") + 4);
+    ASSERT_NE(second, std::string::npos);
+    brokenDirectory[second + 3] = 'X';
+    const std::string rar = fx::makeRar4({{"a.txt", "alpha"}, {"b.txt", std::string(400, 'b')}, {"c.txt", "c"}});
+    const std::string cabOutOfRange = fx::makeCab({1}, {{"ok.txt", 1, 0}, {"bad.txt", 1, 7}, {"later.txt", 1, 0}});
+    using P = ListProblem;
+    struct Case {
+        const char* name;
+        ArchiveKind kind;
+        std::optional<std::string> bytes; // none: no such file
+        ListProblem problem;
+        bool recognised;
+        bool someListed;
+    };
+    const Case cases[] = {
+        {"whole.zip", ArchiveKind::Zip, whole, P::None, true, true},
+        {"empty.zip", ArchiveKind::Zip, "", P::None, false, false},
+        {"missing.zip", ArchiveKind::Zip, std::nullopt, P::Unreadable, false, false},
+        {"text.zip", ArchiveKind::Zip, std::string(3000, 't'), P::Unlisted, false, false},
+        {"half.zip", ArchiveKind::Zip, whole.substr(0, whole.size() / 2), P::Unlisted, false, false},
+        {"directory.zip", ArchiveKind::Zip, brokenDirectory, P::Damaged, true, true},
+        {"whole.rar", ArchiveKind::Rar, rar, P::None, true, true},
+        {"text.rar", ArchiveKind::Rar, std::string(3000, 't'), P::Unlisted, false, false},
+        {"missing.rar", ArchiveKind::Rar, std::nullopt, P::Unlisted, false, false},
+        // Cut in the last header: the entries before it, and why.
+        {"cut.rar", ArchiveKind::Rar, rar.substr(0, rar.size() - 20), P::Damaged, true, true},
+        {"range.cab", ArchiveKind::Cab, cabOutOfRange, P::Damaged, true, true},
+        {"text.cab", ArchiveKind::Cab, std::string(3000, 't'), P::None, false, false},
+        {"missing.cab", ArchiveKind::Cab, std::nullopt, P::None, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes)
+            fx::writeFile(at(c.name), *c.bytes);
+        const ArchiveContents got = listArchive(at(c.name), c.kind);
+        EXPECT_EQ(got.problem(), c.problem);
+        EXPECT_EQ(got.whole(), c.problem == P::None);
+        EXPECT_EQ(got.reason().empty(), c.problem == P::None) << got.reason();
+        EXPECT_EQ(got.recognised(), c.recognised);
+        EXPECT_EQ(!got.entries().empty(), c.someListed);
+        if (!c.recognised) {
+            EXPECT_EQ(got.count(), 0);
+        }
+        for (const ArchiveEntry& e : got.entries()) {
+            EXPECT_EQ(e.kind, c.kind);
+            EXPECT_EQ(e.total, got.count());
+        }
+        if (!c.bytes)
+            continue;
+        ListRequest inMemory(c.kind);
+        inMemory.bytes = *c.bytes;
+        const ArchiveContents fromBytes = listArchive(at("never-opened"), inMemory);
+        EXPECT_EQ(fromBytes.problem(), got.problem());
+        EXPECT_EQ(fromBytes.reason(), got.reason());
+        EXPECT_EQ(fromBytes.count(), got.count());
+        ASSERT_EQ(fromBytes.entries().size(), got.entries().size());
+        for (std::size_t i = 0; i < got.entries().size(); ++i)
+            EXPECT_EQ(fromBytes.entries()[i].folder + fromBytes.entries()[i].name,
+                      got.entries()[i].folder + got.entries()[i].name);
+    }
 }
