@@ -423,10 +423,6 @@ ZipResult ZipRun::writeAndReplace()
     return {stopped_ ? ZipError::Stopped : ZipError::WriteFailed, why};
 }
 
-} // namespace
-
-namespace {
-
 ZipResult run(const std::string& archive, const std::vector<std::string>& patterns, bool deleting,
               const ZipOptions& options, const ZipQuestions& questions)
 {
