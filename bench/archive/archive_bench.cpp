@@ -1,11 +1,11 @@
-// Lists one generated ZIP of 100,000 empty stored entries with GetZip's
+// Lists one generated ZIP of 100,000 empty stored entries with our own ZIP
 // reader and with libarchive's seekable ZIP reader, one run each over the
 // same file, and prints entries per second for both and their ratio.
 #include "bench/support/stored_zip.h"
 #include "bench/support/timing_reporter.h"
 #include "files/archive/archive_entry.h"
 #include "files/archive/byte_source.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 
 #include <archive.h>
@@ -45,17 +45,15 @@ const std::string& archivePath()
     return path;
 }
 
-void BM_GetZip(benchmark::State& state)
+void BM_ListZip(benchmark::State& state)
 {
     std::int64_t listed = 0;
     for (auto _ : state) {
-        files::cArchive a;
-        a.ArchiveName = archivePath();
-        a.ArchiveExt = "zip";
-        a.FileFound = [&](const files::ArchiveEntry& e) { listed += e.Size >= 0; };
-        a.GetInfo();
-        if (a.FileCount != kEntries)
-            state.SkipWithError("GetZip did not list every entry");
+        const files::ArchiveContents a = files::listArchive(archivePath(), files::ArchiveKind::Zip);
+        for (const files::ArchiveEntry& e : a.entries())
+            listed += e.size >= 0;
+        if (a.count() != kEntries)
+            state.SkipWithError("the ZIP listing did not list every entry");
     }
     state.SetItemsProcessed(listed);
 }
@@ -79,7 +77,7 @@ void BM_LibarchiveSeekable(benchmark::State& state)
     state.SetItemsProcessed(listed);
 }
 
-BENCHMARK(BM_GetZip)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListZip)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibarchiveSeekable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -90,10 +88,10 @@ int main(int argc, char** argv)
     archivePath(); // written before the clock runs
     benchsupport::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.seconds.find("BM_GetZip/iterations:1");
+    const auto ours = reporter.seconds.find("BM_ListZip/iterations:1");
     const auto theirs = reporter.seconds.find("BM_LibarchiveSeekable/iterations:1");
     if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && ours->second > 0) {
-        std::printf("GetZip: %.0f entries/s, libarchive seekable: %.0f entries/s, ratio %.2f\n",
+        std::printf("ZIP listing: %.0f entries/s, libarchive seekable: %.0f entries/s, ratio %.2f\n",
                     kEntries / ours->second, kEntries / theirs->second, theirs->second / ours->second);
     }
     std::filesystem::remove(archivePath());

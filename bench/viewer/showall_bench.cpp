@@ -13,7 +13,7 @@
 #include "bench/support/timing_reporter.h"
 #include "bench/viewer/silent_sound.h"
 #include "files/ViewerState.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/qt/dialog_talk.h"
 #include "files/session.h"
 #include "platform/dialogs.h"
@@ -111,14 +111,11 @@ void BM_PlainListing(benchmark::State& state)
             const std::string name = "pack" + std::to_string(a) + ".zip";
             const std::string key = folder + name;
             tree.add("R", key, name, "3");
-            files::cArchive z;
-            z.ArchiveName = key;
-            z.ArchiveExt = "zip";
-            z.FileFound = [&](const files::ArchiveEntry& e) {
-                const std::string entry = e.path + e.FileName;
+            const files::ArchiveContents listed = files::listArchive(key, files::ArchiveKind::Zip);
+            for (const files::ArchiveEntry& e : listed.entries()) {
+                const std::string entry = e.folder + e.name;
                 tree.add(key, key + "/" + entry, entry, "3");
-            };
-            z.GetInfo();
+            }
         }
         if (tree.count() != 1 + kArchives + total)
             state.SkipWithError("the reference does not hold every entry");

@@ -1,4 +1,4 @@
-// One entry as the archive listers report it (the FileFound values).
+// One entry as the archive readers give it.
 #pragma once
 
 #include <cstdint>
@@ -7,20 +7,22 @@
 
 namespace files {
 
+enum class ArchiveKind { Zip, Cab, Rar, Ace };
+
 struct ArchiveEntry {
-    std::int64_t Index = 0;      // 1-based, in the archive's own order
-    std::int64_t Total = 0;      // the lister's FileCount
-    std::string FileName;        // after the last folder separator; empty for a folder entry
-    std::string ArchiveExt;
-    double Modified = 0;         // date-time (entry_helpers.h)
-    std::int64_t Size = 0;       // uncompressed bytes
-    std::int64_t CompSize = 0;   // compressed bytes; 0 where the kind gives none
-    int Method = 0;
-    std::uint32_t Attr = 0;
-    std::string path;            // folder part with its separator, as stored
-    std::uint32_t Flags = 0;
-    std::uint32_t Crc = 0;
-    std::string Comments;
+    std::int64_t index = 0;         // 1-based, in the archive's own order
+    std::int64_t total = 0;         // how many the lister counted (ArchiveContents::count)
+    std::string name;               // after the last folder separator; empty for a folder entry
+    ArchiveKind kind = ArchiveKind::Zip; // of the archive it was read from
+    double modified = 0;            // date-time (entry_helpers.h)
+    std::int64_t size = 0;          // uncompressed bytes
+    std::int64_t packedSize = 0;    // bytes it takes in the archive; 0 where the kind gives none
+    int method = 0;                 // the kind's own method number
+    std::uint32_t attributes = 0;   // DOS attribute bits
+    std::string folder;             // folder part with its separator, as stored
+    std::uint32_t flags = 0;        // the kind's own flag bits (ZIP bit 0, RAR bit 2: encrypted)
+    std::uint32_t crc = 0;
+    std::string comment;
 };
 
 // What a directory reader found: the whole entries in order, and why it

@@ -2,8 +2,8 @@
 // (List), only how many entries there are (Count), or the facts of one entry
 // (Entry, named by its path and file name as the listing gives them). A
 // count pass keeps the count it found and where it came from: the ZIP
-// directory's own count, which the ZIP reader gives without raising any
-// entry, or the Total the other readers give with each entry.
+// directory's own count, which the ZIP reader gives without any entry, or
+// the total the other readers give with each entry (listForQuery).
 #pragma once
 
 #include <cstdint>

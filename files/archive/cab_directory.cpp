@@ -99,14 +99,15 @@ DirectoryListing readCabDirectory(ByteSource& src)
         else if (!folderType.empty() || folders != 0)
             break;
         ArchiveEntry e;
-        e.Index = n;
-        e.Size = le32(fe);
-        e.Modified = DosTimeToDate(le16(fe + 10), le16(fe + 12));
-        e.Attr = le16(fe + 14);
-        e.Method = method;
-        e.Flags = flags;
-        const std::string name = (e.Attr & 0x80) ? raw : platform::fromCp1252(raw);
-        SplitPath(name, e.path, e.FileName);
+        e.index = n;
+        e.kind = ArchiveKind::Cab;
+        e.size = le32(fe);
+        e.modified = DosTimeToDate(le16(fe + 10), le16(fe + 12));
+        e.attributes = le16(fe + 14);
+        e.method = method;
+        e.flags = flags;
+        const std::string name = (e.attributes & 0x80) ? raw : platform::fromCp1252(raw);
+        SplitPath(name, e.folder, e.name);
         out.entries.push_back(std::move(e));
         pos += kFileFixed + raw.size() + 1;
     }

@@ -31,6 +31,7 @@ constexpr const char* kLeadsOutside = "its name leads outside the folder it woul
 constexpr const char* kNotAFile = "it is a folder or a link, not a file";
 
 struct PasswordState {
+    const PasswordQuestion* question = nullptr; // null or empty: the talk's box
     bool declined = false;
     bool wrongGiven = false; // a password given before was wrong
     std::string current;
@@ -41,7 +42,8 @@ const char* askPassword(struct archive*, void* data)
     auto* s = static_cast<PasswordState*>(data);
     if (s->declined)
         return nullptr;
-    const auto answer = talk().password("Please Enter The Password!", "Lookwise");
+    const auto answer = s->question && *s->question ? (*s->question)()
+                                                    : talk().password("Please Enter The Password!", "Lookwise");
     const std::string text = answer ? *answer : std::string();
     if (text.empty()) {
         s->declined = true;
@@ -117,6 +119,13 @@ bool sameName(struct archive_entry* e, const std::string& wanted)
     return raw && (wanted == raw || platform::toCp1252(wanted) == raw);
 }
 
+// Nothing written, for `problem`, with why in a few plain words.
+void notWritten(Unzipped& result, UnzipProblem problem, std::string why)
+{
+    result.problem = problem;
+    result.why = std::move(why);
+}
+
 FreeSpaceProbe& freeSpaceProbe()
 {
     static FreeSpaceProbe probe;
@@ -135,7 +144,8 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
     la().archive_read_support_format_zip_seekable(in.get());
     la().archive_read_set_passphrase_callback(in.get(), &password, askPassword);
     if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK) {
-        result.why = "the archive cannot be read: " + libraryWords(in.get(), "it is damaged");
+        notWritten(result, UnzipProblem::ArchiveUnreadable,
+                   "the archive cannot be read: " + libraryWords(in.get(), "it is damaged"));
         return false;
     }
     std::unique_ptr<struct archive, decltype(&archive_write_free)> out(la().archive_write_disk_new(), la().archive_write_free);
@@ -146,22 +156,23 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
 
     struct archive_entry* entry = nullptr;
     bool written = false;
-    result.why = "the archive holds no entry of this name";
+    notWritten(result, UnzipProblem::NoEntry, "the archive holds no entry of this name");
     for (;;) {
         const int r = la().archive_read_next_header(in.get(), &entry);
         if (r == ARCHIVE_FATAL)
-            result.why = "the archive is damaged: " + libraryWords(in.get(), "its directory cannot be read");
+            notWritten(result, UnzipProblem::ArchiveUnreadable,
+                       "the archive is damaged: " + libraryWords(in.get(), "its directory cannot be read"));
         if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
             break;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
             continue;
         if (!sameName(entry, entryName) || --occurrence > 0)
             continue;
-        result.why.clear();
+        notWritten(result, UnzipProblem::None, {});
         // Only plain files: folders, links and hard links are not extracted.
         if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
             la().archive_entry_symlink(entry)) {
-            result.why = kNotAFile;
+            notWritten(result, UnzipProblem::NotAFile, kNotAFile);
             break;
         }
         const bool sized = la().archive_entry_size_is_set(entry) != 0;
@@ -175,6 +186,7 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
             result.refusal = "there is no room to extract " + entryName + ": it takes " + FormatSize(static_cast<double>(toWrite)) +
                              " and the temporary folder has " + FormatSize(static_cast<double>(*room)) + " free";
+            result.problem = UnzipProblem::NoRoom;
             break;
         }
         if (cutShort)
@@ -183,11 +195,14 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         la().archive_entry_set_perm(entry, 0644);
         InFolder here(base.string());
         if (!here.ok()) {
-            result.why = "the temporary folder cannot be entered: " + systemWords(std::error_code(errno, std::generic_category()));
+            notWritten(result, UnzipProblem::NoFolder,
+                       "the temporary folder cannot be entered: " +
+                           systemWords(std::error_code(errno, std::generic_category())));
             break;
         }
         if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK) {
-            result.why = "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it");
+            notWritten(result, UnzipProblem::WriteFailed,
+                       "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it"));
             break;
         }
         // Never past the bound asked for. Data running on past the size the
@@ -230,13 +245,16 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         written = finished && dataOk;
         const bool encrypted = la().archive_entry_is_data_encrypted(entry) != 0;
         wrongPassword = !dataOk && encrypted && !password.current.empty();
-        if (!dataOk && encrypted && password.declined)
-            result.why = password.wrongGiven || wrongPassword ? "the password given is wrong"
-                                                              : "it is encrypted and no password was given";
+        if (!dataOk && encrypted && password.declined && (password.wrongGiven || wrongPassword))
+            notWritten(result, UnzipProblem::WrongPassword, "the password given is wrong");
+        else if (!dataOk && encrypted && password.declined)
+            notWritten(result, UnzipProblem::NoPassword, "it is encrypted and no password was given");
         else if (!dataOk)
-            result.why = "its data is damaged: " + libraryWords(in.get(), "it does not match what the archive declares");
+            notWritten(result, UnzipProblem::Damaged,
+                       "its data is damaged: " + libraryWords(in.get(), "it does not match what the archive declares"));
         else if (!finished)
-            result.why = "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it");
+            notWritten(result, UnzipProblem::WriteFailed,
+                       "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it"));
         break;
     }
     la().archive_write_close(out.get());
@@ -246,6 +264,8 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             fs::remove(target, ec);
         if (result.why.empty())
             result.why = "it did not reach the temporary folder";
+        if (result.problem == UnzipProblem::None)
+            result.problem = UnzipProblem::WriteFailed;
         return false;
     }
     return true;
@@ -300,55 +320,57 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
 }
 
 Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
-                    int occurrence, std::uint64_t keepBytes)
+                    int occurrence, std::uint64_t keepBytes, const PasswordQuestion& question)
 {
-    const auto refused = [](std::string why) {
+    const auto refused = [](UnzipProblem problem, std::string why) {
         Unzipped none;
-        none.why = std::move(why);
+        notWritten(none, problem, std::move(why));
         return none;
     };
     // An empty destination only lists: nothing is extracted.
     if (destFolder.empty())
-        return refused("no temporary folder is set to extract it to");
+        return refused(UnzipProblem::NoFolder, "no temporary folder is set to extract it to");
     if (entryName.empty() || entryName.back() == '/')
-        return refused(kNotAFile);
+        return refused(UnzipProblem::NotAFile, kNotAFile);
     if (!staysInside(entryName))
-        return refused(kLeadsOutside);
+        return refused(UnzipProblem::LeadsOutside, kLeadsOutside);
     std::error_code ec;
     if (!fs::is_regular_file(zipFile, ec))
-        return refused(ec ? "the archive cannot be read: " + systemWords(ec) : "the archive is not a file");
+        return refused(UnzipProblem::ArchiveUnreadable,
+                       ec ? "the archive cannot be read: " + systemWords(ec) : "the archive is not a file");
     if (std::string missing; !archiveCalls(&missing)) {
         // Said once: a search through many entries would say it each time.
         static bool told = false;
         if (!std::exchange(told, true))
             tell(missing);
-        return refused(missing);
+        return refused(UnzipProblem::NoReader, missing);
     }
     const std::string folder = UnzipFolderFor(zipFile, destFolder);
     fs::create_directories(folder, ec);
     if (ec)
-        return refused("the temporary folder " + folder + " cannot be made: " + systemWords(ec));
+        return refused(UnzipProblem::NoFolder, "the temporary folder " + folder + " cannot be made: " + systemWords(ec));
     if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))
-        return refused("the temporary folder " + folder + " is not a plain folder");
+        return refused(UnzipProblem::NoFolder, "the temporary folder " + folder + " is not a plain folder");
     const fs::path base = fs::canonical(folder, ec);
     if (ec)
-        return refused("the temporary folder " + folder + " cannot be found: " + systemWords(ec));
+        return refused(UnzipProblem::NoFolder, "the temporary folder " + folder + " cannot be found: " + systemWords(ec));
     const auto inside = PathInsideFolder(base, entryName);
     if (!inside)
-        return refused(kLeadsOutside);
+        return refused(UnzipProblem::LeadsOutside, kLeadsOutside);
     const fs::path& target = *inside;
     // No folder on the way may be a link (it could point anywhere).
     for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
         if (fs::is_symlink(p, ec))
-            return refused(kLeadsOutside);
+            return refused(UnzipProblem::LeadsOutside, kLeadsOutside);
     // No stale copy may stand in for this entry; a link there goes, not what it points to.
     if (fs::is_directory(fs::symlink_status(target, ec)))
-        return refused("a folder of its name stands where it would be extracted");
+        return refused(UnzipProblem::InTheWay, "a folder of its name stands where it would be extracted");
     fs::remove(target, ec);
 
     // A wrong password can pass the archive's one-byte check and then fail
     // on the data; that counts as a wrong password and is asked again.
     PasswordState password;
+    password.question = &question;
     for (;;) {
         bool wrongPassword = false;
         Unzipped got;
@@ -357,7 +379,7 @@ Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, c
             return got;
         }
         if (!wrongPassword || password.declined)
-            return {std::string(), got.refusal, got.why, got.entryBytes, false};
+            return {std::string(), got.refusal, got.why, got.entryBytes, false, got.problem};
         password.wrongGiven = true;
     }
 }

@@ -146,11 +146,11 @@ void applyZip64Extra(const std::string& extra, ArchiveEntry& e, bool sizeMarked,
             std::size_t k = i + 4;
             const std::size_t stop = i + 4 + len;
             if (sizeMarked && k + 8 <= stop) {
-                e.Size = static_cast<std::int64_t>(le64(b + k) & 0x7FFFFFFFFFFFFFFFULL);
+                e.size = static_cast<std::int64_t>(le64(b + k) & 0x7FFFFFFFFFFFFFFFULL);
                 k += 8;
             }
             if (compMarked && k + 8 <= stop)
-                e.CompSize = static_cast<std::int64_t>(le64(b + k) & 0x7FFFFFFFFFFFFFFFULL);
+                e.packedSize = static_cast<std::int64_t>(le64(b + k) & 0x7FFFFFFFFFFFFFFFULL);
             return;
         }
         i += 4 + len;
@@ -219,24 +219,25 @@ DirectoryListing readZipDirectory(ByteSource& src)
         if (cd.size() - pos - kCentralHeaderSize < nameLen + extraLen + commentLen)
             break;
         ArchiveEntry e;
-        e.Index = static_cast<std::int64_t>(n);
-        e.Flags = le16(h + 8);
-        e.Method = le16(h + 10);
-        e.Modified = DosTimeToDate(le16(h + 14), le16(h + 12));
-        e.Crc = le32(h + 16);
-        e.CompSize = le32(h + 20);
-        e.Size = le32(h + 24);
-        e.Attr = le32(h + 38);
+        e.index = static_cast<std::int64_t>(n);
+        e.kind = ArchiveKind::Zip;
+        e.flags = le16(h + 8);
+        e.method = le16(h + 10);
+        e.modified = DosTimeToDate(le16(h + 14), le16(h + 12));
+        e.crc = le32(h + 16);
+        e.packedSize = le32(h + 20);
+        e.size = le32(h + 24);
+        e.attributes = le32(h + 38);
         const std::string raw(cd, pos + kCentralHeaderSize, nameLen);
         const std::string extra(cd, pos + kCentralHeaderSize + nameLen, extraLen);
         const std::string comment(cd, pos + kCentralHeaderSize + nameLen + extraLen, commentLen);
-        const bool utf8 = (e.Flags & 0x800) != 0;
+        const bool utf8 = (e.flags & 0x800) != 0;
         applyZip64Extra(extra, e, le32(h + 24) == 0xFFFFFFFF, le32(h + 20) == 0xFFFFFFFF);
         std::string name;
         if (utf8 || !unicodePath(extra, raw, name))
             name = decodeName(raw, utf8);
-        SplitPath(name, e.path, e.FileName);
-        e.Comments = decodeName(comment, utf8);
+        SplitPath(name, e.folder, e.name);
+        e.comment = decodeName(comment, utf8);
         out.entries.push_back(std::move(e));
         pos += kCentralHeaderSize + nameLen + extraLen + commentLen;
     }

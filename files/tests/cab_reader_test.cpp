@@ -28,19 +28,19 @@ TEST(CabReader, ThreeFilesInOneMsZipFolder)
     EXPECT_EQ(l.count, 3);
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& e = l.entries[i];
-        EXPECT_EQ(e.Index, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(e.Total, 3);
-        EXPECT_EQ(e.Method, 1);
-        EXPECT_EQ(e.CompSize, 0);
-        EXPECT_EQ(e.Crc, 0u);
-        EXPECT_EQ(e.Comments, "");
-        EXPECT_EQ(e.ArchiveExt, "cab");
-        EXPECT_EQ(e.Attr, 0x20u);
-        EXPECT_EQ(e.Size, static_cast<std::int64_t>(10 * (i + 1)));
-        EXPECT_EQ(FormatEntryDate(e.Modified), "01-Jul-24 12:00");
+        EXPECT_EQ(e.index, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(e.total, 3);
+        EXPECT_EQ(e.method, 1);
+        EXPECT_EQ(e.packedSize, 0);
+        EXPECT_EQ(e.crc, 0u);
+        EXPECT_EQ(e.comment, "");
+        EXPECT_EQ(e.kind, files::ArchiveKind::Cab);
+        EXPECT_EQ(e.attributes, 0x20u);
+        EXPECT_EQ(e.size, static_cast<std::int64_t>(10 * (i + 1)));
+        EXPECT_EQ(FormatEntryDate(e.modified), "01-Jul-24 12:00");
     }
-    EXPECT_EQ(l.entries[1].path, "sub\\");
-    EXPECT_EQ(l.entries[1].FileName, "file.txt");
+    EXPECT_EQ(l.entries[1].folder, "sub\\");
+    EXPECT_EQ(l.entries[1].name, "file.txt");
 }
 
 TEST(CabReader, EachEntryReportsItsOwnFolderType)
@@ -50,10 +50,10 @@ TEST(CabReader, EachEntryReportsItsOwnFolderType)
                                    4, 6, 2);
     const auto l = listBytes(bytes);
     ASSERT_EQ(l.entries.size(), 3u);
-    EXPECT_EQ(l.entries[0].Method, 0);
-    EXPECT_EQ(l.entries[1].Method, 0x1503);
-    EXPECT_EQ(CabMethodName(l.entries[1].Method), "Lzx");
-    EXPECT_EQ(l.entries[2].Flags, 4u);
+    EXPECT_EQ(l.entries[0].method, 0);
+    EXPECT_EQ(l.entries[1].method, 0x1503);
+    EXPECT_EQ(CabMethodName(l.entries[1].method), "Lzx");
+    EXPECT_EQ(l.entries[2].flags, 4u);
     EXPECT_TRUE(l.problem.empty()) << l.problem;
 }
 
@@ -62,16 +62,16 @@ TEST(CabReader, LongNamesUtf8NamesAndNoFiles)
     const std::string longName(255, 'n');
     const auto l = listBytes(fx::makeCab({1}, {{longName, 1}, {"after.txt", 2}}));
     ASSERT_EQ(l.entries.size(), 2u);
-    EXPECT_EQ(l.entries[0].FileName, longName);
-    EXPECT_EQ(l.entries[1].FileName, "after.txt");
+    EXPECT_EQ(l.entries[0].name, longName);
+    EXPECT_EQ(l.entries[1].name, "after.txt");
 
     fx::CabItem utf{"caf\xc3\xa9.txt", 4};
     utf.attr = 0x80 | 0x20;
     fx::CabItem ansi{"caf\xe9.txt", 4};
     const auto u = listBytes(fx::makeCab({1}, {utf, ansi}));
     ASSERT_EQ(u.entries.size(), 2u);
-    EXPECT_EQ(u.entries[0].FileName, "caf\xc3\xa9.txt");
-    EXPECT_EQ(u.entries[1].FileName, "caf\xc3\xa9.txt"); // single-byte name read as Windows-1252
+    EXPECT_EQ(u.entries[0].name, "caf\xc3\xa9.txt");
+    EXPECT_EQ(u.entries[1].name, "caf\xc3\xa9.txt"); // single-byte name read as Windows-1252
 
     EXPECT_TRUE(listBytes(fx::makeCab({1}, {})).entries.empty());
     std::string msce = fx::makeCab({1}, {{"a", 1}});
@@ -96,8 +96,8 @@ TEST(CabReader, TruncatedCopiesListOnlyWholeEntries)
             EXPECT_FALSE(l.problem.empty()) << len;
         }
         for (std::size_t i = 0; i < l.entries.size(); ++i) {
-            EXPECT_EQ(l.entries[i].FileName, full.entries[i].FileName) << len;
-            EXPECT_EQ(l.entries[i].Method, full.entries[i].Method) << len;
+            EXPECT_EQ(l.entries[i].name, full.entries[i].name) << len;
+            EXPECT_EQ(l.entries[i].method, full.entries[i].method) << len;
         }
     }
     // Spoiled bytes: never a crash, never more entries than declared.
@@ -132,10 +132,10 @@ TEST(CabReader, GcabCabinets)
     ASSERT_EQ(l.entries.size(), 3u);
     std::set<std::string> names;
     for (const auto& e : l.entries) {
-        names.insert(e.FileName);
-        EXPECT_NE(listing.find(e.FileName), std::string::npos) << e.FileName;
-        EXPECT_EQ(e.Method & 15, 1); // -z compresses with MSZIP
+        names.insert(e.name);
+        EXPECT_NE(listing.find(e.name), std::string::npos) << e.name;
+        EXPECT_EQ(e.method & 15, 1); // -z compresses with MSZIP
     }
     EXPECT_EQ(names, (std::set<std::string>{"alpha.txt", "beta.txt", "gamma.bin"}));
-    EXPECT_EQ(l.entries[1].Size, 3000);
+    EXPECT_EQ(l.entries[1].size, 3000);
 }

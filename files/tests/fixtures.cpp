@@ -1,6 +1,6 @@
 #include "files/tests/fixtures.h"
 
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 
 #include <algorithm>
@@ -237,16 +237,12 @@ std::string makeCab(const std::vector<std::uint16_t>& folderTypes, const std::ve
 
 Listing listArchive(const std::string& path, const std::string& ext, files::ArchiveQuery* query)
 {
-    Listing l;
-    files::cArchive a;
-    a.ArchiveName = path;
-    a.ArchiveExt = ext;
-    a.Query = query;
-    a.FileFound = [&](const files::ArchiveEntry& e) { l.entries.push_back(e); };
-    a.GetInfo();
-    l.count = a.FileCount;
-    l.problem = a.Problem;
-    return l;
+    const auto kind = files::archiveKindOf(ext);
+    if (!kind)
+        return {};
+    files::ArchiveQuery listAll;
+    const files::ArchiveContents got = files::listForQuery(path, *kind, query ? *query : listAll);
+    return {got.entries(), got.count(), got.reason()};
 }
 
 } // namespace fx

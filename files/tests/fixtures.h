@@ -63,13 +63,14 @@ struct CabItem {
 std::string makeCab(const std::vector<std::uint16_t>& folderTypes, const std::vector<CabItem>& items,
                     std::uint16_t flags = 0, std::uint16_t headerReserve = 0, std::uint8_t folderReserve = 0);
 
-// Everything cArchive reports for a file (events in order), and its FileCount.
+// Everything the lister gives for a file: its entries in order, its count and its problem.
 struct Listing {
     std::vector<files::ArchiveEntry> entries;
     std::int64_t count = 0;
     std::string problem;
 };
-// `query`: the viewer's archive query (cArchive::Query), none when null.
+// `ext` names the kind ("zip", "cab", "rar", "ace"; any other lists nothing);
+// `query`: the viewer's archive query (listForQuery), every entry when null.
 Listing listArchive(const std::string& path, const std::string& ext, files::ArchiveQuery* query = nullptr);
 
 } // namespace fx

@@ -2,7 +2,7 @@
 // own fixture writer (checked with lsar where it is installed), and ACE
 // archives, which no library here reads.
 #include "files/archive/byte_source.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/archive/utf8_locale.h"
 #include "files/tests/fixtures.h"
@@ -42,20 +42,20 @@ TEST(RarListing, FoldersAreNeitherCountedNorListed)
     const char* names[] = {"readme.txt", "docs/guide.txt", "secret.bin"};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& e = l.entries[i];
-        EXPECT_EQ(e.Index, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(e.Total, 3);
-        EXPECT_EQ(e.path + e.FileName, names[i]);
-        EXPECT_EQ(e.Comments, "");
-        EXPECT_EQ(e.Method, 0); // not given by the library
-        EXPECT_EQ(e.CompSize, e.Size); // stored: it takes its own size
-        EXPECT_EQ(e.Crc, 0u);
-        EXPECT_EQ(RarMethodName(e.Method, static_cast<int>(e.Flags)), "Unknown");
+        EXPECT_EQ(e.index, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(e.total, 3);
+        EXPECT_EQ(e.folder + e.name, names[i]);
+        EXPECT_EQ(e.comment, "");
+        EXPECT_EQ(e.method, 0); // not given by the library
+        EXPECT_EQ(e.packedSize, e.size); // stored: it takes its own size
+        EXPECT_EQ(e.crc, 0u);
+        EXPECT_EQ(RarMethodName(e.method, static_cast<int>(e.flags)), "Unknown");
     }
-    EXPECT_EQ(l.entries[1].Size, 700);
-    EXPECT_EQ(l.entries[1].path, "docs/");
-    EXPECT_EQ(l.entries[0].Flags & 4, 0u);
-    EXPECT_EQ(l.entries[2].Flags & 4, 4u); // encrypted
-    EXPECT_EQ(FormatEntryDate(l.entries[0].Modified), "14-Mar-25 09:26");
+    EXPECT_EQ(l.entries[1].size, 700);
+    EXPECT_EQ(l.entries[1].folder, "docs/");
+    EXPECT_EQ(l.entries[0].flags & 4, 0u);
+    EXPECT_EQ(l.entries[2].flags & 4, 4u); // encrypted
+    EXPECT_EQ(FormatEntryDate(l.entries[0].modified), "14-Mar-25 09:26");
 }
 
 namespace {
@@ -154,10 +154,13 @@ TEST(RarListing, OpenFailsForOtherFiles)
 {
     fx::TempDir d;
     fx::writeFile(d.path / "no.rar", "this is not a rar archive at all");
-    cArchive a;
-    bool multi = true;
-    EXPECT_FALSE(a.OpenRARArchive((d.path / "no.rar").string(), 0, multi));
-    EXPECT_TRUE(multi); // left as it was
+    const ArchiveContents other = listArchive((d.path / "no.rar").string(), ArchiveKind::Rar);
+    EXPECT_FALSE(other.recognised());
+    EXPECT_EQ(other.problem(), ListProblem::Unlisted);
+    EXPECT_EQ(other.count(), 0);
+    const ArchiveContents missing = listArchive((d.path / "missing.rar").string(), ArchiveKind::Rar);
+    EXPECT_FALSE(missing.recognised());
+    EXPECT_EQ(missing.problem(), ListProblem::Unlisted);
     EXPECT_TRUE(fx::listArchive((d.path / "no.rar").string(), "rar").entries.empty());
     EXPECT_TRUE(fx::listArchive((d.path / "missing.rar").string(), "rar").entries.empty());
 }
@@ -186,15 +189,11 @@ TEST(AceListing, MissingLibraryAsksAtEachPassAndListsNothing)
         RecordingTalk talk;
         ScopedTalk scope(talk);
         talk.answers.assign(c.answers.begin(), c.answers.end());
-        cArchive a;
-        a.ArchiveName = ace;
-        a.ArchiveExt = "ace";
-        int events = 0;
-        a.FileFound = [&events](const ArchiveEntry&) { ++events; };
-        a.GetInfo();
-        EXPECT_EQ(events, 0) << c.why;
-        EXPECT_EQ(a.FileCount, 0) << c.why;
-        EXPECT_TRUE(a.Problem.empty()) << "the box has said it: " << a.Problem;
+        const ArchiveContents a = listArchive(ace, ArchiveKind::Ace);
+        EXPECT_TRUE(a.entries().empty()) << c.why;
+        EXPECT_EQ(a.count(), 0) << c.why;
+        EXPECT_TRUE(a.whole()) << "the box has said it: " << a.reason();
+        EXPECT_TRUE(a.reason().empty()) << "the box has said it: " << a.reason();
         ASSERT_EQ(talk.asked.size(), c.boxes) << c.why;
         EXPECT_TRUE(talk.answers.empty()) << c.why;
         for (const auto& q : talk.asked) {
@@ -205,11 +204,24 @@ TEST(AceListing, MissingLibraryAsksAtEachPassAndListsNothing)
         }
     }
 
-    cArchive a;
-    bool multi = true;
-    EXPECT_EQ(a.OpenACEArchive(ace, 0, multi), 0);
-    EXPECT_TRUE(multi) << "left as it was";
-    EXPECT_EQ(a.AceFailure.number, 53);
+    // A question of the caller's own is asked in place of the box, with the same failure.
+    RecordingTalk none;
+    ScopedTalk scope(none);
+    for (const bool again : {false, true}) {
+        std::vector<OpenFailure> asked;
+        ListRequest request(ArchiveKind::Ace);
+        request.retry = [&](const OpenFailure& f) {
+            asked.push_back(f);
+            return again;
+        };
+        EXPECT_TRUE(listArchive(ace, request).entries().empty());
+        ASSERT_EQ(asked.size(), again ? 2u : 1u) << again;
+        for (const auto& f : asked) {
+            EXPECT_EQ(f.number, 53);
+            EXPECT_EQ(f.description, "ACE archives cannot be listed here: no library that reads them is installed");
+        }
+    }
+    EXPECT_TRUE(none.asked.empty());
 }
 
 TEST(RarListing, TruncatedCopiesNeverCrashNorInvent)
@@ -223,7 +235,7 @@ TEST(RarListing, TruncatedCopiesNeverCrashNorInvent)
         ASSERT_LE(l.entries.size(), 3u) << len;
         const char* names[] = {"readme.txt", "docs/guide.txt", "secret.bin"};
         for (std::size_t i = 0; i < l.entries.size(); ++i)
-            EXPECT_EQ(l.entries[i].path + l.entries[i].FileName, names[i]) << len;
+            EXPECT_EQ(l.entries[i].folder + l.entries[i].name, names[i]) << len;
     }
 }
 
@@ -280,23 +292,20 @@ TEST(RarListing, BytesInMemoryListAsTheirFileDoes)
         fx::writeFile(rar, c.bytes);
         const auto fromFile = fx::listArchive(rar, "rar");
 
-        cArchive lister;
-        lister.ArchiveName = (d.path / "never-opened.rar").string();
-        lister.ArchiveExt = "rar";
-        lister.Bytes = c.bytes;
-        std::vector<ArchiveEntry> entries;
-        lister.FileFound = [&](const ArchiveEntry& e) { entries.push_back(e); };
-        lister.GetInfo();
+        ListRequest request(ArchiveKind::Rar);
+        request.bytes = c.bytes;
+        const ArchiveContents lister = listArchive((d.path / "never-opened.rar").string(), request);
+        const std::vector<ArchiveEntry>& entries = lister.entries();
 
-        EXPECT_EQ(lister.Problem, fromFile.problem);
-        EXPECT_EQ(lister.FileCount, fromFile.count);
+        EXPECT_EQ(lister.reason(), fromFile.problem);
+        EXPECT_EQ(lister.count(), fromFile.count);
         ASSERT_EQ(entries.size(), fromFile.entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            EXPECT_EQ(entries[i].path + entries[i].FileName, fromFile.entries[i].path + fromFile.entries[i].FileName);
-            EXPECT_EQ(entries[i].Size, fromFile.entries[i].Size);
-            EXPECT_EQ(entries[i].CompSize, fromFile.entries[i].CompSize);
-            EXPECT_EQ(entries[i].Flags, fromFile.entries[i].Flags);
-            EXPECT_EQ(entries[i].Modified, fromFile.entries[i].Modified);
+            EXPECT_EQ(entries[i].folder + entries[i].name, fromFile.entries[i].folder + fromFile.entries[i].name);
+            EXPECT_EQ(entries[i].size, fromFile.entries[i].size);
+            EXPECT_EQ(entries[i].packedSize, fromFile.entries[i].packedSize);
+            EXPECT_EQ(entries[i].flags, fromFile.entries[i].flags);
+            EXPECT_EQ(entries[i].modified, fromFile.entries[i].modified);
         }
     }
 }

@@ -162,26 +162,33 @@ TEST_F(Unzip, EveryEntryNotWrittenSaysWhy)
     const auto spoilt = (root.path / "spoilt.zip").string();
     fx::writeFile(spoilt, bytes);
     fx::writeFile(root.path / "text.zip", "only text, no archive");
+    using P = UnzipProblem;
     const struct {
         std::string zip, folder, entry, said; // `said` ending in ": " is the start of what is said
+        UnzipProblem problem;
     } cases[] = {
         {hostile, dest.string(), "../escape.txt",
-         "cannot extract ../escape.txt\r\nits name leads outside the folder it would be extracted to"},
+         "cannot extract ../escape.txt\r\nits name leads outside the folder it would be extracted to", P::LeadsOutside},
         {hostile, dest.string(), "/tmp/absolute-escape.txt",
-         "cannot extract /tmp/absolute-escape.txt\r\nits name leads outside the folder it would be extracted to"},
-        {hostile, dest.string(), "link", "cannot extract link\r\nit is a folder or a link, not a file"},
-        {mixed, dest.string(), "docs/", "cannot extract docs/\r\nit is a folder or a link, not a file"},
-        {mixed, dest.string(), "none.txt", "cannot extract none.txt\r\nthe archive holds no entry of this name"},
-        {mixed, "", "a.txt", "cannot extract a.txt\r\nno temporary folder is set to extract it to"},
-        {spoilt, dest.string(), "a.txt", "cannot extract a.txt\r\nits data is damaged: "},
-        {(root.path / "text.zip").string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive cannot be read: "},
+         "cannot extract /tmp/absolute-escape.txt\r\nits name leads outside the folder it would be extracted to",
+         P::LeadsOutside},
+        {hostile, dest.string(), "link", "cannot extract link\r\nit is a folder or a link, not a file", P::NotAFile},
+        {mixed, dest.string(), "docs/", "cannot extract docs/\r\nit is a folder or a link, not a file", P::NotAFile},
+        {mixed, dest.string(), "none.txt", "cannot extract none.txt\r\nthe archive holds no entry of this name",
+         P::NoEntry},
+        {mixed, "", "a.txt", "cannot extract a.txt\r\nno temporary folder is set to extract it to", P::NoFolder},
+        {spoilt, dest.string(), "a.txt", "cannot extract a.txt\r\nits data is damaged: ", P::Damaged},
+        {(root.path / "text.zip").string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive cannot be read: ",
+         P::ArchiveUnreadable},
         {(root.path / "gone.zip").string(), dest.string(), "a.txt",
-         "cannot extract a.txt\r\nthe archive cannot be read: No such file or directory"},
-        {dest.string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive is not a file"},
+         "cannot extract a.txt\r\nthe archive cannot be read: No such file or directory", P::ArchiveUnreadable},
+        {dest.string(), dest.string(), "a.txt", "cannot extract a.txt\r\nthe archive is not a file",
+         P::ArchiveUnreadable},
     };
     for (const auto& c : cases) {
         const Unzipped got = UnzipEntry(c.zip, c.folder, c.entry);
         EXPECT_EQ(got.path, "") << c.entry;
+        EXPECT_EQ(got.problem, c.problem) << c.entry;
         const std::string said = got.failure(c.entry);
         if (c.said.ends_with(": ")) {
             EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
@@ -238,12 +245,35 @@ TEST_F(Unzip, PasswordsAskedThroughTheTalk)
 
     // Either way the user hears why.
     talk.passwords = {std::string("")};
-    EXPECT_EQ(UnzipEntry(zip, dest.string(), "hidden.txt").failure("hidden.txt"),
-              "cannot extract hidden.txt\r\nit is encrypted and no password was given");
+    const Unzipped none = UnzipEntry(zip, dest.string(), "hidden.txt");
+    EXPECT_EQ(none.failure("hidden.txt"), "cannot extract hidden.txt\r\nit is encrypted and no password was given");
+    EXPECT_EQ(none.problem, UnzipProblem::NoPassword);
     talk.passwords = {std::string("wrong"), std::string("")};
-    EXPECT_EQ(UnzipEntry(zip, dest.string(), "hidden.txt").failure("hidden.txt"),
-              "cannot extract hidden.txt\r\nthe password given is wrong");
+    const Unzipped wrong = UnzipEntry(zip, dest.string(), "hidden.txt");
+    EXPECT_EQ(wrong.failure("hidden.txt"), "cannot extract hidden.txt\r\nthe password given is wrong");
+    EXPECT_EQ(wrong.problem, UnzipProblem::WrongPassword);
     EXPECT_TRUE(talk.passwords.empty());
+
+    // A question of the caller's own is asked in place of the box, as often as the box would be.
+    talk.passwordPrompts.clear();
+    std::vector<std::string> answers = {"wrong", "pw123"};
+    int asked = 0;
+    const PasswordQuestion own = [&]() -> std::optional<std::string> {
+        const auto k = static_cast<std::size_t>(asked++);
+        return k < answers.size() ? std::optional<std::string>(answers[k]) : std::nullopt;
+    };
+    const Unzipped given = UnzipEntry(zip, dest.string(), "hidden.txt", 1, 0, own);
+    ASSERT_NE(given.path, "") << given.failure("hidden.txt");
+    EXPECT_EQ(fx::readFile(given.path), "secret text");
+    EXPECT_EQ(given.problem, UnzipProblem::None);
+    EXPECT_EQ(asked, 2);
+    asked = 0;
+    answers = {"wrong"};
+    const Unzipped declined = UnzipEntry(zip, dest.string(), "hidden.txt", 1, 0, own);
+    EXPECT_EQ(declined.path, "");
+    EXPECT_EQ(declined.problem, UnzipProblem::WrongPassword);
+    EXPECT_EQ(asked, 2) << "the wrong one, then the declining";
+    EXPECT_TRUE(talk.passwordPrompts.empty());
 }
 
 // A password whose one-byte check passes but whose data does not decrypt,
@@ -386,6 +416,7 @@ TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(whole.path, "");
         EXPECT_EQ(whole.refusal,
                   "there is no room to extract big.bmp: it takes 24 Mb and the temporary folder has 1 Mb free");
+        EXPECT_EQ(whole.problem, UnzipProblem::NoRoom);
         const Unzipped huge = UnzipEntry(sparse, dest.string(), "huge.bmp");
         EXPECT_EQ(huge.refusal,
                   "there is no room to extract huge.bmp: it takes 5 Gb and the temporary folder has 1 Mb free");
@@ -403,6 +434,7 @@ TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
         const Unzipped fitting = UnzipEntry(big, dest.string(), "big.txt", 1, 4 * kMiB);
         ASSERT_NE(fitting.path, "") << fitting.refusal;
         EXPECT_EQ(fs::file_size(fitting.path), 4 * kMiB);
+        EXPECT_EQ(fitting.problem, UnzipProblem::None);
         EXPECT_TRUE(fitting.cut);
         EXPECT_GT(fitting.entryBytes, 8 * kMiB);
         const Unzipped wholeText = UnzipEntry(big, dest.string(), "big.txt");

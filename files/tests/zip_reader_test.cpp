@@ -1,12 +1,13 @@
 // The ZIP directory reader against Python's zipfile and the system's zip, and
 // on damaged copies.
 #include "files/archive/byte_source.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/tests/zip_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace files;
@@ -29,18 +30,18 @@ void expectSameAsPython(const std::string& zip)
         const auto& e = ours.entries[i];
         const auto& p = py[i];
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(e.Index, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(e.Total, ours.count);
-        EXPECT_EQ(e.ArchiveExt, "zip");
-        EXPECT_EQ(e.path + e.FileName, p.name);
-        EXPECT_EQ(e.Size, p.size);
-        EXPECT_EQ(e.CompSize, p.compSize);
-        EXPECT_EQ(e.Crc, p.crc);
-        EXPECT_EQ(e.Method, p.method);
-        EXPECT_EQ(static_cast<int>(e.Flags), p.flags);
-        EXPECT_EQ(e.Attr, p.attr);
-        EXPECT_EQ(e.Comments, p.comment);
-        const DateParts d = dateToParts(e.Modified);
+        EXPECT_EQ(e.index, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(e.total, ours.count);
+        EXPECT_EQ(e.kind, files::ArchiveKind::Zip);
+        EXPECT_EQ(e.folder + e.name, p.name);
+        EXPECT_EQ(e.size, p.size);
+        EXPECT_EQ(e.packedSize, p.compSize);
+        EXPECT_EQ(e.crc, p.crc);
+        EXPECT_EQ(e.method, p.method);
+        EXPECT_EQ(static_cast<int>(e.flags), p.flags);
+        EXPECT_EQ(e.attributes, p.attr);
+        EXPECT_EQ(e.comment, p.comment);
+        const DateParts d = dateToParts(e.modified);
         EXPECT_EQ((std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second}),
                   (std::vector<int>{p.y, p.mo, p.d, p.h, p.mi, p.s}));
     }
@@ -67,14 +68,14 @@ TEST_F(ZipReader, MatchesPythonOnFoldersCommentsExtraFieldsAndNames)
     expectSameAsPython(zip);
     const auto l = fx::listArchive(zip, "zip");
     ASSERT_EQ(l.entries.size(), 6u);
-    EXPECT_EQ(l.entries[0].path, "docs/");      // a folder entry: empty name
-    EXPECT_EQ(l.entries[0].FileName, "");
-    EXPECT_EQ(l.entries[1].Comments, "first");  // only the first file has a comment
-    EXPECT_EQ(l.entries[2].Comments, "");
-    EXPECT_EQ(l.entries[2].FileName, "a.txt");  // read right after an extra field
-    EXPECT_EQ(l.entries[4].path, "x\\");        // no "/": split at the backslash
-    EXPECT_EQ(l.entries[4].FileName, "y.txt");
-    EXPECT_EQ(ZipMethodName(l.entries[1].Method, static_cast<int>(l.entries[1].Flags)).rfind("Deflated:", 0), 0u);
+    EXPECT_EQ(l.entries[0].folder, "docs/");     // a folder entry: empty name
+    EXPECT_EQ(l.entries[0].name, "");
+    EXPECT_EQ(l.entries[1].comment, "first");    // only the first file has a comment
+    EXPECT_EQ(l.entries[2].comment, "");
+    EXPECT_EQ(l.entries[2].name, "a.txt");       // read right after an extra field
+    EXPECT_EQ(l.entries[4].folder, "x\\");       // no "/": split at the backslash
+    EXPECT_EQ(l.entries[4].name, "y.txt");
+    EXPECT_EQ(ZipMethodName(l.entries[1].method, static_cast<int>(l.entries[1].flags)).rfind("Deflated:", 0), 0u);
 }
 
 TEST_F(ZipReader, EndRecordBehindTheLongestComment)
@@ -83,8 +84,8 @@ TEST_F(ZipReader, EndRecordBehindTheLongestComment)
     ASSERT_TRUE(fx::makeZip("longcomment", zip));
     const auto l = fx::listArchive(zip, "zip");
     ASSERT_EQ(l.entries.size(), 1u);
-    EXPECT_EQ(l.entries[0].FileName, "only.txt");
-    EXPECT_EQ(l.entries[0].Comments, "c");
+    EXPECT_EQ(l.entries[0].name, "only.txt");
+    EXPECT_EQ(l.entries[0].comment, "c");
 }
 
 TEST_F(ZipReader, FortyThousandEntries)
@@ -101,9 +102,9 @@ TEST_F(ZipReader, Zip64Directory)
     const auto l = fx::listArchive(zip, "zip");
     EXPECT_TRUE(l.problem.empty()) << l.problem;
     ASSERT_EQ(l.count, 70001);
-    EXPECT_EQ(l.entries.front().FileName, "forced.txt");
-    EXPECT_EQ(l.entries.front().Size, 10);
-    EXPECT_EQ(l.entries.back().FileName, "e69999");
+    EXPECT_EQ(l.entries.front().name, "forced.txt");
+    EXPECT_EQ(l.entries.front().size, 10);
+    EXPECT_EQ(l.entries.back().name, "e69999");
     query = files::ArchiveQuery::countOnly();
     EXPECT_TRUE(fx::listArchive(zip, "zip", &query).entries.empty());
     EXPECT_EQ(query.count, 70001);
@@ -186,9 +187,9 @@ TEST(ZipDirectory, SizesPastFourGigabytesComeFromTheZip64ExtraField)
         MemorySource src(zip);
         const auto l = readZipDirectory(src);
         ASSERT_EQ(l.entries.size(), 1u) << c.what << ": " << l.problem;
-        EXPECT_EQ(l.entries[0].FileName, "big.bin") << c.what;
-        EXPECT_EQ(l.entries[0].Size, c.wantSize) << c.what;
-        EXPECT_EQ(l.entries[0].CompSize, c.wantCompSize) << c.what;
+        EXPECT_EQ(l.entries[0].name, "big.bin") << c.what;
+        EXPECT_EQ(l.entries[0].size, c.wantSize) << c.what;
+        EXPECT_EQ(l.entries[0].packedSize, c.wantCompSize) << c.what;
     }
 }
 
@@ -293,7 +294,7 @@ TEST_F(ZipReader, SystemZipArchives)
     const auto l = fx::listArchive(zip, "zip");
     std::set<std::string> names;
     for (const auto& e : l.entries)
-        names.insert(e.path + e.FileName);
+        names.insert(e.folder + e.name);
     EXPECT_EQ(names, (std::set<std::string>{"one.txt", "sub/", "sub/two.txt", "sub/caf\xc3\xa9.txt"}));
 }
 
@@ -311,9 +312,9 @@ TEST_F(ZipReader, TruncatedCopiesListOnlyWholeEntries)
         const auto l = readZipDirectory(src);
         ASSERT_LE(l.entries.size(), full.entries.size()) << len;
         for (std::size_t i = 0; i < l.entries.size(); ++i) {
-            EXPECT_EQ(l.entries[i].path + l.entries[i].FileName, full.entries[i].path + full.entries[i].FileName)
+            EXPECT_EQ(l.entries[i].folder + l.entries[i].name, full.entries[i].folder + full.entries[i].name)
                 << "cut at " << len;
-            EXPECT_EQ(l.entries[i].Crc, full.entries[i].Crc) << "cut at " << len;
+            EXPECT_EQ(l.entries[i].crc, full.entries[i].crc) << "cut at " << len;
         }
     }
 }
@@ -339,7 +340,7 @@ TEST_F(ZipReader, DamagedDirectoryEndsAfterTheLastWholeEntry)
     EXPECT_FALSE(l.problem.empty());
     std::set<std::string> seen;
     for (const auto& e : l.entries)
-        EXPECT_TRUE(seen.insert(e.FileName).second) << "repeated " << e.FileName;
+        EXPECT_TRUE(seen.insert(e.name).second) << "repeated " << e.name;
 
     // A count larger than the directory holds.
     std::string more = fx::readFile(zip);
@@ -398,4 +399,74 @@ TEST_F(ZipReader, AFileThatListsNothingSaysWhy)
     }
     // A file that cannot be opened says so too.
     EXPECT_EQ(fx::listArchive(at("missing.zip"), "zip").problem, "the file cannot be read");
+}
+
+// Each kind says by its problem why a listing is not whole, and bytes in
+// memory list as the same bytes in a file do.
+TEST_F(ZipReader, EachKindSaysWhatKindOfProblemStoppedIt)
+{
+    const auto zip = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", zip));
+    const std::string whole = fx::readFile(zip);
+    std::string brokenDirectory = whole;
+    const auto second = brokenDirectory.find("PK\x01\x02", brokenDirectory.find("PK\x01\x02") + 4);
+    ASSERT_NE(second, std::string::npos);
+    brokenDirectory[second + 3] = 'X';
+    const std::string rar = fx::makeRar4({{"a.txt", "alpha"}, {"b.txt", std::string(400, 'b')}, {"c.txt", "c"}});
+    const std::string cabOutOfRange = fx::makeCab({1}, {{"ok.txt", 1, 0}, {"bad.txt", 1, 7}, {"later.txt", 1, 0}});
+    using P = ListProblem;
+    struct Case {
+        const char* name;
+        ArchiveKind kind;
+        std::optional<std::string> bytes; // none: no such file
+        ListProblem problem;
+        bool recognised;
+        bool someListed;
+    };
+    const Case cases[] = {
+        {"whole.zip", ArchiveKind::Zip, whole, P::None, true, true},
+        {"empty.zip", ArchiveKind::Zip, "", P::None, false, false},
+        {"missing.zip", ArchiveKind::Zip, std::nullopt, P::Unreadable, false, false},
+        {"text.zip", ArchiveKind::Zip, std::string(3000, 't'), P::Unlisted, false, false},
+        {"half.zip", ArchiveKind::Zip, whole.substr(0, whole.size() / 2), P::Unlisted, false, false},
+        {"directory.zip", ArchiveKind::Zip, brokenDirectory, P::Damaged, true, true},
+        {"whole.rar", ArchiveKind::Rar, rar, P::None, true, true},
+        {"text.rar", ArchiveKind::Rar, std::string(3000, 't'), P::Unlisted, false, false},
+        {"missing.rar", ArchiveKind::Rar, std::nullopt, P::Unlisted, false, false},
+        // Cut in the last header: the entries before it, and why.
+        {"cut.rar", ArchiveKind::Rar, rar.substr(0, rar.size() - 20), P::Damaged, true, true},
+        {"range.cab", ArchiveKind::Cab, cabOutOfRange, P::Damaged, true, true},
+        {"text.cab", ArchiveKind::Cab, std::string(3000, 't'), P::None, false, false},
+        {"missing.cab", ArchiveKind::Cab, std::nullopt, P::None, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes)
+            fx::writeFile(at(c.name), *c.bytes);
+        const ArchiveContents got = listArchive(at(c.name), c.kind);
+        EXPECT_EQ(got.problem(), c.problem);
+        EXPECT_EQ(got.whole(), c.problem == P::None);
+        EXPECT_EQ(got.reason().empty(), c.problem == P::None) << got.reason();
+        EXPECT_EQ(got.recognised(), c.recognised);
+        EXPECT_EQ(!got.entries().empty(), c.someListed);
+        if (!c.recognised) {
+            EXPECT_EQ(got.count(), 0);
+        }
+        for (const ArchiveEntry& e : got.entries()) {
+            EXPECT_EQ(e.kind, c.kind);
+            EXPECT_EQ(e.total, got.count());
+        }
+        if (!c.bytes)
+            continue;
+        ListRequest inMemory(c.kind);
+        inMemory.bytes = *c.bytes;
+        const ArchiveContents fromBytes = listArchive(at("never-opened"), inMemory);
+        EXPECT_EQ(fromBytes.problem(), got.problem());
+        EXPECT_EQ(fromBytes.reason(), got.reason());
+        EXPECT_EQ(fromBytes.count(), got.count());
+        ASSERT_EQ(fromBytes.entries().size(), got.entries().size());
+        for (std::size_t i = 0; i < got.entries().size(); ++i)
+            EXPECT_EQ(fromBytes.entries()[i].folder + fromBytes.entries()[i].name,
+                      got.entries()[i].folder + got.entries()[i].name);
+    }
 }

@@ -1,6 +1,6 @@
 // The zip writer: its options, archives read back by Python's zipfile,
 // updates, deletes, cancels, and the basket zip with its messages.
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "files/paths.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/recording_talk.h"
@@ -13,48 +13,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 using namespace files;
 namespace fs = std::filesystem;
-
-TEST(cZipOptions, NewObjectAndSetters)
-{
-    cZip z;
-    EXPECT_FALSE(z.StoreDirectories());
-    EXPECT_FALSE(z.StoreFolderNames());
-    EXPECT_FALSE(z.RecurseSubDirs());
-    EXPECT_FALSE(z.Encrypt());
-    EXPECT_EQ(z.MessageLevel(), 2);
-    EXPECT_FALSE(z.AllowAppend());
-    EXPECT_FALSE(z.UpdateOnlyIfNewer());
-    EXPECT_FALSE(z.FreshenFiles());
-    EXPECT_EQ(z.FilePatternCount(), 0);
-
-    z.StoreDirectories(true);
-    EXPECT_TRUE(z.StoreDirectories());
-    z.FreshenFiles(true);
-    EXPECT_TRUE(z.FreshenFiles());
-    EXPECT_FALSE(z.UpdateOnlyIfNewer()); // freshen is not update
-    z.Encrypt(true);
-    EXPECT_TRUE(z.Encrypt());
-    for (int level : {0, 1, 2}) {
-        z.MessageLevel(level);
-        EXPECT_EQ(z.MessageLevel(), level);
-    }
-    z.MessageLevel(5);
-    EXPECT_EQ(z.MessageLevel(), 2); // unknown levels change nothing
-
-    z.AddFilePattern("a");
-    z.AddFilePattern("b");
-    z.AddFilePattern("c");
-    EXPECT_EQ(z.FilePatternCount(), 3);
-    EXPECT_EQ(z.FilePattern(2), "b");
-    EXPECT_THROW(z.FilePattern(0), std::out_of_range);
-    EXPECT_THROW(z.FilePattern(4), std::out_of_range);
-    z.ClearFilePatterns();
-    EXPECT_EQ(z.FilePatternCount(), 0);
-}
 
 namespace {
 
@@ -87,10 +48,8 @@ protected:
     // An archive holding one.txt; its bytes.
     std::string zipOneFile()
     {
-        cZip z;
-        z.ZipFile = zip;
-        z.AddFilePattern((src / "one.txt").string());
-        EXPECT_TRUE(z.Zip()) << z.ErrorText;
+        const ZipResult r = zipFiles(zip, {(src / "one.txt").string()});
+        EXPECT_TRUE(r) << r.reason;
         return fx::readFile(zip);
     }
     std::string content(const std::string& entry, const std::string& pw = {})
@@ -105,18 +64,17 @@ protected:
 
 TEST_F(ZipWriter, FilesUnderTheirNamesReadBackByPython)
 {
-    cZip z;
-    z.ZipFile = zip;
     std::vector<std::string> progress, cancels;
-    z.OnProgress = [&](long n, const std::string& m) {
-        EXPECT_EQ(n, 1);
-        progress.push_back(m);
+    ZipQuestions q;
+    q.progress = [&](const std::string& m) { progress.push_back(m); };
+    q.stopBefore = [&](const std::string& m) {
+        cancels.push_back(m);
+        return false;
     };
-    z.OnCancel = [&](const std::string& m, bool&) { cancels.push_back(m); };
-    z.AddFilePattern((src / "one.txt").string());
-    z.AddFilePattern((src / "sub/three.bin").string());
-    ASSERT_TRUE(z.Zip()) << z.ErrorText;
-    EXPECT_EQ(z.Result, 0);
+    const ZipResult r = zipFiles(zip, {(src / "one.txt").string(), (src / "sub/three.bin").string()}, {}, q);
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_EQ(r.error, ZipError::None);
+    EXPECT_EQ(r.reason, "");
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "three.bin"}));
     EXPECT_EQ(content("three.bin"), std::string(20000, 'z'));
     EXPECT_EQ(cancels, (std::vector<std::string>{"one.txt", "three.bin"}));
@@ -126,93 +84,122 @@ TEST_F(ZipWriter, FilesUnderTheirNamesReadBackByPython)
 
 TEST_F(ZipWriter, FolderNamesRecursionPatternsAndHiddenFiles)
 {
-    cZip z;
-    z.ZipFile = zip;
-    z.BasePath = src.string();
-    z.StoreFolderNames(true);
-    z.RecurseSubDirs(true);
-    z.StoreDirectories(true);
-    z.AddFilePattern("*");
-    ASSERT_TRUE(z.Zip()) << z.ErrorText;
+    ZipOptions all;
+    all.baseFolder = src.string();
+    all.storeFolderNames = true;
+    all.recurse = true;
+    all.storeFolderEntries = true;
+    ZipResult r = zipFiles(zip, {"*"}, all);
+    ASSERT_TRUE(r) << r.reason;
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "other/", "other/one.txt", "sub/", "sub/three.bin", "two.txt"}));
 
-    cZip h;
-    h.ZipFile = (d.path / "hidden.zip").string();
-    h.BasePath = src.string();
-    h.StoreFolderNames(true);
-    h.RecurseSubDirs(true);
-    h.IncludeSystemAndHiddenFiles(true);
-    h.AddFilePattern("sub");
-    ASSERT_TRUE(h.Zip()) << h.ErrorText;
-    EXPECT_EQ(names(h.ZipFile), (std::vector<std::string>{"sub/.hidden", "sub/three.bin"}));
+    ZipOptions hidden;
+    hidden.baseFolder = src.string();
+    hidden.storeFolderNames = true;
+    hidden.recurse = true;
+    hidden.includeHidden = true;
+    const std::string hiddenZip = (d.path / "hidden.zip").string();
+    r = zipFiles(hiddenZip, {"sub"}, hidden);
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_EQ(names(hiddenZip), (std::vector<std::string>{"sub/.hidden", "sub/three.bin"}));
 
-    cZip p;
-    p.ZipFile = (d.path / "pattern.zip").string();
-    p.AddFilePattern((src / "*.txt").string());
-    ASSERT_TRUE(p.Zip()) << p.ErrorText;
-    EXPECT_EQ(names(p.ZipFile), (std::vector<std::string>{"one.txt", "two.txt"}));
+    const std::string patternZip = (d.path / "pattern.zip").string();
+    r = zipFiles(patternZip, {(src / "*.txt").string()});
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_EQ(names(patternZip), (std::vector<std::string>{"one.txt", "two.txt"}));
+}
+
+// The options left as they are: bare file names, no subfolders, no folder
+// entries, no hidden files; and what each message level says.
+TEST_F(ZipWriter, DefaultOptionsAndMessageLevels)
+{
+    struct Case {
+        ZipMessages level;
+        std::vector<std::string> said;
+    };
+    const Case kCases[] = {
+        {ZipMessages::Normal, {"  adding: one.txt", "  adding: two.txt"}},
+        {ZipMessages::Verbose, {"  adding: one.txt", "  adding: two.txt", "total entries: 2"}},
+        {ZipMessages::Quiet, {}},
+    };
+    EXPECT_EQ(ZipOptions{}.messages, ZipMessages::Normal);
+    for (const auto& c : kCases) {
+        fs::remove(zip);
+        ZipOptions o;
+        o.baseFolder = src.string();
+        o.messages = c.level;
+        std::vector<std::string> said;
+        ZipQuestions q;
+        q.progress = [&](const std::string& m) { said.push_back(m); };
+        const ZipResult r = zipFiles(zip, {"*"}, o, q);
+        ASSERT_TRUE(r) << r.reason;
+        EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "two.txt"}));
+        EXPECT_EQ(said, c.said);
+    }
+    // An unmatched pattern is said at the normal level and not when quiet.
+    for (const auto level : {ZipMessages::Normal, ZipMessages::Quiet}) {
+        ZipOptions o;
+        o.messages = level;
+        std::vector<std::string> said;
+        ZipQuestions q;
+        q.progress = [&](const std::string& m) { said.push_back(m); };
+        const std::string nowhere = (src / "nowhere.txt").string();
+        zipFiles(zip, {nowhere, (src / "one.txt").string()}, o, q);
+        const bool warned = std::find(said.begin(), said.end(), "zip warning: name not matched: " + nowhere) != said.end();
+        EXPECT_EQ(warned, level == ZipMessages::Normal);
+    }
 }
 
 TEST_F(ZipWriter, UpdateKeepsOtherEntriesAndReplacesSameNamed)
 {
-    {
-        cZip z;
-        z.ZipFile = zip;
-        z.AddFilePattern((src / "one.txt").string());
-        z.AddFilePattern((src / "two.txt").string());
-        ASSERT_TRUE(z.Zip()) << z.ErrorText;
-    }
-    cZip again;
-    again.ZipFile = zip;
+    ZipResult r = zipFiles(zip, {(src / "one.txt").string(), (src / "two.txt").string()});
+    ASSERT_TRUE(r) << r.reason;
     std::vector<std::string> progress;
-    again.OnProgress = [&](long, const std::string& m) { progress.push_back(m); };
-    again.AddFilePattern((src / "other/one.txt").string());
-    again.AddFilePattern((src / "sub/three.bin").string());
-    ASSERT_TRUE(again.Zip()) << again.ErrorText;
+    ZipQuestions q;
+    q.progress = [&](const std::string& m) { progress.push_back(m); };
+    r = zipFiles(zip, {(src / "other/one.txt").string(), (src / "sub/three.bin").string()}, {}, q);
+    ASSERT_TRUE(r) << r.reason;
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "two.txt", "three.bin"}));
     EXPECT_EQ(content("one.txt"), "another one");
     EXPECT_EQ(content("two.txt"), "second\r\nfile\r\n");
     EXPECT_EQ(progress, (std::vector<std::string>{"updating: one.txt", "  adding: three.bin"}));
 
-    cZip del;
-    del.ZipFile = zip;
-    del.AddFilePattern("two.txt");
-    ASSERT_TRUE(del.Delete()) << del.ErrorText;
-    EXPECT_FALSE(del.deleteFlag());
+    progress.clear();
+    r = deleteEntries(zip, {"two.txt"}, {}, q);
+    ASSERT_TRUE(r) << r.reason;
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "three.bin"}));
+    EXPECT_EQ(progress, (std::vector<std::string>{"deleting: two.txt"}));
+    // A zip after a delete zips, it does not delete.
+    r = zipFiles(zip, {(src / "two.txt").string()});
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "three.bin", "two.txt"}));
 }
 
 TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
 {
     const std::string before = zipOneFile();
-    cZip c;
-    c.ZipFile = zip;
-    c.AddFilePattern((src / "two.txt").string());
-    c.OnCancel = [](const std::string&, bool& cancel) { cancel = true; };
-    EXPECT_FALSE(c.Zip());
-    EXPECT_NE(c.Result, 0);
+    ZipQuestions stop;
+    stop.stopBefore = [](const std::string&) { return true; };
+    const ZipResult c = zipFiles(zip, {(src / "two.txt").string()}, {}, stop);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(c.error, ZipError::Stopped);
+    EXPECT_EQ(c.reason, "cancelled");
     EXPECT_EQ(fx::readFile(zip), before);
 
-    cZip dup;
-    dup.ZipFile = zip;
-    dup.AddFilePattern((src / "one.txt").string());
-    dup.AddFilePattern((src / "other/one.txt").string());
-    EXPECT_FALSE(dup.Zip());
-    EXPECT_NE(dup.ErrorText.find("one.txt"), std::string::npos);
+    const ZipResult dup = zipFiles(zip, {(src / "one.txt").string(), (src / "other/one.txt").string()});
+    EXPECT_FALSE(dup);
+    EXPECT_EQ(dup.error, ZipError::DuplicateNames);
+    EXPECT_NE(dup.reason.find("one.txt"), std::string::npos);
     EXPECT_EQ(fx::readFile(zip), before);
 
-    cZip none;
-    none.ZipFile = zip;
-    none.AddFilePattern((src / "nothing-here.txt").string());
-    EXPECT_FALSE(none.Zip());
+    EXPECT_FALSE(zipFiles(zip, {(src / "nothing-here.txt").string()}));
     EXPECT_EQ(fx::readFile(zip), before);
 
     // A damaged old archive is not overwritten with a half copy.
     fx::writeFile(zip, before.substr(0, before.size() / 2));
-    cZip onto;
-    onto.ZipFile = zip;
-    onto.AddFilePattern((src / "two.txt").string());
-    EXPECT_FALSE(onto.Zip());
+    const ZipResult onto = zipFiles(zip, {(src / "two.txt").string()});
+    EXPECT_FALSE(onto);
+    EXPECT_EQ(onto.error, ZipError::OldArchive);
     EXPECT_EQ(fx::readFile(zip).size(), before.size() / 2);
     // No temporary files are left beside it.
     for (const auto& e : fs::directory_iterator(d.path))
@@ -224,38 +211,40 @@ TEST_F(ZipWriter, EachStepThatStopsSaysWhyAndKeepsTheArchive)
 {
     const std::string before = zipOneFile();
     const std::string missing = (d.path / "missing.zip").string();
+    ZipOptions freshen;
+    freshen.freshenOnly = true;
+    ZipOptions encrypt;
+    encrypt.encrypt = true;
+    ZipQuestions blankPassword;
+    blankPassword.password = [] { return std::optional<std::string>("   "); };
     struct Case {
         const char* what;
-        std::function<void(cZip&)> setUp;
+        std::string archive;
+        std::vector<std::string> patterns;
+        ZipOptions options;
+        ZipQuestions questions;
         bool deleting;
+        ZipError error;
         std::string why;
     };
     const Case kCases[] = {
-        {"no archive name", [](cZip& z) { z.ZipFile = "  "; }, false, "no archive name"},
-        {"deleting from no archive", [&](cZip& z) { z.ZipFile = missing; z.AddFilePattern("one.txt"); }, true,
+        {"no archive name", "  ", {}, {}, {}, false, ZipError::NoArchive, "no archive name"},
+        {"deleting from no archive", missing, {"one.txt"}, {}, {}, true, ZipError::OldArchive,
          "the archive does not exist"},
-        {"deleting what is not there", [](cZip& z) { z.AddFilePattern("nothing*.txt"); }, true, "no entry matched"},
-        {"freshening with nothing newer",
-         [&](cZip& z) {
-             z.FreshenFiles(true);
-             z.AddFilePattern((src / "one.txt").string());
-         },
-         false, "nothing to do"},
-        {"a declined password",
-         [&](cZip& z) {
-             z.Encrypt(true);
-             z.AddFilePattern((src / "two.txt").string());
-             z.OnPasswordRequest = [](std::string& pw, bool&) { pw = "   "; };
-         },
-         false, "no password given"},
+        {"deleting what is not there", zip, {"nothing*.txt"}, {}, {}, true, ZipError::NothingToDo, "no entry matched"},
+        {"freshening with nothing newer", zip, {(src / "one.txt").string()}, freshen, {}, false,
+         ZipError::NothingToDo, "nothing to do"},
+        {"a blank password", zip, {(src / "two.txt").string()}, encrypt, blankPassword, false, ZipError::NoPassword,
+         "no password given"},
+        {"no one to ask for the password", zip, {(src / "two.txt").string()}, encrypt, {}, false,
+         ZipError::NoPassword, "no password given"},
     };
     for (const auto& c : kCases) {
-        cZip z;
-        z.ZipFile = zip;
-        c.setUp(z);
-        EXPECT_FALSE(c.deleting ? z.Delete() : z.Zip()) << c.what;
-        EXPECT_EQ(z.Result, 1) << c.what;
-        EXPECT_EQ(z.ErrorText, c.why) << c.what;
+        const ZipResult r = c.deleting ? deleteEntries(c.archive, c.patterns, c.options, c.questions)
+                                       : zipFiles(c.archive, c.patterns, c.options, c.questions);
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(r.reason, c.why) << c.what;
         EXPECT_EQ(fx::readFile(zip), before) << c.what;
     }
     EXPECT_FALSE(fs::exists(missing));
@@ -265,26 +254,25 @@ TEST_F(ZipWriter, EachStepThatStopsSaysWhyAndKeepsTheArchive)
 
 TEST_F(ZipWriter, EncryptionAndLineEnds)
 {
-    cZip z;
-    z.ZipFile = zip;
-    z.Encrypt(true);
-    z.OnPasswordRequest = [](std::string& pw, bool&) { pw = "  s3cret  "; };
-    z.ConvertCRLFToLF(true);
-    z.AddFilePattern((src / "two.txt").string());
-    z.AddFilePattern((src / "sub/three.bin").string());
-    ASSERT_TRUE(z.Zip()) << z.ErrorText;
+    ZipOptions o;
+    o.encrypt = true;
+    o.crlfToLf = true;
+    ZipQuestions q;
+    q.password = [] { return std::optional<std::string>("  s3cret  "); };
+    const ZipResult r = zipFiles(zip, {(src / "two.txt").string(), (src / "sub/three.bin").string()}, o, q);
+    ASSERT_TRUE(r) << r.reason;
     EXPECT_EQ(content("two.txt", "s3cret"), "second\nfile\n");
     EXPECT_EQ(content("three.bin", "s3cret"), std::string(20000, 'z'));
     std::string out;
     EXPECT_FALSE(fx::pyRead(zip, "two.txt", out)); // not readable without the password
 
-    cZip declined;
-    declined.ZipFile = (d.path / "declined.zip").string();
-    declined.Encrypt(true);
-    declined.OnPasswordRequest = [](std::string&, bool& cancel) { cancel = true; };
-    declined.AddFilePattern((src / "one.txt").string());
-    EXPECT_FALSE(declined.Zip());
-    EXPECT_FALSE(fs::exists(declined.ZipFile));
+    const std::string declined = (d.path / "declined.zip").string();
+    ZipQuestions decline;
+    decline.password = [] { return std::nullopt; };
+    const ZipResult no = zipFiles(declined, {(src / "one.txt").string()}, o, decline);
+    EXPECT_FALSE(no);
+    EXPECT_EQ(no.error, ZipError::NoPassword);
+    EXPECT_FALSE(fs::exists(declined));
 }
 
 TEST_F(ZipWriter, BasketZipReportsTotals)

@@ -1,7 +1,7 @@
 #include "apps/catalyx/engine/add_files.h"
 
 #include "apps/catalyx/engine/table_texts.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/tree/file_info.h"
 #include "files/paths.h"
@@ -189,8 +189,6 @@ bool fold(const Items& items, Met met)
     return result != 0;
 }
 
-constexpr const char* kArchiveKinds[] = {"ace", "cab", "rar", "zip"};
-
 } // namespace
 
 bool WalkFolder(const std::string& root, bool hidden, const std::function<bool(const WalkedFile&)>& onFile,
@@ -252,19 +250,16 @@ bool ContentsFilterMatches(const QueryFilter& f, const std::string& path, Progre
 
 int FindArchiveEntry(const std::string& archivePath, const std::string& pattern)
 {
-    const std::string ext = files::GetExt(archivePath);
-    if (std::find(std::begin(kArchiveKinds), std::end(kArchiveKinds), ext) == std::end(kArchiveKinds))
+    const auto kind = files::archiveKindOf(files::GetExt(archivePath));
+    if (!kind)
         return -1;
     std::vector<std::string> entries;
-    files::cArchive archive;
-    archive.ArchiveName = archivePath;
-    archive.ArchiveExt = ext;
-    archive.FileFound = [&](const files::ArchiveEntry& e) {
-        std::string inner = e.path + e.FileName;
+    const files::ArchiveContents listed = files::listArchive(archivePath, *kind);
+    for (const files::ArchiveEntry& e : listed.entries()) {
+        std::string inner = e.folder + e.name;
         std::replace(inner.begin(), inner.end(), '\\', '/');
         entries.push_back(inner);
-    };
-    archive.GetInfo();
+    }
     std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         return platform::compareNoCase(a, b) < 0;
     });

@@ -1,7 +1,7 @@
 #include "apps/catalyx/engine/archive_list.h"
 
 #include "apps/catalyx/engine/table_texts.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "platform/text.h"
 
@@ -9,10 +9,6 @@
 #include <cstdio>
 
 namespace catalyx {
-
-namespace {
-constexpr const char* kKinds[] = {"ace", "cab", "rar", "zip"};
-} // namespace
 
 std::string ArchiveListingFormat(int sizeUnit)
 {
@@ -36,26 +32,24 @@ std::string SavingText(std::int64_t size, std::int64_t compSize)
     return platform::formatNumber(static_cast<double>(saved) * 100.0, "00.0");
 }
 
-void ArchiveListing::Archive_FileFound(const files::ArchiveEntry& e)
+void ArchiveListing::addEntry(const files::ArchiveEntry& e)
 {
-    std::string name = e.path + e.FileName;
+    std::string name = e.folder + e.name;
     std::replace(name.begin(), name.end(), '/', '\\');
-    rows.push_back({platform::numberText(static_cast<double>(rows.size() + 1)), name, ArchiveEntryDate(e.Modified),
-                    FormatSizeInUnit(std::to_string(e.Size), sizeUnit), SavingText(e.Size, e.CompSize)});
+    rows.push_back({platform::numberText(static_cast<double>(rows.size() + 1)), name, ArchiveEntryDate(e.modified),
+                    FormatSizeInUnit(std::to_string(e.size), sizeUnit), SavingText(e.size, e.packedSize)});
     names.push_back(name);
 }
 
 bool ListArchive(const std::string& path, ArchiveListing& listing)
 {
-    const std::string ext = files::GetExt(path);
-    if (std::find(std::begin(kKinds), std::end(kKinds), ext) == std::end(kKinds))
+    const auto kind = files::archiveKindOf(files::GetExt(path));
+    if (!kind)
         return false;
-    files::cArchive archive;
-    archive.ArchiveName = path;
-    archive.ArchiveExt = ext;
-    archive.FileFound = [&listing](const files::ArchiveEntry& e) { listing.Archive_FileFound(e); };
-    archive.GetInfo();
-    listing.problem = archive.Problem;
+    const files::ArchiveContents listed = files::listArchive(path, *kind);
+    for (const files::ArchiveEntry& e : listed.entries())
+        listing.addEntry(e);
+    listing.problem = listed.reason();
     return true;
 }
 

@@ -30,8 +30,8 @@ struct ArchiveListing {
         problem.clear();
         sizeUnit = unit;
     }
-    // One FileFound entry: a new row and a new name.
-    void Archive_FileFound(const files::ArchiveEntry& e);
+    // One listed entry: a new row and a new name.
+    void addEntry(const files::ArchiveEntry& e);
 };
 
 // The grid's format string and column widths (twips).

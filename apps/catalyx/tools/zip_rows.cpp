@@ -2,7 +2,7 @@
 
 #include "apps/catalyx/engine/folder_ops.h"
 #include "apps/catalyx/engine/table_texts.h"
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "platform/text.h"
 
 #include <cstdlib>
@@ -130,16 +130,12 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
     {
         PrivateFolder work(folder);
         if (!work.path.empty()) {
-            files::cZip zip;
-            zip.ZipFile = work.path + "/" + fs::path(z).filename().string();
-            zip.BasePath = "/";
-            zip.StoreFolderNames(storePaths);
-            zip.RecurseSubDirs(false);
-            zip.ClearFilePatterns();
-            for (const auto& s : paths)
-                zip.AddFilePattern(s);
-            if (zip.Zip()) {
-                fs::rename(zip.ZipFile, z, ec);
+            const std::string built = work.path + "/" + fs::path(z).filename().string();
+            files::ZipOptions options;
+            options.baseFolder = "/";
+            options.storeFolderNames = storePaths;
+            if (files::zipFiles(built, paths, options)) {
+                fs::rename(built, z, ec);
                 written = !ec;
             }
         }

@@ -8,7 +8,7 @@
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "files/ViewerState.h"
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/paths.h"
 #include "files/talk.h"
@@ -42,6 +42,32 @@ std::string archiveCountNote(const files::ArchiveQuery& query)
     return {};
 }
 
+namespace {
+
+// One entry's facts into the information window.
+void showEntry(InfoForm* info, const files::ArchiveEntry& e)
+{
+    const double ratio = e.size ? std::max(0.0, 1.0 - double(e.packedSize) / double(e.size)) : 0.0;
+    std::string folderPart = e.folder;
+    std::replace(folderPart.begin(), folderPart.end(), '/', '\\');
+    const std::string ratioText = platform::formatNumber(ratio * 100.0, "00.0") + "%";
+    using files::ArchiveKind;
+    const bool encrypted = e.kind == ArchiveKind::Zip ? (e.flags & 1) != 0 : (e.flags & 4) != 0;
+    const std::string method = e.kind == ArchiveKind::Zip   ? files::ZipMethodName(e.method, int(e.flags))
+                               : e.kind == ArchiveKind::Rar ? files::RarMethodName(e.method, int(e.flags))
+                               : e.kind == ArchiveKind::Ace ? files::AceMethodName(e.method, int(e.flags))
+                                                            : files::CabMethodName(e.method);
+    const std::vector<std::string> values = {
+        platform::numberText(e.total), platform::numberText(e.index), folderPart, files::extensionOf(e.kind),
+        files::FormatEntryDate(e.modified), files::FormatSize(double(e.size)),
+        files::FormatSize(double(e.packedSize)), ratioText, platform::numberText(e.method), method,
+        encrypted ? "True" : "False", e.comment};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        info->valueLabel(i + 2)->setText(qs(values[i]));
+}
+
+} // namespace
+
 bool ArchiveLister::isArchiveName(const std::string& name) const
 {
     return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == files::ViewKind::Archive;
@@ -60,50 +86,27 @@ std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
 std::string ArchiveLister::ListArchive(const std::string& path)
 {
     const auto dot = path.rfind('.');
-    const std::string kind = dot == std::string::npos ? std::string() : platform::asciiLower(path.substr(dot + 1));
-    if (kind != "ace" && kind != "cab" && kind != "rar" && kind != "zip")
+    const auto kind =
+        files::archiveKindOf(dot == std::string::npos ? std::string() : platform::asciiLower(path.substr(dot + 1)));
+    if (!kind)
         return {};
-    files::cArchive a;
-    a.ArchiveName = path;
-    a.ArchiveExt = kind;
     auto& s = w_.session().state;
-    a.Query = &s.ArchiveQuery;
-    a.FileFound = [this, &s](const files::ArchiveEntry& e) {
-        files::ArchiveQuery& q = s.ArchiveQuery;
-        if (q.kind == files::ArchiveQuery::Kind::Count) {
-            q.count = e.Total;
-            q.counted = files::ArchiveQuery::Counted::ByEntries;
-            return;
-        }
-        if (e.FileName.empty())
-            return;
-        const std::string p = e.path + e.FileName;
+    const files::ArchiveContents listed = files::listForQuery(path, *kind, s.ArchiveQuery);
+    const files::ArchiveQuery& q = s.ArchiveQuery;
+    if (q.kind == files::ArchiveQuery::Kind::Count)
+        return listed.reason();
+    for (const files::ArchiveEntry& e : listed.entries()) {
+        if (e.name.empty())
+            continue;
+        const std::string p = e.folder + e.name;
         if (q.kind == files::ArchiveQuery::Kind::List) {
             state_.collectedFiles.push_back(p);
-            return;
+            continue;
         }
-        if (p != q.entry)
-            return;
-        auto* info = w_.view().infoForm();
-        const double ratio = e.Size ? std::max(0.0, 1.0 - double(e.CompSize) / double(e.Size)) : 0.0;
-        std::string folderPart = e.path;
-        std::replace(folderPart.begin(), folderPart.end(), '/', '\\');
-        const std::string ratioText = platform::formatNumber(ratio * 100.0, "00.0") + "%";
-        const bool encrypted = e.ArchiveExt == "zip" ? (e.Flags & 1) != 0 : (e.Flags & 4) != 0;
-        const std::string method = e.ArchiveExt == "zip"   ? files::ZipMethodName(e.Method, int(e.Flags))
-                                   : e.ArchiveExt == "rar" ? files::RarMethodName(e.Method, int(e.Flags))
-                                   : e.ArchiveExt == "ace" ? files::AceMethodName(e.Method, int(e.Flags))
-                                                           : files::CabMethodName(e.Method);
-        const std::vector<std::string> values = {
-            platform::numberText(e.Total), platform::numberText(e.Index), folderPart, e.ArchiveExt,
-            files::FormatEntryDate(e.Modified), files::FormatSize(double(e.Size)),
-            files::FormatSize(double(e.CompSize)), ratioText, platform::numberText(e.Method), method,
-            encrypted ? "True" : "False", e.Comments};
-        for (std::size_t i = 0; i < values.size(); ++i)
-            info->valueLabel(i + 2)->setText(qs(values[i]));
-    };
-    a.GetInfo();
-    return a.Problem;
+        if (p == q.entry)
+            showEntry(w_.view().infoForm(), e);
+    }
+    return listed.reason();
 }
 
 void ArchiveLister::expandArchiveNode(int node, const std::string& path)

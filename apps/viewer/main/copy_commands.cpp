@@ -12,7 +12,7 @@
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/common/ScrambleKeys.h"
 #include "files/ViewerState.h"
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
 #include "files/basket/copy.h"

@@ -12,7 +12,7 @@
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AskFileName.h"
 #include "files/ViewerState.h"
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
 #include "files/basket/copy.h"

@@ -5,7 +5,7 @@
 // count pass found unless the listing says why it stopped. An
 // entry's extraction writes nothing outside its private folder and never
 // more than the entry declares.
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/unzip.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
@@ -22,16 +22,13 @@ namespace {
 
 std::vector<files::ArchiveEntry> listed(std::string_view bytes, std::string& problem)
 {
-    files::cArchive lister;
-    lister.ArchiveName = "fuzz.rar";
-    lister.ArchiveExt = "rar";
-    lister.Bytes = bytes;
-    std::vector<files::ArchiveEntry> entries;
-    lister.FileFound = [&](const files::ArchiveEntry& e) { entries.push_back(e); };
-    lister.GetInfo();
-    problem = lister.Problem;
-    FUZZ_CHECK(static_cast<std::int64_t>(entries.size()) <= lister.FileCount);
-    return entries;
+    files::ListRequest request(files::ArchiveKind::Rar);
+    request.bytes = bytes;
+    const files::ArchiveContents listed = files::listArchive("fuzz.rar", request);
+    problem = listed.reason();
+    FUZZ_CHECK(static_cast<std::int64_t>(listed.entries().size()) <= listed.count());
+    FUZZ_CHECK(listed.whole() == problem.empty());
+    return listed.entries();
 }
 
 } // namespace
@@ -43,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<files::ArchiveEntry> entries = listed(bytes, problem);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const files::ArchiveEntry& e = entries[i];
-        FUZZ_CHECK(e.Index == static_cast<std::int64_t>(i + 1));
-        FUZZ_CHECK(e.Total >= static_cast<std::int64_t>(entries.size()));
-        FUZZ_CHECK(e.Size >= 0);
-        FUZZ_CHECK(e.path.empty() || e.path.back() == '/' || e.path.back() == '\\');
+        FUZZ_CHECK(e.index == static_cast<std::int64_t>(i + 1));
+        FUZZ_CHECK(e.total >= static_cast<std::int64_t>(entries.size()));
+        FUZZ_CHECK(e.size >= 0);
+        FUZZ_CHECK(e.folder.empty() || e.folder.back() == '/' || e.folder.back() == '\\');
     }
-    FUZZ_CHECK(entries.empty() || entries.back().Total == static_cast<std::int64_t>(entries.size()) || !problem.empty());
+    FUZZ_CHECK(entries.empty() || entries.back().total == static_cast<std::int64_t>(entries.size()) || !problem.empty());
 
     // The first entries as the viewer extracts one to show it.
     if (entries.empty())
@@ -60,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folder = files::UnzipFolderFor(path, temp.string() + "/");
     for (std::size_t i = 0; i < entries.size() && i < 4; ++i) {
         const files::ArchiveEntry& e = entries[i];
-        const files::Unzipped got = files::UnzipEntry(path, temp.string() + "/", e.path + e.FileName, 1, 1 << 16);
+        const files::Unzipped got = files::UnzipEntry(path, temp.string() + "/", e.folder + e.name, 1, 1 << 16);
         if (got.path.empty())
             continue;
         const std::filesystem::path written = std::filesystem::weakly_canonical(got.path, ec);

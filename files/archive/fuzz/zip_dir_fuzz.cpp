@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto listing = files::readZipDirectory(src);
     std::size_t total = 0;
     for (const auto& e : listing.entries)
-        total += e.FileName.size() + e.path.size() + e.Comments.size();
+        total += e.name.size() + e.folder.size() + e.comment.size();
     return total > size * 4 + 1024 ? 1 : 0; // names come from the bytes, never from nowhere
 }

@@ -1,4 +1,4 @@
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 
 #include "files/ViewerState.h"
 #include "files/paths.h"
@@ -6,7 +6,7 @@
 #include "files/view_window.h"
 #include "platform/text.h"
 
-#include "files/archive/cArchive.h"
+#include "files/archive/list_archive.h"
 #include "files/archive/utf8_locale.h"
 
 #include "files/archive/archive_calls.h"
@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,71 +75,32 @@ std::string convertLineEnds(std::string data, bool crlfToLf, bool lfToCrlf)
 
 } // namespace
 
-cZip::cZip()
-{
-    StoreDirectories(false);
-    StoreFolderNames(false);
-    RecurseSubDirs(false);
-}
-
-int cZip::MessageLevel() const
-{
-    if (verbose_)
-        return 0;
-    if (quiet_)
-        return 1;
-    return 2;
-}
-
-void cZip::MessageLevel(int level)
-{
-    switch (level) {
-    case 0: verbose_ = 1; quiet_ = 0; break;
-    case 1: verbose_ = 0; quiet_ = 1; break;
-    case 2: verbose_ = 0; quiet_ = 0; break;
-    default: break;
-    }
-}
-
-const std::string& cZip::FilePattern(long index) const
-{
-    if (index < 1 || index > FilePatternCount())
-        throw std::out_of_range("FilePattern index");
-    return filePatterns_[static_cast<std::size_t>(index - 1)];
-}
-
-bool cZip::Zip() { return run(); }
-
-bool cZip::Delete()
-{
-    delete_ = 1;
-    const bool ok = run();
-    delete_ = 0;
-    return ok;
-}
-
 namespace {
 
 // One run of the writer, step by step: collect what the file patterns
 // name, read the entries already in the archive and choose what changes,
 // ask for the password, write the new archive in a temporary file beside the
 // old one and rename it into place. Each step returns why the run stops, or
-// "" to go on.
+// ZipError::None to go on.
 class ZipRun {
 public:
-    explicit ZipRun(const cZip& z) : z_(z) {}
+    ZipRun(const std::string& archive, const std::vector<std::string>& patterns, bool deleting, const ZipOptions& o,
+           const ZipQuestions& q)
+        : archive_(archive), patterns_(patterns), deleting_(deleting), o_(o), q_(q)
+    {
+    }
 
-    std::string locate();
-    std::string collect();
-    std::string readOldArchive();
-    std::string choose();
-    std::string askPassword();
-    std::string writeAndReplace();
+    ZipResult locate();
+    ZipResult collect();
+    ZipResult readOldArchive();
+    ZipResult choose();
+    ZipResult askPassword();
+    ZipResult writeAndReplace();
     std::size_t itemCount() const { return items_.size(); }
     void progress(const std::string& msg) const
     {
-        if (z_.MessageLevel() != 1 && z_.OnProgress)
-            z_.OnProgress(1, msg);
+        if (o_.messages != ZipMessages::Quiet && q_.progress)
+            q_.progress(msg);
     }
 
 private:
@@ -148,7 +108,7 @@ private:
     void addFile(const fs::path& p) { items_.push_back({p, entryNameOf(p), false}); }
     void addFolder(const fs::path& p)
     {
-        if (z_.StoreDirectories())
+        if (o_.storeFolderEntries)
             items_.push_back({p, entryNameOf(p) + "/", true});
     }
     void addMatches(const fs::path& folder, const std::string& pattern);
@@ -156,7 +116,11 @@ private:
     bool writeItem(struct archive* out, const Item& it, std::string& why);
     bool copyOldEntries(struct archive* out, std::set<std::string>& written, std::string& why);
 
-    const cZip& z_;
+    const std::string& archive_;
+    const std::vector<std::string>& patterns_;
+    const bool deleting_;
+    const ZipOptions& o_;
+    const ZipQuestions& q_;
     fs::path archivePath_, basePath_;
     std::vector<Item> items_;
     std::vector<std::string> deletePatterns_;
@@ -164,22 +128,25 @@ private:
     bool exists_ = false;
     std::set<std::string> drop_; // old entries not copied
     std::string password_;
+    bool stopped_ = false; // stopBefore said stop
     std::error_code ec_;
 };
 
-std::string ZipRun::locate()
+ZipResult ZipRun::locate()
 {
-    if (platform::trim(z_.ZipFile).empty())
-        return "no archive name";
-    archivePath_ = fs::absolute(z_.ZipFile, ec_);
-    const std::string base = platform::trim(z_.BasePath);
+    if (platform::trim(archive_).empty())
+        return {ZipError::NoArchive, "no archive name"};
+    archivePath_ = fs::absolute(archive_, ec_);
+    const std::string base = platform::trim(o_.baseFolder);
     basePath_ = base.empty() ? fs::current_path(ec_) : fs::absolute(base, ec_);
-    return ec_ ? "the folder cannot be found" : "";
+    if (ec_)
+        return {ZipError::NoArchive, "the folder cannot be found"};
+    return {};
 }
 
 std::string ZipRun::entryNameOf(const fs::path& p) const
 {
-    if (!z_.StoreFolderNames())
+    if (!o_.storeFolderNames)
         return p.filename().string();
     const fs::path rel = p.lexically_relative(basePath_);
     if (!rel.empty() && *rel.begin() != "..")
@@ -194,10 +161,10 @@ void ZipRun::addMatches(const fs::path& folder, const std::string& pattern)
         list.push_back(d);
     std::sort(list.begin(), list.end());
     for (const auto& d : list) {
-        if (!z_.IncludeSystemAndHiddenFiles() && hidden(d.path()))
+        if (!o_.includeHidden && hidden(d.path()))
             continue;
         if (d.is_directory(ec_) && !d.is_symlink(ec_)) {
-            if (z_.RecurseSubDirs()) {
+            if (o_.recurse) {
                 if (pattern == "*")
                     addFolder(d.path());
                 addMatches(d.path(), pattern);
@@ -210,11 +177,10 @@ void ZipRun::addMatches(const fs::path& folder, const std::string& pattern)
 
 // What the patterns name: files and folders to write, or for Delete
 // the entry patterns.
-std::string ZipRun::collect()
+ZipResult ZipRun::collect()
 {
-    for (long i = 1; i <= z_.FilePatternCount(); ++i) {
-        const std::string& filePattern = z_.FilePattern(i);
-        if (z_.deleteFlag()) {
+    for (const std::string& filePattern : patterns_) {
+        if (deleting_) {
             deletePatterns_.push_back(filePattern);
             continue;
         }
@@ -226,7 +192,7 @@ std::string ZipRun::collect()
             addFile(p);
         } else if (fs::is_directory(p, ec_)) {
             addFolder(p);
-            if (z_.RecurseSubDirs())
+            if (o_.recurse)
                 addMatches(p, "*");
         }
         if (items_.size() == before)
@@ -235,20 +201,20 @@ std::string ZipRun::collect()
     std::set<std::string> seen;
     for (const auto& it : items_)
         if (!seen.insert(it.name).second)
-            return "two files would be stored as " + it.name;
+            return {ZipError::DuplicateNames, "two files would be stored as " + it.name};
     return {};
 }
 
 // The entries already in the archive (none when there is no archive yet).
-std::string ZipRun::readOldArchive()
+ZipResult ZipRun::readOldArchive()
 {
     exists_ = fs::is_regular_file(archivePath_, ec_);
     if (!exists_)
-        return z_.deleteFlag() ? "the archive does not exist" : "";
+        return deleting_ ? ZipResult{ZipError::OldArchive, "the archive does not exist"} : ZipResult{};
     ReadPtr in(la().archive_read_new(), la().archive_read_free);
     la().archive_read_support_format_zip_seekable(in.get());
     if (la().archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK)
-        return "the archive cannot be read: " + libError(in.get(), "unknown error");
+        return {ZipError::OldArchive, "the archive cannot be read: " + libError(in.get(), "unknown error")};
     struct archive_entry* e = nullptr;
     int r;
     while ((r = la().archive_read_next_header(in.get(), &e)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
@@ -256,21 +222,21 @@ std::string ZipRun::readOldArchive()
         old_.push_back({n ? n : "", la().archive_entry_mtime(e)});
     }
     if (r != ARCHIVE_EOF)
-        return "the archive is damaged: " + libError(in.get(), "unknown error");
+        return {ZipError::OldArchive, "the archive is damaged: " + libError(in.get(), "unknown error")};
     return {};
 }
 
 // Which old entries go and which collected items are written: Delete drops
 // the matching entries; Zip writes the items the update and freshen options
 // let through, each replacing an old entry of its name.
-std::string ZipRun::choose()
+ZipResult ZipRun::choose()
 {
-    if (z_.deleteFlag()) {
+    if (deleting_) {
         for (const auto& o : old_)
             for (const auto& s : deletePatterns_)
                 if (o.name == s || platform::like(o.name, s))
                     drop_.insert(o.name);
-        return drop_.empty() ? "no entry matched" : "";
+        return drop_.empty() ? ZipResult{ZipError::NothingToDo, "no entry matched"} : ZipResult{};
     }
     std::map<std::string, std::time_t> oldTimes;
     for (const auto& o : old_)
@@ -279,37 +245,35 @@ std::string ZipRun::choose()
     for (auto& it : items_) {
         const auto found = oldTimes.find(it.name);
         const bool newer = found == oldTimes.end() || mtimeOf(it.source) > found->second + 1;
-        if (z_.FreshenFiles() && (found == oldTimes.end() || !newer))
+        if (o_.freshenOnly && (found == oldTimes.end() || !newer))
             continue;
-        if (z_.UpdateOnlyIfNewer() && !newer)
+        if (o_.onlyNewer && !newer)
             continue;
         if (found != oldTimes.end())
             drop_.insert(it.name);
         chosen.push_back(std::move(it));
     }
     items_ = std::move(chosen);
-    return items_.empty() ? "nothing to do" : "";
+    return items_.empty() ? ZipResult{ZipError::NothingToDo, "nothing to do"} : ZipResult{};
 }
 
-std::string ZipRun::askPassword()
+ZipResult ZipRun::askPassword()
 {
-    if (!z_.Encrypt())
+    if (!o_.encrypt)
         return {};
-    bool cancel = false;
-    if (z_.OnPasswordRequest)
-        z_.OnPasswordRequest(password_, cancel);
-    password_ = platform::trim(password_);
-    return password_.empty() || cancel ? "no password given" : "";
+    const std::optional<std::string> given = q_.password ? q_.password() : std::nullopt;
+    password_ = given ? platform::trim(*given) : std::string();
+    if (password_.empty())
+        return {ZipError::NoPassword, "no password given"};
+    return {};
 }
 
 // Writes one collected item; false with the reason when the run must stop.
 bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
 {
-    bool cancel = false;
-    if (z_.OnCancel)
-        z_.OnCancel(it.name, cancel);
-    if (cancel) {
+    if (q_.stopBefore && q_.stopBefore(it.name)) {
         why = "cancelled";
+        stopped_ = true;
         return false;
     }
     progress((drop_.count(it.name) ? "updating: " : "  adding: ") + it.name);
@@ -333,9 +297,9 @@ bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
         why = "cannot read " + it.source.string();
         return false;
     }
-    if (z_.ConvertCRLFToLF() || z_.ConvertLFToCRLF()) {
+    if (o_.crlfToLf || o_.lfToCrlf) {
         std::string data((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
-        data = convertLineEnds(std::move(data), z_.ConvertCRLFToLF(), z_.ConvertLFToCRLF());
+        data = convertLineEnds(std::move(data), o_.crlfToLf, o_.lfToCrlf);
         la().archive_entry_set_size(e.get(), static_cast<la_int64_t>(data.size()));
         if (la().archive_write_header(out, e.get()) != ARCHIVE_OK || la().archive_write_data(out, data.data(), data.size()) < 0)
             return writeFailed();
@@ -394,7 +358,7 @@ bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written,
         const char* n = la().archive_entry_pathname_utf8(e);
         const std::string name = n ? n : "";
         if (drop_.count(name)) {
-            if (z_.deleteFlag()) {
+            if (deleting_) {
                 progress("deleting: " + name);
             } else {
                 const auto at =
@@ -418,7 +382,7 @@ std::string ZipRun::write(const std::string& tmp)
     WritePtr out(la().archive_write_new(), la().archive_write_free);
     la().archive_write_set_format_zip(out.get());
     la().archive_write_zip_set_compression_deflate(out.get());
-    if (z_.Encrypt() && (la().archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
+    if (o_.encrypt && (la().archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
                          la().archive_write_set_passphrase(out.get(), password_.c_str()) != ARCHIVE_OK))
         return "encryption is not available";
     if (la().archive_write_open_filename(out.get(), tmp.c_str()) != ARCHIVE_OK)
@@ -437,12 +401,12 @@ std::string ZipRun::write(const std::string& tmp)
 
 // Writes the new archive beside the old one and renames it into place; a
 // failure removes the temporary file and leaves the old archive whole.
-std::string ZipRun::writeAndReplace()
+ZipResult ZipRun::writeAndReplace()
 {
     std::string tmp = archivePath_.string() + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        return "cannot write in " + archivePath_.parent_path().string();
+        return {ZipError::WriteFailed, "cannot write in " + archivePath_.parent_path().string()};
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
@@ -453,34 +417,43 @@ std::string ZipRun::writeAndReplace()
         if (ec_)
             why = "cannot replace " + archivePath_.string();
     }
-    if (!why.empty())
-        fs::remove(tmp, ec_);
-    return why;
+    if (why.empty())
+        return {};
+    fs::remove(tmp, ec_);
+    return {stopped_ ? ZipError::Stopped : ZipError::WriteFailed, why};
+}
+
+ZipResult run(const std::string& archive, const std::vector<std::string>& patterns, bool deleting,
+              const ZipOptions& options, const ZipQuestions& questions)
+{
+    const Utf8Names utf8Names;
+    ZipRun job(archive, patterns, deleting, options, questions);
+    ZipResult result;
+    if (std::string missing; !archiveCalls(&missing))
+        result = {ZipError::NoLibrary, missing};
+    else
+        result = job.locate();
+    for (auto step : {&ZipRun::collect, &ZipRun::readOldArchive, &ZipRun::choose, &ZipRun::askPassword,
+                      &ZipRun::writeAndReplace})
+        if (result)
+            result = (job.*step)();
+    if (result && options.messages == ZipMessages::Verbose)
+        job.progress("total entries: " + std::to_string(job.itemCount()));
+    return result;
 }
 
 } // namespace
 
-bool cZip::run()
+ZipResult zipFiles(const std::string& archivePath, const std::vector<std::string>& patterns, const ZipOptions& options,
+                   const ZipQuestions& questions)
 {
-    Result = 0;
-    ErrorText.clear();
-    const Utf8Names utf8Names;
-    ZipRun job(*this);
-    std::string why;
-    if (archiveCalls(&why))
-        why = job.locate();
-    for (auto step : {&ZipRun::collect, &ZipRun::readOldArchive, &ZipRun::choose, &ZipRun::askPassword,
-                      &ZipRun::writeAndReplace})
-        if (why.empty())
-            why = (job.*step)();
-    if (!why.empty()) {
-        Result = 1;
-        ErrorText = why;
-        return false;
-    }
-    if (MessageLevel() == 0)
-        job.progress("total entries: " + std::to_string(job.itemCount()));
-    return true;
+    return run(archivePath, patterns, false, options, questions);
+}
+
+ZipResult deleteEntries(const std::string& archivePath, const std::vector<std::string>& patterns,
+                        const ZipOptions& options, const ZipQuestions& questions)
+{
+    return run(archivePath, patterns, true, options, questions);
 }
 
 namespace {
@@ -489,13 +462,13 @@ namespace {
 // a ZIP archive; the archive's length when its directory cannot be read.
 double ZippedBytesOf(const std::string& archivePath, const std::set<std::string>& names)
 {
-    const DirectoryListing listing = listArchiveFile(archivePath, "zip");
+    const DirectoryListing listing = listArchiveFile(archivePath, ArchiveKind::Zip);
     if (!listing.recognised || !listing.problem.empty())
         return static_cast<double>(SafeFileLen(archivePath));
     double bytes = 0;
     for (const ArchiveEntry& e : listing.entries)
-        if (e.path.empty() && names.count(e.FileName))
-            bytes += static_cast<double>(e.CompSize);
+        if (e.folder.empty() && names.count(e.name))
+            bytes += static_cast<double>(e.packedSize);
     return bytes;
 }
 
@@ -529,17 +502,13 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
         tell(text);
     };
 
-    cZip z;
-    z.ZipFile = archivePath;
-    z.StoreFolderNames(false);
-    z.RecurseSubDirs(false);
-    z.ClearFilePatterns();
+    std::vector<std::string> patterns;
     StartLongWork();
     double total = 0;
     for (const auto& p : paths) {
         if (PollCancel())
             return false;
-        z.AddFilePattern(p);
+        patterns.push_back(p);
         total += static_cast<double>(SafeFileLen(p));
     }
     if (total == 0) {
@@ -557,9 +526,8 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
     std::error_code ec;
     const bool existed = fs::is_regular_file(archivePath, ec);
     t.pumpEvents();
-    const bool ok = z.Zip();
-    if (!ok) {
-        say(notCreated + z.ErrorText);
+    if (const ZipResult written = zipFiles(archivePath, patterns); !written) {
+        say(notCreated + written.reason);
         return false;
     }
     const double zipped = existed ? ZippedBytesOf(archivePath, names) : static_cast<double>(SafeFileLen(archivePath));
@@ -571,14 +539,8 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
 
 bool ZipSingleFile(const std::string& filePath, const std::string& archivePath)
 {
-    cZip z;
-    z.ZipFile = archivePath;
-    z.StoreFolderNames(false);
-    z.RecurseSubDirs(false);
-    z.ClearFilePatterns();
-    z.AddFilePattern(filePath);
     talk().pumpEvents();
-    const bool ok = z.Zip();
+    const bool ok = static_cast<bool>(zipFiles(archivePath, {filePath}));
     talk().busyPointer(false);
     return ok;
 }
