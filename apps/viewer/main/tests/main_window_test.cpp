@@ -30,7 +30,7 @@
 #include "files/tests/fixtures.h"
 #include "files/tests/zip_fixtures.h"
 #include "files/ViewerState.h"
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
 #include "files/basket/copy.h"

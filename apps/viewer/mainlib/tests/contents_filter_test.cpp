@@ -3,7 +3,7 @@
 #include "apps/viewer/mainlib/engine/contents_filter.h"
 
 #include "files/ViewerState.h"
-#include "files/archive/cZip.h"
+#include "files/archive/zip_writer.h"
 #include "files/tests/fixtures.h"
 #include "platform/node_tree.h"
 
