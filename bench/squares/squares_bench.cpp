@@ -241,11 +241,7 @@ constexpr std::uint32_t kSeed = 0x2A5EED;
 bool autoSquare(squares::SquareEngine& e, double sum, int n)
 {
     const squares::VariableSetup v = squares::deriveVariable(sum, n, std::nullopt, false);
-    e.n = v.n;
-    e.limitNine = v.limitNine;
-    e.baseValue = v.baseValue;
-    e.targetSum = v.targetSum;
-    e.remainder = v.remainder;
+    e.useSetup(v);
     for (int tries = 1; tries <= 10; ++tries)
         if (e.buildAnySquare(tries, std::nullopt).result == squares::TryResult::Success)
             return true;
@@ -279,8 +275,8 @@ void BM_Auto(benchmark::State& state, SumCase c)
 {
     platform::Random random(kSeed);
     squares::SquareEngine e(random);
-    e.reseedFromClock = false;
-    e.mode = squares::Mode::Variable;
+    e.setReseedFromClock(false);
+    e.setMode(squares::Mode::Variable);
     const Value total = static_cast<Value>(c.sum);
     bool solved = false, everSolved = false;
     std::int64_t unsolved = 0;
@@ -300,7 +296,7 @@ void BM_Auto(benchmark::State& state, SumCase c)
                 return false;
             }
             everSolved = true;
-            return checked(state, fromTable(e.table, c.n), total, false);
+            return checked(state, fromTable(e.table(), c.n), total, false);
         });
     if (ok)
         state.counters["unsolved"] = static_cast<double>(unsolved);
@@ -330,12 +326,12 @@ void BM_Odd(benchmark::State& state, int n)
 {
     platform::Random random(kSeed);
     squares::SquareEngine e(random);
-    e.reseedFromClock = false;
-    e.mode = squares::Mode::Normal;
+    e.setReseedFromClock(false);
+    e.setMode(squares::Mode::Normal);
     const Value total = static_cast<Value>(n) * (static_cast<Value>(n) * n + 1) / 2;
     timeSquares(
         state, [&] { benchmark::DoNotOptimize(e.buildNormalSquare(n)); },
-        [&] { return checked(state, fromTable(e.table, n), total, true); });
+        [&] { return checked(state, fromTable(e.table(), n), total, true); });
 }
 
 void BM_Siamese(benchmark::State& state, int n)

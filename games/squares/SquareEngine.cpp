@@ -93,63 +93,72 @@ VariableSetup deriveVariable(double sumBox, double sizeBox, std::optional<Value>
 
 SquareEngine::SquareEngine(platform::Random& random) : random_(random) {}
 
+void SquareEngine::useSetup(const VariableSetup& v)
+{
+    n_ = v.n;
+    limitNine_ = v.limitNine;
+    baseValue_ = v.baseValue;
+    targetSum_ = v.targetSum;
+    remainder_ = v.remainder;
+}
+
 void SquareEngine::tick()
 {
-    ++iterationCounter;
-    if (yield && iterationCounter % kYieldEvery == 0 && !yield())
+    ++iterationCounter_;
+    if (yield_ && iterationCounter_ % kYieldEvery == 0 && !yield_())
         stopped_ = true;
 }
 
 void SquareEngine::lineSums()
 {
     Value d1 = 0, d2 = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n_; ++i) {
         Value row = 0, col = 0;
-        for (int j = 1; j <= n; ++j) {
-            row += table(i, j);
-            col += table(j, i);
+        for (int j = 1; j <= n_; ++j) {
+            row += table_(i, j);
+            col += table_(j, i);
         }
-        table(i, 0) = row;
-        table(0, i) = col;
-        d1 += table(i, i);
-        d2 += table(i, n + 1 - i);
+        table_(i, 0) = row;
+        table_(0, i) = col;
+        d1 += table_(i, i);
+        d2 += table_(i, n_ + 1 - i);
     }
-    table(0, n + 1) = d2;
-    table(n + 1, 0) = d2;
-    table(0, 0) = d1;
+    table_(0, n_ + 1) = d2;
+    table_(n_ + 1, 0) = d2;
+    table_(0, 0) = d1;
 }
 
 void SquareEngine::fillTable(Value value)
 {
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            table(i, j) = mode == Mode::Variable ? value : static_cast<Value>((i - 1) * n + j);
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            table_(i, j) = mode_ == Mode::Variable ? value : static_cast<Value>((i - 1) * n_ + j);
     clearWeights();
 }
 
 void SquareEngine::rotate()
 {
-    ValueTable scratch = table;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            scratch(j, n - i + 1) = table(i, j);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            table(i, j) = scratch(i, j);
+    ValueTable scratch = table_;
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            scratch(j, n_ - i + 1) = table_(i, j);
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            table_(i, j) = scratch(i, j);
 }
 
 void SquareEngine::saveTable()
 {
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            saved_(i, j) = table(i, j);
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            saved_(i, j) = table_(i, j);
 }
 
 void SquareEngine::restoreTable()
 {
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            table(i, j) = saved_(i, j);
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            table_(i, j) = saved_(i, j);
 }
 
 void SquareEngine::clearWeights()
@@ -163,7 +172,7 @@ void SquareEngine::clearWeights()
 
 void SquareEngine::setWeight(int r, int c, int w)
 {
-    if (r < 1 || r > n || c < 1 || c > n)
+    if (r < 1 || r > n_ || c < 1 || c > n_)
         return;
     if (weights_(r, c) == 0 && w != 0)
         weighted_.emplace_back(r, c);
@@ -173,7 +182,7 @@ void SquareEngine::setWeight(int r, int c, int w)
 void SquareEngine::applyWeights(Value step)
 {
     for (auto [r, c] : weighted_)
-        table(r, c) += step * weights_(r, c);
+        table_(r, c) += step * weights_(r, c);
     tick();
 }
 
@@ -181,8 +190,8 @@ Value SquareEngine::drawStep()
 {
     Value smallest = 9999;
     for (auto [r, c] : weighted_)
-        if (weights_(r, c) < 0 && table(r, c) < smallest)
-            smallest = table(r, c);
+        if (weights_(r, c) < 0 && table_(r, c) < smallest)
+            smallest = table_(r, c);
     if (smallest <= 1)
         return 0;
     const double room = static_cast<double>(smallest) / 2 - 1;
@@ -190,17 +199,17 @@ Value SquareEngine::drawStep()
     if (x > room)
         x = room;
     Value step = platform::roundHalfEven(x);
-    if (limitNine) {
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (static_cast<double>(table(i, j)) + x * weights_(i, j) > 9)
+    if (limitNine_) {
+        for (int i = 1; i <= n_; ++i)
+            for (int j = 1; j <= n_; ++j)
+                if (static_cast<double>(table_(i, j)) + x * weights_(i, j) > 9)
                     return 0;
     }
     // No cell under a weight may fall below 1, however large its weight.
     for (auto [r, c] : weighted_) {
         const int w = weights_(r, c);
         if (w < 0)
-            step = std::min(step, (table(r, c) - 1) / -w);
+            step = std::min(step, (table_(r, c) - 1) / -w);
     }
     return std::max<Value>(0, step);
 }
@@ -208,7 +217,7 @@ Value SquareEngine::drawStep()
 bool SquareEngine::weightsFit() const
 {
     for (auto [r, c] : weighted_)
-        if (weights_(r, c) != 0 && table(r, c) + weights_(r, c) < 1)
+        if (weights_(r, c) != 0 && table_(r, c) + weights_(r, c) < 1)
             return false;
     return true;
 }
@@ -217,30 +226,30 @@ void SquareEngine::move() { applyWeights(drawStep()); }
 
 void SquareEngine::flipHorizontal()
 {
-    for (int i = 1; i < n + 1 - i; ++i)
-        for (int j = 1; j <= n; ++j)
-            std::swap(table(i, j), table(n + 1 - i, j));
+    for (int i = 1; i < n_ + 1 - i; ++i)
+        for (int j = 1; j <= n_; ++j)
+            std::swap(table_(i, j), table_(n_ + 1 - i, j));
 }
 
 void SquareEngine::flipVertical()
 {
-    for (int i = 1; i < n + 1 - i; ++i)
-        for (int j = 1; j <= n; ++j)
-            std::swap(table(j, i), table(j, n + 1 - i));
+    for (int i = 1; i < n_ + 1 - i; ++i)
+        for (int j = 1; j <= n_; ++j)
+            std::swap(table_(j, i), table_(j, n_ + 1 - i));
 }
 
 void SquareEngine::flipDiagonal1()
 {
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n - i; ++j)
-            std::swap(table(i, j), table(n + 1 - j, n + 1 - i));
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_ - i; ++j)
+            std::swap(table_(i, j), table_(n_ + 1 - j, n_ + 1 - i));
 }
 
 void SquareEngine::flipDiagonal2()
 {
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            std::swap(table(i, j), table(j, i));
+    for (int i = 1; i <= n_; ++i)
+        for (int j = i + 1; j <= n_; ++j)
+            std::swap(table_(i, j), table_(j, i));
 }
 
 // ---- constructions of 1..n² ----
@@ -249,36 +258,36 @@ bool SquareEngine::buildNormalSquare(int size)
 {
     if (size < kMinSize || size > kMaxSize)
         return false;
-    n = size;
-    iterationCounter = 0;
-    if (n % 2 == 1) {
-        targetSum = normalSum(n);
+    n_ = size;
+    iterationCounter_ = 0;
+    if (n_ % 2 == 1) {
+        targetSum_ = normalSum(n_);
         buildOddSquare();
-    } else if (n % 4 == 2) {
-        buildSinglyEvenSquare((n - 2) / 4);
+    } else if (n_ % 4 == 2) {
+        buildSinglyEvenSquare((n_ - 2) / 4);
     } else {
-        buildDoublyEvenSquare(n / 4);
+        buildDoublyEvenSquare(n_ / 4);
     }
-    targetSum = normalSum(n);
+    targetSum_ = normalSum(n_);
     lineSums();
     return true;
 }
 
 void SquareEngine::siameseFill(int row, int col, int rowStep, int colStep, int blockedRowStep)
 {
-    auto wrap = [this](int x) { return x < 1 ? n : (x > n ? 1 : x); };
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            table(i, j) = 0;
-    table(row, col) = 1;
-    for (int k = 2; k <= n * n; ++k) {
+    auto wrap = [this](int x) { return x < 1 ? n_ : (x > n_ ? 1 : x); };
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            table_(i, j) = 0;
+    table_(row, col) = 1;
+    for (int k = 2; k <= n_ * n_; ++k) {
         int r = wrap(row + rowStep);
         int c = wrap(col + colStep);
-        if (table(r, c) != 0) {
+        if (table_(r, c) != 0) {
             r = wrap(row + blockedRowStep);
             c = col;
         }
-        table(r, c) = k;
+        table_(r, c) = k;
         row = r;
         col = c;
     }
@@ -292,14 +301,14 @@ constexpr Direction kDirections[2] = {{-1, +1, +1}, {+1, -1, -1}};
 std::vector<SquareEngine::Start> SquareEngine::validStarts()
 {
     std::vector<Start> starts;
-    const Value total = normalSum(n);
+    const Value total = normalSum(n_);
     for (int variant = 0; variant < 2; ++variant) {
         const Direction& d = kDirections[variant];
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n_; ++r)
+            for (int c = 1; c <= n_; ++c) {
                 tick();
                 siameseFill(r, c, d.rowStep, d.colStep, d.blockedRowStep);
-                if (linesTotal(table, n, total))
+                if (linesTotal(table_, n_, total))
                     starts.push_back({r, c, variant});
             }
     }
@@ -308,20 +317,20 @@ std::vector<SquareEngine::Start> SquareEngine::validStarts()
 
 void SquareEngine::buildOddSquare()
 {
-    iterationCounter = 0;
+    iterationCounter_ = 0;
     const std::vector<Start> starts = validStarts();
     const int count = static_cast<int>(starts.size());
     int k = 1;
     // Every odd order has at least two magic starts, so a different one than
     // last time always exists.
     do {
-        if (reseedFromClock)
+        if (reseedFromClock_)
             random_.seedFromClock();
         k = static_cast<int>(std::floor(random_.next() * count + 0.5));
         if (k < 1)
             k = 1;
-    } while (k == lastVariant && count > 1);
-    lastVariant = k;
+    } while (k == lastVariant_ && count > 1);
+    lastVariant_ = k;
     const Start& s = starts[static_cast<std::size_t>(k - 1)];
     const Direction& d = kDirections[s.variant];
     siameseFill(s.row, s.col, d.rowStep, d.colStep, d.blockedRowStep);
@@ -329,25 +338,25 @@ void SquareEngine::buildOddSquare()
 
 void SquareEngine::buildDoublyEvenSquare(int m)
 {
-    n = 4 * m;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            table(i, j) = static_cast<Value>((i - 1) * n + j);
+    n_ = 4 * m;
+    for (int i = 1; i <= n_; ++i)
+        for (int j = 1; j <= n_; ++j) {
+            table_(i, j) = static_cast<Value>((i - 1) * n_ + j);
             tick();
         }
-    const Value top = static_cast<Value>(n) * n + 1;
+    const Value top = static_cast<Value>(n_) * n_ + 1;
     for (int a = 1; a <= m; ++a)
         for (int b = 1; b <= m; ++b) {
             tick();
             for (int i = 1; i <= 4; ++i)
                 for (int j = 1; j <= 4; ++j)
                     if (i == j || i + j == 5) {
-                        Value& v = table(4 * (a - 1) + i, 4 * (b - 1) + j);
+                        Value& v = table_(4 * (a - 1) + i, 4 * (b - 1) + j);
                         v = top - v;
                     }
         }
-    lastVariant = lastVariant + 1 > 3 ? 0 : lastVariant + 1;
-    for (int t = 0; t < lastVariant; ++t)
+    lastVariant_ = lastVariant_ + 1 > 3 ? 0 : lastVariant_ + 1;
+    for (int t = 0; t < lastVariant_; ++t)
         rotate();
 }
 
@@ -355,19 +364,19 @@ void SquareEngine::buildSinglyEvenSquare(int m)
 {
     const int size = 4 * m + 2;
     const int k = 2 * m + 1;
-    n = k;
-    targetSum = normalSum(k);
+    n_ = k;
+    targetSum_ = normalSum(k);
     buildOddSquare();
-    const ValueTable odd = table;
-    iterationCounter = 0;
-    n = size;
+    const ValueTable odd = table_;
+    iterationCounter_ = 0;
+    n_ = size;
     luxFromOdd(odd, m);
 }
 
 void SquareEngine::luxFromOdd(const ValueTable& odd, int m)
 {
     const int k = 2 * m + 1;
-    n = 2 * k;
+    n_ = 2 * k;
     // Letters: rows 1..m+1 L, row m+2 U, the rest X; the middle U of the last
     // L row trades places with the L below it.
     auto letter = [&](int i, int j) {
@@ -388,10 +397,10 @@ void SquareEngine::luxFromOdd(const ValueTable& odd, int m)
             case 'U': tl = b; tr = b + 3; bl = b + 1; br = b + 2; break;
             default: tl = b; tr = b + 3; bl = b + 2; br = b + 1; break;
             }
-            table(2 * i - 1, 2 * j - 1) = tl;
-            table(2 * i - 1, 2 * j) = tr;
-            table(2 * i, 2 * j - 1) = bl;
-            table(2 * i, 2 * j) = br;
+            table_(2 * i - 1, 2 * j - 1) = tl;
+            table_(2 * i - 1, 2 * j) = tr;
+            table_(2 * i, 2 * j - 1) = bl;
+            table_(2 * i, 2 * j) = br;
         }
 }
 
@@ -405,18 +414,18 @@ std::optional<std::array<Value, 3>> SquareEngine::randomTriple(Value total)
     do {
         if (++attempts > 100)
             return std::nullopt;
-        if (reseedFromClock)
+        if (reseedFromClock_)
             random_.seedFromClock();
         a = static_cast<Value>(std::floor(random_.next() * limit));
         if (a == 0)
             a = 1;
-        if (reseedFromClock)
+        if (reseedFromClock_)
             random_.seedFromClock();
         c = static_cast<Value>(std::floor(random_.next() * limit));
         if (c == 0)
             c = 1;
     } while (a + c >= total);
-    if (reseedFromClock)
+    if (reseedFromClock_)
         random_.seedFromClock();
     if (static_cast<int>(std::floor(random_.next() * 10)) + 1 < 5)
         std::swap(a, c);
@@ -425,21 +434,21 @@ std::optional<std::array<Value, 3>> SquareEngine::randomTriple(Value total)
 
 bool SquareEngine::buildThreeSquare()
 {
-    const auto triple = randomTriple(baseValue);
+    const auto triple = randomTriple(baseValue_);
     if (!triple)
         return false;
     const auto [a, b, c] = *triple;
     const Value w[3][3] = {{a, b, c}, {c - a, 0, a - c}, {-c, -b, -a}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            table(i + 1, j + 1) += w[i][j];
+            table_(i + 1, j + 1) += w[i][j];
     return true;
 }
 
 void SquareEngine::balanceBorders()
 {
-    for (int k = 1; k <= (n + 1) / 2 - 1 && !stopped_; ++k)
-        balanceBorder(k, k, n - k + 1, n - k + 1);
+    for (int k = 1; k <= (n_ + 1) / 2 - 1 && !stopped_; ++k)
+        balanceBorder(k, k, n_ - k + 1, n_ - k + 1);
 }
 
 void SquareEngine::balanceBorder(int t, int l, int b, int r)
@@ -447,10 +456,10 @@ void SquareEngine::balanceBorder(int t, int l, int b, int r)
     for (int cycle = 1; cycle <= 100 && !stopped_; ++cycle) {
         int col = l + 1, row = t + 1;
         for (int j = l + 1; j <= r - 1; ++j)
-            if (table(t, j) < table(t, col))
+            if (table_(t, j) < table_(t, col))
                 col = j;
         for (int i = t + 1; i <= b - 1; ++i)
-            if (table(i, r) < table(row, r))
+            if (table_(i, r) < table_(row, r))
                 row = i;
         clearWeights();
         setWeight(t, l, -1);
@@ -468,10 +477,10 @@ void SquareEngine::balanceBorder(int t, int l, int b, int r)
         col = l + 1;
         row = t + 1;
         for (int j = l + 1; j <= r - 1; ++j)
-            if (table(1, j) > table(1, col))
+            if (table_(1, j) > table_(1, col))
                 col = j;
         for (int i = t + 1; i <= b - 1; ++i)
-            if (table(i, n) > table(row, n))
+            if (table_(i, n_) > table_(row, n_))
                 row = i;
         clearWeights();
         setWeight(t, l, +1);
@@ -493,7 +502,7 @@ namespace {
 // The odd pattern: rows 1, c and n at columns 1, c, n-1 and n.
 void setOddPattern(SquareEngine& e, int sign)
 {
-    const int n = e.n, c = n / 2 + 1;
+    const int n = e.size(), c = n / 2 + 1;
     const int cols[4] = {1, c, n - 1, n};
     const int top[4] = {+1, +1, -3, +1};
     const int mid[4] = {-2, -2, +6, -2};
@@ -506,7 +515,7 @@ void setOddPattern(SquareEngine& e, int sign)
 
 void setEvenPattern(SquareEngine& e, int sign)
 {
-    const int n = e.n;
+    const int n = e.size();
     struct W { int r, c, w; };
     const W pattern[] = {
         {1, 1, +1}, {1, 2, +2}, {1, 3, +2}, {1, n - 2, -2}, {1, n - 1, -4}, {1, n, +1},
@@ -531,7 +540,7 @@ bool SquareEngine::presetCorners(Value base, Value cornerValue)
     const int sign = d > 0 ? +1 : -1;
     clearWeights();
     for (Value k = 0; k < (d > 0 ? d : -d) && !stopped_; ++k) {
-        if (n % 2 == 1)
+        if (n_ % 2 == 1)
             setOddPattern(*this, sign);
         else
             setEvenPattern(*this, sign);
@@ -546,7 +555,7 @@ bool SquareEngine::presetCorners(Value base, Value cornerValue)
 
 bool SquareEngine::spreadRemainderEven()
 {
-    const Value r = remainder;
+    const Value r = remainder_;
     for (int phase = 0; phase < 4; ++phase) {
         if (phase > 0) {
             restoreTable();
@@ -558,18 +567,18 @@ bool SquareEngine::spreadRemainderEven()
             auto add = [&](int row, int col, int delta) {
                 if (failed)
                     return;
-                table(row, col) += delta;
-                if (table(row, col) < 1)
+                table_(row, col) += delta;
+                if (table_(row, col) < 1)
                     failed = true;
             };
             add(1, 1, +1);
-            add(1, n - 1, +1);
-            add(1, n, -1);
-            add(2, n - 1, +1);
-            add(n - 1, n - 1, -1);
-            add(n - 1, n, +1);
-            add(n, n, +1);
-            for (int a = 3; a <= n - 1; ++a)
+            add(1, n_ - 1, +1);
+            add(1, n_, -1);
+            add(2, n_ - 1, +1);
+            add(n_ - 1, n_ - 1, -1);
+            add(n_ - 1, n_, +1);
+            add(n_, n_, +1);
+            for (int a = 3; a <= n_ - 1; ++a)
                 add(a, a - 1, +1);
         }
         if (!failed)
@@ -581,18 +590,18 @@ bool SquareEngine::spreadRemainderEven()
 
 void SquareEngine::spreadRemainderOdd()
 {
-    const int c = n / 2 + 1;
-    for (int i = 1; i <= n - 1; ++i)
+    const int c = n_ / 2 + 1;
+    for (int i = 1; i <= n_ - 1; ++i)
         if (i != c - 1 && i != c)
-            table(i, i + 1) += remainder;
-    table(c - 1, 1) += remainder;
-    table(c, c) += remainder;
-    table(n, c + 1) += remainder;
+            table_(i, i + 1) += remainder_;
+    table_(c - 1, 1) += remainder_;
+    table_(c, c) += remainder_;
+    table_(n_, c + 1) += remainder_;
 }
 
 void SquareEngine::varyDiagonalPairs()
 {
-    int a = 1, c = n;
+    int a = 1, c = n_;
     for (;;) {
         clearWeights();
         ++a;
@@ -601,13 +610,13 @@ void SquareEngine::varyDiagonalPairs()
             return;
         for (int sign : {+1, -1}) {
             setWeight(1, 1, -1 * sign);
-            setWeight(1, n, +1 * sign);
-            setWeight(n, 1, +1 * sign);
-            setWeight(n, n, -1 * sign);
+            setWeight(1, n_, +1 * sign);
+            setWeight(n_, 1, +1 * sign);
+            setWeight(n_, n_, -1 * sign);
             setWeight(a, a, +2 * sign);
             setWeight(a, c, -2 * sign);
-            setWeight(n, a, -2 * sign);
-            setWeight(n, c, +2 * sign);
+            setWeight(n_, a, -2 * sign);
+            setWeight(n_, c, +2 * sign);
             move();
         }
         rotate();
@@ -616,15 +625,15 @@ void SquareEngine::varyDiagonalPairs()
 
 void SquareEngine::varyEdgeColumns()
 {
-    for (int c = n - 1; c > 1 && !stopped_; --c) {
+    for (int c = n_ - 1; c > 1 && !stopped_; --c) {
         for (int sign : {+1, -1}) {
             clearWeights();
             setWeight(1, 1, +1 * sign);
-            setWeight(1, n, +1 * sign);
-            setWeight(n, 1, -1 * sign);
-            setWeight(n, n, -1 * sign);
+            setWeight(1, n_, +1 * sign);
+            setWeight(n_, 1, -1 * sign);
+            setWeight(n_, n_, -1 * sign);
             setWeight(1, c, -2 * sign);
-            setWeight(n, c, +2 * sign);
+            setWeight(n_, c, +2 * sign);
             move();
         }
         rotate();
@@ -634,26 +643,26 @@ void SquareEngine::varyEdgeColumns()
 void SquareEngine::varyRectangles()
 {
     // Cells off both diagonals of columns 2..n-1 may take part.
-    auto free = [this](int i, int j) { return j >= 2 && j <= n - 1 && !isOnDiagonal(n, i, j); };
-    for (int i = 1; i <= n; ++i)
-        for (int k = 2; k <= n - 1; ++k) {
+    auto free = [this](int i, int j) { return j >= 2 && j <= n_ - 1 && !isOnDiagonal(n_, i, j); };
+    for (int i = 1; i <= n_; ++i)
+        for (int k = 2; k <= n_ - 1; ++k) {
             if (!free(i, k))
                 continue;
-            for (int l = k + 1; l <= n - 1; ++l)
+            for (int l = k + 1; l <= n_ - 1; ++l)
                 if (free(i, l)) {
-                    columnPairs.push_back({i, k, l});
+                    columnPairs_.push_back({i, k, l});
                     break;
                 }
         }
-    rectangles.clear();
+    rectangles_.clear();
     // Pairs kept from a larger square than this one's are passed over.
-    for (const ColumnPair& pair : columnPairs)
-        for (int i = 1; i <= n && pair.row <= n; ++i)
+    for (const ColumnPair& pair : columnPairs_)
+        for (int i = 1; i <= n_ && pair.row <= n_; ++i)
             if (i != pair.row && free(i, pair.left) && free(i, pair.right))
-                rectangles.push_back({pair.row, i, pair.left, pair.right});
+                rectangles_.push_back({pair.row, i, pair.left, pair.right});
     for (int cycle = 0; cycle < 3 && !stopped_; ++cycle) {
-        for (std::size_t e = 0; e < rectangles.size() && !stopped_; ++e) {
-            const Rectangle& r = rectangles[e];
+        for (std::size_t e = 0; e < rectangles_.size() && !stopped_; ++e) {
+            const Rectangle& r = rectangles_[e];
             clearWeights();
             setWeight(r.rowA, r.left, +1);
             setWeight(r.rowA, r.right, -1);
@@ -669,37 +678,37 @@ TryReport SquareEngine::buildAnySquare(int tryNumber, std::optional<Value> corne
 {
     TryReport report;
     stopped_ = false;
-    columnPairs.clear();
-    rectangles.clear();
-    iterationCounter = 0;
-    const Mode keep = mode;
-    mode = Mode::Variable;
-    fillTable(baseValue);
-    mode = keep;
-    if (corner && n <= 4)
+    columnPairs_.clear();
+    rectangles_.clear();
+    iterationCounter_ = 0;
+    const Mode keep = mode_;
+    mode_ = Mode::Variable;
+    fillTable(baseValue_);
+    mode_ = keep;
+    if (corner && n_ <= 4)
         corner.reset();
 
-    if (n != 3 && !corner) {
-        if (n % 2 == 1)
+    if (n_ != 3 && !corner) {
+        if (n_ % 2 == 1)
             shakeOddSquare();
         if (tryNumber == 1)
             varyRectangles();
         varyDiagonalPairs();
         varyEdgeColumns();
         balanceBorders();
-        if (baseValue < remainder) {
+        if (baseValue_ < remainder_) {
             report.result = TryResult::GaveUp;
             return report;
         }
-        if (remainder != 0) {
-            if (n % 2 == 0)
+        if (remainder_ != 0) {
+            if (n_ % 2 == 0)
                 spreadRemainderEven();
             else
                 spreadRemainderOdd();
         }
-    } else if (n != 3) {
-        if (presetCorners(baseValue, *corner)) {
-            for (int k = 0; k < 100 && table(1, 1) != *corner && !stopped_; ++k)
+    } else if (n_ != 3) {
+        if (presetCorners(baseValue_, *corner)) {
+            for (int k = 0; k < 100 && table_(1, 1) != *corner && !stopped_; ++k)
                 varyDiagonalPairs();
             varyRectangles();
         }
@@ -707,10 +716,10 @@ TryReport SquareEngine::buildAnySquare(int tryNumber, std::optional<Value> corne
         report.cannotCreate = !buildThreeSquare();
     }
     lineSums();
-    report.tooSmall = baseValue < 4;
+    report.tooSmall = baseValue_ < 4;
     if (stopped_)
         report.result = TryResult::Stopped;
-    else if (!linesTotal(table, n, finishedTotal()) || !noCellBelowOne(table, n))
+    else if (!linesTotal(table_, n_, finishedTotal()) || !noCellBelowOne(table_, n_))
         report.result = TryResult::Failed;
     return report;
 }
@@ -719,7 +728,7 @@ TryReport SquareEngine::buildAnySquare(int tryNumber, std::optional<Value> corne
 
 void SquareEngine::forceTopRow(const std::array<Value, 4>& top)
 {
-    auto T = [this](int i, int j) -> Value& { return table(i, j); };
+    auto T = [this](int i, int j) -> Value& { return table_(i, j); };
     const Value e1 = top[0] - T(1, 1), e2 = top[1] - T(1, 2), e3 = top[2] - T(1, 3), e4 = top[3] - T(1, 4);
     T(1, 1) = top[0];
     T(1, 2) = top[1];
@@ -735,7 +744,7 @@ void SquareEngine::forceTopRow(const std::array<Value, 4>& top)
 
 bool SquareEngine::repairTopRow()
 {
-    auto T = [this](int i, int j) -> Value& { return table(i, j); };
+    auto T = [this](int i, int j) -> Value& { return table_(i, j); };
     using Cells = std::vector<std::pair<int, int>>;
     auto shift = [&](const Cells& up, const Cells& down, Value d) {
         for (auto [i, j] : up)
@@ -799,28 +808,28 @@ bool SquareEngine::repairTopRow()
                 break;
             }
             }
-            if (applied && noCellBelowOne(table, 4))
+            if (applied && noCellBelowOne(table_, 4))
                 return true;
         }
     }
-    return noCellBelowOne(table, 4);
+    return noCellBelowOne(table_, 4);
 }
 
 bool SquareEngine::presetTopRow(const std::array<Value, 4>& top, std::optional<Value> corner)
 {
-    n = 4;
+    n_ = 4;
     const Value s = top[0] + top[1] + top[2] + top[3];
-    targetSum = 4 * floorDiv(static_cast<double>(s), 4);
-    remainder = s - targetSum;
-    baseValue = targetSum / 4;
-    limitNine = false;
+    targetSum_ = 4 * floorDiv(static_cast<double>(s), 4);
+    remainder_ = s - targetSum_;
+    baseValue_ = targetSum_ / 4;
+    limitNine_ = false;
     (void)corner; // a corner value never applies at size 4
     int counter = 0;
     for (;;) {
         ++counter;
         if (buildAnySquare(1, std::nullopt).result == TryResult::Stopped)
             return false;
-        if (reseedFromClock)
+        if (reseedFromClock_)
             random_.seedFromClock();
         float q = static_cast<float>(1 + 3 * random_.next());
         if (q > 3)
@@ -828,7 +837,7 @@ bool SquareEngine::presetTopRow(const std::array<Value, 4>& top, std::optional<V
         for (int k = 1; k <= q; ++k)
             rotate();
         forceTopRow(top);
-        if (noCellBelowOne(table, 4))
+        if (noCellBelowOne(table_, 4))
             break;
         ++counter;
         if (repairTopRow())
@@ -837,7 +846,7 @@ bool SquareEngine::presetTopRow(const std::array<Value, 4>& top, std::optional<V
             break;
     }
     lineSums();
-    return noCellBelowOne(table, 4);
+    return noCellBelowOne(table_, 4);
 }
 
 // ---- pure helpers ----

@@ -88,22 +88,34 @@ class SquareEngine {
 public:
     explicit SquareEngine(platform::Random& random = platform::rng());
 
-    // The model.
-    int n = 3;
-    Mode mode = Mode::Normal;
-    Value baseValue = 0;
-    Value targetSum = 0;
-    Value remainder = 0;
-    bool limitNine = false;
-    std::int64_t iterationCounter = 0;
-    int lastVariant = 0;
-    ValueTable table;
+    // The model: the size, the mode, the values the solver works from, and
+    // the square with its line totals.
+    int size() const { return n_; }
+    Mode mode() const { return mode_; }
+    Value baseValue() const { return baseValue_; }
+    Value targetSum() const { return targetSum_; }
+    Value remainder() const { return remainder_; }
+    bool limitNine() const { return limitNine_; }
+    std::int64_t iterations() const { return iterationCounter_; } // moves of the last solve
+    int lastVariant() const { return lastVariant_; }
+    const ValueTable& table() const { return table_; }
+    // What the boxes set; the size is taken as typed (the solvers check it).
+    void setSize(int n) { n_ = n; }
+    void setMode(Mode mode) { mode_ = mode; }
+    void setBaseValue(Value base) { baseValue_ = base; }
+    void setTargetSum(Value sum) { targetSum_ = sum; }
+    void setRemainder(Value remainder) { remainder_ = remainder; }
+    // The size, the nine limit and the three values of one variable Auto.
+    void useSetup(const VariableSetup& v);
+    // A cell as typed or corrected by hand, or a whole square.
+    void setCell(int r, int c, Value v) { table_(r, c) = v; }
+    void setTable(const ValueTable& table) { table_ = table; }
 
     // Reseeding from the time of day mixes the clock into the generator where
     // a draw asks for it; tests turn it off to repeat a run from a seed.
-    bool reseedFromClock = true;
+    void setReseedFromClock(bool on) { reseedFromClock_ = on; }
     // Called every few hundred moves; returning false stops the running work.
-    std::function<bool()> yield;
+    void setYield(std::function<bool()> yield) { yield_ = std::move(yield); }
     bool stopped() const { return stopped_; }
 
     // Table operations.
@@ -149,7 +161,7 @@ public:
     TryReport buildAnySquare(int tryNumber, std::optional<Value> corner);
     // The line total the solver reaches: targetSum + remainder, except at size 3,
     // whose construction only takes multiples of 3 and keeps targetSum.
-    Value finishedTotal() const { return n == 3 ? targetSum : targetSum + remainder; }
+    Value finishedTotal() const { return n_ == 3 ? targetSum_ : targetSum_ + remainder_; }
     // The solver's pieces.
     std::optional<std::array<Value, 3>> randomTriple(Value total);
     bool buildThreeSquare();
@@ -175,14 +187,28 @@ public:
     struct Rectangle {
         int rowA, rowB, left, right;
     };
-    std::vector<ColumnPair> columnPairs;   // List2
-    std::vector<Rectangle> rectangles;     // List3
+    const std::vector<ColumnPair>& columnPairs() const { return columnPairs_; }
+    const std::vector<Rectangle>& rectangles() const { return rectangles_; }
 
 private:
     void move();
     void tick();
     void forceTopRow(const std::array<Value, 4>& top);
     bool repairTopRow();
+
+    int n_ = 3;
+    Mode mode_ = Mode::Normal;
+    Value baseValue_ = 0;
+    Value targetSum_ = 0;
+    Value remainder_ = 0;
+    bool limitNine_ = false;
+    std::int64_t iterationCounter_ = 0;
+    int lastVariant_ = 0;
+    ValueTable table_;
+    bool reseedFromClock_ = true;
+    std::function<bool()> yield_;
+    std::vector<ColumnPair> columnPairs_;   // List2
+    std::vector<Rectangle> rectangles_;     // List3
 
     platform::Random& random_;
     Table<int> weights_;

@@ -215,15 +215,15 @@ SumboxWindow::SumboxWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(kTitle);
     buildWindow();
     buildMenus();
-    engine_.yield = [this] { return yieldNow(); };
+    engine_.setYield([this] { return yieldNow(); });
     guard_.onChange = [](bool busy) {
         QApplication::restoreOverrideCursor();
         if (busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);
     };
     // Load: normal mode, the colours shown, a random size and sum.
-    engine_.n = typedSize(sizeBox_->text());
-    engine_.baseValue = squares::heldRounded(number(sumBox_->text()));
+    engine_.setSize(typedSize(sizeBox_->text()));
+    engine_.setBaseValue(squares::heldRounded(number(sumBox_->text())));
     setSquareMode(1);
     slidersChanged();
     randomSize();
@@ -458,7 +458,7 @@ void SumboxWindow::setSquareMode(int mode)
     sumBox_->setEnabled(!normal);
     limitFrame_->setEnabled(!normal);
     cornerFrame_->setEnabled(!normal);
-    engine_.mode = normal ? squares::Mode::Normal : squares::Mode::Variable;
+    engine_.setMode(normal ? squares::Mode::Normal : squares::Mode::Variable);
     if (normal) {
         const double m = number(sizeBox_->text());
         sumBox_->setText(plain(m * (m * m + 1) / 2));
@@ -476,7 +476,7 @@ void SumboxWindow::fillCornerList()
     corners_->clear();
     corners_->addItem(QStringLiteral("any"));
     if (list.changed) {
-        engine_.baseValue = list.baseValue;
+        engine_.setBaseValue(list.baseValue);
         sumBox_->setText(blankLed(static_cast<double>(list.sumBox)));
         for (Value v : list.corners)
             corners_->addItem(blankLed(static_cast<double>(v)));
@@ -496,7 +496,7 @@ void SumboxWindow::randomSize()
     if (guard_.busy())
         return;
     const squares::RandomSize r = squares::randomSize(platform::rng(), number(sizeBox_->text()),
-                                                      number(sumBox_->text()), engine_.mode, true);
+                                                      number(sumBox_->text()), engine_.mode(), true);
     sizeBox_->setText(QString::number(r.size));
     sumBox_->setText(plain(static_cast<double>(r.sum)));
 }
@@ -530,7 +530,7 @@ void SumboxWindow::fitColumns()
 
 void SumboxWindow::prepareGrid()
 {
-    const int n = engine_.n;
+    const int n = engine_.size();
     markedRow_ = markedCol_ = -1;
     platform::GridModel m(n + 2, n + 2, 1, 1);
     m.rowHeight = kCell;
@@ -554,14 +554,14 @@ void SumboxWindow::prepareGrid()
 
 void SumboxWindow::showSquare()
 {
-    const int n = engine_.n;
+    const int n = engine_.size();
     engine_.lineSums();
     auto& m = grid_->model();
     for (int i = 0; i <= n + 1; ++i)
         for (int j = 0; j <= n + 1; ++j) {
             const bool total = (i == 0 || j == 0) && !(i == n + 1 && j != 0) && !(j == n + 1 && i != 0);
             if ((i >= 1 && i <= n && j >= 1 && j <= n) || total || (i == 0 && j == n + 1) || (i == n + 1 && j == 0))
-                m.setText(i, j, plain(static_cast<double>(engine_.table(i, j))));
+                m.setText(i, j, plain(static_cast<double>(engine_.table()(i, j))));
         }
     syncGrid();
     grid_->show();
@@ -576,21 +576,21 @@ void SumboxWindow::setCell(int r, int c, Value v) { grid_->model().setText(r, c,
 
 void SumboxWindow::readGridIntoTable()
 {
-    for (int r = 1; r <= engine_.n; ++r)
-        for (int c = 1; c <= engine_.n; ++c)
-            engine_.table(r, c) = cellNumber(r, c);
+    for (int r = 1; r <= engine_.size(); ++r)
+        for (int c = 1; c <= engine_.size(); ++c)
+            engine_.setCell(r, c, cellNumber(r, c));
 }
 
 void SumboxWindow::checkSquare()
 {
-    const int n = engine_.n;
+    const int n = engine_.size();
     gridReady_ = false;
     FreezeWindow(grid_, 1);
     readGridIntoTable();
     const squares::CheckResult r =
-        squares::checkSquare(engine_.table, n, static_cast<double>(engine_.targetSum), engine_.baseValue);
+        squares::checkSquare(engine_.table(), n, static_cast<double>(engine_.targetSum()), engine_.baseValue());
     auto& m = grid_->model();
-    const double target = static_cast<double>(engine_.targetSum);
+    const double target = static_cast<double>(engine_.targetSum());
     auto put = [&](int row, int col, Value v) {
         m.setText(row, col, plain(static_cast<double>(v)));
         m.setCellFore(row, col, kCellGrey);
@@ -629,7 +629,7 @@ bool SumboxWindow::yieldNow()
     const qint64 now = since().elapsed();
     if (now - lastYield_ >= 40) {
         lastYield_ = now;
-        iterations_->setText(QString::number(engine_.iterationCounter));
+        iterations_->setText(QString::number(engine_.iterations()));
         pacer_.wait(1);
     }
     return !pacer_.stopped();
@@ -641,7 +641,7 @@ void SumboxWindow::autoSolve()
         return;
     picture_->hide();
     picture_->tag = 0;
-    if (engine_.mode == squares::Mode::Normal) {
+    if (engine_.mode() == squares::Mode::Normal) {
         const double m = number(sizeBox_->text());
         const auto n = platform::roundHalfEven(m);
         if (n < 3) {
@@ -655,11 +655,11 @@ void SumboxWindow::autoSolve()
         auto hold = guard_.hold();
         FreezeWindow(grid_, 1);
         engine_.buildNormalSquare(static_cast<int>(n));
-        sumBox_->setText(plain(static_cast<double>(engine_.targetSum)));
+        sumBox_->setText(plain(static_cast<double>(engine_.targetSum())));
         prepareGrid();
         showSquare();
         FreezeWindow(grid_, 0);
-        iterations_->setText(QString::number(engine_.iterationCounter));
+        iterations_->setText(QString::number(engine_.iterations()));
         return;
     }
     runTries(true);
@@ -670,7 +670,7 @@ void SumboxWindow::solveAgain()
     if (guard_.busy())
         return;
     // Normal mode builds a square of 1..n² again; variable mode reuses the last values.
-    if (engine_.mode == squares::Mode::Normal || !haveSetup_) {
+    if (engine_.mode() == squares::Mode::Normal || !haveSetup_) {
         autoSolve();
         return;
     }
@@ -712,11 +712,7 @@ void SumboxWindow::runTries(bool readBoxes)
                     auto_->setEnabled(true);
                     return;
                 }
-                engine_.n = v.n;
-                engine_.limitNine = v.limitNine;
-                engine_.baseValue = v.baseValue;
-                engine_.targetSum = v.targetSum;
-                engine_.remainder = v.remainder;
+                engine_.useSetup(v);
                 haveSetup_ = true;
             }
             gridReady_ = false;
@@ -735,12 +731,12 @@ void SumboxWindow::runTries(bool readBoxes)
             if (r.result == squares::TryResult::Success) {
                 prepareGrid();
                 showSquare();
-                iterations_->setText(QString::number(engine_.iterationCounter));
+                iterations_->setText(QString::number(engine_.iterations()));
                 if (r.cannotCreate)
                     message(QStringLiteral("cannot create matrix"));
                 if (r.tooSmall)
                     message(QStringLiteral("total sum for this grid is too small\nresult may not look good"));
-                if (engine_.n == 3 && number(sumBox_->text()) != static_cast<double>(engine_.targetSum))
+                if (engine_.size() == 3 && number(sumBox_->text()) != static_cast<double>(engine_.targetSum()))
                     message(QStringLiteral("Size 3 grid can be solved only for sums divisible by 3"));
                 auto_->setEnabled(true);
                 auto_->setFocus();
@@ -785,9 +781,9 @@ void SumboxWindow::manualStart()
     }
     if (n > 20)
         message(QStringLiteral("solution may be too complex to solve"));
-    engine_.n = n;
-    engine_.targetSum = squares::heldRounded(target);
-    engine_.baseValue = base;
+    engine_.setSize(n);
+    engine_.setTargetSum(squares::heldRounded(target));
+    engine_.setBaseValue(base);
     FreezeWindow(grid_, 1);
     gridReady_ = false;
     engine_.fillTable(base + 1);
@@ -845,7 +841,7 @@ void SumboxWindow::cellEntered()
 {
     if (gridBusy_)
         return;
-    const int n = engine_.n;
+    const int n = engine_.size();
     auto& m = grid_->model();
     // A digit typed into the cell just left: check before moving on.
     if (!freshCell_ && gridReady_) {
@@ -878,12 +874,12 @@ bool SumboxWindow::gridKey(QKeyEvent* key)
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         freshCell_ = true;
         checkSquare();
-        m.setCurrent(r + 1 > engine_.n ? 1 : r + 1, c);
+        m.setCurrent(r + 1 > engine_.size() ? 1 : r + 1, c);
         syncGrid();
         return true;
     }
     if (keypad && (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus)) {
-        if (engine_.mode == squares::Mode::Normal)
+        if (engine_.mode() == squares::Mode::Normal)
             return true;
         const QString old = m.text(r, c);
         Value v = cellNumber(r, c) + (key->key() == Qt::Key_Plus ? 1 : -1);
@@ -926,7 +922,7 @@ void SumboxWindow::gridMouse(Qt::MouseButton button, int xTwips, int yTwips)
 {
     if (guard_.busy())
         return;
-    const int n = engine_.n;
+    const int n = engine_.size();
     // The grid's own lookup, so a scrolled grid maps the pointer to the cell under it.
     const auto [row, col] = grid_->cellAt(QPoint(px(xTwips), px(yTwips)));
     if (row < 0 || col < 0 || !squareShown_)
@@ -982,8 +978,8 @@ void SumboxWindow::gridMouse(Qt::MouseButton button, int xTwips, int yTwips)
                 syncGrid();
             }
         } else if (inner) {
-            setToBase_->setText(blankLed(static_cast<double>(engine_.baseValue)));
-            setAllRem_->setText(QStringLiteral("all other values to") + blankLed(static_cast<double>(engine_.baseValue)));
+            setToBase_->setText(blankLed(static_cast<double>(engine_.baseValue())));
+            setAllRem_->setText(QStringLiteral("all other values to") + blankLed(static_cast<double>(engine_.baseValue())));
             m.setCurrent(row, col);
             syncGrid();
             popup_->popup(global);
@@ -993,10 +989,10 @@ void SumboxWindow::gridMouse(Qt::MouseButton button, int xTwips, int yTwips)
 
 void SumboxWindow::swapLines(bool rows, int a, int b)
 {
-    if (a == b || a < 1 || b < 1 || a > engine_.n || b > engine_.n)
+    if (a == b || a < 1 || b < 1 || a > engine_.size() || b > engine_.size())
         return;
     auto& m = grid_->model();
-    for (int k = 1; k <= engine_.n; ++k) {
+    for (int k = 1; k <= engine_.size(); ++k) {
         if (rows) {
             const QString t = m.text(a, k);
             m.setText(a, k, m.text(b, k));
@@ -1048,7 +1044,7 @@ void SumboxWindow::runCommand(int number)
 
 void SumboxWindow::setValueCommand(int number)
 {
-    const int n = engine_.n;
+    const int n = engine_.size();
     auto& m = grid_->model();
     const int r = m.row(), c = m.col();
     readGridIntoTable();
@@ -1056,9 +1052,9 @@ void SumboxWindow::setValueCommand(int number)
     if (number == 4 || number == 16) {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                setCell(i, j, number == 4 ? squares::randomCellValue(random, engine_.baseValue) : engine_.baseValue);
+                setCell(i, j, number == 4 ? squares::randomCellValue(random, engine_.baseValue()) : engine_.baseValue());
         if (number == 16)
-            setCell(r, c, squares::randomCellValue(random, engine_.baseValue));
+            setCell(r, c, squares::randomCellValue(random, engine_.baseValue()));
         checkSquare();
         record(4, QStringLiteral("entire grid to random values"));
         m.setCurrent(r, c);
@@ -1069,10 +1065,10 @@ void SumboxWindow::setValueCommand(int number)
     Value v = 0;
     QString caption;
     switch (number) {
-    case 8: v = engine_.baseValue; caption = QStringLiteral("set value to") + blankLed(static_cast<double>(v)); break;
-    case 1: v = squares::largestCell(engine_.table, n); caption = QStringLiteral("maximum value in grid"); break;
-    case 2: v = squares::smallestCell(engine_.table, n); caption = QStringLiteral("mimimum value in grid"); break;
-    default: v = squares::randomCellValue(random, engine_.baseValue); caption = QStringLiteral("a random value"); break;
+    case 8: v = engine_.baseValue(); caption = QStringLiteral("set value to") + blankLed(static_cast<double>(v)); break;
+    case 1: v = squares::largestCell(engine_.table(), n); caption = QStringLiteral("maximum value in grid"); break;
+    case 2: v = squares::smallestCell(engine_.table(), n); caption = QStringLiteral("mimimum value in grid"); break;
+    default: v = squares::randomCellValue(random, engine_.baseValue()); caption = QStringLiteral("a random value"); break;
     }
     const QString old = m.text(r, c);
     setCell(r, c, v);
@@ -1092,7 +1088,7 @@ void SumboxWindow::correct(squares::LineKind kind, int number, const QString& ca
     const int r = m.row(), c = m.col();
     readGridIntoTable();
     const squares::Correction fix =
-        squares::correction(engine_.table, engine_.n, static_cast<double>(engine_.targetSum), r, c, kind);
+        squares::correction(engine_.table(), engine_.size(), static_cast<double>(engine_.targetSum()), r, c, kind);
     if (fix.error == squares::CorrectionError::NotOnDiagonal) {
         message(QStringLiteral("cell is not on a diagonal"));
         return;
@@ -1157,14 +1153,14 @@ void SumboxWindow::drawPicture()
         return;
     readGridIntoTable();
     std::vector<squares::DrawPoint> points =
-        squares::drawingOrder(engine_.table, engine_.n, kGridLeft, kGridTop, grid_->model().colWidth(1), kCell);
+        squares::drawingOrder(engine_.table(), engine_.size(), kGridLeft, kGridTop, grid_->model().colWidth(1), kCell);
     // Circles are sized by the largest value: none without a positive one.
     if (picture_->tag == 'C' && (points.empty() || points.back().value <= 0))
         return;
     // The picture's origin is the grid's corner; with the grid's place in the
     // frame added, each point falls inside its cell of the lattice.
     picture_->points = std::move(points);
-    picture_->cells = engine_.n;
+    picture_->cells = engine_.size();
     picture_->cellWidth = grid_->model().colWidth(1);
     const QColor mixed(sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value());
     picture_->colour = visibleOn(mixed, platform::toQColor(kCellGrey));
@@ -1222,14 +1218,14 @@ void SumboxWindow::colourFill()
     grid_->show();
     picture_->hide();
     readGridIntoTable();
-    const auto colours = squares::fillColours(engine_.table, engine_.n, degrees_[0]->text().toInt(),
+    const auto colours = squares::fillColours(engine_.table(), engine_.size(), degrees_[0]->text().toInt(),
                                               degrees_[1]->text().toInt(), degrees_[2]->text().toInt());
     if (colours.empty())
         return;
     FreezeWindow(grid_, 1);
     std::size_t k = 0;
-    for (int r = 1; r <= engine_.n; ++r)
-        for (int c = 1; c <= engine_.n; ++c)
+    for (int r = 1; r <= engine_.size(); ++r)
+        for (int c = 1; c <= engine_.size(); ++c)
             grid_->model().setCellBack(r, c, colours[k++]);
     syncGrid();
     FreezeWindow(grid_, 0);
@@ -1241,7 +1237,7 @@ void SumboxWindow::printSolution()
 {
     if (guard_.busy())
         return;
-    if (engine_.n >= 31) {
+    if (engine_.size() >= 31) {
         message(QStringLiteral("cannot print larger than 30x30 grid"));
         return;
     }
@@ -1250,10 +1246,10 @@ void SumboxWindow::printSolution()
         return;
     }
     std::vector<std::string> cells;
-    for (int r = 1; r <= engine_.n; ++r)
-        for (int c = 1; c <= engine_.n; ++c)
+    for (int r = 1; r <= engine_.size(); ++r)
+        for (int c = 1; c <= engine_.size(); ++c)
             cells.push_back(grid_->model().text(r, c).toStdString());
-    auto* w = new PrintSolutionWindow(cells, engine_.n, pdfOutput_, this);
+    auto* w = new PrintSolutionWindow(cells, engine_.size(), pdfOutput_, this);
     w->setWindowModality(Qt::ApplicationModal);
     printWindow_ = w;
     w->show();

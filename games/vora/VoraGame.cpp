@@ -160,49 +160,105 @@ platform::WriteResult writeSettingsFile(const std::filesystem::path& path, const
     return platform::writeFileAtomic(path, settingsBytes(s));
 }
 
+std::string placeText(int place) { return kPlaceText[std::clamp(place, 1, 4)]; }
+
 Game::Game()
 {
-    drawDie = [] {
+    drawDie_ = [] {
         auto& g = platform::rng();
         g.seedFromClock();
         return std::clamp(static_cast<int>(g.next() * 6) + 1, 1, 6);
     };
-    for (auto& row : countCell)
-        row.fill(" .");
-    for (int s = 0; s < kSeats; ++s)
-        frameCaption[s] = "PLAYER " + std::to_string(s + 1);
+}
+
+SeatCaption Game::numbered(int seat) const
+{
+    return enabled_[seat] ? SeatCaption{} : SeatCaption{SeatCaption::Kind::NotPlaying, 0};
 }
 
 void Game::applySettings(const Settings& s)
 {
-    speed = s.speed;
-    sound = s.sound;
-    type = s.type;
-    enabled = s.enabled;
-    paused = s.paused;
+    speed_ = s.speed;
+    sound_ = s.sound;
+    type_ = s.type;
+    enabled_ = s.enabled;
+    paused_ = s.paused;
     for (int i = 0; i < kTags; ++i)
-        board.setTag(i, s.tags[i]);
-    board.reset();
-    playersInGame = static_cast<int>(std::count(enabled.begin(), enabled.end(), 1));
+        board_.setTag(i, s.tags[i]);
+    board_.reset();
+    playersInGame_ = static_cast<int>(std::count(enabled_.begin(), enabled_.end(), 1));
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (type[seat] == PlayerKind::Human)
-            paused[seat] = 0;
-        frameCaption[seat] = "PLAYER " + std::to_string(seat + 1);
+        if (type_[seat] == PlayerKind::Human)
+            paused_[seat] = 0;
+        caption_[seat] = SeatCaption{};
     }
 }
 
 void Game::storeSettings(Settings& s) const
 {
-    s.speed = speed;
-    s.sound = sound;
-    s.type = type;
-    s.enabled = enabled;
-    s.paused = paused;
+    s.speed = speed_;
+    s.sound = sound_;
+    s.type = type_;
+    s.enabled = enabled_;
+    s.paused = paused_;
+}
+
+std::optional<int> Game::pendingRemoval() const
+{
+    if (pendingRemoval_ < 0)
+        return std::nullopt;
+    return pendingRemoval_;
+}
+
+void Game::setKind(int seat, PlayerKind kind)
+{
+    type_[seat] = kind;
+    if (kind == PlayerKind::Human)
+        paused_[seat] = 0;
+}
+
+void Game::setKinds(const std::array<PlayerKind, kSeats>& kinds)
+{
+    for (int s = 0; s < kSeats; ++s)
+        setKind(s, kinds[s]);
+}
+
+bool Game::setPaused(int seat, bool on)
+{
+    if (type_[seat] == PlayerKind::Human)
+        return false;
+    paused_[seat] = on ? 1 : 0;
+    return true;
+}
+
+void Game::setSpeed(int speed) { speed_ = std::clamp(speed, 1, 30); }
+
+void Game::placePiece(int seat, int piece, int position)
+{
+    if (!running_)
+        board_.movePiece(seat, piece, position);
+}
+
+void Game::setCurrentPlayer(int seat)
+{
+    if (!running_ && seat >= -1 && seat < kSeats)
+        currentPlayer_ = seat;
+}
+
+void Game::request(Request r) { requested_[static_cast<int>(r)] = true; }
+void Game::cancel(Request r) { requested_[static_cast<int>(r)] = false; }
+bool Game::pending(Request r) const { return requested_[static_cast<int>(r)]; }
+
+bool Game::takeLoadedGame()
+{
+    const bool was = loadedGame_;
+    loadedGame_ = false;
+    return was;
 }
 
 bool Game::humanCanAct() const
 {
-    return !running_ && awaitingHuman_ && currentPlayer >= 0 && type[currentPlayer] == PlayerKind::Human;
+    return !running_ && awaitingHuman_ && currentPlayer_ >= 0 && type_[currentPlayer_] == PlayerKind::Human;
 }
 
 std::string Game::countRow(int face) const
@@ -210,31 +266,35 @@ std::string Game::countRow(int face) const
     if (face == 0)
         return "      P1  P2  P3  P4";
     std::string out = std::to_string(face) + "'s   ";
-    for (int s = 0; s < kSeats; ++s)
-        out += countCell[face][s] + (s < kSeats - 1 ? "  " : "");
+    for (int s = 0; s < kSeats; ++s) {
+        const int n = countShown_[face][s];
+        const std::string t = std::to_string(n);
+        out += n == 0 ? " ." : n < 10 ? " " + t : t.substr(0, 2);
+        out += s < kSeats - 1 ? "  " : "";
+    }
     return out;
 }
 
 void Game::clearCountCells(int seat)
 {
     for (int f = 1; f <= 6; ++f)
-        countCell[f][seat] = " .";
+        countShown_[f][seat] = 0;
 }
 
 void Game::newGameBoard()
 {
-    board.reset();
+    board_.reset();
     for (int s = 0; s < kSeats; ++s) {
-        finishPlace[s] = 0;
+        finishPlace_[s] = 0;
         for (int f = 1; f <= 6; ++f)
-            throwCount[f][s] = 0;
-        frameCaption[s] = enabled[s] ? "PLAYER " + std::to_string(s + 1) : "NOT PLAYING";
-        if (type[s] == PlayerKind::Human)
-            paused[s] = 0;
+            throwCount_[f][s] = 0;
+        caption_[s] = numbered(s);
+        if (type_[s] == PlayerKind::Human)
+            paused_[s] = 0;
     }
-    finishedCount = 0;
-    turnCounter = 0;
-    loadedGame = false;
+    finishedCount_ = 0;
+    turnCounter_ = 0;
+    loadedGame_ = false;
     awaitingHuman_ = false;
 }
 
@@ -242,8 +302,8 @@ int Game::throwOneDie(int seat)
 {
     int v = 1;
     for (int i = 0; i < 10; ++i) {
-        v = std::clamp(drawDie(), 1, 6);
-        if (v != mostFrequent[seat])
+        v = std::clamp(drawDie_(), 1, 6);
+        if (v != mostFrequent_[seat])
             break;
     }
     return v;
@@ -251,19 +311,19 @@ int Game::throwOneDie(int seat)
 
 void Game::throwDice(TurnView& view)
 {
-    const int s = currentPlayer;
-    dice = {};
-    shown[s] = {0, 0, 0};
-    dice.d[0] = throwOneDie(s);
-    shown[s][0] = dice.d[0];
-    if (dice.d[0] == 6) {
-        dice.d[1] = throwOneDie(s);
-        shown[s][1] = dice.d[1];
-        if (dice.d[1] == 6) {
-            dice.d[2] = throwOneDie(s);
-            shown[s][2] = dice.d[2];
-            if (dice.d[2] == 6) {
-                dice = {};
+    const int s = currentPlayer_;
+    dice_ = {};
+    shown_[s] = {0, 0, 0};
+    dice_.d[0] = throwOneDie(s);
+    shown_[s][0] = dice_.d[0];
+    if (dice_.d[0] == 6) {
+        dice_.d[1] = throwOneDie(s);
+        shown_[s][1] = dice_.d[1];
+        if (dice_.d[1] == 6) {
+            dice_.d[2] = throwOneDie(s);
+            shown_[s][2] = dice_.d[2];
+            if (dice_.d[2] == 6) {
+                dice_ = {};
                 view.changed();
                 return;
             }
@@ -272,28 +332,26 @@ void Game::throwDice(TurnView& view)
     view.changed();
     std::string line = "Dice throw : ";
     for (int j = 0; j < 3; ++j)
-        line += " " + (shown[s][j] ? digitText(shown[s][j]) : std::string()) + " ";
+        line += " " + (shown_[s][j] ? digitText(shown_[s][j]) : std::string()) + " ";
     logAndPause(s, line, 2, view);
     for (int j = 0; j < 3; ++j) {
-        const int f = dice.d[j];
+        const int f = dice_.d[j];
         if (f <= 0)
             continue;
-        const int n = ++throwCount[f][s];
-        const std::string t = std::to_string(n);
-        countCell[f][s] = n < 10 ? " " + t : t.substr(0, 2);
+        countShown_[f][s] = ++throwCount_[f][s];
     }
     int best = 1;
     for (int f = 2; f <= 6; ++f)
-        if (throwCount[f][s] > throwCount[best][s])
+        if (throwCount_[f][s] > throwCount_[best][s])
             best = f;
-    mostFrequent[s] = best;
+    mostFrequent_[s] = best;
 }
 
 void Game::prepareMoves(int seat)
 {
-    candidates = board.candidates(seat, dice);
-    chosen = board.choose(seat, candidates);
-    options = Board::pieceOptions(candidates);
+    candidates_ = board_.candidates(seat, dice_);
+    chosen_ = board_.choose(seat, candidates_);
+    options_ = Board::pieceOptions(candidates_);
 }
 
 void Game::logAndPause(int seat, const std::string& text, int mode, TurnView& view)
@@ -305,50 +363,63 @@ void Game::logAndPause(int seat, const std::string& text, int mode, TurnView& vi
         return;
     }
     view.moveLine(seat, text);
-    if (paused[seat]) {
+    if (paused_[seat]) {
         view.sound("beep2.wav");
         view.wait(120, seat);
-    } else if (mode == 3 && type[seat] != PlayerKind::Human) {
+    } else if (mode == 3 && type_[seat] != PlayerKind::Human) {
         view.wait(autoPause(), -1);
     }
 }
 
 void Game::playChosenMove(int seat, TurnView& view)
 {
-    if (chosen < 0 || chosen >= static_cast<int>(candidates.size()))
+    movePieces(seat, view);
+    takeExtraTurn();
+}
+
+void Game::takeExtraTurn()
+{
+    if (extraTurn_) {
+        extraTurn_ = false;
+        --currentPlayer_;
+    }
+}
+
+void Game::movePieces(int seat, TurnView& view)
+{
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(candidates_.size()))
         return;
-    const Candidate cand = candidates[chosen];
-    const int total = dice.total();
+    const Candidate cand = candidates_[chosen_];
+    const int total = dice_.total();
     for (int r = 1; r <= kPieces; ++r) {
-        const int old = board.position(seat, r - 1), to = cand.to[r - 1], steps = cand.steps[r - 1];
+        const int old = board_.position(seat, r - 1), to = cand.to[r - 1], steps = cand.steps[r - 1];
         if (old == to)
             continue;
-        currentPiece = r - 1;
         view.sound("cnqmove.wav");
-        board.lift(seat, old);
+        board_.lift(seat, old);
         std::string line;
         if (old > 75) {
             view.sound("yardOpen.wav");
             line = "Open";
         } else {
-            line = type[seat] == PlayerKind::Human ? "Auto move" : "Move";
+            line = type_[seat] == PlayerKind::Human ? "Auto move" : "Move";
         }
         line += " piece " + std::to_string(r) + " by " + std::to_string(steps);
         logAndPause(seat, line, 3, view);
         if (to == kHome) {
             logAndPause(seat, "Piece " + std::to_string(r) + " reached home", 2, view);
             view.sound("ludhome.wav");
-            extraTurn = true;
+            extraTurn_ = true;
         }
         view.sound("cnqmove.wav");
-        const Capture c = board.place(seat, to);
-        board.record(seat, r - 1, to);
+        const Capture c = board_.place(seat, to);
+        board_.record(seat, r - 1, to);
         if (c.seat >= 0) {
             view.sound("ludcap.wav");
             logAndPause(seat, "Removed player " + std::to_string(c.seat + 1) + " piece " + std::to_string(c.piece + 1),
                         2, view);
         }
-        auto& d = shown[seat];
+        auto& d = shown_[seat];
         if (steps == total) {
             d = {0, 0, 0};
         } else if (steps <= 6) {
@@ -361,7 +432,7 @@ void Game::playChosenMove(int seat, TurnView& view)
             const int rest = total - steps;
             d = {0, 0, 0};
             for (int j = 0; j < 3; ++j)
-                if (dice.d[j] == rest) {
+                if (dice_.d[j] == rest) {
                     d[j] = rest;
                     break;
                 }
@@ -372,36 +443,32 @@ void Game::playChosenMove(int seat, TurnView& view)
 
 bool Game::finishHuman(int steps)
 {
-    const int p = currentPlayer;
-    if (steps == dice.total()) {
-        dice = {};
+    const int p = currentPlayer_;
+    if (steps == dice_.total()) {
+        dice_ = {};
     } else {
-        dice = useThrow(dice, steps);
-        shown[p] = dice.d;
+        dice_ = useThrow(dice_, steps);
+        shown_[p] = dice_.d;
         prepareMoves(p);
-        if (!candidates.empty())
+        if (!candidates_.empty())
             return false;
         // Nothing of the rest can be played: the turn ends rather than stall.
-        dice = {};
+        dice_ = {};
     }
-    if (extraTurn) {
-        extraTurn = false;
-        --currentPlayer;
-    }
+    takeExtraTurn();
     return true;
 }
 
 bool Game::playOption(int piece, int option, TurnView& view)
 {
-    const int p = currentPlayer;
+    const int p = currentPlayer_;
     if (!humanCanAct() || piece < 0 || piece >= kPieces || option < 0 ||
-        option >= static_cast<int>(options[piece].size()))
+        option >= static_cast<int>(options_[piece].size()))
         return false;
-    const PieceOption opt = options[piece][option];
-    currentPiece = piece;
-    const int old = board.position(p, piece);
+    const PieceOption opt = options_[piece][option];
+    const int old = board_.position(p, piece);
     view.sound("cnqmove.wav");
-    board.lift(p, old);
+    board_.lift(p, old);
     std::string line = "Move";
     if (old > 75) {
         view.sound("yardOpen.wav");
@@ -411,11 +478,11 @@ bool Game::playOption(int piece, int option, TurnView& view)
     if (opt.to == kHome) {
         logAndPause(p, "Piece " + std::to_string(piece + 1) + " reached home", 2, view);
         view.sound("ludhome.wav");
-        extraTurn = true;
+        extraTurn_ = true;
     }
     view.sound("cnqmove.wav");
-    const Capture c = board.place(p, opt.to);
-    board.record(p, piece, opt.to);
+    const Capture c = board_.place(p, opt.to);
+    board_.record(p, piece, opt.to);
     if (c.seat >= 0) {
         view.sound("ludcap.wav");
         logAndPause(p, "Removed player " + std::to_string(c.seat + 1) + " piece " + std::to_string(c.piece + 1), 2,
@@ -428,39 +495,38 @@ bool Game::playOption(int piece, int option, TurnView& view)
 
 bool Game::removeSeat(int seat)
 {
-    if (!enabled[seat] || playersInGame <= 2)
+    if (!enabled_[seat] || playersInGame_ <= 2)
         return false;
-    --playersInGame;
-    enabled[seat] = 0;
-    frameCaption[seat] = "NOT PLAYING";
-    pendingRemoval = seat;
+    --playersInGame_;
+    enabled_[seat] = 0;
+    caption_[seat] = numbered(seat);
+    pendingRemoval_ = seat;
     return true;
 }
 
 void Game::bringBack(int seat)
 {
-    if (enabled[seat])
+    if (enabled_[seat])
         return;
-    enabled[seat] = 1;
-    frameCaption[seat] = "PLAYER " + std::to_string(seat + 1);
-    if (pendingRemoval == seat)
-        pendingRemoval = -99;
-    board.returnPieces(seat);
+    enabled_[seat] = 1;
+    caption_[seat] = numbered(seat);
+    if (pendingRemoval_ == seat)
+        pendingRemoval_ = -99;
+    board_.returnPieces(seat);
     clearCountCells(seat);
-    finishPlace[seat] = 0;
-    ++playersInGame;
+    finishPlace_[seat] = 0;
+    ++playersInGame_;
 }
 
 void Game::checkFinished(TurnView& view)
 {
-    const int s = currentPlayer;
-    if (!board.allHome(s) || finishPlace[s])
+    const int s = currentPlayer_;
+    if (!board_.allHome(s) || finishPlace_[s])
         return;
-    ++finishedCount;
-    finishPlace[s] = finishedCount;
-    const std::string place = kPlaceText[std::clamp(finishedCount, 1, 4)];
-    logAndPause(s, "FINISHED " + place, 2, view);
-    frameCaption[s] = place + " = Player " + std::to_string(s + 1);
+    ++finishedCount_;
+    finishPlace_[s] = finishedCount_;
+    logAndPause(s, "FINISHED " + placeText(finishedCount_), 2, view);
+    caption_[s] = {SeatCaption::Kind::Placed, std::clamp(finishedCount_, 1, 4)};
 }
 
 LoopEnd Game::playTurns(TurnView& view)
@@ -471,103 +537,96 @@ LoopEnd Game::playTurns(TurnView& view)
         ~Running() { flag = false; }
     } running(running_);
     awaitingHuman_ = false;
+    auto take = [this](Request r) {
+        const bool was = pending(r);
+        cancel(r);
+        return was;
+    };
     for (;;) {
         if (!view.letEventsRun())
             return LoopEnd::Stopped;
-        if (saveRequest) {
-            saveRequest = false;
+        if (take(Request::Save))
             view.saveNow();
-        }
-        if (loadRequest) {
-            loadRequest = false;
+        if (take(Request::Load))
             view.loadNow();
-        }
-        if (restartRequest) {
-            restartRequest = false;
+        if (take(Request::Restart)) {
             view.statusLine(-1, "GAME RESTARTED");
             newGameBoard();
-            currentPlayer = -1;
+            currentPlayer_ = -1;
             view.changed();
         }
-        if (pendingRemoval >= 0 && pendingRemoval == currentPlayer) {
-            pendingRemoval = -99;
-            board.returnPieces(currentPlayer);
-            clearCountCells(currentPlayer);
+        if (pendingRemoval_ >= 0 && pendingRemoval_ == currentPlayer_) {
+            pendingRemoval_ = -99;
+            board_.returnPieces(currentPlayer_);
+            clearCountCells(currentPlayer_);
             view.changed();
         }
-        const int placed = static_cast<int>(std::count_if(finishPlace.begin(), finishPlace.end(),
+        const int placed = static_cast<int>(std::count_if(finishPlace_.begin(), finishPlace_.end(),
                                                           [](int p) { return p > 0; }));
-        if (playersInGame <= placed + 1) {
+        if (playersInGame_ <= placed + 1) {
+            // The last seat still racing is the first titled by its number.
             for (int s = 0; s < kSeats; ++s)
-                if (!frameCaption[s].empty() && frameCaption[s][0] == 'P') {
-                    frameCaption[s] = "LAST = Player " + std::to_string(s + 1);
+                if (caption_[s].kind == SeatCaption::Kind::Numbered || caption_[s].kind == SeatCaption::Kind::Playing) {
+                    caption_[s] = {SeatCaption::Kind::Placed, 4};
                     view.moveLine(s, "FINISHED LAST");
                     break;
                 }
-            view.statusLine(-1, "GAME ENDED IN " + std::to_string(turnCounter) + " TURNS");
+            view.statusLine(-1, "GAME ENDED IN " + std::to_string(turnCounter_) + " TURNS");
             view.changed();
             if (!view.askRestart())
                 return LoopEnd::EndProgram;
-            restartRequest = false;
+            cancel(Request::Restart);
             view.newGameLog();
             view.statusLine(-1, "NEW GAME");
             newGameBoard();
-            currentPlayer = -1;
+            currentPlayer_ = -1;
             view.changed();
             return LoopEnd::NoGame;
         }
-        ++turnCounter;
+        ++turnCounter_;
         for (int s = 0; s < kSeats; ++s) {
-            shown[s] = {0, 0, 0};
-            diceHeadVisible[s] = false;
+            shown_[s] = {0, 0, 0};
+            diceHeadVisible_[s] = false;
         }
-        currentPlayer = currentPlayer >= kSeats - 1 ? 0 : currentPlayer + 1;
-        const int s = currentPlayer;
-        if (finishPlace[s] || !enabled[s])
+        currentPlayer_ = currentPlayer_ >= kSeats - 1 ? 0 : currentPlayer_ + 1;
+        const int s = currentPlayer_;
+        if (finishPlace_[s] || !enabled_[s])
             continue;
         checkFinished(view);
-        if (finishPlace[s])
+        if (finishPlace_[s])
             continue;
-        diceHead[s] = "move by";
+        diceHead_[s] = DiceHead::MoveBy;
         throwDice(view);
-        diceHeadVisible[s] = true;
+        diceHeadVisible_[s] = true;
         view.changed();
-        if (dice.d[0] == 0) {
+        if (dice_.d[0] == 0) {
             logAndPause(s, "Dice throw all 6's - no move", 3, view);
-            diceHead[s] = "no move";
+            diceHead_[s] = DiceHead::NoMove;
             view.changed();
             continue;
         }
         prepareMoves(s);
-        if (candidates.empty()) {
-            diceHead[s] = "no move";
+        if (candidates_.empty()) {
+            diceHead_[s] = DiceHead::NoMove;
             logAndPause(s, "No move", 3, view);
             continue;
         }
-        if (type[s] == PlayerKind::Human && candidates.size() == 1) {
-            if (!autoSingleMove) {
+        if (type_[s] == PlayerKind::Human && candidates_.size() == 1) {
+            if (!autoSingleMove_) {
                 awaitingHuman_ = true;
                 view.humanTurn(s);
                 return LoopEnd::HumanTurn;
             }
             playChosenMove(s, view);
-            if (extraTurn) {
-                extraTurn = false;
-                --currentPlayer;
-            }
             continue;
         }
         logAndPause(s, "", 1, view);
-        if (type[s] != PlayerKind::Computer) {
+        if (type_[s] != PlayerKind::Computer) {
             awaitingHuman_ = true;
             view.humanTurn(s);
             return LoopEnd::HumanTurn;
         }
         playChosenMove(s, view);
-        if (extraTurn) {
-            extraTurn = false;
-            --currentPlayer;
-        }
     }
 }
 
@@ -575,27 +634,27 @@ std::string Game::savedGameBytes() const
 {
     using platform::Item;
     std::vector<std::string> lines;
-    lines.push_back(platform::writeItems({Item::number(currentPlayer)}));
-    lines.push_back(platform::writeItems({Item::number(speed), Item::number(sound)}));
+    lines.push_back(platform::writeItems({Item::number(currentPlayer_)}));
+    lines.push_back(platform::writeItems({Item::number(speed_), Item::number(sound_)}));
     std::vector<Item> t, e, p;
     for (int s = 0; s < kSeats; ++s) {
-        t.push_back(Item::string(std::string(1, kindLetter(type[s]))));
-        e.push_back(Item::number(enabled[s]));
-        p.push_back(Item::number(paused[s]));
+        t.push_back(Item::string(std::string(1, kindLetter(type_[s]))));
+        e.push_back(Item::number(enabled_[s]));
+        p.push_back(Item::number(paused_[s]));
     }
     lines.push_back(platform::writeItems(t));
     lines.push_back(platform::writeItems(e));
     lines.push_back(platform::writeItems(p));
     for (int s = 0; s < kSeats; ++s)
-        lines.push_back(platform::writeItems({Item::string(board.positionsText(s))}));
+        lines.push_back(platform::writeItems({Item::string(board_.positionsText(s))}));
     std::vector<Item> square; // one list for every square line
     for (int q = 0; q < kSquares; ++q)
-        if (board.owner(q) != -1) {
+        if (board_.owner(q) != -1) {
             square.clear();
             square.push_back(Item::number(q));
-            square.push_back(Item::number(board.owner(q)));
-            square.push_back(Item::number(board.count(q)));
-            square.push_back(Item::string(board.tag(q)));
+            square.push_back(Item::number(board_.owner(q)));
+            square.push_back(Item::number(board_.count(q)));
+            square.push_back(Item::string(board_.tag(q)));
             lines.push_back(platform::writeItems(square));
         }
     return platform::joinLines(lines);
@@ -646,7 +705,7 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
             seatOn[q] = s;
         }
     }
-    Board b = board;
+    Board b = board_;
     b.reset();
     for (int s = 0; s < kSeats; ++s)
         for (int k = 0; k < kPieces; ++k)
@@ -675,37 +734,37 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
         if (!platform::trim(lines[next]).empty())
             return "line " + std::to_string(next + 1) + " is one square line too many";
     // Checked: now apply.
-    board = b;
+    board_ = b;
     newGameBoard();
-    board = b;
-    currentPlayer = cp;
-    speed = sp;
-    sound = so;
-    type = ty;
-    enabled = en;
-    paused = pa;
-    playersInGame = static_cast<int>(std::count(en.begin(), en.end(), 1));
+    board_ = b;
+    currentPlayer_ = cp;
+    speed_ = sp;
+    sound_ = so;
+    type_ = ty;
+    enabled_ = en;
+    paused_ = pa;
+    playersInGame_ = static_cast<int>(std::count(en.begin(), en.end(), 1));
     for (int s = 0; s < kSeats; ++s) {
-        if (!enabled[s]) {
+        if (!enabled_[s]) {
             // A seat whose removal was still pending when saved leaves the board.
-            board.returnPieces(s);
-            frameCaption[s] = "NOT PLAYING";
+            board_.returnPieces(s);
+            caption_[s] = {SeatCaption::Kind::NotPlaying, 0};
         } else {
-            frameCaption[s] = "PLAYING";
+            caption_[s] = {SeatCaption::Kind::Playing, 0};
         }
-        if (type[s] == PlayerKind::Human)
-            paused[s] = 0;
-        shown[s] = {0, 0, 0};
-        diceHeadVisible[s] = false;
+        if (type_[s] == PlayerKind::Human)
+            paused_[s] = 0;
+        shown_[s] = {0, 0, 0};
+        diceHeadVisible_[s] = false;
     }
-    dice = {};
-    candidates.clear();
-    chosen = -1;
-    options = {};
-    pendingRemoval = -99;
-    saveRequest = restartRequest = loadRequest = false;
-    extraTurn = false;
-    loadedGame = true;
+    dice_ = {};
+    candidates_.clear();
+    chosen_ = -1;
+    options_ = {};
+    pendingRemoval_ = -99;
+    requested_ = {};
+    extraTurn_ = false;
+    loadedGame_ = true;
     return {};
 }
 

@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace vora {
 
 namespace {
@@ -138,6 +140,54 @@ QPixmap dieImage(int face)
     return QPixmap::fromImage(img);
 }
 
+using Command = VoraWindow::Command;
+
+// The MENU box's rows in order; a row without a caption is a separator, one
+// without a command closes the menu doing nothing.
+struct MenuRow {
+    const char* caption;
+    std::optional<Command> command;
+};
+constexpr MenuRow kMenuRows[] = {
+    {"Start game", Command::Start}, {"Sound on/off", Command::Sound}, {"Save Game", Command::SaveGame},
+    {"Load saved game", Command::LoadGame}, {"Help", Command::Help}, {"About", Command::About},
+    {nullptr, {}}, {"Cancel", {}}, {nullptr, {}}, {"Exit", Command::Exit}};
+
+// The words the command line takes, upper-cased with the spaces taken out.
+constexpr std::pair<const char*, Command> kTypedCommands[] = {
+    {"SINGLEAUTO", Command::SingleAuto}, {"SOUND", Command::Sound},       {"START", Command::Start},
+    {"SAVEGAME", Command::SaveGame},     {"LOADGAME", Command::LoadGame}, {"HELP", Command::Help},
+    {"EXIT", Command::Exit},             {"A", Command::AutoMove}};
+
+std::optional<Command> typedCommand(const QString& word)
+{
+    for (const auto& [text, command] : kTypedCommands)
+        if (word == QLatin1String(text))
+            return command;
+    return std::nullopt;
+}
+
+QString frameTitle(int seat, const SeatCaption& caption)
+{
+    switch (caption.kind) {
+    case SeatCaption::Kind::Numbered: return QStringLiteral("PLAYER %1").arg(seat + 1);
+    case SeatCaption::Kind::Playing: return QStringLiteral("PLAYING");
+    case SeatCaption::Kind::NotPlaying: return QStringLiteral("NOT PLAYING");
+    case SeatCaption::Kind::Placed: return qs(placeText(caption.place)) + QStringLiteral(" = Player %1").arg(seat + 1);
+    }
+    return {};
+}
+
+QString diceHeadText(DiceHead head)
+{
+    switch (head) {
+    case DiceHead::Blank: return {};
+    case DiceHead::MoveBy: return QStringLiteral("move by");
+    case DiceHead::NoMove: return QStringLiteral("no move");
+    }
+    return {};
+}
+
 } // namespace
 
 VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
@@ -169,8 +219,8 @@ VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
     build();
     ready_ = true;
     qApp->installEventFilter(this);
-    if (game_.speed != 30)
-        setSpeed(game_.speed);
+    if (game_.speed() != 30)
+        setSpeed(game_.speed());
     refresh();
     command_->setFocus();
 }
@@ -188,6 +238,30 @@ void VoraWindow::build()
     const int h = std::max(480, static_cast<int>(screen.height() * 0.85));
     const int w = std::max(760, static_cast<int>(screen.width() * 0.85));
     cell_ = h / 16;
+    buildBoard();
+    buildMenuBox();
+    buildSeatPanels();
+    buildSpeedFrame();
+    buildMovesLog();
+    buildCountsTable();
+    buildCommandLine();
+
+    // Layout: board on the left, the side column on the right.
+    placeBoard();
+    const int boardRight = 15 * cell_, boardBottom = 15 * cell_;
+    const int sideLeft = boardRight + 4, sideWidth = std::max(220, w - sideLeft - 6);
+    placeSidePanel(sideLeft, sideWidth);
+    command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
+    // The board and the side panel are placed by hand: the window may not
+    // shrink below them, or the board and the right panel are cut.
+    setMinimumSize(std::max(w, sideLeft + sideWidth + 6),
+                   std::max(boardBottom + 36, countsFrame_->geometry().bottom() + 1 + 6));
+    resize(minimumSize());
+    move(screen.center() - rect().center());
+}
+
+void VoraWindow::buildBoard()
+{
     // A home square shows up to four piece numbers (" 1 2 3 4"): the squares'
     // caption font is made small enough for that on small screens.
     QFont squareFont = font();
@@ -224,28 +298,34 @@ void VoraWindow::build()
         t->SetPicBack(platform::rgb(128, 128, 128));
         t->setEnabled(false);
     }
+}
+
+void VoraWindow::buildMenuBox()
+{
     start_ = new Cellpane(this);
     start_->SetCaption(QStringLiteral("MENU"));
     start_->SetToolTipText(QStringLiteral("Click for commands"));
-    connect(start_, &Cellpane::Click, this, [this] {
-        sound("Shsh-dot.wav");
-        QMenu menu(this);
-        using C = Command;
-        const std::pair<const char*, std::optional<Command>> items[] = {
-            {"Start game", C::Start}, {"Sound on/off", C::Sound}, {"Save Game", C::SaveGame},
-            {"Load saved game", C::LoadGame}, {"Help", C::Help}, {"About", C::About},
-            {"-", {}}, {"Cancel", {}}, {"-", {}}, {"Exit", C::Exit}};
-        for (const auto& [caption, command] : items) {
-            if (QString(caption) == "-")
-                menu.addSeparator();
-            else
-                menu.addAction(QString(caption))->setData(command ? QVariant(static_cast<int>(*command)) : QVariant());
-        }
-        const QVariant chosen = popup(menu, start_->mapToGlobal(QPoint(0, start_->height())));
-        if (chosen.isValid())
-            runCommand(static_cast<Command>(chosen.toInt()));
-    });
+    connect(start_, &Cellpane::Click, this, [this] { showMenu(); });
+}
 
+void VoraWindow::showMenu()
+{
+    sound("Shsh-dot.wav");
+    QMenu menu(this);
+    for (const MenuRow& row : kMenuRows) {
+        if (!row.caption)
+            menu.addSeparator();
+        else
+            menu.addAction(QString(row.caption))
+                ->setData(row.command ? QVariant(static_cast<int>(*row.command)) : QVariant());
+    }
+    const QVariant chosen = popup(menu, start_->mapToGlobal(QPoint(0, start_->height())));
+    if (chosen.isValid())
+        runCommand(static_cast<Command>(chosen.toInt()));
+}
+
+void VoraWindow::buildSeatPanels()
+{
     for (int s = 0; s < kSeats; ++s) {
         info_[s] = new QGroupBox(this);
         info_[s]->setObjectName(QStringLiteral("playerInfo%1").arg(s));
@@ -269,7 +349,10 @@ void VoraWindow::build()
         typePic_[s] = new Cellpane(this);
         typePic_[s]->SetCaption({});
     }
+}
 
+void VoraWindow::buildSpeedFrame()
+{
     speedFrame_ = new QGroupBox(QStringLiteral("Pause between Auto moves"), this);
     speedBar_ = new QScrollBar(Qt::Horizontal, speedFrame_);
     speedBar_->setRange(1, 30);
@@ -279,14 +362,17 @@ void VoraWindow::build()
     speedLabel_ = new QLabel(speedFrame_);
     speedLabel_->setObjectName(QStringLiteral("pauseSeconds"));
     speedLabel_->setAlignment(Qt::AlignCenter);
-    auto* longLabel = new QLabel(QStringLiteral("LONG"), speedFrame_);
-    auto* shortLabel = new QLabel(QStringLiteral("SHORT"), speedFrame_);
-    for (QLabel* l : {longLabel, shortLabel}) {
+    longLabel_ = new QLabel(QStringLiteral("LONG"), speedFrame_);
+    shortLabel_ = new QLabel(QStringLiteral("SHORT"), speedFrame_);
+    for (QLabel* l : {longLabel_, shortLabel_}) {
         l->setStyleSheet(QStringLiteral("color: white; background: black;"));
         l->setAlignment(Qt::AlignCenter);
     }
     connect(speedBar_, &QScrollBar::valueChanged, this, [this](int v) { setSpeed(v); });
+}
 
+void VoraWindow::buildMovesLog()
+{
     movesFrame_ = new QGroupBox(QStringLiteral("Moves Log"), this);
     using B = controls::ComboList::Behaviour;
     log_ = new controls::ComboList(movesFrame_, B{.menu = B::Menu::Never,
@@ -307,7 +393,10 @@ void VoraWindow::build()
         log_->look().setFontSize(size);
         redrawLog();
     });
+}
 
+void VoraWindow::buildCountsTable()
+{
     countsFrame_ = new QGroupBox(QStringLiteral("Throw Counts"), this);
     for (int r = 0; r < 7; ++r) {
         counts_[r] = new QLabel(countsFrame_);
@@ -315,13 +404,18 @@ void VoraWindow::build()
         counts_[r]->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
         counts_[r]->setAlignment(Qt::AlignCenter);
     }
+}
 
+void VoraWindow::buildCommandLine()
+{
     command_ = new QLineEdit(QStringLiteral("Command Line"), this);
     command_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; }"));
     command_->installEventFilter(this);
     connect(command_, &QLineEdit::returnPressed, this, [this] { enterCommand(command_->text()); });
+}
 
-    // Layout: board on the left, the side column on the right.
+void VoraWindow::placeBoard()
+{
     for (int i = 0; i < kSquares; ++i) {
         const double shift[4][2] = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
         double x = cell_ * (settings_.column[i] - 1), y = cell_ * (settings_.row[i] - 1);
@@ -337,6 +431,7 @@ void VoraWindow::build()
     blackTiles_[2]->setGeometry(at(6).left(), at(45).top(), cell_, cell_);
     blackTiles_[3]->setGeometry(at(18).left(), at(45).top(), cell_, cell_);
     start_->setGeometry(at(63).left(), at(57).top(), cell_, cell_);
+    // Each seat's info frame, options box and player picture beside its yard.
     const int fw = static_cast<int>((at(77).left() - at(76).left()) / 1.3);
     const int fh = static_cast<int>((at(79).top() - at(76).top()) / 1.3 - cell_ * 0.4);
     for (int s = 0; s < kSeats; ++s) {
@@ -349,13 +444,16 @@ void VoraWindow::build()
         typePic_[s]->setGeometry(options_[s]->geometry().right() + 6, info_[s]->geometry().bottom() + 4,
                                  cell_ * 2 / 3, cell_ * 2 / 3);
     }
-    const int boardRight = 15 * cell_, boardBottom = 15 * cell_;
-    const int sideLeft = boardRight + 4, sideWidth = std::max(220, w - sideLeft - 6);
+}
+
+void VoraWindow::placeSidePanel(int sideLeft, int sideWidth)
+{
+    const int boardBottom = 15 * cell_;
     speedFrame_->setGeometry(sideLeft, 0, sideWidth, 90);
     speedBar_->setGeometry(sideWidth / 20, 40, sideWidth * 85 / 100, 18);
     speedLabel_->setGeometry(0, 18, sideWidth, 18);
-    longLabel->setGeometry(sideWidth / 20, 62, 50, 18);
-    shortLabel->setGeometry(sideWidth / 20 + sideWidth * 85 / 100 - 50, 62, 50, 18);
+    longLabel_->setGeometry(sideWidth / 20, 62, 50, 18);
+    shortLabel_->setGeometry(sideWidth / 20 + sideWidth * 85 / 100 - 50, 62, 50, 18);
     const int countsHeight = 7 * 18 + 30;
     countsFrame_->setGeometry(sideLeft, boardBottom - countsHeight + 30, sideWidth, countsHeight + 30);
     for (int r = 0; r < 7; ++r)
@@ -363,18 +461,11 @@ void VoraWindow::build()
     movesFrame_->setGeometry(sideLeft, 94, sideWidth, countsFrame_->y() - 94 - 4);
     log_->setGeometry(3, 18, movesFrame_->width() * 98 / 100, (movesFrame_->height() - 22));
     log_->look().setDropDownHeight(static_cast<int>(platform::pixelsToTwips(movesFrame_->height() - 22)));
-    command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
-    // The board and the side panel are placed by hand: the window may not
-    // shrink below them, or the board and the right panel are cut.
-    setMinimumSize(std::max(w, sideLeft + sideWidth + 6),
-                   std::max(boardBottom + 36, countsFrame_->geometry().bottom() + 1 + 6));
-    resize(minimumSize());
-    move(screen.center() - rect().center());
 }
 
 void VoraWindow::setSpeed(int value)
 {
-    game_.speed = value;
+    game_.setSpeed(value);
     if (speedBar_->value() != value)
         speedBar_->setValue(value);
     const double secs = game_.autoPause() / 2.0;
@@ -388,7 +479,7 @@ void VoraWindow::refresh()
     static const QImage piece[kSeats] = {pieceImage(0), pieceImage(1), pieceImage(2), pieceImage(3)};
     static const QImage home = homeImage();
     static const QImage human = playerImage(true), computer = playerImage(false);
-    const Board& b = game_.board;
+    const Board& b = game_.board();
     for (int i = 0; i < kSquares; ++i) {
         Cellpane* sq = squares_[i];
         const int o = b.owner(i);
@@ -405,21 +496,21 @@ void VoraWindow::refresh()
             sq->DrawCellpane();
         sq->setEnabled(!isHome);
         if (i >= kFirstYard)
-            sq->setVisible(game_.enabled[squareSeat(i)] != 0);
+            sq->setVisible(game_.enabled(squareSeat(i)));
     }
     for (int s = 0; s < kSeats; ++s) {
-        info_[s]->setTitle(qs(game_.frameCaption[s]));
-        info_[s]->setVisible(game_.enabled[s] != 0);
-        typePic_[s]->setVisible(game_.enabled[s] != 0);
-        const bool isHuman = game_.type[s] == vora::PlayerKind::Human;
+        info_[s]->setTitle(frameTitle(s, game_.caption(s)));
+        info_[s]->setVisible(game_.enabled(s));
+        typePic_[s]->setVisible(game_.enabled(s));
+        const bool isHuman = game_.kind(s) == vora::PlayerKind::Human;
         typePic_[s]->SetPicture(isHuman ? human : computer);
         typePic_[s]->SetToolTipText(isHuman ? QStringLiteral("Human to play for this Player")
                                             : QStringLiteral("Computer to play for this Player"));
-        diceHead_[s]->setText(qs(game_.diceHead[s]));
-        diceHead_[s]->setVisible(game_.diceHeadVisible[s]);
+        diceHead_[s]->setText(diceHeadText(game_.diceHead(s)));
+        diceHead_[s]->setVisible(game_.diceHeadVisible(s));
         for (int j = 0; j < 3; ++j) {
-            dieImage_[3 * s + j]->setPixmap(dieImage(game_.shown[s][j]));
-            dieImage_[3 * s + j]->setProperty("face", game_.shown[s][j]);
+            dieImage_[3 * s + j]->setPixmap(dieImage(game_.shownDice(s)[j]));
+            dieImage_[3 * s + j]->setProperty("face", game_.shownDice(s)[j]);
         }
     }
     for (int r = 0; r < 7; ++r)
@@ -484,7 +575,7 @@ void VoraWindow::statusLine(int seat, const std::string& text)
 
 void VoraWindow::sound(const std::string& name)
 {
-    if (!game_.sound)
+    if (!game_.soundOn())
         return;
     const auto path = platform::findFile(platform::programFolder(), name);
     platform::Sound::play(QString::fromStdString(path.string()));
@@ -544,7 +635,7 @@ bool VoraWindow::loadFromDialog()
         return false;
     }
     cancelSelection();
-    setSpeed(game_.speed);
+    setSpeed(game_.speed());
     restoreCommandLine();
     command_->clear();
     statusLine(-1, "GAME LOADED FROM " + path.toStdString());
@@ -616,7 +707,7 @@ void VoraWindow::showOption(int sq, const PieceOption& option)
     stepMarker_->DrawCellpane();
     stepMarker_->show();
     stepMarker_->raise();
-    const int target = squareOfPosition(game_.currentPlayer, option.to);
+    const int target = squareOfPosition(game_.currentPlayer(), option.to);
     if (target >= 0) {
         targetMarker_->setGeometry(cell_ * (settings_.column[target] - 1), cell_ * (settings_.row[target] - 1), cell_,
                                    cell_);
@@ -630,13 +721,13 @@ void VoraWindow::squareReleased(int index, int)
     // Input counts only while the loop waits for this seat's human.
     if (!game_.humanCanAct() || selected_ >= 0)
         return;
-    const Capture on = game_.board.pieceOnSquare(index);
-    if (on.seat < 0 || on.seat != game_.currentPlayer)
+    const Capture on = game_.board().pieceOnSquare(index);
+    if (on.seat < 0 || on.seat != game_.currentPlayer())
         return;
-    const auto& opts = game_.options[on.piece];
+    const auto& opts = game_.options(on.piece);
     if (opts.empty())
         return;
-    game_.currentPiece = on.piece;
+    selectedPiece_ = on.piece;
     optionCursor_ = 0;
     selected_ = index;
     showOption(index, opts[0]);
@@ -647,9 +738,9 @@ void VoraWindow::stepMarkerReleased(int button)
 {
     if (selected_ < 0 || !game_.humanCanAct())
         return;
-    const auto& opts = game_.options[game_.currentPiece];
+    const auto& opts = game_.options(selectedPiece_);
     if (button == 2) {
-        const int piece = game_.currentPiece, option = optionCursor_;
+        const int piece = selectedPiece_, option = optionCursor_;
         cancelSelection();
         afterHumanMove(game_.playOption(piece, option, *this));
         return;
@@ -675,15 +766,11 @@ void VoraWindow::playChosenForHuman()
     if (!game_.humanCanAct())
         return;
     cancelSelection();
-    const int seat = game_.currentPlayer;
+    const int seat = game_.currentPlayer();
     restoreCommandLine();
     command_->clear();
     // The choice covers the rest of the throw; it runs as a move of the loop.
     game_.playChosenMove(seat, *this);
-    if (game_.extraTurn) {
-        game_.extraTurn = false;
-        --game_.currentPlayer;
-    }
     refresh();
     runLoop();
 }
@@ -695,23 +782,8 @@ void VoraWindow::enterCommand(const QString& text)
     if (cmd.isEmpty())
         return;
     command_->clear();
-    static const std::pair<const char*, Command> words[] = {{"SOUND", Command::Sound},       {"START", Command::Start},
-                                                            {"SAVEGAME", Command::SaveGame}, {"LOADGAME", Command::LoadGame},
-                                                            {"HELP", Command::Help},         {"EXIT", Command::Exit}};
-    if (cmd == "SINGLEAUTO") {
-        game_.autoSingleMove = !game_.autoSingleMove;
-        platform::msgBox(game_.autoSingleMove ? QStringLiteral("Single moves will be automatic")
-                                              : QStringLiteral("Single moves will not be automatic"),
-                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
-        return;
-    }
-    for (const auto& [word, command] : words)
-        if (cmd == QLatin1String(word)) {
-            runCommand(command);
-            return;
-        }
-    if (cmd == "A") {
-        playChosenForHuman();
+    if (const auto command = typedCommand(cmd)) {
+        runCommand(*command);
         return;
     }
     if (!game_.gameRunning())
@@ -733,7 +805,7 @@ void VoraWindow::enterCommand(const QString& text)
         return;
     }
     const int wanted = *steps;
-    const auto& opts = game_.options[piece];
+    const auto& opts = game_.options(piece);
     for (int i = 0; i < static_cast<int>(opts.size()); ++i) {
         if (opts[i].steps == 0)
             break;
@@ -751,7 +823,7 @@ void VoraWindow::runCommand(Command command)
         log_->show();
         startCommand();
         break;
-    case Command::Sound: game_.sound = game_.sound ? 0 : 1; break;
+    case Command::Sound: game_.setSound(!game_.soundOn()); break;
     case Command::SaveGame: saveCommand(); break;
     case Command::LoadGame: loadCommand(); break;
     case Command::Help: {
@@ -776,13 +848,19 @@ void VoraWindow::runCommand(Command command)
         break;
     }
     case Command::Exit: exitProgram(); break;
+    case Command::SingleAuto:
+        game_.setAutoSingleMove(!game_.autoSingleMove());
+        platform::msgBox(game_.autoSingleMove() ? QStringLiteral("Single moves will be automatic")
+                                                : QStringLiteral("Single moves will not be automatic"),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+        break;
+    case Command::AutoMove: playChosenForHuman(); break;
     }
 }
 
 void VoraWindow::startCommand()
 {
-    if (game_.loadedGame) {
-        game_.loadedGame = false;
+    if (game_.takeLoadedGame()) {
         runLoop();
         return;
     }
@@ -794,7 +872,7 @@ void VoraWindow::startCommand()
     if (platform::msgBox(QStringLiteral("Restart ?"), platform::MsgButtons::YesNo, kTitle,
                          platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes)
         return;
-    game_.restartRequest = true;
+    game_.request(Request::Restart);
     command_->clear();
     restoreCommandLine();
     if (!game_.running())
@@ -808,14 +886,14 @@ void VoraWindow::saveCommand()
     sound("Shsh-dot.wav");
     platform::msgBox(QStringLiteral("Game will be saved at the completion of this turn"), platform::MsgButtons::Ok,
                      kTitle, platform::MsgIcon::None, 1, this);
-    game_.saveRequest = true;
+    game_.request(Request::Save);
 }
 
 void VoraWindow::loadCommand()
 {
     // A load asked for while the loop runs waits for its next pass.
     if (game_.running()) {
-        game_.loadRequest = true;
+        game_.request(Request::Load);
         return;
     }
     if (loadFromDialog())
@@ -853,12 +931,12 @@ QVariant VoraWindow::popup(QMenu& menu, const QPoint& at)
 void VoraWindow::playerOptionsReleased(int s)
 {
     QMenu menu(this);
-    const bool isHuman = game_.type[s] == vora::PlayerKind::Human;
+    const bool isHuman = game_.kind(s) == vora::PlayerKind::Human;
     // What each item changes.
     enum Choice { Kind, Playing, Pause };
     menu.addAction(isHuman ? QStringLiteral("Human") : QStringLiteral("Computer"))->setData(Kind);
-    menu.addAction(game_.enabled[s] ? QStringLiteral("Playing") : QStringLiteral("Not playing"))->setData(Playing);
-    QAction* pause = menu.addAction(game_.paused[s] ? QStringLiteral("Paused") : QStringLiteral("Not paused"));
+    menu.addAction(game_.enabled(s) ? QStringLiteral("Playing") : QStringLiteral("Not playing"))->setData(Playing);
+    QAction* pause = menu.addAction(game_.paused(s) ? QStringLiteral("Paused") : QStringLiteral("Not paused"));
     pause->setData(Pause);
     pause->setEnabled(!isHuman);
     menu.addAction(QStringLiteral("Cancel"));
@@ -866,8 +944,8 @@ void VoraWindow::playerOptionsReleased(int s)
     const int choice = chosen.isValid() ? chosen.toInt() : -1;
     if (choice == Kind) {
         if (isHuman) {
-            const bool myTurn = game_.humanCanAct() && game_.currentPlayer == s;
-            game_.type[s] = vora::PlayerKind::Computer;
+            const bool myTurn = game_.humanCanAct() && game_.currentPlayer() == s;
+            game_.setKind(s, vora::PlayerKind::Computer);
             statusLine(s, "set to COMPUTER");
             refresh();
             if (myTurn) {
@@ -876,27 +954,22 @@ void VoraWindow::playerOptionsReleased(int s)
                 command_->clear();
                 cancelSelection();
                 game_.playChosenMove(s, *this);
-                if (game_.extraTurn) {
-                    game_.extraTurn = false;
-                    --game_.currentPlayer;
-                }
                 runLoop();
             }
         } else {
-            game_.type[s] = vora::PlayerKind::Human;
-            game_.paused[s] = 0;
+            game_.setKind(s, vora::PlayerKind::Human);
             statusLine(s, "set to HUMAN");
             refresh();
         }
     } else if (choice == Playing) {
         togglePlayer(s);
     } else if (choice == Pause && !isHuman) {
-        if (game_.paused[s]) {
-            game_.paused[s] = 0;
+        if (game_.paused(s)) {
+            game_.setPaused(s, false);
             statusLine(s, "NO PAUSE");
-            game_.diceHead[s].clear();
+            game_.clearDiceHead(s);
         } else {
-            game_.paused[s] = 1;
+            game_.setPaused(s, true);
             statusLine(s, "PAUSE ON");
         }
         refresh();
@@ -905,12 +978,12 @@ void VoraWindow::playerOptionsReleased(int s)
 
 void VoraWindow::togglePlayer(int s)
 {
-    if (game_.enabled[s]) {
-        if (game_.playersInGame <= 2) {
+    if (game_.enabled(s)) {
+        if (game_.playersInGame() <= 2) {
             sound("cnqerr2.wav");
             return;
         }
-        if (game_.gameRunning() && game_.finishPlace[s]) {
+        if (game_.gameRunning() && game_.finishPlace(s)) {
             platform::msgBox(QStringLiteral("Player has finished already"), platform::MsgButtons::Ok, kTitle,
                              platform::MsgIcon::None, 1, this);
             return;
@@ -935,7 +1008,7 @@ bool VoraWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && target && target->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space) {
-            game_.diceHead[0].clear();
+            game_.clearDiceHead(0);
             diceHead_[0]->clear();
             pacer_.finish();
             return true;
@@ -948,8 +1021,8 @@ bool VoraWindow::eventFilter(QObject* watched, QEvent* event)
         for (int s = 0; s < kSeats; ++s)
             if (watched == diceHead_[s]) {
                 auto* m = static_cast<QMouseEvent*>(event);
-                if (game_.type[s] == vora::PlayerKind::Human) {
-                    if (m->button() == Qt::RightButton && s == game_.currentPlayer)
+                if (game_.kind(s) == vora::PlayerKind::Human) {
+                    if (m->button() == Qt::RightButton && s == game_.currentPlayer())
                         playChosenForHuman();
                 } else {
                     diceHead_[s]->clear();

@@ -37,8 +37,10 @@ public:
     Game& game() { return game_; }
     platform::Pacer& pacer() { return pacer_; }
 
-    // The commands the MENU pane and the command line share.
-    enum class Command { Start, Sound, SaveGame, LoadGame, Help, About, Exit };
+    // The commands of the MENU pane and the command line: the line also takes
+    // SingleAuto (single moves played for the human or not) and AutoMove ("A":
+    // the computer's choice played for the human).
+    enum class Command { Start, Sound, SaveGame, LoadGame, Help, About, Exit, SingleAuto, AutoMove };
     void runCommand(Command command);
     // A line typed into the command line and Enter.
     void enterCommand(const QString& text);
@@ -80,8 +82,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in stacking order, then placed.
     void build();
-    void layoutBoard();
+    void buildBoard();
+    void buildMenuBox();
+    void buildSeatPanels();
+    void buildSpeedFrame();
+    void buildMovesLog();
+    void buildCountsTable();
+    void buildCommandLine();
+    void placeBoard();
+    void placeSidePanel(int sideLeft, int sideWidth);
+    void showMenu();
     void refresh();
     void runLoop();
     void afterHumanMove(bool turnDone);
@@ -110,7 +122,8 @@ private:
     platform::Pacer pacer_{this};
     std::vector<std::pair<QString, qint32>> logLines_; // text and colour of every log line
     int cell_ = 40;
-    int selected_ = -1;
+    int selected_ = -1;      // the square whose piece shows its options
+    int selectedPiece_ = 0;  // that piece
     int optionCursor_ = 0;
     QString saveFolder_;
 
@@ -128,6 +141,8 @@ private:
     QGroupBox* speedFrame_ = nullptr;
     QScrollBar* speedBar_ = nullptr;
     QLabel* speedLabel_ = nullptr;
+    QLabel* longLabel_ = nullptr;
+    QLabel* shortLabel_ = nullptr;
     QGroupBox* movesFrame_ = nullptr;
     controls::ComboList* log_ = nullptr;
     QGroupBox* countsFrame_ = nullptr;

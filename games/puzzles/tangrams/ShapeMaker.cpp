@@ -136,9 +136,8 @@ std::optional<TangramBoard> makeShape(const Geometry& g, unsigned seed)
 
     TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p) {
-        t.pieceOrient[p] = po[p];
-        t.pieceX[p] = px[p] - minX + 35 - t.originX;
-        t.pieceY[p] = py[p] - minY + 35 - t.originY;
+        t.setOrientation(p, po[p]);
+        t.placePiece(p, px[p] - minX + 35 - t.originX(), py[p] - minY + 35 - t.originY());
     }
     const auto box = t.outlineBox();
     if (box.maxX - box.minX > kMaxBox || box.maxY - box.minY > kMaxBox)

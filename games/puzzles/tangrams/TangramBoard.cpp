@@ -25,9 +25,21 @@ bool dropRefused(int x, int y, const Outline& o)
 
 TangramBoard::TangramBoard(const Geometry& geometry) : geo_(geometry)
 {
-    pieceX = geo_.homeX;
-    pieceY = geo_.homeY;
-    pieceOrient = geo_.homeOrient;
+    pieceX_ = geo_.homeX;
+    pieceY_ = geo_.homeY;
+    pieceOrient_ = geo_.homeOrient;
+}
+
+void TangramBoard::placePiece(int piece, int x, int y)
+{
+    pieceX_[static_cast<std::size_t>(piece)] = x;
+    pieceY_[static_cast<std::size_t>(piece)] = y;
+}
+
+void TangramBoard::setOrigin(int x, int y)
+{
+    originX_ = x;
+    originY_ = y;
 }
 
 std::array<Pt, 5> TangramBoard::placedAt(int piece, int ox, int oy, int orient) const
@@ -41,14 +53,14 @@ std::array<Pt, 5> TangramBoard::placedAt(int piece, int ox, int oy, int orient) 
 
 std::array<Pt, 5> TangramBoard::placed(int piece) const
 {
-    return placedAt(piece, originX + pieceX[piece], originY + pieceY[piece], pieceOrient[piece]);
+    return placedAt(piece, originX_ + pieceX_[piece], originY_ + pieceY_[piece], pieceOrient_[piece]);
 }
 
 const Target* TangramBoard::current() const
 {
-    if (currentTangram < 1 || currentTangram > tangramCount())
+    if (currentTangram_ < 1 || currentTangram_ > tangramCount())
         return nullptr;
-    return &targets_[static_cast<std::size_t>(currentTangram - 1)];
+    return &targets_[static_cast<std::size_t>(currentTangram_ - 1)];
 }
 
 bool TangramBoard::checkOrientation(int p)
@@ -57,38 +69,38 @@ bool TangramBoard::checkOrientation(int p)
     if (!t)
         return false;
     auto T = [&](int q) { return t->orient[q]; };
-    auto O = [&](int q) { return pieceOrient[q]; };
-    orientOk[p] = 0;
+    auto O = [&](int q) { return pieceOrient_[q]; };
+    orientOk_[p] = 0;
     bool pairRule = false;
     if (p == 0 || p == 1 || p == 2 || p == 4) {
         const int a = (p == 0 || p == 1) ? 0 : 2;
         const int b = (p == 0 || p == 1) ? 1 : 4;
         pairRule = true;
         if (T(a) == O(a) && T(b) == O(b)) {
-            orientOk[a] = orientOk[b] = 1;
+            orientOk_[a] = orientOk_[b] = 1;
         } else if (T(a) == O(a)) {
-            orientOk[a] = 1;
-            orientOk[b] = 0;
+            orientOk_[a] = 1;
+            orientOk_[b] = 0;
         } else if (T(b) == O(a) && T(a) == O(b)) {
-            orientOk[a] = orientOk[b] = 1;
+            orientOk_[a] = orientOk_[b] = 1;
         } else if (T(b) == O(a)) {
-            orientOk[a] = 1;
-            orientOk[b] = 0;
+            orientOk_[a] = 1;
+            orientOk_[b] = 0;
         } else if (T(b) == O(b)) {
-            orientOk[a] = 0;
-            orientOk[b] = 1;
+            orientOk_[a] = 0;
+            orientOk_[b] = 1;
         } else {
             pairRule = false;
         }
     }
     if (!pairRule && T(p) == O(p))
-        orientOk[p] = 1;
+        orientOk_[p] = 1;
     int count = 0;
-    for (int v : orientOk)
+    for (int v : orientOk_)
         count += v;
     if (count == kPieces)
         checkFit();
-    return solved;
+    return solved_;
 }
 
 void TangramBoard::checkAllOrientations()
@@ -99,15 +111,15 @@ void TangramBoard::checkAllOrientations()
 
 bool TangramBoard::checkFit()
 {
-    solved = false;
+    solved_ = false;
     const Target* t = current();
     if (!t)
         return false;
-    const int refX = *std::min_element(pieceX.begin(), pieceX.end());
-    const int refY = *std::min_element(pieceY.begin(), pieceY.end());
+    const int refX = *std::min_element(pieceX_.begin(), pieceX_.end());
+    const int refY = *std::min_element(pieceY_.begin(), pieceY_.end());
     auto near = [&](int targetPiece, int piece) {
-        return std::abs(t->x[targetPiece] - (pieceX[piece] - refX)) <= kFitTolerance
-               && std::abs(t->y[targetPiece] - (pieceY[piece] - refY)) <= kFitTolerance;
+        return std::abs(t->x[targetPiece] - (pieceX_[piece] - refX)) <= kFitTolerance
+               && std::abs(t->y[targetPiece] - (pieceY_[piece] - refY)) <= kFitTolerance;
     };
     for (int p : {5, 6, 3})
         if (!near(p, p))
@@ -115,32 +127,32 @@ bool TangramBoard::checkFit()
     for (auto [a, b] : {std::pair{0, 1}, std::pair{2, 4}}) {
         // The places of a pair go with its orientations: a piece turned as
         // its partner's target counts only in its partner's place.
-        const bool direct = pieceOrient[a] == t->orient[a] && pieceOrient[b] == t->orient[b] && near(a, a)
+        const bool direct = pieceOrient_[a] == t->orient[a] && pieceOrient_[b] == t->orient[b] && near(a, a)
                             && near(b, b);
-        const bool crossed = pieceOrient[a] == t->orient[b] && pieceOrient[b] == t->orient[a] && near(b, a)
+        const bool crossed = pieceOrient_[a] == t->orient[b] && pieceOrient_[b] == t->orient[a] && near(b, a)
                              && near(a, b);
         if (!direct && !crossed)
             return false;
     }
-    solved = true;
+    solved_ = true;
     return true;
 }
 
 void TangramBoard::turn(int p)
 {
-    int o = pieceOrient[p] + 1;
+    int o = pieceOrient_[p] + 1;
     if (o > kOrients - 1 || (p == 3 && o > 1))
         o = 0;
-    pieceOrient[p] = o;
-    pieceX[p] += geo_.at(p, o).turnX;
-    pieceY[p] += geo_.at(p, o).turnY;
+    pieceOrient_[p] = o;
+    pieceX_[p] += geo_.at(p, o).turnX;
+    pieceY_[p] += geo_.at(p, o).turnY;
 }
 
 void TangramBoard::resetPieces()
 {
-    pieceX = geo_.homeX;
-    pieceY = geo_.homeY;
-    pieceOrient = geo_.homeOrient;
+    pieceX_ = geo_.homeX;
+    pieceY_ = geo_.homeY;
+    pieceOrient_ = geo_.homeOrient;
 }
 
 void TangramBoard::showSolution()
@@ -149,11 +161,11 @@ void TangramBoard::showSolution()
     if (!t)
         return;
     for (int p = 0; p < kPieces; ++p) {
-        pieceX[p] = t->x[p] + 50;
-        pieceY[p] = t->y[p] + 50;
-        pieceOrient[p] = t->orient[p];
+        pieceX_[p] = t->x[p] + 50;
+        pieceY_[p] = t->y[p] + 50;
+        pieceOrient_[p] = t->orient[p];
     }
-    solutionShown = true;
+    solutionShown_ = true;
 }
 
 void TangramBoard::raise(int piece)
@@ -166,11 +178,11 @@ void TangramBoard::raise(int piece)
 
 Colour TangramBoard::fillOf(int p) const
 {
-    switch (difficulty) {
+    switch (difficulty_) {
     case Difficulty::VeryEasy:
         return hitColour(p);
     case Difficulty::Easy:
-        return orientOk[p] ? paletteColour(3) : paletteColour(0);
+        return orientOk_[p] ? paletteColour(3) : paletteColour(0);
     case Difficulty::Normal:
         break;
     }
@@ -179,14 +191,14 @@ Colour TangramBoard::fillOf(int p) const
 
 Colour TangramBoard::outlineColourOf(int) const
 {
-    return solutionShown ? paletteColour(0) : back_;
+    return solutionShown_ ? paletteColour(0) : back_;
 }
 
 void TangramBoard::drawBoard(ColourImage& board) const
 {
     board.clear(back_);
     for (int p : order_) {
-        if (p == activePiece)
+        if (p == activePiece_)
             continue;
         const auto pts = placed(p);
         board.polygon(pts.data(), 4, fillOf(p), outlineColourOf(p));
@@ -247,10 +259,10 @@ void TangramBoard::drawSolved(ColourImage& board) const
     const Target* t = current();
     if (!t)
         return;
-    const int refX = *std::min_element(pieceX.begin(), pieceX.end());
-    const int refY = *std::min_element(pieceY.begin(), pieceY.end());
+    const int refX = *std::min_element(pieceX_.begin(), pieceX_.end());
+    const int refY = *std::min_element(pieceY_.begin(), pieceY_.end());
     for (int p = 0; p < kPieces; ++p) {
-        const auto pts = placedAt(p, originX + refX + t->x[p], originY + refY + t->y[p], t->orient[p]);
+        const auto pts = placedAt(p, originX_ + refX + t->x[p], originY_ + refY + t->y[p], t->orient[p]);
         board.polygon(pts.data(), 4, paletteColour(0), paletteColour(8));
     }
 }
@@ -353,9 +365,9 @@ Record TangramBoard::record(int number) const
     r[1] = b.minX;
     r[2] = b.minY;
     for (int p = 0; p < kPieces; ++p) {
-        r[static_cast<std::size_t>(3 + 3 * p)] = pieceOrient[p];
-        r[static_cast<std::size_t>(4 + 3 * p)] = originX + pieceX[p];
-        r[static_cast<std::size_t>(5 + 3 * p)] = originY + pieceY[p];
+        r[static_cast<std::size_t>(3 + 3 * p)] = pieceOrient_[p];
+        r[static_cast<std::size_t>(4 + 3 * p)] = originX_ + pieceX_[p];
+        r[static_cast<std::size_t>(5 + 3 * p)] = originY_ + pieceY_[p];
     }
     return r;
 }
@@ -363,9 +375,9 @@ Record TangramBoard::record(int number) const
 void TangramBoard::layOut(const Target& t, int x, int y)
 {
     for (int p = 0; p < kPieces; ++p) {
-        pieceOrient[p] = t.orient[p];
-        pieceX[p] = x - originX + t.x[p];
-        pieceY[p] = y - originY + t.y[p];
+        pieceOrient_[p] = t.orient[p];
+        pieceX_[p] = x - originX_ + t.x[p];
+        pieceY_[p] = y - originY_ + t.y[p];
     }
 }
 

@@ -39,26 +39,39 @@ public:
     Colour backColour() const { return back_; }
     void setBackColour(Colour c) { back_ = c; }
 
-    // Pieces.
-    std::array<int, kPieces> pieceX{}, pieceY{}, pieceOrient{};
-    int originX = 10, originY = 10;
+    // Pieces: positions from the board origin, and orientation codes.
+    const std::array<int, kPieces>& pieceX() const { return pieceX_; }
+    const std::array<int, kPieces>& pieceY() const { return pieceY_; }
+    const std::array<int, kPieces>& pieceOrient() const { return pieceOrient_; }
+    int originX() const { return originX_; }
+    int originY() const { return originY_; }
+    void placePiece(int piece, int x, int y);
+    void setOrientation(int piece, int orient) { pieceOrient_[static_cast<std::size_t>(piece)] = orient; }
+    void setOrigin(int x, int y);
     std::array<Pt, 5> placed(int piece) const; // outline at its board place
     std::array<Pt, 5> placedAt(int piece, int ox, int oy, int orient) const;
-    const Outline& outlineOf(int piece) const { return geo_.at(piece, pieceOrient[piece]); }
+    const Outline& outlineOf(int piece) const { return geo_.at(piece, pieceOrient_[piece]); }
 
     // Targets.
     void setTargets(std::vector<Target> targets) { targets_ = std::move(targets); }
     const std::vector<Target>& targets() const { return targets_; }
     int tangramCount() const { return static_cast<int>(targets_.size()); }
-    int currentTangram = 0; // 1..count, 0 when the file has none
+    int currentTangram() const { return currentTangram_; } // 1..count, 0 when the file has none
+    void setCurrentTangram(int number) { currentTangram_ = number; }
     const Target* current() const;
 
     // Play state.
-    std::array<int, kPieces> orientOk{};
-    bool solved = false;
-    Difficulty difficulty = Difficulty::Normal;
-    bool solutionShown = false;
-    int activePiece = -1; // a piece being dragged is left off the board picture
+    const std::array<int, kPieces>& orientOk() const { return orientOk_; }
+    void clearOrientationChecks() { orientOk_.fill(0); }
+    bool solved() const { return solved_; }
+    void markUnsolved() { solved_ = false; }
+    Difficulty difficulty() const { return difficulty_; }
+    void setDifficulty(Difficulty d) { difficulty_ = d; }
+    bool solutionShown() const { return solutionShown_; } // since Copy
+    void setSolutionShown(bool shown) { solutionShown_ = shown; }
+    // A piece being dragged is left off the board picture; -1 for none.
+    int activePiece() const { return activePiece_; }
+    void setActivePiece(int piece) { activePiece_ = piece; }
 
     // Orientation flags of one piece (pairs 0/1 and 2/4 may swap); runs the
     // fit test when all seven are right. Returns `solved`.
@@ -105,6 +118,14 @@ public:
     void layOut(const Target& t, int x, int y);
 
 private:
+    std::array<int, kPieces> pieceX_{}, pieceY_{}, pieceOrient_{};
+    int originX_ = 10, originY_ = 10;
+    int currentTangram_ = 0;
+    std::array<int, kPieces> orientOk_{};
+    bool solved_ = false;
+    Difficulty difficulty_ = Difficulty::Normal;
+    bool solutionShown_ = false;
+    int activePiece_ = -1;
     Geometry geo_;
     std::vector<Target> targets_;
     Colour back_ = 0xC0C0C0;

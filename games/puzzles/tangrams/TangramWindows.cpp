@@ -393,14 +393,14 @@ bool TangramBoardWindow::load()
     }
     model_ = std::make_unique<TangramBoard>(*geo.geometry);
     model_->setBackColour(kBoardBack);
-    model_->originX = model_->originY = 10;
+    model_->setOrigin(10, 10);
     menuWindow_ = std::make_unique<TangramMenuWindow>(this);
     readShapesFile(shapesPath_);
-    model_->currentTangram = randomTangram(model_->tangramCount());
+    model_->setCurrentTangram(randomTangram(model_->tangramCount()));
     // The board is drawn once, after the orientations are checked.
     drawTarget(false);
     model_->checkAllOrientations();
-    model_->solved = false;
+    model_->markUnsolved();
     drawAllPieces();
 
     if (settings.places[0] != -1) {
@@ -480,7 +480,7 @@ void TangramBoardWindow::showSolution()
 void TangramBoardWindow::drawTarget(bool drawBoard)
 {
     TangramBoard& m = *model_;
-    m.orientOk.fill(0);
+    m.clearOrientationChecks();
     QImage preview(kPreviewW, kPreviewH, QImage::Format_RGB32);
     preview.fill(QColor(192, 192, 192));
     if (const Target* t = m.current()) {
@@ -492,20 +492,20 @@ void TangramBoardWindow::drawTarget(bool drawBoard)
                 maxX = std::max(maxX, q.x);
                 maxY = std::max(maxY, q.y);
             }
-            const Colour c = m.difficulty == Difficulty::VeryEasy ? hitColour(p) : paletteColour(0);
+            const Colour c = m.difficulty() == Difficulty::VeryEasy ? hitColour(p) : paletteColour(0);
             img.polygon(pts.data(), 4, c, c);
         }
         const int offX = (kPreviewW - maxX) / 2, offY = (kPreviewH - maxY) / 2;
         QPainter painter(&preview);
         painter.drawImage(QPoint(offX, offY), toQImage(img));
     }
-    menuWindow_->showTarget(preview, QStringLiteral("Tangram (") + QString::number(m.currentTangram)
+    menuWindow_->showTarget(preview, QStringLiteral("Tangram (") + QString::number(m.currentTangram())
                                          + QStringLiteral(" of ") + QString::number(m.tangramCount())
                                          + QStringLiteral(")"));
     setWindowTitle(QStringLiteral("File: ") + shapesPath_);
-    if (m.difficulty == Difficulty::Easy)
+    if (m.difficulty() == Difficulty::Easy)
         m.checkAllOrientations();
-    m.solved = false;
+    m.markUnsolved();
     if (drawBoard)
         drawAllPieces();
 }
@@ -522,8 +522,8 @@ void TangramBoardWindow::turnPiece(int p)
     m.turn(p);
     m.raise(p);
     bool solvedNow = false;
-    if (!m.solutionShown) {
-        m.solved = false;
+    if (!m.solutionShown()) {
+        m.markUnsolved();
         solvedNow = m.checkOrientation(p);
     }
     drawAllPieces();
@@ -542,12 +542,12 @@ void TangramBoardWindow::solvedSequence()
     message(QStringLiteral("You got it - congratulations"));
     m.resetPieces();
     playsound(QStringLiteral("whoosh1"));
-    m.currentTangram += 1;
-    if (m.currentTangram > m.tangramCount())
-        m.currentTangram = m.tangramCount() > 0 ? 1 : 0;
+    m.setCurrentTangram(m.currentTangram() + 1);
+    if (m.currentTangram() > m.tangramCount())
+        m.setCurrentTangram(m.tangramCount() > 0 ? 1 : 0);
     drawTarget();
     m.checkAllOrientations();
-    m.solved = false;
+    m.markUnsolved();
     drawAllPieces();
     board_->setEnabled(true);
     board_->setFocus();
@@ -579,7 +579,7 @@ void TangramBoardWindow::onMoved(QPoint at)
     if (!dragStarted_) {
         dragStarted_ = true;
         firstMove_ = at;
-        model_->activePiece = dragPiece_;
+        model_->setActivePiece(dragPiece_);
     }
     lastMove_ = at;
     drawAllPieces();
@@ -591,34 +591,33 @@ void TangramBoardWindow::onReleased(Qt::MouseButton, QPoint at)
     if (at == downAt_ && !dragStarted_) {
         const int p = m.pieceAt(at.x(), at.y());
         dragPiece_ = -1;
-        m.activePiece = -1;
+        m.setActivePiece(-1);
         if (p >= 0)
             selected_ = p;
         return;
     }
     if (dragPiece_ < 0 || !dragStarted_) {
         dragPiece_ = -1;
-        m.activePiece = -1;
+        m.setActivePiece(-1);
         return;
     }
     const int p = dragPiece_;
     dragPiece_ = -1;
     dragStarted_ = false;
-    m.activePiece = -1;
-    const int x = m.pieceX[p] + at.x() - firstMove_.x();
-    const int y = m.pieceY[p] + at.y() - firstMove_.y();
+    m.setActivePiece(-1);
+    const int x = m.pieceX()[p] + at.x() - firstMove_.x();
+    const int y = m.pieceY()[p] + at.y() - firstMove_.y();
     const bool refused = dropRefused(x, y, m.outlineOf(p));
     if (!refused) {
-        m.pieceX[p] = x;
-        m.pieceY[p] = y;
+        m.placePiece(p, x, y);
     }
     m.raise(p);
     selected_ = p;
-    m.solved = false;
-    if (!m.solutionShown)
+    m.markUnsolved();
+    if (!m.solutionShown())
         m.checkAllOrientations();
     drawAllPieces();
-    if (m.solved)
+    if (m.solved())
         solvedSequence();
     else
         playsound(refused ? QStringLiteral("Error") : QStringLiteral("Slide"));
@@ -647,8 +646,7 @@ void TangramBoardWindow::onKey(int key, Qt::KeyboardModifiers modifiers)
     TangramBoard& m = *model_;
     for (int p = 0; p < kPieces; ++p) {
         if (mods == Qt::ControlModifier || p == selected_) {
-            m.pieceX[p] += dx;
-            m.pieceY[p] += dy;
+            m.placePiece(p, m.pieceX()[p] + dx, m.pieceY()[p] + dy);
         }
     }
     drawAllPieces();
@@ -666,11 +664,11 @@ void TangramBoardWindow::openTangramFile()
     playsound(QStringLiteral("shsh-dot"));
     if (readShapesFile(path)) {
         shapesPath_ = path;
-        model_->currentTangram = randomTangram(model_->tangramCount());
-        model_->solutionShown = false;
+        model_->setCurrentTangram(randomTangram(model_->tangramCount()));
+        model_->setSolutionShown(false);
         drawTarget();
         model_->checkAllOrientations();
-        model_->solved = false;
+        model_->markUnsolved();
     }
     board_->setEnabled(true);
 }
@@ -678,25 +676,25 @@ void TangramBoardWindow::openTangramFile()
 void TangramBoardWindow::removeTangram()
 {
     TangramBoard& m = *model_;
-    if (m.tangramCount() == 0 || m.currentTangram < 1)
+    if (m.tangramCount() == 0 || m.currentTangram() < 1)
         return;
-    if (platform::msgBox(QStringLiteral("Remove this Tangram ( ") + QString::number(m.currentTangram)
+    if (platform::msgBox(QStringLiteral("Remove this Tangram ( ") + QString::number(m.currentTangram())
                              + QStringLiteral(") ?"),
                          platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this)
         != platform::MsgResult::Yes)
         return;
     std::string error;
-    if (!removeShown(ss(shapesPath_), m.currentTangram, &error)) {
+    if (!removeShown(ss(shapesPath_), m.currentTangram(), &error)) {
         message(QStringLiteral("The tangram was not removed: the shapes file\r\n") + shapesPath_
                 + QStringLiteral("\r\n") + qs(error));
         return;
     }
-    if (m.tangramCount() == m.currentTangram)
-        m.currentTangram -= 1;
+    if (m.tangramCount() == m.currentTangram())
+        m.setCurrentTangram(m.currentTangram() - 1);
     readShapesFile(shapesPath_);
     drawTarget();
     m.checkAllOrientations();
-    m.solved = false;
+    m.markUnsolved();
     drawAllPieces();
 }
 
@@ -753,11 +751,11 @@ void TangramBoardWindow::appendTangram()
     };
     const int r = m.findIsolated(m.hitSurface());
     if (r >= 0) {
-        const Difficulty kept = m.difficulty;
-        m.difficulty = Difficulty::VeryEasy;
+        const Difficulty kept = m.difficulty();
+        m.setDifficulty(Difficulty::VeryEasy);
         drawAllPieces();
         const bool go = ask(QStringLiteral("A block appears isolated !\r\nProceed anyway ?"));
-        m.difficulty = kept;
+        m.setDifficulty(kept);
         if (!go)
             return cancel();
     } else if (r == -99) {
@@ -783,7 +781,7 @@ void TangramBoardWindow::appendTangram()
         return cancel();
     }
     readShapesFile(shapesPath_);
-    m.currentTangram = m.tangramCount();
+    m.setCurrentTangram(m.tangramCount());
     drawTarget();
     drawAllPieces();
 }
@@ -949,7 +947,7 @@ void TangramMenuWindow::showTarget(const QImage& image, const QString& caption)
 void TangramMenuWindow::newTangram()
 {
     board_->drawTarget();
-    board_->model().solutionShown = false;
+    board_->model().setSolutionShown(false);
     board_->resetPieces();
 }
 
@@ -960,22 +958,22 @@ void TangramMenuWindow::runCommand(MenuCommand command)
     if (command == MenuCommand::First || command == MenuCommand::Last) {
         if (count == 0)
             return;
-        m.currentTangram = command == MenuCommand::First ? 1 : count;
+        m.setCurrentTangram(command == MenuCommand::First ? 1 : count);
         newTangram();
     } else if (command == MenuCommand::Previous) {
-        if (m.currentTangram - 1 > 0) {
-            m.currentTangram -= 1;
+        if (m.currentTangram() - 1 > 0) {
+            m.setCurrentTangram(m.currentTangram() - 1);
             newTangram();
         }
     } else if (command == MenuCommand::Next) {
-        if (m.currentTangram + 1 < count + 1) {
-            m.currentTangram += 1;
+        if (m.currentTangram() + 1 < count + 1) {
+            m.setCurrentTangram(m.currentTangram() + 1);
             newTangram();
         }
     } else if (command == MenuCommand::Random) {
         if (count == 0)
             return;
-        m.currentTangram = randomTangram(count);
+        m.setCurrentTangram(randomTangram(count));
         newTangram();
     } else if (command == MenuCommand::Reset) {
         board_->resetPieces();
@@ -1012,10 +1010,10 @@ void TangramMenuWindow::runCommand(MenuCommand command)
 void TangramMenuWindow::normalPlay()
 {
     TangramBoard& m = board_->model();
-    if (m.difficulty == Difficulty::Normal)
+    if (m.difficulty() == Difficulty::Normal)
         return;
-    const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
-    m.difficulty = Difficulty::Normal;
+    const bool wasVeryEasy = m.difficulty() == Difficulty::VeryEasy;
+    m.setDifficulty(Difficulty::Normal);
     if (wasVeryEasy)
         board_->drawTarget();
     board_->status()->setText(QStringLiteral("Play difficulty: NORMAL"));
@@ -1027,14 +1025,14 @@ void TangramMenuWindow::normalPlay()
 void TangramMenuWindow::easyPlay()
 {
     TangramBoard& m = board_->model();
-    if (m.difficulty == Difficulty::Easy)
+    if (m.difficulty() == Difficulty::Easy)
         return;
-    const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
-    m.difficulty = Difficulty::Easy;
+    const bool wasVeryEasy = m.difficulty() == Difficulty::VeryEasy;
+    m.setDifficulty(Difficulty::Easy);
     if (wasVeryEasy)
         board_->drawTarget();
     m.checkAllOrientations();
-    m.solved = false;
+    m.markUnsolved();
     board_->status()->setText(QStringLiteral("Play difficulty: EASY"));
     board_->playsound(QStringLiteral("click2"));
     board_->drawAllPieces();
@@ -1044,9 +1042,9 @@ void TangramMenuWindow::easyPlay()
 void TangramMenuWindow::veryEasyPlay()
 {
     TangramBoard& m = board_->model();
-    if (m.difficulty == Difficulty::VeryEasy)
+    if (m.difficulty() == Difficulty::VeryEasy)
         return;
-    m.difficulty = Difficulty::VeryEasy;
+    m.setDifficulty(Difficulty::VeryEasy);
     board_->status()->setText(QStringLiteral("Play difficulty: VERY EASY"));
     board_->playsound(QStringLiteral("GiveUp"));
     board_->drawAllPieces();
@@ -1148,7 +1146,7 @@ void AllShapes::setPageFirst(int first)
 {
     pageFirst_ = first;
     TangramBoard& m = board_->model();
-    m.orientOk.fill(0);
+    m.clearOrientationChecks();
     page_ = drawPage(m, 387, 385, 8, 8, 0.18, 49.5, 48, 48, first, paletteColour(0), paletteColour(0), false);
     update();
 }
@@ -1194,9 +1192,9 @@ void AllShapes::mouseMoveEvent(QMouseEvent* e)
 void AllShapes::pick(int n)
 {
     TangramBoard& m = board_->model();
-    m.currentTangram = n;
+    m.setCurrentTangram(n);
     board_->drawTarget();
-    m.solutionShown = false;
+    m.setSolutionShown(false);
     board_->resetPieces();
 }
 
@@ -1290,7 +1288,7 @@ void PrintShapes::setUpScrollBar()
 void PrintShapes::draw()
 {
     TangramBoard& m = board_->model();
-    m.orientOk.fill(0);
+    m.clearOrientationChecks();
     const Colour grey = 0x646464;
     page_ = drawPage(m, 728, 579, 4, 5, 0.54, 148.5, 144, 144, pageFirst_, grey,
                      solutions_ ? paletteColour(15) : grey, true, true);

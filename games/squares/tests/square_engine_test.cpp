@@ -85,7 +85,7 @@ std::vector<std::vector<Value>> rowsOf(const ValueTable& t, int n)
 struct Seeded {
     platform::Random random{0x1234};
     SquareEngine e{random};
-    Seeded() { e.reseedFromClock = false; }
+    Seeded() { e.setReseedFromClock(false); }
 };
 
 } // namespace
@@ -96,8 +96,8 @@ TEST(NormalSquares, EveryOrderFrom3To50IsMagicOverSeveralRuns)
     for (int n = 3; n <= 50; ++n)
         for (int run = 0; run < (n <= 12 ? 5 : 1); ++run) {
             ASSERT_TRUE(s.e.buildNormalSquare(n));
-            EXPECT_EQ(s.e.targetSum, normalSum(n));
-            EXPECT_TRUE(isNormalMagic(s.e.table, n)) << "n = " << n << " run " << run;
+            EXPECT_EQ(s.e.targetSum(), normalSum(n));
+            EXPECT_TRUE(isNormalMagic(s.e.table(), n)) << "n = " << n << " run " << run;
         }
 }
 
@@ -114,7 +114,7 @@ TEST(NormalSquares, ValidStartCountsOfTheOddConstruction)
     constexpr Case kCases[] = {{3, 2}, {5, 10}, {7, 14}, {9, 6}, {15, 10}, {49, 98}};
     Seeded s;
     for (const Case& c : kCases) {
-        s.e.n = c.n;
+        s.e.setSize(c.n);
         EXPECT_EQ(s.e.validStarts().size(), c.starts) << c.n;
     }
 }
@@ -123,12 +123,12 @@ TEST(NormalSquares, ThreeAlternatesBetweenItsTwoSquares)
 {
     Seeded s;
     s.e.buildNormalSquare(3);
-    const auto first = rowsOf(s.e.table, 3);
+    const auto first = rowsOf(s.e.table(), 3);
     s.e.buildNormalSquare(3);
-    const auto second = rowsOf(s.e.table, 3);
+    const auto second = rowsOf(s.e.table(), 3);
     s.e.buildNormalSquare(3);
     EXPECT_NE(first, second);
-    EXPECT_EQ(rowsOf(s.e.table, 3), first);
+    EXPECT_EQ(rowsOf(s.e.table(), 3), first);
 }
 
 TEST(NormalSquares, DoublyEvenTurnsOneMoreQuarterEachTime)
@@ -136,12 +136,12 @@ TEST(NormalSquares, DoublyEvenTurnsOneMoreQuarterEachTime)
     Seeded s;
     s.e.buildNormalSquare(4);
     // The complement square 16 2 3 13 / ... turned once clockwise.
-    EXPECT_EQ(rowsOf(s.e.table, 4), (std::vector<std::vector<Value>>{
+    EXPECT_EQ(rowsOf(s.e.table(), 4), (std::vector<std::vector<Value>>{
                                         {4, 9, 5, 16}, {14, 7, 11, 2}, {15, 6, 10, 3}, {1, 12, 8, 13}}));
     s.e.buildNormalSquare(4);
     s.e.buildNormalSquare(4);
     s.e.buildNormalSquare(4);
-    EXPECT_EQ(rowsOf(s.e.table, 4), (std::vector<std::vector<Value>>{
+    EXPECT_EQ(rowsOf(s.e.table(), 4), (std::vector<std::vector<Value>>{
                                         {16, 2, 3, 13}, {5, 11, 10, 8}, {9, 7, 6, 12}, {4, 14, 15, 1}}));
 }
 
@@ -149,29 +149,29 @@ TEST(NormalSquares, LuxOfTheFirstThreeSquareGivesTheKnownSixSquare)
 {
     Seeded s;
     s.e.luxFromOdd(fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}), 1);
-    EXPECT_EQ(s.e.n, 6);
-    EXPECT_EQ(rowsOf(s.e.table, 6), (std::vector<std::vector<Value>>{{32, 29, 4, 1, 24, 21},
+    EXPECT_EQ(s.e.size(), 6);
+    EXPECT_EQ(rowsOf(s.e.table(), 6), (std::vector<std::vector<Value>>{{32, 29, 4, 1, 24, 21},
                                                                       {30, 31, 2, 3, 22, 23},
                                                                       {12, 9, 17, 20, 28, 25},
                                                                       {10, 11, 18, 19, 26, 27},
                                                                       {13, 16, 36, 33, 5, 8},
                                                                       {14, 15, 34, 35, 6, 7}}));
-    EXPECT_TRUE(isNormalMagic(s.e.table, 6));
+    EXPECT_TRUE(isNormalMagic(s.e.table(), 6));
 }
 
 TEST(TableOperations, LineSumsGoToTheBorderCells)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.table = fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}});
+    s.e.setSize(3);
+    s.e.setTable(fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}));
     s.e.lineSums();
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.e.table(i, 0), 15);
-        EXPECT_EQ(s.e.table(0, i), 15);
+        EXPECT_EQ(s.e.table()(i, 0), 15);
+        EXPECT_EQ(s.e.table()(0, i), 15);
     }
-    EXPECT_EQ(s.e.table(0, 0), 15);
-    EXPECT_EQ(s.e.table(0, 4), 15);
-    EXPECT_EQ(s.e.table(4, 0), 15);
+    EXPECT_EQ(s.e.table()(0, 0), 15);
+    EXPECT_EQ(s.e.table()(0, 4), 15);
+    EXPECT_EQ(s.e.table()(4, 0), 15);
 }
 
 TEST(TableOperations, DrawStepBoundsFollowTheSmallestCell)
@@ -180,12 +180,12 @@ TEST(TableOperations, DrawStepBoundsFollowTheSmallestCell)
     struct Case { Value smallest; Value lo, hi; };
     constexpr Case kCases[] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 1}, {5, 1, 2}};
     Seeded s;
-    s.e.n = 3;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(3);
+    s.e.setMode(Mode::Variable);
     for (const Case& c : kCases)
         for (int k = 0; k < 20; ++k) {
             s.e.fillTable(10);
-            s.e.table(2, 2) = c.smallest;
+            s.e.setCell(2, 2, c.smallest);
             s.e.setWeight(2, 2, -1);
             s.e.setWeight(2, 1, +1);
             const Value step = s.e.drawStep();
@@ -197,8 +197,8 @@ TEST(TableOperations, DrawStepBoundsFollowTheSmallestCell)
 TEST(TableOperations, DrawStepNeverTakesAHeavilyWeightedCellBelowOne)
 {
     Seeded s;
-    s.e.n = 5;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(5);
+    s.e.setMode(Mode::Variable);
     for (int k = 0; k < 200; ++k) {
         s.e.fillTable(5);
         s.e.setWeight(1, 4, -3);
@@ -211,10 +211,10 @@ TEST(TableOperations, DrawStepNeverTakesAHeavilyWeightedCellBelowOne)
 TEST(TableOperations, WeightsFitIgnoresUnweightedCells)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(3);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(3);
-    s.e.table(1, 1) = -5;
+    s.e.setCell(1, 1, -5);
     s.e.setWeight(2, 2, -2);
     EXPECT_TRUE(s.e.weightsFit());
     s.e.setWeight(2, 3, -3);
@@ -224,13 +224,13 @@ TEST(TableOperations, WeightsFitIgnoresUnweightedCells)
 TEST(TableOperations, FillTableByMode)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.mode = Mode::Normal;
+    s.e.setSize(3);
+    s.e.setMode(Mode::Normal);
     s.e.fillTable(99);
-    EXPECT_EQ(rowsOf(s.e.table, 3), (std::vector<std::vector<Value>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
-    s.e.mode = Mode::Variable;
+    EXPECT_EQ(rowsOf(s.e.table(), 3), (std::vector<std::vector<Value>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(7);
-    EXPECT_EQ(rowsOf(s.e.table, 3), (std::vector<std::vector<Value>>{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}));
+    EXPECT_EQ(rowsOf(s.e.table(), 3), (std::vector<std::vector<Value>>{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}));
 }
 
 TEST(FlipsAndTurns, TheEightSymmetriesOfAThreeSquare)
@@ -250,16 +250,16 @@ TEST(FlipsAndTurns, TheEightSymmetriesOfAThreeSquare)
     std::set<std::vector<std::vector<Value>>> distinct;
     for (const Case& c : cases) {
         Seeded s;
-        s.e.n = 3;
-        s.e.table = fromRows(start);
+        s.e.setSize(3);
+        s.e.setTable(fromRows(start));
         c.op(s.e);
-        EXPECT_EQ(rowsOf(s.e.table, 3), c.want) << c.name;
-        EXPECT_TRUE(isNormalMagic(s.e.table, 3)) << c.name;
-        distinct.insert(rowsOf(s.e.table, 3));
+        EXPECT_EQ(rowsOf(s.e.table(), 3), c.want) << c.name;
+        EXPECT_TRUE(isNormalMagic(s.e.table(), 3)) << c.name;
+        distinct.insert(rowsOf(s.e.table(), 3));
         // Every flip undone by itself.
         if (std::string(c.name).rfind("flip", 0) == 0) {
             c.op(s.e);
-            EXPECT_EQ(rowsOf(s.e.table, 3), start) << c.name << " twice";
+            EXPECT_EQ(rowsOf(s.e.table(), 3), start) << c.name << " twice";
         }
     }
     EXPECT_EQ(distinct.size(), 8u);
@@ -269,24 +269,24 @@ TEST(FlipsAndTurns, RotateHalfEqualsBothFlipsOnEvenSquares)
 {
     Seeded a, b;
     a.e.buildNormalSquare(6);
-    b.e.n = 6;
-    b.e.table = a.e.table;
+    b.e.setSize(6);
+    b.e.setTable(a.e.table());
     a.e.rotate();
     a.e.rotate();
     b.e.flipHorizontal();
     b.e.flipVertical();
-    EXPECT_EQ(rowsOf(a.e.table, 6), rowsOf(b.e.table, 6));
+    EXPECT_EQ(rowsOf(a.e.table(), 6), rowsOf(b.e.table(), 6));
 }
 
 TEST(SolverPieces, ThreeSquareOfBaseThreeIsTheOnlyOne)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.baseValue = 3;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(3);
+    s.e.setBaseValue(3);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(3);
     ASSERT_TRUE(s.e.buildThreeSquare());
-    const auto rows = rowsOf(s.e.table, 3);
+    const auto rows = rowsOf(s.e.table(), 3);
     const bool oneWay = rows == std::vector<std::vector<Value>>{{4, 1, 4}, {3, 3, 3}, {2, 5, 2}};
     EXPECT_TRUE(oneWay) << rows[0][0] << rows[0][1] << rows[0][2];
 }
@@ -294,65 +294,65 @@ TEST(SolverPieces, ThreeSquareOfBaseThreeIsTheOnlyOne)
 TEST(SolverPieces, ThreeSquareOfBaseTwoCannotBeMade)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.baseValue = 2;
+    s.e.setSize(3);
+    s.e.setBaseValue(2);
     const TryReport r = s.e.buildAnySquare(1, std::nullopt);
     EXPECT_TRUE(r.cannotCreate);
-    EXPECT_EQ(rowsOf(s.e.table, 3), (std::vector<std::vector<Value>>{{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}));
+    EXPECT_EQ(rowsOf(s.e.table(), 3), (std::vector<std::vector<Value>>{{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}));
 }
 
 TEST(SolverPieces, SpreadRemainderEvenAddsOnePerUnitToEveryLine)
 {
     Seeded s;
-    s.e.n = 4;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(4);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(5);
-    s.e.remainder = 3;
+    s.e.setRemainder(3);
     ASSERT_TRUE(s.e.spreadRemainderEven());
-    EXPECT_TRUE(isMagicFor(s.e.table, 4, 23));
-    EXPECT_EQ(s.e.table(1, 4), 2);
-    EXPECT_EQ(s.e.table(3, 3), 2);
+    EXPECT_TRUE(isMagicFor(s.e.table(), 4, 23));
+    EXPECT_EQ(s.e.table()(1, 4), 2);
+    EXPECT_EQ(s.e.table()(3, 3), 2);
 }
 
 TEST(SolverPieces, SpreadRemainderEvenFailsWhenEveryTurnGoesBelowOne)
 {
     Seeded s;
-    s.e.n = 4;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(4);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(2);
-    s.e.remainder = 3;
+    s.e.setRemainder(3);
     EXPECT_FALSE(s.e.spreadRemainderEven());
-    EXPECT_TRUE(isMagicFor(s.e.table, 4, 8)); // restored
+    EXPECT_TRUE(isMagicFor(s.e.table(), 4, 8)); // restored
 }
 
 TEST(SolverPieces, SpreadRemainderOddTouchesOneCellPerLine)
 {
     Seeded s;
-    s.e.n = 5;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(5);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(10);
-    s.e.remainder = 2;
+    s.e.setRemainder(2);
     s.e.spreadRemainderOdd();
     const std::set<std::pair<int, int>> grown = {{1, 2}, {4, 5}, {2, 1}, {3, 3}, {5, 4}};
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            EXPECT_EQ(s.e.table(i, j), grown.count({i, j}) ? 12 : 10) << i << "," << j;
+            EXPECT_EQ(s.e.table()(i, j), grown.count({i, j}) ? 12 : 10) << i << "," << j;
 }
 
 TEST(SolverPieces, VariationPassesKeepEveryLineTotal)
 {
     for (int n : {3, 4, 5, 6, 7, 9, 12}) {
         Seeded s;
-        s.e.n = n;
-        s.e.mode = Mode::Variable;
+        s.e.setSize(n);
+        s.e.setMode(Mode::Variable);
         s.e.fillTable(40);
         for (auto pass : {&SquareEngine::varyDiagonalPairs, &SquareEngine::varyEdgeColumns,
                           &SquareEngine::varyRectangles, &SquareEngine::balanceBorders}) {
             (s.e.*pass)();
-            EXPECT_TRUE(isMagicFor(s.e.table, n, 40 * n)) << "n = " << n;
+            EXPECT_TRUE(isMagicFor(s.e.table(), n, 40 * n)) << "n = " << n;
         }
         if (n > 3) {
-            EXPECT_GT(largestCell(s.e.table, n), 40) << "the passes changed nothing at n = " << n;
+            EXPECT_GT(largestCell(s.e.table(), n), 40) << "the passes changed nothing at n = " << n;
         }
     }
 }
@@ -360,31 +360,31 @@ TEST(SolverPieces, VariationPassesKeepEveryLineTotal)
 TEST(SolverPieces, RectanglePassOnThreeOnlyTurns)
 {
     Seeded s;
-    s.e.n = 3;
-    s.e.table = fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}});
+    s.e.setSize(3);
+    s.e.setTable(fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}));
     s.e.varyRectangles();
-    EXPECT_TRUE(s.e.columnPairs.empty());
-    EXPECT_TRUE(s.e.rectangles.empty());
-    EXPECT_EQ(rowsOf(s.e.table, 3), (std::vector<std::vector<Value>>{{6, 7, 2}, {1, 5, 9}, {8, 3, 4}}));
+    EXPECT_TRUE(s.e.columnPairs().empty());
+    EXPECT_TRUE(s.e.rectangles().empty());
+    EXPECT_EQ(rowsOf(s.e.table(), 3), (std::vector<std::vector<Value>>{{6, 7, 2}, {1, 5, 9}, {8, 3, 4}}));
 }
 
 TEST(SolverPieces, OddCornerPresetMovesAllFourCorners)
 {
     Seeded s;
-    s.e.n = 5;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(5);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(15);
     ASSERT_TRUE(s.e.presetCorners(15, 20));
-    EXPECT_TRUE(isMagicFor(s.e.table, 5, 75));
+    EXPECT_TRUE(isMagicFor(s.e.table(), 5, 75));
     for (auto [r, c] : {std::pair{1, 1}, {1, 5}, {5, 1}, {5, 5}})
-        EXPECT_EQ(s.e.table(r, c), 20);
+        EXPECT_EQ(s.e.table()(r, c), 20);
 }
 
 TEST(SolverPieces, CornerPresetThatWouldGoBelowOneFails)
 {
     Seeded s;
-    s.e.n = 6;
-    s.e.mode = Mode::Variable;
+    s.e.setSize(6);
+    s.e.setMode(Mode::Variable);
     s.e.fillTable(3);
     EXPECT_FALSE(s.e.presetCorners(3, 9));
 }
@@ -400,11 +400,11 @@ TEST(Solver, AnySquareOverSizesAndSums)
     for (const Case& c : cases) {
         Seeded s;
         const VariableSetup v = deriveVariable(c.sum, c.n, std::nullopt, false);
-        s.e.n = v.n;
-        s.e.baseValue = v.baseValue;
-        s.e.targetSum = v.targetSum;
-        s.e.remainder = v.remainder;
-        s.e.mode = Mode::Variable;
+        s.e.setSize(v.n);
+        s.e.setBaseValue(v.baseValue);
+        s.e.setTargetSum(v.targetSum);
+        s.e.setRemainder(v.remainder);
+        s.e.setMode(Mode::Variable);
         const Value total = v.targetSum + v.remainder;
         if (c.n != 3) {
             EXPECT_EQ(total, static_cast<Value>(c.sum)) << c.n;
@@ -413,8 +413,8 @@ TEST(Solver, AnySquareOverSizesAndSums)
         for (int t = 1; t <= 10 && result != TryResult::Success; ++t)
             result = s.e.buildAnySquare(t, std::nullopt).result;
         ASSERT_EQ(result, TryResult::Success) << "n = " << c.n << " sum " << c.sum;
-        EXPECT_TRUE(isMagicFor(s.e.table, c.n, total)) << "n = " << c.n;
-        EXPECT_GT(largestCell(s.e.table, c.n), smallestCell(s.e.table, c.n)) << "n = " << c.n;
+        EXPECT_TRUE(isMagicFor(s.e.table(), c.n, total)) << "n = " << c.n;
+        EXPECT_GT(largestCell(s.e.table(), c.n), smallestCell(s.e.table(), c.n)) << "n = " << c.n;
     }
 }
 
@@ -427,14 +427,14 @@ TEST(Solver, SizeThreeTakesTheMultipleOfThreeBelowTheSum)
     for (const Case& c : kCases) {
         Seeded s;
         const VariableSetup v = deriveVariable(c.sum, 3, std::nullopt, false);
-        s.e.n = v.n;
-        s.e.baseValue = v.baseValue;
-        s.e.targetSum = v.targetSum;
-        s.e.remainder = v.remainder;
-        s.e.mode = Mode::Variable;
+        s.e.setSize(v.n);
+        s.e.setBaseValue(v.baseValue);
+        s.e.setTargetSum(v.targetSum);
+        s.e.setRemainder(v.remainder);
+        s.e.setMode(Mode::Variable);
         EXPECT_EQ(s.e.finishedTotal(), c.total) << c.sum;
         EXPECT_EQ(s.e.buildAnySquare(1, std::nullopt).result, TryResult::Success) << c.sum;
-        EXPECT_TRUE(isMagicFor(s.e.table, 3, c.total)) << c.sum;
+        EXPECT_TRUE(isMagicFor(s.e.table(), 3, c.total)) << c.sum;
     }
 }
 
@@ -444,10 +444,10 @@ TEST(Solver, BaseBelowRemainderGivesUp)
     const VariableSetup v = deriveVariable(13, 5, std::nullopt, false);
     EXPECT_EQ(v.baseValue, 2);
     EXPECT_EQ(v.remainder, 3);
-    s.e.n = v.n;
-    s.e.baseValue = v.baseValue;
-    s.e.targetSum = v.targetSum;
-    s.e.remainder = v.remainder;
+    s.e.setSize(v.n);
+    s.e.setBaseValue(v.baseValue);
+    s.e.setTargetSum(v.targetSum);
+    s.e.setRemainder(v.remainder);
     EXPECT_EQ(s.e.buildAnySquare(1, std::nullopt).result, TryResult::GaveUp);
 }
 
@@ -456,17 +456,17 @@ TEST(Solver, CornerValueOnSizeSixAndCheckedResult)
     for (int seed = 1; seed <= 5; ++seed) {
         platform::Random random(static_cast<std::uint32_t>(seed * 7919));
         SquareEngine e(random);
-        e.reseedFromClock = false;
+        e.setReseedFromClock(false);
         const VariableSetup v = deriveVariable(111, 6, Value{20}, true);
         EXPECT_FALSE(v.limitNine);
         EXPECT_EQ(v.remainder, 0);
-        e.n = v.n;
-        e.baseValue = v.baseValue;
-        e.targetSum = v.targetSum;
-        e.remainder = v.remainder;
+        e.setSize(v.n);
+        e.setBaseValue(v.baseValue);
+        e.setTargetSum(v.targetSum);
+        e.setRemainder(v.remainder);
         const TryReport r = e.buildAnySquare(1, v.corner);
         ASSERT_EQ(r.result, TryResult::Success);
-        EXPECT_TRUE(isMagicFor(e.table, 6, 108));
+        EXPECT_TRUE(isMagicFor(e.table(), 6, 108));
     }
 }
 
@@ -476,15 +476,15 @@ TEST(Solver, CornerValueAtSizeFourCountsAsAny)
     EXPECT_FALSE(v.corner.has_value());
     EXPECT_EQ(v.remainder, 3);
     Seeded s;
-    s.e.n = 4;
-    s.e.baseValue = v.baseValue;
-    s.e.targetSum = v.targetSum;
-    s.e.remainder = v.remainder;
+    s.e.setSize(4);
+    s.e.setBaseValue(v.baseValue);
+    s.e.setTargetSum(v.targetSum);
+    s.e.setRemainder(v.remainder);
     TryResult result = TryResult::Failed;
     for (int t = 1; t <= 10 && result != TryResult::Success; ++t)
         result = s.e.buildAnySquare(t, Value{9}).result;
     ASSERT_EQ(result, TryResult::Success);
-    EXPECT_TRUE(isMagicFor(s.e.table, 4, 35));
+    EXPECT_TRUE(isMagicFor(s.e.table(), 4, 35));
 }
 
 TEST(Solver, DerivedValuesOfTheBoxes)
@@ -531,25 +531,23 @@ TEST(Solver, LimitNineKeepsEveryCellAtNineOrLess)
 {
     Seeded s;
     const VariableSetup v = deriveVariable(40, 5, std::nullopt, true);
-    s.e.n = 5;
-    s.e.limitNine = v.limitNine;
-    s.e.baseValue = v.baseValue;
-    s.e.targetSum = v.targetSum;
-    s.e.remainder = v.remainder;
+    s.e.useSetup(v);
+    ASSERT_EQ(s.e.size(), 5);
+    ASSERT_TRUE(s.e.limitNine());
     ASSERT_EQ(s.e.buildAnySquare(1, std::nullopt).result, TryResult::Success);
-    EXPECT_TRUE(isMagicFor(s.e.table, 5, 25));
+    EXPECT_TRUE(isMagicFor(s.e.table(), 5, 25));
 }
 
 TEST(Solver, YieldReturningFalseStopsTheTry)
 {
     Seeded s;
     const VariableSetup v = deriveVariable(100049, 50, std::nullopt, false);
-    s.e.n = 50;
-    s.e.baseValue = v.baseValue;
-    s.e.targetSum = v.targetSum;
-    s.e.remainder = v.remainder;
+    s.e.setSize(50);
+    s.e.setBaseValue(v.baseValue);
+    s.e.setTargetSum(v.targetSum);
+    s.e.setRemainder(v.remainder);
     int calls = 0;
-    s.e.yield = [&] { return ++calls < 3; };
+    s.e.setYield([&] { return ++calls < 3; });
     EXPECT_EQ(s.e.buildAnySquare(1, std::nullopt).result, TryResult::Stopped);
     EXPECT_EQ(calls, 3);
 }
@@ -560,15 +558,15 @@ TEST(TopRow, DefaultEntryGivesAMagicSquareWithThatRow)
     const auto top = parseTopRow("30,9,19,95");
     ASSERT_TRUE(top);
     EXPECT_TRUE(s.e.presetTopRow(*top, std::nullopt));
-    EXPECT_EQ(rowsOf(s.e.table, 4)[0], (std::vector<Value>{30, 9, 19, 95}));
-    EXPECT_TRUE(isMagicFor(s.e.table, 4, 153));
+    EXPECT_EQ(rowsOf(s.e.table(), 4)[0], (std::vector<Value>{30, 9, 19, 95}));
+    EXPECT_TRUE(isMagicFor(s.e.table(), 4, 153));
 }
 
 TEST(TopRow, AZeroInTheFourthPlaceCannotBeCompleted)
 {
     Seeded s;
     EXPECT_FALSE(s.e.presetTopRow({5, 6, 7, 0}, std::nullopt));
-    EXPECT_EQ(rowsOf(s.e.table, 4)[0], (std::vector<Value>{5, 6, 7, 0}));
+    EXPECT_EQ(rowsOf(s.e.table(), 4)[0], (std::vector<Value>{5, 6, 7, 0}));
 }
 
 TEST(TopRow, Entries)
@@ -778,22 +776,48 @@ TEST(RandomSizes, DrawsWithinOneClockTickDoNotCycle)
 TEST(SolverPieces, RectanglePassOnFiveMovesTheRectanglesItFinds)
 {
     Seeded s;
-    s.e.n = 5;
-    s.e.mode = Mode::Variable;
-    s.e.table = fromRows({{17, 24, 1, 8, 15}, {23, 5, 7, 14, 16}, {4, 6, 13, 20, 22}, {10, 12, 19, 21, 3},
-                          {11, 18, 25, 2, 9}});
+    s.e.setSize(5);
+    s.e.setMode(Mode::Variable);
+    s.e.setTable(fromRows({{17, 24, 1, 8, 15}, {23, 5, 7, 14, 16}, {4, 6, 13, 20, 22}, {10, 12, 19, 21, 3},
+                          {11, 18, 25, 2, 9}}));
     s.e.varyRectangles();
     // Off the diagonals, rows 1 and 5 have columns 2, 3 and 4 free (pairs
     // 2-3 and 3-4), row 3 columns 2 and 4, rows 2 and 4 only column 3. Each
     // pair spans a rectangle with every other row free at both its columns.
-    EXPECT_EQ(s.e.columnPairs.size(), 5u);
-    EXPECT_EQ(s.e.rectangles.size(), 6u);
-    EXPECT_TRUE(isMagicFor(s.e.table, 5, 65));
+    EXPECT_EQ(s.e.columnPairs().size(), 5u);
+    EXPECT_EQ(s.e.rectangles().size(), 6u);
+    EXPECT_TRUE(isMagicFor(s.e.table(), 5, 65));
     // What the seeded moves leave: the rectangles are taken in the order
     // they were found, three times over.
-    EXPECT_EQ(rowsOf(s.e.table, 5), (std::vector<std::vector<Value>>{{15, 18, 17, 6, 9},
+    EXPECT_EQ(rowsOf(s.e.table(), 5), (std::vector<std::vector<Value>>{{15, 18, 17, 6, 9},
                                                                     {11, 14, 14, 21, 5},
                                                                     {9, 5, 13, 21, 17},
                                                                     {13, 5, 12, 12, 23},
                                                                     {17, 23, 9, 5, 11}}));
+}
+
+TEST(Model, AVariableSetupIsTakenWholeAndCellsAsTyped)
+{
+    Seeded s;
+    const struct {
+        double sum, size;
+        bool limit;
+    } kCases[] = {{40, 5, true}, {100049, 50, false}, {16, 3, false}};
+    for (const auto& c : kCases) {
+        const VariableSetup v = deriveVariable(c.sum, c.size, std::nullopt, c.limit);
+        s.e.useSetup(v);
+        EXPECT_EQ(s.e.size(), v.n) << c.sum;
+        EXPECT_EQ(s.e.limitNine(), v.limitNine) << c.sum;
+        EXPECT_EQ(s.e.baseValue(), v.baseValue) << c.sum;
+        EXPECT_EQ(s.e.targetSum(), v.targetSum) << c.sum;
+        EXPECT_EQ(s.e.remainder(), v.remainder) << c.sum;
+    }
+    s.e.setSize(3);
+    s.e.setTable(fromRows({{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}));
+    s.e.setCell(2, 2, 50);
+    s.e.lineSums();
+    EXPECT_EQ(s.e.table()(2, 2), 50);
+    EXPECT_EQ(s.e.table()(2, 0), 3 + 50 + 7) << "the row total follows the typed cell";
+    EXPECT_EQ(s.e.table()(0, 2), 1 + 50 + 9);
+    EXPECT_EQ(s.e.table()(1, 0), 15) << "other lines keep theirs";
 }

@@ -33,7 +33,7 @@ struct Fixture {
         w.show();
     }
     platform::GridModel& m() { return w.grid()->model(); }
-    int n() const { return w.engine().n; }
+    int n() const { return w.engine().size(); }
     QString text(int r, int c) { return m().text(r, c); }
     long long value(int r, int c) { return text(r, c).toLongLong(); }
     void sizeAndSum(const QString& size, const QString& sum)
@@ -312,7 +312,7 @@ TEST(SumboxWindow, ACellTypedBeyondAnyLineIsHeldSoItsLinesStillAddUp)
     f.key(Qt::Key_Return);
     // 10^15 and the two sixes beside it, shown to 15 digits as every number
     // is; the column and the diagonal alike, and the keypad plus adds to it.
-    EXPECT_EQ(f.w.engine().table(1, 1), squares::kLargest);
+    EXPECT_EQ(f.w.engine().table()(1, 1), squares::kLargest);
     for (const QString& sum : {f.text(1, 0), f.text(0, 1), f.text(0, 0)})
         EXPECT_EQ(sum, QStringLiteral("1.00000000000001E+15"));
     f.clickCell(1, 1);

@@ -6,7 +6,7 @@ namespace awari {
 
 int ThreatEstimate(const AwariBoard& board)
 {
-    const auto& p = board.PotBeads;
+    const auto& p = board.beads();
     int threat = 0;
     for (int j = 0; j <= 5; ++j) {
         if (p[j] == 0)
@@ -30,11 +30,11 @@ int ChooseComputerPot(const AwariBoard& board)
     int best = 0;
     int chosen = -1;
     for (int c = 7; c <= 12; ++c) {
-        if (board.PotBeads[c] == 0)
+        if (board.beads()[c] == 0)
             continue;
         AwariBoard trial = board;
         trial.SowPot(c, kComputerBank);
-        const int score = trial.PotBeads[kComputerBank] - trial.PotBeads[kHumanBank] - ThreatEstimate(trial);
+        const int score = trial.beads()[kComputerBank] - trial.beads()[kHumanBank] - ThreatEstimate(trial);
         if (chosen == -1 || score >= best) {
             best = score;
             chosen = c;
@@ -55,11 +55,9 @@ bool PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks)
         return !(hooks.stopped && hooks.stopped());
     };
     for (;;) {
-        board.MoverBank = kComputerBank;
         const int chosen = ChooseComputerPot(board);
         if (chosen < 0)
             return true;
-        board.CurrentPot = chosen;
         if (!log(prefix + board.MoveLine(chosen) + suffix))
             return false;
         const SowReport report = board.SowPot(chosen, kComputerBank);
@@ -67,7 +65,7 @@ bool PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks)
             return false;
         if (mode == TurnMode::Hint && hooks.hintMoved)
             hooks.hintMoved(chosen);
-        if (board.LastPot != kComputerBank)
+        if (board.lastPot() != kComputerBank)
             return true;
         if (!log(prefix + kExtraMoveLine))
             return false;

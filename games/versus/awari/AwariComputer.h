@@ -40,7 +40,7 @@ int ChooseComputerPot(const AwariBoard& board);
 
 // Plays the whole turn: chooses and sows, and goes on while the last bead
 // falls into bank 13. The caller calls it only while both sides are live and
-// tests BothSidesLive itself afterwards. False when hooks.stopped ended it.
+// tests bothSidesLive() itself afterwards. False when hooks.stopped ended it.
 bool PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks);
 
 } // namespace awari

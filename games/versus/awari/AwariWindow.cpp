@@ -77,7 +77,7 @@ AwariWindow::AwariWindow(QWidget* parent)
     buildCommands();
     panels_->scorePanel()->raise();
 
-    board_.StartBeadCount = 3;
+    board_.setStartBeadCount(3);
     log_.LogCount = 0;
     startBeads_->setValue(3);
     startLabel_->setText(QStringLiteral("Start with 3 beads"));
@@ -325,19 +325,19 @@ void AwariWindow::ShowPot(int pot, QString& text)
 
 void AwariWindow::ShowPotCount(int pot)
 {
-    QString text = QString::number(board_.PotBeads[static_cast<std::size_t>(pot)]);
+    QString text = QString::number(board_.beads()[static_cast<std::size_t>(pot)]);
     ShowPot(pot, text);
     if (pot <= 5) {
         Cellpane* p = pots_[static_cast<std::size_t>(pot)];
         p->setEnabled(true);
-        if (board_.PotBeads[static_cast<std::size_t>(pot)] == 0 && !hintActive_)
+        if (board_.beads()[static_cast<std::size_t>(pot)] == 0 && !hintActive_)
             p->setEnabled(false);
     }
 }
 
 void AwariWindow::RefreshBoard()
 {
-    const bool swapped = board_.SidesSwapped;
+    const bool swapped = board_.sidesSwapped();
     if (swapped)
         board_.SwapSides();
     for (int pot = 12; pot >= 7; --pot)
@@ -346,8 +346,8 @@ void AwariWindow::RefreshBoard()
     ShowPotCount(kHumanBank);
     for (int pot = 0; pot <= 5; ++pot)
         ShowPotCount(pot);
-    bankTotals_[0] = static_cast<std::int16_t>(bankTotalsAtStart_[0] + board_.PotBeads[kComputerBank]);
-    bankTotals_[1] = static_cast<std::int16_t>(bankTotalsAtStart_[1] + board_.PotBeads[kHumanBank]);
+    bankTotals_[0] = static_cast<std::int16_t>(bankTotalsAtStart_[0] + board_.beads()[kComputerBank]);
+    bankTotals_[1] = static_cast<std::int16_t>(bankTotalsAtStart_[1] + board_.beads()[kHumanBank]);
     totalComputer_->setText(QString::number(bankTotals_[0]));
     totalHuman_->setText(QString::number(bankTotals_[1]));
     if (swapped)
@@ -356,10 +356,8 @@ void AwariWindow::RefreshBoard()
 
 void AwariWindow::BeginGame()
 {
-    board_.ResetBoard();
+    board_.NewGame();
     bankTotalsAtStart_ = bankTotals_;
-    board_.BothSidesLive = false;
-    board_.SidesSwapped = false;
     hintActive_ = false;
     previewActive_ = false;
     gameEnded_ = false;
@@ -413,16 +411,16 @@ void AwariWindow::potMouseUp(int pot, int button)
         return;
     const int result = PlayHumanPot(pot);
     RefreshBoard();
-    if (!board_.BothSidesLive) {
+    if (!board_.bothSidesLive()) {
         DeclareResult();
-    } else if (result != -1 && board_.LastPot == kHumanBank) {
+    } else if (result != -1 && board_.lastPot() == kHumanBank) {
         gamewindow::setCaption(mess_, QString::fromLatin1(kExtraMoveLine));
         LogMove(kKindHuman, kExtraMoveLine);
     } else if (result != -1) {
         if (!computerTurn(TurnMode::Normal))
             return;
         RefreshBoard();
-        if (board_.BothSidesLive)
+        if (board_.bothSidesLive())
             gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
         else
             DeclareResult();
@@ -436,7 +434,7 @@ void AwariWindow::potMouseDown(int pot, int button)
     if (button != 2 || busy_.busy() || gameEnded_ || hintActive_)
         return;
     previewActive_ = true;
-    auto shown = board_.PotBeads;
+    auto shown = board_.beads();
     const int count = shown[static_cast<std::size_t>(pot)];
     shown[static_cast<std::size_t>(pot)] = 0;
     for (int k = 1; k <= count; ++k)
@@ -513,7 +511,7 @@ void AwariWindow::handleKey(const QKeyEvent* event)
     } else {
         for (int step = 0; step < 6; ++step) {
             keyPot_ = (keyPot_ + 1) % 6;
-            if (board_.PotBeads[static_cast<std::size_t>(keyPot_)] != 0)
+            if (board_.beads()[static_cast<std::size_t>(keyPot_)] != 0)
                 break;
         }
     }
@@ -526,8 +524,6 @@ int AwariWindow::PlayHumanPot(int pot)
     const std::string moveLine = board_.MoveLine(pot);
     takeUndoSnapshot();
     LogMove(kKindHuman, moveLine);
-    board_.MoverBank = kHumanBank;
-    board_.CurrentPot = pot;
     const SowReport report = board_.SowPot(pot, kHumanBank);
     if (report.captureLine)
         LogMove(kKindHuman, *report.captureLine);
@@ -619,7 +615,7 @@ void AwariWindow::startBeadsChanged(int value)
     if (busy_.busy())
         return;
     startLabel_->setText(QStringLiteral("Start with %1 beads").arg(value));
-    board_.StartBeadCount = value;
+    board_.setStartBeadCount(value);
     board_.ResetBoard();
     for (int i = 0; i < kPlaces; ++i)
         ShowPotCount(i);
@@ -654,20 +650,18 @@ void AwariWindow::forceClicked()
     // The forced turn is the human's turn: undo takes back exactly it (and
     // the reply to it), not the human's earlier move as well.
     takeUndoSnapshot();
-    board_.SidesSwapped = true;
     board_.SwapSides();
     computerTurn(TurnMode::Forced);
     RefreshBoard();
     board_.SwapSides();
-    board_.SidesSwapped = false;
-    if (!board_.BothSidesLive) {
+    if (!board_.bothSidesLive()) {
         DeclareResult();
         return;
     }
     if (!computerTurn(TurnMode::Normal))
         return;
     RefreshBoard();
-    if (board_.BothSidesLive)
+    if (board_.bothSidesLive())
         gamewindow::setCaption(mess_, QStringLiteral("AGAIN YOUR MOVE NOW"));
     else
         DeclareResult();
@@ -680,7 +674,6 @@ void AwariWindow::hintPressed()
     hintBoard_ = board_;
     savedPause_ = pauseMoves_;
     pauseMoves_ = false;
-    board_.SidesSwapped = true;
     board_.SwapSides();
     hintActive_ = true;
     computerTurn(TurnMode::Hint);

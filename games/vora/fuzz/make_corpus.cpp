@@ -55,9 +55,10 @@ int main()
     for (int limit : {20, 200}) {
         Game game;
         game.applySettings(*read.settings);
-        game.type.fill(vora::PlayerKind::Computer);
+        using vora::PlayerKind;
+        game.setKinds({PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer});
         platform::Random random(static_cast<std::uint32_t>(limit));
-        game.drawDie = [&random] { return random.below(6) + 1; };
+        game.setDieSource([&random] { return random.below(6) + 1; });
         StopAfter view;
         view.limit = limit;
         game.playTurns(view);

@@ -47,7 +47,7 @@ struct CheckingView : TurnView {
     void changed() override
     {
         ++changes;
-        checkBoard(game->board);
+        checkBoard(game->board());
     }
 };
 
@@ -55,20 +55,21 @@ struct CheckingView : TurnView {
 // and loaded into a fresh game on the same settings, which saves the same.
 void playSaveAndLoad(Game& game, const Settings& settings)
 {
-    game.type.fill(vora::PlayerKind::Computer);
-    game.speed = 30; // no pauses
+    using vora::PlayerKind;
+    game.setKinds({PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer});
+    game.setSpeed(30); // no pauses
     platform::Random random(77);
-    game.drawDie = [&random] { return random.below(6) + 1; };
+    game.setDieSource([&random] { return random.below(6) + 1; });
     CheckingView view;
     view.game = &game;
     game.playTurns(view);
-    checkBoard(game.board);
+    checkBoard(game.board());
     const std::string saved = game.savedGameBytes();
     Game back;
     back.applySettings(settings);
     if (!back.loadSavedGame(saved).empty() || back.savedGameBytes() != saved)
         __builtin_trap();
-    checkBoard(back.board);
+    checkBoard(back.board());
 }
 
 const Settings& shippedSettings()
@@ -130,7 +131,7 @@ void trySavedGame(const std::vector<std::string>& lines)
             __builtin_trap();
         return;
     }
-    checkBoard(game.board);
+    checkBoard(game.board());
     playSaveAndLoad(game, shippedSettings());
 }
 

@@ -55,7 +55,7 @@ struct InvariantView : TurnView {
         ++checks;
         if (!fault.empty())
             return; // keep the first
-        const Board& b = game->board;
+        const Board& b = game->board();
         std::array<int, kSquares> seat{}, pieces{};
         seat.fill(-1);
         for (int s = 0; s < kSeats; ++s)
@@ -152,9 +152,9 @@ TEST(VoraSettings, RewriteKeepsLineFiveOnByteForByte)
     Settings s = shippedSettings();
     Game g;
     g.applySettings(s);
-    g.type[2] = H;
-    g.sound = 0;
-    g.speed = 17;
+    g.setKind(2, H);
+    g.setSound(false);
+    g.setSpeed(17);
     g.storeSettings(s);
     const std::string out = settingsBytes(s);
     const auto lines = platform::splitLines(out);
@@ -199,29 +199,32 @@ TEST(VoraDice, ThrowAvoidsTheMostFrequentFaceAndForfeitsThreeSixes)
     TurnView v;
     std::vector<int> draws;
     std::size_t next = 0;
-    g.drawDie = [&] { return draws[next++]; };
-    g.currentPlayer = 1;
-    g.mostFrequent[1] = 1;
-    draws = {1, 1, 3};
+    g.setDieSource([&] { return draws[next++]; });
+    g.setCurrentPlayer(1);
+    draws = {1}; // a first throw makes 1 seat 1's most frequent face
     g.throwDice(v);
-    EXPECT_EQ(g.dice, (Dice{{3, 0, 0}}));
+    ASSERT_EQ(g.mostFrequent(1), 1);
+    draws = {1, 1, 3};
+    next = 0;
+    g.throwDice(v);
+    EXPECT_EQ(g.dice(), (Dice{{3, 0, 0}}));
     EXPECT_EQ(g.countRow(3), "3's    .   1   .   .");
     draws = {6, 4};
     next = 0;
     g.throwDice(v);
-    EXPECT_EQ(g.dice, (Dice{{6, 4, 0}}));
+    EXPECT_EQ(g.dice(), (Dice{{6, 4, 0}}));
     draws = {6, 6, 6};
     next = 0;
-    const auto before = g.throwCount;
+    const auto before = g.throwCounts();
     g.throwDice(v);
-    EXPECT_EQ(g.dice, (Dice{{0, 0, 0}}));
-    EXPECT_EQ(g.throwCount, before);
-    EXPECT_EQ(g.shown[1], (std::array<int, 3>{6, 6, 6}));
+    EXPECT_EQ(g.dice(), (Dice{{0, 0, 0}}));
+    EXPECT_EQ(g.throwCounts(), before);
+    EXPECT_EQ(g.shownDice(1), (std::array<int, 3>{6, 6, 6}));
     draws.assign(10, 1); // ten draws of the avoided face: the tenth stands
     next = 0;
-    g.mostFrequent[1] = 1;
+    ASSERT_EQ(g.mostFrequent(1), 1);
     g.throwDice(v);
-    EXPECT_EQ(g.dice.d[0], 1);
+    EXPECT_EQ(g.dice().d[0], 1);
     EXPECT_EQ(next, 10u);
 }
 
@@ -261,11 +264,11 @@ TEST(VoraSavedGame, RoundTripKeepsABlock)
     const Settings s = shippedSettings();
     Game g;
     g.applySettings(s);
-    g.board.movePiece(1, 0, 17); // seat 1's 17 is square 30
-    g.board.movePiece(1, 1, 17);
-    g.board.movePiece(0, 2, 5);
-    g.currentPlayer = 2;
-    g.speed = 20;
+    g.placePiece(1, 0, 17); // seat 1's 17 is square 30
+    g.placePiece(1, 1, 17);
+    g.placePiece(0, 2, 5);
+    g.setCurrentPlayer(2);
+    g.setSpeed(20);
     const std::string bytes = g.savedGameBytes();
     const auto lines = platform::splitLines(bytes);
     EXPECT_EQ(lines[0], "2");
@@ -283,13 +286,13 @@ TEST(VoraSavedGame, RoundTripKeepsABlock)
     Game h;
     h.applySettings(s);
     ASSERT_EQ(h.loadSavedGame(bytes), "");
-    EXPECT_EQ(h.board.count(30), 2);
-    EXPECT_EQ(h.board.owner(30), 1);
-    EXPECT_EQ(h.board.caption(30), " 1 2");
-    EXPECT_EQ(h.board.position(0, 2), 5);
-    EXPECT_EQ(h.currentPlayer, 2);
-    EXPECT_EQ(h.speed, 20);
-    EXPECT_TRUE(h.loadedGame);
+    EXPECT_EQ(h.board().count(30), 2);
+    EXPECT_EQ(h.board().owner(30), 1);
+    EXPECT_EQ(h.board().caption(30), " 1 2");
+    EXPECT_EQ(h.board().position(0, 2), 5);
+    EXPECT_EQ(h.currentPlayer(), 2);
+    EXPECT_EQ(h.speed(), 20);
+    EXPECT_TRUE(h.loadedGame());
     EXPECT_EQ(h.savedGameBytes(), bytes);
 }
 
@@ -298,9 +301,9 @@ TEST(VoraSavedGame, DamagedFilesLeaveTheBoardAlone)
     const Settings s = shippedSettings();
     Game g;
     g.applySettings(s);
-    g.board.movePiece(1, 0, 17);
-    g.board.movePiece(0, 2, 5);
-    g.currentPlayer = 0;
+    g.placePiece(1, 0, 17);
+    g.placePiece(0, 2, 5);
+    g.setCurrentPlayer(0);
     const std::string good = g.savedGameBytes();
     const auto lines = platform::splitLines(good);
     auto with = [&](int line, const std::string& text) {
@@ -327,11 +330,11 @@ TEST(VoraSavedGame, DamagedFilesLeaveTheBoardAlone)
     for (const auto& b : bad) {
         Game h;
         h.applySettings(s);
-        h.board.movePiece(3, 0, 3);
+        h.placePiece(3, 0, 3);
         const std::string before = h.savedGameBytes();
         EXPECT_NE(h.loadSavedGame(b), "") << b.substr(0, 60);
         EXPECT_EQ(h.savedGameBytes(), before);
-        EXPECT_FALSE(h.loadedGame);
+        EXPECT_FALSE(h.loadedGame());
     }
 }
 
@@ -339,19 +342,19 @@ TEST(VoraSavedGame, SeatsThatDoNotPlayLeaveTheBoardOnLoad)
 {
     Game g;
     g.applySettings(shippedSettings());
-    g.board.movePiece(2, 0, 10);
-    g.board.movePiece(0, 0, 3);
-    g.currentPlayer = 0;
+    g.placePiece(2, 0, 10);
+    g.placePiece(0, 0, 3);
+    g.setCurrentPlayer(0);
     ASSERT_TRUE(g.removeSeat(2)); // pending: its piece still stands on the ring
-    EXPECT_EQ(g.board.position(2, 0), 10);
+    EXPECT_EQ(g.board().position(2, 0), 10);
     const std::string bytes = g.savedGameBytes();
     Game h;
     h.applySettings(shippedSettings());
     ASSERT_EQ(h.loadSavedGame(bytes), "");
-    EXPECT_EQ(h.board.positionsText(2), "84,85,86,87");
-    EXPECT_EQ(h.board.owner(squareOfPosition(2, 10)), -1);
-    EXPECT_EQ(h.playersInGame, 3);
-    EXPECT_EQ(h.frameCaption[2], "NOT PLAYING");
+    EXPECT_EQ(h.board().positionsText(2), "84,85,86,87");
+    EXPECT_EQ(h.board().owner(squareOfPosition(2, 10)), -1);
+    EXPECT_EQ(h.playersInGame(), 3);
+    EXPECT_EQ(h.caption(2), (SeatCaption{SeatCaption::Kind::NotPlaying, 0}));
 }
 
 TEST(VoraSeats, BringingBackCancelsAPendingRemoval)
@@ -359,10 +362,10 @@ TEST(VoraSeats, BringingBackCancelsAPendingRemoval)
     Game g;
     g.applySettings(shippedSettings());
     ASSERT_TRUE(g.removeSeat(3));
-    EXPECT_EQ(g.pendingRemoval, 3);
+    EXPECT_EQ(g.pendingRemoval(), 3);
     g.bringBack(3);
-    EXPECT_EQ(g.pendingRemoval, -99);
-    EXPECT_EQ(g.playersInGame, 4);
+    EXPECT_EQ(g.pendingRemoval(), std::nullopt);
+    EXPECT_EQ(g.playersInGame(), 4);
     ASSERT_TRUE(g.removeSeat(3));
     ASSERT_TRUE(g.removeSeat(2));
     EXPECT_FALSE(g.removeSeat(1)) << "two seats always play";
@@ -373,10 +376,10 @@ TEST(VoraLoop, SeededComputerGamesKeepTheRulesAndEnd)
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         Game g;
         g.applySettings(shippedSettings());
-        g.type = {C, C, C, C};
-        g.speed = 30; // no pause
+        g.setKinds({C, C, C, C});
+        g.setSpeed(30); // no pause
         platform::Random r(seed * 7919u);
-        g.drawDie = [&] { return r.below(6) + 1; };
+        g.setDieSource([&] { return r.below(6) + 1; });
         InvariantView v;
         v.game = &g;
         const LoopEnd end = g.playTurns(v);
@@ -385,12 +388,12 @@ TEST(VoraLoop, SeededComputerGamesKeepTheRulesAndEnd)
         EXPECT_GT(v.checks, 100);
         int finished = 0;
         for (int s = 0; s < kSeats; ++s)
-            if (g.board.allHome(s)) {
+            if (g.board().allHome(s)) {
                 ++finished;
-                EXPECT_GT(g.finishPlace[s], 0);
+                EXPECT_GT(g.finishPlace(s), 0);
             }
         EXPECT_EQ(finished, 3) << seed;
-        EXPECT_LT(g.turnCounter, 3000);
+        EXPECT_LT(g.turnCounter(), 3000);
     }
 }
 
@@ -398,10 +401,10 @@ TEST(VoraLoop, HumanInputIsRefusedWhileTheLoopRuns)
 {
     Game g;
     g.applySettings(shippedSettings());
-    g.type = {H, C, C, C};
+    g.setKinds({H, C, C, C});
     std::vector<int> draws{6, 3, 6, 2, 6, 1, 6, 3};
     std::size_t next = 0;
-    g.drawDie = [&] { return draws[next++ % draws.size()]; };
+    g.setDieSource([&] { return draws[next++ % draws.size()]; });
     struct View : TurnView {
         Game* g;
         int refused = 0, tried = 0, loads = 0;
@@ -412,26 +415,225 @@ TEST(VoraLoop, HumanInputIsRefusedWhileTheLoopRuns)
             ++tried;
             if (!g->playOption(0, 0, *this) && g->savedGameBytes() == before)
                 ++refused;
-            g->loadRequest = true;
+            g->request(Request::Load);
         }
         void loadNow() override { ++loads; }
     } v;
     v.g = &g;
     ASSERT_EQ(g.playTurns(v), LoopEnd::HumanTurn);
-    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.currentPlayer(), 0);
     EXPECT_TRUE(g.humanCanAct());
     EXPECT_GT(v.tried, 0);
     EXPECT_EQ(v.refused, v.tried);
     // The load asked for inside the pause waited for the loop's next pass,
     // and the loop was still running then.
     EXPECT_EQ(v.loads, 0) << "seat 0 was first, the loop stopped for it";
-    ASSERT_FALSE(g.options[0].empty());
-    const int piece0 = g.board.position(0, 0);
-    EXPECT_TRUE(g.playOption(0, static_cast<int>(g.options[0].size()) - 1, v));
-    EXPECT_NE(g.board.position(0, 0), piece0);
-    g.type[0] = C;
-    g.type[2] = H;
-    g.loadRequest = false;
+    ASSERT_FALSE(g.options(0).empty());
+    const int piece0 = g.board().position(0, 0);
+    EXPECT_TRUE(g.playOption(0, static_cast<int>(g.options(0).size()) - 1, v));
+    EXPECT_NE(g.board().position(0, 0), piece0);
+    g.setKind(0, C);
+    g.setKind(2, H);
+    g.cancel(Request::Load);
     ASSERT_EQ(g.playTurns(v), LoopEnd::HumanTurn);
     EXPECT_GE(v.loads, 1) << "a load asked for during a computer pause runs at the next pass";
+}
+
+TEST(VoraSeats, AHumanIsNeverPaused)
+{
+    Game g;
+    g.applySettings(shippedSettings());
+    ASSERT_EQ(g.kinds(), (std::array<PlayerKind, kSeats>{H, C, C, C}));
+    EXPECT_FALSE(g.setPaused(0, true)) << "a human's moves are never paused";
+    EXPECT_FALSE(g.paused(0));
+    EXPECT_TRUE(g.setPaused(1, true));
+    EXPECT_TRUE(g.paused(1));
+    g.setKind(1, H);
+    EXPECT_FALSE(g.paused(1)) << "making the seat human takes its pause off";
+    g.setKind(1, C);
+    EXPECT_FALSE(g.paused(1)) << "and it stays off when the computer comes back";
+    EXPECT_TRUE(g.setPaused(2, true));
+    g.setKinds({C, C, C, C});
+    EXPECT_TRUE(g.paused(2)) << "a computer keeps its pause";
+    Settings s = shippedSettings();
+    g.storeSettings(s);
+    EXPECT_EQ(s.paused, (std::array<int, kSeats>{0, 0, 1, 0}));
+}
+
+TEST(VoraSetup, SpeedIsHeldToTheBarsRange)
+{
+    const struct {
+        int asked, kept, pause;
+    } kCases[] = {{1, 1, 29}, {17, 17, 13}, {30, 30, 0}, {0, 1, 29}, {-5, 1, 29}, {31, 30, 0}, {999, 30, 0}};
+    for (const auto& c : kCases) {
+        Game g;
+        g.setSpeed(c.asked);
+        EXPECT_EQ(g.speed(), c.kept) << c.asked;
+        EXPECT_EQ(g.autoPause(), c.pause) << c.asked;
+    }
+}
+
+TEST(VoraSetup, APositionCannotBeSetWhileTheLoopRuns)
+{
+    Game g;
+    g.applySettings(shippedSettings());
+    g.setCurrentPlayer(4);
+    g.setCurrentPlayer(-2);
+    EXPECT_EQ(g.currentPlayer(), -1) << "no such seat";
+    g.setKinds({C, C, C, C});
+    g.setDieSource([] { return 3; });
+    struct View : TurnView {
+        Game* g = nullptr;
+        int tries = 0, unchanged = 0;
+        bool letEventsRun() override { return tries < 5; }
+        void changed() override
+        {
+            ++tries;
+            const std::string before = g->savedGameBytes();
+            g->placePiece(3, 0, 20);
+            g->setCurrentPlayer(g->currentPlayer() == 1 ? 2 : 1);
+            unchanged += g->savedGameBytes() == before;
+        }
+    } v;
+    v.g = &g;
+    ASSERT_EQ(g.playTurns(v), LoopEnd::Stopped);
+    EXPECT_GT(v.tries, 0);
+    EXPECT_EQ(v.unchanged, v.tries);
+    g.placePiece(3, 0, 20);
+    g.setCurrentPlayer(1);
+    EXPECT_EQ(g.board().position(3, 0), 20) << "outside the loop the position is set";
+    EXPECT_EQ(g.currentPlayer(), 1);
+}
+
+TEST(VoraRequests, EachRequestIsCarriedOutOnceAtTheNextPass)
+{
+    struct View : TurnView {
+        int saves = 0, loads = 0, passes = 0;
+        std::vector<std::string> status;
+        bool letEventsRun() override { return passes++ < 2; }
+        void saveNow() override { ++saves; }
+        void loadNow() override { ++loads; }
+        void statusLine(int, const std::string& text) override { status.push_back(text); }
+    };
+    const struct {
+        std::vector<Request> asked;
+        int saves, loads;
+        bool restarted;
+    } kCases[] = {
+        {{}, 0, 0, false},
+        {{Request::Save}, 1, 0, false},
+        {{Request::Load, Request::Load}, 0, 1, false},
+        {{Request::Restart}, 0, 0, true},
+        {{Request::Save, Request::Load, Request::Restart}, 1, 1, true},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        g.applySettings(shippedSettings());
+        g.setKinds({C, C, C, C});
+        g.setDieSource([] { return 3; });
+        for (Request r : c.asked)
+            g.request(r);
+        for (Request r : c.asked)
+            EXPECT_TRUE(g.pending(r));
+        View v;
+        g.playTurns(v);
+        EXPECT_EQ(v.saves, c.saves) << c.asked.size();
+        EXPECT_EQ(v.loads, c.loads) << c.asked.size();
+        EXPECT_EQ(!v.status.empty() && v.status[0] == "GAME RESTARTED", c.restarted) << c.asked.size();
+        for (Request r : {Request::Save, Request::Load, Request::Restart})
+            EXPECT_FALSE(g.pending(r)) << "carried out, the request is gone";
+    }
+    Game g;
+    g.request(Request::Save);
+    g.request(Request::Load);
+    g.cancel(Request::Save);
+    EXPECT_FALSE(g.pending(Request::Save));
+    EXPECT_TRUE(g.pending(Request::Load)) << "cancelling one leaves the others";
+}
+
+TEST(VoraSavedGame, ALoadDropsRequestsAndStartsOnce)
+{
+    Game g;
+    g.applySettings(shippedSettings());
+    g.setCurrentPlayer(1);
+    const std::string bytes = g.savedGameBytes();
+    Game h;
+    h.applySettings(shippedSettings());
+    for (Request r : {Request::Save, Request::Load, Request::Restart})
+        h.request(r);
+    EXPECT_FALSE(h.takeLoadedGame()) << "nothing loaded yet";
+    ASSERT_EQ(h.loadSavedGame(bytes), "");
+    for (Request r : {Request::Save, Request::Load, Request::Restart})
+        EXPECT_FALSE(h.pending(r));
+    for (int s = 0; s < kSeats; ++s)
+        EXPECT_EQ(h.caption(s), (SeatCaption{SeatCaption::Kind::Playing, 0})) << s;
+    EXPECT_TRUE(h.takeLoadedGame());
+    EXPECT_FALSE(h.takeLoadedGame()) << "only the first start resumes the loaded game";
+    EXPECT_FALSE(h.loadedGame());
+}
+
+TEST(VoraLoop, AFinishedGameTitlesEverySeatByItsPlace)
+{
+    Game g;
+    g.applySettings(shippedSettings());
+    g.setKinds({C, C, C, C});
+    g.setSpeed(30);
+    platform::Random r(4242);
+    g.setDieSource([&] { return r.below(6) + 1; });
+    TurnView v;
+    ASSERT_EQ(g.playTurns(v), LoopEnd::EndProgram);
+    std::set<int> places;
+    for (int s = 0; s < kSeats; ++s) {
+        const SeatCaption c = g.caption(s);
+        ASSERT_EQ(c.kind, SeatCaption::Kind::Placed) << s;
+        EXPECT_EQ(c.place, g.finishPlace(s) ? g.finishPlace(s) : 4) << s;
+        places.insert(c.place);
+    }
+    EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4}));
+    const struct {
+        int place;
+        const char* text;
+    } kTexts[] = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "LAST"}, {0, "1st"}, {9, "LAST"}};
+    for (const auto& t : kTexts)
+        EXPECT_EQ(placeText(t.place), t.text) << t.place;
+}
+
+TEST(VoraDice, TheCountTableShowsTwoCharactersPerCell)
+{
+    const struct {
+        int throws;
+        const char* row;
+    } kCases[] = {
+        {0, "2's    .   .   .   ."}, {1, "2's    1   .   .   ."},   {9, "2's    9   .   .   ."},
+        {10, "2's   10   .   .   ."}, {99, "2's   99   .   .   ."}, {123, "2's   12   .   .   ."},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        TurnView v;
+        g.setDieSource([] { return 2; });
+        g.setCurrentPlayer(0);
+        for (int i = 0; i < c.throws; ++i)
+            g.throwDice(v);
+        EXPECT_EQ(g.throwCounts()[2][0], c.throws);
+        EXPECT_EQ(g.countRow(2), c.row) << c.throws;
+    }
+}
+
+TEST(VoraSeats, ASeatBroughtBackShowsBlankCountsButKeepsThem)
+{
+    Game g;
+    g.applySettings(shippedSettings());
+    TurnView v;
+    g.setDieSource([] { return 4; });
+    g.setCurrentPlayer(2);
+    g.throwDice(v);
+    g.throwDice(v);
+    ASSERT_EQ(g.countRow(4), "4's    .   .   2   .");
+    ASSERT_TRUE(g.removeSeat(2));
+    EXPECT_EQ(g.caption(2), (SeatCaption{SeatCaption::Kind::NotPlaying, 0}));
+    g.bringBack(2);
+    EXPECT_EQ(g.caption(2), SeatCaption{});
+    EXPECT_EQ(g.countRow(4), "4's    .   .   .   .");
+    EXPECT_EQ(g.throwCounts()[4][2], 2);
+    EXPECT_EQ(g.mostFrequent(2), 4);
 }

@@ -144,33 +144,33 @@ TEST(VoraWindow, HumanMovesByClicksAndTypingAndAutoMove)
     EXPECT_LE(std::abs(off.x()), 2) << "centred on the screen";
     EXPECT_LE(std::abs(off.y()), 2) << "centred on the screen";
     Game& g = w.game();
-    g.type = {H, C, H, C};
+    g.setKinds({H, C, H, C});
     Dice6 dice{{6, 3}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.currentPlayer(), 0);
     EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
     // Click piece 1 in its yard: its first option is the whole 9.
     w.squareReleased(76, 1);
     ASSERT_TRUE(w.stepMarker()->isVisible());
     EXPECT_EQ(w.stepMarker()->Caption(), "+09");
     w.stepMarkerReleased(2);
-    EXPECT_EQ(g.board.position(0, 0), 4);
+    EXPECT_EQ(g.board().position(0, 0), 4);
     EXPECT_EQ(w.square(4)->Caption(), " 1");
     // The loop ran seat 1 (computer) and stopped for seat 2.
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 2);
+    EXPECT_EQ(g.currentPlayer(), 2);
     dice.draws = {6, 2};
     type(w.commandLine(), "2=7"); // no such option for this throw: nothing happens
     type(w.commandLine(), "5=1"); // no piece 5
-    EXPECT_EQ(g.board.position(2, 1), 85);
-    EXPECT_EQ(g.currentPlayer, 2);
+    EXPECT_EQ(g.board().position(2, 1), 85);
+    EXPECT_EQ(g.currentPlayer(), 2);
     type(w.commandLine(), "2=9");
-    EXPECT_EQ(g.board.position(2, 1), 4) << "seat 2 took 9 with piece 2";
-    ASSERT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.board().position(2, 1), 4) << "seat 2 took 9 with piece 2";
+    ASSERT_EQ(g.currentPlayer(), 0);
     type(w.commandLine(), "A");
-    EXPECT_NE(g.currentPlayer, 0);
+    EXPECT_NE(g.currentPlayer(), 0);
     EXPECT_TRUE(w.movesLog()->isVisible());
     EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
 }
@@ -183,10 +183,10 @@ TEST(VoraWindow, TypedMoveDuringAComputerPauseIsRefused)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {C, H, C, C};
-    g.speed = 29; // half a second between computer moves
+    g.setKinds({C, H, C, C});
+    g.setSpeed(29); // half a second between computer moves
     Dice6 dice{{6, 3}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     std::string seen;
     int tries = 0;
     // While seat 0's pause runs, type a move and "A" for the human seat.
@@ -202,8 +202,8 @@ TEST(VoraWindow, TypedMoveDuringAComputerPauseIsRefused)
     w.runCommand(VoraWindow::Command::Start);
     EXPECT_EQ(tries, 1);
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 1);
-    EXPECT_EQ(g.board.positionsText(1), "80,81,82,83") << "nothing of seat 1 moved during seat 0's turn";
+    EXPECT_EQ(g.currentPlayer(), 1);
+    EXPECT_EQ(g.board().positionsText(1), "80,81,82,83") << "nothing of seat 1 moved during seat 0's turn";
 }
 
 TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
@@ -215,14 +215,14 @@ TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, C, C};
+    g.setKinds({H, C, C, C});
     Dice6 dice{{6, 3, 5, 2, 4, 6, 1, 3, 2, 6, 5}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     dialogs.answerMessage(platform::MsgResult::Ok); // "Game will be saved ..."
     w.runCommand(VoraWindow::Command::SaveGame);
-    EXPECT_TRUE(g.saveRequest);
+    EXPECT_TRUE(g.pending(Request::Save));
     const QString path = QDir::current().filePath("game");
     dialogs.answerFile(path);
     type(w.commandLine(), "1=9"); // the turn completes, the loop saves
@@ -245,7 +245,7 @@ TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
     dialogs.answerFile(path + ".lud");
     dialogs.answerMessage(platform::MsgResult::Ok); // "Start loaded game ?"
     w.runCommand(VoraWindow::Command::LoadGame);
-    EXPECT_EQ(g.board.position(0, 0), 4);
+    EXPECT_EQ(g.board().position(0, 0), 4);
     EXPECT_TRUE(dialogs.messageTexts().last().contains("Start loaded game"));
 }
 
@@ -259,7 +259,7 @@ struct SeatDice {
     std::array<std::size_t, kSeats> next{};
     int operator()()
     {
-        const int s = std::max(0, game->currentPlayer);
+        const int s = std::max(0, game->currentPlayer());
         const auto& f = faces[s];
         if (f.empty())
             return 1;
@@ -344,23 +344,23 @@ TEST(VoraWindow, HumanCaptureByClicksSendsThePieceHomeToItsYard)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, C, C};
+    g.setKinds({H, C, C, C});
     // Seat 0's piece 1 twenty steps out, seat 1's piece 1 three squares ahead of it.
-    g.board.movePiece(0, 0, 20);
+    g.placePiece(0, 0, 20);
     const int from = squareOfPosition(0, 20), onto = squareOfPosition(0, 23);
     int theirs = 0;
     for (int p = 1; p <= 51 && !theirs; ++p)
         if (squareOfPosition(1, p) == onto)
             theirs = p;
     ASSERT_GT(theirs, 0);
-    g.board.movePiece(1, 0, theirs);
+    g.placePiece(1, 0, theirs);
     SeatDice dice{&g, {{{3, 2}, {1}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
 
     answerNextMenu(QStringLiteral("Start game"));
     testsupport::click(w.startBox());
     ASSERT_TRUE(g.humanCanAct());
-    ASSERT_EQ(g.currentPlayer, 0);
+    ASSERT_EQ(g.currentPlayer(), 0);
     EXPECT_EQ(w.square(onto)->Caption(), " 1");
     const QImage mine = w.square(77)->Picture(), theirsPic = w.square(81)->Picture();
     ASSERT_NE(mine, theirsPic);
@@ -378,11 +378,11 @@ TEST(VoraWindow, HumanCaptureByClicksSendsThePieceHomeToItsYard)
     testsupport::click(w.stepMarker(), Qt::RightButton);
     // Seats 1 to 3 threw no six and the loop stopped for seat 0 again.
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.currentPlayer(), 0);
     EXPECT_FALSE(w.stepMarker()->isVisible());
     EXPECT_FALSE(w.targetMarker()->isVisible());
-    EXPECT_EQ(g.board.position(0, 0), 23);
-    EXPECT_EQ(g.board.position(1, 0), yardSquare(1, 0));
+    EXPECT_EQ(g.board().position(0, 0), 23);
+    EXPECT_EQ(g.board().position(1, 0), yardSquare(1, 0));
     EXPECT_EQ(w.square(onto)->Caption(), " 1");
     EXPECT_EQ(w.square(onto)->Picture(), mine);
     EXPECT_TRUE(w.square(from)->Caption().isEmpty());
@@ -408,12 +408,12 @@ TEST(VoraWindow, ATypedStepCountBeyondAnIntIsRefusedWithTheErrorSound)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, H, C};
+    g.setKinds({H, C, H, C});
     Dice6 dice{{6, 3}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
-    ASSERT_EQ(g.currentPlayer, 0);
+    ASSERT_EQ(g.currentPlayer(), 0);
     const std::string before = g.savedGameBytes();
     for (const char* typed : {"1=99999999999", "1,-3e9", "1=1e300"}) {
         sounds.clear();
@@ -428,8 +428,8 @@ TEST(VoraWindow, ATypedStepCountBeyondAnIntIsRefusedWithTheErrorSound)
     EXPECT_TRUE(sounds.played().isEmpty());
     EXPECT_EQ(g.savedGameBytes(), before);
     type(w.commandLine(), "1=9");
-    EXPECT_EQ(g.board.position(0, 0), 4) << "piece 1 took the whole 9";
-    EXPECT_EQ(g.currentPlayer, 2);
+    EXPECT_EQ(g.board().position(0, 0), 4) << "piece 1 took the whole 9";
+    EXPECT_EQ(g.currentPlayer(), 2);
 }
 
 TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
@@ -440,11 +440,11 @@ TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, C, C};
-    g.board.movePiece(0, 0, 20);
-    g.board.movePiece(0, 1, 17);
+    g.setKinds({H, C, C, C});
+    g.placePiece(0, 0, 20);
+    g.placePiece(0, 1, 17);
     SeatDice dice{&g, {{{3, 2}, {1}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
     const int block = squareOfPosition(0, 20);
@@ -452,7 +452,7 @@ TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
     testsupport::click(w.square(squareOfPosition(0, 17)));
     ASSERT_EQ(w.stepMarker()->Caption(), "+03");
     testsupport::click(w.stepMarker(), Qt::RightButton);
-    ASSERT_EQ(g.board.count(block), 2);
+    ASSERT_EQ(g.board().count(block), 2);
     EXPECT_EQ(w.square(block)->Caption(), " 1 2");
     EXPECT_LE(testsupport::captionOffCentre(w.square(block)), 1) << "the longer caption is centred again";
     EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
@@ -466,7 +466,7 @@ TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    ASSERT_EQ(g.type, (std::array<PlayerKind, kSeats>{H, C, C, C}));
+    ASSERT_EQ(g.kinds(), (std::array<PlayerKind, kSeats>{H, C, C, C}));
 
     MenuSeen human;
     answerNextMenu(QString(), &human);
@@ -475,7 +475,7 @@ TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
     EXPECT_EQ(human.disabled, QStringList{"Not paused"}) << "a human seat cannot be paused";
     answerNextMenu(QStringLiteral("Not paused"));
     testsupport::click(w.optionsBox(0));
-    EXPECT_EQ(g.paused[0], 0);
+    EXPECT_EQ(g.paused(0), 0);
     EXPECT_EQ(w.movesLog()->ListCount(), 0);
 
     MenuSeen computer;
@@ -483,23 +483,23 @@ TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
     testsupport::click(w.optionsBox(1));
     EXPECT_EQ(computer.items, (QStringList{"Computer", "Playing", "Not paused", "Cancel"}));
     EXPECT_TRUE(computer.disabled.isEmpty());
-    EXPECT_EQ(g.paused[1], 1);
+    EXPECT_EQ(g.paused(1), 1);
     EXPECT_TRUE(w.movesLog()->isVisible()) << "a status line shows the hidden log";
     EXPECT_EQ(logLines(w).value(0), "PAUSE ON");
     MenuSeen pausedSeen;
     answerNextMenu(QStringLiteral("Paused"), &pausedSeen);
     testsupport::click(w.optionsBox(1));
     EXPECT_TRUE(pausedSeen.items.contains("Paused"));
-    EXPECT_EQ(g.paused[1], 0);
+    EXPECT_EQ(g.paused(1), 0);
     EXPECT_EQ(logLines(w).last(), "NO PAUSE");
 
     answerNextMenu(QStringLiteral("Computer"));
     testsupport::click(w.optionsBox(1));
-    EXPECT_EQ(g.type[1], H);
+    EXPECT_EQ(g.kind(1), H);
     EXPECT_EQ(logLines(w).last(), "set to HUMAN");
     answerNextMenu(QStringLiteral("Human"));
     testsupport::click(w.optionsBox(1));
-    EXPECT_EQ(g.type[1], C);
+    EXPECT_EQ(g.kind(1), C);
     EXPECT_EQ(logLines(w).last(), "set to COMPUTER");
 
     // Cancel, and Escape, change nothing.
@@ -537,18 +537,18 @@ TEST(VoraWindow, SwitchingTheHumanWhoseTurnItIsLetsTheComputerPlayTheThrow)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, H, C, C};
+    g.setKinds({H, H, C, C});
     SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
-    ASSERT_EQ(g.currentPlayer, 0);
+    ASSERT_EQ(g.currentPlayer(), 0);
     answerNextMenu(QStringLiteral("Human"));
     testsupport::click(w.optionsBox(0));
-    EXPECT_EQ(g.type[0], C);
+    EXPECT_EQ(g.kind(0), C);
     int out = 0;
     for (int k = 0; k < kPieces; ++k)
-        out += g.board.position(0, k) == 4;
+        out += g.board().position(0, k) == 4;
     EXPECT_EQ(out, 1) << "the computer played the whole 6 and 3 of seat 0";
     const QStringList lines = logLines(w);
     const qsizetype set = lines.indexOf("set to COMPUTER");
@@ -556,7 +556,7 @@ TEST(VoraWindow, SwitchingTheHumanWhoseTurnItIsLetsTheComputerPlayTheThrow)
     EXPECT_TRUE(lines.value(set + 1).startsWith("Open piece ")) << lines.join('|').toStdString();
     // The loop went on and stopped for the next human.
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 1);
+    EXPECT_EQ(g.currentPlayer(), 1);
     EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
 }
 
@@ -571,10 +571,10 @@ TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.board.movePiece(2, 0, 20);
+    g.placePiece(2, 0, 20);
     const int seat2Square = squareOfPosition(2, 20);
     SeatDice dice{&g, {{{6, 3, 2}, {1}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
 
@@ -582,12 +582,12 @@ TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
     answerNextMenu(QStringLiteral("Playing"));
     testsupport::click(w.optionsBox(2));
     EXPECT_EQ(dialogs.messageTexts().last(), "Remove Player 3 ?");
-    EXPECT_EQ(g.enabled[2], 1) << "No keeps the seat";
+    EXPECT_EQ(g.enabled(2), 1) << "No keeps the seat";
 
     dialogs.answerMessage(platform::MsgResult::Yes);
     answerNextMenu(QStringLiteral("Playing"));
     testsupport::click(w.optionsBox(2));
-    EXPECT_EQ(g.enabled[2], 0);
+    EXPECT_EQ(g.enabled(2), 0);
     EXPECT_FALSE(w.infoFrame(2)->isVisible());
     EXPECT_EQ(logLines(w).last(), "DISABLED");
     EXPECT_TRUE(wavNames(sounds).contains("ludcap.wav"));
@@ -596,8 +596,8 @@ TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
     // The human's move runs the loop; seat 2's turn takes its pieces off.
     type(w.commandLine(), "1=9");
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 0);
-    EXPECT_EQ(g.board.position(2, 0), yardSquare(2, 0));
+    EXPECT_EQ(g.currentPlayer(), 0);
+    EXPECT_EQ(g.board().position(2, 0), yardSquare(2, 0));
     EXPECT_TRUE(w.square(seat2Square)->Caption().isEmpty());
     for (int k = 0; k < kPieces; ++k)
         EXPECT_FALSE(w.square(yardSquare(2, k))->isVisible());
@@ -605,18 +605,18 @@ TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
     dialogs.answerMessage(platform::MsgResult::Yes);
     answerNextMenu(QStringLiteral("Playing"));
     testsupport::click(w.optionsBox(3));
-    ASSERT_EQ(g.playersInGame, 2);
+    ASSERT_EQ(g.playersInGame(), 2);
     const auto asked = dialogs.asked().size();
     sounds.clear();
     answerNextMenu(QStringLiteral("Playing"));
     testsupport::click(w.optionsBox(1));
-    EXPECT_EQ(g.enabled[1], 1) << "two seats always play";
+    EXPECT_EQ(g.enabled(1), 1) << "two seats always play";
     EXPECT_EQ(dialogs.asked().size(), asked) << "no question asked";
     EXPECT_EQ(wavNames(sounds), QStringList{"cnqerr2.wav"});
 
     answerNextMenu(QStringLiteral("Not playing"));
     testsupport::click(w.optionsBox(2));
-    EXPECT_EQ(g.enabled[2], 1);
+    EXPECT_EQ(g.enabled(2), 1);
     EXPECT_TRUE(w.infoFrame(2)->isVisible());
     EXPECT_EQ(w.infoFrame(2)->title(), "PLAYER 3");
     EXPECT_EQ(logLines(w).last(), "ENABLED");
@@ -637,13 +637,13 @@ TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {C, H, C, C};
+    g.setKinds({C, H, C, C});
     w.speedBar()->setValue(1);
     EXPECT_EQ(g.autoPause(), 29);
     EXPECT_EQ(w.pauseLabel()->text(), " 14.5 secs");
     EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
     SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
 
     // Time moves a millisecond a tick. Each time a pause begins (a wait right
     // after a new log line), press space once.
@@ -654,7 +654,7 @@ TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const QStringList lines = logLines(w);
-        if (w.pacer().waiting() && g.currentPlayer >= 0 && lines.size() != pressedAtLine && !lines.isEmpty()) {
+        if (w.pacer().waiting() && g.currentPlayer() >= 0 && lines.size() != pressedAtLine && !lines.isEmpty()) {
             pressedAtLine = static_cast<int>(lines.size());
             pressedAfter << lines.last();
             if (presses++ == 0) {
@@ -686,7 +686,7 @@ TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
     EXPECT_TRUE(headAfter.isEmpty());
     EXPECT_EQ(lineAfter, "1") << "the space never reaches the command line";
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 1);
+    EXPECT_EQ(g.currentPlayer(), 1);
 }
 
 TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
@@ -701,12 +701,12 @@ TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {C, H, C, C};
+    g.setKinds({C, H, C, C});
     answerNextMenu(QStringLiteral("Not paused"));
     testsupport::click(w.optionsBox(0));
-    ASSERT_EQ(g.paused[0], 1);
+    ASSERT_EQ(g.paused(0), 1);
     SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
 
     // The first wait must last exactly 60000 ms of the clock; the second is
     // ended by the space bar. Outside the waits time moves 1 ms a tick.
@@ -755,11 +755,11 @@ TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
     EXPECT_EQ(beepsAtFirstWait, 1);
     EXPECT_EQ(wavNames(sounds).count("beep2.wav"), 2);
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 1);
+    EXPECT_EQ(g.currentPlayer(), 1);
 
     answerNextMenu(QStringLiteral("Paused"));
     testsupport::click(w.optionsBox(0));
-    EXPECT_EQ(g.paused[0], 0);
+    EXPECT_EQ(g.paused(0), 0);
     EXPECT_EQ(logLines(w).last(), "NO PAUSE");
 }
 
@@ -771,9 +771,9 @@ TEST(VoraWindow, RightClicksOnTheLogCycleItsFont)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, C, C};
+    g.setKinds({H, C, C, C});
     SeatDice dice{&g, {{{6, 3}, {1}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_GT(w.movesLog()->ListCount(), 0);
     QWidget* rows = w.movesLog()->parts().listArea();
@@ -803,9 +803,9 @@ TEST(VoraWindow, SingleAutoPlaysAHumansOnlyMoveUntilSwitchedOff)
     ASSERT_TRUE(w.ready());
     w.show();
     Game& g = w.game();
-    g.type = {H, C, C, C};
+    g.setKinds({H, C, C, C});
     SeatDice dice{&g, {{{6, 3, 2, 6, 1, 2}, {1}, {1}, {1}}}};
-    g.drawDie = [&] { return dice(); };
+    g.setDieSource([&] { return dice(); });
     dialogs.answerMessage(platform::MsgResult::Ok);
     type(w.commandLine(), "singleauto");
     EXPECT_EQ(dialogs.messageTexts().last(), "Single moves will be automatic");
@@ -813,22 +813,22 @@ TEST(VoraWindow, SingleAutoPlaysAHumansOnlyMoveUntilSwitchedOff)
 
     w.runCommand(VoraWindow::Command::Start);
     ASSERT_TRUE(g.humanCanAct());
-    ASSERT_GT(g.candidates.size(), 1u);
+    ASSERT_GT(g.candidates().size(), 1u);
     type(w.commandLine(), "1=9");
     // Seat 0's next throw, a 2, had one use: it was played without a stop.
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 0);
-    EXPECT_EQ(g.board.position(0, 0), 6);
+    EXPECT_EQ(g.currentPlayer(), 0);
+    EXPECT_EQ(g.board().position(0, 0), 6);
     EXPECT_EQ(logLines(w).count("Auto move piece 1 by 2"), 1) << logLines(w).join('|').toStdString();
 
     dialogs.answerMessage(platform::MsgResult::Ok);
     type(w.commandLine(), "SingleAuto");
     EXPECT_EQ(dialogs.messageTexts().last(), "Single moves will not be automatic");
     type(w.commandLine(), "1=7");
-    ASSERT_EQ(g.board.position(0, 0), 13);
+    ASSERT_EQ(g.board().position(0, 0), 13);
     ASSERT_TRUE(g.humanCanAct());
-    EXPECT_EQ(g.currentPlayer, 0);
-    EXPECT_EQ(g.candidates.size(), 1u) << "a single move now waits for the human";
+    EXPECT_EQ(g.currentPlayer(), 0);
+    EXPECT_EQ(g.candidates().size(), 1u) << "a single move now waits for the human";
     EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
     EXPECT_EQ(logLines(w).count("Auto move piece 1 by 2"), 1);
     EXPECT_EQ(dialogs.unexpected(), 0);
@@ -841,12 +841,12 @@ void loadNearlyFinishedGame(VoraWindow& w, platform::ScriptedDialogs& dialogs, p
                             int speed = 30)
 {
     Game finished = w.game();
-    finished.type = {C, C, C, C};
-    finished.speed = speed;
+    finished.setKinds({C, C, C, C});
+    finished.setSpeed(speed);
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < kPieces; ++k)
-            finished.board.movePiece(s, k, kHome);
-    finished.currentPlayer = 3;
+            finished.placePiece(s, k, kHome);
+    finished.setCurrentPlayer(3);
     const QString path = QDir::current().filePath("end.lud");
     ASSERT_TRUE(platform::writeAtomic(path.toStdString(), finished.savedGameBytes()));
     dialogs.answerFile(path);
@@ -890,11 +890,11 @@ TEST(VoraWindow, GameEndShowsThePlacesWholeAndYesStartsAfresh)
     EXPECT_EQ(linesAtEnd.last(), "GAME ENDED IN 3 TURNS") << linesAtEnd.join("|").toStdString();
     // Yes: a new board, a fresh log, and no game until Start.
     EXPECT_EQ(logLines(w), QStringList{"NEW GAME"});
-    EXPECT_EQ(g.currentPlayer, -1);
+    EXPECT_EQ(g.currentPlayer(), -1);
     EXPECT_TRUE(w.isVisible());
     for (int s = 0; s < kSeats; ++s) {
         EXPECT_EQ(w.infoFrame(s)->title(), QStringLiteral("PLAYER %1").arg(s + 1));
-        EXPECT_EQ(g.board.positionsText(s), QStringLiteral("%1,%2,%3,%4")
+        EXPECT_EQ(g.board().positionsText(s), QStringLiteral("%1,%2,%3,%4")
                                                 .arg(76 + 4 * s).arg(77 + 4 * s).arg(78 + 4 * s).arg(79 + 4 * s)
                                                 .toStdString());
     }
@@ -963,4 +963,55 @@ TEST(VoraWindow, AReadOnlySettingsFileIsLeftAsItIsAndTheUserTold)
     EXPECT_TRUE(dialogs.messageTexts()[1].endsWith("could not be written: the file is read-only."))
         << dialogs.messageTexts()[1].toStdString();
     EXPECT_EQ(platform::readBytes("vora.cfg"), before);
+}
+
+TEST(VoraWindow, TheMenuBoxAndTheCommandLineShareTheirCommands)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    MenuSeen seen;
+    answerNextMenu(QString(), &seen);
+    testsupport::click(w.startBox());
+    EXPECT_EQ(seen.items, (QStringList{"Start game", "Sound on/off", "Save Game", "Load saved game", "Help", "About",
+                                       "Cancel", "Exit"}));
+    EXPECT_TRUE(seen.disabled.isEmpty());
+    ASSERT_TRUE(g.soundOn());
+    answerNextMenu(QStringLiteral("Cancel"));
+    testsupport::click(w.startBox());
+    EXPECT_TRUE(g.soundOn()) << "Cancel changes nothing";
+    answerNextMenu(QStringLiteral("Sound on/off"));
+    testsupport::click(w.startBox());
+    EXPECT_FALSE(g.soundOn());
+    // Typed, a command may come in any case and with spaces in it.
+    type(w.commandLine(), " s Ou nd ");
+    EXPECT_TRUE(g.soundOn());
+    EXPECT_TRUE(w.commandLine()->text().isEmpty());
+
+    // Words the menu has but the line does not take are read as moves: with
+    // no game they do nothing, and in a game they are a piece that is not there.
+    for (const char* typed : {"ABOUT", "MENU", "STARTGAME"}) {
+        sounds.clear();
+        type(w.commandLine(), typed);
+        EXPECT_TRUE(sounds.played().isEmpty()) << typed;
+        EXPECT_FALSE(g.gameRunning()) << typed;
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    g.setKinds({H, C, C, C});
+    Dice6 dice{{6, 3}};
+    g.setDieSource([&] { return dice(); });
+    type(w.commandLine(), "start");
+    ASSERT_TRUE(g.humanCanAct());
+    for (const char* typed : {"ABOUT", "A B C"}) {
+        sounds.clear();
+        type(w.commandLine(), typed);
+        EXPECT_EQ(wavNames(sounds), QStringList{"cnqerr2.wav"}) << typed;
+        EXPECT_TRUE(g.humanCanAct()) << typed;
+    }
 }

@@ -6,8 +6,8 @@
 // events into calls. Where a step shows a fall or a drop, or plays a sound,
 // the game calls its GameView, which may pace the step and repaint.
 //
-// Labels that the rules read back as numbers (the score, the word being
-// built) are kept as the texts the window shows; an empty score counts 0.
+// The labels (the scores, the word's score, the tiles left) are kept as
+// values the window words; a blank score counts 0.
 #pragma once
 
 #include "games/wordlists/WordTable.h"
@@ -18,6 +18,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,57 @@ struct WordsMadeRow {
 
 // The word statistics: texts 1..8 the player's, 9..16 the computer's, each
 // a number with one leading blank (empty counts 0), 8 and 16 a blank and the
-// longest word.
+// longest word; and how often each letter was used.
 struct WordStats {
     std::array<std::string, 17> text;
+    std::array<long long, 27> lettersUsed{}; // letters of the words made, A at 1
     int value(int i) const;
     void raise(int i);
 };
+
+// The tiles-left label: blank (between games), the pool's size, or "NONE"
+// once a drop found the pool empty.
+struct TilesLeft {
+    enum class Kind { Blank, Count, NoneLeft };
+    Kind kind = Kind::Blank;
+    std::size_t count = 0;
+    bool operator==(const TilesLeft&) const = default;
+    std::string text() const;
+};
+
+// The labels of the score panel and the word line's score.
+struct Labels {
+    std::optional<int> score;                // blank: none, counting 0
+    std::optional<long long> computerScore;  // Lexitrail, against the computer
+    TilesLeft tilesLeft;
+    std::optional<int> wordScore;            // of the word being built
+};
+
+// The options one game is played with, as the window sets them.
+struct PlaySettings {
+    int level = 2;
+    bool testMode = false;     // any word counts as found
+    int dropDelay = 0;         // the pace of falls and drops
+    bool animation = false;
+    bool computerGame = false; // Lexitrail
+    std::string presetLetters; // "x": no top-ten offer
+};
+
+// The counters of a game in progress.
+struct Counters {
+    int bonusTiles = 0;
+    int redTiles = 0;          // Lexitrail
+    int redTilesCleared = 0;   // Lexitrail
+    int redClockSeconds = 0;   // Lexitrail
+    long long lastRedTrigger = 0; // Lexitrail
+    int redTileThreshold = 500;   // Lexitrail
+    int hintsUsed = 0;
+};
+
+// How a chain of tiles is shown: lit with its arrows (a hint or the
+// computer's word), taken as the selection, or dimmed back to plain faces
+// with lit letters and no arrows.
+enum class PathShow { Lit, Taken, Dimmed };
 
 struct WordScoreResult {
     int score = 0;
@@ -137,7 +183,6 @@ public:
     Arrow arrowBetween(int previous, int next) const;
     void setDirectionIcon(int previous, int next, int target);
     void restoreTileColour(int tile);
-    void makeTilePlain(int tile);
 
     // --- word entry ---
     enum class Entry { Ignored, Pass, NotFound, Made };
@@ -158,7 +203,6 @@ public:
     bool dropIntoColumn(int column);
     void refillEmptyColumns();
     void swapLetters(int tile);
-    int wordsMadeCount() const { return static_cast<int>(wordsMade.size()); }
 
     // --- words made and statistics ---
     void addWordsMadeRow(const std::string& word, int score, bool computer, int bonusKind);
@@ -172,42 +216,66 @@ public:
     int scoreValue() const;
     void setScore(int score);
 
-    // --- state, mirrored by the window ---
-    Board board;
-    Selection path;
-    bool traceMode = false;
-    wordlists::WordTable words;
-    Shares shares{};
-    LetterBag bag{};
-    int level = 2;
-    bool testMode = false;
-    int dropDelay = 0;
-    bool animation = false;
-    bool computerGame = false;    // Lexitrail
-    bool computerMoving = false;  // Lexitrail
-    bool redTimersHeld = true;    // Lexitrail
-    std::string presetLetters;
-    std::string yourScore;  // YourScore / TotScore
-    std::string compScore;
-    std::string tilesLeft;
-    std::string currScore;
-    int bonusTileCount = 0;
-    int redTileCount = 0;        // Lexitrail
-    int redTilesCleared = 0;     // Lexitrail
-    int redClockSeconds = 0;     // Lexitrail
-    long long lastRedTrigger = 0;// Lexitrail
-    int redTileThreshold = 500;  // Lexitrail
-    int hintsUsed = 0;
-    std::vector<WordsMadeRow> wordsMade; // newest first
-    WordStats stats;
-    std::array<long long, 27> lettersUsed{};
+    // --- what the window shows ---
+    const Board& board() const { return board_; }
+    const Selection& path() const { return path_; }
+    bool traceMode() const { return traceMode_; }
+    const wordlists::WordTable& words() const { return words_; }
+    // The word list the maintenance window edits in place.
+    wordlists::WordTable& wordTable() { return words_; }
+    const Shares& shares() const { return shares_; }
+    const PlaySettings& settings() const { return settings_; }
+    const Counters& counters() const { return counters_; }
+    bool computerMoving() const { return computerMoving_; } // Lexitrail
+    bool redTimersHeld() const { return redTimersHeld_; }   // Lexitrail
+    const Labels& labels() const { return labels_; }
+    const std::vector<WordsMadeRow>& wordsMade() const { return wordsMade_; } // newest first
+    const WordStats& stats() const { return stats_; }
+
+    // --- the window's commands ---
+    void setSettings(const PlaySettings& settings) { settings_ = settings; }
+    void setDropDelay(int delay) { settings_.dropDelay = delay; }
+    void setPresetLetters(std::string letters) { settings_.presetLetters = std::move(letters); }
+    void setRedTimersHeld(bool held) { redTimersHeld_ = held; }
+    void setComputerMoving(bool moving) { computerMoving_ = moving; }
+    void setRedTileThreshold(int threshold) { counters_.redTileThreshold = threshold; }
+    void clearBoard() { board_.clear(); } // every tile hidden, between games
+    // Blanks the scores, the tiles left and the word line, between games.
+    void clearLabels();
+    void countHint() { ++counters_.hintsUsed; }
+    // The statistics' hints line takes the count (blank for none).
+    void showHintsInStats();
+    void showPath(const std::vector<int>& tiles, PathShow how);
+    // Lexitrail: a plain tile turns red, lowering the threshold for the next.
+    void turnRed(int tile);
+    void countRedSecond() { ++counters_.redClockSeconds; }
+    void setLastRedTrigger(long long value) { counters_.lastRedTrigger = value; }
+    void addComputerScore(int score);
+
+    // --- setting up a position by hand ---
+    void setBoard(Board board) { board_ = std::move(board); }
+    void setCounters(const Counters& counters) { counters_ = counters; }
 
 private:
-    std::string wordTried_;
-    WordPrompt wordPrompt_ = WordPrompt::None;
     void startPath(int tile);
     void appendToPath(int tile);
     void dropLastOfPath();
+
+    std::string wordTried_;
+    WordPrompt wordPrompt_ = WordPrompt::None;
+    Board board_;
+    Selection path_;
+    bool traceMode_ = false;
+    wordlists::WordTable words_;
+    Shares shares_{};
+    LetterBag bag_{};
+    PlaySettings settings_;
+    Counters counters_;
+    bool computerMoving_ = false; // Lexitrail
+    bool redTimersHeld_ = true;   // Lexitrail
+    Labels labels_;
+    std::vector<WordsMadeRow> wordsMade_;
+    WordStats stats_;
 
     Rules rules_;
     GameView silent_;

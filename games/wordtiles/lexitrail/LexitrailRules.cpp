@@ -9,19 +9,19 @@ using namespace wordtiles;
 
 long long redTriggerValue(const Game& game)
 {
-    const auto& s = game.stats;
-    return 3LL * s.value(1) + 2LL * s.value(2) + s.value(3) - s.value(5) + 2LL * game.hintsUsed +
-           2LL * game.redTilesCleared + game.redClockSeconds;
+    const auto& s = game.stats();
+    return 3LL * s.value(1) + 2LL * s.value(2) + s.value(3) - s.value(5) + 2LL * game.counters().hintsUsed +
+           2LL * game.counters().redTilesCleared + game.counters().redClockSeconds;
 }
 
 bool makeRedTile(Game& game)
 {
-    if (game.redTileCount >= 4)
+    if (game.counters().redTiles >= 4)
         return false;
     std::vector<int> candidates;
     for (int c = 1; c <= 8; ++c) {
         for (int r = 1; r <= 8; ++r) {
-            const Tile& t = game.board.at(c, r);
+            const Tile& t = game.board().at(c, r);
             if (t.shown && t.kind == kPlain) {
                 candidates.push_back(slotTile(c, r));
                 break;
@@ -32,48 +32,44 @@ bool makeRedTile(Game& game)
         return false;
     const int n = static_cast<int>(candidates.size());
     const int r = std::clamp(game.draw(n), 1, n);
-    Tile& tile = game.board.tile(candidates[static_cast<std::size_t>(r - 1)]);
-    tile.kind = kRed;
-    tile.look = Look::Normal;
-    ++game.redTileCount;
-    --game.redTileThreshold;
+    game.turnRed(candidates[static_cast<std::size_t>(r - 1)]);
     return true;
 }
 
 void redTileTick(Game& game)
 {
-    if (game.redTimersHeld || game.computerGame)
+    if (game.redTimersHeld() || game.settings().computerGame)
         return;
-    ++game.redClockSeconds;
+    game.countRedSecond();
     const long long v = redTriggerValue(game);
-    if (v - game.lastRedTrigger >= game.redTileThreshold) {
+    if (v - game.counters().lastRedTrigger >= game.counters().redTileThreshold) {
         if (makeRedTile(game))
             game.view().refresh();
-        game.lastRedTrigger = v;
+        game.setLastRedTrigger(v);
     }
 }
 
 ColumnTick columnTick(Game& game)
 {
-    if (game.redTimersHeld || game.computerGame)
+    if (game.redTimersHeld() || game.settings().computerGame)
         return ColumnTick::Nothing;
     // Hidden tiles keep the kind they last had, so more than eight tiles may
     // qualify: the list holds them all.
     std::vector<int> candidates;
     for (int t = 1; t <= kTileCount; ++t)
-        if (game.board.tile(t).kind > kPlain)
+        if (game.board().tile(t).kind > kPlain)
             candidates.push_back(t);
     if (candidates.empty())
         return ColumnTick::Nothing;
     const int n = static_cast<int>(candidates.size());
     const int r = std::clamp(game.draw(n), 1, n);
     const int column = tileColumn(candidates[static_cast<std::size_t>(r - 1)]);
-    const int bottom = game.board.lastRow(column);
-    if (game.board.at(column, bottom).kind == kRed)
+    const int bottom = game.board().lastRow(column);
+    if (game.board().at(column, bottom).kind == kRed)
         return ColumnTick::GameOver;
     game.clearSelection();
     game.removeTileFromColumn(bottom, column);
-    if (game.board.drop(column).shown)
+    if (game.board().drop(column).shown)
         game.dropIntoColumn(column);
     game.view().refresh();
     return ColumnTick::Moved;
@@ -97,17 +93,17 @@ int chooseEntry(const std::vector<BoardWord>& list, const ComputerChoice& choice
 
 bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& view)
 {
-    if (game.computerMoving)
+    if (game.computerMoving())
         return false;
     view.turnStarts();
     game.showWordPrompt(Game::WordPrompt::ComputerMove);
-    game.computerMoving = true;
+    game.setComputerMoving(true);
     game.view().refresh();
 
     int bestScore = 0, bestScorePosition = 0;
     std::size_t longest = 0;
     int longestPosition = 0;
-    const auto list = ListBoardWords(game.board, game.words, [&](const BoardWord& entry, int position) {
+    const auto list = ListBoardWords(game.board(), game.words(), [&](const BoardWord& entry, int position) {
         if (entry.score > bestScore) {
             bestScore = entry.score;
             bestScorePosition = position;
@@ -126,25 +122,14 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
     } else {
         const BoardWord& entry = list[static_cast<std::size_t>(chosen - 1)];
         game.setWordTried(entry.word);
-        game.path = {};
-        int previous = 0;
-        for (const int t : entry.path) {
-            Tile& tile = game.board.tile(t);
-            tile.marked = true;
-            tile.look = Look::Lit;
-            if (previous)
-                game.setDirectionIcon(previous, t, previous);
-            game.path.tiles.push_back(t);
-            game.path.letters.push_back(tile.letter);
-            previous = t;
-        }
+        game.showPath(entry.path, PathShow::Lit);
+        game.showPath(entry.path, PathShow::Taken);
         game.view().refresh();
         if (view.waitForKey()) {
             const std::string word = game.wordTried();
             game.removeWordTiles(entry.path);
             const int score = LetterSum(word);
-            game.compScore = std::to_string(static_cast<long long>(score) +
-                                            static_cast<long long>(std::atoll(game.compScore.c_str())));
+            game.addComputerScore(score);
             game.addWordsMadeRow(word, score, true, kPlain);
             game.refillEmptyColumns();
             game.recordWordStats(word, 8);
@@ -153,7 +138,7 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
     }
     game.clearSelection();
     game.showWordPrompt(Game::WordPrompt::YourMove);
-    game.computerMoving = false;
+    game.setComputerMoving(false);
     view.turnEnds();
     game.view().refresh();
     return moved;

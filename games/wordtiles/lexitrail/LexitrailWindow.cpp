@@ -60,8 +60,8 @@ QString LexitrailWindow::levelCaption() const
 
 void LexitrailWindow::gameStarted()
 {
-    game().redTileThreshold = redTileThresholdFor(options().level);
-    if (game().computerGame) {
+    game().setRedTileThreshold(redTileThresholdFor(options().level));
+    if (game().settings().computerGame) {
         choice_ = {options().strategy == Strategy::HighestScore, options().strategy == Strategy::LongestWord,
                    options().strategy == Strategy::Any};
         clockFace_->SetClockStartValue(kComputerGameSeconds);
@@ -79,13 +79,13 @@ void LexitrailWindow::gameStarted()
 
 void LexitrailWindow::playerMoved()
 {
-    if (game().computerGame)
+    if (game().settings().computerGame)
         computerTurn();
 }
 
 void LexitrailWindow::computerTurn()
 {
-    if (guard().busy() || game().computerMoving)
+    if (guard().busy() || game().computerMoving())
         return;
     auto hold = guard().hold();
     computerMove(game(), choice_, *this);
@@ -132,7 +132,7 @@ void LexitrailWindow::turnEnds()
 
 void LexitrailWindow::redTick()
 {
-    if (guard().busy() || game().redTimersHeld || game().computerGame)
+    if (guard().busy() || game().redTimersHeld() || game().settings().computerGame)
         return;
     auto hold = guard().hold();
     redTileTick(game());
@@ -156,24 +156,24 @@ void LexitrailWindow::columnTimerTick()
 void LexitrailWindow::redTileGameOver()
 {
     playsound("cnqmenu.wav");
-    const bool offered = game().presetLetters.empty();
+    const bool offered = game().settings().presetLetters.empty();
     const QString reply = offerTopTen();
     if (reply == QLatin1String("NOMORE")) {
-        game().presetLetters = "x";
+        game().setPresetLetters("x");
         exitGame();
         return;
     }
     if (!offered || reply.isEmpty()) {
         if (platform::msgBox(QStringLiteral("Another game?"), platform::MsgButtons::YesNo, programName(),
                              platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes) {
-            game().presetLetters = "x";
+            game().setPresetLetters("x");
             exitGame();
             return;
         }
     }
-    game().redTimersHeld = true;
-    game().presetLetters.clear();
-    game().board.clear();
+    game().setRedTimersHeld(true);
+    game().setPresetLetters({});
+    game().clearBoard();
     game().resetGameCounters();
     enterWord().setEnabled(false);
     refresh();
@@ -195,25 +195,25 @@ void LexitrailWindow::clockExpired()
         return platform::msgBox(QStringLiteral("Do you want another game?"), platform::MsgButtons::YesNo,
                                 programName(), platform::MsgIcon::Question, 1, this) == platform::MsgResult::Yes;
     };
-    if (!game().presetLetters.empty()) {
+    if (!game().settings().presetLetters.empty()) {
         if (!another()) {
-            game().presetLetters = "x";
+            game().setPresetLetters("x");
             exitGame();
             return;
         }
     } else {
         const QString reply = offerTopTen();
         if (reply == QLatin1String("NOMORE") || (reply.isEmpty() && !another())) {
-            game().presetLetters = "x";
+            game().setPresetLetters("x");
             exitGame();
             return;
         }
     }
-    game().presetLetters.clear();
+    game().setPresetLetters({});
     if (!optionsForNextGame())
         return;
     startGame();
-    game().presetLetters = "x";
+    game().setPresetLetters("x");
 }
 
 void LexitrailWindow::clockToSettings(StoredSettings& s) const

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TangramBoard m(*geo.geometry);
     m.setTargets(read.targets);
-    m.currentTangram = m.tangramCount() ? 1 + static_cast<int>(size % read.targets.size()) : 0;
+    m.setCurrentTangram(m.tangramCount() ? 1 + static_cast<int>(size % read.targets.size()) : 0);
     // The solution laid out fits its own target: its places are taken from
     // the leftmost and topmost piece, so it fits when the record's box corner
     // is within the tolerance of those pieces.
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const Target* t = m.current()) {
         const bool fits = std::abs(*std::min_element(t->x.begin(), t->x.end())) <= kFitTolerance
                           && std::abs(*std::min_element(t->y.begin(), t->y.end())) <= kFitTolerance;
-        if (m.solved != fits)
+        if (m.solved() != fits)
             __builtin_trap();
     }
     // drawBoard clears the whole picture first: one picture serves every input.
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The piece found under a point is the one whose colour the drawn hit
     // surface holds there.
     for (int p = 0; p < kPieces; ++p) {
-        const int x = m.originX + m.pieceX[p], y = m.originY + m.pieceY[p];
+        const int x = m.originX() + m.pieceX()[p], y = m.originY() + m.pieceY()[p];
         const int at = m.pieceAt(x, y);
         if (at < -1 || at >= kPieces)
             __builtin_trap();

@@ -229,7 +229,7 @@ TEST_F(ShapesFileTest, OurShapesFilePassesEveryCheck)
         ++n;
         TangramBoard b(*geo.geometry);
         b.setTargets(r.targets);
-        b.currentTangram = n;
+        b.setCurrentTangram(n);
         b.layOut(t, 35, 35);
         EXPECT_FALSE(piecesOverlap(b)) << n;
         const auto box = b.outlineBox();
@@ -240,12 +240,12 @@ TEST_F(ShapesFileTest, OurShapesFilePassesEveryCheck)
         // Every piece inside the drop bounds where the shape was laid, and
         // the shape solved there and at the far corner of the board.
         for (int p2 = 0; p2 < kPieces; ++p2)
-            EXPECT_FALSE(dropRefused(b.pieceX[p2], b.pieceY[p2], b.outlineOf(p2))) << n << " piece " << p2;
+            EXPECT_FALSE(dropRefused(b.pieceX()[p2], b.pieceY()[p2], b.outlineOf(p2))) << n << " piece " << p2;
         b.checkAllOrientations();
-        EXPECT_TRUE(b.solved) << n;
+        EXPECT_TRUE(b.solved()) << n;
         b.layOut(t, 330 - (box.maxX - box.minX), 360 - (box.maxY - box.minY));
-        b.solved = false;
+        b.markUnsolved();
         b.checkAllOrientations();
-        EXPECT_TRUE(b.solved) << n;
+        EXPECT_TRUE(b.solved()) << n;
     }
 }

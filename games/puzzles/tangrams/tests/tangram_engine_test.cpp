@@ -41,7 +41,7 @@ TangramBoard boardWith(const Target& t)
 {
     TangramBoard b(ourGeometry());
     b.setTargets({t});
-    b.currentTangram = 1;
+    b.setCurrentTangram(1);
     return b;
 }
 
@@ -112,12 +112,12 @@ TEST(Geometry, OurHeaderKeepsTheRulesOfAShapesFile)
         }
         // A full round of turns brings a piece back to where it started.
         TangramBoard t(g);
-        const int x = t.pieceX[p], y = t.pieceY[p], o = t.pieceOrient[p];
+        const int x = t.pieceX()[p], y = t.pieceY()[p], o = t.pieceOrient()[p];
         for (int i = 0; i < orientCount(p); ++i)
             t.turn(p);
-        EXPECT_EQ(t.pieceX[p], x) << p;
-        EXPECT_EQ(t.pieceY[p], y) << p;
-        EXPECT_EQ(t.pieceOrient[p], o) << p;
+        EXPECT_EQ(t.pieceX()[p], x) << p;
+        EXPECT_EQ(t.pieceY()[p], y) << p;
+        EXPECT_EQ(t.pieceOrient()[p], o) << p;
     }
     // Congruent pairs, the square's two codes, and distinct outlines per code.
     for (int o = 0; o < kOrients; ++o) {
@@ -140,7 +140,7 @@ TEST(Geometry, OurHeaderKeepsTheRulesOfAShapesFile)
     EXPECT_EQ(g.homeOrient[2], 1);
     TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p)
-        EXPECT_FALSE(dropRefused(t.pieceX[p], t.pieceY[p], t.outlineOf(p))) << p;
+        EXPECT_FALSE(dropRefused(t.pieceX()[p], t.pieceY()[p], t.outlineOf(p))) << p;
     EXPECT_FALSE(piecesOverlap(t));
 }
 
@@ -149,11 +149,11 @@ TEST(Board, TurnCyclesEightCodesAndTheSquareTwo)
     TangramBoard t(ourGeometry());
     for (int i = 0; i < 3; ++i)
         t.turn(0);
-    EXPECT_EQ(t.pieceOrient[0], 3);
+    EXPECT_EQ(t.pieceOrient()[0], 3);
     t.turn(3);
-    EXPECT_EQ(t.pieceOrient[3], 1);
+    EXPECT_EQ(t.pieceOrient()[3], 1);
     t.turn(3);
-    EXPECT_EQ(t.pieceOrient[3], 0);
+    EXPECT_EQ(t.pieceOrient()[3], 0);
 }
 
 TEST(Board, HitSurfaceNamesThePieceUnderAPointAndTheTopOneOnAnOverlap)
@@ -165,8 +165,7 @@ TEST(Board, HitSurfaceNamesThePieceUnderAPointAndTheTopOneOnAnOverlap)
     const ColourImage hit = t.hitSurface();
     EXPECT_EQ(hit.at(pts[0].x + 10, pts[0].y + 10), 0xFF0000u); // exact palette colour, no smoothing
     // The square dropped onto the small triangle 4 and raised: the square wins there.
-    t.pieceX[3] = t.pieceX[4];
-    t.pieceY[3] = t.pieceY[4];
+    t.placePiece(3, t.pieceX()[4], t.pieceY()[4]);
     t.raise(3);
     const auto q = t.placed(4);
     EXPECT_EQ(t.pieceAt(q[0].x + 4, q[0].y + 4), 3);
@@ -187,8 +186,7 @@ TEST(Board, PieceAtAgreesWithTheDrawnHitSurfaceEverywhere)
         {"turned and piled up", [](TangramBoard& t) {
              for (int p = 0; p < kPieces; ++p) {
                  t.turn(p);
-                 t.pieceX[p] = 60 + 9 * p;
-                 t.pieceY[p] = 80 + 7 * p;
+                 t.placePiece(p, 60 + 9 * p, 80 + 7 * p);
              }
              t.raise(2);
              t.raise(5);
@@ -197,8 +195,7 @@ TEST(Board, PieceAtAgreesWithTheDrawnHitSurfaceEverywhere)
              const int xs[kPieces] = {-40, 330, 100, -20, 340, 150, 200};
              const int ys[kPieces] = {50, 60, -30, 370, 380, -15, 385};
              for (int p = 0; p < kPieces; ++p) {
-                 t.pieceX[p] = xs[p];
-                 t.pieceY[p] = ys[p];
+                 t.placePiece(p, xs[p], ys[p]);
              }
          }},
         {"a back colour that is a piece's own", [](TangramBoard& t) { t.setBackColour(hitColour(4)); }},
@@ -257,7 +254,7 @@ TEST_F(FitTest, AShapeBuiltFromThePiecesIsSolvedAnywhereOnTheBoard)
         TangramBoard b = boardWith(target);
         b.layOut(target, x, y);
         b.checkAllOrientations();
-        EXPECT_TRUE(b.solved) << x << "," << y;
+        EXPECT_TRUE(b.solved()) << x << "," << y;
     }
 }
 
@@ -273,9 +270,9 @@ TEST_F(FitTest, ToleranceIsFifteenPixels)
         for (bool inY : {false, true}) {
             TangramBoard b = boardWith(target);
             b.layOut(target, 60, 60);
-            (inY ? b.pieceY : b.pieceX)[piece] += off;
+            b.placePiece(piece, b.pieceX()[piece] + (inY ? 0 : off), b.pieceY()[piece] + (inY ? off : 0));
             b.checkAllOrientations();
-            EXPECT_EQ(b.solved, std::abs(off) <= 15) << off << (inY ? " y" : " x");
+            EXPECT_EQ(b.solved(), std::abs(off) <= 15) << off << (inY ? " y" : " x");
         }
     }
 }
@@ -285,14 +282,13 @@ TEST_F(FitTest, OneWrongOrientationKeepsTheFitTestFromRunning)
     TangramBoard b = boardWith(target);
     b.layOut(target, 60, 60);
     b.turn(5);
-    b.pieceX[5] = 60 - b.originX + target.x[5];
-    b.pieceY[5] = 60 - b.originY + target.y[5];
+    b.placePiece(5, 60 - b.originX() + target.x[5], 60 - b.originY() + target.y[5]);
     b.checkAllOrientations();
     int ok = 0;
-    for (int v : b.orientOk)
+    for (int v : b.orientOk())
         ok += v;
     EXPECT_EQ(ok, 6);
-    EXPECT_FALSE(b.solved);
+    EXPECT_FALSE(b.solved());
 }
 
 TEST(Fit, CrossedPairsCountOnlyWithCrossedOrientations)
@@ -306,13 +302,17 @@ TEST(Fit, CrossedPairsCountOnlyWithCrossedOrientations)
         TangramBoard b = boardWith(t);
         b.layOut(t, 50, 50);
         if (swapPlaces) {
-            std::swap(b.pieceX[0], b.pieceX[1]);
-            std::swap(b.pieceY[0], b.pieceY[1]);
+            const int x0 = b.pieceX()[0], y0 = b.pieceY()[0];
+            b.placePiece(0, b.pieceX()[1], b.pieceY()[1]);
+            b.placePiece(1, x0, y0);
         }
-        if (swapOrients)
-            std::swap(b.pieceOrient[0], b.pieceOrient[1]);
+        if (swapOrients) {
+            const int o0 = b.pieceOrient()[0];
+            b.setOrientation(0, b.pieceOrient()[1]);
+            b.setOrientation(1, o0);
+        }
         b.checkAllOrientations();
-        return b.solved;
+        return b.solved();
     };
     EXPECT_TRUE(lay(false, false));
     EXPECT_TRUE(lay(true, true));   // each in the other's place, turned as the other
@@ -330,27 +330,28 @@ TEST(Fit, PairRulesOfTheOrientationCheck)
     Target t;
     t.orient = {2, 2, 1, 0, 5, 0, 0};
     TangramBoard b = boardWith(t);
-    b.pieceOrient = {0, 0, 0, 0, 0, 0, 0};
+    for (int p = 0; p < kPieces; ++p)
+        b.setOrientation(p, 0);
     b.checkOrientation(0);
-    EXPECT_EQ(b.orientOk[0], 0);
-    b.pieceOrient[1] = 2; // T(0) = O(1): rule 5 marks piece 1
+    EXPECT_EQ(b.orientOk()[0], 0);
+    b.setOrientation(1, 2); // T(0) = O(1): rule 5 marks piece 1
     b.checkOrientation(1);
-    EXPECT_EQ(b.orientOk[0], 0);
-    EXPECT_EQ(b.orientOk[1], 1);
-    b.pieceOrient[0] = 2;
+    EXPECT_EQ(b.orientOk()[0], 0);
+    EXPECT_EQ(b.orientOk()[1], 1);
+    b.setOrientation(0, 2);
     b.checkOrientation(0);
-    EXPECT_EQ(b.orientOk[0], 1);
-    EXPECT_EQ(b.orientOk[1], 1);
+    EXPECT_EQ(b.orientOk()[0], 1);
+    EXPECT_EQ(b.orientOk()[1], 1);
     // Pair 2/4 crossed: O(2) = T(4), O(4) = T(2).
-    b.pieceOrient[2] = 5;
-    b.pieceOrient[4] = 1;
+    b.setOrientation(2, 5);
+    b.setOrientation(4, 1);
     b.checkOrientation(4);
-    EXPECT_EQ(b.orientOk[2], 1);
-    EXPECT_EQ(b.orientOk[4], 1);
+    EXPECT_EQ(b.orientOk()[2], 1);
+    EXPECT_EQ(b.orientOk()[4], 1);
     // A single piece only by its own code.
-    b.pieceOrient[6] = 1;
+    b.setOrientation(6, 1);
     b.checkOrientation(6);
-    EXPECT_EQ(b.orientOk[6], 0);
+    EXPECT_EQ(b.orientOk()[6], 0);
 }
 
 TEST(Append, SizeIsolationGroupsAndDensity)
@@ -362,9 +363,8 @@ TEST(Append, SizeIsolationGroupsAndDensity)
     auto row = [&](int gap) {
         int x = 20;
         for (int p = 0; p < kPieces; ++p) {
-            t.pieceOrient[p] = 0;
-            t.pieceX[p] = x;
-            t.pieceY[p] = 100;
+            t.setOrientation(p, 0);
+            t.placePiece(p, x, 100);
             x += t.outlineOf(p).extentW + gap;
         }
     };
@@ -373,23 +373,23 @@ TEST(Append, SizeIsolationGroupsAndDensity)
     EXPECT_EQ(t.findIsolated(t.hitSurface()), -1);
     // Widen the box to exactly 320 and then 321 pixels by moving the last piece.
     const int width = box.maxX - box.minX;
-    t.pieceX[6] += 320 - width;
+    t.placePiece(6, t.pieceX()[6] + 320 - width, t.pieceY()[6]);
     box = t.outlineBox();
     EXPECT_EQ(box.maxX - box.minX, 320);
     EXPECT_LE(box.maxX - box.minX, kMaxBox);
-    t.pieceX[6] += 1;
+    t.placePiece(6, t.pieceX()[6] + 1, t.pieceY()[6]);
     box = t.outlineBox();
     EXPECT_GT(box.maxX - box.minX, kMaxBox);
 
     // An isolated piece: 6 moved far off.
     row(-6);
-    t.pieceY[6] = 300;
+    t.placePiece(6, t.pieceX()[6], 300);
     EXPECT_EQ(t.findIsolated(t.hitSurface()), 6);
 
     // Two groups: 0..2 and 3..6 apart, each piece touching another.
     row(-6);
     for (int p = 3; p < kPieces; ++p)
-        t.pieceY[p] = 250;
+        t.placePiece(p, t.pieceX()[p], 250);
     EXPECT_EQ(t.findIsolated(t.hitSurface()), -99);
 }
 
@@ -399,9 +399,8 @@ TEST(Append, DensityCountsTheBoxEdgeAndWarnsBelowTwenty)
     const Geometry& g = ourGeometry();
     TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p) {
-        t.pieceOrient[p] = 0;
-        t.pieceX[p] = 100;
-        t.pieceY[p] = 100;
+        t.setOrientation(p, 0);
+        t.placePiece(p, 100, 100);
     }
     TangramBoard::Box b{110, 110, 110 + 67, 110 + 67};
     // The stack of pieces fills more than half of its own box.
@@ -444,4 +443,40 @@ TEST(Settings, APlaceOutsideTheIntegerRangeMakesTheFileDamaged)
         // Out of range, the places are the defaults; in range, as written.
         EXPECT_EQ(parseSettings(lines).places[0] == -1, *c.problem != 0) << c.places;
     }
+}
+
+TEST(Board, TheOriginMovesEveryPieceAndADraggedPieceIsLeftOff)
+{
+    TangramBoard b(ourGeometry());
+    const auto before = b.placed(3);
+    b.setOrigin(10 + 7, 10 - 4);
+    const auto after = b.placed(3);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(after[j].x, before[j].x + 7) << j;
+        EXPECT_EQ(after[j].y, before[j].y - 4) << j;
+    }
+    EXPECT_EQ(b.pieceX(), ourGeometry().homeX) << "positions stay relative to the origin";
+
+    // The hit surface names a piece under its own box; while dragged it is
+    // left off the board picture, and comes back when dropped.
+    const ColourImage hit = b.hitSurface();
+    int x = -1, y = -1;
+    for (int yy = 0; yy < hit.height() && x < 0; ++yy)
+        for (int xx = 0; xx < hit.width(); ++xx)
+            if (hit.at(xx, yy) == hitColour(3)) {
+                x = xx;
+                y = yy;
+                break;
+            }
+    ASSERT_GE(x, 0);
+    b.setDifficulty(Difficulty::VeryEasy); // pieces drawn in their own colours
+    ColourImage picture(kBoardWidth, kBoardHeight, 0);
+    b.drawBoard(picture);
+    EXPECT_EQ(picture.at(x, y), hitColour(3));
+    b.setActivePiece(3);
+    b.drawBoard(picture);
+    EXPECT_NE(picture.at(x, y), hitColour(3));
+    b.setActivePiece(-1);
+    b.drawBoard(picture);
+    EXPECT_EQ(picture.at(x, y), hitColour(3));
 }

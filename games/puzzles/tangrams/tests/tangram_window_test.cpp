@@ -186,8 +186,8 @@ TEST_F(TangramWindowTest, DamagedRecordsKeepTheProgramRunningWithoutThem)
     pressButton(MenuCommand::Next);
     pressButton(MenuCommand::Last);
     pressButton(MenuCommand::Copy);
-    EXPECT_EQ(win->model().currentTangram, 0);
-    EXPECT_FALSE(win->model().solutionShown);
+    EXPECT_EQ(win->model().currentTangram(), 0);
+    EXPECT_FALSE(win->model().solutionShown());
 }
 
 TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
@@ -196,21 +196,21 @@ TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
     TangramBoard& m = win->model();
     const QPoint at = inside(3);
     ASSERT_GE(at.x(), 0);
-    const int x = m.pieceX[3], y = m.pieceY[3];
+    const int x = m.pieceX()[3], y = m.pieceY()[3];
     drag(at, at + QPoint(30, 150));
-    EXPECT_EQ(m.pieceX[3], x + 30);
-    EXPECT_EQ(m.pieceY[3], y + 150);
+    EXPECT_EQ(m.pieceX()[3], x + 30);
+    EXPECT_EQ(m.pieceY()[3], y + 150);
     EXPECT_EQ(win->selectedPiece(), 3);
     EXPECT_EQ(sounds().last(), "Slide");
     // Dropped with its origin left of x 20: put back, "Error".
     const QPoint again = inside(3);
-    drag(again, again - QPoint(m.pieceX[3] - 10, 0));
-    EXPECT_EQ(m.pieceX[3], x + 30);
+    drag(again, again - QPoint(m.pieceX()[3] - 10, 0));
+    EXPECT_EQ(m.pieceX()[3], x + 30);
     EXPECT_EQ(sounds().last(), "Error");
     // A press on the empty board picks nothing; the release does nothing.
-    const auto before = m.pieceX;
+    const auto before = m.pieceX();
     drag(QPoint(340, 380), QPoint(200, 300));
-    EXPECT_EQ(m.pieceX, before);
+    EXPECT_EQ(m.pieceX(), before);
 }
 
 TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
@@ -219,25 +219,25 @@ TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
     TangramBoard& m = win->model();
     click(inside(6));
     EXPECT_EQ(win->selectedPiece(), 6);
-    const int o = m.pieceOrient[6];
+    const int o = m.pieceOrient()[6];
     key(Qt::Key_Tab);
-    EXPECT_EQ(m.pieceOrient[6], (o + 1) % 8);
+    EXPECT_EQ(m.pieceOrient()[6], (o + 1) % 8);
     EXPECT_EQ(sounds().last(), "Click");
     click(inside(0), Qt::RightButton);
-    EXPECT_EQ(m.pieceOrient[0], 1);
+    EXPECT_EQ(m.pieceOrient()[0], 1);
     EXPECT_EQ(win->selectedPiece(), 6); // a right click turns, it does not select
 
-    const auto x0 = m.pieceX, y0 = m.pieceY;
+    const auto x0 = m.pieceX(), y0 = m.pieceY();
     key(Qt::Key_Right);
-    EXPECT_EQ(m.pieceX[6], x0[6] + 1);
+    EXPECT_EQ(m.pieceX()[6], x0[6] + 1);
     key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(m.pieceY[6], y0[6] - 5);
+    EXPECT_EQ(m.pieceY()[6], y0[6] - 5);
     key(Qt::Key_Left, Qt::ControlModifier);
     for (int p = 0; p < kPieces; ++p)
-        EXPECT_EQ(m.pieceX[p], x0[p] + (p == 6 ? 0 : -1)) << p;
+        EXPECT_EQ(m.pieceX()[p], x0[p] + (p == 6 ? 0 : -1)) << p;
     key(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(m.pieceY[6], y0[6] - 4);
-    EXPECT_EQ(m.pieceY[0], y0[0]);
+    EXPECT_EQ(m.pieceY()[6], y0[6] - 4);
+    EXPECT_EQ(m.pieceY()[0], y0[0]);
 }
 
 TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
@@ -249,7 +249,7 @@ TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
     m.layOut(t, 40, 40);
     // Piece 5 lies 60 pixels to the right of its place (the target's box
     // corner stays where the others are).
-    m.pieceX[5] += 60;
+    m.placePiece(5, m.pieceX()[5] + 60, m.pieceY()[5]);
     m.raise(5);
     win->drawAllPieces();
     const QPoint at = inside(5);
@@ -259,22 +259,22 @@ TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
     ASSERT_FALSE(dialogs.messageTexts().isEmpty());
     EXPECT_EQ(dialogs.messageTexts().last(), "You got it - congratulations");
     EXPECT_TRUE(sounds().contains("clap4"));
-    EXPECT_EQ(m.currentTangram, 2);
-    EXPECT_EQ(m.pieceX, m.geometry().homeX);
+    EXPECT_EQ(m.currentTangram(), 2);
+    EXPECT_EQ(m.pieceX(), m.geometry().homeX);
     EXPECT_TRUE(win->board()->isEnabled());
 
     // Copy lays the solution out; with it shown, drops do not run the fit test.
     pressButton(MenuCommand::Copy);
-    EXPECT_TRUE(m.solutionShown);
-    EXPECT_EQ(m.pieceX[0], m.current()->x[0] + 50);
+    EXPECT_TRUE(m.solutionShown());
+    EXPECT_EQ(m.pieceX()[0], m.current()->x[0] + 50);
     const QPoint p0 = inside(0);
     drag(p0, p0 + QPoint(0, 1));
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
     pressButton(MenuCommand::Next);
-    EXPECT_FALSE(m.solutionShown);
-    EXPECT_EQ(m.currentTangram, 3);
+    EXPECT_FALSE(m.solutionShown());
+    EXPECT_EQ(m.currentTangram(), 3);
     pressButton(MenuCommand::Next);
-    EXPECT_EQ(m.currentTangram, 3);
+    EXPECT_EQ(m.currentTangram(), 3);
 }
 
 TEST_F(TangramWindowTest, ADamagedSettingsFileIsKeptAsideAndTheMessagesArePrintable)
@@ -375,7 +375,7 @@ TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
     pressButton(MenuCommand::RemoveTangram);
     EXPECT_EQ(dialogs.messageTexts().last(), "Remove this Tangram ( 3) ?");
     EXPECT_EQ(m.tangramCount(), 2);
-    EXPECT_EQ(m.currentTangram, 2);
+    EXPECT_EQ(m.currentTangram(), 2);
     EXPECT_EQ(readShapes(folder() / "TANGRAM.tan").targets.size(), 2u);
 
     // Append the first tangram's arrangement again: it passes every check,
@@ -386,12 +386,11 @@ TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
     pressButton(MenuCommand::AppendTangram);
     EXPECT_EQ(dialogs.messageTexts().last(), "Append this Tangram to file:\r\n" + file("TANGRAM.tan") + " ?");
     EXPECT_EQ(m.tangramCount(), 3);
-    EXPECT_EQ(m.currentTangram, 3);
+    EXPECT_EQ(m.currentTangram(), 3);
     // A piece far from the rest: the warning, and Cancel writes nothing.
-    m.pieceX[6] = 2000;
+    m.placePiece(6, 2000, m.pieceY()[6]);
     auto box = m.outlineBox(); // the other six
-    m.pieceX[6] = box.minX - m.originX;
-    m.pieceY[6] = box.maxY - m.originY + 12;
+    m.placePiece(6, box.minX - m.originX(), box.maxY - m.originY() + 12);
     box = m.outlineBox();
     ASSERT_LE(box.maxY - box.minY, kMaxBox);
     dialogs.answerMessage(platform::MsgResult::Cancel);
@@ -434,7 +433,7 @@ TEST_F(TangramWindowTest, ViewAllPicksATangramAndPrintWritesAPage)
     EXPECT_EQ(all->numberAt(QPoint(60, 10)), 2);
     EXPECT_EQ(all->numberAt(QPoint(160, 10)), 0);
     QTest::mouseClick(all, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
-    EXPECT_EQ(win->model().currentTangram, 2);
+    EXPECT_EQ(win->model().currentTangram(), 2);
     QTest::mouseClick(all, Qt::RightButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_FALSE(all->isVisible());
 

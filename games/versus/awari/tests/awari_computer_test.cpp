@@ -15,8 +15,7 @@ using Lines = std::vector<std::pair<int, std::string>>;
 AwariBoard boardWith(const Pots& pots)
 {
     AwariBoard b;
-    b.PotBeads = pots;
-    b.BothSidesLive = b.sidesLive();
+    b.setPosition(pots); // live when each row holds beads
     return b;
 }
 
@@ -75,14 +74,16 @@ TEST(AwariComputer, ChoiceTable)
 TEST(AwariComputer, FarBehindStillPlaysItsBestNonEmptyPot)
 {
     AwariBoard b;
-    b.StartBeadCount = 99;
+    b.setStartBeadCount(99);
     b.ResetBoard();
-    b.PotBeads[6] = 900;
-    b.PotBeads[8] = 0;
+    Pots pots = b.beads();
+    pots[6] = 900;
+    pots[8] = 0;
+    b.setPosition(pots);
     const int chosen = ChooseComputerPot(b);
     ASSERT_GE(chosen, 7);
     ASSERT_LE(chosen, 12);
-    EXPECT_NE(b.PotBeads[chosen], 0);
+    EXPECT_NE(b.beads()[chosen], 0);
 }
 
 TEST(AwariComputer, ExtraMoveTurnLogsEachMoveAndTheExtraLine)
@@ -91,8 +92,8 @@ TEST(AwariComputer, ExtraMoveTurnLogsEachMoveAndTheExtraLine)
     Recorder r;
     PlayComputerTurn(b, TurnMode::Normal, r.hooks());
     EXPECT_EQ(r.lines, (Lines{{2, "Move   1 from A"}, {2, kExtraMoveLine}, {2, "Move   1 from C"}}));
-    EXPECT_EQ(b.PotBeads, (Pots{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1}));
-    EXPECT_TRUE(b.BothSidesLive);
+    EXPECT_EQ(b.beads(), (Pots{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1}));
+    EXPECT_TRUE(b.bothSidesLive());
     EXPECT_TRUE(r.hinted.empty());
 }
 
@@ -102,8 +103,8 @@ TEST(AwariComputer, LastBeadIntoBankWithEmptyRowEndsTheTurn)
     Recorder r;
     PlayComputerTurn(b, TurnMode::Normal, r.hooks());
     EXPECT_EQ(r.lines, (Lines{{2, "Move   1 from A"}, {2, kExtraMoveLine}}));
-    EXPECT_FALSE(b.BothSidesLive);
-    EXPECT_EQ(b.PotBeads[13], 4);
+    EXPECT_FALSE(b.bothSidesLive());
+    EXPECT_EQ(b.beads()[13], 4);
 }
 
 TEST(AwariComputer, CaptureOnTheHumanRowIsLogged)
@@ -112,23 +113,22 @@ TEST(AwariComputer, CaptureOnTheHumanRowIsLogged)
     Recorder r;
     PlayComputerTurn(b, TurnMode::Normal, r.hooks());
     EXPECT_EQ(r.lines, (Lines{{2, "Move   3 from B"}, {2, "Last pot A is empty: 6 taken"}}));
-    EXPECT_EQ(b.PotBeads[13], 8);
+    EXPECT_EQ(b.beads()[13], 8);
 }
 
 TEST(AwariComputer, ForcedMovePlaysTheHumansSideAsAHumanLine)
 {
     AwariBoard b;
     b.ResetBoard();
-    b.BothSidesLive = true;
-    b.SidesSwapped = true;
+    b.setPosition(b.beads()); // both sides live
     b.SwapSides();
     Recorder r;
     PlayComputerTurn(b, TurnMode::Forced, r.hooks());
     b.SwapSides();
-    b.SidesSwapped = false;
+    EXPECT_FALSE(b.sidesSwapped());
     // Swapped pot 12 holds the human's pot 5 (column F).
     EXPECT_EQ(r.lines, (Lines{{1, "Move   3 from F - computer played"}}));
-    EXPECT_EQ(b.PotBeads, (Pots{3, 3, 3, 3, 3, 0, 1, 4, 4, 3, 3, 3, 3, 0}));
+    EXPECT_EQ(b.beads(), (Pots{3, 3, 3, 3, 3, 0, 1, 4, 4, 3, 3, 3, 3, 0}));
 }
 
 TEST(AwariComputer, HintPrefixesEveryLineAndReportsEachMove)
@@ -145,11 +145,11 @@ TEST(AwariComputer, HintPrefixesEveryLineAndReportsEachMove)
 TEST(AwariComputer, EmptyRowPlaysNothing)
 {
     AwariBoard b = boardWith({3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0});
-    const auto before = b.PotBeads;
+    const auto before = b.beads();
     Recorder r;
     PlayComputerTurn(b, TurnMode::Normal, r.hooks());
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_EQ(b.PotBeads, before);
+    EXPECT_EQ(b.beads(), before);
 }
 
 // A stop (the window closed while a line waited) ends the turn at that line:
@@ -177,7 +177,7 @@ TEST(AwariComputer, StoppedTurnEndsAtTheLineItWasStoppedOn)
         r.stopAfter = c.stopAfter;
         EXPECT_FALSE(PlayComputerTurn(b, TurnMode::Normal, r.hooks())) << c.name;
         EXPECT_EQ(r.lines, c.lines) << c.name;
-        EXPECT_EQ(b.PotBeads, c.after) << c.name;
+        EXPECT_EQ(b.beads(), c.after) << c.name;
     }
 
     AwariBoard b = boardWith({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0});

@@ -58,14 +58,14 @@ protected:
     void expectDisplayMatchesBoard()
     {
         for (int i = 0; i < 14; ++i) {
-            const int count = w().board().PotBeads[static_cast<std::size_t>(i)];
+            const int count = w().board().beads()[static_cast<std::size_t>(i)];
             const QString shown = (count == 0 && i != 6 && i != 13) ? QString() : QString::number(count);
             EXPECT_EQ(w().pot(i)->Caption(), shown) << "pot " << i;
             EXPECT_EQ(w().potTag(i), shown) << "pot " << i;
         }
     }
 
-    std::array<std::int16_t, 14> pots() const { return window_->board().PotBeads; }
+    std::array<std::int16_t, 14> pots() const { return window_->board().beads(); }
 
     // Plays the first human pot that holds beads; false when none.
     bool playFirstPot()
@@ -126,13 +126,13 @@ TEST_F(AwariWindowTest, HumanMoveIsAnsweredAndUndoTakesBothBack)
     EXPECT_TRUE(w().undoButton()->isEnabled());
     EXPECT_FALSE(w().startBeads()->isEnabled());
     expectDisplayMatchesBoard();
-    EXPECT_NE(w().board().PotBeads[0], 3);
+    EXPECT_NE(w().board().beads()[0], 3);
 
     click(w().undoButton());
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12})
-        EXPECT_EQ(w().board().PotBeads[static_cast<std::size_t>(i)], 3) << i;
-    EXPECT_EQ(w().board().PotBeads[6], 0);
-    EXPECT_EQ(w().board().PotBeads[13], 0);
+        EXPECT_EQ(w().board().beads()[static_cast<std::size_t>(i)], 3) << i;
+    EXPECT_EQ(w().board().beads()[6], 0);
+    EXPECT_EQ(w().board().beads()[13], 0);
     expectDisplayMatchesBoard();
     EXPECT_EQ(w().total(1)->text(), "0");
     EXPECT_EQ(w().total(2)->text(), "0");
@@ -147,7 +147,7 @@ TEST_F(AwariWindowTest, ExtraMoveWaitsForTheHumanAndUndoTakesBackOneSowing)
     EXPECT_EQ(logLines().mid(0, 2),
               (QStringList{"#002>Last entry into the bank; move again", "#001>Move   3 from D"}));
     EXPECT_EQ(logColour(0), kGreen);
-    EXPECT_EQ(w().board().PotBeads[13], 0) << "the computer has not moved";
+    EXPECT_EQ(w().board().beads()[13], 0) << "the computer has not moved";
     const auto afterFirst = pots();
 
     click(w().pot(4)); // the second human move, answered by the computer
@@ -167,8 +167,8 @@ TEST_F(AwariWindowTest, ForcedMoveAtTheStartPlaysForTheHuman)
     EXPECT_TRUE(lines[forced - 1].startsWith("#002>")) << "then the computer's own reply";
     EXPECT_EQ(logColour(forced - 1), kRed);
     EXPECT_EQ(w().mess()->Caption(), "AGAIN YOUR MOVE NOW");
-    EXPECT_EQ(w().board().PotBeads[5], 0) << "the human's pot F was played";
-    EXPECT_FALSE(w().board().SidesSwapped);
+    EXPECT_EQ(w().board().beads()[5], 0) << "the human's pot F was played";
+    EXPECT_FALSE(w().board().sidesSwapped());
     expectDisplayMatchesBoard();
 }
 
@@ -404,7 +404,7 @@ TEST_F(AwariWindowTest, RightButtonPreviewsAnyPotAndLeftClickOnComputerPotDoesNo
     EXPECT_EQ(w().pot(2)->Caption(), "3");
     QTest::mouseRelease(w().pot(12), Qt::RightButton, {}, w().pot(12)->rect().center());
     expectDisplayMatchesBoard();
-    EXPECT_EQ(w().board().PotBeads[12], 3);
+    EXPECT_EQ(w().board().beads()[12], 3);
     EXPECT_EQ(logLines().size(), 2) << "a preview plays nothing";
 }
 
@@ -454,7 +454,7 @@ TEST_F(AwariWindowTest, StartCountIsFixedWhileTheComputerMoves)
 
     w().startBeads()->setValue(4);
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12})
-        EXPECT_EQ(w().board().PotBeads[static_cast<std::size_t>(i)], 4) << i;
+        EXPECT_EQ(w().board().beads()[static_cast<std::size_t>(i)], 4) << i;
     EXPECT_FALSE(w().undoButton()->isEnabled()) << "a reset board has nothing to undo";
 }
 
@@ -541,7 +541,7 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
         ++moves;
     }
     ASSERT_TRUE(w().gameEnded());
-    const int margin = w().board().PotBeads[6] - w().board().PotBeads[13];
+    const int margin = w().board().beads()[6] - w().board().beads()[13];
     const QString result = margin > 0   ? QString("YOU WIN BY  %1 POINTS").arg(margin)
                            : margin < 0 ? QString("COMPUTER WINS BY  %1 POINTS").arg(-margin)
                                         : QString("GAME DRAWN");
@@ -566,8 +566,8 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
     click(w().hintButton());
     EXPECT_EQ(pots(), finalPots);
 
-    const int humanBank = w().board().PotBeads[6];
-    const int computerBank = w().board().PotBeads[13];
+    const int humanBank = w().board().beads()[6];
+    const int computerBank = w().board().beads()[13];
     click(w().mess());
     EXPECT_FALSE(w().gameEnded());
     EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
@@ -582,7 +582,7 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
 
     click(w().pot(0));
     EXPECT_TRUE(logLines().contains("#001>Move   3 from A")) << "numbering starts again";
-    EXPECT_EQ(w().total(2)->text(), QString::number(humanBank + w().board().PotBeads[6]));
+    EXPECT_EQ(w().total(2)->text(), QString::number(humanBank + w().board().beads()[6]));
 }
 
 TEST_F(AwariWindowTest, ScoreButtonShowsThePanel)

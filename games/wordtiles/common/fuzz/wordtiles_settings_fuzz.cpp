@@ -50,26 +50,28 @@ void playOneWord(const StoredSettings& s, bool lexitrail)
     options.soundOn = s.sound == 1;
     options.meaningSource = s.meaning;
     game.startGame(options);
-    game.dropDelay = s.dropDelay;
-    const int shown = game.board.shownTileCount();
+    game.setDropDelay(s.dropDelay);
+    const int shown = game.board().shownTileCount();
     if (shown != (options.square ? 64 : 60))
         __builtin_trap();
     int tile = 1;
     for (int k = 0; k < 3; ++k) {
         game.pick(tile, wordtiles::kLeftButton, false);
-        for (const int next : game.board.live(tile).entries)
-            if (!game.board.tile(next).marked) {
+        for (const int next : game.board().live(tile).entries)
+            if (!game.board().tile(next).marked) {
                 tile = next;
                 break;
             }
     }
-    if (game.path.count() != 3 || game.wordTried().size() != 3)
+    if (game.path().count() != 3 || game.wordTried().size() != 3)
         __builtin_trap();
-    game.testMode = true; // any word is in the dictionary
-    if (game.enterWord() != wordtiles::Game::Entry::Made || game.scoreValue() <= 0 || game.wordsMadeCount() != 1)
+    wordtiles::PlaySettings settings = game.settings();
+    settings.testMode = true; // any word is in the dictionary
+    game.setSettings(settings);
+    if (game.enterWord() != wordtiles::Game::Entry::Made || game.scoreValue() <= 0 || game.wordsMade().size() != 1)
         __builtin_trap();
     // Lexitrail refills the board; Lettrove leaves the three places empty.
-    if (game.board.shownTileCount() != (lexitrail ? shown : shown - 3))
+    if (game.board().shownTileCount() != (lexitrail ? shown : shown - 3))
         __builtin_trap();
 }
 

@@ -42,22 +42,51 @@ struct RecordingView : wordtiles::GameView {
     }
 };
 
+// Changes the game's board by hand, as a test sets up a position.
+template <class Edit>
+void editBoard(wordtiles::Game& game, Edit edit)
+{
+    wordtiles::Board board = game.board();
+    edit(board);
+    game.setBoard(std::move(board));
+}
+
+// Sets the game's counters by hand, as a test sets up a position.
+template <class Edit>
+void editCounters(wordtiles::Game& game, Edit edit)
+{
+    wordtiles::Counters counters = game.counters();
+    edit(counters);
+    game.setCounters(counters);
+}
+
+// Sets the game's options by hand.
+template <class Edit>
+void editSettings(wordtiles::Game& game, Edit edit)
+{
+    wordtiles::PlaySettings settings = game.settings();
+    edit(settings);
+    game.setSettings(settings);
+}
+
 // A game whose board shows `letters` column by column (tile 1 first; a
 // blank hides the tile), with the given word list and a scripted draw.
 inline void setBoard(wordtiles::Game& game, wordtiles::Arrangement arrangement, const std::string& letters)
 {
-    game.board.layOut(arrangement);
-    for (int t = 1; t <= wordtiles::kTileCount; ++t) {
-        auto& tile = game.board.tile(t);
-        const char ch = t <= static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(t - 1)] : 'Q';
-        tile.letter = ch == ' ' ? 'Q' : ch;
-        tile.kind = wordtiles::kPlain;
-        if (ch == ' ')
-            tile.shown = false;
-    }
-    game.board.buildNeighbours();
-    game.board.refreshNeighbourLists();
-    game.redTimersHeld = false;
+    editBoard(game, [&](wordtiles::Board& board) {
+        board.layOut(arrangement);
+        for (int t = 1; t <= wordtiles::kTileCount; ++t) {
+            auto& tile = board.tile(t);
+            const char ch = t <= static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(t - 1)] : 'Q';
+            tile.letter = ch == ' ' ? 'Q' : ch;
+            tile.kind = wordtiles::kPlain;
+            if (ch == ' ')
+                tile.shown = false;
+        }
+        board.buildNeighbours();
+        board.refreshNeighbourLists();
+    });
+    game.setRedTimersHeld(false);
 }
 
 // 64 letters of columns given as 8 strings of 8, top to bottom.

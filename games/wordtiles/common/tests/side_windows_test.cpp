@@ -175,7 +175,7 @@ TEST_F(SideWindowsTest, SettingsAreReadAppliedAndWrittenBackOnExit)
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
     EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 3");
     EXPECT_EQ(w.scheme()[0], platform::rgb(0, 0, 255));
-    EXPECT_EQ(w.game().dropDelay, 40);
+    EXPECT_EQ(w.game().settings().dropDelay, 40);
     EXPECT_TRUE(w.sound().on() == false);
     OptionsWindow& o = *w.optionsWindow();
     EXPECT_TRUE(o.arrangementOption(2)->isChecked());
@@ -723,7 +723,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     ASSERT_EQ(texts.size(), 6);
     EXPECT_EQ(texts[0], "Load Dictionary first");
     EXPECT_EQ(texts[5], "Word EMU added to " + QString::fromStdString(platform::findFile(platform::programFolder(), "L2Ascii.txt").string()));
-    EXPECT_NE(w.game().words.LookUpWord("EMU"), -1);
+    EXPECT_NE(w.game().words().LookUpWord("EMU"), -1);
     ASSERT_EQ(m.list()->count(), 4);
     EXPECT_EQ(m.list()->item(1)->text(), "DOG");
     EXPECT_EQ(m.list()->item(2)->text(), "EMU");
@@ -743,8 +743,8 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     });
     w.maintenanceCommand();
     EXPECT_EQ(platform::readBytes(file("L2Ascii.txt")), before);
-    EXPECT_EQ(w.game().words.count(), 4);
-    EXPECT_NE(w.game().words.LookUpWord("CAT"), -1);
+    EXPECT_EQ(w.game().words().count(), 4);
+    EXPECT_NE(w.game().words().LookUpWord("CAT"), -1);
     ASSERT_FALSE(dialogs_.messageTexts().isEmpty());
     EXPECT_EQ(dialogs_.messageTexts().back(),
               "Error in creating backup file " +
@@ -859,7 +859,7 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     std::string first = letters.substr(60, 40) + letters.substr(0, 60);
     for (char& ch : first)
         ch = static_cast<char>(ch - 'a' + 'A');
-    EXPECT_EQ(w.game().presetLetters, first);
+    EXPECT_EQ(w.game().settings().presetLetters, first);
     for (const auto& a : asked) {
         if (a.kind == platform::ScriptedDialogs::Asked::Message) {
             EXPECT_EQ(a.title, "Lettrove");
@@ -874,12 +874,12 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     std::string upper = letters;
     for (char& ch : upper)
         ch = static_cast<char>(ch - 'a' + 'A');
-    EXPECT_EQ(w.game().presetLetters, upper);
+    EXPECT_EQ(w.game().settings().presetLetters, upper);
     // Cancel halfway through a new set keeps the stored preset.
     dialogs_.answerInput(QStringLiteral("abc"));
     dialogs_.answerInput(std::nullopt);
     testsupport::click(o.presetButton());
-    EXPECT_EQ(w.game().presetLetters, upper);
+    EXPECT_EQ(w.game().settings().presetLetters, upper);
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
@@ -887,8 +887,8 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     EXPECT_EQ(w.tiles().tile(9)->Caption(), QString(upper[8]));
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(w.tiles().dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
-    EXPECT_EQ(w.game().board.pool().size(), 28u);
-    EXPECT_EQ(w.game().board.pool().front(), upper[72]);
+    EXPECT_EQ(w.game().board().pool().size(), 28u);
+    EXPECT_EQ(w.game().board().pool().front(), upper[72]);
     // A preset game makes no top-10 offer.
     EXPECT_TRUE(w.offerTopTen().isEmpty());
     EXPECT_FALSE(platform::fileExists(w.topTenPath()));
@@ -1118,15 +1118,15 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
                 EXPECT_EQ(c->BorderLeft(), slot(2, shift)) << t;
                 EXPECT_EQ(c->BorderBottom(), slot(3, shift)) << t;
                 EXPECT_EQ(c->BorderRight(), slot(4, shift)) << t;
-                EXPECT_EQ(c->Caption(), QString(QChar(w.game().board.tile(t).letter))) << t;
-                EXPECT_EQ(c->isVisible(), w.game().board.tile(t).shown) << t;
+                EXPECT_EQ(c->Caption(), QString(QChar(w.game().board().tile(t).letter))) << t;
+                EXPECT_EQ(c->isVisible(), w.game().board().tile(t).shown) << t;
             }
             for (const int k : {1, 8}) {
                 Cellpane* d = w.tiles().dropTile(k);
                 EXPECT_EQ(d->BorderTop(), slot(0, shift)) << k;
                 EXPECT_EQ(d->PicBack(), slot(11, shift)) << k;
                 EXPECT_EQ(d->ForeColor(), slot(12, shift)) << k;
-                EXPECT_EQ(d->isVisible(), w.game().board.drop(k).shown) << k;
+                EXPECT_EQ(d->isVisible(), w.game().board().drop(k).shown) << k;
             }
             // Made once: the second start keeps the same boxes.
             EXPECT_EQ(w.tiles().widget()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);

@@ -68,9 +68,9 @@ TEST(WordSearch, MatchesTheOneLetterAtATimeSearchOnRandomBoards)
             for (int t = 0; t < 64; ++t)
                 letters += (round == 3 && t % 7 == 0) ? ' ' : static_cast<char>('A' + letter(gen));
             setBoard(game, arrangement, letters);
-            const auto listed = ListBoardWords(game.board, table);
+            const auto listed = ListBoardWords(game.board(), table);
             EXPECT_FALSE(listed.empty());
-            expectSame(listed, bruteForce(game.board, table));
+            expectSame(listed, bruteForce(game.board(), table));
         }
     }
 }
@@ -81,17 +81,17 @@ TEST(WordSearch, PrefixPruningSkipsOnlyWordsThatCannotBeThere)
     Game game(Rules::Lexitrail());
     setBoard(game, Arrangement::Square, std::string("CAR") + std::string(61, 'E'));
     const wordlists::WordTable table({"CAR", "CAT", "CATS", "CATSEYE", "CAVE", "EE"});
-    const auto listed = ListBoardWords(game.board, table);
+    const auto listed = ListBoardWords(game.board(), table);
     std::vector<std::string> found;
     for (const auto& e : listed)
         found.push_back(e.word);
     EXPECT_EQ(found, (std::vector<std::string>{"CAR", "EE"}));
-    expectSame(listed, bruteForce(game.board, table));
+    expectSame(listed, bruteForce(game.board(), table));
     EXPECT_EQ(listed[0].entryText(), "0005 010203CAR");
-    const auto positions = BuildLetterPositions(game.board);
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "CATS"), 2);
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "ZOO"), 0);
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "car"), 3);
+    const auto positions = BuildLetterPositions(game.board());
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "CATS"), 2);
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "ZOO"), 0);
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "car"), 3);
 }
 
 TEST(WordSearch, ChainsUseEachTileOnceAndSkipHiddenTiles)
@@ -104,21 +104,23 @@ TEST(WordSearch, ChainsUseEachTileOnceAndSkipHiddenTiles)
     letters[9] = 'B';
     letters[10] = 'A';
     setBoard(game, Arrangement::Square, letters);
-    game.board.tile(1).shown = false;
-    game.board.refreshNeighbourLists();
-    const auto positions = BuildLetterPositions(game.board);
+    testwt::editBoard(game, [&](Board& b) {
+        b.tile(1).shown = false;
+        b.refreshNeighbourLists();
+    });
+    const auto positions = BuildLetterPositions(game.board());
     EXPECT_EQ(positions[1], (std::vector<int>{9, 11}));
     std::vector<int> chain;
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "ABA", &chain), 3);
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "ABA", &chain), 3);
     EXPECT_EQ(chain, (std::vector<int>{9, 10, 11}));
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "ABAB"), 3);
-    EXPECT_EQ(FindWordOnBoard(game.board, positions, "AA"), 1);
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "ABAB"), 3);
+    EXPECT_EQ(FindWordOnBoard(game.board(), positions, "AA"), 1);
     // With the chain's smallest first tile, then the earliest neighbours.
     setBoard(game, Arrangement::Square, std::string("AB") + std::string(6, 'Z') + "BA" + std::string(54, 'Z'));
-    const auto p2 = BuildLetterPositions(game.board);
-    EXPECT_EQ(FindWordOnBoard(game.board, p2, "AB", &chain), 2);
+    const auto p2 = BuildLetterPositions(game.board());
+    EXPECT_EQ(FindWordOnBoard(game.board(), p2, "AB", &chain), 2);
     EXPECT_EQ(chain, (std::vector<int>{1, 2}));
-    EXPECT_EQ(ListBoardWords(game.board, wordlists::WordTable({"A", "AB"})).size(), 1u);
+    EXPECT_EQ(ListBoardWords(game.board(), wordlists::WordTable({"A", "AB"})).size(), 1u);
 }
 
 } // namespace

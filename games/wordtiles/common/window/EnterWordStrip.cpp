@@ -27,7 +27,8 @@ void EnterWordStrip::setEnabled(bool enabled) { frame_->setEnabled(enabled); }
 void EnterWordStrip::show(const Game& game)
 {
     word_->setText(QString::fromStdString(game.wordTried()));
-    score_->setText(QString::fromStdString(game.currScore));
+    const std::optional<int> score = game.labels().wordScore;
+    score_->setText(score ? QString::number(*score) : QString());
 }
 
 } // namespace wordtiles

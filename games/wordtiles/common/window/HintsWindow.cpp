@@ -117,13 +117,7 @@ void HintsWindow::released(Qt::MouseButton button, int xTwips)
     for (const auto& e : list_) {
         if (e.word != w)
             continue;
-        int previous = 0;
-        for (const int t : e.path) {
-            game_.board.tile(t).look = Look::Lit;
-            if (previous)
-                game_.setDirectionIcon(previous, t, previous);
-            previous = t;
-        }
+        game_.showPath(e.path, PathShow::Lit);
         shownPath_ = e.path;
         break;
     }
@@ -134,15 +128,9 @@ void HintsWindow::selectCommand()
 {
     chosen_.clear();
     if (!shownPath_.empty()) {
-        game_.path = {};
-        for (const int t : shownPath_) {
-            Tile& tile = game_.board.tile(t);
-            tile.marked = true;
-            game_.path.tiles.push_back(t);
-            game_.path.letters.push_back(tile.letter);
-        }
-        game_.setWordTried(game_.path.letters);
-        chosen_ = QString::fromStdString(game_.path.letters);
+        game_.showPath(shownPath_, PathShow::Taken);
+        game_.setWordTried(game_.path().letters);
+        chosen_ = QString::fromStdString(game_.path().letters);
     }
     setWindowTitle(chosen_);
     refresh_();
@@ -165,11 +153,7 @@ void HintsWindow::meaningCommand()
     if (word.isEmpty() || word == QLatin1String(kHeaders[3]))
         return;
     // The lit chain goes back to plain faces without arrows; its letters keep their colour.
-    for (const int t : shownPath_) {
-        Tile& tile = game_.board.tile(t);
-        tile.look = Look::PlainLitLetter;
-        tile.arrow = Arrow::None;
-    }
+    game_.showPath(shownPath_, PathShow::Dimmed);
     refresh_();
     if (lookUpMeaning)
         lookUpMeaning(word);

@@ -25,9 +25,11 @@ ScorePanel::ScorePanel(QWidget* parent, bool lexitrail)
 
 void ScorePanel::show(const Game& game)
 {
-    yourScore_->setText(QString::fromStdString(game.yourScore));
-    tilesLeft_->setText(QString::fromStdString(game.tilesLeft));
-    compScore_->setText(QString::fromStdString(game.compScore));
+    // A blank score shows nothing, not 0.
+    auto number = [](std::optional<long long> n) { return n ? QString::number(*n) : QString(); };
+    yourScore_->setText(number(game.labels().score));
+    tilesLeft_->setText(QString::fromStdString(game.labels().tilesLeft.text()));
+    compScore_->setText(number(game.labels().computerScore));
 }
 
 void ScorePanel::showAgainstComputer(bool against)

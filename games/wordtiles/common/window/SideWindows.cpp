@@ -361,15 +361,15 @@ void StatsWindow::paintScheme(const SchemeColours& colours)
 void StatsWindow::run(const Game& game)
 {
     for (int i = 1; i <= 8; ++i)
-        sval_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(game.stats.text[static_cast<std::size_t>(i)]));
+        sval_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(game.stats().text[static_cast<std::size_t>(i)]));
     if (computerFrame_) {
-        computerFrame_->setEnabled(game.computerGame);
-        if (game.computerGame)
+        computerFrame_->setEnabled(game.settings().computerGame);
+        if (game.settings().computerGame)
             for (int i = 9; i <= 16; ++i)
                 sval_[static_cast<std::size_t>(i)]->setText(
-                    QString::fromStdString(game.stats.text[static_cast<std::size_t>(i)]));
+                    QString::fromStdString(game.stats().text[static_cast<std::size_t>(i)]));
     }
-    chart_->setPixmap(QPixmap::fromImage(renderLetterChart(game.lettersUsed, game.shares)));
+    chart_->setPixmap(QPixmap::fromImage(renderLetterChart(game.stats().lettersUsed, game.shares())));
     exec();
 }
 

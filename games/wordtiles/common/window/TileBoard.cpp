@@ -145,18 +145,18 @@ void TileBoard::paintTileColours()
 
 int TileBoard::stepMs(int steps) const
 {
-    return static_cast<int>(static_cast<long long>(steps) * game_.dropDelay * kStepMicrosPerDelay / 1000);
+    return static_cast<int>(static_cast<long long>(steps) * game_.settings().dropDelay * kStepMicrosPerDelay / 1000);
 }
 
 void TileBoard::columnFall(int column, int from, int count)
 {
-    if (game_.dropDelay <= 0)
+    if (game_.settings().dropDelay <= 0)
         return;
     buildTiles();
     for (int i = 0; i < 8; ++i) {
         Cellpane* d = standIns_[static_cast<std::size_t>(i)];
         if (i < count) {
-            const Tile& t = game_.board.at(column, from + i);
+            const Tile& t = game_.board().at(column, from + i);
             d->SetCaption(QString(QChar(t.letter)));
             d->SetPicBack(faceColour(slotTile(column, from + i)));
             d->SetForeColor(scheme_[6]);
@@ -165,8 +165,8 @@ void TileBoard::columnFall(int column, int from, int count)
             d->hide();
         }
     }
-    const int left = px(game_.board.slotLeft(column, from));
-    const int top = game_.board.slotTop(column, from);
+    const int left = px(game_.board().slotLeft(column, from));
+    const int top = game_.board().slotTop(column, from);
     strip_->setGeometry(left, px(top), px(kTileSize), px(count * kTileSize));
     strip_->raise();
     strip_->show();
@@ -182,15 +182,15 @@ void TileBoard::dropMove(int dropTile, int column, int place)
         return;
     d->raise();
     const QPoint start = d->pos();
-    const int targetLeft = px(game_.board.dropHomeLeft(column));
+    const int targetLeft = px(game_.board().dropHomeLeft(column));
     if (dropTile != column) {
-        const int distance = std::abs(game_.board.dropHomeLeft(column) - game_.board.dropHomeLeft(dropTile));
+        const int distance = std::abs(game_.board().dropHomeLeft(column) - game_.board().dropHomeLeft(dropTile));
         pacer_.animate(std::max(1, stepMs(distance / 2 + 1)), [&](double f) {
             d->QWidget::move(start.x() + static_cast<int>(f * (targetLeft - start.x())), start.y());
         });
     }
-    const int targetTop = px(game_.board.slotTop(column, place));
-    const int distance = game_.board.slotTop(column, place) - game_.board.dropHomeTop(dropTile);
+    const int targetTop = px(game_.board().slotTop(column, place));
+    const int distance = game_.board().slotTop(column, place) - game_.board().dropHomeTop(dropTile);
     pacer_.animate(std::max(1, stepMs(distance / 2 + 1)), [&](double f) {
         d->QWidget::move(targetLeft, start.y() + static_cast<int>(f * (targetTop - start.y())));
     });
@@ -198,13 +198,13 @@ void TileBoard::dropMove(int dropTile, int column, int place)
 
 void TileBoard::markDropColumn(int column, bool shown)
 {
-    dropMark_->QWidget::move(px(game_.board.dropHomeLeft(column)), dropMark_->y());
+    dropMark_->QWidget::move(px(game_.board().dropHomeLeft(column)), dropMark_->y());
     dropMark_->setVisible(shown);
 }
 
 platform::Colour TileBoard::faceColour(int t) const
 {
-    const Tile& tile = game_.board.tile(t);
+    const Tile& tile = game_.board().tile(t);
     switch (tile.look) {
     case Look::Selected: return scheme_[7];
     case Look::Lit: return scheme_[9];
@@ -223,7 +223,7 @@ platform::Colour TileBoard::faceColour(int t) const
 void TileBoard::refreshTile(int t)
 {
     Cellpane* c = tile(t);
-    const Tile& state = game_.board.tile(t);
+    const Tile& state = game_.board().tile(t);
     const QString caption(QChar(state.letter));
     if (c->Caption() != caption)
         c->SetCaption(caption);
@@ -243,15 +243,15 @@ void TileBoard::refreshTile(int t)
     if (c->property("arrow").toInt() != arrowKey) {
         c->setProperty("arrow", arrowKey);
         QImage picture;
-        if (const char* file = arrowFile(state.arrow, game_.board.arrangement() == Arrangement::Square)) {
+        if (const char* file = arrowFile(state.arrow, game_.board().arrangement() == Arrangement::Square)) {
             // Read from the current folder each time, as the arrows are shipped beside the program.
             const auto path = platform::findFile(platform::currentFolder(), file);
             picture = platform::readPictureFile(QString::fromStdString(path.string()));
         }
         c->SetPicture(picture);
     }
-    c->QWidget::move(px(game_.board.slotLeft(tileColumn(t), tileRow(t))),
-                     px(game_.board.slotTop(tileColumn(t), tileRow(t))));
+    c->QWidget::move(px(game_.board().slotLeft(tileColumn(t), tileRow(t))),
+                     px(game_.board().slotTop(tileColumn(t), tileRow(t))));
     c->setVisible(state.shown);
 }
 
@@ -261,12 +261,12 @@ void TileBoard::refresh()
         refreshTile(t);
     for (int k = 1; k <= 8; ++k) {
         Cellpane* d = dropTile(k);
-        const DropTile& drop = game_.board.drop(k);
+        const DropTile& drop = game_.board().drop(k);
         const QString caption(QChar(drop.letter));
         if (d->Caption() != caption)
             d->SetCaption(caption);
         if (!drop.shown || !busy_.busy())
-            d->QWidget::move(px(game_.board.dropHomeLeft(k)), px(game_.board.dropHomeTop(k)));
+            d->QWidget::move(px(game_.board().dropHomeLeft(k)), px(game_.board().dropHomeTop(k)));
         d->setVisible(drop.shown);
     }
 }

@@ -58,7 +58,7 @@ private:
     void buildTiles();
     void paintTileColours();
     void refreshTile(int t);
-    bool paced() const { return game_.animation && game_.dropDelay > 0; }
+    bool paced() const { return game_.settings().animation && game_.settings().dropDelay > 0; }
     int stepMs(int steps) const;
 
     const Game& game_;

@@ -41,7 +41,7 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     game_.setView(this);
     // A new settings file selects "No Animation", which sets the delay to 0.
     if (!options_.animation)
-        game_.dropDelay = 0;
+        game_.setDropDelay(0);
     buildWindow();
     qApp->installEventFilter(this);
     optionsWindow_ = std::make_unique<OptionsWindow>(name_, game_.rules().lexitrail, this);
@@ -52,7 +52,7 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
         sound_->set(on);
         options_.soundOn = on;
     };
-    ow.dropChanged = [this](int) { game_.dropDelay = 0; };
+    ow.dropChanged = [this](int) { game_.setDropDelay(0); };
     ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
     ow.presetBoard = [this] { enterPresetLetters(); };
     setCaptionText(levelCaption());
@@ -214,7 +214,7 @@ bool TileGameWindow::startGame()
         platform::msgBox(QStringLiteral("Error while reading dictionary:\r\n%1\r\nProgram cannot continue")
                              .arg(QString::fromStdString(path.string())),
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
-        game_.presetLetters = "x";
+        game_.setPresetLetters("x");
         exitGame();
         return false;
     }
@@ -228,7 +228,7 @@ bool TileGameWindow::startGame()
 
 QString TileGameWindow::offerTopTen()
 {
-    if (!game_.presetLetters.empty())
+    if (!game_.settings().presetLetters.empty())
         return {};
     const int final = addEndBonus(game_);
     refresh();
@@ -237,26 +237,23 @@ QString TileGameWindow::offerTopTen()
 
 void TileGameWindow::newGame()
 {
-    if (game_.computerMoving || guard_.busy())
+    if (game_.computerMoving() || guard_.busy())
         return;
     playsound("cnqmenu.wav");
-    if (game_.wordsMadeCount() > 0 &&
+    if (!game_.wordsMade().empty() &&
         platform::msgBox(QStringLiteral("Do you wish to reset?"), platform::MsgButtons::YesNo, name_,
                          platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes)
         return;
     if (offerTopTen() == QLatin1String("NOMORE")) {
-        game_.presetLetters = "x";
+        game_.setPresetLetters("x");
         exitGame();
         return;
     }
-    game_.presetLetters.clear();
-    game_.board.clear();
+    game_.setPresetLetters({});
+    game_.clearBoard();
     game_.resetGameCounters();
     enterWord_->setEnabled(false);
-    game_.yourScore.clear();
-    game_.setWordTried({});
-    game_.compScore.clear();
-    game_.tilesLeft.clear();
+    game_.clearLabels();
     refresh();
     if (!optionsForNextGame())
         return;
@@ -293,7 +290,7 @@ void TileGameWindow::closeEvent(QCloseEvent* event)
 
 void TileGameWindow::tileReleased(int t, const BoxMouseEvent& event)
 {
-    if (guard_.busy() || game_.computerMoving)
+    if (guard_.busy() || game_.computerMoving())
         return;
     const bool shiftOnly = event.shift == 1;
     if (game_.pick(t, event.button == 2 ? kRightButton : kLeftButton, shiftOnly))
@@ -315,7 +312,7 @@ void TileGameWindow::tileMoved(int t)
 
 void TileGameWindow::dropClicked(int column)
 {
-    if (guard_.busy() || game_.computerMoving)
+    if (guard_.busy() || game_.computerMoving())
         return;
     auto hold = guard_.hold();
     game_.dropIntoColumn(column);
@@ -349,7 +346,7 @@ void TileGameWindow::checkSpellingCommand()
         return;
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");
-    const bool found = game_.words.LookUpWord(word) != -1;
+    const bool found = game_.words().LookUpWord(word) != -1;
     const std::string text = word + "\r\n" + (found ? "Found" : "Not found");
     if (game_.rules().lexitrail)
         showWarningLine(text);
@@ -360,7 +357,7 @@ void TileGameWindow::checkSpellingCommand()
 
 void TileGameWindow::hintCommand()
 {
-    if (game_.computerMoving || guard_.busy())
+    if (game_.computerMoving() || guard_.busy())
         return;
     if (!game_.payForHint()) {
         refresh();
@@ -370,7 +367,7 @@ void TileGameWindow::hintCommand()
     {
         auto hold = guard_.hold();
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        list = ListBoardWords(game_.board, game_.words);
+        list = ListBoardWords(game_.board(), game_.words());
         QApplication::restoreOverrideCursor();
     }
     refresh();
@@ -383,7 +380,7 @@ void TileGameWindow::hintCommand()
         return;
     }
     game_.clearSelection();
-    ++game_.hintsUsed;
+    game_.countHint();
     refresh();
     HintsWindow* hints = sideWindows_.hints();
     hints->QWidget::move(geometry().right() + 7, geometry().top() + 50);
@@ -392,7 +389,7 @@ void TileGameWindow::hintCommand()
         enterWordCommand();
     for (int t = 1; t <= kTileCount; ++t)
         game_.restoreTileColour(t);
-    game_.redTimersHeld = false;
+    game_.setRedTimersHeld(false);
     refresh();
 }
 
@@ -406,7 +403,7 @@ void TileGameWindow::soundCommand()
 
 void TileGameWindow::helpCommand()
 {
-    game_.redTimersHeld = true;
+    game_.setRedTimersHeld(true);
     playsound("cnqmenu.wav");
     HelpForm& help = sideWindows_.help();
     const auto page = platform::findFile(platform::programFolder(), name_.toLower().toStdString() + ".htm");
@@ -430,17 +427,21 @@ void TileGameWindow::aboutCommand()
 void TileGameWindow::keyReleased(int key)
 {
     switch (key) {
-    case Qt::Key_End: game_.dropDelay = 0; break;
-    case Qt::Key_Home: game_.dropDelay = 250; break;
-    case Qt::Key_Plus: game_.dropDelay = std::max(0, game_.dropDelay - 10); break;
-    case Qt::Key_Minus: game_.dropDelay = std::min(30000, game_.dropDelay + 10); break;
+    case Qt::Key_End: game_.setDropDelay(0); break;
+    case Qt::Key_Home: game_.setDropDelay(250); break;
+    case Qt::Key_Plus: game_.setDropDelay(std::max(0, game_.settings().dropDelay - 10)); break;
+    case Qt::Key_Minus: game_.setDropDelay(std::min(30000, game_.settings().dropDelay + 10)); break;
     case Qt::Key_F1: {
-        game_.testMode = false;
+        PlaySettings settings = game_.settings();
+        settings.testMode = false;
+        game_.setSettings(settings);
         platform::InputRequest ask{QStringLiteral("Enter password"), name_, QString()};
         ask.masked = true;
         const QString answer = platform::dialogs().input(ask, this).value_or(QString());
         const std::string code = platform::programSetting(name_.toStdString(), "TestModeCode", kDefaultTestModeCode);
-        game_.testMode = !answer.isEmpty() && answer.toStdString() == code;
+        settings = game_.settings(); // as the dialog left them
+        settings.testMode = !answer.isEmpty() && answer.toStdString() == code;
+        game_.setSettings(settings);
         break;
     }
     default: break;
@@ -556,7 +557,7 @@ void TileGameWindow::loadSettings()
             settingsLeftAlone_ = !platform::setDamagedFileAside(path, QString::fromStdString(problem), name_, this);
         // The delay is the start value (or what the file held before its
         // failing line), not the no-animation 0 the game holds so far.
-        game_.dropDelay = stored_.dropDelay;
+        game_.setDropDelay(stored_.dropDelay);
         saveSettings();
     } else {
         optionsWindow_->setStored(stored_);
@@ -565,7 +566,7 @@ void TileGameWindow::loadSettings()
         }
     }
     clockFromSettings(stored_);
-    game_.dropDelay = stored_.dropDelay;
+    game_.setDropDelay(stored_.dropDelay);
     optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored_.schemeName));
     applyDictionaryLevel();
     loadScheme(QString::fromStdString(stored_.schemeName));
@@ -588,7 +589,7 @@ bool TileGameWindow::saveSettings()
     if (settingsLeftAlone_)
         return false;
     optionsWindow_->storeInto(stored_);
-    stored_.dropDelay = game_.dropDelay;
+    stored_.dropDelay = game_.settings().dropDelay;
     clockToSettings(stored_);
     const auto path = settingsPath();
     const platform::WriteResult written =
@@ -631,7 +632,7 @@ void TileGameWindow::applyDictionaryLevel()
     options_.level = level;
     if (level == 0)
         options_.userDictionary = now.dictionaryPaths[0];
-    game_.redTileThreshold = redTileThresholdFor(level);
+    game_.setRedTileThreshold(redTileThresholdFor(level));
     setCaptionText(levelCaption());
 }
 
@@ -665,7 +666,7 @@ void TileGameWindow::enterPresetLetters()
         if (r.step == PresetStep::Cancelled)
             return;
         if (r.step == PresetStep::Done) {
-            game_.presetLetters = r.letters;
+            game_.setPresetLetters(r.letters);
             return;
         }
     }
@@ -680,9 +681,9 @@ void TileGameWindow::showStatsCommand()
 {
     playsound("cnqmenu.wav");
     if (game_.rules().lexitrail)
-        game_.redTimersHeld = true;
-    game_.stats.text[6] = game_.hintsUsed > 0 ? " " + std::to_string(game_.hintsUsed) : std::string();
-    const bool pause = game_.computerGame;
+        game_.setRedTimersHeld(true);
+    game_.showHintsInStats();
+    const bool pause = game_.settings().computerGame;
     if (pause)
         suspendClock();
     StatsWindow* stats = sideWindows_.stats();
@@ -696,8 +697,8 @@ void TileGameWindow::showScoresCommand()
 {
     playsound("cnqmenu.wav");
     if (game_.rules().lexitrail)
-        game_.redTimersHeld = true;
-    const bool pause = game_.computerGame;
+        game_.setRedTimersHeld(true);
+    const bool pause = game_.settings().computerGame;
     if (pause)
         suspendClock();
     TopTenWindow* topTen = sideWindows_.topTen();
@@ -709,7 +710,7 @@ void TileGameWindow::showScoresCommand()
 
 void TileGameWindow::meaningCommand()
 {
-    if (game_.rules().lexitrail && game_.computerMoving)
+    if (game_.rules().lexitrail && game_.computerMoving())
         return;
     const QString word = wordsMade_->selectedWord();
     if (word.isEmpty() || word == QLatin1String("Word...")) {
@@ -721,7 +722,7 @@ void TileGameWindow::meaningCommand()
 
 void TileGameWindow::maintenanceCommand()
 {
-    if (game_.rules().lexitrail && game_.computerMoving)
+    if (game_.rules().lexitrail && game_.computerMoving())
         return;
     // With no word being built the window opens with an empty box, where the
     // word to look up, add or remove is typed.
@@ -738,7 +739,7 @@ void TileGameWindow::maintenanceCommand()
         playsound("cnqmenu.wav");
     MaintenanceWindow* maintenance = sideWindows_.maintenance();
     maintenance->paintScheme(scheme_);
-    maintenance->run(game_.words, options_.level, QString::fromStdString(word));
+    maintenance->run(game_.wordTable(), options_.level, QString::fromStdString(word));
 }
 
 } // namespace wordtiles

@@ -49,7 +49,7 @@ void WordsMadeList::paintScheme(const SchemeColours& scheme)
 void WordsMadeList::sync()
 {
     auto& m = grid_->model();
-    const int count = game_.wordsMadeCount();
+    const int count = static_cast<int>(game_.wordsMade().size());
     if (count == shown_)
         return;
     if (count < shown_ || shown_ < 0) {
@@ -58,7 +58,7 @@ void WordsMadeList::sync()
     }
     // New words go in directly under the header, newest first.
     for (int i = count - shown_ - 1; i >= 0; --i) {
-        const WordsMadeRow& row = game_.wordsMade[static_cast<std::size_t>(i)];
+        const WordsMadeRow& row = game_.wordsMade()[static_cast<std::size_t>(i)];
         m.insertRow(1);
         m.setText(1, 0, QStringLiteral(" %1").arg(row.number));
         m.setText(1, 1, QString::number(row.score));

@@ -52,7 +52,7 @@ protected:
 // current cell stays where it is (the game's buttons are the mouse's only).
 TEST_F(LettroveWindowTest, TabOnTheWordsMadeGridLeavesItsCurrentCell)
 {
-    w().game().presetLetters = presetBoard();
+    w().game().setPresetLetters(presetBoard());
     w().startGame();
     for (int t : {1, 2, 3})
         testsupport::click(w().tiles().tile(t));
@@ -74,7 +74,7 @@ TEST_F(LettroveWindowTest, TabOnTheWordsMadeGridLeavesItsCurrentCell)
 
 TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
 {
-    w().game().presetLetters = presetBoard();
+    w().game().setPresetLetters(presetBoard());
     w().startGame();
     EXPECT_EQ(w().windowTitle(), "Lettrove - Level 2");
     // Staggered: tile 8 is off the board, its preset letter never plays.
@@ -115,7 +115,7 @@ TEST_F(LettroveWindowTest, TestModeAsksInAMaskedBoxForTheInstalledCode)
     // The built-in code opens test mode, asked in a box that hides the typing.
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
-    EXPECT_TRUE(w().game().testMode);
+    EXPECT_TRUE(w().game().settings().testMode);
     ASSERT_FALSE(env_.dialogs().asked().empty());
     EXPECT_TRUE(env_.dialogs().asked().back().masked);
     EXPECT_EQ(env_.dialogs().asked().back().text, "Enter password");
@@ -123,25 +123,25 @@ TEST_F(LettroveWindowTest, TestModeAsksInAMaskedBoxForTheInstalledCode)
     std::ofstream(env_.path().toStdString() + "/Lettrove.ini", std::ios::binary) << "[Settings]\r\nTestModeCode=own1\r\n";
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
-    EXPECT_FALSE(w().game().testMode);
+    EXPECT_FALSE(w().game().settings().testMode);
     env_.dialogs().answerInput(QStringLiteral("own1"));
     QTest::keyClick(&w(), Qt::Key_F1);
-    EXPECT_TRUE(w().game().testMode);
+    EXPECT_TRUE(w().game().settings().testMode);
     // Cancel leaves test mode off.
     env_.dialogs().answerInput(std::nullopt);
     QTest::keyClick(&w(), Qt::Key_F1);
-    EXPECT_FALSE(w().game().testMode);
+    EXPECT_FALSE(w().game().settings().testMode);
 }
 
 TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
 {
-    w().game().presetLetters = presetBoard();
+    w().game().setPresetLetters(presetBoard());
     w().startGame();
     testsupport::click(w().hintButton());
     EXPECT_EQ(w().statusLine().label()->text(), "your score must be at least 15 to get a hint");
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
-    ASSERT_TRUE(w().game().testMode);
+    ASSERT_TRUE(w().game().settings().testMode);
     // Close enters nothing.
     QTimer::singleShot(0, [this] {
         auto* hints = w().sideWindows().hints();
@@ -149,13 +149,13 @@ TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
         testsupport::click(hints->closeButton());
     });
     testsupport::click(w().hintButton());
-    EXPECT_EQ(w().game().hintsUsed, 1);
-    EXPECT_EQ(w().game().wordsMadeCount(), 0);
+    EXPECT_EQ(w().game().counters().hintsUsed, 1);
+    EXPECT_TRUE(w().game().wordsMade().empty());
     // A board without any listed word: the message box.
-    w().game().words = wordlists::WordTable({"ZZZ"});
+    w().game().wordTable() = wordlists::WordTable({"ZZZ"});
     testsupport::click(w().hintButton());
     EXPECT_EQ(env_.dialogs().asked().back().text, "there are no valid hints");
-    EXPECT_EQ(w().game().hintsUsed, 1);
+    EXPECT_EQ(w().game().counters().hintsUsed, 1);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
     LexitrailWindow& w() { return *window_; }
     void startPreset()
     {
-        w().game().presetLetters = presetBoard();
+        w().game().setPresetLetters(presetBoard());
         w().startGame();
     }
 
@@ -136,7 +136,7 @@ TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
     startPreset();
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
-    ASSERT_TRUE(w().game().testMode);
+    ASSERT_TRUE(w().game().settings().testMode);
     // In the hints window: press the row of QUIZ, then Select.
     QTimer::singleShot(0, [this] {
         HintsWindow* hints = w().sideWindows().hints();
@@ -154,12 +154,12 @@ TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
         testsupport::click(hints->selectButton());
     });
     testsupport::click(w().hintButton());
-    EXPECT_EQ(w().game().hintsUsed, 1);
+    EXPECT_EQ(w().game().counters().hintsUsed, 1);
     EXPECT_EQ(w().wordsMade().grid()->model().text(1, 3), "QUIZ");
     EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "22");
-    EXPECT_FALSE(w().game().redTimersHeld);
+    EXPECT_FALSE(w().game().redTimersHeld());
     for (int t = 1; t <= 64; ++t)
-        EXPECT_EQ(w().game().board.tile(t).look, Look::Normal) << t;
+        EXPECT_EQ(w().game().board().tile(t).look, Look::Normal) << t;
 }
 
 TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuildsTheList)
@@ -170,7 +170,7 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
     startPreset();
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
-    ASSERT_TRUE(w().game().testMode);
+    ASSERT_TRUE(w().game().settings().testMode);
     QTimer::singleShot(0, [this, &shell] {
         HintsWindow* hints = w().sideWindows().hints();
         auto* grid = hints->grid();
@@ -205,9 +205,9 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
         testsupport::click(hints->selectButton());
     });
     testsupport::click(w().hintButton());
-    EXPECT_EQ(w().game().wordsMadeCount(), 0);
+    EXPECT_TRUE(w().game().wordsMade().empty());
     for (int t : {12, 13, 14, 15})
-        EXPECT_EQ(w().game().board.tile(t).look, Look::Normal) << t;
+        EXPECT_EQ(w().game().board().tile(t).look, Look::Normal) << t;
 }
 
 TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
@@ -224,7 +224,7 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
         testsupport::click(w().enterWord().button());
         w().menu().newGameAction()->trigger();
         testsupport::click(w().hintButton());
-        EXPECT_EQ(w().game().hintsUsed, 0);
+        EXPECT_EQ(w().game().counters().hintsUsed, 0);
         QTest::keyClick(&w(), Qt::Key_Space);
     });
     testsupport::click(w().enterWord().button()); // no word: the player passes
@@ -236,7 +236,7 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     EXPECT_EQ(grid.text(1, 3), "QUIZ");
     EXPECT_EQ(grid.cell(1, 3).back, kNearBlack);
     EXPECT_EQ(w().enterWord().wordLabel()->text(), "Your move");
-    EXPECT_FALSE(w().game().computerMoving);
+    EXPECT_FALSE(w().game().computerMoving());
     EXPECT_EQ(w().clockFace()->shownText(), "05:00"); // the clock stood still
     // The clock counts down and its expiry offers another game.
     w().clockTick();
@@ -251,8 +251,8 @@ TEST_F(LexitrailWindowTest, ClosingDuringTheComputersWaitEndsIt)
     QTimer::singleShot(0, [&] { w().close(); });
     testsupport::click(w().enterWord().button());
     EXPECT_FALSE(w().isVisible());
-    EXPECT_FALSE(w().game().computerMoving);
-    EXPECT_TRUE(w().game().wordsMade.empty());
+    EXPECT_FALSE(w().game().computerMoving());
+    EXPECT_TRUE(w().game().wordsMade().empty());
 }
 
 TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
@@ -261,10 +261,12 @@ TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
     platform::setClock(&clock);
     w().options().animation = true;
     startPreset();
-    w().game().dropDelay = 250;
+    w().game().setDropDelay(250);
     for (int t : {2, 3, 4})
         testsupport::click(w().tiles().tile(t));
-    w().game().testMode = true; // ATS is in no list
+    PlaySettings settings = w().game().settings();
+    settings.testMode = true; // ATS is in no list
+    w().game().setSettings(settings);
     bool sawFall = false;
     int steps = 0;
     std::function<void()> advance = [&] {
@@ -272,9 +274,9 @@ TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
             return;
         sawFall = true;
         // A pick while falling is refused.
-        const auto before = w().game().path.tiles;
+        const auto before = w().game().path().tiles;
         testsupport::click(w().tiles().tile(30));
-        EXPECT_EQ(w().game().path.tiles, before);
+        EXPECT_EQ(w().game().path().tiles, before);
         clock.advance(50);
         if (++steps < 400)
             QTimer::singleShot(0, advance);
