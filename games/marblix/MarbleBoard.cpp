@@ -709,39 +709,35 @@ bool canStep(const Board& b, const Analysis& a, int piece, int cell)
     return cell >= 3 && cell <= 75 && b.at(cell) == 0 && a.lists[static_cast<std::size_t>(piece)].moves.has(cell);
 }
 
-// A move's body as the sorted lists order it, number by number: each list's
-// numbers (two digits in the text, so compared by value) and then its end,
-// which comes before any digit; a push's kind goes first ("ds" < "is" < "pu").
-using MoveKey = std::array<std::uint8_t, 20>;
+// The sorted lists' order of two moves' texts without making them: a push's
+// kind first ("ds" < "is" < "pu"), then the body list by list, number by
+// number as its two-digit item ("-dd," items first, then a list's ":" end,
+// then "dd," items; the digits are the value's last two).
+int itemKey(int v) { return v < 0 ? (-v) % 100 : 200 + v % 100; }
+constexpr int kListEnd = 150;
 
-MoveKey moveKey(const Move& m)
+bool bodyLess(const Move& a, const Move& b)
 {
-    MoveKey k{};
-    std::size_t at = 0;
-    k[at++] = static_cast<std::uint8_t>(m.kind == Move::Kind::PushOff ? 1 : m.kind == Move::Kind::PushToRing ? 2 : 3);
-    for (const auto* list : {&m.pieces, &m.cells, &m.dests}) {
-        for (int i = 0; i < m.n; ++i)
-            k[at++] = static_cast<std::uint8_t>((*list)[static_cast<std::size_t>(i)] + 1);
-        k[at++] = 0;
+    auto rank = [](Move::Kind k) { return k == Move::Kind::PushOff ? 0 : k == Move::Kind::PushToRing ? 1 : 2; };
+    if (rank(a.kind) != rank(b.kind))
+        return rank(a.kind) < rank(b.kind);
+    for (const auto list : {&Move::pieces, &Move::cells, &Move::dests}) {
+        const std::int8_t* x = (a.*list).data();
+        const std::int8_t* y = (b.*list).data();
+        for (int i = 0;; ++i) {
+            const int kx = i < a.n ? itemKey(x[i]) : kListEnd, ky = i < b.n ? itemKey(y[i]) : kListEnd;
+            if (kx != ky)
+                return kx < ky;
+            if (i >= a.n)
+                break;
+        }
     }
-    return k;
+    return false;
 }
 
-// Sorts moves of one kind family into the list's order. No two moves share a
-// body, so the order is the one a stable sort of their texts gives.
-void sortMoves(std::vector<Move>& moves)
-{
-    std::vector<std::pair<MoveKey, std::size_t>> keys;
-    keys.reserve(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        keys.emplace_back(moveKey(moves[i]), i);
-    std::sort(keys.begin(), keys.end());
-    std::vector<Move> out;
-    out.reserve(moves.size());
-    for (const auto& k : keys)
-        out.push_back(moves[k.second]);
-    moves = std::move(out);
-}
+// Sorts moves of one kind family into the list's order, as a stable sort of
+// their texts does.
+void sortMoves(std::vector<Move>& moves) { std::stable_sort(moves.begin(), moves.end(), bodyLess); }
 
 } // namespace
 

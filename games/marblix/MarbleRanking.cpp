@@ -234,7 +234,8 @@ double kindShare(const Move& m)
 
 } // namespace
 
-void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, std::vector<Scored>& out)
+template <class Visit>
+void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, Visit&& visit)
 {
     Context ctx;
     ctx.before = &before;
@@ -245,11 +246,9 @@ void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, 
     std::size_t candidates = 1 + pushes.size() + rowList.size();
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p)
         candidates += static_cast<std::size_t>(before.lists[static_cast<std::size_t>(p)].moves.n);
-    out.clear();
-    out.reserve(candidates);
-    out.emplace_back();
-    fillColumns(out[0].col, positionCounts(board, before), 0, false, false, nullptr, s, o);
-    out[0].total = totalOf(out[0].col, nullptr, false, 0, true, ctx);
+    std::array<std::int32_t, 16> col{};
+    fillColumns(col, positionCounts(board, before), 0, false, false, nullptr, s, o);
+    visit(candidates, static_cast<const Move*>(nullptr), col, false, totalOf(col, nullptr, false, 0, true, ctx));
 
     // Each trial is counted on bit masks of the marbles; a board whose tables
     // disagree is counted trial by trial again only on the lines a move touches.
@@ -260,25 +259,23 @@ void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, 
     else
         lines = lineCounts(board);
     auto score = [&](const Move& m, int size) {
-        Scored& row = out.emplace_back();
-        row.move = m;
         const bool ejects = m.kind == Move::Kind::PushOff;
-        row.hasPushed = ejects || m.kind == Move::Kind::Push;
+        const bool pushed = ejects || m.kind == Move::Kind::Push;
         bool threat = false;
         if (counter) {
-            fillColumns(row.col, counter->after(m), size, ejects, row.hasPushed, &m, s, o);
+            fillColumns(col, counter->after(m), size, ejects, pushed, &m, s, o);
             threat = m.kind == Move::Kind::Step && counter->ejectable(o, m.dests[0]);
         } else {
             Board trial = board;
             trial.apply(m);
             const PositionTally after = tallyAfter(trial, *lines, m);
-            fillColumns(row.col, positionCounts(trial, after), size, ejects, row.hasPushed, &m, s, o);
+            fillColumns(col, positionCounts(trial, after), size, ejects, pushed, &m, s, o);
             threat = m.kind == Move::Kind::Step && checkEjectThreat(trial, after, o, m) != 0;
         }
         // A step that leaves the marble where the opponent can eject it at once.
         if (threat)
-            row.col[3] = 9 * weights[3];
-        row.total = totalOf(row.col, &m, ejects, kindShare(m), false, ctx);
+            col[3] = 9 * weights[3];
+        visit(candidates, &m, col, pushed, totalOf(col, &m, ejects, kindShare(m), false, ctx));
     };
 
     for (const Move& m : pushes)
@@ -301,28 +298,47 @@ void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, 
 
 void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int o)
 {
-    std::vector<Scored> scored;
-    scoreAll(board, before, s, o, scored);
-    // Largest total first, the order of entry among equal totals.
-    std::vector<std::pair<std::int64_t, std::size_t>> order;
-    order.reserve(scored.size());
-    for (std::size_t i = 0; i < scored.size(); ++i)
-        order.emplace_back(-static_cast<std::int64_t>(scored[i].total), i);
-    std::sort(order.begin(), order.end());
     rows.clear();
-    rows.reserve(scored.size());
-    for (const auto& [key, i] : order) {
-        Scored& from = scored[i];
-        RankRow& row = rows.emplace_back();
-        if (i == 0) {
-            row.text = "NOW";
-        } else {
-            row.text = from.move.rankText();
-            row.move = from.move;
+    scoreAll(board, before, s, o,
+             [&](std::size_t candidates, const Move* m, const std::array<std::int32_t, 16>& col, bool pushed,
+                 std::int32_t total) {
+                 if (rows.empty())
+                     rows.reserve(candidates);
+                 RankRow& row = rows.emplace_back();
+                 if (m) {
+                     row.text = m->rankText();
+                     row.move = *m;
+                 } else {
+                     row.text = "NOW";
+                 }
+                 row.col = col;
+                 row.hasPushed = pushed;
+                 row.total = total;
+             });
+    // Largest total first, the order of entry among equal totals: sorted on
+    // (total, entry) and laid out by following the permutation's cycles.
+    const std::size_t n = rows.size();
+    std::vector<std::uint64_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = (static_cast<std::uint64_t>(std::int64_t{INT32_MAX} - rows[i].total) << 20) | i;
+    std::sort(order.begin(), order.end());
+    for (auto& k : order)
+        k &= (1U << 20) - 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (order[i] == i)
+            continue;
+        RankRow held = std::move(rows[i]);
+        std::size_t j = i;
+        for (;;) {
+            const std::size_t from = order[j];
+            order[j] = j;
+            if (from == i) {
+                rows[j] = std::move(held);
+                break;
+            }
+            rows[j] = std::move(rows[from]);
+            j = from;
         }
-        row.col = from.col;
-        row.hasPushed = from.hasPushed;
-        row.total = from.total;
     }
 }
 
@@ -340,16 +356,20 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     if (opponentPushes) {
         loadWeightTable();
         selectWeights(o, counts, moveNumber);
-        std::vector<Scored> scored;
-        scoreAll(board, now, o, s, scored);
-        // The top row: the first of the largest total; the current position comes first.
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < scored.size(); ++i)
-            if (scored[i].total > scored[best].total)
-                best = i;
-        const Move& m = scored[best].move;
-        if (best > 0 && (m.kind == Move::Kind::PushOff || m.kind == Move::Kind::PushToRing))
-            threatened = m.pieces[static_cast<std::size_t>(m.n - 1)];
+        // The top row: the first of the largest total, the current position first of all.
+        std::optional<Move> best;
+        std::int32_t bestTotal = 0;
+        bool first = true;
+        scoreAll(board, now, o, s,
+                 [&](std::size_t, const Move* m, const std::array<std::int32_t, 16>&, bool, std::int32_t total) {
+                     if (first || total > bestTotal) {
+                         best = m ? std::optional<Move>(*m) : std::nullopt;
+                         bestTotal = total;
+                         first = false;
+                     }
+                 });
+        if (best && (best->kind == Move::Kind::PushOff || best->kind == Move::Kind::PushToRing))
+            threatened = best->pieces[static_cast<std::size_t>(best->n - 1)];
     }
     threatenedPiece = threatened;
     loadWeightTable();

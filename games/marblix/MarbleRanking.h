@@ -78,18 +78,14 @@ public:
     void sortRows();
 
 private:
-    // A candidate's row before it is laid out (the current position first).
-    struct Scored {
-        Move move;
-        std::array<std::int32_t, 16> col{};
-        bool hasPushed = false;
-        std::int32_t total = 0;
-    };
     // The same on the board's analysis, made once for the board as it stands.
     void rankAllMoves(const Board& board, const Analysis& before, int s, int o);
     void refreshStatus(const Board& board, const Analysis& now, const std::array<int, 2>& counts, int moveNumber);
-    // The current position and every candidate of side s, in the order of entry.
-    void scoreAll(const Board& board, const Analysis& before, int s, int o, std::vector<Scored>& out);
+    // Scores the current position and every candidate of side s, handing each
+    // to visit(candidates, move or null, columns, hasPushed, total) in the
+    // order of entry.
+    template <class Visit>
+    void scoreAll(const Board& board, const Analysis& before, int s, int o, Visit&& visit);
     // Columns 1..15 of a position from its counts.
     void fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts& c, int size, bool ejects, bool pushed,
                      const Move* move, int p, int o) const;
