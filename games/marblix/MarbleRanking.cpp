@@ -234,15 +234,29 @@ double kindShare(const Move& m)
 
 } // namespace
 
+namespace {
+
+std::array<bool, kPieces + 1> piecesMoved(const std::vector<Move>& a, const std::vector<Move>& b)
+{
+    std::array<bool, kPieces + 1> out{};
+    for (const auto* list : {&a, &b})
+        for (const Move& m : *list)
+            for (int i = 0; i < m.n; ++i)
+                out[static_cast<std::size_t>(m.pieces[static_cast<std::size_t>(i)])] = true;
+    return out;
+}
+
+} // namespace
+
 template <class Visit>
-void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, Visit&& visit)
+void Ranker::scoreAll(const Board& board, const Analysis& before, const Lists& lists, int s, int o, Visit&& visit)
 {
     Context ctx;
     ctx.before = &before;
-    ctx.replyPieces = movedByRowsAndPushes(board, before, o);
+    ctx.replyPieces = lists.replyPieces;
 
-    const std::vector<Move> pushes = pushRows(board, before, s);
-    const std::vector<Move> rowList = rowMoves(board, before, s);
+    const std::vector<Move>& pushes = lists.pushes;
+    const std::vector<Move>& rowList = lists.rows;
     std::size_t candidates = 1 + pushes.size() + rowList.size();
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p)
         candidates += static_cast<std::size_t>(before.lists[static_cast<std::size_t>(p)].moves.n);
@@ -298,8 +312,15 @@ void Ranker::scoreAll(const Board& board, const Analysis& before, int s, int o, 
 
 void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int o)
 {
+    rankAllMoves(board, before, Lists{pushRows(board, before, s), rowMoves(board, before, s),
+                                      movedByRowsAndPushes(board, before, o)},
+                 s, o);
+}
+
+void Ranker::rankAllMoves(const Board& board, const Analysis& before, const Lists& lists, int s, int o)
+{
     rows.clear();
-    scoreAll(board, before, s, o,
+    scoreAll(board, before, lists, s, o,
              [&](std::size_t candidates, const Move* m, const std::array<std::int32_t, 16>& col, bool pushed,
                  std::int32_t total) {
                  if (rows.empty())
@@ -353,14 +374,18 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     const auto oi = static_cast<std::size_t>(o - 1);
     const bool opponentPushes = now.ejecting[oi] + now.toRing[oi] > 0;
     int threatened = 0;
+    Lists own{pushRows(board, now, s), rowMoves(board, now, s), {}};
     if (opponentPushes) {
+        // Each side's lists serve as its candidates and as the other's replies.
+        const Lists opp{pushRows(board, now, o), rowMoves(board, now, o), piecesMoved(own.pushes, own.rows)};
+        own.replyPieces = piecesMoved(opp.pushes, opp.rows);
         loadWeightTable();
         selectWeights(o, counts, moveNumber);
         // The top row: the first of the largest total, the current position first of all.
         std::optional<Move> best;
         std::int32_t bestTotal = 0;
         bool first = true;
-        scoreAll(board, now, o, s,
+        scoreAll(board, now, opp, o, s,
                  [&](std::size_t, const Move* m, const std::array<std::int32_t, 16>&, bool, std::int32_t total) {
                      if (first || total > bestTotal) {
                          best = m ? std::optional<Move>(*m) : std::nullopt;
@@ -370,11 +395,13 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
                  });
         if (best && (best->kind == Move::Kind::PushOff || best->kind == Move::Kind::PushToRing))
             threatened = best->pieces[static_cast<std::size_t>(best->n - 1)];
+    } else {
+        own.replyPieces = movedByRowsAndPushes(board, now, o);
     }
     threatenedPiece = threatened;
     loadWeightTable();
     selectWeights(s, counts, moveNumber);
-    rankAllMoves(board, now, s, o);
+    rankAllMoves(board, now, own, s, o);
 }
 
 void Ranker::refreshStatus(const Board& board, const std::array<int, 2>& counts, int moveNumber)
