@@ -32,7 +32,17 @@ const char* const kCriteriaCaptions[17] = {
 
 namespace {
 
-int roundDiv50(long long sum) { return static_cast<int>(platform::roundHalfEven(static_cast<double>(sum) / 50.0)); }
+int roundDiv50(long long sum)
+{
+    // The double quotient of a sum this small falls strictly between the
+    // integers around it unless the remainder is 0 or exactly a half (25),
+    // so the integer division rounds it alike: up past a half, a half to even.
+    if (sum >= 0 && sum < (1LL << 40)) {
+        const long long q = sum / 50, r = sum % 50;
+        return static_cast<int>(q + (r + (q & 1) > 25 ? 1 : 0));
+    }
+    return static_cast<int>(platform::roundHalfEven(static_cast<double>(sum) / 50.0));
+}
 
 // t + |t| x fraction, the fraction held in single precision, rounded half-even.
 std::int32_t addShare(std::int32_t t, double numerator, double denominator)
@@ -163,8 +173,9 @@ void Ranker::fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts
         for (int i = 0; i < move->n; ++i)
             raw[15] += sideOfPiece(move->pieces[static_cast<std::size_t>(i)]) == o ? 1 : 0;
     }
+    const std::int32_t* w = weights.data();
     for (std::size_t k = 1; k <= 15; ++k)
-        col[k] = static_cast<std::int32_t>(raw[k] * weights[k]);
+        col.data()[k] = static_cast<std::int32_t>(raw.data()[k] * w[k]);
 }
 
 void Ranker::totalRow(RankRow& row, const Context& ctx) const
@@ -193,7 +204,7 @@ std::int32_t Ranker::totalOf(std::array<std::int32_t, 16>& col, const Move* move
     }
     std::int32_t t = 0;
     for (std::size_t c = 1; c <= 15; ++c)
-        t += col[c];
+        t += col.data()[c];
     if (share != 0)
         t = addShare(t, weights[0], share);
     if (!now && threatenedPiece > 0 && move) {
