@@ -709,12 +709,13 @@ bool canStep(const Board& b, const Analysis& a, int piece, int cell)
     return cell >= 3 && cell <= 75 && b.at(cell) == 0 && a.lists[static_cast<std::size_t>(piece)].moves.has(cell);
 }
 
+// A number as its item sorts in a list text: "-dd," items first, then the
+// list's ":" end (kListEnd), then "dd," items; the digits are the last two.
+constexpr std::uint8_t kListEnd = 100;
+std::uint8_t itemByte(int v) { return static_cast<std::uint8_t>(v < 0 ? (-v) % 100 : 101 + v % 100); }
+
 // The sorted lists' order of two moves' texts without making them: a push's
-// kind first ("ds" < "is" < "pu"), then the body list by list, number by
-// number as its two-digit item ("-dd," items first, then a list's ":" end,
-// then "dd," items; the digits are the value's last two).
-int itemKey(int v) { return v < 0 ? (-v) % 100 : 200 + v % 100; }
-constexpr int kListEnd = 150;
+// kind first ("ds" < "is" < "pu"), then the body list by list, number by number.
 
 bool bodyLess(const Move& a, const Move& b)
 {
@@ -725,7 +726,7 @@ bool bodyLess(const Move& a, const Move& b)
         const std::int8_t* x = (a.*list).data();
         const std::int8_t* y = (b.*list).data();
         for (int i = 0;; ++i) {
-            const int kx = i < a.n ? itemKey(x[i]) : kListEnd, ky = i < b.n ? itemKey(y[i]) : kListEnd;
+            const int kx = i < a.n ? itemByte(x[i]) : kListEnd, ky = i < b.n ? itemByte(y[i]) : kListEnd;
             if (kx != ky)
                 return kx < ky;
             if (i >= a.n)
@@ -763,40 +764,45 @@ std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int 
 
 namespace {
 
+// Calls f(move) for each move of one row (cells in line order), in the
+// order of its destinations: offsets -9, -8, -1, 1, 8, 9, two of them along
+// the row (only its end marble needs a free cell) and four sideways.
+template <class F>
+void forEachMoveOfRow(const Board& b, const Analysis& a, const std::int8_t* row, int m, F&& f)
+{
+    const int d = std::abs(row[1] - row[0]);
+    for (const int o : {-9, -8, -1, 1, 8, 9}) {
+        bool ok = true;
+        if (o == -d) {
+            ok = canStep(b, a, b.at(row[0]), row[0] - d);
+        } else if (o == d) {
+            ok = canStep(b, a, b.at(row[m - 1]), row[m - 1] + d);
+        } else {
+            for (int i = 0; i < m && ok; ++i)
+                ok = canStep(b, a, b.at(row[i]), row[i] + o);
+        }
+        if (!ok)
+            continue;
+        Move mv;
+        mv.kind = Move::Kind::Row;
+        mv.n = m;
+        for (int i = 0; i < m; ++i) {
+            const int c = row[i];
+            mv.cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c);
+            mv.pieces[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(b.at(c));
+            mv.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c + o);
+        }
+        f(static_cast<const Move&>(mv));
+    }
+}
+
 // Calls f(move) for every row move of `side`, row by row as the lines hold them.
 template <class F>
 void forEachRowMove(const Board& b, const Analysis& a, int side, F&& f)
 {
     forEachRow(b, a, [&](int s, const std::int8_t* row, int m) {
-        if (s != side)
-            return;
-        auto add = [&](int offset) {
-            Move mv;
-            mv.kind = Move::Kind::Row;
-            mv.n = m;
-            for (int i = 0; i < m; ++i) {
-                const int c = row[i];
-                mv.cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c);
-                mv.pieces[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(b.at(c));
-                mv.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c + offset);
-            }
-            f(static_cast<const Move&>(mv));
-        };
-        const int d = std::abs(row[1] - row[0]);
-        const int first = row[0], last = row[m - 1];
-        if (canStep(b, a, b.at(first), first - d))
-            add(-d);
-        if (canStep(b, a, b.at(last), last + d))
-            add(d);
-        const int bb = d == 1 ? 8 : 1;
-        const int aa = d == 9 ? 8 : 9;
-        for (int o : {-bb, bb, -aa, aa}) {
-            bool ok = true;
-            for (int i = 0; i < m && ok; ++i)
-                ok = canStep(b, a, b.at(row[i]), row[i] + o);
-            if (ok)
-                add(o);
-        }
+        if (s == side)
+            forEachMoveOfRow(b, a, row, m, f);
     });
 }
 
@@ -804,9 +810,39 @@ void forEachRowMove(const Board& b, const Analysis& a, int side, F&& f)
 
 std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side)
 {
+    // A row's moves share its pieces and cells, the first two lists of their
+    // texts, and differ in the destinations, which the row lists in order.
+    // So the rows are sorted by pieces then cells, as bytes (a row of two
+    // ends each list a number early, an end sorting before any number; rows
+    // of equal length line up), their place last, and their moves follow.
+    struct Row {
+        std::uint64_t key = 0;
+        std::array<std::int8_t, 3> cell{};
+        int n = 0;
+    };
+    std::vector<Row> rows;
+    forEachRow(b, a, [&](int s, const std::int8_t* c, int n) {
+        if (s != side)
+            return;
+        Row r;
+        r.n = n;
+        for (int i = 0; i < n; ++i)
+            r.cell[static_cast<std::size_t>(i)] = c[i];
+        const std::uint8_t bytes[6] = {itemByte(static_cast<std::int8_t>(b.at(c[0]))),
+                                       itemByte(static_cast<std::int8_t>(b.at(c[1]))),
+                                       n > 2 ? itemByte(static_cast<std::int8_t>(b.at(c[2]))) : kListEnd,
+                                       itemByte(c[0]),
+                                       itemByte(c[1]),
+                                       n > 2 ? itemByte(c[2]) : kListEnd};
+        for (const std::uint8_t x : bytes)
+            r.key = r.key << 8 | x;
+        r.key = r.key << 16 | rows.size();
+        rows.push_back(r);
+    });
+    std::sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.key < y.key; });
     std::vector<Move> moves;
-    forEachRowMove(b, a, side, [&](const Move& m) { moves.push_back(m); });
-    sortMoves(moves);
+    for (const Row& r : rows)
+        forEachMoveOfRow(b, a, r.cell.data(), r.n, [&](const Move& m) { moves.push_back(m); });
     return moves;
 }
 
