@@ -152,6 +152,16 @@ void expectAgrees(const Board& b, const std::string& where)
         const auto mine = engineMoves(b, side);
         const auto model = hexmodel::legalMoves(whoatOf(b), side);
         expectTallyAgrees(b, side, model, where);
+        // Both lists come in the order of their sorted texts.
+        const Analysis a = analyse(b);
+        const auto pushes = pushRows(b, a, side);
+        for (std::size_t i = 1; i < pushes.size(); ++i)
+            EXPECT_TRUE(listOrderLess(pushes[i - 1].entryText(), pushes[i].entryText()))
+                << where << " side " << side << ": " << pushes[i - 1].entryText() << " before " << pushes[i].entryText();
+        const auto rows = rowMoves(b, a, side);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_TRUE(listOrderLess(rows[i - 1].body(), rows[i].body()))
+                << where << " side " << side << ": " << rows[i - 1].body() << " before " << rows[i].body();
         EXPECT_EQ(mine.size(), model.size()) << where << " side " << side;
         for (const auto& m : model)
             EXPECT_TRUE(mine.count(m)) << where << " engine lacks a " << m.kind << " move of piece "
