@@ -1,5 +1,5 @@
-// The computer's evaluation: every candidate move of a side is tried on a copy
-// of the board, the position after it is scored by fifteen weighted criteria,
+// The computer's evaluation: for every candidate move of a side the position
+// after it is counted (see TrialCounter) and scored by fifteen weighted criteria,
 // and the rows (the current position "NOW" among them) are sorted by their
 // total, largest first, keeping the order of entry among equal totals.
 //
