@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdlib>
 
@@ -234,45 +235,66 @@ const char* kindPrefix(Move::Kind kind)
     return "";
 }
 
+namespace {
+
+// The body's lists into a buffer of at least 64 characters (four per number
+// at most); the end returned.
+char* putList(char* out, const std::array<std::int8_t, 5>& list, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        int v = list[static_cast<std::size_t>(i)];
+        if (v < 0) {
+            *out++ = '-';
+            v = -v;
+        }
+        *out++ = static_cast<char>('0' + (v / 10) % 10);
+        *out++ = static_cast<char>('0' + v % 10);
+        *out++ = ',';
+    }
+    return out;
+}
+
+char* putBody(char* out, const Move& m)
+{
+    out = putList(out, m.pieces, m.n);
+    *out++ = ':';
+    out = putList(out, m.cells, m.n);
+    *out++ = ':';
+    return putList(out, m.dests, m.n);
+}
+
+} // namespace
+
 std::string Move::piecesField() const
 {
-    std::string s;
-    for (int i = 0; i < n; ++i) {
-        appendTwo(s, pieces[static_cast<std::size_t>(i)]);
-        s += ',';
-    }
-    return s;
+    char buf[24];
+    return std::string(buf, putList(buf, pieces, n));
 }
 
 std::string Move::body() const
 {
-    std::string s = piecesField();
-    s += ':';
-    for (int i = 0; i < n; ++i) {
-        appendTwo(s, cells[static_cast<std::size_t>(i)]);
-        s += ',';
-    }
-    s += ':';
-    for (int i = 0; i < n; ++i) {
-        appendTwo(s, dests[static_cast<std::size_t>(i)]);
-        s += ',';
-    }
-    return s;
+    char buf[72];
+    return std::string(buf, putBody(buf, *this));
 }
 
 std::string Move::rankText() const
 {
-    std::string s = kindPrefix(kind);
-    s += ':';
+    char buf[80];
+    const char* k = kindPrefix(kind);
+    buf[0] = k[0];
+    buf[1] = k[1];
+    buf[2] = ':';
+    char* out = buf + 3;
     if (kind == Kind::Step) {
-        appendTwo(s, pieces[0]);
-        s += ':';
-        appendTwo(s, cells[0]);
-        s += ':';
-        appendTwo(s, dests[0]);
-        return s;
+        // "pm:05:12:13": the three numbers without their commas.
+        out = putList(out, pieces, 1);
+        out[-1] = ':';
+        out = putList(out, cells, 1);
+        out[-1] = ':';
+        out = putList(out, dests, 1) - 1;
+        return std::string(buf, out);
     }
-    return s + body();
+    return std::string(buf, putBody(out, *this));
 }
 
 std::string Move::entryText() const
@@ -687,19 +709,36 @@ bool canStep(const Board& b, const Analysis& a, int piece, int cell)
     return cell >= 3 && cell <= 75 && b.at(cell) == 0 && a.lists[static_cast<std::size_t>(piece)].moves.has(cell);
 }
 
-template <class T>
-void sortByText(std::vector<T>& v, std::vector<std::string>& keys)
+// A number as its item sorts in a list text: "-dd," items first, then the
+// list's ":" end (kListEnd), then "dd," items; the digits are the last two.
+constexpr std::uint8_t kListEnd = 100;
+std::uint8_t itemByte(int v) { return static_cast<std::uint8_t>(v < 0 ? (-v) % 100 : 101 + v % 100); }
+
+// The sorted lists' order of two moves' texts without making them: a push's
+// kind first ("ds" < "is" < "pu"), then the body list by list, number by number.
+
+bool bodyLess(const Move& a, const Move& b)
 {
-    std::vector<std::size_t> idx(v.size());
-    for (std::size_t i = 0; i < idx.size(); ++i)
-        idx[i] = i;
-    std::stable_sort(idx.begin(), idx.end(), [&](std::size_t x, std::size_t y) { return listOrderLess(keys[x], keys[y]); });
-    std::vector<T> out;
-    out.reserve(v.size());
-    for (std::size_t i : idx)
-        out.push_back(v[i]);
-    v = std::move(out);
+    auto rank = [](Move::Kind k) { return k == Move::Kind::PushOff ? 0 : k == Move::Kind::PushToRing ? 1 : 2; };
+    if (rank(a.kind) != rank(b.kind))
+        return rank(a.kind) < rank(b.kind);
+    for (const auto list : {&Move::pieces, &Move::cells, &Move::dests}) {
+        const std::int8_t* x = (a.*list).data();
+        const std::int8_t* y = (b.*list).data();
+        for (int i = 0;; ++i) {
+            const int kx = i < a.n ? itemByte(x[i]) : kListEnd, ky = i < b.n ? itemByte(y[i]) : kListEnd;
+            if (kx != ky)
+                return kx < ky;
+            if (i >= a.n)
+                break;
+        }
+    }
+    return false;
 }
+
+// Sorts moves of one kind family into the list's order, as a stable sort of
+// their texts does.
+void sortMoves(std::vector<Move>& moves) { std::stable_sort(moves.begin(), moves.end(), bodyLess); }
 
 } // namespace
 
@@ -723,63 +762,87 @@ std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int 
     return out;
 }
 
-std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side)
-{
-    std::vector<std::array<int, 3>> rows;
-    std::vector<int> sizes;
-    std::vector<std::string> keys;
-    forEachRow(b, a, [&](int s, const std::int8_t* c, int n) {
-        if (s != side)
-            return;
-        const int cells[3] = {c[0], c[1], n > 2 ? c[2] : 0};
-        rows.push_back({cells[0], cells[1], cells[2]});
-        sizes.push_back(n);
-        keys.push_back(cellListText(cells, n));
-    });
-    std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return listOrderLess(keys[x], keys[y]); });
+namespace {
 
-    std::vector<Move> moves;
-    auto addMove = [&](const std::array<int, 3>& row, int m, int offset) {
+// Calls f(move) for each move of one row (cells in line order), in the
+// order of its destinations: offsets -9, -8, -1, 1, 8, 9, two of them along
+// the row (only its end marble needs a free cell) and four sideways.
+template <class F>
+void forEachMoveOfRow(const Board& b, const Analysis& a, const std::int8_t* row, int m, F&& f)
+{
+    const int d = std::abs(row[1] - row[0]);
+    for (const int o : {-9, -8, -1, 1, 8, 9}) {
+        bool ok = true;
+        if (o == -d) {
+            ok = canStep(b, a, b.at(row[0]), row[0] - d);
+        } else if (o == d) {
+            ok = canStep(b, a, b.at(row[m - 1]), row[m - 1] + d);
+        } else {
+            for (int i = 0; i < m && ok; ++i)
+                ok = canStep(b, a, b.at(row[i]), row[i] + o);
+        }
+        if (!ok)
+            continue;
         Move mv;
         mv.kind = Move::Kind::Row;
         mv.n = m;
         for (int i = 0; i < m; ++i) {
-            const int c = row[static_cast<std::size_t>(i)];
+            const int c = row[i];
             mv.cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c);
             mv.pieces[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(b.at(c));
-            mv.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c + offset);
+            mv.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c + o);
         }
-        moves.push_back(mv);
-    };
-    for (std::size_t r : order) {
-        const auto& row = rows[r];
-        const int m = sizes[r];
-        const int d = std::abs(row[1] - row[0]);
-        const int first = row[0], last = row[static_cast<std::size_t>(m - 1)];
-        if (canStep(b, a, b.at(first), first - d))
-            addMove(row, m, -d);
-        if (canStep(b, a, b.at(last), last + d))
-            addMove(row, m, d);
-        const int bb = d == 1 ? 8 : 1;
-        const int aa = d == 9 ? 8 : 9;
-        for (int o : {-bb, bb, -aa, aa}) {
-            bool ok = true;
-            for (int i = 0; i < m && ok; ++i) {
-                const int c = row[static_cast<std::size_t>(i)];
-                ok = canStep(b, a, b.at(c), c + o);
-            }
-            if (ok)
-                addMove(row, m, o);
-        }
+        f(static_cast<const Move&>(mv));
     }
-    std::vector<std::string> texts;
-    texts.reserve(moves.size());
-    for (const Move& mv : moves)
-        texts.push_back(mv.body());
-    sortByText(moves, texts);
+}
+
+// Calls f(move) for every row move of `side`, row by row as the lines hold them.
+template <class F>
+void forEachRowMove(const Board& b, const Analysis& a, int side, F&& f)
+{
+    forEachRow(b, a, [&](int s, const std::int8_t* row, int m) {
+        if (s == side)
+            forEachMoveOfRow(b, a, row, m, f);
+    });
+}
+
+} // namespace
+
+std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side)
+{
+    // A row's moves share its pieces and cells, the first two lists of their
+    // texts, and differ in the destinations, which the row lists in order.
+    // So the rows are sorted by pieces then cells, as bytes (a row of two
+    // ends each list a number early, an end sorting before any number; rows
+    // of equal length line up), their place last, and their moves follow.
+    struct Row {
+        std::uint64_t key = 0;
+        std::array<std::int8_t, 3> cell{};
+        int n = 0;
+    };
+    std::vector<Row> rows;
+    forEachRow(b, a, [&](int s, const std::int8_t* c, int n) {
+        if (s != side)
+            return;
+        Row r;
+        r.n = n;
+        for (int i = 0; i < n; ++i)
+            r.cell[static_cast<std::size_t>(i)] = c[i];
+        const std::uint8_t bytes[6] = {itemByte(static_cast<std::int8_t>(b.at(c[0]))),
+                                       itemByte(static_cast<std::int8_t>(b.at(c[1]))),
+                                       n > 2 ? itemByte(static_cast<std::int8_t>(b.at(c[2]))) : kListEnd,
+                                       itemByte(c[0]),
+                                       itemByte(c[1]),
+                                       n > 2 ? itemByte(c[2]) : kListEnd};
+        for (const std::uint8_t x : bytes)
+            r.key = r.key << 8 | x;
+        r.key = r.key << 16 | rows.size();
+        rows.push_back(r);
+    });
+    std::sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.key < y.key; });
+    std::vector<Move> moves;
+    for (const Row& r : rows)
+        forEachMoveOfRow(b, a, r.cell.data(), r.n, [&](const Move& m) { moves.push_back(m); });
     return moves;
 }
 
@@ -787,11 +850,19 @@ std::vector<Move> pushRows(const Board& b, const Analysis& a, int side)
 {
     std::vector<Move> out;
     forEachPush(b, a, side, [&](const Move& m) { out.push_back(m); });
-    std::vector<std::string> texts;
-    texts.reserve(out.size());
-    for (const Move& m : out)
-        texts.push_back(m.entryText());
-    sortByText(out, texts);
+    sortMoves(out);
+    return out;
+}
+
+std::array<bool, kPieces + 1> movedByRowsAndPushes(const Board& b, const Analysis& a, int side)
+{
+    std::array<bool, kPieces + 1> out{};
+    auto mark = [&](const Move& m) {
+        for (int i = 0; i < m.n; ++i)
+            out[static_cast<std::size_t>(m.pieces[static_cast<std::size_t>(i)])] = true;
+    };
+    forEachRowMove(b, a, side, mark);
+    forEachPush(b, a, side, mark);
     return out;
 }
 
@@ -909,6 +980,266 @@ void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is)
         else if (m.kind == Move::Kind::PushToRing)
             ++is;
     });
+}
+
+// --- trial positions -------------------------------------------------------------
+
+namespace {
+
+constexpr int kRingScore[6] = {0, 200, 100, 50, 20, 10};
+
+// The masks the bit counts read, bit c for cell c.
+struct BitTables {
+    // Per line direction (steps 1, 8, 9): the cells with a next and with a
+    // previous cell on their line, and per cell the push with that cell in
+    // front and the next (fwd) or previous (back) cell behind it: ejecting
+    // ("ds") or ending on the edge ("is").
+    std::array<CellBits, 3> next{}, prev{}, offFwd{}, ringFwd{}, offBack{}, ringBack{};
+    CellBits playable = 0, edge = 0;
+    std::array<CellBits, 6> ring{}; // [1..5]
+    std::array<CellBits, 128> bit{}; // the cell's bit for cells 1..76 (the ones with lists), else 0
+
+    static constexpr int dirOf(int step) { return step == 1 ? 0 : step == 8 ? 1 : 2; }
+
+    constexpr BitTables()
+    {
+        auto one = [](int c) { return CellBits{1} << c; };
+        auto ring1 = [](int c) { return c >= 0 && c < 90 && kGeometry.ring[static_cast<std::size_t>(c)] == 1; };
+        for (int c = 1; c <= 76; ++c) {
+            bit[static_cast<std::size_t>(c)] = one(c);
+            const int r = kGeometry.ring[static_cast<std::size_t>(c)];
+            ring[static_cast<std::size_t>(r)] |= one(c);
+            if (kGeometry.pos[static_cast<std::size_t>(c)] > 0)
+                playable |= one(c);
+        }
+        edge = ring[1];
+        for (const LineRange& l : kLineRanges) {
+            const auto d = static_cast<std::size_t>(dirOf(l.step));
+            // As forEachPushInRun classes a push by its front q and the marble behind it.
+            auto kind = [&](int q, int rear, CellBits& off, CellBits& toRing) {
+                if (kGeometry.corner[static_cast<std::size_t>(q)] || (ring1(q) && !ring1(rear)))
+                    off |= one(q);
+                else if (ring1(2 * q - rear))
+                    toRing |= one(q);
+            };
+            for (int c = l.start; c <= l.end; c += l.step) {
+                if (c != l.end) {
+                    next[d] |= one(c);
+                    kind(c, c + l.step, offFwd[d], ringFwd[d]);
+                }
+                if (c != l.start) {
+                    prev[d] |= one(c);
+                    kind(c, c - l.step, offBack[d], ringBack[d]);
+                }
+            }
+        }
+        // The counts take a marble's neighbours to be the cells beside it on
+        // its three lines; so the move lists do.
+        for (int c = 0; c < 90; ++c) {
+            CellBits lists = 0, lines = 0;
+            const CellSet& nb = kGeometry.nb[static_cast<std::size_t>(c)];
+            for (int i = 0; i < nb.n; ++i)
+                lists |= one(nb.c[static_cast<std::size_t>(i)]);
+            const int steps[3] = {1, 8, 9};
+            for (int k = 0; k < 3; ++k) {
+                if (next[static_cast<std::size_t>(k)] & one(c))
+                    lines |= one(c + steps[k]);
+                if (prev[static_cast<std::size_t>(k)] & one(c))
+                    lines |= one(c - steps[k]);
+            }
+            if (lists != lines)
+                throw "neighbours off the lines";
+        }
+    }
+};
+constexpr BitTables kBits{};
+
+int count(CellBits x)
+{
+    return std::popcount(static_cast<std::uint64_t>(x)) + std::popcount(static_cast<std::uint64_t>(x >> 64));
+}
+
+// Per cell, the number of boards among six that have its bit, in three bit planes.
+struct Tally6 {
+    CellBits b0 = 0, b1 = 0, b2 = 0;
+    void add(CellBits a)
+    {
+        const CellBits c0 = b0 & a;
+        b0 ^= a;
+        const CellBits c1 = b1 & c0;
+        b1 ^= c0;
+        b2 ^= c1; // six at most: no fourth plane
+    }
+    CellBits any() const { return b0 | b1 | b2; }
+    // The sum over the cells of m of the count squared.
+    int squares(CellBits m) const
+    {
+        return count(b0 & m) + 4 * count(b1 & m) + 16 * count(b2 & m) + 4 * count(b0 & b1 & m) +
+               8 * count(b0 & b2 & m) + 16 * count(b1 & b2 & m);
+    }
+};
+
+// The cell beside each cell, along a direction: bit c of the result is bit
+// c + step (next) or c - step (prev) of x.
+template <int step>
+CellBits nextOf(CellBits x)
+{
+    return (x >> step) & kBits.next[BitTables::dirOf(step)];
+}
+template <int step>
+CellBits prevOf(CellBits x)
+{
+    return (x << step) & kBits.prev[BitTables::dirOf(step)];
+}
+
+template <class F>
+void forSixNeighbours(CellBits x, F&& f)
+{
+    f(nextOf<1>(x));
+    f(prevOf<1>(x));
+    f(nextOf<8>(x));
+    f(prevOf<8>(x));
+    f(nextOf<9>(x));
+    f(prevOf<9>(x));
+}
+
+SideSums sideSums(CellBits own, CellBits opp, CellBits empty)
+{
+    Tally6 same, other;
+    CellBits free = 0;
+    forSixNeighbours(own, [&](CellBits a) { same.add(a); });
+    forSixNeighbours(opp, [&](CellBits a) { other.add(a); });
+    forSixNeighbours(empty, [&](CellBits a) { free |= a; });
+    const CellBits onEdge = own & kBits.edge;
+    SideSums s;
+    s.edge = 8 * count(onEdge) - 4 * count(onEdge & same.any());
+    s.concentration = 9 * same.squares(own & ~kBits.edge);
+    s.ringScore = 200 * count(own & kBits.ring[1]) + 100 * count(own & kBits.ring[2]) + 50 * count(own & kBits.ring[3]) +
+                  20 * count(own & kBits.ring[4]) + 10 * count(own & kBits.ring[5]);
+    s.onEdge = count(onEdge);
+    // The side's marbles off the board's cells have no lists at all.
+    s.blocked = count(own & ~same.any() & ~free) + 14 - count(own);
+    s.proximity = 9 * other.squares(own);
+    return s;
+}
+
+// One side's rows and pushes along one direction; `fronts` gains the cells of
+// the marbles its ejecting pushes would put off.
+template <int step>
+void lineCounts(CellBits own, CellBits opp, int& rows, int& ejecting, int& toRing, CellBits& fronts)
+{
+    constexpr auto d = static_cast<std::size_t>(BitTables::dirOf(step));
+    const CellBits all = own | opp;
+    const CellBits n1 = nextOf<step>(own), n2 = nextOf<step>(n1), n3 = nextOf<step>(n2), n4 = nextOf<step>(n3);
+    const CellBits p1 = prevOf<step>(own), p2 = prevOf<step>(p1), p3 = prevOf<step>(p2), p4 = prevOf<step>(p3);
+    rows += count(own & n1) + count(own & n1 & n2);
+    // An opponent marble first in its run (nothing before it), then two own
+    // marbles, or a second opponent marble and three own.
+    const CellBits first = opp & ~prevOf<step>(all), last = opp & ~nextOf<step>(all);
+    const CellBits fwd = (first & n1 & n2) | (first & nextOf<step>(opp) & n2 & n3 & n4);
+    const CellBits back = (last & p1 & p2) | (last & prevOf<step>(opp) & p2 & p3 & p4);
+    const CellBits off = (fwd & kBits.offFwd[d]) | (back & kBits.offBack[d]);
+    ejecting += count(fwd & kBits.offFwd[d]) + count(back & kBits.offBack[d]);
+    toRing += count(fwd & kBits.ringFwd[d]) + count(back & kBits.ringBack[d]);
+    fronts |= off;
+}
+
+} // namespace
+
+PositionCounts positionCounts(const Board& b, const PositionTally& t)
+{
+    PositionCounts out;
+    for (int p = 1; p <= kPieces; ++p) {
+        const PieceLists& l = t.lists[static_cast<std::size_t>(p)];
+        SideSums& s = out.sums[static_cast<std::size_t>(sideOfPiece(p) - 1)];
+        const int c = b.cellOf(p), nb = l.neighbours.n, opp = l.opps.n;
+        const bool edge = inRing(1, c);
+        if (edge)
+            s.edge += nb > 0 ? 4 : 8;
+        else
+            s.concentration += 9 * nb * nb;
+        s.ringScore += kRingScore[ringOf(c)];
+        s.onEdge += edge ? 1 : 0;
+        s.blocked += l.moves.n == 0 && nb == 0 ? 1 : 0;
+        s.proximity += 9 * opp * opp;
+    }
+    out.rows = t.sameColRows;
+    out.ejecting = t.ejecting;
+    out.toRing = t.toRing;
+    return out;
+}
+
+bool TrialCounter::serves(const Board& b)
+{
+    bool ok = true;
+    for (int c = 1; c <= 76; ++c) {
+        const int p = b.whoat[static_cast<std::size_t>(c)];
+        ok = ok && p >= 0 && p <= kPieces && (p == 0 || b.whereis[static_cast<std::size_t>(p)] == c);
+    }
+    for (int p = 1; p <= kPieces; ++p) {
+        const int c = b.whereis[static_cast<std::size_t>(p)];
+        ok = ok && (c < 1 || c > 76 || b.whoat[static_cast<std::size_t>(c)] == p);
+    }
+    // An ejected marble goes to a slot off the board's cells.
+    for (const std::int16_t slot : b.lastEjectSlot)
+        ok = ok && (slot < 0 || slot >= 76);
+    return ok;
+}
+
+TrialCounter::TrialCounter(const Board& b)
+{
+    for (int c = 1; c <= 76; ++c) {
+        const int p = b.whoat[static_cast<std::size_t>(c)];
+        (p >= 15 ? red_ : green_) |= p != 0 ? CellBits{1} << c : 0;
+    }
+}
+
+const PositionCounts& TrialCounter::count(CellBits green, CellBits red)
+{
+    const CellBits empty = kBits.playable & ~(green | red);
+    counts_.sums[0] = sideSums(green, red, empty);
+    counts_.sums[1] = sideSums(red, green, empty);
+    for (int side = 0; side < 2; ++side) {
+        const CellBits own = side == 0 ? green : red, opp = side == 0 ? red : green;
+        int rows = 0, ejecting = 0, toRing = 0;
+        CellBits fronts = 0;
+        lineCounts<1>(own, opp, rows, ejecting, toRing, fronts);
+        lineCounts<8>(own, opp, rows, ejecting, toRing, fronts);
+        lineCounts<9>(own, opp, rows, ejecting, toRing, fronts);
+        counts_.rows[static_cast<std::size_t>(side)] = rows;
+        counts_.ejecting[static_cast<std::size_t>(side)] = ejecting;
+        counts_.toRing[static_cast<std::size_t>(side)] = toRing;
+        fronts_[static_cast<std::size_t>(side)] = fronts;
+    }
+    return counts_;
+}
+
+const PositionCounts& TrialCounter::now() { return count(green_, red_); }
+
+const PositionCounts& TrialCounter::after(const Move& m)
+{
+    // The move carried out as Board::apply does: its cells emptied, then
+    // each marble put on its destination, the one an ejection pushes off in
+    // the side's next slot, which is no cell of the board.
+    CellBits green = green_, red = red_;
+    for (int i = 0; i < m.n; ++i) {
+        const CellBits cell = kBits.bit.data()[m.cells.data()[i] & 127];
+        green &= ~cell;
+        red &= ~cell;
+    }
+    for (int i = 0; i < m.n; ++i) {
+        const int d = m.dests.data()[i];
+        const CellBits cell = kBits.bit.data()[d & 127];
+        const CellBits isRed = CellBits{0} - static_cast<CellBits>((m.pieces.data()[i] + 17) >> 5); // 15..28: all ones
+        red |= cell & isRed;
+        green |= cell & ~isRed;
+    }
+    return count(green, red);
+}
+
+bool TrialCounter::ejectable(int side, int cell) const
+{
+    return cell >= 1 && cell <= 76 && (fronts_[static_cast<std::size_t>(side - 1)] >> cell & 1) != 0;
 }
 
 } // namespace marblix

@@ -171,6 +171,8 @@ std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int 
 std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side);
 // Pushes of one side, in the sorted list's order.
 std::vector<Move> pushRows(const Board& b, const Analysis& a, int side);
+// The pieces some row move or push of one side moves (the pushed ones too).
+std::array<bool, kPieces + 1> movedByRowsAndPushes(const Board& b, const Analysis& a, int side);
 // The colour-changing run parts (trace display only).
 std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCells);
 // The pieces one side's ejecting ("ds") pushes would put off the board.
@@ -194,6 +196,49 @@ using LineTable = std::array<LineCounts, kLineCount>;
 LineTable lineCounts(const Board& b);
 // tally(trial) for trial = the board `before` was counted on with m applied.
 PositionTally tallyAfter(const Board& trial, const LineTable& before, const Move& m);
+
+// The sums the evaluation takes over one side's marbles.
+struct SideSums {
+    std::int32_t edge = 0;          // per edge marble: 4 with an own neighbour, else 8
+    std::int32_t concentration = 0; // (3 x own neighbours)^2 of the marbles off the edge
+    std::int32_t ringScore = 0;     // 200, 100, 50, 20, 10 by ring 1..5, 0 off the board
+    std::int32_t onEdge = 0;        // marbles on the edge
+    std::int32_t blocked = 0;       // marbles with no free and no own neighbour cell
+    std::int32_t proximity = 0;     // (3 x opponent neighbours)^2
+    bool operator==(const SideSums&) const = default;
+};
+
+// What the evaluation reads of a position (index side - 1 throughout).
+struct PositionCounts {
+    std::array<SideSums, 2> sums{};
+    std::array<int, 2> rows{}, ejecting{}, toRing{};
+    bool operator==(const PositionCounts&) const = default;
+};
+PositionCounts positionCounts(const Board& b, const PositionTally& t);
+
+// The counts of the positions one move away from one board, made on two
+// bit masks of the marbles on the board's cells. They read who stands where
+// from the board's cells, so they serve a board whose tables agree on every
+// cell a marble there has lists on (serves()); others are counted with tallyAfter.
+using CellBits = unsigned __int128; // bit c: cell c
+class TrialCounter {
+public:
+    static bool serves(const Board& b);
+    explicit TrialCounter(const Board& b);
+
+    const PositionCounts& now();
+    const PositionCounts& after(const Move& m);
+    // Whether, in the position last counted, side's ejecting pushes would put
+    // off the marble on `cell`.
+    bool ejectable(int side, int cell) const;
+
+private:
+    const PositionCounts& count(CellBits green, CellBits red);
+
+    CellBits green_ = 0, red_ = 0;
+    PositionCounts counts_{};
+    std::array<CellBits, 2> fronts_{};
+};
 
 // The order of a sorted list box: blanks and punctuation before digits before
 // letters, letters without regard to case.

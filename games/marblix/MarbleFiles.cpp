@@ -53,6 +53,17 @@ std::optional<long long> number(std::string_view item, long long lo, long long h
     }
     if (!digits)
         return std::nullopt;
+    // A whole number of up to 18 digits reads exactly as an integer: as a
+    // double it is the same value, or beyond the range either way.
+    const std::size_t first = item[0] == '-' || item[0] == '+' ? 1 : 0;
+    if (!dot && item.size() - first <= 18) {
+        long long v = 0;
+        for (std::size_t k = first; k < item.size(); ++k)
+            v = v * 10 + (item[k] - '0');
+        if (item[0] == '-')
+            v = -v;
+        return v >= lo && v <= hi ? std::optional<long long>(v) : std::nullopt;
+    }
     return platform::numberInRange<long long>(platform::leadingNumber(item), lo, hi, platform::Rounding::HalfEven).value;
 }
 

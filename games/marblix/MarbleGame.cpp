@@ -457,9 +457,10 @@ std::optional<AutoPlan> Game::chooseAutomove(int side)
     ranker.rankSide(board, side, otherSide(side), counts, moveNumber);
     const std::vector<RankRow>& rows = ranker.rows;
     const std::string prefix = sidePrefix(side, true);
+    // The last two of the text's ":" fields (a move's text has four).
     auto keyOf = [&](const std::string& text) {
-        const auto parts = platform::split(text, ":");
-        return prefix + parts[parts.size() - 2] + ":" + parts.back();
+        const auto last = text.rfind(':');
+        return prefix + text.substr(text.rfind(':', last - 1) + 1);
     };
     const auto firstMove = std::find_if(rows.begin(), rows.end(), [](const RankRow& r) { return r.move.has_value(); });
     if (firstMove == rows.end())
@@ -666,7 +667,9 @@ std::vector<std::string> Game::checkBoard() const
     for (int p = 1; p <= kPieces; ++p)
         if (board.at(board.cellOf(p)) != p)
             out.push_back("At Index" + platform::numberText(p) + ": whoat and whereis do not match");
-    const Analysis a = analyse(board);
+    // Only the lists are checked, so the runs and their counts are not made.
+    Analysis a;
+    findValidMoves(board, a);
     for (int p = 1; p <= kPieces; ++p) {
         const CellSet& m = a.lists[static_cast<std::size_t>(p)].moves;
         for (int i = 0; i < m.n; ++i)

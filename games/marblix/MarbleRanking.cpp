@@ -32,7 +32,17 @@ const char* const kCriteriaCaptions[17] = {
 
 namespace {
 
-int roundDiv50(long long sum) { return static_cast<int>(platform::roundHalfEven(static_cast<double>(sum) / 50.0)); }
+int roundDiv50(long long sum)
+{
+    // The double quotient of a sum this small falls strictly between the
+    // integers around it unless the remainder is 0 or exactly a half (25),
+    // so the integer division rounds it alike: up past a half, a half to even.
+    if (sum >= 0 && sum < (1LL << 40)) {
+        const long long q = sum / 50, r = sum % 50;
+        return static_cast<int>(q + (r + (q & 1) > 25 ? 1 : 0));
+    }
+    return static_cast<int>(platform::roundHalfEven(static_cast<double>(sum) / 50.0));
+}
 
 // t + |t| x fraction, the fraction held in single precision, rounded half-even.
 std::int32_t addShare(std::int32_t t, double numerator, double denominator)
@@ -84,24 +94,12 @@ void Ranker::selectWeights(int side, const std::array<int, 2>& counts, int moveN
 
 int Ranker::concentration(const Board& b, const PositionTally& a, int side)
 {
-    long long sum = 0;
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        if (inRing(1, b.cellOf(p)))
-            continue;
-        const long long l = 3LL * a.lists[static_cast<std::size_t>(p)].neighbours.n;
-        sum += l * l;
-    }
-    return roundDiv50(sum);
+    return roundDiv50(positionCounts(b, a).sums[static_cast<std::size_t>(side - 1)].concentration);
 }
 
-int Ranker::proximity(const Board&, const PositionTally& a, int side)
+int Ranker::proximity(const Board& b, const PositionTally& a, int side)
 {
-    long long sum = 0;
-    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p) {
-        const long long l = 3LL * a.lists[static_cast<std::size_t>(p)].opps.n;
-        sum += l * l;
-    }
-    return roundDiv50(sum);
+    return roundDiv50(positionCounts(b, a).sums[static_cast<std::size_t>(side - 1)].proximity);
 }
 
 int Ranker::avgDistance(const Board& b, int side)
@@ -115,10 +113,9 @@ int Ranker::avgDistance(const Board& b, int side)
 
 int Ranker::rankOpponent(const Board& b, const PositionTally& a, int, int o)
 {
-    int onEdge = 0;
-    for (int p = firstPiece(o); p < firstPiece(o) + 14; ++p)
-        onEdge += inRing(1, b.cellOf(p)) ? 1 : 0;
-    return onEdge + a.sameColRows[static_cast<std::size_t>(o - 1)] + proximity(b, a, o);
+    const PositionCounts c = positionCounts(b, a);
+    const auto i = static_cast<std::size_t>(o - 1);
+    return c.sums[i].onEdge + c.rows[i] + roundDiv50(c.sums[i].proximity);
 }
 
 int Ranker::checkEjectThreat(const Board&, const PositionTally& a, int s, const Move& move)
@@ -141,72 +138,83 @@ void Ranker::rankPosition(const Board& board, int size, const std::string& text,
 void Ranker::rankPosition(const Board& board, const PositionTally& a, int size, const std::string& text,
                           const std::optional<Move>& move, int p, int o, const Context& ctx)
 {
-    const int dsP = a.ejecting[static_cast<std::size_t>(p - 1)], isP = a.toRing[static_cast<std::size_t>(p - 1)];
-    const int dsO = a.ejecting[static_cast<std::size_t>(o - 1)], isO = a.toRing[static_cast<std::size_t>(o - 1)];
-
-    std::array<std::int64_t, 16> raw{};
-    raw[1] = dsP + (startsWith(text, "ds") ? 5 : 0);
-    raw[2] = isP;
-    raw[3] = dsO;
-    raw[4] = isO;
-    for (int q = firstPiece(p); q < firstPiece(p) + 14; ++q)
-        if (inRing(1, board.cellOf(q)))
-            raw[5] += a.lists[static_cast<std::size_t>(q)].neighbours.n > 0 ? 4 : 8;
-    raw[6] = a.sameColRows[static_cast<std::size_t>(p - 1)];
-    raw[7] = concentration(board, a, p);
-    raw[8] = avgDistance(board, p);
-    raw[9] = size;
-    raw[10] = concentration(board, a, o);
-    raw[11] = avgDistance(board, o);
-    raw[12] = proximity(board, a, p);
-    raw[13] = rankOpponent(board, a, p, o);
-    for (int q = firstPiece(o); q < firstPiece(o) + 14; ++q) {
-        const PieceLists& l = a.lists[static_cast<std::size_t>(q)];
-        raw[14] += (l.moves.n == 0 && l.neighbours.n == 0) ? 1 : 0;
-    }
     RankRow row;
     row.text = text;
     row.move = move;
     row.hasPushed = startsWith(text, "ds") || startsWith(text, "pu");
-    if (row.hasPushed && move) {
+    fillColumns(row.col, positionCounts(board, a), size, startsWith(text, "ds"), row.hasPushed, move ? &*move : nullptr,
+                p, o);
+    totalRow(row, ctx);
+    rows.push_back(std::move(row));
+}
+
+void Ranker::fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts& c, int size, bool ejects,
+                         bool pushed, const Move* move, int p, int o) const
+{
+    const auto pi = static_cast<std::size_t>(p - 1), oi = static_cast<std::size_t>(o - 1);
+    const SideSums& own = c.sums[pi];
+    const SideSums& opp = c.sums[oi];
+    std::array<std::int64_t, 16> raw{};
+    raw[1] = c.ejecting[pi] + (ejects ? 5 : 0);
+    raw[2] = c.toRing[pi];
+    raw[3] = c.ejecting[oi];
+    raw[4] = c.toRing[oi];
+    raw[5] = own.edge;
+    raw[6] = c.rows[pi];
+    raw[7] = roundDiv50(own.concentration);
+    raw[8] = roundDiv50(own.ringScore);
+    raw[9] = size;
+    raw[10] = roundDiv50(opp.concentration);
+    raw[11] = roundDiv50(opp.ringScore);
+    raw[12] = roundDiv50(own.proximity);
+    raw[13] = opp.onEdge + c.rows[oi] + roundDiv50(opp.proximity);
+    raw[14] = opp.blocked;
+    if (pushed && move) {
         for (int i = 0; i < move->n; ++i)
             raw[15] += sideOfPiece(move->pieces[static_cast<std::size_t>(i)]) == o ? 1 : 0;
     }
-    for (int c = 1; c <= 15; ++c)
-        row.col[static_cast<std::size_t>(c)] =
-            static_cast<std::int32_t>(raw[static_cast<std::size_t>(c)] * weights[static_cast<std::size_t>(c)]);
-    totalRow(row, ctx);
-    rows.push_back(std::move(row));
+    const std::int32_t* w = weights.data();
+    for (std::size_t k = 1; k <= 15; ++k)
+        col.data()[k] = static_cast<std::int32_t>(raw.data()[k] * w[k]);
 }
 
 void Ranker::totalRow(RankRow& row, const Context& ctx) const
 {
     const std::string& t0 = row.text;
-    if (startsWith(t0, "ds") && row.move && ctx.before) {
-        const int e = row.move->pieces[static_cast<std::size_t>(row.move->n - 1)];
+    double share = 0;
+    if (startsWith(t0, "rm"))
+        share = t0.size() == 32 ? 300.0 : 400.0;
+    else if (startsWith(t0, "pu"))
+        share = 200.0;
+    else if (startsWith(t0, "ds"))
+        share = 50.0;
+    row.total = totalOf(row.col, row.move ? &*row.move : nullptr, startsWith(t0, "ds"), share, startsWith(t0, "NO"), ctx);
+}
+
+std::int32_t Ranker::totalOf(std::array<std::int32_t, 16>& col, const Move* move, bool ejects, double share, bool now,
+                             const Context& ctx) const
+{
+    if (ejects && move && ctx.before) {
+        const int e = move->pieces[static_cast<std::size_t>(move->n - 1)];
         if (ctx.before->lists[static_cast<std::size_t>(e)].moves.n == 0 && !ctx.replyPieces[static_cast<std::size_t>(e)]) {
-            const std::int32_t v = row.col[1];
+            const std::int32_t v = col[1];
             const double f = static_cast<float>(weights[0] / 50.0);
-            row.col[1] = static_cast<std::int32_t>(platform::roundHalfEven(v - std::abs(static_cast<double>(v)) * f));
+            col[1] = static_cast<std::int32_t>(platform::roundHalfEven(v - std::abs(static_cast<double>(v)) * f));
         }
     }
     std::int32_t t = 0;
-    for (int c = 1; c <= 15; ++c)
-        t += row.col[static_cast<std::size_t>(c)];
-    if (startsWith(t0, "rm"))
-        t = addShare(t, weights[0], t0.size() == 32 ? 300.0 : 400.0);
-    else if (startsWith(t0, "pu"))
-        t = addShare(t, weights[0], 200.0);
-    else if (startsWith(t0, "ds"))
-        t = addShare(t, weights[0], 50.0);
-    if (!startsWith(t0, "NO") && threatenedPiece > 0 && row.move) {
+    for (std::size_t c = 1; c <= 15; ++c)
+        t += col.data()[c];
+    if (share != 0)
+        t = addShare(t, weights[0], share);
+    if (!now && threatenedPiece > 0 && move) {
         bool moves = false;
-        for (int i = 0; i < row.move->n; ++i)
-            moves = moves || row.move->pieces[static_cast<std::size_t>(i)] == threatenedPiece;
+        for (int i = 0; i < move->n; ++i)
+            moves = moves || move->pieces[static_cast<std::size_t>(i)] == threatenedPiece;
         if (moves)
             t = addShare(t, rescueBonus, 100.0);
     }
-    row.total = t * weights[16];
+    return t * weights[16];
 }
 
 void Ranker::sortRows()
@@ -219,35 +227,84 @@ void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int
     rankAllMoves(board, analyse(board), s, o);
 }
 
-void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int o)
+namespace {
+
+// The kind bonus's share of weight 0 in a candidate's total, as totalRow
+// finds it in the row's text.
+double kindShare(const Move& m)
+{
+    switch (m.kind) {
+    case Move::Kind::Row: return m.n == 3 ? 300.0 : 400.0; // "rm:" texts of 32 and 23 characters
+    case Move::Kind::Push: return 200.0;
+    case Move::Kind::PushOff: return 50.0;
+    case Move::Kind::Step:
+    case Move::Kind::PushToRing: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+std::array<bool, kPieces + 1> piecesMoved(const std::vector<Move>& a, const std::vector<Move>& b)
+{
+    std::array<bool, kPieces + 1> out{};
+    for (const auto* list : {&a, &b})
+        for (const Move& m : *list)
+            for (int i = 0; i < m.n; ++i)
+                out[static_cast<std::size_t>(m.pieces[static_cast<std::size_t>(i)])] = true;
+    return out;
+}
+
+} // namespace
+
+template <class Visit>
+void Ranker::scoreAll(const Board& board, const Analysis& before, const Lists& lists, int s, int o, Visit&& visit)
 {
     Context ctx;
     ctx.before = &before;
-    auto mark = [&](const Move& m) {
-        for (int i = 0; i < m.n; ++i)
-            ctx.replyPieces[static_cast<std::size_t>(m.pieces[static_cast<std::size_t>(i)])] = true;
-    };
-    for (const Move& m : rowMoves(board, before, o))
-        mark(m);
-    for (const Move& m : pushRows(board, before, o))
-        mark(m);
+    ctx.replyPieces = lists.replyPieces;
 
-    const std::vector<Move> pushes = pushRows(board, before, s);
-    const std::vector<Move> rowList = rowMoves(board, before, s);
+    const std::vector<Move>& pushes = lists.pushes;
+    const std::vector<Move>& rowList = lists.rows;
     std::size_t candidates = 1 + pushes.size() + rowList.size();
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p)
         candidates += static_cast<std::size_t>(before.lists[static_cast<std::size_t>(p)].moves.n);
-    rows.clear();
-    rows.reserve(candidates);
-    rankPosition(board, before, 0, "NOW", std::nullopt, s, o, ctx);
-    // Each trial is counted again only on the lines its move touches.
-    const LineTable lines = lineCounts(board);
+    std::array<std::int32_t, 16> col{};
+    fillColumns(col, positionCounts(board, before), 0, false, false, nullptr, s, o);
+    visit(candidates, static_cast<const Move*>(nullptr), col, false, totalOf(col, nullptr, false, 0, true, ctx));
 
-    for (const Move& m : pushes) {
-        Board trial = board;
-        trial.apply(m);
-        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
-    }
+    // Each trial is counted on bit masks of the marbles; a board whose tables
+    // disagree is counted trial by trial again only on the lines a move touches.
+    std::optional<TrialCounter> counter;
+    std::optional<LineTable> lines;
+    if (TrialCounter::serves(board))
+        counter.emplace(board);
+    else
+        lines = lineCounts(board);
+    auto score = [&](const Move& m, int size) {
+        const bool ejects = m.kind == Move::Kind::PushOff;
+        const bool pushed = ejects || m.kind == Move::Kind::Push;
+        bool threat = false;
+        if (counter) {
+            fillColumns(col, counter->after(m), size, ejects, pushed, &m, s, o);
+            threat = m.kind == Move::Kind::Step && counter->ejectable(o, m.dests[0]);
+        } else {
+            Board trial = board;
+            trial.apply(m);
+            const PositionTally after = tallyAfter(trial, *lines, m);
+            fillColumns(col, positionCounts(trial, after), size, ejects, pushed, &m, s, o);
+            threat = m.kind == Move::Kind::Step && checkEjectThreat(trial, after, o, m) != 0;
+        }
+        // A step that leaves the marble where the opponent can eject it at once.
+        if (threat)
+            col[3] = 9 * weights[3];
+        visit(candidates, &m, col, pushed, totalOf(col, &m, ejects, kindShare(m), false, ctx));
+    };
+
+    for (const Move& m : pushes)
+        score(m, 3 * m.n);
     for (int p = firstPiece(s); p < firstPiece(s) + 14; ++p) {
         const CellSet& free = before.lists[static_cast<std::size_t>(p)].moves;
         for (int i = 0; i < free.n; ++i) {
@@ -257,23 +314,64 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
             m.pieces[0] = static_cast<std::int8_t>(p);
             m.cells[0] = static_cast<std::int8_t>(board.cellOf(p));
             m.dests[0] = free.c[static_cast<std::size_t>(i)];
-            Board trial = board;
-            trial.apply(m);
-            const PositionTally after = tallyAfter(trial, lines, m);
-            rankPosition(trial, after, 3, m.rankText(), m, s, o, ctx);
-            if (checkEjectThreat(trial, after, o, m)) {
-                RankRow& row = rows.back();
-                row.col[3] = 9 * weights[3];
-                totalRow(row, ctx);
-            }
+            score(m, 3);
         }
     }
-    for (const Move& m : rowList) {
-        Board trial = board;
-        trial.apply(m);
-        rankPosition(trial, tallyAfter(trial, lines, m), 3 * m.n, m.rankText(), m, s, o, ctx);
+    for (const Move& m : rowList)
+        score(m, 3 * m.n);
+}
+
+void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int o)
+{
+    rankAllMoves(board, before, Lists{pushRows(board, before, s), rowMoves(board, before, s),
+                                      movedByRowsAndPushes(board, before, o)},
+                 s, o);
+}
+
+void Ranker::rankAllMoves(const Board& board, const Analysis& before, const Lists& lists, int s, int o)
+{
+    rows.clear();
+    scoreAll(board, before, lists, s, o,
+             [&](std::size_t candidates, const Move* m, const std::array<std::int32_t, 16>& col, bool pushed,
+                 std::int32_t total) {
+                 if (rows.empty())
+                     rows.reserve(candidates);
+                 RankRow& row = rows.emplace_back();
+                 if (m) {
+                     row.text = m->rankText();
+                     row.move = *m;
+                 } else {
+                     row.text = "NOW";
+                 }
+                 row.col = col;
+                 row.hasPushed = pushed;
+                 row.total = total;
+             });
+    // Largest total first, the order of entry among equal totals: sorted on
+    // (total, entry) and laid out by following the permutation's cycles.
+    const std::size_t n = rows.size();
+    std::vector<std::uint64_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = (static_cast<std::uint64_t>(std::int64_t{INT32_MAX} - rows[i].total) << 20) | i;
+    std::sort(order.begin(), order.end());
+    for (auto& k : order)
+        k &= (1U << 20) - 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (order[i] == i)
+            continue;
+        RankRow held = std::move(rows[i]);
+        std::size_t j = i;
+        for (;;) {
+            const std::size_t from = order[j];
+            order[j] = j;
+            if (from == i) {
+                rows[j] = std::move(held);
+                break;
+            }
+            rows[j] = std::move(rows[from]);
+            j = from;
+        }
     }
-    sortRows();
 }
 
 void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>& counts, int moveNumber)
@@ -283,23 +381,38 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     // Only an ejecting or edge push at the top of the opponent's table
     // threatens a marble; without one the opponent's table is not needed.
     // (The opponent's table is scored with the marble the last ranking found.)
+    // Only its top row is read, so it is scored but never laid out as rows.
     const auto oi = static_cast<std::size_t>(o - 1);
     const bool opponentPushes = now.ejecting[oi] + now.toRing[oi] > 0;
+    int threatened = 0;
+    Lists own{pushRows(board, now, s), rowMoves(board, now, s), {}};
     if (opponentPushes) {
+        // Each side's lists serve as its candidates and as the other's replies.
+        const Lists opp{pushRows(board, now, o), rowMoves(board, now, o), piecesMoved(own.pushes, own.rows)};
+        own.replyPieces = piecesMoved(opp.pushes, opp.rows);
         loadWeightTable();
         selectWeights(o, counts, moveNumber);
-        rankAllMoves(board, now, o, s);
+        // The top row: the first of the largest total, the current position first of all.
+        std::optional<Move> best;
+        std::int32_t bestTotal = 0;
+        bool first = true;
+        scoreAll(board, now, opp, o, s,
+                 [&](std::size_t, const Move* m, const std::array<std::int32_t, 16>&, bool, std::int32_t total) {
+                     if (first || total > bestTotal) {
+                         best = m ? std::optional<Move>(*m) : std::nullopt;
+                         bestTotal = total;
+                         first = false;
+                     }
+                 });
+        if (best && (best->kind == Move::Kind::PushOff || best->kind == Move::Kind::PushToRing))
+            threatened = best->pieces[static_cast<std::size_t>(best->n - 1)];
+    } else {
+        own.replyPieces = movedByRowsAndPushes(board, now, o);
     }
-    threatenedPiece = 0;
-    if (opponentPushes && !rows.empty() && rows.front().move &&
-        (rows.front().move->kind == Move::Kind::PushOff || rows.front().move->kind == Move::Kind::PushToRing)) {
-        const Move& m = *rows.front().move;
-        threatenedPiece = m.pieces[static_cast<std::size_t>(m.n - 1)];
-    }
+    threatenedPiece = threatened;
     loadWeightTable();
     selectWeights(s, counts, moveNumber);
-    rankAllMoves(board, now, s, o);
-    sortRows();
+    rankAllMoves(board, now, own, s, o);
 }
 
 void Ranker::refreshStatus(const Board& board, const std::array<int, 2>& counts, int moveNumber)

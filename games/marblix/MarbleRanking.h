@@ -1,5 +1,5 @@
-// The computer's evaluation: every candidate move of a side is tried on a copy
-// of the board, the position after it is scored by fifteen weighted criteria,
+// The computer's evaluation: for every candidate move of a side the position
+// after it is counted (see TrialCounter) and scored by fifteen weighted criteria,
 // and the rows (the current position "NOW" among them) are sorted by their
 // total, largest first, keeping the order of entry among equal totals.
 //
@@ -81,6 +81,25 @@ private:
     // The same on the board's analysis, made once for the board as it stands.
     void rankAllMoves(const Board& board, const Analysis& before, int s, int o);
     void refreshStatus(const Board& board, const Analysis& now, const std::array<int, 2>& counts, int moveNumber);
+    // A side's pushes and row moves (sorted) and the pieces the other side's
+    // replies move.
+    struct Lists {
+        std::vector<Move> pushes, rows;
+        std::array<bool, kPieces + 1> replyPieces{};
+    };
+    void rankAllMoves(const Board& board, const Analysis& before, const Lists& lists, int s, int o);
+    // Scores the current position and every candidate of side s, handing each
+    // to visit(candidates, move or null, columns, hasPushed, total) in the
+    // order of entry.
+    template <class Visit>
+    void scoreAll(const Board& board, const Analysis& before, const Lists& lists, int s, int o, Visit&& visit);
+    // Columns 1..15 of a position from its counts.
+    void fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts& c, int size, bool ejects, bool pushed,
+                     const Move* move, int p, int o) const;
+    // What totalRow makes of the columns (column 1 may lose its value): the
+    // kind bonus's share (0 for none), and whether the row is a "NOW" row.
+    std::int32_t totalOf(std::array<std::int32_t, 16>& col, const Move* move, bool ejects, double share, bool now,
+                         const Context& ctx) const;
 
 public:
 

@@ -117,6 +117,11 @@ void expectTallyAgrees(const Board& b, int side, const std::set<hexmodel::Move>&
     moves.insert(moves.end(), rows.begin(), rows.end());
     const std::vector<Move> steps = stepMoves(b, a, side);
     moves.insert(moves.end(), steps.begin(), steps.end());
+    // The bit counts of every trial agree with the full count of the board
+    // the move leaves, and so does what they say of ejecting the moved marbles.
+    ASSERT_TRUE(TrialCounter::serves(b)) << where;
+    TrialCounter counter(b);
+    EXPECT_EQ(counter.now(), positionCounts(b, a)) << where;
     for (const Move& m : moves) {
         Board trial = b;
         trial.apply(m);
@@ -125,6 +130,14 @@ void expectTallyAgrees(const Board& b, int side, const std::set<hexmodel::Move>&
         EXPECT_EQ(after.ejecting, fresh.ejecting) << where << " after " << m.rankText();
         EXPECT_EQ(after.toRing, fresh.toRing) << where << " after " << m.rankText();
         EXPECT_EQ(after.ejectable, fresh.ejectable) << where << " after " << m.rankText();
+        const PositionCounts expected = positionCounts(trial, fresh);
+        EXPECT_EQ(counter.after(m), expected) << where << " after " << m.rankText();
+        for (int i = 0; i < m.n; ++i) {
+            const int piece = m.pieces[static_cast<std::size_t>(i)];
+            for (int s : {kGreen, kRed})
+                EXPECT_EQ(counter.ejectable(s, trial.cellOf(piece)), fresh.ejectable[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(piece)])
+                    << where << " after " << m.rankText() << " piece " << piece << " side " << s;
+        }
     }
     int ds = 0, is = 0;
     countPushes(b, a, side, ds, is);
@@ -139,6 +152,16 @@ void expectAgrees(const Board& b, const std::string& where)
         const auto mine = engineMoves(b, side);
         const auto model = hexmodel::legalMoves(whoatOf(b), side);
         expectTallyAgrees(b, side, model, where);
+        // Both lists come in the order of their sorted texts.
+        const Analysis a = analyse(b);
+        const auto pushes = pushRows(b, a, side);
+        for (std::size_t i = 1; i < pushes.size(); ++i)
+            EXPECT_TRUE(listOrderLess(pushes[i - 1].entryText(), pushes[i].entryText()))
+                << where << " side " << side << ": " << pushes[i - 1].entryText() << " before " << pushes[i].entryText();
+        const auto rows = rowMoves(b, a, side);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_TRUE(listOrderLess(rows[i - 1].body(), rows[i].body()))
+                << where << " side " << side << ": " << rows[i - 1].body() << " before " << rows[i].body();
         EXPECT_EQ(mine.size(), model.size()) << where << " side " << side;
         for (const auto& m : model)
             EXPECT_TRUE(mine.count(m)) << where << " engine lacks a " << m.kind << " move of piece "
@@ -359,6 +382,58 @@ TEST(MoveGeneration, AgreesWithTheHexModelThroughComputerGames)
                 break;
             g.swapTurn();
         }
+    }
+}
+
+TEST(TrialCounts, ServeOnlyBoardsWhoseTablesAgree)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Board&);
+        bool serves;
+    };
+    const Case cases[] = {
+        {"a whole board", [](Board&) {}, true},
+        {"a marble standing nowhere", [](Board& b) { b.place(14, 0); }, true},
+        {"the last slot taken", [](Board& b) { b.lastEjectSlot[1] = 89; }, true},
+        {"two marbles on one cell", [](Board& b) { b.whereis[2] = b.whereis[1]; }, false},
+        {"a cell naming a marble elsewhere", [](Board& b) { b.whoat[40] = 3; }, false},
+        {"a cell naming no marble", [](Board& b) { b.whoat[40] = 31; }, false},
+        {"a marble its cell does not name", [](Board& b) { b.whoat[static_cast<std::size_t>(b.cellOf(5))] = 0; }, false},
+        {"a slot on the board", [](Board& b) { b.lastEjectSlot[0] = 40; }, false},
+    };
+    for (const auto& c : cases) {
+        Board b = boardWith({{1, 3}, {2, 4}, {3, 5}, {5, 12}, {15, 39}, {16, 48}});
+        c.spoil(b);
+        EXPECT_EQ(TrialCounter::serves(b), c.serves) << c.what;
+    }
+}
+
+TEST(TrialCounts, EjectionsAndEdgeMarbles)
+{
+    // Green 23 and 14 can push red 5, walled in on the edge, off the board.
+    const Board b = boardWith({{1, 23}, {2, 14}, {3, 4}, {4, 6}, {5, 13}, {15, 5}, {16, 40}, {17, 41}});
+    const Analysis a = analyse(b);
+    TrialCounter counter(b);
+    const PositionCounts now = counter.now();
+    EXPECT_EQ(now, positionCounts(b, a));
+    EXPECT_EQ(now.ejecting[0], tally(b).ejecting[0]);
+    EXPECT_GT(now.ejecting[0], 0);
+    EXPECT_TRUE(counter.ejectable(kGreen, 5));
+    EXPECT_FALSE(counter.ejectable(kRed, 5));
+    EXPECT_FALSE(counter.ejectable(kGreen, 0));
+    EXPECT_FALSE(counter.ejectable(kGreen, 80));
+    // After the ejection red has a marble fewer on the edge, in a slot scoring no ring.
+    for (const Move& m : pushRows(b, a, kGreen)) {
+        if (m.kind != Move::Kind::PushOff)
+            continue;
+        Board trial = b;
+        trial.apply(m);
+        const PositionCounts after = counter.after(m);
+        EXPECT_EQ(after, positionCounts(trial, tally(trial))) << m.rankText();
+        EXPECT_EQ(after.sums[1].onEdge, now.sums[1].onEdge - 1) << m.rankText();
+        EXPECT_EQ(after.sums[1].ringScore, now.sums[1].ringScore - 200) << m.rankText();
+        EXPECT_FALSE(counter.ejectable(kGreen, 5)) << m.rankText();
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
+#include <optional>
 
 using namespace marblix;
 namespace fs = std::filesystem;
@@ -141,6 +143,41 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
         std::string why;
         EXPECT_FALSE(parseGame(lines, &why)) << c.what;
         EXPECT_EQ(why.rfind(c.why, 0), 0u) << c.what << ": " << why;
+    }
+}
+
+TEST(SavedGame, NumbersReadWholeOrRoundedWithinThirtyTwoBits)
+{
+    const auto good = gameLines(Game().toSaved());
+    struct Case {
+        std::string item;
+        std::optional<std::int32_t> weight; // none: the file is refused
+    };
+    const Case cases[] = {
+        {"+5", 5},
+        {"-0", 0},
+        {"007", 7},
+        {"2.5", 2}, // halves to even
+        {"3.5", 4},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"999999999999999999", std::nullopt},  // eighteen digits
+        {"9999999999999999999", std::nullopt}, // nineteen
+        {"000000000000000000000000042", 42},
+        {std::string(400, '9'), 0}, // too large for any reading: read as 0
+        {"+", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto lines = good;
+        lines[33] = " " + c.item + " ";
+        const auto g = parseGame(lines);
+        ASSERT_EQ(g.has_value(), c.weight.has_value()) << c.item;
+        if (g) {
+            EXPECT_EQ(g->weights[1], *c.weight) << c.item;
+        }
     }
 }
 
