@@ -262,10 +262,14 @@ void SudokuEngine::takePuzzle(std::string_view bytes, const std::string& path, d
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
     int unused = 0;
     computeCandidates(unused, 1);
-    counts_.givens = 0;
-    for (int cell = 1; cell <= 81; ++cell) counts_.givens += grid_.given(cell) ? 1 : 0;
+    int givens = 0;
     bool dead = false;
-    for (int cell = 1; cell <= 81 && !dead; ++cell) dead = !grid_.hasValue(cell) && grid_.candidates(cell) == 0;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        givens += c.given ? 1 : 0;
+        dead = dead || (!c.value && c.candidates == 0);
+    }
+    counts_.givens = givens;
     if (dead) message("This Puzzle appears unsolvable!! Please check fixed values");
     setProgress(-1);
     view_->setBusy(false);
@@ -326,12 +330,13 @@ bool SudokuEngine::colourGivens()
 void SudokuEngine::colourGivenCells()
 {
     for (int cell = 1; cell <= 81; ++cell) {
-        if (!grid_.given(cell)) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (!c.given) {
             grid_.setCandidates(cell, 0);
             looks_.showPlain(cell);
         } else {
             looks_.showGiven(cell);
-            grid_.setCandidates(cell, grid_.hasValue(cell) ? bit(grid_.value(cell)) : 0);
+            grid_.setCandidates(cell, c.value ? bit(c.value) : 0);
         }
     }
     controls_.solveMessage.clear();

@@ -36,15 +36,17 @@ void checkCandidates(const SudokuGrid& grid)
         const int v = grid.value(cell);
         FUZZ_CHECK(v >= 0 && v <= 9);
         if (v == 0) continue;
-        rowHas[kIndex.rowOfCell[cell]] |= bit(v);
-        colHas[kIndex.colOfCell[cell]] |= bit(v);
-        boxHas[kIndex.boxOfCell[cell]] |= bit(v);
+        rowHas[static_cast<std::size_t>(rowOf(cell))] |= bit(v);
+        colHas[static_cast<std::size_t>(colOf(cell))] |= bit(v);
+        boxHas[static_cast<std::size_t>(boxOf(cell))] |= bit(v);
     }
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid.hasValue(cell)) continue;
-        const Mask m = grid.candidates(cell);
+        const SudokuGrid::Cell& c = grid.cell(cell);
+        if (c.value) continue;
+        const Mask m = c.candidates;
         FUZZ_CHECK((m & ~kAllDigits) == 0);
-        FUZZ_CHECK((m & (rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] | boxHas[kIndex.boxOfCell[cell]])) == 0);
+        FUZZ_CHECK((m & (rowHas[static_cast<std::size_t>(rowOf(cell))] | colHas[static_cast<std::size_t>(colOf(cell))] |
+                         boxHas[static_cast<std::size_t>(boxOf(cell))])) == 0);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace sudoku;
 using sudoku::test::kSolution;
@@ -58,6 +59,40 @@ TEST(IndexTables, BoxCellsListEachBoxInRowOrderAndCoverTheGrid)
     EXPECT_EQ(seen.size(), 81u);
     EXPECT_EQ(kIndex.boxCell[5][0], 31);
     EXPECT_EQ(kIndex.boxCell[9][8], 81);
+}
+
+TEST(IndexTables, WorkedOutAreaCellsMatchTheTables)
+{
+    struct AreaCase {
+        const char* name;
+        AreaCells (*cells)(int);
+        const std::array<std::array<int, 9>, 10>& table;
+    };
+    for (const AreaCase& a : {AreaCase{"row", rowCells, kIndex.rowCell}, AreaCase{"col", colCells, kIndex.colCell},
+                              AreaCase{"box", boxCells, kIndex.boxCell}})
+        for (int n = 1; n <= 9; ++n)
+            for (int k = 0; k < 9; ++k)
+                EXPECT_EQ(a.cells(n)[k], a.table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]) << a.name << n << " #" << k;
+}
+
+TEST(CellSets, GiveTheirCellsLowestFirstAcrossBothWords)
+{
+    CellSet set;
+    EXPECT_TRUE(set.empty());
+    EXPECT_EQ(set.takeLowest(), 0);
+    for (int cell : {81, 65, 1, 64, 30, 65}) set.add(cell);
+    EXPECT_FALSE(set.empty());
+    std::vector<int> taken;
+    for (int cell = set.takeLowest(); cell != 0; cell = set.takeLowest()) taken.push_back(cell);
+    EXPECT_EQ(taken, (std::vector<int>{1, 30, 64, 65, 81}));
+    EXPECT_TRUE(set.empty());
+    // A cell added below one already taken comes out next.
+    set.add(50);
+    EXPECT_EQ(set.takeLowest(), 50);
+    set.add(70);
+    set.add(20);
+    EXPECT_EQ(set.takeLowest(), 20);
+    EXPECT_EQ(set.takeLowest(), 70);
 }
 
 TEST(TextHelpers, RemoveStripAndDuplicates)
