@@ -195,18 +195,15 @@ bool SudokuEngine::findCandidates(int& result, int mode)
 void SudokuEngine::computeCandidates(int& result, int mode)
 {
     counts_.unsolved = 81;
-    std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
-    for (int row = 1; row <= 9; ++row) {
-        Mask inRow = 0;
-        for (int col = 1; col <= 9; ++col) {
-            const int cell = cellOf(row, col);
-            if (const int v = grid_.value(cell)) {
-                inRow |= bit(v);
-                colHas[static_cast<std::size_t>(col)] |= bit(v);
-                boxHas[static_cast<std::size_t>(boxOf(cell))] |= bit(v);
-            }
+    // Only digits 1 to 9 are taken from a cell's candidates or counted
+    // missing from a box, so the areas keep those alone.
+    AreaDigits rowHas, colHas, boxHas;
+    for (int cell = 1; cell <= 81; ++cell) {
+        if (const int v = grid_.value(cell)) {
+            rowHas.add(rowOf(cell), bit(v));
+            colHas.add(colOf(cell), bit(v));
+            boxHas.add(boxOf(cell), bit(v));
         }
-        rowHas[static_cast<std::size_t>(row)] = inRow;
     }
     // Givens keep their candidates; open cells are counted as they are set.
     int singles = 0, filled = 0;
@@ -219,14 +216,13 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         }
         Mask m = c.candidates;
         if (!c.given) {
-            const Mask taken = rowHas[static_cast<std::size_t>(rowOf(cell))] | colHas[static_cast<std::size_t>(colOf(cell))] |
-                               boxHas[static_cast<std::size_t>(boxOf(cell))];
+            const Mask taken = rowHas.of(rowOf(cell)) | colHas.of(colOf(cell)) | boxHas.of(boxOf(cell));
             m = kAllDigits & ~taken;
             grid_.setCandidates(cell, m);
         }
         if (countOf(m) == 1) ++singles;
     }
-    for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas[box]);
+    for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas.of(box));
     counts_.unsolved = 81 - filled;
     if (mode == 1) return;
 

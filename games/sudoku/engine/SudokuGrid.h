@@ -72,7 +72,14 @@ constexpr int boxOf(int iIndex)
 // each step along a group of three and `down` for each group.
 struct AreaCells {
     int first = 1, across = 1, down = 3;
-    constexpr int operator[](int k) const { return first + (k % 3) * across + (k / 3) * down; }
+    // Worked in unsigned numbers, which these small ones never wrap: without
+    // overflow checks the walk stays small enough to be inlined wherever used.
+    constexpr int operator[](int k) const
+    {
+        const unsigned u = static_cast<unsigned>(k);
+        return static_cast<int>(static_cast<unsigned>(first) + u % 3 * static_cast<unsigned>(across) +
+                                u / 3 * static_cast<unsigned>(down));
+    }
 };
 constexpr AreaCells rowCells(int row) { return {(row - 1) * kGridSize + 1, 1, 3}; }
 constexpr AreaCells colCells(int col) { return {col, kGridSize, 3 * kGridSize}; }
@@ -116,6 +123,18 @@ int countSolutions(const SudokuGrid& grid, int limit);
 // takes some digit, plain backtracking runs for seconds to minutes; a caller
 // that must answer soon (a check) gives it a budget.
 std::optional<int> countSolutionsWithin(const SudokuGrid& grid, int limit, std::uint64_t steps);
+
+// Digits noted for each of nine rows, columns or boxes (1 to 9), nine bits
+// an area in one 128-bit number: the loops that fill and read it go through
+// every cell, and shifts there cost less than a table.
+class AreaDigits {
+public:
+    void add(int area, Mask m) { bits_ |= static_cast<unsigned __int128>(m & kAllDigits) << (9 * (area - 1)); }
+    Mask of(int area) const { return static_cast<Mask>(static_cast<Mask>(bits_ >> (9 * (area - 1))) & kAllDigits); }
+
+private:
+    unsigned __int128 bits_ = 0;
+};
 
 // A set of cells 1 to 81, taken out lowest first.
 class CellSet {

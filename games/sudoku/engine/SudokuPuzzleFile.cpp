@@ -130,12 +130,14 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
         }
     }
     result.cells.assign(81, '0');
-    for (int r = 0; r < 9; ++r) {
-        const std::string_view row = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < 9 && c < static_cast<int>(row.size()); ++c) {
-            const char ch = row[static_cast<std::size_t>(c)];
-            if (ch >= '1' && ch <= '9') result.cells[static_cast<std::size_t>(r * 9 + c)] = ch;
+    char* cell = result.cells.data();
+    for (const std::string_view row : rows) {
+        const std::size_t n = std::min<std::size_t>(row.size(), 9);
+        for (std::size_t c = 0; c < n; ++c) {
+            const char ch = row[c];
+            if (static_cast<unsigned char>(ch - '1') < 9) cell[c] = ch; // "1" to "9"
         }
+        cell += 9;
     }
     result.status = Status::Ok;
     return result;

@@ -112,21 +112,16 @@ void SudokuEngine::rule1()
     // The digits of the cells with more than one candidate in each row,
     // column and box as the first pass starts. A single whose digit is in
     // none of its three has nothing to remove, and its sweep is left out.
-    std::array<Mask, 10> rowMany{}, colMany{}, boxMany{};
-    for (int row = 1; row <= 9; ++row) {
-        Mask inRow = 0;
-        for (int col = 1; col <= 9; ++col) {
-            const int cell = cellOf(row, col);
-            const Mask m = grid_.candidates(cell);
-            if (countOf(m) < 2) {
-                if (m) visit.add(cell);
-                continue;
-            }
-            inRow |= m;
-            colMany[static_cast<std::size_t>(col)] |= m;
-            boxMany[static_cast<std::size_t>(boxOf(cell))] |= m;
+    AreaDigits rowMany, colMany, boxMany;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const Mask m = grid_.candidates(cell);
+        if (countOf(m) < 2) {
+            if (m) visit.add(cell);
+            continue;
         }
-        rowMany[static_cast<std::size_t>(row)] = inRow;
+        rowMany.add(rowOf(cell), m);
+        colMany.add(colOf(cell), m);
+        boxMany.add(boxOf(cell), m);
     }
     bool first = true;
     int total;
@@ -141,9 +136,7 @@ void SudokuEngine::rule1()
             const Mask m = grid_.candidates(cell);
             if (countOf(m) != 1) continue;
             const int digit = lowestDigit(m);
-            if (first && !((rowMany[static_cast<std::size_t>(rowOf(cell))] | colMany[static_cast<std::size_t>(colOf(cell))] |
-                            boxMany[static_cast<std::size_t>(boxOf(cell))]) & bit(digit)))
-                continue;
+            if (first && !((rowMany.of(rowOf(cell)) | colMany.of(colOf(cell)) | boxMany.of(boxOf(cell))) & bit(digit))) continue;
             total += removeDuplicates(cell, digit, &visit, &next);
         }
         first = false;
@@ -290,10 +283,17 @@ void SudokuEngine::rule3()
 {
     ruleFrame(3, [this] {
         auto pass = [this](AreaCells cellAt, const char* what, int n, Area hl) {
-            // Nothing is removed without two cells of two candidates each.
-            int pairs = 0;
-            for (int k = 0; k < 9; ++k) pairs += countOf(grid_.candidates(cellAt[k])) == 2 ? 1 : 0;
-            if (pairs < 2) return;
+            // Nothing is removed without two cells with the same two candidates.
+            std::array<Mask, 9> pairs{};
+            std::size_t found = 0;
+            bool twice = false;
+            for (int k = 0; k < 9; ++k) {
+                const Mask m = grid_.candidates(cellAt[k]);
+                if (countOf(m) != 2) continue;
+                for (std::size_t j = 0; j < found; ++j) twice = twice || pairs[j] == m;
+                pairs[found++] = m;
+            }
+            if (!twice) return;
             for (int i = 0; i < 9; ++i) {
                 const int p = cellAt[i];
                 const Mask pair = grid_.candidates(p);
@@ -355,20 +355,22 @@ void SudokuEngine::rule4()
                     }
                     const int line = 3 * band + i + 1;
                     const Part* own = &parts[static_cast<std::size_t>(3 * i)];
-                    // The digits that only one third of the line holds.
+                    // The digits that only one third of the line holds. Only
+                    // a cell with more than one candidate loses a digit, and
+                    // none gains one: a digit that no such cell in the box's
+                    // other two lines held when they were last read has
+                    // nothing to remove, and is passed over.
                     const Mask twice = (own[0].all & own[1].all) | (own[0].all & own[2].all) | (own[1].all & own[2].all);
-                    for (Mask once = (own[0].all | own[1].all | own[2].all) & ~twice & kAllDigits; once;
-                         once &= static_cast<Mask>(once - 1)) {
-                        const int d = lowestDigit(once);
-                        const int k = (own[0].all & bit(d)) ? 0 : (own[1].all & bit(d)) ? 1 : 2;
-                        // Only a cell with more than one candidate loses a
-                        // digit, and none gains one: where the box's other two
-                        // lines held no such cell with the digit when last
-                        // read, nothing is removed.
+                    Mask act = 0;
+                    for (int k = 0; k < 3; ++k) {
                         Mask others = 0;
                         for (int j = 0; j < 3; ++j)
                             if (j != i) others |= parts[static_cast<std::size_t>(3 * j + k)].many;
-                        if (!(others & bit(d))) continue;
+                        act |= own[k].all & others;
+                    }
+                    for (Mask once = act & ~twice & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
+                        const int d = lowestDigit(once);
+                        const int k = (own[0].all & bit(d)) ? 0 : (own[1].all & bit(d)) ? 1 : 2;
                         const AreaCells cells = columns ? colCells(line) : rowCells(line);
                         const int b = boxOf(cells[3 * k]);
                         for (int n = 0; n < 9; ++n) {

@@ -75,6 +75,23 @@ TEST(IndexTables, WorkedOutAreaCellsMatchTheTables)
                 EXPECT_EQ(a.cells(n)[k], a.table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]) << a.name << n << " #" << k;
 }
 
+TEST(AreaDigits, KeepEachAreasDigitsApart)
+{
+    AreaDigits digits;
+    for (int area = 1; area <= 9; ++area) EXPECT_EQ(digits.of(area), 0) << area;
+    // Area 8 straddles the first 64 bits; bits past digit 9 are not kept.
+    digits.add(8, kAllDigits);
+    digits.add(1, bit(1));
+    digits.add(9, Mask(bit(9) | 0x200));
+    digits.add(1, bit(5));
+    digits.add(7, bit(9));
+    EXPECT_EQ(digits.of(1), Mask(bit(1) | bit(5)));
+    EXPECT_EQ(digits.of(7), bit(9));
+    EXPECT_EQ(digits.of(8), kAllDigits);
+    EXPECT_EQ(digits.of(9), bit(9));
+    for (int area = 2; area <= 6; ++area) EXPECT_EQ(digits.of(area), 0) << area;
+}
+
 TEST(CellSets, GiveTheirCellsLowestFirstAcrossBothWords)
 {
     CellSet set;
