@@ -165,7 +165,7 @@ public:
         bool given = false;
         Mask candidates = 0;
     };
-    // All of a cell at once, for loops that read more than one of its parts.
+    // All of a cell at once, for loops that read its value, mark and candidates together.
     const Cell& cell(int cell) const { return cells_[cell]; }
 
     int value(int cell) const { return cells_[cell].value; }

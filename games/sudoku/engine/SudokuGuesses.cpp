@@ -15,7 +15,7 @@ void SudokuGuesses::settle()
 void SudokuGuesses::listCell(const SudokuGrid& grid, int cell, int missingInBox)
 {
     const Mask m = grid.candidates(cell);
-    list_.push_back({countOf(m), missingInBox, cell, kIndex.boxOfCell[cell], m});
+    list_.push_back({countOf(m), missingInBox, cell, boxOf(cell), m});
 }
 
 void SudokuGuesses::finishList()

@@ -298,8 +298,10 @@ bool SudokuEngine::savePuzzle(const std::string& path)
 std::string SudokuEngine::savedPuzzleText() const
 {
     std::string puzzle(81, '.');
-    for (int cell = 1; cell <= 81; ++cell)
-        if (grid_.given(cell) && grid_.hasValue(cell)) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + grid_.value(cell));
+    for (int cell = 1; cell <= 81; ++cell) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (c.given && c.value) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + c.value);
+    }
     return puzzle;
 }
 

@@ -325,25 +325,25 @@ void SudokuEngine::rule4()
     ruleFrame(4, [this] {
         // The digits of a third of a line (one box each), and those of its
         // cells with more than one candidate.
-        struct Part {
+        struct Third {
             Mask all = 0, many = 0;
         };
         auto pass = [&](bool columns) {
             for (int band = 0; band < 3; ++band) {
-                // Parts of the band's three lines, line by line; read again
+                // The thirds of the band's three lines, line by line; read again
                 // once a removal changed a box of the band.
-                std::array<Part, 9> parts{};
+                std::array<Third, 9> thirds{};
                 auto readBand = [&] {
                     for (int i = 0; i < 9; ++i) {
                         const int line = 3 * band + i / 3 + 1;
                         const AreaCells cells = columns ? colCells(line) : rowCells(line);
-                        Part p;
+                        Third p;
                         for (int j = 3 * (i % 3); j < 3 * (i % 3) + 3; ++j) {
                             const Mask m = grid_.candidates(cells[j]);
                             p.all |= m;
                             if (countOf(m) >= 2) p.many |= m;
                         }
-                        parts[static_cast<std::size_t>(i)] = p;
+                        thirds[static_cast<std::size_t>(i)] = p;
                     }
                 };
                 readBand();
@@ -354,7 +354,7 @@ void SudokuEngine::rule4()
                         removed = counts_.rules[4].last;
                     }
                     const int line = 3 * band + i + 1;
-                    const Part* own = &parts[static_cast<std::size_t>(3 * i)];
+                    const Third* own = &thirds[static_cast<std::size_t>(3 * i)];
                     // The digits that only one third of the line holds. Only
                     // a cell with more than one candidate loses a digit, and
                     // none gains one: a digit that no such cell in the box's
@@ -365,7 +365,7 @@ void SudokuEngine::rule4()
                     for (int k = 0; k < 3; ++k) {
                         Mask others = 0;
                         for (int j = 0; j < 3; ++j)
-                            if (j != i) others |= parts[static_cast<std::size_t>(3 * j + k)].many;
+                            if (j != i) others |= thirds[static_cast<std::size_t>(3 * j + k)].many;
                         act |= own[k].all & others;
                     }
                     for (Mask once = act & ~twice & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {

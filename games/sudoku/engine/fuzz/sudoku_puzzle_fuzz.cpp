@@ -6,7 +6,6 @@
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,22 +30,23 @@ struct CountingView : SudokuView {
 // its row, column and box.
 void checkCandidates(const SudokuGrid& grid)
 {
-    std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
+    // The digits are checked to be 1 to 9 before they are noted, so nine
+    // bits an area hold them all.
+    AreaDigits rowHas, colHas, boxHas;
     for (int cell = 1; cell <= 81; ++cell) {
         const int v = grid.value(cell);
         FUZZ_CHECK(v >= 0 && v <= 9);
         if (v == 0) continue;
-        rowHas[static_cast<std::size_t>(rowOf(cell))] |= bit(v);
-        colHas[static_cast<std::size_t>(colOf(cell))] |= bit(v);
-        boxHas[static_cast<std::size_t>(boxOf(cell))] |= bit(v);
+        rowHas.add(rowOf(cell), bit(v));
+        colHas.add(colOf(cell), bit(v));
+        boxHas.add(boxOf(cell), bit(v));
     }
     for (int cell = 1; cell <= 81; ++cell) {
         const SudokuGrid::Cell& c = grid.cell(cell);
         if (c.value) continue;
         const Mask m = c.candidates;
         FUZZ_CHECK((m & ~kAllDigits) == 0);
-        FUZZ_CHECK((m & (rowHas[static_cast<std::size_t>(rowOf(cell))] | colHas[static_cast<std::size_t>(colOf(cell))] |
-                         boxHas[static_cast<std::size_t>(boxOf(cell))])) == 0);
+        FUZZ_CHECK((m & (rowHas.of(rowOf(cell)) | colHas.of(colOf(cell)) | boxHas.of(boxOf(cell)))) == 0);
     }
 }
 
