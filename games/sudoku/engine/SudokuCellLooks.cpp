@@ -8,20 +8,21 @@ namespace sudoku {
 
 SudokuCellLooks::SudokuCellLooks(const SudokuColours& colours) : colours_(colours)
 {
-    for (int cell = 1; cell <= 81; ++cell) {
-        showPlain(cell);
-        savedBacks_[cell] = colours_.candidateBack;
-    }
+    std::fill(looks_.begin() + 1, looks_.end(),
+              CellLook{colours_.candidateBack, colours_.candidateFore, colours_.candidateBack, colours_.candidateFore});
+    resetSavedBacks(colours_.candidateBack);
 }
 
 void SudokuCellLooks::showPlain(int cell)
 {
+    backsSaved_ = false;
     looks_[cell] = {colours_.candidateBack, colours_.candidateFore, colours_.candidateBack,
                     colours_.candidateFore};
 }
 
 void SudokuCellLooks::showGiven(int cell)
 {
+    backsSaved_ = false;
     looks_[cell] = {colours_.givenBack, colours_.givenFore, colours_.givenBack, colours_.givenFore};
 }
 
@@ -31,17 +32,20 @@ void SudokuCellLooks::saveBacks()
 {
     std::transform(looks_.begin() + 1, looks_.end(), savedBacks_.begin() + 1,
                    [](const CellLook& look) { return look.labelBack; });
+    backsSaved_ = true;
 }
 
 void SudokuCellLooks::putSavedBacks()
 {
     auto saved = savedBacks_.cbegin() + 1;
     for (auto look = looks_.begin() + 1; look != looks_.end(); ++look, ++saved) look->labelBack = *saved;
+    backsSaved_ = true;
 }
 
 void SudokuCellLooks::resetSavedBacks(Colour colour)
 {
     std::fill(savedBacks_.begin() + 1, savedBacks_.end(), colour);
+    backsSaved_ = false;
 }
 
 void SudokuCellLooks::highlight(int cell, int row, int col, int box)
@@ -54,12 +58,20 @@ void SudokuCellLooks::highlight(int cell, int row, int col, int box)
     if (box != -1) for (int c : kIndex.boxCell[box]) looks_[c].labelBack = hl;
     looks_[cell].labelBack = colours_.currentCellBack;
     looks_[cell].labelFore = colours_.currentCellFore;
+    backsSaved_ = false;
 }
 
 void SudokuCellLooks::restore(int cell)
 {
     highlightCell_ = 0;
     putSavedBacks();
+    if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.candidateFore;
+}
+
+void SudokuCellLooks::passOver(int cell)
+{
+    highlightCell_ = 0;
+    if (!backsSaved_) saveBacks();
     if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.candidateFore;
 }
 
@@ -79,6 +91,7 @@ void SudokuCellLooks::markPlaced(int cell, bool stepping)
     looks_[cell].boxFore = colours_.placedValue;
     if (!stepping) return;
     stepCell_ = cell;
+    backsSaved_ = false;
     looks_[cell].labelFore = colours_.currentCellFore;
     looks_[cell].labelBack = colours_.currentCellBack;
     looks_[cell].boxBack = colours_.currentCellBack;
@@ -87,6 +100,7 @@ void SudokuCellLooks::markPlaced(int cell, bool stepping)
 void SudokuCellLooks::unmarkStep()
 {
     if (stepCell_ >= 1 && stepCell_ <= 81) {
+        backsSaved_ = false;
         looks_[stepCell_].labelBack = colours_.candidateBack;
         looks_[stepCell_].labelFore = colours_.candidateFore;
     }

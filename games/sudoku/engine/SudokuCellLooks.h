@@ -37,7 +37,11 @@ public:
     explicit SudokuCellLooks(const SudokuColours& colours);
 
     const CellLook& at(int cell) const { return looks_[cell]; }
-    CellLook& at(int cell) { return looks_[cell]; }
+    CellLook& at(int cell)
+    {
+        backsSaved_ = false; // a label back may be painted through it
+        return looks_[cell];
+    }
     // The four colours of a plain candidate cell, or of a given one.
     void showPlain(int cell);
     void showGiven(int cell);
@@ -52,6 +56,9 @@ public:
     void highlight(int cell, int row, int col, int box);
     // Puts the saved label backs back and the cell's label text colour.
     void restore(int cell);
+    // What highlight(cell, ...) and then restore(cell) leave: the label backs
+    // saved as they are and the cell's label text colour.
+    void passOver(int cell);
     // Ends a highlight that its own restore will not end (run-on began
     // while it waited); nothing when none is showing.
     void putHighlightAway();
@@ -69,6 +76,9 @@ private:
     const SudokuColours& colours_;
     std::array<CellLook, 82> looks_{};
     std::array<Colour, 82> savedBacks_{};
+    // The saved backs are the label backs as they are: a step without a log
+    // leaves saving them again for when a label back was painted.
+    bool backsSaved_ = true;
     int highlightCell_ = 0; // the cell of a highlight not yet restored
     int stepCell_ = 0;
     int placedIndex_ = 0;

@@ -4,14 +4,15 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace sudoku {
 
 SudokuDraws::SudokuDraws()
 {
-    for (int i = 1; i <= 81; ++i) cellOrder_[static_cast<std::size_t>(i)] = i;
-    for (int i = 1; i <= 9; ++i) positionOrder_[static_cast<std::size_t>(i)] = i;
+    std::iota(cellOrder_.begin() + 1, cellOrder_.end(), 1);
+    std::iota(positionOrder_.begin() + 1, positionOrder_.end(), 1);
 }
 
 double SudokuDraws::draw()

@@ -195,31 +195,34 @@ bool SudokuEngine::findCandidates(int& result, int mode)
 void SudokuEngine::computeCandidates(int& result, int mode)
 {
     counts_.unsolved = 81;
-    std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
+    // Only digits 1 to 9 are taken from a cell's candidates or counted
+    // missing from a box, so the areas keep those alone.
+    AreaDigits rowHas, colHas, boxHas;
     for (int cell = 1; cell <= 81; ++cell) {
         if (const int v = grid_.value(cell)) {
-            rowHas[kIndex.rowOfCell[cell]] |= bit(v);
-            colHas[kIndex.colOfCell[cell]] |= bit(v);
-            boxHas[kIndex.boxOfCell[cell]] |= bit(v);
+            rowHas.add(rowOf(cell), bit(v));
+            colHas.add(colOf(cell), bit(v));
+            boxHas.add(boxOf(cell), bit(v));
         }
     }
     // Givens keep their candidates; open cells are counted as they are set.
     int singles = 0, filled = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        const bool given = grid_.given(cell);
-        if (grid_.hasValue(cell)) {
+        const SudokuGrid::Cell c = grid_.cell(cell);
+        if (c.value) {
             ++filled;
-            if (!given) grid_.setCandidates(cell, 0);
+            if (!c.given) grid_.setCandidates(cell, 0);
             continue;
         }
-        if (!given) {
-            const Mask taken = rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] |
-                               boxHas[kIndex.boxOfCell[cell]];
-            grid_.setCandidates(cell, kAllDigits & ~taken);
+        Mask m = c.candidates;
+        if (!c.given) {
+            const Mask taken = rowHas.of(rowOf(cell)) | colHas.of(colOf(cell)) | boxHas.of(boxOf(cell));
+            m = kAllDigits & ~taken;
+            grid_.setCandidates(cell, m);
         }
-        if (grid_.candidateCount(cell) == 1) ++singles;
+        if (countOf(m) == 1) ++singles;
     }
-    for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas[box]);
+    for (int box = 1; box <= 9; ++box) counts_.missingInBox[box] = 9 - countOf(boxHas.of(box));
     counts_.unsolved = 81 - filled;
     if (mode == 1) return;
 
@@ -227,7 +230,8 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     result = -1;
     if (stopped_) return;
     for (int cell = 1; cell <= 81; ++cell) {
-        if (!grid_.hasValue(cell) && grid_.candidates(cell) == 0) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (!c.value && c.candidates == 0) {
             result = cell;
             guesses_.markStale();
             return;
@@ -246,13 +250,14 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (stopped_) return;
         int openSingles = 0, singleTexts = 0, empty = 0, givens = 0;
         for (int cell = 1; cell <= 81; ++cell) {
-            const bool single = grid_.candidateCount(cell) == 1;
+            const SudokuGrid::Cell& c = grid_.cell(cell);
+            const bool single = countOf(c.candidates) == 1;
             if (single) ++singleTexts;
-            if (!grid_.hasValue(cell)) {
+            if (!c.value) {
                 ++empty;
                 if (single) ++openSingles;
             }
-            if (grid_.given(cell)) ++givens;
+            if (c.given) ++givens;
         }
         if (empty == 0) {
             guesses_.settle();
@@ -274,10 +279,10 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     guesses_.clearList();
     int counted = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        const Mask m = grid_.candidates(cell);
-        if (countOf(m) < 2) ++counted;
-        if (m != 0 && !grid_.given(cell))
-            guesses_.listCell(grid_, cell, counts_.missingInBox[kIndex.boxOfCell[cell]]);
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (countOf(c.candidates) < 2) ++counted;
+        if (c.candidates != 0 && !c.given)
+            guesses_.listCell(grid_, cell, counts_.missingInBox[static_cast<std::size_t>(boxOf(cell))]);
     }
     guesses_.finishList();
     if (counted == 81) result = 999;

@@ -246,7 +246,9 @@ private:
     void ruleSequence();
     void guessAndBacktrack();
     void setCellValue(int cell, int value, Mask untried);
-    int removeDuplicates(int cell, int digit);
+    // Cells the removals leave with one candidate go to `laterSingles` when
+    // they come after `cell`, else to `nextSingles` (both or neither given).
+    int removeDuplicates(int cell, int digit, CellSet* laterSingles = nullptr, CellSet* nextSingles = nullptr);
     void colourGivenCells();
     void clearLogAndHints();
     void placeBlanks();
@@ -262,6 +264,9 @@ private:
     struct Area { int row = -1, col = -1, box = -1; };
     template <class Reason>
     void removalStep(int rule, int target, int digit, Area area, Reason reason);
+    // highlightStep, then `change` (its log lines and waits and the change
+    // itself), then restoreStep.
+    template <class Change> void showStep(int cell, Area area, Change change);
 
     SudokuView defaultView_;
     SudokuView* view_;

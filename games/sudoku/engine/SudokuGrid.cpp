@@ -77,18 +77,21 @@ int SudokuGrid::noClashes() const
 {
     // One pass: each digit is looked up in what its row, column and box
     // already hold.
-    std::array<Mask, 10> row{}, col{}, box{};
-    for (int cell = 1; cell <= 81; ++cell) {
-        const int v = cells_[cell].value;
-        if (!v) continue;
-        const Mask b = bit(v);
-        Mask& r = row[kIndex.rowOfCell[cell]];
-        Mask& c = col[kIndex.colOfCell[cell]];
-        Mask& x = box[kIndex.boxOfCell[cell]];
-        if ((r | c | x) & b) return 0;
-        r |= b;
-        c |= b;
-        x |= b;
+    std::array<Mask, 10> col{}, box{};
+    for (int row = 1; row <= 9; ++row) {
+        Mask inRow = 0;
+        for (int c = 1; c <= 9; ++c) {
+            const int cell = cellOf(row, c);
+            const int v = cells_[cell].value;
+            if (!v) continue;
+            const Mask b = bit(v);
+            Mask& inCol = col[static_cast<std::size_t>(c)];
+            Mask& inBox = box[static_cast<std::size_t>(boxOf(cell))];
+            if ((inRow | inCol | inBox) & b) return 0;
+            inRow |= b;
+            inCol |= b;
+            inBox |= b;
+        }
     }
     return 1;
 }

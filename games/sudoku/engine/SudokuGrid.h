@@ -66,6 +66,25 @@ constexpr int boxOf(int iIndex)
     return ((rowOf(iIndex) - 1) / 3) * 3 + (colOf(iIndex) - 1) / 3 + 1;
 }
 
+// The cells of a row, column or box in the order of kIndex.rowCell, colCell
+// and boxCell, worked out rather than looked up (the solving rules walk areas
+// in their innermost loops): cell k (0 to 8) is `first`, plus `across` for
+// each step along a group of three and `down` for each group.
+struct AreaCells {
+    int first = 1, across = 1, down = 3;
+    // Worked in unsigned numbers, which these small ones never wrap: without
+    // overflow checks the walk stays small enough to be inlined wherever used.
+    constexpr int operator[](int k) const
+    {
+        const unsigned u = static_cast<unsigned>(k);
+        return static_cast<int>(static_cast<unsigned>(first) + u % 3 * static_cast<unsigned>(across) +
+                                u / 3 * static_cast<unsigned>(down));
+    }
+};
+constexpr AreaCells rowCells(int row) { return {(row - 1) * kGridSize + 1, 1, 3}; }
+constexpr AreaCells colCells(int col) { return {col, kGridSize, 3 * kGridSize}; }
+constexpr AreaCells boxCells(int box) { return {((box - 1) / 3) * 27 + ((box - 1) % 3) * 3 + 1, 1, kGridSize}; }
+
 using Mask = std::uint16_t;
 inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
@@ -105,8 +124,50 @@ int countSolutions(const SudokuGrid& grid, int limit);
 // that must answer soon (a check) gives it a budget.
 std::optional<int> countSolutionsWithin(const SudokuGrid& grid, int limit, std::uint64_t steps);
 
+// Digits noted for each of nine rows, columns or boxes (1 to 9), nine bits
+// an area in one 128-bit number: the loops that fill and read it go through
+// every cell, and shifts there cost less than a table.
+class AreaDigits {
+public:
+    void add(int area, Mask m) { bits_ |= static_cast<unsigned __int128>(m & kAllDigits) << (9 * (area - 1)); }
+    Mask of(int area) const { return static_cast<Mask>(static_cast<Mask>(bits_ >> (9 * (area - 1))) & kAllDigits); }
+
+private:
+    unsigned __int128 bits_ = 0;
+};
+
+// A set of cells 1 to 81, taken out lowest first.
+class CellSet {
+public:
+    bool empty() const { return (words_[0] | words_[1]) == 0; }
+    void add(int cell) { words_[(cell - 1) >> 6] |= std::uint64_t{1} << ((cell - 1) & 63); }
+    // The lowest cell, removed from the set; 0 when it is empty.
+    int takeLowest()
+    {
+        for (int w = 0; w < 2; ++w) {
+            std::uint64_t& word = words_[static_cast<std::size_t>(w)];
+            if (word == 0) continue;
+            const int cell = 64 * w + __builtin_ctzll(word) + 1;
+            word &= word - 1;
+            return cell;
+        }
+        return 0;
+    }
+
+private:
+    std::array<std::uint64_t, 2> words_{};
+};
+
 class SudokuGrid {
 public:
+    struct Cell {
+        std::uint8_t value = 0;
+        bool given = false;
+        Mask candidates = 0;
+    };
+    // All of a cell at once, for loops that read its value, mark and candidates together.
+    const Cell& cell(int cell) const { return cells_[cell]; }
+
     int value(int cell) const { return cells_[cell].value; }
     std::string valueText(int cell) const;
     bool hasValue(int cell) const { return cells_[cell].value != 0; }
@@ -129,11 +190,6 @@ public:
     int noClashes() const;
 
 private:
-    struct Cell {
-        std::uint8_t value = 0;
-        bool given = false;
-        Mask candidates = 0;
-    };
     std::array<Cell, 82> cells_{}; // entry 0 unused
 };
 

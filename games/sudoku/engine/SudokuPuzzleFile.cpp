@@ -130,12 +130,14 @@ SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double num
         }
     }
     result.cells.assign(81, '0');
-    for (int r = 0; r < 9; ++r) {
-        const std::string_view row = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < 9 && c < static_cast<int>(row.size()); ++c) {
-            const char ch = row[static_cast<std::size_t>(c)];
-            if (ch >= '1' && ch <= '9') result.cells[static_cast<std::size_t>(r * 9 + c)] = ch;
+    char* cell = result.cells.data();
+    for (const std::string_view row : rows) {
+        const std::size_t n = std::min<std::size_t>(row.size(), 9);
+        for (std::size_t c = 0; c < n; ++c) {
+            const char ch = row[c];
+            if (static_cast<unsigned char>(ch - '1') < 9) cell[c] = ch; // "1" to "9"
         }
+        cell += 9;
     }
     result.status = Status::Ok;
     return result;
@@ -262,10 +264,14 @@ void SudokuEngine::takePuzzle(std::string_view bytes, const std::string& path, d
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
     int unused = 0;
     computeCandidates(unused, 1);
-    counts_.givens = 0;
-    for (int cell = 1; cell <= 81; ++cell) counts_.givens += grid_.given(cell) ? 1 : 0;
+    int givens = 0;
     bool dead = false;
-    for (int cell = 1; cell <= 81 && !dead; ++cell) dead = !grid_.hasValue(cell) && grid_.candidates(cell) == 0;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        givens += c.given ? 1 : 0;
+        dead = dead || (!c.value && c.candidates == 0);
+    }
+    counts_.givens = givens;
     if (dead) message("This Puzzle appears unsolvable!! Please check fixed values");
     setProgress(-1);
     view_->setBusy(false);
@@ -292,8 +298,10 @@ bool SudokuEngine::savePuzzle(const std::string& path)
 std::string SudokuEngine::savedPuzzleText() const
 {
     std::string puzzle(81, '.');
-    for (int cell = 1; cell <= 81; ++cell)
-        if (grid_.given(cell) && grid_.hasValue(cell)) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + grid_.value(cell));
+    for (int cell = 1; cell <= 81; ++cell) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (c.given && c.value) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + c.value);
+    }
     return puzzle;
 }
 
@@ -326,12 +334,13 @@ bool SudokuEngine::colourGivens()
 void SudokuEngine::colourGivenCells()
 {
     for (int cell = 1; cell <= 81; ++cell) {
-        if (!grid_.given(cell)) {
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (!c.given) {
             grid_.setCandidates(cell, 0);
             looks_.showPlain(cell);
         } else {
             looks_.showGiven(cell);
-            grid_.setCandidates(cell, grid_.hasValue(cell) ? bit(grid_.value(cell)) : 0);
+            grid_.setCandidates(cell, c.value ? bit(c.value) : 0);
         }
     }
     controls_.solveMessage.clear();

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sudoku {
 
@@ -24,6 +25,20 @@ std::string eightDigits(Mask m)
 } // namespace
 
 // ---- rule 1 -----------------------------------------------------------------
+
+template <class Change> void SudokuEngine::showStep(int cell, Area area, Change change)
+{
+    // Without a log nothing waits or is shown between the highlight and the
+    // restore: only what the pair leaves behind is made.
+    if (stepMode_ == StepLogOff) {
+        looks_.passOver(cell);
+        change();
+        return;
+    }
+    highlightStep(cell, area.row, area.col, area.box);
+    change();
+    restoreStep(cell);
+}
 
 bool SudokuEngine::applyRule(int rule)
 {
@@ -54,29 +69,32 @@ bool SudokuEngine::removePeerCandidates(int cell, int digit, int& count)
     return true;
 }
 
-int SudokuEngine::removeDuplicates(int cell, int digit)
+int SudokuEngine::removeDuplicates(int cell, int digit, CellSet* laterSingles, CellSet* nextSingles)
 {
     int count = 0;
     if (digit < 1 || digit > 9) return 0; // "0" is in no candidate text
-    const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell], box = kIndex.boxOfCell[cell];
-    auto sweep = [&](const std::array<int, 9>& area, const char* what, Area hl) {
-        for (int c : area) {
+    const Mask b = bit(digit);
+    const int row = rowOf(cell), col = colOf(cell), box = boxOf(cell);
+    auto sweep = [&](AreaCells area, const char* what, Area hl) {
+        for (int k = 0; k < 9; ++k) {
             if (stopped_) return;
-            if (!(grid_.candidates(c) & bit(digit)) || c == cell || grid_.candidateCount(c) <= 1) continue;
-            const Mask after = grid_.candidates(c) & ~bit(digit);
-            highlightStep(c, hl.row, hl.col, hl.box);
-            if (logging())
-                logLine(Black, std::string(what) + numberText(digit) + " from choice " + grid_.candidateText(c) + " in row" +
-                                   numberText(kIndex.rowOfCell[c]) + ", col" + numberText(kIndex.colOfCell[c]) + ", cell" + numberText(c),
-                        true);
-            grid_.setCandidates(c, after);
-            restoreStep(c);
+            const int c = area[k];
+            const Mask m = grid_.candidates(c);
+            if (!(m & b) || c == cell || countOf(m) <= 1) continue;
+            showStep(c, hl, [&] {
+                if (logging())
+                    logLine(Black, std::string(what) + numberText(digit) + " from choice " + maskText(m) + " in row" +
+                                       numberText(rowOf(c)) + ", col" + numberText(colOf(c)) + ", cell" + numberText(c),
+                            true);
+                grid_.setCandidates(c, m & ~b);
+            });
             ++count;
+            if (countOf(m) == 2 && laterSingles) (c > cell ? laterSingles : nextSingles)->add(c);
         }
     };
-    sweep(kIndex.rowCell[row], "Remove row duplicate", {row, -1, -1});
-    sweep(kIndex.colCell[col], "Remove col duplicate", {-1, col, -1});
-    sweep(kIndex.boxCell[box], "Remove box duplicate", {-1, -1, box});
+    sweep(rowCells(row), "Remove row duplicate", {row, -1, -1});
+    sweep(colCells(col), "Remove col duplicate", {-1, col, -1});
+    sweep(boxCells(box), "Remove box duplicate", {-1, -1, box});
     return count;
 }
 
@@ -84,31 +102,44 @@ void SudokuEngine::rule1()
 {
     if (counts_.unsolved == 0) return;
     logLine(Blue, "Apply Rule 1");
+    // A sweep takes its single's digit from every cell around it with more
+    // than one candidate, and sweeps only take digits away: a single once
+    // swept, or passed over with nothing to sweep, never has anything to
+    // sweep again. So the first pass looks at the singles it starts with and
+    // those its sweeps make further on; each later pass only at the cells
+    // that became singles after the pass before had gone by them.
+    CellSet visit, next;
+    // The digits of the cells with more than one candidate in each row,
+    // column and box as the first pass starts. A single whose digit is in
+    // none of its three has nothing to remove, and its sweep is left out.
+    AreaDigits rowMany, colMany, boxMany;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const Mask m = grid_.candidates(cell);
+        if (countOf(m) < 2) {
+            if (m) visit.add(cell);
+            continue;
+        }
+        rowMany.add(rowOf(cell), m);
+        colMany.add(colOf(cell), m);
+        boxMany.add(boxOf(cell), m);
+    }
+    bool first = true;
     int total;
     do {
         letEventsRun();
         total = 0;
-        // The digits of the cells with more than one candidate in each row,
-        // column and box as the pass starts. Removals only take digits away,
-        // so a single whose digit is in none of its three has nothing to
-        // remove, and its sweep is left out.
-        std::array<Mask, 10> rowMany{}, colMany{}, boxMany{};
-        for (int cell = 1; cell <= 81; ++cell) {
-            const Mask m = grid_.candidates(cell);
-            if (countOf(m) < 2) continue;
-            rowMany[kIndex.rowOfCell[cell]] |= m;
-            colMany[kIndex.colOfCell[cell]] |= m;
-            boxMany[kIndex.boxOfCell[cell]] |= m;
+        if (!first) {
+            visit = next;
+            next = CellSet{};
         }
-        for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
+        for (int cell = visit.takeLowest(); cell != 0 && !stopped_; cell = visit.takeLowest()) {
             const Mask m = grid_.candidates(cell);
-            if (countOf(m) >= 2) continue;
+            if (countOf(m) != 1) continue;
             const int digit = lowestDigit(m);
-            if (digit == 0 || !((rowMany[kIndex.rowOfCell[cell]] | colMany[kIndex.colOfCell[cell]] |
-                                 boxMany[kIndex.boxOfCell[cell]]) & bit(digit)))
-                continue;
-            total += removeDuplicates(cell, digit);
+            if (first && !((rowMany.of(rowOf(cell)) | colMany.of(colOf(cell)) | boxMany.of(boxOf(cell))) & bit(digit))) continue;
+            total += removeDuplicates(cell, digit, &visit, &next);
         }
+        first = false;
     } while (total != 0 && !stopped_);
     if (stopped_) return;
     // The open singles, in cell order: placing one changes no other cell's
@@ -116,9 +147,10 @@ void SudokuEngine::rule1()
     int empty = 0, singles = 0;
     std::array<int, 81> single{};
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid_.hasValue(cell)) continue;
+        const SudokuGrid::Cell& c = grid_.cell(cell);
+        if (c.value) continue;
         ++empty;
-        if (grid_.candidateCount(cell) == 1) single[static_cast<std::size_t>(singles++)] = cell;
+        if (countOf(c.candidates) == 1) single[static_cast<std::size_t>(singles++)] = cell;
     }
     if (singles == 0) {
         logLine(Blue, "No additional single values found");
@@ -171,23 +203,23 @@ void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reaso
 {
     const Mask before = grid_.candidates(target);
     if (!(before & bit(digit)) || stopped_) return;
-    highlightStep(target, area.row, area.col, area.box);
-    if (logging()) {
-        std::string tail;
-        if (rule == 2)
-            tail = " in row " + numberText(kIndex.rowOfCell[target]) + ", col " + numberText(kIndex.colOfCell[target]) + ", cell" +
-                   numberText(target);
-        else
-            tail = " in cell" + numberText(target);
-        logLine(Blue, reason());
-        logLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
-    }
-    // Rule 2 stores the text computed before the wait; rules 3 and 4 read the
-    // target afresh after it.
-    const Mask source = rule == 2 ? before : grid_.candidates(target);
-    grid_.setCandidates(target, source & ~bit(digit));
-    counts_.rules[rule].last += 1;
-    restoreStep(target);
+    showStep(target, area, [&] {
+        if (logging()) {
+            std::string tail;
+            if (rule == 2)
+                tail = " in row " + numberText(kIndex.rowOfCell[target]) + ", col " + numberText(kIndex.colOfCell[target]) + ", cell" +
+                       numberText(target);
+            else
+                tail = " in cell" + numberText(target);
+            logLine(Blue, reason());
+            logLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
+        }
+        // Rule 2 stores the text computed before the wait; rules 3 and 4 read
+        // the target afresh after it.
+        const Mask source = rule == 2 ? before : grid_.candidates(target);
+        grid_.setCandidates(target, source & ~bit(digit));
+        counts_.rules[rule].last += 1;
+    });
 }
 
 // ---- rule 2 -------------------------------------------------------------------
@@ -196,22 +228,32 @@ void SudokuEngine::rule2()
 {
     ruleFrame(2, [this] {
         for (int b = 1; b <= 9; ++b) {
-            // The digits a single open cell of the box holds, and that cell.
+            // The digits a single open cell of the box holds, and that cell
+            // (the one where the digit was first seen).
             Mask seen = 0, again = 0;
             std::array<int, 10> cellOf{};
-            for (int cell : kIndex.boxCell[b]) {
-                if (grid_.given(cell)) continue;
-                const Mask m = grid_.candidates(cell);
+            for (int k = 0; k < 9; ++k) {
+                const int cell = boxCells(b)[k];
+                const SudokuGrid::Cell& c = grid_.cell(cell);
+                if (c.given) continue;
+                const Mask m = c.candidates;
+                for (Mask fresh = m & ~seen & kAllDigits; fresh; fresh &= static_cast<Mask>(fresh - 1))
+                    cellOf[static_cast<std::size_t>(lowestDigit(fresh))] = cell;
                 again |= seen & m;
                 seen |= m;
-                for (Mask left = m & ~again; left; left &= static_cast<Mask>(left - 1)) cellOf[lowestDigit(left)] = cell;
             }
+            // The cells of the box's row or column outside the box are the
+            // other two thirds of the line; those inside hold nothing to remove.
+            const int boxCol = (b - 1) % 3, boxRow = (b - 1) / 3;
             for (Mask once = seen & ~again & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
                 const int d = lowestDigit(once);
+                const int x = cellOf[static_cast<std::size_t>(d)];
                 { // the cell's row outside the box
-                    const int r = kIndex.rowOfCell[cellOf[d]];
-                    for (int t : kIndex.rowCell[r]) {
-                        if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
+                    const int r = rowOf(x);
+                    for (int k = 0; k < 9; ++k) {
+                        if (k / 3 == boxCol) continue;
+                        const int t = rowCells(r)[k];
+                        if (!(grid_.candidates(t) & bit(d))) continue;
                         removalStep(2, t, d, {r, -1, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in row " +
                                    std::to_string(r);
@@ -219,9 +261,11 @@ void SudokuEngine::rule2()
                     }
                 }
                 { // then its column
-                    const int c = kIndex.colOfCell[cellOf[d]];
-                    for (int t : kIndex.colCell[c]) {
-                        if (!(grid_.candidates(t) & bit(d)) || kIndex.boxOfCell[t] == b) continue;
+                    const int c = colOf(x);
+                    for (int k = 0; k < 9; ++k) {
+                        if (k / 3 == boxRow) continue;
+                        const int t = colCells(c)[k];
+                        if (!(grid_.candidates(t) & bit(d))) continue;
                         removalStep(2, t, d, {-1, c, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in col " +
                                    std::to_string(c);
@@ -238,13 +282,27 @@ void SudokuEngine::rule2()
 void SudokuEngine::rule3()
 {
     ruleFrame(3, [this] {
-        auto pass = [this](const std::array<int, 9>& area, const char* what, int n, Area hl) {
-            for (int p : area) {
-                if (grid_.candidateCount(p) != 2) continue;
+        auto pass = [this](AreaCells cellAt, const char* what, int n, Area hl) {
+            // Nothing is removed without two cells with the same two candidates.
+            std::array<Mask, 9> pairs{};
+            std::size_t found = 0;
+            bool twice = false;
+            for (int k = 0; k < 9; ++k) {
+                const Mask m = grid_.candidates(cellAt[k]);
+                if (countOf(m) != 2) continue;
+                for (std::size_t j = 0; j < found; ++j) twice = twice || pairs[j] == m;
+                pairs[found++] = m;
+            }
+            if (!twice) return;
+            for (int i = 0; i < 9; ++i) {
+                const int p = cellAt[i];
                 const Mask pair = grid_.candidates(p);
-                for (int q : area) {
+                if (countOf(pair) != 2) continue;
+                for (int j = 0; j < 9; ++j) {
+                    const int q = cellAt[j];
                     if (q == p || grid_.candidates(q) != pair) continue;
-                    for (int t : area) {
+                    for (int k = 0; k < 9; ++k) {
+                        const int t = cellAt[k];
                         if (!(grid_.candidates(t) & pair) || t == p || t == q) continue;
                         for (int d = 1; d <= 9; ++d) {
                             if (pair & bit(d))
@@ -254,9 +312,9 @@ void SudokuEngine::rule3()
                 }
             }
         };
-        for (int b = 1; b <= 9; ++b) pass(kIndex.boxCell[b], "Rule 3: box", b, {-1, -1, b});
-        for (int r = 1; r <= 9; ++r) pass(kIndex.rowCell[r], "Rule 3: row", r, {r, -1, -1});
-        for (int c = 1; c <= 9; ++c) pass(kIndex.colCell[c], "Rule 3: col", c, {-1, c, -1});
+        for (int b = 1; b <= 9; ++b) pass(boxCells(b), "Rule 3: box", b, {-1, -1, b});
+        for (int r = 1; r <= 9; ++r) pass(rowCells(r), "Rule 3: row", r, {r, -1, -1});
+        for (int c = 1; c <= 9; ++c) pass(colCells(c), "Rule 3: col", c, {-1, c, -1});
     });
 }
 
@@ -265,45 +323,67 @@ void SudokuEngine::rule3()
 void SudokuEngine::rule4()
 {
     ruleFrame(4, [this] {
-        // The digits of the cells with more than one candidate in each third
-        // of each row and column, as the rule starts: only such cells lose a
-        // digit, and none gains one, so where the box's other two lines hold
-        // no such digit there is nothing to remove.
-        std::array<std::array<Mask, 3>, 10> rowThirdMany{}, colThirdMany{};
-        for (int cell = 1; cell <= 81; ++cell) {
-            const Mask m = grid_.candidates(cell);
-            if (countOf(m) < 2) continue;
-            const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
-            rowThirdMany[static_cast<std::size_t>(row)][static_cast<std::size_t>((col - 1) / 3)] |= m;
-            colThirdMany[static_cast<std::size_t>(col)][static_cast<std::size_t>((row - 1) / 3)] |= m;
-        }
+        // The digits of a third of a line (one box each), and those of its
+        // cells with more than one candidate.
+        struct Third {
+            Mask all = 0, many = 0;
+        };
         auto pass = [&](bool columns) {
-            const auto& many = columns ? colThirdMany : rowThirdMany;
-            for (int line = 1; line <= 9; ++line) {
-                const auto& cells = columns ? kIndex.colCell[line] : kIndex.rowCell[line];
-                // The digits of each third of the line (one box each), and
-                // those that only one third holds.
-                std::array<Mask, 3> third{};
-                for (int k = 0; k < 9; ++k) third[static_cast<std::size_t>(k / 3)] |= grid_.candidates(cells[static_cast<std::size_t>(k)]);
-                const Mask twice = (third[0] & third[1]) | (third[0] & third[2]) | (third[1] & third[2]);
-                for (Mask once = (third[0] | third[1] | third[2]) & ~twice & kAllDigits; once;
-                     once &= static_cast<Mask>(once - 1)) {
-                    const int d = lowestDigit(once);
-                    const int k = (third[0] & bit(d)) ? 0 : (third[1] & bit(d)) ? 1 : 2;
-                    const int b = kIndex.boxOfCell[cells[static_cast<std::size_t>(3 * k)]];
-                    const int first = (line - 1) / 3 * 3 + 1;
-                    Mask others = 0;
-                    for (int other = first; other < first + 3; ++other)
-                        if (other != line) others |= many[static_cast<std::size_t>(other)][static_cast<std::size_t>(k)];
-                    if (!(others & bit(d))) continue;
-                    for (int t : kIndex.boxCell[b]) {
-                        if (!(grid_.candidates(t) & bit(d)) || grid_.candidateCount(t) <= 1) continue;
-                        if ((columns ? kIndex.colOfCell[t] : kIndex.rowOfCell[t]) == line) continue;
-                        const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
-                        removalStep(4, t, d, hl, [&] {
-                            return "Rule 4: box " + std::to_string(b) + ", choice" + numberText(d) +
-                                   (columns ? " occurs in col" : " occurs in row") + numberText(line) + " of this box only";
-                        });
+            for (int band = 0; band < 3; ++band) {
+                // The thirds of the band's three lines, line by line; read again
+                // once a removal changed a box of the band.
+                std::array<Third, 9> thirds{};
+                auto readBand = [&] {
+                    for (int i = 0; i < 9; ++i) {
+                        const int line = 3 * band + i / 3 + 1;
+                        const AreaCells cells = columns ? colCells(line) : rowCells(line);
+                        Third p;
+                        for (int j = 3 * (i % 3); j < 3 * (i % 3) + 3; ++j) {
+                            const Mask m = grid_.candidates(cells[j]);
+                            p.all |= m;
+                            if (countOf(m) >= 2) p.many |= m;
+                        }
+                        thirds[static_cast<std::size_t>(i)] = p;
+                    }
+                };
+                readBand();
+                int removed = counts_.rules[4].last;
+                for (int i = 0; i < 3; ++i) {
+                    if (counts_.rules[4].last != removed) {
+                        readBand();
+                        removed = counts_.rules[4].last;
+                    }
+                    const int line = 3 * band + i + 1;
+                    const Third* own = &thirds[static_cast<std::size_t>(3 * i)];
+                    // The digits that only one third of the line holds. Only
+                    // a cell with more than one candidate loses a digit, and
+                    // none gains one: a digit that no such cell in the box's
+                    // other two lines held when they were last read has
+                    // nothing to remove, and is passed over.
+                    const Mask twice = (own[0].all & own[1].all) | (own[0].all & own[2].all) | (own[1].all & own[2].all);
+                    Mask act = 0;
+                    for (int k = 0; k < 3; ++k) {
+                        Mask others = 0;
+                        for (int j = 0; j < 3; ++j)
+                            if (j != i) others |= thirds[static_cast<std::size_t>(3 * j + k)].many;
+                        act |= own[k].all & others;
+                    }
+                    for (Mask once = act & ~twice & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
+                        const int d = lowestDigit(once);
+                        const int k = (own[0].all & bit(d)) ? 0 : (own[1].all & bit(d)) ? 1 : 2;
+                        const AreaCells cells = columns ? colCells(line) : rowCells(line);
+                        const int b = boxOf(cells[3 * k]);
+                        for (int n = 0; n < 9; ++n) {
+                            const int t = boxCells(b)[n];
+                            const Mask m = grid_.candidates(t);
+                            if (!(m & bit(d)) || countOf(m) <= 1) continue;
+                            if ((columns ? colOf(t) : rowOf(t)) == line) continue;
+                            const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
+                            removalStep(4, t, d, hl, [&] {
+                                return "Rule 4: box " + std::to_string(b) + ", choice" + numberText(d) +
+                                       (columns ? " occurs in col" : " occurs in row") + numberText(line) + " of this box only";
+                            });
+                        }
                     }
                 }
             }
@@ -322,43 +402,45 @@ void SudokuEngine::rule5()
     counters.last = 0;
     logLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
-    auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
+    auto pass = [&](Kind kind, int n, AreaCells cellAt) {
         // The digits that one cell of the area holds. Only a cell with more
         // than one candidate changes, and no cell gains candidates here, so
         // a digit held by a single or a given alone is passed over.
         Mask seen = 0, again = 0, many = 0;
-        for (int cell : area) {
-            const Mask m = grid_.candidates(cell);
+        for (int k = 0; k < 9; ++k) {
+            const Mask m = grid_.candidates(cellAt[k]);
             again |= seen & m;
             seen |= m;
             if (countOf(m) > 1) many |= m;
         }
         for (Mask once = seen & ~again & many & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
             const int d = lowestDigit(once);
-            for (int cell : area) {
+            for (int k = 0; k < 9; ++k) {
                 if (stopped_) return;
-                if (!(grid_.candidates(cell) & bit(d)) || grid_.candidateCount(cell) <= 1) continue;
-                const int row = kIndex.rowOfCell[cell], col = kIndex.colOfCell[cell];
-                if (kind == Box) highlightStep(cell, -1, -1, n);
-                else if (kind == Row) highlightStep(cell, row, -1, -1);
-                else highlightStep(cell, -1, col, -1);
-                if (logging()) {
-                    const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
-                    logLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) + ", col" +
-                                      numberText(col) + (kind == Box ? ",cell" : ", cell") + numberText(cell) + " (" +
-                                      grid_.candidateText(cell) + ")");
-                    logLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" + numberText(d),
-                            true);
-                }
-                grid_.setCandidates(cell, bit(d));
-                counters.last += 1;
-                restoreStep(cell);
+                const int cell = cellAt[k];
+                const Mask m = grid_.candidates(cell);
+                if (!(m & bit(d)) || countOf(m) <= 1) continue;
+                const int row = rowOf(cell), col = colOf(cell);
+                const Area hl = kind == Box ? Area{-1, -1, n} : kind == Row ? Area{row, -1, -1} : Area{-1, col, -1};
+                showStep(cell, hl, [&] {
+                    if (logging()) {
+                        const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
+                        logLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) +
+                                          ", col" + numberText(col) + (kind == Box ? ",cell" : ", cell") + numberText(cell) + " (" +
+                                          maskText(m) + ")");
+                        logLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" +
+                                          numberText(d),
+                                true);
+                    }
+                    grid_.setCandidates(cell, bit(d));
+                    counters.last += 1;
+                });
             }
         }
     };
-    for (int b = 1; b <= 9; ++b) pass(Box, b, kIndex.boxCell[b]);
-    for (int r = 1; r <= 9; ++r) pass(Row, r, kIndex.rowCell[r]);
-    for (int c = 1; c <= 9; ++c) pass(Col, c, kIndex.colCell[c]);
+    for (int b = 1; b <= 9; ++b) pass(Box, b, boxCells(b));
+    for (int r = 1; r <= 9; ++r) pass(Row, r, rowCells(r));
+    for (int c = 1; c <= 9; ++c) pass(Col, c, colCells(c));
     counters.total += counters.last;
     counters.applications += 1;
     if (stopped_) return;
@@ -379,15 +461,23 @@ void SudokuEngine::rule6()
     counters.last = 0;
     logLine(Blue, "Apply Rule 6");
     enum Kind { Col, Row, Box };
-    auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
+    auto pass = [&](Kind kind, int n, AreaCells cellAt) {
+        // Nothing is removed unless, for some length from 2 to 6, as many
+        // cells have that many candidates: the cells of each length counted
+        // in four bits each.
+        std::uint64_t lengths = 0;
+        for (int i = 0; i < 9; ++i) lengths += std::uint64_t{1} << (4 * countOf(grid_.candidates(cellAt[i])));
+        bool some = false;
+        for (int len = 2; len <= 6; ++len) some = some || ((lengths >> (4 * len)) & 15) == static_cast<std::uint64_t>(len);
+        if (!some) return;
         // Same-length lists: list k holds the candidate sets of the cells
         // with k + 2 candidates, as they were when the area was entered.
         // Kept as the size of each list and whether all its sets equal its first.
         std::array<std::size_t, 5> listSize{};
         std::array<Mask, 5> firstSet{};
         std::array<bool, 5> allSame{true, true, true, true, true};
-        for (int cell : area) {
-            const Mask m = grid_.candidates(cell);
+        for (int i = 0; i < 9; ++i) {
+            const Mask m = grid_.candidates(cellAt[i]);
             const int len = countOf(m);
             if (len < 2 || len > 6) continue;
             const std::size_t k = static_cast<std::size_t>(len - 2);
@@ -398,31 +488,31 @@ void SudokuEngine::rule6()
             const std::size_t size = static_cast<std::size_t>(k + 2);
             if (listSize[static_cast<std::size_t>(k)] != size || !allSame[static_cast<std::size_t>(k)]) continue;
             const Mask group = firstSet[static_cast<std::size_t>(k)];
-            for (int cell : area) {
+            for (int i = 0; i < 9; ++i) {
                 if (stopped_) return;
+                const int cell = cellAt[i];
                 const Mask t = grid_.candidates(cell);
                 if (countOf(t) <= 1 || t == group) continue;
                 const Mask u = t & ~group;
                 if (u == t) continue;
                 counters.last += 1;
-                if (kind == Col) highlightStep(cell, -1, n, -1);
-                else if (kind == Row) highlightStep(cell, n, -1, -1);
-                else highlightStep(cell, -1, -1, n);
-                if (logging()) {
-                    const std::string v = numberText(platform::leadingNumber(eightDigits(group)));
-                    const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
-                    logLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
-                                      numberText(static_cast<double>(size)) + where + numberText(n));
-                    logLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
-                }
-                grid_.setCandidates(cell, u);
-                restoreStep(cell);
+                const Area hl = kind == Col ? Area{-1, n, -1} : kind == Row ? Area{n, -1, -1} : Area{-1, -1, n};
+                showStep(cell, hl, [&] {
+                    if (logging()) {
+                        const std::string v = numberText(platform::leadingNumber(eightDigits(group)));
+                        const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
+                        logLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
+                                          numberText(static_cast<double>(size)) + where + numberText(n));
+                        logLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
+                    }
+                    grid_.setCandidates(cell, u);
+                });
             }
         }
     };
-    for (int c = 1; c <= 9; ++c) pass(Col, c, kIndex.colCell[c]);
-    for (int r = 1; r <= 9; ++r) pass(Row, r, kIndex.rowCell[r]);
-    for (int b = 1; b <= 9; ++b) pass(Box, b, kIndex.boxCell[b]);
+    for (int c = 1; c <= 9; ++c) pass(Col, c, colCells(c));
+    for (int r = 1; r <= 9; ++r) pass(Row, r, rowCells(r));
+    for (int b = 1; b <= 9; ++b) pass(Box, b, boxCells(b));
     counters.total += counters.last;
     counters.applications += 1;
     if (stopped_) return;

@@ -6,7 +6,6 @@
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "imaging/picture/fuzz/fuzz_check.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,20 +30,23 @@ struct CountingView : SudokuView {
 // its row, column and box.
 void checkCandidates(const SudokuGrid& grid)
 {
-    std::array<Mask, 10> rowHas{}, colHas{}, boxHas{};
+    // The digits are checked to be 1 to 9 before they are noted, so nine
+    // bits an area hold them all.
+    AreaDigits rowHas, colHas, boxHas;
     for (int cell = 1; cell <= 81; ++cell) {
         const int v = grid.value(cell);
         FUZZ_CHECK(v >= 0 && v <= 9);
         if (v == 0) continue;
-        rowHas[kIndex.rowOfCell[cell]] |= bit(v);
-        colHas[kIndex.colOfCell[cell]] |= bit(v);
-        boxHas[kIndex.boxOfCell[cell]] |= bit(v);
+        rowHas.add(rowOf(cell), bit(v));
+        colHas.add(colOf(cell), bit(v));
+        boxHas.add(boxOf(cell), bit(v));
     }
     for (int cell = 1; cell <= 81; ++cell) {
-        if (grid.hasValue(cell)) continue;
-        const Mask m = grid.candidates(cell);
+        const SudokuGrid::Cell& c = grid.cell(cell);
+        if (c.value) continue;
+        const Mask m = c.candidates;
         FUZZ_CHECK((m & ~kAllDigits) == 0);
-        FUZZ_CHECK((m & (rowHas[kIndex.rowOfCell[cell]] | colHas[kIndex.colOfCell[cell]] | boxHas[kIndex.boxOfCell[cell]])) == 0);
+        FUZZ_CHECK((m & (rowHas.of(rowOf(cell)) | colHas.of(colOf(cell)) | boxHas.of(boxOf(cell)))) == 0);
     }
 }
 
@@ -66,15 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.status != SudokuPuzzleFile::Status::Ok) {
         // A file without puzzle 1 is told and leaves the grid empty.
         FUZZ_CHECK(view.messages == 1);
-        for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(!grid.hasValue(cell) && !grid.given(cell));
+        for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(!grid.cell(cell).value && !grid.cell(cell).given);
         return 0;
     }
     FUZZ_CHECK(engine.puzzlePlace().count == read.count && engine.puzzlePlace().current == 1);
     std::string givens(81, '0');
     for (int cell = 1; cell <= 81; ++cell) {
         const char want = read.cells[static_cast<std::size_t>(cell - 1)];
-        FUZZ_CHECK(grid.given(cell) == (want != '0') && grid.value(cell) == want - '0');
-        if (grid.given(cell)) givens[static_cast<std::size_t>(cell - 1)] = want;
+        const SudokuGrid::Cell& c = grid.cell(cell);
+        FUZZ_CHECK(c.given == (want != '0') && c.value == want - '0');
+        if (c.given) givens[static_cast<std::size_t>(cell - 1)] = want;
     }
     const bool valid = grid.noClashes() == 1;
     if (valid) checkCandidates(grid);
@@ -93,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(engine.solve());
         const SolveOutcome outcome = engine.lastSolveOutcome();
         for (int cell = 1; cell <= 81; ++cell)
-            if (grid.given(cell)) FUZZ_CHECK(grid.value(cell) == givens[static_cast<std::size_t>(cell - 1)] - '0');
+            if (grid.cell(cell).given) FUZZ_CHECK(grid.cell(cell).value == givens[static_cast<std::size_t>(cell - 1)] - '0');
         if (outcome == SolveOutcome::Solved) {
             FUZZ_CHECK(grid.noClashes() == 1);
             for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(grid.hasValue(cell));

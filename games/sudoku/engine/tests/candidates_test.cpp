@@ -161,6 +161,42 @@ TEST(GuessKeys, OrderByFewestChoicesThenFullestBoxThenLowestCell)
     EXPECT_EQ(guesses.list(), ordered);
 }
 
+TEST(GuessKeys, AListInCellOrderComesOutAsOneInAnyOrder)
+{
+    // Ties in the candidate count and in the box count, listed in cell order
+    // as the candidate computation lists them, and shuffled.
+    const std::vector<GuessKey> keys = {
+        {3, 2, 2, 1, Mask(bit(1) | bit(2) | bit(3))}, {2, 5, 9, 3, Mask(bit(4) | bit(5))}, {2, 2, 11, 1, Mask(bit(6) | bit(8))},
+        {9, 0, 30, 4, kAllDigits},                   {2, 5, 31, 5, Mask(bit(1) | bit(9))}, {1, 9, 40, 5, bit(7)},
+        {2, 2, 44, 6, Mask(bit(2) | bit(3))},        {3, 0, 70, 9, Mask(bit(4) | bit(5) | bit(6))}, {2, 5, 81, 9, Mask(bit(7) | bit(8))},
+    };
+    std::vector<GuessKey> expected = keys;
+    std::sort(expected.begin(), expected.end());
+    for (const std::vector<int>& order : {std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, std::vector<int>{8, 3, 0, 5, 1, 7, 2, 6, 4}}) {
+        SudokuGrid grid;
+        SudokuGuesses guesses;
+        for (int i : order) {
+            const GuessKey& k = keys[static_cast<std::size_t>(i)];
+            grid.setCandidates(k.cell, k.choices);
+            guesses.listCell(grid, k.cell, k.missingInBox);
+        }
+        guesses.finishList();
+        EXPECT_TRUE(guesses.current());
+        EXPECT_EQ(guesses.list(), expected) << "listed starting with cell " << keys[static_cast<std::size_t>(order[0])].cell;
+    }
+    // A box count past 9 is sorted as well.
+    SudokuGrid grid;
+    SudokuGuesses guesses;
+    grid.setCandidates(5, Mask(bit(1) | bit(2)));
+    grid.setCandidates(6, Mask(bit(3) | bit(4)));
+    guesses.listCell(grid, 5, 12);
+    guesses.listCell(grid, 6, 3);
+    guesses.finishList();
+    ASSERT_EQ(guesses.list().size(), 2u);
+    EXPECT_EQ(guesses.list()[0].cell, 6);
+    EXPECT_EQ(guesses.list()[1].cell, 5);
+}
+
 TEST(GuessKeys, TheLatestGuessComesBackFirstWithItsGrid)
 {
     SudokuGuesses guesses;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace sudoku;
 using sudoku::test::kSolution;
@@ -58,6 +59,57 @@ TEST(IndexTables, BoxCellsListEachBoxInRowOrderAndCoverTheGrid)
     EXPECT_EQ(seen.size(), 81u);
     EXPECT_EQ(kIndex.boxCell[5][0], 31);
     EXPECT_EQ(kIndex.boxCell[9][8], 81);
+}
+
+TEST(IndexTables, WorkedOutAreaCellsMatchTheTables)
+{
+    struct AreaCase {
+        const char* name;
+        AreaCells (*cells)(int);
+        const std::array<std::array<int, 9>, 10>& table;
+    };
+    for (const AreaCase& a : {AreaCase{"row", rowCells, kIndex.rowCell}, AreaCase{"col", colCells, kIndex.colCell},
+                              AreaCase{"box", boxCells, kIndex.boxCell}})
+        for (int n = 1; n <= 9; ++n)
+            for (int k = 0; k < 9; ++k)
+                EXPECT_EQ(a.cells(n)[k], a.table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]) << a.name << n << " #" << k;
+}
+
+TEST(AreaDigits, KeepEachAreasDigitsApart)
+{
+    AreaDigits digits;
+    for (int area = 1; area <= 9; ++area) EXPECT_EQ(digits.of(area), 0) << area;
+    // Area 8 straddles the first 64 bits; bits past digit 9 are not kept.
+    digits.add(8, kAllDigits);
+    digits.add(1, bit(1));
+    digits.add(9, Mask(bit(9) | 0x200));
+    digits.add(1, bit(5));
+    digits.add(7, bit(9));
+    EXPECT_EQ(digits.of(1), Mask(bit(1) | bit(5)));
+    EXPECT_EQ(digits.of(7), bit(9));
+    EXPECT_EQ(digits.of(8), kAllDigits);
+    EXPECT_EQ(digits.of(9), bit(9));
+    for (int area = 2; area <= 6; ++area) EXPECT_EQ(digits.of(area), 0) << area;
+}
+
+TEST(CellSets, GiveTheirCellsLowestFirstAcrossBothWords)
+{
+    CellSet set;
+    EXPECT_TRUE(set.empty());
+    EXPECT_EQ(set.takeLowest(), 0);
+    for (int cell : {81, 65, 1, 64, 30, 65}) set.add(cell);
+    EXPECT_FALSE(set.empty());
+    std::vector<int> taken;
+    for (int cell = set.takeLowest(); cell != 0; cell = set.takeLowest()) taken.push_back(cell);
+    EXPECT_EQ(taken, (std::vector<int>{1, 30, 64, 65, 81}));
+    EXPECT_TRUE(set.empty());
+    // A cell added below one already taken comes out next.
+    set.add(50);
+    EXPECT_EQ(set.takeLowest(), 50);
+    set.add(70);
+    set.add(20);
+    EXPECT_EQ(set.takeLowest(), 20);
+    EXPECT_EQ(set.takeLowest(), 70);
 }
 
 TEST(TextHelpers, RemoveStripAndDuplicates)

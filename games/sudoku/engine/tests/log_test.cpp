@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace sudoku;
 using namespace sudoku::test;
 
@@ -117,6 +121,83 @@ TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
     EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().currentCellBack);
     engine.restoreStep(5);
     EXPECT_EQ(engine.looks().at(5).labelBack, engine.colours().candidateBack);
+}
+
+TEST(Highlight, RulesWithoutALogLeaveTheColoursThatHighlightingLeaves)
+{
+    // Candidates that rules 1 to 6 each reduce, over saved backs that differ
+    // from the labels and a label painted as a given.
+    const std::vector<std::pair<int, const char*>> cells = {
+        {1, "3"}, {2, "37"}, {3, "79"}, {12, "78"}, {15, "89"}, {20, "45"}, {21, "45"}, {19, "459"}, {40, "16"}, {50, "126"}};
+    auto run = [&](StepMode mode, int rule) {
+        TestView view;
+        SudokuEngine engine(&view);
+        engine.colours().candidateBack = 777;
+        engine.resetRestoreColours();
+        engine.colours().candidateBack = SudokuColours{}.candidateBack;
+        putCandidates(engine, cells);
+        engine.editGrid()->setValue(30, 4);
+        engine.editGrid()->setGiven(30, true);
+        engine.colourGivens();
+        putCandidates(engine, cells);
+        engine.setStepMode(mode);
+        view.onWait = [&] {
+            engine.setPause(true); // goes on without touching a colour
+            return true;
+        };
+        engine.applyRule(rule);
+        struct Seen {
+            std::vector<Colour> looks;
+            std::string candidates;
+            int waits = 0;
+        } seen;
+        // A placement marks its cell as the current step only in step mode:
+        // those cells show their text colour alone.
+        for (int cell = 1; cell <= 81; ++cell) {
+            const CellLook& l = engine.looks().at(cell);
+            seen.looks.insert(seen.looks.end(), {l.boxFore, engine.looks().savedBack(cell)});
+            if (!engine.grid().hasValue(cell)) seen.looks.insert(seen.looks.end(), {l.labelBack, l.labelFore, l.boxBack});
+            seen.candidates += engine.grid().candidateText(cell) + ",";
+        }
+        seen.waits = view.waits;
+        return seen;
+    };
+    for (int rule = 1; rule <= 6; ++rule) {
+        const auto shown = run(StepProceed, rule);
+        EXPECT_GT(shown.waits, 0) << "rule " << rule << " made no step";
+        const auto quiet = run(StepLogOff, rule);
+        EXPECT_EQ(quiet.candidates, shown.candidates) << "rule " << rule;
+        EXPECT_EQ(quiet.looks, shown.looks) << "rule " << rule;
+    }
+}
+
+TEST(Highlight, AStepWithoutALogSavesTheBacksAgainAfterAnyPaint)
+{
+    const SudokuColours colours;
+    struct PaintCase {
+        const char* what;
+        std::function<void(SudokuCellLooks&)> paint;
+    };
+    const PaintCase cases[] = {
+        {"through at", [](SudokuCellLooks& l) { l.at(7).labelBack = 4242; }},
+        {"as a given", [](SudokuCellLooks& l) { l.showGiven(7); }},
+        {"as placed", [](SudokuCellLooks& l) { l.markPlaced(7, true); }},
+        {"unmarked", [](SudokuCellLooks& l) {
+             l.markPlaced(7, true);
+             l.passOver(7);
+             l.unmarkStep();
+         }},
+        {"highlighted", [](SudokuCellLooks& l) { l.highlight(7, 1, -1, 4); }},
+        {"saved backs reset", [](SudokuCellLooks& l) { l.resetSavedBacks(99); }},
+    };
+    for (const PaintCase& c : cases) {
+        SudokuCellLooks looks(colours);
+        looks.passOver(3);
+        c.paint(looks);
+        looks.passOver(3);
+        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(looks.savedBack(cell), std::as_const(looks).at(cell).labelBack) << c.what << ", cell " << cell;
+        EXPECT_EQ(std::as_const(looks).at(3).labelFore, colours.candidateFore) << c.what;
+    }
 }
 
 namespace {

@@ -75,6 +75,29 @@ TEST_F(RuleFixture, Rule1ChainsEliminationsInOnePassAndPlacesTheSingles)
     EXPECT_TRUE(engine.guesses().saved().empty());
 }
 
+TEST_F(RuleFixture, Rule1SweepsASingleMadeBehindItsPassInTheNextPass)
+{
+    // Cell 10's sweep leaves cell 1 a single after the pass went by it; the
+    // next pass sweeps it, and the singles that sweep makes further on.
+    putCandidates(engine, {{1, "12"}, {2, "23"}, {3, "35"}, {10, "1"}, {12, "58"}});
+    ASSERT_TRUE(engine.applyRule(1));
+    const Lines expected = {
+        "Apply Rule 1",
+        "Remove col duplicate 1 from choice 12 in row 1, col 1, cell 1",
+        "Remove row duplicate 2 from choice 23 in row 1, col 2, cell 2",
+        "Remove row duplicate 3 from choice 35 in row 1, col 3, cell 3",
+        "Remove col duplicate 5 from choice 58 in row 2, col 3, cell 12",
+        "Place additional 5 single values generated",
+        "Set row 1, col 1, cell 1 to value 2",
+        "Set row 1, col 2, cell 2 to value 3",
+        "Set row 1, col 3, cell 3 to value 5",
+        "Set row 2, col 1, cell 10 to value 1",
+        "Set row 2, col 3, cell 12 to value 8",
+    };
+    EXPECT_EQ(view.texts(), expected);
+    EXPECT_EQ(engine.counts().unsolved, 76);
+}
+
 TEST_F(RuleFixture, Rule1ReportsItsPlacementsAsValues)
 {
     putCandidates(engine, {{1, "3"}, {2, "37"}, {3, "79"}, {12, "78"}});
