@@ -16,6 +16,7 @@
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/view_navigation.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
@@ -218,7 +219,7 @@ void MainWindow::LoadSettingsAndLayout()
         if (e.ItemData == 0)
             folderPane_->historyBox()->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
-        v_->historyBox()->Additem(qs(*it), -1, 1);
+        v_->navigation().historyBox()->Additem(qs(*it), -1, 1);
     menus_->item(MenuItem::HorizontalTile)->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
@@ -253,8 +254,8 @@ ProfileData MainWindow::profileData() const
     for (const auto& e : folderPane_->folderHistory())
         d.FolderHistory.push_back({e.text, e.data});
     d.FileHistory.clear();
-    for (int i = 0; i < v_->historyBox()->ListCount(); ++i)
-        d.FileHistory.push_back(platform::ss(v_->historyBox()->List(i)));
+    for (int i = 0; i < v_->navigation().historyBox()->ListCount(); ++i)
+        d.FileHistory.push_back(platform::ss(v_->navigation().historyBox()->List(i)));
     return d;
 }
 
@@ -454,7 +455,7 @@ void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 void MainWindow::clearHistories()
 {
     folderPane_->historyBox()->Clear();
-    v_->historyBox()->Clear();
+    v_->navigation().historyBox()->Clear();
 }
 
 int MainWindow::fileTreeType() const { return session_.state.FileTreeType; }
