@@ -1,6 +1,7 @@
 #include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/tests/window_fixture.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/engine/profile.h"
@@ -392,7 +393,7 @@ TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
     // A right click on the NAME header opens the header menu; its item tree
     // of NAME is the extension tree, and the selection stays on its files.
     clickHeader(s.window, 1, Qt::RightButton);
-    QMenu* menu = s.window.headerMenu();
+    QMenu* menu = s.window.menus().headerMenu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(s.window.action("MakeItemTree")->isEnabled());
     EXPECT_FALSE(s.window.action("MakeTimeTreeByDate")->isEnabled());
