@@ -1,18 +1,18 @@
 // The file lister's main window: the folder tree at the left, the file table
 // over the tree grid at the right, four status panels along the bottom. It
 // owns its parts and wires them: FolderPane (the folder tree), TreeGridPane
-// (the tree views), StatusPanels and MainLayout, and the command sets
+// (the tree views), StatusPanels and MainLayout, the command sets
 // RowCommands (clicks, keys and commands on the table's rows), FileActions
 // (what is done with a row's file), ColumnCommands (the header's sorts,
 // swaps, column menu and tree views), TableFiles (saves, exports and the CSV
 // load), ProfileCommands (the profile and the options) and ToolCommands (the
 // table tools), and ListerMenus (the menu bar and the popup menus). A part
-// reaches another only through this window. The file
-// table (FileTable through FileTableModel), the profile and the busy state
-// are the ListerState the window hands to each command set; the window keeps
-// the small windows. Long work runs under the one BusyGuard;
-// while it runs, commands that change the table refuse, and a click on a
-// status panel or Stop ends it.
+// reaches another only through this window. The file table (FileTable
+// through FileTableModel), the profile and the busy state are the
+// ListerState the window hands to each part; the window keeps the small
+// windows. Long work runs under the one BusyGuard; while it runs, commands
+// that change the table refuse, and a click on a status panel or Stop ends
+// it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
