@@ -3,6 +3,7 @@
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/ColumnCommands.h"
 #include "apps/catalyx/FileActions.h"
+#include "apps/catalyx/FolderDrops.h"
 #include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/ListerMenus.h"
@@ -159,7 +160,8 @@ void MainForm::buildTableView()
             [this](int target, int source) { columns_->swapColumns(target, source); });
     connect(header, &HeaderGestures::menuClicked, this,
             [this](int column, const QPoint& at) { columns_->showHeaderMenu(column, at); });
-    connect(state_.tableView, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
+    connect(state_.tableView, &FileTableView::folderDropped, this,
+            [this](const QString& key) { drops_->tableFolderDropped(key); });
     connect(state_.tableView, &FileTableView::rowReleased, this,
             [this](int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
                 rows_->rowReleased(row, column, button, mods);
@@ -178,13 +180,15 @@ void MainForm::buildFolderPane()
                                              info->setWindowTitle(qs(folder));
                                              info->exec();
                                          }});
+    drops_ = std::make_unique<FolderDrops>(*this, state_, *folders_);
     FolderTreeWidget* tree = folders_->view();
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         activateNode(item);
         if (state_.profile.options.AddNodeOnDoubleClick == 1)
             addFolderToTable();
     });
-    connect(tree, &FolderTreeWidget::folderDroppedOn, this, &MainForm::folderDroppedOnNode);
+    connect(tree, &FolderTreeWidget::folderDroppedOn, this,
+            [this](QTreeWidgetItem* target) { drops_->folderDroppedOnNode(target); });
     connect(tree, &FolderTreeWidget::rowsDroppedOn, this,
             [this](QTreeWidgetItem* target, RowsSource from) { tools_->rowsDroppedOnNode(target, from); });
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
@@ -354,71 +358,6 @@ void MainForm::refreshTree()
     else
         folders_->loadOnceShown("/"); // at start: the window shows before the disk is read
     endTableProgress();
-}
-
-void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
-{
-    if (state_.guard.busy() || !target)
-        return;
-    const std::string src = folders_->currentPath();
-    if (src.empty())
-        return;
-    const std::string name = fs::path(src).filename().string();
-    activateNode(target);
-    const std::string to = folders_->currentPath();
-    if (src == to)
-        return;
-    if (nodeKindOf(to) != NodeKind::Folder || nodeKindOf(src) != NodeKind::Folder) {
-        message(QStringLiteral("Select a folder to copy to"));
-        return;
-    }
-    const bool root = folders_->isVolume(to);
-    if (root && !ask(qs("Do you really want to copy to a root directory?" + std::string(kLineBreak) + kLineBreak)))
-        return;
-    const std::string dest = (to == "/" ? "" : to) + "/" + name;
-    if (FolderContentState(dest) == -1 && fs::exists(dest)) {
-        message(qs(dest + kLineBreak + " already exists"));
-        return;
-    }
-    if (!ask(qs("Copy" + std::string(kLineBreak) + src + kLineBreak + "to" + kLineBreak + to)))
-        return;
-    if ((to.find(src) != std::string::npos || src.find(to) != std::string::npos) &&
-        !ask(QStringLiteral("Source and destination folders overlap, continue ?")))
-        return;
-    std::error_code ec;
-    if (fs::exists(dest, ec)) {
-        message(QStringLiteral("Destination folder already exists"));
-        return;
-    }
-    if (!fs::create_directory(dest, ec)) {
-        message(QStringLiteral("Error creating the destination folder"));
-        return;
-    }
-    auto hold = state_.guard.hold();
-    WindowProgress progress(*this, state_);
-    progress.begin("copying folder");
-    progress.status(100, "copied");
-    showMiddle(qs(src));
-    const long n = CopyFolderOrFile(src, dest, "*.*", progress);
-    if (state_.stopRequested) {
-        RemoveFolderTree(dest);
-    } else if (n > 0) {
-        message(QStringLiteral("Copied ") + QString::number(n) + " files");
-    }
-    endTableProgress();
-    showMiddle({});
-}
-
-void MainForm::tableFolderDropped(const QString& key)
-{
-    if (state_.guard.busy())
-        return;
-    const std::string k = platform::ss(key);
-    // The desktop, the computer and the shell items are no folders to list.
-    if (nodeKindOf(k) != NodeKind::Folder)
-        return;
-    folders_->setCurrentPath(k);
-    addFolderToTable();
 }
 
 void MainForm::addFolderToTable()

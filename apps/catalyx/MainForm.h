@@ -6,13 +6,13 @@
 // (what is done with a row's file), ColumnCommands (the header's sorts,
 // swaps, column menu and tree views), TableFiles (saves, exports and the CSV
 // load), ProfileCommands (the profile and the options) and ToolCommands (the
-// table tools), and ListerMenus (the menu bar and the popup menus). A part
-// reaches another only through this window. The file table (FileTable
-// through FileTableModel), the profile and the busy state are the
-// ListerState the window hands to each part; the window keeps the small
-// windows. Long work runs under the one BusyGuard; while it runs, commands
-// that change the table refuse, and a click on a status panel or Stop ends
-// it.
+// table tools), FolderDrops (folders dropped on the tree or the table) and
+// ListerMenus (the menu bar and the popup menus). A part reaches another
+// only through this window. The file table (FileTable through
+// FileTableModel), the profile and the busy state are the ListerState the
+// window hands to each part; the window keeps the small windows. Long work
+// runs under the one BusyGuard; while it runs, commands that change the
+// table refuse, and a click on a status panel or Stop ends it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
@@ -59,6 +59,7 @@ class TableFiles;
 class ProfileCommands;
 class ToolCommands;
 class ListerMenus;
+class FolderDrops;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -175,8 +176,6 @@ private:
     Hooks hooks_;
     void buildTableView();
     void buildFolderPane();
-    void folderDroppedOnNode(QTreeWidgetItem* target);
-    void tableFolderDropped(const QString& key);
 
     ListerState state_{this};
     FolderSizeCache folderSizes_;
@@ -193,6 +192,7 @@ private:
     std::unique_ptr<MainLayout> layout_;
     StatusPanels* status_ = nullptr;
     std::unique_ptr<ListerMenus> menus_;
+    std::unique_ptr<FolderDrops> drops_;
     InfoForm* info_ = nullptr;
     OptionsForm* options_ = nullptr;
     ColumnInsertWindow* columnInsert_ = nullptr;
