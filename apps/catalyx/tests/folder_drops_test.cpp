@@ -40,15 +40,6 @@ struct TreeDrop : Started {
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &drop);
     }
-    std::vector<std::string> files(const std::string& folder) const
-    {
-        std::vector<std::string> out;
-        if (fs::exists(folder))
-            for (const auto& e : fs::directory_iterator(folder))
-                out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
 };
 
 } // namespace
@@ -79,8 +70,10 @@ TEST(CatalyxFolderDrops, AFolderDroppedOnAnotherIsCopiedIntoItWhenTheUserAgrees)
         if (c.messagesAfterTheQuestion) {
             EXPECT_EQ(texts[1].toStdString(), "Copied 2 files") << c.name;
         }
-        EXPECT_EQ(s.files(s.base + "/dest/src"), c.copied) << c.name;
-        EXPECT_EQ(fs::exists(s.base + "/dest/src"), c.answer == platform::MsgResult::Yes) << c.name;
+        ASSERT_EQ(fs::exists(s.base + "/dest/src"), !c.copied.empty()) << c.name;
+        if (!c.copied.empty()) {
+            EXPECT_EQ(folderNames(s.base + "/dest/src"), c.copied) << c.name;
+        }
         EXPECT_EQ(s.window.currentTreePath(), s.base + "/dest") << c.name << ": the drop makes the target current";
         EXPECT_FALSE(s.window.guard().busy()) << c.name;
     }
@@ -94,13 +87,13 @@ TEST(CatalyxFolderDrops, ADropThatCannotCopyAsksNothingAndWritesNothing)
         s.dialogs.answerMessage(platform::MsgResult::Ok);
         s.dropOn(s.base + "/dest");
         EXPECT_EQ(s.dialogs.messageTexts(), QStringList{QString::fromStdString(s.base + "/dest/src\n already exists")});
-        EXPECT_EQ(s.files(s.base + "/dest/src"), std::vector<std::string>{"old.txt"});
+        EXPECT_EQ(folderNames(s.base + "/dest/src"), std::vector<std::string>{"old.txt"});
     }
     {   // dropped on itself
         TreeDrop s;
         s.dropOn(s.base + "/src");
         EXPECT_TRUE(s.dialogs.messageTexts().isEmpty());
-        EXPECT_EQ(s.files(s.base + "/src"), (std::vector<std::string>{"a.txt", "b.txt"}));
+        EXPECT_EQ(folderNames(s.base + "/src"), (std::vector<std::string>{"a.txt", "b.txt"}));
     }
     {   // while long work runs
         TreeDrop s;
