@@ -1,6 +1,7 @@
 #include "apps/catalyx/ColumnCommands.h"
 
 #include "apps/catalyx/ColumnInsertWindow.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/ModalShow.h"
@@ -79,7 +80,7 @@ void ColumnCommands::showHeaderMenu(int column, const QPoint& at)
     w_.action(QStringLiteral("MakeItemTree"))->setEnabled(rows && !time);
     w_.action(QStringLiteral("MakeTimeTreeByDate"))->setEnabled(rows && time);
     w_.action(QStringLiteral("MakeTimeTreeByAge"))->setEnabled(rows && time);
-    w_.headerMenu()->popup(at);
+    w_.menus().headerMenu()->popup(at);
 }
 
 void ColumnCommands::makeTree(TreeKind kind, int column)

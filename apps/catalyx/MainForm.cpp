@@ -3,8 +3,10 @@
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/ColumnCommands.h"
 #include "apps/catalyx/FileActions.h"
+#include "apps/catalyx/FolderDrops.h"
 #include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/RowCommands.h"
@@ -105,7 +107,8 @@ MainForm::MainForm(QWidget* parent)
     layout_ = std::make_unique<MainLayout>(*this, folders_->view(), state_.tableView, treeViews_->view());
     status_ = new StatusPanels(statusBar(), this);
     connect(status_, &StatusPanels::stopClicked, this, [this] { state_.stopRequested = true; });
-    buildMenus();
+    menus_ = std::make_unique<ListerMenus>(*this, state_);
+    menus_->build();
     // Archive listings show in the size window.
     fileActions_->setShowArchiveListing([this](const std::string& path, const ArchiveListing& listing) {
         tools_->sizeSumForm()->showArchive(path, listing);
@@ -124,7 +127,7 @@ MainForm::~MainForm()
     // The table goes before the widgets that show it: nothing may read it then.
     state_.tableView->setModel(nullptr);
     delete state_.model;
-    delete help_;
+    menus_.reset();
 }
 
 bool MainForm::startUp() { return profiles_->startUp(); }
@@ -157,7 +160,8 @@ void MainForm::buildTableView()
             [this](int target, int source) { columns_->swapColumns(target, source); });
     connect(header, &HeaderGestures::menuClicked, this,
             [this](int column, const QPoint& at) { columns_->showHeaderMenu(column, at); });
-    connect(state_.tableView, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
+    connect(state_.tableView, &FileTableView::folderDropped, this,
+            [this](const QString& key) { drops_->tableFolderDropped(key); });
     connect(state_.tableView, &FileTableView::rowReleased, this,
             [this](int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
                 rows_->rowReleased(row, column, button, mods);
@@ -176,13 +180,15 @@ void MainForm::buildFolderPane()
                                              info->setWindowTitle(qs(folder));
                                              info->exec();
                                          }});
+    drops_ = std::make_unique<FolderDrops>(*this, state_, *folders_);
     FolderTreeWidget* tree = folders_->view();
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         activateNode(item);
         if (state_.profile.options.AddNodeOnDoubleClick == 1)
             addFolderToTable();
     });
-    connect(tree, &FolderTreeWidget::folderDroppedOn, this, &MainForm::folderDroppedOnNode);
+    connect(tree, &FolderTreeWidget::folderDroppedOn, this,
+            [this](QTreeWidgetItem* target) { drops_->folderDroppedOnNode(target); });
     connect(tree, &FolderTreeWidget::rowsDroppedOn, this,
             [this](QTreeWidgetItem* target, RowsSource from) { tools_->rowsDroppedOnNode(target, from); });
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
@@ -241,149 +247,6 @@ CalendarWindow* MainForm::calendarWindow()
 QAction* MainForm::action(const QString& name) const { return findChild<QAction*>(name); }
 
 QSplitter* MainForm::rightSplitter() const { return layout_->rightSplitter(); }
-
-QAction* MainForm::addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run)
-{
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, run);
-    return a;
-}
-
-void MainForm::buildMenus()
-{
-    buildProgramMenu();
-    buildTreeMenu();
-    buildTableMenu();
-    buildHeaderMenu();
-    buildRowMenus();
-}
-
-void MainForm::buildProgramMenu()
-{
-    QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
-    QMenu* prof = program->addMenu(QStringLiteral("Profile"));
-    addCommand(prof, QStringLiteral("Show"), "ProfileShow", [this] { profiles_->profileShow(); });
-    addCommand(prof, QStringLiteral("Set"), "ProfileSet", [this] { profiles_->openOptions(); });
-    addCommand(prof, QStringLiteral("Load"), "ProfileLoad", [this] { profiles_->profileLoad(); });
-    addCommand(prof, QStringLiteral("Reset to Defaults"), "ProfileReset", [this] { profiles_->profileReset(); });
-    prof->addSeparator();
-    addCommand(prof, QStringLiteral("Save as"), "ProfileSaveAs", [this] { profiles_->profileSaveAs(); });
-    addCommand(program, QStringLiteral("Stop"), "Stop", [this] {
-        stopOperation();
-        platform::PlaySoundFile({}, 1);
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    addCommand(program, QStringLiteral("Help"), "Help", [this] {
-        if (!help_)
-            help_ = new HelpForm(QStringLiteral("Catalyx Help"), HelpForm::Variant::Standard, this);
-        help_->SetTag(qs(state_.programFolder + "catalyx.htm"));
-        platform::bringForward(*help_);
-    });
-    addCommand(program, QStringLiteral("About"), "About", [this] {
-        AboutForm about(QStringLiteral("CATALYX"),
-                        QStringLiteral("Catalyx lists the files of whole folder trees in one table, "
-                                       "sorts them, groups them into tree views and works on them."),
-                        iconImage(3).toImage(), AboutForm::Closing::Standard, this);
-        about.exec();
-    });
-    program->addSeparator();
-    addCommand(program, QStringLiteral("Exit"), "Exit", [this] { exitProgram(); });
-}
-
-void MainForm::buildTreeMenu()
-{
-    QMenu* treeMenu = menuBar()->addMenu(QStringLiteral("Tree"));
-    addCommand(treeMenu, QStringLiteral("Refresh"), "Refresh", [this] { refreshTree(); });
-    addCommand(treeMenu, QStringLiteral("Create New Folder"), "CreateNewFolder", [this] { createNewFolder(); });
-    treeMenu->addSeparator();
-    QMenu* treeSave = treeMenu->addMenu(QStringLiteral("Save as"));
-    addCommand(treeSave, QStringLiteral("HTML file"), "TreeHtml", [this] { tableFiles_->saveTreeAsHtml(); });
-    addCommand(treeSave, QStringLiteral("Text file"), "TreeText", [this] { tableFiles_->saveTreeAsPrintFile(); });
-}
-
-void MainForm::buildTableMenu()
-{
-    QMenu* tableMenu = menuBar()->addMenu(QStringLiteral("Table"));
-    addCommand(tableMenu, QStringLiteral("Clear"), "TableClear", [this] { rows_->clearTable(); });
-    addCommand(tableMenu, QStringLiteral("Load"), "TableLoad", [this] { tableFiles_->loadCsv(); });
-    addCommand(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { tools_->copyCommand(); });
-    addCommand(tableMenu, QStringLiteral("Zip"), "Zip", [this] { tools_->zipCommand(); });
-    addCommand(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
-               [this] { thumbnails_.show(this, state_.table, state_.profile.options); });
-    addCommand(tableMenu, QStringLiteral("Query"), "Query", [this] {
-        if (hooks_.openQuery && !state_.guard.busy())
-            hooks_.openQuery();
-    });
-    QMenu* size = tableMenu->addMenu(QStringLiteral("Size"));
-    addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { tools_->showTypeSizesOf(state_.table); });
-    addCommand(size, QStringLiteral("Directories"), "SizeDirectories", [this] { tools_->showDirectoryChartOf(state_.table); });
-    QMenu* rows = tableMenu->addMenu(QStringLiteral("Rows"));
-    addCommand(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { rows_->removeSelectedRows(); });
-    addCommand(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { rows_->clearTable(); });
-    tableMenu->addSeparator();
-    QMenu* save = tableMenu->addMenu(QStringLiteral("Save as"));
-    addCommand(save, QStringLiteral("HTML file"), "TableHtml", [this] { tableFiles_->saveTableAsHtml(); });
-    addCommand(save, QStringLiteral("CSV file"), "TableCsv", [this] { tableFiles_->saveTableAsCsv(); });
-    addCommand(save, QStringLiteral("Text file"), "TableText", [this] { tableFiles_->saveTableAsText(); });
-    tableMenu->addSeparator();
-    addCommand(tableMenu, QStringLiteral("Print"), "Print", [this] { tools_->printCommand(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-}
-
-void MainForm::buildHeaderMenu()
-{
-    headerMenu_ = new QMenu(this);
-    addCommand(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn",
-               [this] { columns_->deleteColumn(columns_->clickedColumn()); });
-    addCommand(headerMenu_, QStringLiteral("Make Item Tree"), "MakeItemTree",
-               [this] {
-                   const int column = columns_->clickedColumn();
-                   columns_->makeTree(ItemTreeKindOf(state_.table.column(column).name), column);
-               });
-    addCommand(headerMenu_, QStringLiteral("Make Time Tree by Date"), "MakeTimeTreeByDate",
-               [this] { columns_->makeTree(TreeKind::TimeByDate, columns_->clickedColumn()); });
-    addCommand(headerMenu_, QStringLiteral("Make Time Tree by Age"), "MakeTimeTreeByAge",
-               [this] { columns_->makeTree(TreeKind::TimeByAge, columns_->clickedColumn()); });
-    addCommand(headerMenu_, QStringLiteral("Insert Column"), "InsertColumn",
-               [this] { columns_->openColumnWindow(columns_->clickedColumn()); });
-    headerMenu_->addSeparator();
-    headerMenu_->addAction(QStringLiteral("Cancel"));
-}
-
-void MainForm::buildRowMenus()
-{
-    rowMenu_ = new QMenu(QStringLiteral("RclickTable1"), this);
-    addCommand(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { tools_->copyCommand(); });
-    addCommand(rowMenu_, QStringLiteral("Zip"), "RCzipx", [this] { tools_->zipCommand(); });
-    addCommand(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { fileActions_->viewFile(); });
-    addCommand(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { fileActions_->openWithEditor(); });
-    addCommand(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { fileActions_->runFile(); });
-    addCommand(rowMenu_, QStringLiteral("Delete"), "RCdelx", [this] {
-        if (state_.table.selectedCount() > 0)
-            rows_->deleteSelectedFiles();
-        else
-            message(QStringLiteral("Nothing selected to delete"));
-    });
-    rowMenu_->addSeparator();
-    addCommand(rowMenu_, QStringLiteral("Attributes"), "RCAttrx", [this] { fileActions_->showAttributes(); });
-    addCommand(rowMenu_, QStringLiteral("Properties"), "RCPropx", [this] { fileActions_->showProperties(); });
-    rowMenu_->addSeparator();
-    addCommand(rowMenu_, QStringLiteral("Remove from Table"), "RCremovefromtabx", [this] { rows_->removeSelectedRows(); });
-    rowMenu_->addSeparator();
-    rowMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("RCCancelx"));
-
-    xferMenu_ = new QMenu(QStringLiteral("Xfer"), this);
-    addCommand(xferMenu_, QStringLiteral("xfer1"), "xfertable1sel", [this] {
-        if (xferSource_)
-            rows_->copyRowsToMainTable(*xferSource_, false);
-    });
-    addCommand(xferMenu_, QStringLiteral("xferall"), "xfertable1all", [this] {
-        if (xferSource_)
-            rows_->copyRowsToMainTable(*xferSource_, true);
-    });
-    xferMenu_->addSeparator();
-    xferMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("Cancelx"));
-}
 
 void MainForm::message(const QString& text) { platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this); }
 
@@ -457,8 +320,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     state_.stopRequested = true;
     platform::PlaySoundFile({}, 1);
     state_.pacer.stop();
-    if (help_)
-        help_->hide();
+    menus_->hideHelp();
     hideInfo();
     e->accept();
 }
@@ -496,71 +358,6 @@ void MainForm::refreshTree()
     else
         folders_->loadOnceShown("/"); // at start: the window shows before the disk is read
     endTableProgress();
-}
-
-void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
-{
-    if (state_.guard.busy() || !target)
-        return;
-    const std::string src = folders_->currentPath();
-    if (src.empty())
-        return;
-    const std::string name = fs::path(src).filename().string();
-    activateNode(target);
-    const std::string to = folders_->currentPath();
-    if (src == to)
-        return;
-    if (nodeKindOf(to) != NodeKind::Folder || nodeKindOf(src) != NodeKind::Folder) {
-        message(QStringLiteral("Select a folder to copy to"));
-        return;
-    }
-    const bool root = folders_->isVolume(to);
-    if (root && !ask(qs("Do you really want to copy to a root directory?" + std::string(kLineBreak) + kLineBreak)))
-        return;
-    const std::string dest = (to == "/" ? "" : to) + "/" + name;
-    if (FolderContentState(dest) == -1 && fs::exists(dest)) {
-        message(qs(dest + kLineBreak + " already exists"));
-        return;
-    }
-    if (!ask(qs("Copy" + std::string(kLineBreak) + src + kLineBreak + "to" + kLineBreak + to)))
-        return;
-    if ((to.find(src) != std::string::npos || src.find(to) != std::string::npos) &&
-        !ask(QStringLiteral("Source and destination folders overlap, continue ?")))
-        return;
-    std::error_code ec;
-    if (fs::exists(dest, ec)) {
-        message(QStringLiteral("Destination folder already exists"));
-        return;
-    }
-    if (!fs::create_directory(dest, ec)) {
-        message(QStringLiteral("Error creating the destination folder"));
-        return;
-    }
-    auto hold = state_.guard.hold();
-    WindowProgress progress(*this, state_);
-    progress.begin("copying folder");
-    progress.status(100, "copied");
-    showMiddle(qs(src));
-    const long n = CopyFolderOrFile(src, dest, "*.*", progress);
-    if (state_.stopRequested) {
-        RemoveFolderTree(dest);
-    } else if (n > 0) {
-        message(QStringLiteral("Copied ") + QString::number(n) + " files");
-    }
-    endTableProgress();
-    showMiddle({});
-}
-
-void MainForm::tableFolderDropped(const QString& key)
-{
-    if (state_.guard.busy())
-        return;
-    const std::string k = platform::ss(key);
-    // The desktop, the computer and the shell items are no folders to list.
-    if (nodeKindOf(k) != NodeKind::Folder)
-        return;
-    folders_->setCurrentPath(k);
-    addFolderToTable();
 }
 
 void MainForm::addFolderToTable()
@@ -622,13 +419,6 @@ void MainForm::refreshTable()
     state_.tableView->setColumnHidden(0, true);
     for (int i = 1; i <= state_.table.columnCount(); ++i)
         state_.tableView->setColumnWidth(i, state_.table.column(i).width / kTwipsPerPixel);
-}
-
-void MainForm::showXferMenu(const FileTable& from, const QPoint& at)
-{
-    xferSource_ = &from;
-    xferMenu_->exec(at);
-    xferSource_ = nullptr;
 }
 
 std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const QString& filter)

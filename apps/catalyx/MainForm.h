@@ -1,17 +1,18 @@
 // The file lister's main window: the folder tree at the left, the file table
 // over the tree grid at the right, four status panels along the bottom. It
 // owns its parts and wires them: FolderPane (the folder tree), TreeGridPane
-// (the tree views), StatusPanels and MainLayout, and the command sets
+// (the tree views), StatusPanels and MainLayout, the command sets
 // RowCommands (clicks, keys and commands on the table's rows), FileActions
 // (what is done with a row's file), ColumnCommands (the header's sorts,
 // swaps, column menu and tree views), TableFiles (saves, exports and the CSV
 // load), ProfileCommands (the profile and the options) and ToolCommands (the
-// table tools). A part reaches another only through this window. The file
-// table (FileTable through FileTableModel), the profile and the busy state
-// are the ListerState the window hands to each command set; the window keeps
-// the menus and the small windows. Long work runs under the one BusyGuard;
-// while it runs, commands that change the table refuse, and a click on a
-// status panel or Stop ends it.
+// table tools), FolderDrops (folders dropped on the tree or the table) and
+// ListerMenus (the menu bar and the popup menus). A part reaches another
+// only through this window. The file table (FileTable through
+// FileTableModel), the profile and the busy state are the ListerState the
+// window hands to each part; the window keeps the small windows. Long work
+// runs under the one BusyGuard; while it runs, commands that change the
+// table refuse, and a click on a status panel or Stop ends it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
@@ -42,7 +43,6 @@
 class QSplitter;
 class QTableWidget;
 class QMenu;
-class HelpForm;
 
 namespace catalyx {
 
@@ -58,6 +58,8 @@ class ColumnCommands;
 class TableFiles;
 class ProfileCommands;
 class ToolCommands;
+class ListerMenus;
+class FolderDrops;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -76,6 +78,7 @@ public:
     TableFiles& tableFiles() { return *tableFiles_; }
     ProfileCommands& profiles() { return *profiles_; }
     ToolCommands& tools() { return *tools_; }
+    ListerMenus& menus() { return *menus_; }
 
     // --- the window's commands and state, as the menus and controls reach them
     void addFolderToTable();
@@ -97,9 +100,6 @@ public:
     const TreeGrid& treeGridModel() const { return treeViews_->grid(); }
     PanelLabel* panel(int i) const { return status_->panel(i); }
     ProgressPanel* progressPanel() const { return status_->progress(); }
-    QMenu* headerMenu() const { return headerMenu_; }
-    QMenu* rowMenu() const { return rowMenu_; }
-    QMenu* xferMenu() const { return xferMenu_; }
     QAction* action(const QString& name) const;
     QSplitter* rightSplitter() const;
     ListerOptions& options() { return state_.profile.options; }
@@ -113,8 +113,6 @@ public:
     void hideInfo();
     // The one thumbnails window, for this window and the windows it opens.
     PictureThumbnails& thumbnails() { return thumbnails_; }
-    // The xfer menu over rows of another table (the result window's).
-    void showXferMenu(const FileTable& from, const QPoint& at);
 
     // What the query windows and the tests plug in.
     struct Hooks {
@@ -178,15 +176,6 @@ private:
     Hooks hooks_;
     void buildTableView();
     void buildFolderPane();
-    void buildMenus();
-    void buildProgramMenu();
-    void buildTreeMenu();
-    void buildTableMenu();
-    void buildHeaderMenu();
-    void buildRowMenus();
-    QAction* addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run);
-    void folderDroppedOnNode(QTreeWidgetItem* target);
-    void tableFolderDropped(const QString& key);
 
     ListerState state_{this};
     FolderSizeCache folderSizes_;
@@ -202,12 +191,9 @@ private:
     TreeGridPane* treeViews_ = nullptr;
     std::unique_ptr<MainLayout> layout_;
     StatusPanels* status_ = nullptr;
-    QMenu* headerMenu_ = nullptr;
-    HelpForm* help_ = nullptr;
+    std::unique_ptr<ListerMenus> menus_;
+    std::unique_ptr<FolderDrops> drops_;
     InfoForm* info_ = nullptr;
-    QMenu* rowMenu_ = nullptr;
-    QMenu* xferMenu_ = nullptr;
-    const FileTable* xferSource_ = nullptr;
     OptionsForm* options_ = nullptr;
     ColumnInsertWindow* columnInsert_ = nullptr;
     FileAttributesWindow* attr_ = nullptr;

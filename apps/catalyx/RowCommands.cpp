@@ -3,6 +3,7 @@
 #include "apps/catalyx/CalendarWindow.h"
 #include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/ModalShow.h"
 #include "apps/catalyx/NameCellEdit.h"
@@ -346,7 +347,7 @@ void RowCommands::popRowMenu()
 {
     const QModelIndex i = s_.tableView->currentIndex();
     const QRect r = s_.tableView->visualRect(i);
-    w_.rowMenu()->popup(s_.tableView->viewport()->mapToGlobal(r.center()));
+    w_.menus().rowMenu()->popup(s_.tableView->viewport()->mapToGlobal(r.center()));
 }
 
 void RowCommands::openCalendar(int column)

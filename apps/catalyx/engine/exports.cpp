@@ -280,10 +280,18 @@ public:
         left_ -= 30;
         return true;
     }
-    std::string page_;
-    std::vector<std::string> lines_;
+    // The page written, with the meta naming its character set in its head.
+    std::string htmlPage() const
+    {
+        std::string page = page_;
+        page.insert(page_.find("<head>") + 6, CharsetMeta({page_}));
+        return page;
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
+    std::string page_;                // the HTML page
+    std::vector<std::string> lines_;  // the text lines
     bool html_;
     int left_ = 15, top_ = 60, count_ = 0;
 };
@@ -295,9 +303,7 @@ std::optional<std::string> TreeHtmlPage(const ExportNode& root, const ExportStam
     TreeWriter w(true, stamp);
     if (!w.write(root, 0, false, true))
         return std::nullopt;
-    const std::size_t head = w.page_.find("<head>") + 6;
-    w.page_.insert(head, CharsetMeta({w.page_}));
-    return w.page_;
+    return w.htmlPage();
 }
 
 std::optional<std::vector<std::string>> TreePrintLines(const ExportNode& root, const ExportStamp& stamp)
@@ -305,7 +311,7 @@ std::optional<std::vector<std::string>> TreePrintLines(const ExportNode& root, c
     TreeWriter w(false, stamp);
     if (!w.write(root, 0, false, true))
         return std::nullopt;
-    return w.lines_;
+    return w.lines();
 }
 
 } // namespace catalyx

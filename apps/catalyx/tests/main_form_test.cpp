@@ -1,6 +1,7 @@
 #include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/tests/window_fixture.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/engine/profile.h"
@@ -33,19 +34,6 @@ using namespace catalyx;
 namespace fs = std::filesystem;
 
 using namespace catalyx::wintest;
-
-namespace {
-
-std::vector<std::string> fx_names(const std::string& folder)
-{
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder))
-        out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-} // namespace
 
 TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
 {
@@ -89,7 +77,7 @@ TEST(CatalyxStart, UnderADecimalCommaTheFirstProfileIsKeptAtTheNextStart)
     second.show();
     EXPECT_EQ(headerText(second, 1), "NAME");
     EXPECT_EQ(platform::readBytes(pro), written) << "read, not set aside and written anew";
-    EXPECT_EQ(fx_names(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
+    EXPECT_EQ(folderNames(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
 }
 
 // A program folder whose name Windows-1252 cannot hold: the pointer file
@@ -266,7 +254,7 @@ TEST(CatalyxStart, ADamagedProfileInAReadOnlyFolderIsLeftAsItIs)
     ASSERT_EQ(told.size(), 2) << told.join("|").toStdString();
     EXPECT_TRUE(told[1].contains("could not be moved aside")) << told[1].toStdString();
     EXPECT_EQ(platform::readBytes(pro), garbage);
-    EXPECT_EQ(fx_names(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
+    EXPECT_EQ(folderNames(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
 }
 
 TEST(CatalyxWindow, AReadOnlyProfileOrFolderIsLeftAsItIsAndTheUserTold)
@@ -299,7 +287,7 @@ TEST(CatalyxWindow, AReadOnlyProfileOrFolderIsLeftAsItIsAndTheUserTold)
     EXPECT_TRUE(told[1].contains("does not exist"));
     EXPECT_EQ(told[2].toStdString(),
               "Unable to write the profile file:\n" + root + "Catalyx.pro\nits folder cannot be written");
-    EXPECT_TRUE(fx_names(root).empty());
+    EXPECT_TRUE(folderNames(root).empty());
 }
 
 TEST(CatalyxWindow, ExitWritesTheProfileAndTheCloseBoxDoesNot)
@@ -392,7 +380,7 @@ TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
     // A right click on the NAME header opens the header menu; its item tree
     // of NAME is the extension tree, and the selection stays on its files.
     clickHeader(s.window, 1, Qt::RightButton);
-    QMenu* menu = s.window.headerMenu();
+    QMenu* menu = s.window.menus().headerMenu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(s.window.action("MakeItemTree")->isEnabled());
     EXPECT_FALSE(s.window.action("MakeTimeTreeByDate")->isEnabled());

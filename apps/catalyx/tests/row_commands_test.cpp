@@ -1,5 +1,6 @@
 #include "apps/catalyx/ColumnCommands.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/ColumnInsertWindow.h"
@@ -773,11 +774,11 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     EXPECT_EQ(s.said().value(0), "Nothing selected to delete");
     s.dialogs.clear();
     s.key(Qt::Key_Alt);
-    EXPECT_FALSE(s.window.rowMenu()->isVisible()) << "the row is not selected";
+    EXPECT_FALSE(s.window.menus().rowMenu()->isVisible()) << "the row is not selected";
     clickRow(s.window, 1);
     s.key(Qt::Key_Alt);
-    EXPECT_TRUE(s.window.rowMenu()->isVisible());
-    s.window.rowMenu()->hide();
+    EXPECT_TRUE(s.window.menus().rowMenu()->isVisible());
+    s.window.menus().rowMenu()->hide();
 
     s.window.action("RCOpenNotepadx")->trigger();
     ASSERT_EQ(shell.calls().size(), 1u);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,16 @@ inline void dropFolder(MainForm& w, const std::string& key)
     QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+}
+
+// The names in `folder`, sorted (it throws when the folder is not there).
+inline std::vector<std::string> folderNames(const std::string& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 inline QString headerText(MainForm& w, int col) { return w.tableView()->model()->headerData(col, Qt::Horizontal).toString(); }

@@ -5,6 +5,7 @@
 #include "apps/viewer/main/file_pane.h"
 #include "apps/viewer/main/filter_strip.h"
 #include "apps/viewer/main/folder_pane.h"
+#include "apps/viewer/main/main_events.h"
 #include "apps/viewer/main/main_menus.h"
 #include "apps/viewer/main/window_arrangement.h"
 #include "apps/viewer/main/tree_widgets.h"
@@ -16,6 +17,7 @@
 #include "apps/viewer/view/basket_pane.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/view_navigation.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
@@ -122,6 +124,7 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
     copies_ = std::make_unique<CopyCommands>(*this, state_);
     talk_ = std::make_unique<WindowTalk>(this);
     arrangement_ = std::make_unique<WindowArrangement>(*this, state_);
+    events_ = std::make_unique<MainEvents>(*this, state_);
 
     // Where controls overlap, later ones lie on top.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -129,9 +132,6 @@ void MainWindow::buildWidgets(files::FolderTreeSources folders)
              filterStrip_->filterButton(), filePane_->sortButton(), filterStrip_->countLabel(), talk_->statusBar(),
              arrangement_->sideBar(), arrangement_->stackBar(), arrangement_->topLine(), arrangement_->stripLine()})
         w->raise();
-    historyEdit_ = folderPane_->historyBox()->findChild<QLineEdit*>();
-    if (historyEdit_)
-        historyEdit_->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- start and end
@@ -218,7 +218,7 @@ void MainWindow::LoadSettingsAndLayout()
         if (e.ItemData == 0)
             folderPane_->historyBox()->Additem(qs(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
-        v_->historyBox()->Additem(qs(*it), -1, 1);
+        v_->navigation().historyBox()->Additem(qs(*it), -1, 1);
     menus_->item(MenuItem::HorizontalTile)->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
@@ -253,8 +253,8 @@ ProfileData MainWindow::profileData() const
     for (const auto& e : folderPane_->folderHistory())
         d.FolderHistory.push_back({e.text, e.data});
     d.FileHistory.clear();
-    for (int i = 0; i < v_->historyBox()->ListCount(); ++i)
-        d.FileHistory.push_back(platform::ss(v_->historyBox()->List(i)));
+    for (int i = 0; i < v_->navigation().historyBox()->ListCount(); ++i)
+        d.FileHistory.push_back(platform::ss(v_->navigation().historyBox()->List(i)));
     return d;
 }
 
@@ -454,7 +454,7 @@ void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 void MainWindow::clearHistories()
 {
     folderPane_->historyBox()->Clear();
-    v_->historyBox()->Clear();
+    v_->navigation().historyBox()->Clear();
 }
 
 int MainWindow::fileTreeType() const { return session_.state.FileTreeType; }
@@ -505,168 +505,11 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Events that arrive while the parts are made, or after closing, pass.
-    if (closed_ || !arrangement_)
+    if (closed_ || !events_)
         return QWidget::eventFilter(watched, event);
-    if (const auto taken = treeMouse(watched, event))
-        return *taken;
-    if (const auto taken = treeDrop(watched, event))
-        return *taken;
-    if (const auto taken = treeKey(watched, event))
-        return *taken;
-    if (historyShortcut(watched, event))
-        return true;
-    countLabelHover(watched, event);
-    if (const auto taken = splitterMouse(watched, event))
+    if (const auto taken = events_->take(watched, event))
         return *taken;
     return QWidget::eventFilter(watched, event);
-}
-
-// Presses, moves, releases and double-clicks over either tree go to its
-// pane with the node under the pointer. A move drags only once the pointer
-// went the drag distance from the press.
-std::optional<bool> MainWindow::treeMouse(QObject* watched, QEvent* event)
-{
-    const bool fileView = watched == filePane_->treeView()->viewport();
-    if (!fileView && watched != folderPane_->treeView()->viewport())
-        return std::nullopt;
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseButtonDblClick)
-        return std::nullopt;
-    auto* e = static_cast<QMouseEvent*>(event);
-    const QPoint at = e->position().toPoint();
-    const int n = fileView ? platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at))
-                           : platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at));
-    switch (type) {
-    case QEvent::MouseButtonPress:
-        pressAt_ = at;
-        if (fileView)
-            filePane_->filePress(e->button(), n);
-        else
-            folderPane_->folderPress(e->button(), n);
-        return e->button() == Qt::RightButton;
-    case QEvent::MouseMove: {
-        const bool dragging =
-            (e->buttons() & Qt::LeftButton) && (at - pressAt_).manhattanLength() >= QApplication::startDragDistance();
-        const Qt::MouseButtons buttons = dragging ? e->buttons() : (e->buttons() & ~Qt::LeftButton);
-        if (fileView)
-            filePane_->fileMove(buttons, n);
-        else
-            folderPane_->folderMove(buttons, n);
-        return false;
-    }
-    case QEvent::MouseButtonRelease:
-        if (fileView)
-            filePane_->fileReleaseAt(e->button(), n);
-        else if (e->button() == Qt::LeftButton && n)
-            folderPane_->folderNodeClick(n);
-        return false;
-    default: // a double-click
-        if (!fileView)
-            return false;
-        filePane_->fileDoubleClickAt(n);
-        return true;
-    }
-}
-
-// Drags of this program's controls are taken by either tree; a drop goes
-// to the copy commands with the dragged control's kind.
-std::optional<bool> MainWindow::treeDrop(QObject* watched, QEvent* event)
-{
-    const bool fileView = watched == filePane_->treeView()->viewport();
-    if (!fileView && watched != folderPane_->treeView()->viewport())
-        return std::nullopt;
-    const auto type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false; // the trees' own handling of every other event stays
-    auto* e = static_cast<QDropEvent*>(event);
-    if (!e->mimeData()->hasFormat(kDragSourceFormat))
-        return false;
-    e->acceptProposedAction();
-    if (type != QEvent::Drop)
-        return true;
-    // Only this program writes the format, with one of its own sources.
-    const auto source = dragSourceOf(e->mimeData()->data(kDragSourceFormat).toStdString());
-    if (!source)
-        return true;
-    const QPoint at = e->position().toPoint();
-    if (fileView)
-        copies_->dropOnFileTree(*source, platform::nodeIndexOf(filePane_->nodes(), filePane_->treeView()->itemAt(at)));
-    else
-        copies_->dropOnFolderTree(*source, platform::nodeIndexOf(folderPane_->nodes(), folderPane_->treeView()->itemAt(at)));
-    return true;
-}
-
-// Keys on the trees: Enter acts on the current node; the file tree lets
-// only the moving keys through, and any key on the folder tree keeps the
-// click that follows from listing.
-std::optional<bool> MainWindow::treeKey(QObject* watched, QEvent* event)
-{
-    const bool fileTree = watched == filePane_->treeView();
-    if (!fileTree && watched != folderPane_->treeView())
-        return std::nullopt;
-    if (event->type() == QEvent::KeyRelease && !fileTree) {
-        folderPane_->folderKeyReleased(static_cast<QKeyEvent*>(event)->key());
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return std::nullopt;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!fileTree) {
-        state_.pendingCommand = Command::SkipClick;
-        if (!enter)
-            return false;
-        folderPane_->folderEnter();
-        return true;
-    }
-    filePane_->fileKeyDown();
-    if (enter) {
-        filePane_->fileEnter();
-        return true;
-    }
-    state_.pendingCommand.clear();
-    // Typed characters are swallowed so typing never moves the selection;
-    // keys without one (the moving keys, Tab to the next control) go on.
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    return key != Qt::Key_Tab && key != Qt::Key_Backtab && !text.isEmpty();
-}
-
-// The folder history box starts with the focus, and as an edit box it would
-// take Ctrl+X as Cut; the menu's shortcut (Exit) comes first.
-bool MainWindow::historyShortcut(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::ShortcutOverride || !historyEdit_ || watched != historyEdit_)
-        return false;
-    const QAction* exit = menus_->item(MenuItem::Exit);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!exit || exit->shortcut() != QKeySequence(key->keyCombination()))
-        return false;
-    event->ignore();
-    return true;
-}
-
-// The count label's tip names the extensions of the chosen tab.
-void MainWindow::countLabelHover(QObject* watched, QEvent* event)
-{
-    QLabel* label = filterStrip_->countLabel();
-    if (watched != label || event->type() != QEvent::MouseMove)
-        return;
-    const std::string& pattern = filterStrip_->pattern();
-    const QString tip = qs("File extensions: " + (pattern == "*.*" ? std::string("ALL") : pattern));
-    if (label->toolTip() != tip)
-        label->setToolTip(tip);
-}
-
-std::optional<bool> MainWindow::splitterMouse(QObject* watched, QEvent* event)
-{
-    if (watched != arrangement_->sideBar() && watched != arrangement_->stackBar())
-        return std::nullopt;
-    const auto t = event->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
-        return std::nullopt;
-    arrangement_->splitterMouse(watched, event);
-    return true;
 }
 
 } // namespace viewer

@@ -1,9 +1,10 @@
 // The viewer's main window `f`. It owns its parts, each a class of its own
 // (the folder pane, the file pane, the archive lister, the filter strip,
-// the copy, drop and mark commands, the window arrangement, the menus and
-// the talk with the user), and wires them: a part reaches another only through this
-// window. It owns the view window and implements what that window needs of
-// it (MainWindowServices), what the file services need
+// the copy, drop and mark commands, the window arrangement, the menus,
+// the talk with the user and the routing of its controls' events), and
+// wires them: a part reaches another only through this window. It owns
+// the view window and implements what that window needs of it
+// (MainWindowServices), what the file services need
 // (files::MainWindowPort) and what the options and contents-filter windows
 // need (OptionsHost, ContentsFilterHost). The viewer's session (its state,
 // the listing, the basket, the table grid and the overwrite list) is the one
@@ -57,6 +58,7 @@ class CopyCommands;
 class WindowArrangement;
 class MainMenus;
 class WindowTalk;
+class MainEvents;
 
 class MainWindow : public QWidget,
                    public MainWindowServices,
@@ -153,14 +155,6 @@ private:
     // Writes "Viewer.pro", or says why it could not.
     void saveProfile();
     files::ColourTargets colourTargets();
-    // The steps of eventFilter: each answers whether the event is taken,
-    // or nothing when the event is not its own.
-    std::optional<bool> treeMouse(QObject* watched, QEvent* event);
-    std::optional<bool> treeDrop(QObject* watched, QEvent* event);
-    std::optional<bool> treeKey(QObject* watched, QEvent* event);
-    bool historyShortcut(QObject* watched, QEvent* event);
-    void countLabelHover(QObject* watched, QEvent* event);
-    std::optional<bool> splitterMouse(QObject* watched, QEvent* event);
 
     files::Session& session_;
     PaneState state_;
@@ -174,11 +168,10 @@ private:
     std::unique_ptr<WindowArrangement> arrangement_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<WindowTalk> talk_;
+    std::unique_ptr<MainEvents> events_;   // made last: the filter asks it first
     ProfileData profile_;
     bool profileLeftAlone_ = false; // a damaged profile that could not be moved aside
     bool closed_ = false;
-    QLineEdit* historyEdit_ = nullptr; // the folder history box's edit box
-    QPoint pressAt_;   // where the last press over a tree was
     int examineZipped_ = 0;
     TempFolders temps_;
 };

@@ -47,18 +47,17 @@ void fill(QWidget* w, std::uint32_t colour)
 // the button-face colour, on the picture's own background.
 class ColourBoxes : public QFrame {
 public:
+    // What the form hears of the pointer over the boxes.
+    struct Calls {
+        std::function<void(int box)> boxUnderPointer;   // the box the pointer moved over
+        std::function<void(int x, int y)> picked;       // a release at (x, y), pixels
+        std::function<void()> pointerLeft;
+    };
     ColourBoxes(int picture, QWidget* parent) : QFrame(parent), picture_(picture) { setMouseTracking(true); }
-    std::function<void(int box)> hovered;
-    std::function<void(int x, int y)> released;
-    std::function<void()> left;
+    void setCalls(Calls calls) { calls_ = std::move(calls); }
     // The boxes outlive the form's own part of its teardown, and a box under
     // the mouse still gets its leave event then: the form drops its calls first.
-    void clearCalls()
-    {
-        hovered = nullptr;
-        released = nullptr;
-        left = nullptr;
-    }
+    void clearCalls() { calls_ = {}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -74,22 +73,23 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (hovered)
-            hovered(viewer::colourBoxAt(picture_, e->position().x() * 15, e->position().y() * 15));
+        if (calls_.boxUnderPointer)
+            calls_.boxUnderPointer(viewer::colourBoxAt(picture_, e->position().x() * 15, e->position().y() * 15));
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (released)
-            released(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+        if (calls_.picked)
+            calls_.picked(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
     }
     void leaveEvent(QEvent*) override
     {
-        if (left)
-            left();
+        if (calls_.pointerLeft)
+            calls_.pointerLeft();
     }
 
 private:
     int picture_;
+    Calls calls_;
 };
 
 std::uint32_t& colourOfTarget(files::ViewerOptions& o, int i)
@@ -169,9 +169,9 @@ void OptionsForm::buildColoursPage()
         auto* box = place(new QGroupBox(frames[k], coloursPage_), tw(2172, frameTops[k], 2595, 825));
         auto* pic = new ColourBoxes(k, box);
         pic->setGeometry(tw(84, k == 0 ? 240 : 244, 2415, 510));
-        pic->hovered = [this](int b) { colourBoxName_->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
-        pic->left = [this] { colourBoxName_->clear(); };
-        pic->released = [this, k](int x, int y) { pickColour(k, x, y); };
+        pic->setCalls({.boxUnderPointer = [this](int b) { colourBoxName_->setText(kColourBoxNames[static_cast<std::size_t>(b)]); },
+                       .picked = [this, k](int x, int y) { pickColour(k, x, y); },
+                       .pointerLeft = [this] { colourBoxName_->clear(); }});
         colourBoxes_[static_cast<std::size_t>(k)] = pic;
     }
     auto* rgb = place(new QGroupBox("RGB", coloursPage_), tw(4836, 216, 1215, 2505));

@@ -12,6 +12,7 @@
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
 #include "apps/viewer/view/view_messages.h"
+#include "apps/viewer/view/view_navigation.h"
 #include "apps/viewer/view/view_status_bar.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/FreezeWindow.h"
@@ -107,7 +108,7 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     files::InitBasketGrid(session_.basket, *this);
     basket_->refresh();
     files::LayoutViewWindow(session_.state, *this);
-    ui_.history->parts().editBox()->installEventFilter(this);
+    navigation_ = std::make_unique<ViewNavigation>(*this, ui_);
 }
 
 InfoForm* ViewWindow::infoForm()
@@ -167,8 +168,6 @@ void ViewWindow::buildToolRow()
         ui_.history->setMode(1);
     } catch (const controls::ComboListError&) {
     }
-    connect(ui_.history, &controls::ComboList::MouseUp, this, [this](const auto&...) { reshowHistoryEntry(); });
-    connect(ui_.history, &controls::ComboList::MouseMove, this, [this](const auto&...) { bringHistoryToFront(); });
 
     auto makeButton = [this](const char* name, const char* tip, const QImage& face) {
         auto* b = new QToolButton(this);
@@ -180,8 +179,7 @@ void ViewWindow::buildToolRow()
         b->resize(26, 22);
         return b;
     };
-    goBack_ = makeButton("Goback", "Click to goback one display", art::goBackFace());
-    connect(goBack_, &QToolButton::clicked, this, &ViewWindow::goBack);
+    ui_.goBack = makeButton("Goback", "Click to goback one display", art::goBackFace());
     ui_.basketButton = makeButton("FileBasketctrl", "Show/hide FileBasket", art::basketEmptyFace());
     ui_.basketButton->setAcceptDrops(true);
     ui_.chartButton = makeButton("BarChartctrl", "Show/hide Sizebars", art::chartFace(false, true));
@@ -418,7 +416,7 @@ void ViewWindow::layoutToolRow(int historyWidth)
     const int top = menuBar_->sizeHint().height() + 2;
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     int x = 0;
-    for (QToolButton* b : {goBack_, ui_.basketButton, ui_.chartButton}) {
+    for (QToolButton* b : {ui_.goBack, ui_.basketButton, ui_.chartButton}) {
         b->move(x + 1, top);
         x += 28;
     }
@@ -483,7 +481,7 @@ void ViewWindow::setViewFont(const std::string& name, float size)
 
 void ViewWindow::drawSizeChart(float barStart)
 {
-    files::DrawSizeChart(session_, *this, *this, barStart);
+    files::DrawSizeChart(session_, *this, *pages_, barStart);
 }
 
 void ViewWindow::setScrollThumb(int minimum, int value)
@@ -506,10 +504,6 @@ PageKind ViewWindow::shownPages() const
     return pages_->kind();
 }
 
-void ViewWindow::setChartKind(PageKind kind)
-{
-    pages_->setKind(kind);
-}
 
 int ViewWindow::fileTreeNodeCount() const
 {
@@ -521,15 +515,7 @@ void ViewWindow::focusFileTree()
     main_.focusFileTree();
 }
 
-void ViewWindow::showChartPages(const files::SizeChart& chart)
-{
-    pages_->showChartPages(chart);
-}
 
-QFont ViewWindow::pageFont() const
-{
-    return font();
-}
 
 void ViewWindow::resizeEvent(QResizeEvent*)
 {
@@ -559,16 +545,8 @@ void ViewWindow::triggerView(const ViewRequest& r, const std::optional<std::stri
     }
     dispatch(viewForKind(request.kind, false), folder, request.name, request.extension, false);
     const ShownFile shown = shownFile(folder, request.name, st.Options.TempFolder);
-    if (shown.toHistory) {
-        history_.record(path);
-        ui_.history->Additem(platform::qs(path), -1, 1);
-        for (int i = 1; i < ui_.history->ListCount(); ++i)
-            if (platform::ss(ui_.history->List(i)) == path) {
-                ui_.history->RemoveItem(i);
-                break;
-            }
-        bringHistoryToFront();
-    }
+    if (shown.toHistory)
+        navigation_->record(path);
     st.CurrentViewFile = path;
     files::SetViewStatus2(*this, statusNote ? *statusNote : text_->textNote());
     files::SetViewStatus1(*this, shown.status1);
@@ -614,72 +592,6 @@ void ViewWindow::dispatch(ViewKind view, const std::string& folder, const std::s
     case ViewKind::Database: sheets_->showDatabaseTree(folder, name); break;
     default: break;   // no view shows the others
     }
-}
-
-void ViewWindow::reshowHistoryEntry()
-{
-    const std::string path = platform::ss(ui_.history->Text());
-    if (path.empty())
-        return;
-    const std::string problem = historyProblem(path);
-    if (!problem.empty()) {
-        tell(problem, kViewTitle);
-        return;
-    }
-    auto& st = session_.state;
-    st.CurrentViewFile = path;
-    const std::string ext = files::GetExtension(path);
-    const files::ViewKind kind = files::ViewTypeOfExtension(session_.state, ext);
-    if (kind == files::ViewKind::Unknown) {
-        files::ClearViewWindow(session_.state, *this);
-        return;
-    }
-    files::talk().busyPointer(true);
-    try {
-        const ViewKind view = viewForKind(kind, true);
-        if (view == ViewKind::Sheets || view == ViewKind::Database) {
-            // An empty folder and the whole path as the name.
-            if (view == ViewKind::Sheets) {
-                sheets_->listWorkbookSheets("", path);
-                st.ViewMode = {files::ViewKind::Sheets, path};
-            } else {
-                sheets_->showDatabaseTree("", path);
-            }
-        } else {
-            dispatch(view, files::FileNameOf(path) == path ? "" : path.substr(0, path.size() - files::FileNameOf(path).size()),
-                     files::FileNameOf(path), ext, true);
-        }
-    } catch (const std::exception&) {
-        files::talk().busyPointer(false);
-        tell("error in displaying file:\r\n" + path, kViewTitle);
-        return;
-    }
-    files::SetViewStatus2(*this, text_->textNote());
-    files::SetViewStatus1(*this, path);
-    files::talk().busyPointer(false);
-}
-
-void ViewWindow::goBack()
-{
-    sound_.stopAndForget();
-    stopVideo();
-    goBack_->setChecked(false);
-    if (ui_.webPage->isVisible())
-        ui_.webPage->backward();
-    files::GoBackToInfoTree(session_.state, *this);
-}
-
-bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto type = event->type();
-    if (watched == ui_.history->parts().editBox() && type == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            reshowHistoryEntry();
-            return true;   // the key itself does not reach the combo
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace viewer

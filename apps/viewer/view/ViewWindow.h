@@ -3,7 +3,8 @@
 // sound. It builds the widgets of the view area once (ViewWidgets) and hands
 // them to the parts it owns and wires: the text, web, document, video and
 // font views (TextPane), the file basket (BasketPane), the page views of
-// thumbnails, icons and size bars (PageViews), the picture view
+// thumbnails, icons and size bars (PageViews, which the size chart draws
+// on), the file history and go back (ViewNavigation), the picture view
 // (PictureView), the sheet, table and system information trees with the
 // table grid (SheetViews), the status bar (ViewStatusBar) and the sound
 // (SoundControls). It implements the file services' ViewWindowPort; what it
@@ -30,7 +31,6 @@
 #include <string>
 
 class QMenuBar;
-class QToolButton;
 
 namespace controls {
 class ComboList;
@@ -45,6 +45,7 @@ class PageViews;
 class PictureView;
 class SheetViews;
 class TextPane;
+class ViewNavigation;
 class ViewStatusBar;
 
 // A file the main window asks the view window to show.
@@ -56,7 +57,7 @@ struct ViewRequest {
     bool iconPages = false;  // show the icons inside the file instead
 };
 
-class ViewWindow : public QWidget, public files::ViewWindowPort, public files::ChartPagesPort {
+class ViewWindow : public QWidget, public files::ViewWindowPort {
     Q_OBJECT
 public:
     ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
@@ -74,8 +75,10 @@ public:
     // Shows no file: what a failed view leaves, so no earlier file stays in
     // view under a selection it does not belong to.
     void showNothing();
-    void reshowHistoryEntry();          // history mouse up
-    void goBack();
+    // Shows the file `folder` + `name` in `view`; one from the history is
+    // not looked up in the main window's file tree.
+    void dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
+                  bool fromHistory);
 
     // The parts the window owns.
     BasketPane& basket() { return *basket_; }
@@ -85,14 +88,11 @@ public:
     TextPane& textPane() { return *text_; }
     ViewStatusBar& status() { return *status_; }
     SoundControls& sound() { return sound_; }
+    ViewNavigation& navigation() { return *navigation_; }
 
     // The View menu's Copy and Find Text.
     CopyAndFind& copyAndFind() { return *copyFind_; }
 
-    // The tool row: the file history and the go back button.
-    controls::ComboList* historyBox() const { return ui_.history; }
-    QToolButton* backButton() const { return goBack_; }
-    const FileHistory& history() const { return history_; }
     // The file information window, made the first time it is wanted.
     InfoForm* infoForm();
 
@@ -143,30 +143,21 @@ public:
     void redrawThumbnailPage() override;
     int fileTreeNodeCount() const override;
     void focusFileTree() override;
-    // ChartPagesPort.
-    void setChartKind(files::PageKind kind) override;
-    void showChartPages(const files::SizeChart& chart) override;
-    QFont pageFont() const override;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* part(files::ViewPart p) const;
     void buildMenus();
     void buildToolRow();
     void buildViews();
-    void dispatch(ViewKind view, const std::string& folder, const std::string& name, const std::string& extension,
-                  bool fromHistory);
 
     files::Session& session_;
     MainWindowServices& main_;
     SoundControls sound_;
     ViewRequest request_;
-    FileHistory history_;
     ViewWidgets ui_;
-    QToolButton* goBack_ = nullptr;               // Goback
     QMenuBar* menuBar_ = nullptr;
     ViewStatusBar* status_ = nullptr;
     BasketPane* basket_ = nullptr;
@@ -175,6 +166,7 @@ private:
     SheetViews* sheets_ = nullptr;
     TextPane* text_ = nullptr;
     std::unique_ptr<CopyAndFind> copyFind_;
+    std::unique_ptr<ViewNavigation> navigation_;
     InfoForm* infoForm_ = nullptr;
     QWidget* line_ = nullptr;
     int freezes_ = 0;

@@ -410,6 +410,11 @@ void PageViews::thumbRightClick()
     tell(path + "\r\ncopied, use CTRL-V to paste");
 }
 
+QFont PageViews::pageFont() const
+{
+    return w_.font();
+}
+
 void PageViews::showChartPages(const files::SizeChart& chart)
 {
     pages_.clear();

@@ -4,7 +4,8 @@
 // the draggable "SIZE" tab that sets where the bars start). One page box
 // (ThumbPic) and one scroll bar (Scrollthumb) show them; a page is drawn when
 // it is scrolled to. What the pointer is over is kept (hoveredPicture,
-// hoveredIcon) for the right-click commands. Sizes in the view area are
+// hoveredIcon) for the right-click commands. It is the pages files/chart
+// draws the size bars on (ChartPagesPort). Sizes in the view area are
 // twips; the pages themselves are pixels. The window owns it and hands it
 // the shared widgets (ViewWidgets); it takes the page box's, the scroll
 // bar's, the SIZE tab's and the chart button's events itself.
@@ -13,6 +14,7 @@
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/icon_scan.h"
 #include "apps/viewer/view/engine/page_geometry.h"
+#include "files/chart/size_chart.h"
 #include "files/view_window.h"
 #include "platform/window_parts.h"
 
@@ -42,7 +44,7 @@ struct ViewWidgets;
 
 using files::PageKind;
 
-class PageViews : public platform::WindowPart {
+class PageViews : public platform::WindowPart, public files::ChartPagesPort {
     Q_OBJECT
 public:
     PageViews(ViewWindow& window, const ViewWidgets& widgets, MainWindowServices& main, platform::WindowParts& parts);
@@ -68,8 +70,11 @@ public:
     void iconRightClick(int iconNumber);   // asks where to save icon n (from 1)
     void thumbRightClick();                // copies the picture under the pointer
 
-    // Size bars: files/chart hands its pages over here.
-    void showChartPages(const files::SizeChart& chart);
+    // Size bars: files/chart hands its pages over here, drawn in the
+    // window's font.
+    void setChartKind(PageKind kind) override { kind_ = kind; }
+    void showChartPages(const files::SizeChart& chart) override;
+    QFont pageFont() const override;
     void chartButtonReleased();
     void dropOnChartButton(DragSource source);
 

@@ -37,6 +37,7 @@ struct ViewWidgets {
     QTreeWidget* tree = nullptr;              // dbs: sheets, tables or system information
     QToolButton* basketButton = nullptr;      // FileBasketctrl
     QToolButton* chartButton = nullptr;       // BarChartctrl
+    QToolButton* goBack = nullptr;            // Goback
     PageBox* pageBox = nullptr;               // ThumbPic: the page views' page
     QScrollBar* pageScroll = nullptr;         // Scrollthumb
     QWidget* pictureViewport = nullptr;       // FullPicture1

@@ -1,4 +1,5 @@
 // The main window's View and Picture Thumbnails commands reach the viewers.
+#include "apps/catalyx/ListerMenus.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/viewers/PicThumb.h"
 #include "apps/catalyx/tests/window_fixture.h"
@@ -25,7 +26,7 @@ int rowOf(MainForm& w, const std::string& name)
 
 QAction* viewCommand(MainForm& w)
 {
-    for (QAction* a : w.rowMenu()->actions())
+    for (QAction* a : w.menus().rowMenu()->actions())
         if (a->objectName() == QLatin1String("RCViewx"))
             return a;
     return nullptr;

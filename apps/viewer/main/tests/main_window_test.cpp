@@ -20,6 +20,7 @@
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/view_navigation.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/sheet_views.h"
@@ -1778,11 +1779,11 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
             files::ClearViewWindow(session.state, v);
         }
         v.activateWindow();
-        v.historyBox()->setFocus();
+        v.navigation().historyBox()->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), &v) << c.what;
         ASSERT_FALSE(tree->hasFocus()) << c.what;
-        QTest::mouseClick(v.backButton(), Qt::LeftButton);
+        QTest::mouseClick(v.navigation().backButton(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), w.get()) << c.what;
         EXPECT_TRUE(tree->hasFocus()) << c.what;

@@ -354,6 +354,18 @@ TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
     EXPECT_EQ(state.Options.ViewForeColor, 0xFF0000u);
 }
 
+TEST_F(OptionsWindow, TheColourNameGoesWhenThePointerLeavesTheBoxes)
+{
+    for (int picture : {0, 1}) {
+        QWidget* boxes = form.colourBox(picture);
+        QTest::mouseMove(boxes, QPoint(10, 5)); // the first box of the picture
+        ASSERT_FALSE(form.colourBoxName()->text().isEmpty()) << picture;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(boxes, &leave);
+        EXPECT_TRUE(form.colourBoxName()->text().isEmpty()) << picture;
+    }
+}
+
 TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
 {
     env.dialogs().answerMessage(platform::MsgResult::No);

@@ -14,6 +14,7 @@
 #include "apps/viewer/view/view_status_bar.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/view_navigation.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
@@ -250,9 +251,9 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
     EXPECT_EQ(v->statusText(1), a);
     view(b, files::ViewKind::Text);
     view(a, files::ViewKind::Text);
-    EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
-    EXPECT_EQ(v->historyBox()->ListCount(), 2);
-    EXPECT_EQ(v->historyBox()->List(0).toStdString(), a);
+    EXPECT_EQ(v->navigation().history().entries(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(v->navigation().historyBox()->ListCount(), 2);
+    EXPECT_EQ(v->navigation().historyBox()->List(0).toStdString(), a);
     EXPECT_EQ(session.state.CurrentViewFile, a);
 }
 
@@ -776,14 +777,14 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
 {
     const auto t = file("tmp/entry.txt", "inside");
     view(t, files::ViewKind::Text);
-    EXPECT_TRUE(v->history().entries().empty());
+    EXPECT_TRUE(v->navigation().history().entries().empty());
     EXPECT_EQ(v->statusText(1), "entry.txt");
     const auto z = file("a.zip", "PK");
     v->textPane().textBox()->setPlainText("old");
     view(z, files::ViewKind::Archive);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_FALSE(v->textPane().webPage()->isVisible());
-    EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
+    EXPECT_EQ(v->navigation().history().entries(), (std::vector<std::string>{z}));
 }
 
 TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
@@ -852,13 +853,13 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
 TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
 {
     const auto e = file("empty.txt", "");
-    v->historyBox()->parts().editBox()->setText(QString::fromStdString(e));
-    v->reshowHistoryEntry();
+    v->navigation().historyBox()->parts().editBox()->setText(QString::fromStdString(e));
+    v->navigation().reshowHistoryEntry();
     ASSERT_EQ(texts(), (std::vector<std::string>{"file not found:\r\n" + e}));
     EXPECT_EQ(talk.asked[0].title, "Lookwise");
     const auto f = file("full.txt", "shown again");
-    v->historyBox()->parts().editBox()->setText(QString::fromStdString(f));
-    QTest::keyClick(v->historyBox()->parts().editBox(), Qt::Key_Return);
+    v->navigation().historyBox()->parts().editBox()->setText(QString::fromStdString(f));
+    QTest::keyClick(v->navigation().historyBox()->parts().editBox(), Qt::Key_Return);
     EXPECT_EQ(v->textPane().textBox()->toPlainText(), "shown again");
     EXPECT_EQ(v->statusText(1), f);
 }
@@ -1368,7 +1369,7 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
     EXPECT_TRUE(v->findChildren<viewer::InfoForm*>().empty()) << "made when first wanted";
-    v->setChartKind(files::PageKind::BasketBars);
+    v->pages().setChartKind(files::PageKind::BasketBars);
     v->basket().rowMenu(2);
     v->basket().action("bpropx")->trigger();
     ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
@@ -1498,7 +1499,7 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     EXPECT_EQ(session.tableGridContent, files::TableGridContent::DatabaseTable);
     EXPECT_EQ(v->statusText(1), path + "[People]");
     // A field node opens nothing.
-    v->goBack();
+    v->navigation().goBack();
     v->sheets().openTreeNode(v->sheets().infoTree().childIndexes(table)[0]);
     EXPECT_TRUE(v->sheets().tree()->isVisible());
 }
