@@ -586,7 +586,7 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     w.game().recordWordStats("QUIZZED", 0);
     StatsWindow& s = *w.sideWindows().stats();
     whenShown([&] { s.accept(); });
-    w.showStatsCommand();
+    w.sideWindows().showStatsCommand();
     EXPECT_EQ(s.value(1)->text(), " 2");
     EXPECT_EQ(s.value(5)->text(), " 1");
     EXPECT_EQ(s.value(8)->text(), " QUIZZED");
@@ -637,7 +637,7 @@ TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
         cut = testsupport::cutTexts(&s);
         s.accept();
     });
-    w.showStatsCommand();
+    w.sideWindows().showStatsCommand();
     EXPECT_TRUE(cut.isEmpty()) << cut.join("|").toStdString();
 }
 
@@ -718,7 +718,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
         testsupport::click(m.addButton());
         testsupport::click(m.exitButton());
     });
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     const auto texts = dialogs_.messageTexts();
     ASSERT_EQ(texts.size(), 6);
     EXPECT_EQ(texts[0], "Load Dictionary first");
@@ -741,7 +741,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
         platform::failAtomicWritesAfter(std::nullopt);
         testsupport::click(m.exitButton());
     });
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     EXPECT_EQ(platform::readBytes(file("L2Ascii.txt")), before);
     EXPECT_EQ(w.game().words().count(), 4);
     EXPECT_NE(w.game().words().LookUpWord("CAT"), -1);
@@ -792,7 +792,7 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
             testsupport::click(m.exitButton());
         });
         dialogs_.clear();
-        w.maintenanceCommand();
+        w.sideWindows().maintenanceCommand();
         EXPECT_TRUE(shown) << line;
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << line;
         EXPECT_NE(w.statusLine().label()->text(), "Select a word first");
@@ -817,7 +817,7 @@ TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
     auto& w = open();
     w.game().setWordTried("CAT");
     w.options().level = 0;
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     EXPECT_EQ(w.statusLine().label()->text(), "Cannot add words to user dictionary through this option");
     EXPECT_TRUE(w.menu().maintenanceAction()->isEnabled());
     EXPECT_EQ(w.menu().maintenanceAction()->text(), "Dictionary Maintenance");

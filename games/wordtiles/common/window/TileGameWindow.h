@@ -91,18 +91,14 @@ public:
     // Starts a game; false (after the message, with the window closed) when
     // the word list cannot be read and the program ends.
     bool startGame();
-    void showStatsCommand();
-    void showScoresCommand();
+    // Show Stats, Show Scores, Dictionary Maintenance, Help and About run in sideWindows().
     void meaningCommand();
-    void maintenanceCommand();
     void newGame();
     void exitGame();
     void hintCommand();
     void enterWordCommand();
     void checkSpellingCommand();
     void soundCommand();
-    void helpCommand();
-    void aboutCommand();
     void dropClicked(int column);
     // The top-10 offer of a game end; the reply, or an empty text.
     QString offerTopTen();
@@ -170,13 +166,9 @@ private:
     void applyDictionaryLevel();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
-    void keyReleased(int key);
     // The scheme's colours on this window, the tiles and the side windows.
     void paintSchemeColours();
     void loadScheme(const QString& name);
-    std::filesystem::path wordListPath() const;
-    // Runs `action` on the release of any mouse button over `button`.
-    void onRelease(QPushButton* button, std::function<void()> action);
 
     Game game_;
     GameOptions options_;
