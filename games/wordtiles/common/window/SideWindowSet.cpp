@@ -9,6 +9,8 @@
 #include "platform/window_place.h"
 
 #include <QImage>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace wordtiles {
 

@@ -5,6 +5,7 @@
 #include "controls/common/HelpForm.h"
 #include "controls/common/ScrambleKeys.h"
 #include "games/wordtiles/common/SchemeFile.h"
+#include "games/wordtiles/common/window/ConfigFile.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
 #include "games/wordtiles/common/window/OptionsWindow.h"
 #include "games/wordtiles/common/window/SideWindows.h"
@@ -86,6 +87,7 @@ void keyCommand(Game& game, int key, const QString& program, QWidget* parent)
 TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     : QMainWindow(parent), game_(rules), pacer_(this),
       name_(rules.lexitrail ? QStringLiteral("Lexitrail") : QStringLiteral("Lettrove")),
+      config_(name_, rules.lexitrail),
       sideWindows_({.owner = this,
                     .program = name_,
                     .refresh = [this] { refresh(); },
@@ -103,7 +105,7 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     buildWindow();
     qApp->installEventFilter(this);
     optionsWindow_ = std::make_unique<OptionsWindow>(name_, game_.rules().lexitrail, this);
-    stored_.dropDelay = game_.rules().lexitrail ? 250 : 0;
+    config_.stored().dropDelay = game_.rules().lexitrail ? 250 : 0;
     OptionsWindow* ow = optionsWindow_.get();
     connect(ow, &OptionsWindow::levelChanged, this, [this] { applyDictionaryLevel(); });
     connect(ow, &OptionsWindow::soundChanged, this, [this](bool on) {
@@ -245,7 +247,7 @@ bool TileGameWindow::startGame()
     const auto path = wordListPath(options_, game_.rules().lexitrail);
     if (cycle_)
         for (int n = 1; n <= 3; ++n)
-            stored_.dictionaryPaths[static_cast<std::size_t>(n)] =
+            config_.stored().dictionaryPaths[static_cast<std::size_t>(n)] =
                 platform::findFile(platform::programFolder(), "L" + std::to_string(n) + "Ascii.txt").string();
     std::string error;
     const bool loaded = game_.loadLevelWordList(path, ScrambleKeys::kDefaultMarkerKey, &error);
@@ -509,60 +511,32 @@ void TileGameWindow::refresh()
 
 // ---------------------------------------------------------------- settings and side windows
 
-std::filesystem::path TileGameWindow::settingsPath() const
-{
-    return platform::findFile(platform::programFolder(), name_.toStdString() + ".cfg");
-}
-
-std::filesystem::path TileGameWindow::topTenPath() const
-{
-    return platform::findFile(platform::programFolder(), name_.toStdString() + "Scores.txt");
-}
-
 void TileGameWindow::loadSettings()
 {
-    const bool lexitrail = game_.rules().lexitrail;
     QStringList schemes;
     const QDir folder(QString::fromStdString(platform::programFolder().string()));
     for (const QString& f : folder.entryList({QStringLiteral("*.sch")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         schemes << f;
-    const auto path = settingsPath();
-    const platform::OwnFile file(path);
-    const platform::OwnFileRead read = file.read();
-    // A missing file is the first run; anything else that fails (an empty
-    // file too) is the user's damaged file, kept aside before the defaults
-    // are written.
-    std::string problem = read.reason;
-    if (read.whole() && read.bytes.empty())
-        problem = "it is empty";
-    else if (read.whole() && !readSettingsLines(platform::splitLines(read.bytes), lexitrail, stored_, &problem))
-        problem = problem.empty() ? std::string("its settings cannot be read") : problem;
-    if (read.whole() && !problem.empty())
-        file.damaged();
-    if (!read.whole() || !problem.empty()) {
-        applyFailedReadDefaults(stored_);
-        optionsWindow_->setStored(stored_);
-        if (read.missing())
-            platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
-                                 .arg(QString::fromStdString(path.string())),
-                             platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
-        else
-            settingsLeftAlone_ = !platform::setDamagedFileAside(path, QString::fromStdString(problem), name_, this);
+    StoredSettings& stored = config_.stored();
+    const ConfigFile::ReadResult read = config_.read();
+    if (!read.fine) {
+        optionsWindow_->setStored(stored);
+        config_.reportFailedRead(read, this);
         // The delay is the start value (or what the file held before its
         // failing line), not the no-animation 0 the game holds so far.
-        game_.setDropDelay(stored_.dropDelay);
+        game_.setDropDelay(stored.dropDelay);
         saveSettings();
     } else {
-        optionsWindow_->setStored(stored_);
-        if (stored_.sound == 1 || stored_.sound == 2) {
-            sound_->set(stored_.sound == 1);
+        optionsWindow_->setStored(stored);
+        if (stored.sound == 1 || stored.sound == 2) {
+            sound_->set(stored.sound == 1);
         }
     }
-    clockFromSettings(stored_);
-    game_.setDropDelay(stored_.dropDelay);
-    optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored_.schemeName));
+    clockFromSettings(stored);
+    game_.setDropDelay(stored.dropDelay);
+    optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored.schemeName));
     applyDictionaryLevel();
-    loadScheme(QString::fromStdString(stored_.schemeName));
+    loadScheme(QString::fromStdString(stored.schemeName));
     optionsWindow_->showHelpPage(
         QString::fromStdString(platform::findFile(platform::programFolder(), name_.toStdString() + ".htm").string()));
     // A failed read leaves the switch as it was (off), whatever the sound
@@ -579,23 +553,13 @@ void TileGameWindow::loadSettings()
 
 bool TileGameWindow::saveSettings()
 {
-    if (settingsLeftAlone_)
+    if (!config_.writable())
         return false;
-    optionsWindow_->storeInto(stored_);
-    stored_.dropDelay = game_.settings().dropDelay;
-    clockToSettings(stored_);
-    const auto path = settingsPath();
-    const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(settingsLines(stored_, game_.rules().lexitrail, settingsStamp())));
-    if (written)
-        return true;
-    platform::msgBox(QStringLiteral("Configuration file:\n%1\n%2 (%3), options not saved")
-                         .arg(QString::fromStdString(path.string()),
-                              game_.rules().lexitrail ? QStringLiteral("could not be accessed")
-                                                      : QStringLiteral("could not be created"),
-                              QString::fromStdString(written.reason())),
-                     platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
-    return false;
+    StoredSettings& stored = config_.stored();
+    optionsWindow_->storeInto(stored);
+    stored.dropDelay = game_.settings().dropDelay;
+    clockToSettings(stored);
+    return config_.write(this);
 }
 
 void TileGameWindow::loadScheme(const QString& name)
@@ -610,14 +574,14 @@ void TileGameWindow::loadScheme(const QString& name)
         platform::msgBox(QStringLiteral("Color Scheme File:%1 %2, defaults will be used").arg(shownName, what),
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
     }
-    stored_.schemeName = scheme;
+    config_.stored().schemeName = scheme;
     optionsWindow_->schemeBox()->setEditText(QString::fromStdString(scheme));
     optionsWindow_->setSchemeColours(platform::toQColor(scheme_[11]), platform::toQColor(scheme_[0]));
 }
 
 void TileGameWindow::applyDictionaryLevel()
 {
-    StoredSettings now = stored_;
+    StoredSettings now = config_.stored();
     optionsWindow_->storeInto(now);
     const int level = now.gameLevel();
     if (level < 0)

@@ -16,6 +16,7 @@
 #include "games/wordtiles/common/Options.h"
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/Settings.h"
+#include "games/wordtiles/common/window/ConfigFile.h"
 #include "games/wordtiles/common/window/EnterWordStrip.h"
 #include "games/wordtiles/common/window/GameMenu.h"
 #include "games/wordtiles/common/window/ScorePanel.h"
@@ -117,11 +118,10 @@ public:
     EnterWordStrip& enterWord() { return *enterWord_; }
     StatusLine& statusLine() { return *status_; }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
-    const StoredSettings& stored() const { return stored_; }
+    const StoredSettings& stored() const { return config_.stored(); }
     const SchemeColours& scheme() const { return scheme_; }
-    std::filesystem::path settingsPath() const;
-    std::filesystem::path topTenPath() const;
-    platform::Pacer& pacer() { return pacer_; }
+    std::filesystem::path settingsPath() const { return config_.path(); }
+    std::filesystem::path topTenPath() const { return config_.topTenPath(); }
     platform::BusyGuard& guard() { return guard_; }
     const QString& programName() const { return name_; }
 
@@ -178,8 +178,7 @@ private:
     SchemeColours scheme_ = kBuiltInScheme;
     bool exiting_ = false;
     bool cycle_ = false; // settings loaded: options window, settings file, top-10 offers
-    StoredSettings stored_;
-    bool settingsLeftAlone_ = false; // something there could not be moved aside: never written over
+    ConfigFile config_;
     bool waitingForKey_ = false;
     // Offers a final score to the top-10 table and returns the reply
     // ("NOMORE" ends the program); none is offered until the table exists.
