@@ -2,7 +2,8 @@
 // the Solve, Square, Limit, Corners, Draw and Colors frames, the editing
 // pop-up menu with Redo, the drawing surface, and the print and help windows.
 // The window turns events into engine calls and mirrors the engine; while the
-// grid holds a hand-made square its texts are what the check reads.
+// grid holds a hand-made square its texts are what the check reads. Its left
+// column, its menus and its grid are parts of their own (SumboxParts.h).
 #pragma once
 
 #include "games/squares/SquareEngine.h"

@@ -1,8 +1,6 @@
 #include "games/wordtiles/common/window/TileGameWindow.h"
 
 #include "controls/cellpane/Cellpane.h"
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "controls/common/ScrambleKeys.h"
 #include "games/wordtiles/common/SchemeFile.h"
 #include "games/wordtiles/common/window/ConfigFile.h"
@@ -19,7 +17,6 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QDir>

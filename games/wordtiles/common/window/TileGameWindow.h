@@ -1,8 +1,9 @@
 // The game window of both letter-tile games. It owns its parts: the tile
 // board (TileBoard), the word being built with its YES button
 // (EnterWordStrip), the score panel, the words-made list, the status line,
-// the sound switch, the Game menu and the side windows; beside them it keeps
-// the hint and spelling buttons. The rules live in wordtiles::Game; this
+// the sound switch, the Game menu, the side windows (which run the menu's
+// commands that open them) and the settings file (ConfigFile); beside them
+// it keeps the hint and spelling buttons. The rules live in wordtiles::Game; this
 // window turns clicks into its calls, mirrors its state and paces its falls.
 //
 // Falls and drops run in real time through the window's pacer: each 2-twip
