@@ -37,10 +37,13 @@ constexpr int kDim = 53; // indexes 0..52: n + 1 reaches 51
 
 // A table of the square's shape, addressed (row, column).
 template <typename T>
-struct Table {
-    std::array<T, kDim * kDim> cells{};
-    T& operator()(int r, int c) { return cells[static_cast<std::size_t>(r * kDim + c)]; }
-    const T& operator()(int r, int c) const { return cells[static_cast<std::size_t>(r * kDim + c)]; }
+class Table {
+public:
+    T& operator()(int r, int c) { return cells_[static_cast<std::size_t>(r * kDim + c)]; }
+    const T& operator()(int r, int c) const { return cells_[static_cast<std::size_t>(r * kDim + c)]; }
+
+private:
+    std::array<T, kDim * kDim> cells_{};
 };
 using ValueTable = Table<Value>;
 

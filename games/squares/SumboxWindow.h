@@ -2,16 +2,19 @@
 // the Solve, Square, Limit, Corners, Draw and Colors frames, the editing
 // pop-up menu with Redo, the drawing surface, and the print and help windows.
 // The window turns events into engine calls and mirrors the engine; while the
-// grid holds a hand-made square its texts are what the check reads.
+// grid holds a hand-made square its texts are what the check reads. Its left
+// column, its menus and its grid are parts of their own (SumboxParts.h).
 #pragma once
 
 #include "games/squares/SquareEngine.h"
+#include "games/squares/SumboxParts.h"
 #include "platform/grid.h"
 #include "platform/pace.h"
 
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -34,14 +37,19 @@ class SumboxWindow;
 class DrawingView : public QWidget {
 public:
     explicit DrawingView(SumboxWindow* owner, QWidget* parent);
-    char tag = 0;                   // 'C' circles, 'V' vectors, 0 none
-    std::vector<squares::DrawPoint> points;
-    bool cellLines = false;
-    int cells = 0;
-    int cellWidth = 400;            // twips, the grid's column width
-    int penWidth = 1;
-    QColor fill = QColor(0, 0, 0);
-    QColor colour = QColor(255, 255, 255);
+    char tag() const { return tag_; }
+    const std::vector<squares::DrawPoint>& points() const { return points_; }
+    bool cellLines() const { return cellLines_; }
+
+    // Circles ('C') or vectors ('V') over the cell lines, drawn by the next show().
+    void choose(char tag);
+    void toggleCellLines() { cellLines_ = !cellLines_; }
+    // The points of `cells` x `cells` columns `cellWidth` twips wide, in
+    // (or, on the grey, beside) the colour the sliders mix.
+    void setPoints(std::vector<squares::DrawPoint> points, int cells, int cellWidth, const QColor& mixed);
+    // Hidden, with no drawing chosen; clear() takes the cell lines off too.
+    void forget();
+    void clear();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,6 +57,14 @@ protected:
 
 private:
     SumboxWindow* owner_;
+    char tag_ = 0;                  // 'C' circles, 'V' vectors, 0 none
+    std::vector<squares::DrawPoint> points_;
+    bool cellLines_ = false;
+    int cells_ = 0;
+    int cellWidth_ = 400;           // twips, the grid's column width
+    int penWidth_ = 1;
+    QColor fill_ = QColor(0, 0, 0);
+    QColor colour_ = QColor(255, 255, 255);
 };
 
 // The print window: the preview of the square as text and two printouts.
@@ -77,25 +93,25 @@ public:
 
     // Controls, for tests.
     platform::Grid* grid() const { return grid_; }
-    QLineEdit* sizeBox() const { return sizeBox_; }
-    QLineEdit* sumBox() const { return sumBox_; }
-    QRadioButton* normalOption() const { return normal_; }
-    QRadioButton* variableOption() const { return variable_; }
-    QPushButton* autoButton() const { return auto_; }
-    QPushButton* manualButton() const { return manual_; }
-    QPushButton* solveAgainButton() const { return solveAgain_; }
-    QPushButton* randomButton() const { return random_; }
-    QPushButton* set4x4Button() const { return set4x4_; }
-    QCheckBox* limitBox() const { return limit_; }
-    QComboBox* cornerList() const { return corners_; }
-    QPushButton* circlesButton() const { return circles_; }
-    QPushButton* vectorsButton() const { return vectors_; }
-    QPushButton* clearButton() const { return clear_; }
-    QPushButton* showButton() const { return show_; }
-    QScrollBar* slider(int k) const { return sliders_[k]; }
-    QLabel* iterationLabel() const { return iterations_; }
+    QLineEdit* sizeBox() const { return controls_->sizeBox(); }
+    QLineEdit* sumBox() const { return controls_->sumBox(); }
+    QRadioButton* normalOption() const { return controls_->normalOption(); }
+    QRadioButton* variableOption() const { return controls_->variableOption(); }
+    QPushButton* autoButton() const { return controls_->autoButton(); }
+    QPushButton* manualButton() const { return controls_->manualButton(); }
+    QPushButton* solveAgainButton() const { return controls_->solveAgainButton(); }
+    QPushButton* randomButton() const { return controls_->randomButton(); }
+    QPushButton* set4x4Button() const { return controls_->set4x4Button(); }
+    QCheckBox* limitBox() const { return controls_->limitBox(); }
+    QComboBox* cornerList() const { return controls_->cornerList(); }
+    QPushButton* circlesButton() const { return controls_->circlesButton(); }
+    QPushButton* vectorsButton() const { return controls_->vectorsButton(); }
+    QPushButton* clearButton() const { return controls_->clearButton(); }
+    QPushButton* showButton() const { return controls_->colours().showButton(); }
+    QScrollBar* slider(int k) const { return controls_->colours().slider(k); }
+    QLabel* iterationLabel() const { return controls_->iterationLabel(); }
     DrawingView* picture() const { return picture_; }
-    QMenu* popupMenu() const { return popup_; }
+    QMenu* popupMenu() const { return menus_->popup(); }
     QAction* action(const QString& objectName) const;
     QWidget* printWindow() const { return printWindow_; }
     QWidget* helpWindow() const { return helpWindow_; }
@@ -130,25 +146,11 @@ protected:
 
 private:
     void buildWindow();
-    void buildSolveFrame(QWidget* central, QVBoxLayout* column);
-    void buildSquareFrame(QWidget* central, QVBoxLayout* column);
-    void buildLimitFrame(QWidget* central, QVBoxLayout* column);
-    void buildCornerFrame(QWidget* central, QVBoxLayout* column);
-    void buildDrawFrame(QWidget* central, QVBoxLayout* column);
-    void buildColourFrame(QWidget* central, QVBoxLayout* column);
     void buildSolutionPane(QWidget* central, QHBoxLayout* row);
     void connectCommands();
-    void buildMenus();
-    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, int number);
+    // A fresh grid for the engine's size, its marks gone.
     void prepareGrid();
-    void showSquare();
-    void syncGrid();
-    void fitColumns();
     void checkSquare();
-    void readGridIntoTable();
-    squares::Value cellNumber(int r, int c) const;
-    void setCell(int r, int c, squares::Value v);
-    void record(int number, const QString& caption);
     void setValueCommand(int number);
     void correct(squares::LineKind kind, int number, const QString& caption);
     void transform(int number);
@@ -159,7 +161,6 @@ private:
     void runTries(bool readBoxes);
     bool yieldNow();
     void drawPicture();
-    void slidersChanged();
     std::optional<squares::Value> cornerValue() const;
     void message(const QString& text);
 
@@ -167,50 +168,22 @@ private:
     platform::Pacer pacer_{this};
     platform::BusyGuard guard_;
 
+    std::unique_ptr<sumbox::ControlColumn> controls_;
+    std::unique_ptr<sumbox::SumboxMenus> menus_;
+    std::unique_ptr<sumbox::SquareGrid> square_;
     platform::Grid* grid_ = nullptr;
     DrawingView* picture_ = nullptr;
     QGroupBox* solution_ = nullptr;
-    QRadioButton* normal_ = nullptr;
-    QRadioButton* variable_ = nullptr;
-    QPushButton* auto_ = nullptr;
-    QPushButton* manual_ = nullptr;
-    QPushButton* solveAgain_ = nullptr;
-    QPushButton* random_ = nullptr;
-    QPushButton* set4x4_ = nullptr;
-    QLineEdit* sizeBox_ = nullptr;
-    QLineEdit* sumBox_ = nullptr;
-    QGroupBox* limitFrame_ = nullptr;
-    QCheckBox* limit_ = nullptr;
-    QGroupBox* cornerFrame_ = nullptr;
-    QComboBox* corners_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QPushButton* circles_ = nullptr;
-    QPushButton* vectors_ = nullptr;
-    QPushButton* show_ = nullptr;
-    QScrollBar* sliders_[3] = {};
-    QLabel* degrees_[3] = {};
-    QLabel* parts_[3] = {};
-    QLabel* mixed_ = nullptr;
-    QLabel* iterations_ = nullptr;
-    QMenu* popup_ = nullptr;
-    QAction* redo_ = nullptr;
-    QMenu* setValueMenu_ = nullptr;
-    QMenu* adjustMenu_ = nullptr;
-    QAction* setToBase_ = nullptr;
-    QAction* setAllRem_ = nullptr;
     QPointer<QWidget> printWindow_;
     QPointer<QWidget> helpWindow_;
     QString pdfOutput_;
 
     bool gridReady_ = false;
     bool freshCell_ = true;
-    bool gridBusy_ = false;
-    bool squareShown_ = false;
     bool haveSetup_ = false;
     int markedRow_ = -1;
     int markedCol_ = -1;
     bool trivialMark_ = false;
-    int recordNumber_ = 0;
     QString presetTopRow_ = QStringLiteral("30,9,19,95");
     qint64 lastYield_ = 0;
 };

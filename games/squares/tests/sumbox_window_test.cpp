@@ -454,11 +454,11 @@ TEST(SumboxWindow, ColourFillAndDrawings)
     click(f.w.vectorsButton());
     EXPECT_TRUE(f.w.picture()->isVisible());
     EXPECT_TRUE(f.w.grid()->isHidden());
-    ASSERT_EQ(f.w.picture()->points.size(), 9u);
-    EXPECT_EQ(f.w.picture()->points.front().value, 1);
-    EXPECT_EQ(f.w.picture()->points.back().value, 9);
+    ASSERT_EQ(f.w.picture()->points().size(), 9u);
+    EXPECT_EQ(f.w.picture()->points().front().value, 1);
+    EXPECT_EQ(f.w.picture()->points().back().value, 9);
     click(f.w.picture());
-    EXPECT_FALSE(f.w.picture()->cellLines);
+    EXPECT_FALSE(f.w.picture()->cellLines());
     f.w.printSolution();
     EXPECT_THAT(f.env.dialogs().messageTexts(), ::testing::Contains(QStringLiteral("nothing to print")));
     click(f.w.clearButton());
@@ -527,7 +527,7 @@ TEST(SumboxWindow, CirclesInTheStartingColourShow)
     click(f.w.circlesButton());
     ASSERT_TRUE(f.w.picture()->isVisible());
     click(f.w.picture()); // cell lines off: only the circles are drawn
-    ASSERT_FALSE(f.w.picture()->cellLines);
+    ASSERT_FALSE(f.w.picture()->cellLines());
     const QImage shot = f.w.picture()->grab().toImage();
     const QColor grey = platform::toQColor(platform::rgb(240, 240, 240));
     int seen = 0;

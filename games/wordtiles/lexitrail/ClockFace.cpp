@@ -27,8 +27,8 @@ ClockFace::ClockFace(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus); // a focus never ends a countdown
     setFixedSize(platform::pixelsTruncated(kWidthTwips), platform::pixelsTruncated(kHeightTwips));
     palette_ = {QColor(0, 100, 0), QColor(0, 244, 0)};
-    clock_.increment = 0;
-    clock_.showTimeOnly = false;
+    clock_.setIncrement(0);
+    clock_.setShowTimeOnly(false);
     clock_.setStartValue(0);
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
@@ -125,9 +125,9 @@ void ClockFace::ReadProperties(const platform::PropertyBag& bag)
     highlight_ = bag.read(QStringLiteral("DigitHighlight"), 0u).toUInt();
     dim_ = bag.read(QStringLiteral("DigitDim"), 0u).toUInt();
     clock_.storeStartValue(bag.read(QStringLiteral("ClockStartValue"), 0).toInt()); // the count stays
-    clock_.increment = bag.read(QStringLiteral("ClockIncrement"), 0).toInt();
+    clock_.setIncrement(bag.read(QStringLiteral("ClockIncrement"), 0).toInt());
     digitWidth_ = bag.read(QStringLiteral("DigitWidth"), 0).toInt();
-    clock_.showTimeOnly = bag.read(QStringLiteral("ShowTimeOnly"), false).toBool();
+    clock_.setShowTimeOnly(bag.read(QStringLiteral("ShowTimeOnly"), false).toBool());
     clockColor_ = bag.read(QStringLiteral("ClockColor"), QStringLiteral("Green")).toString();
 }
 
@@ -137,9 +137,9 @@ void ClockFace::WriteProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("DigitHighlight"), highlight_, 0u);
     bag.write(QStringLiteral("DigitDim"), dim_, 0u);
     bag.write(QStringLiteral("ClockStartValue"), clock_.startValue(), 0);
-    bag.write(QStringLiteral("ClockIncrement"), clock_.increment, 0);
+    bag.write(QStringLiteral("ClockIncrement"), clock_.increment(), 0);
     bag.write(QStringLiteral("DigitWidth"), digitWidth_, 0);
-    bag.write(QStringLiteral("ShowTimeOnly"), clock_.showTimeOnly, false);
+    bag.write(QStringLiteral("ShowTimeOnly"), clock_.showTimeOnly(), false);
     bag.write(QStringLiteral("ClockColor"), clockColor_, QStringLiteral("Green"));
 }
 

@@ -33,12 +33,12 @@ public:
     void SetDigitDim(platform::Colour c);
     int ClockStartValue() const { return clock_.startValue(); }
     void SetClockStartValue(int seconds);
-    int ClockIncrement() const { return clock_.increment; }
-    void SetClockIncrement(int step) { clock_.increment = step; }
+    int ClockIncrement() const { return clock_.increment(); }
+    void SetClockIncrement(int step) { clock_.setIncrement(step); }
     int DigitWidth() const { return digitWidth_; }
     void SetDigitWidth(int width);
-    bool ShowTimeOnly() const { return clock_.showTimeOnly; }
-    void SetShowTimeOnly(bool on) { clock_.showTimeOnly = on; }
+    bool ShowTimeOnly() const { return clock_.showTimeOnly(); }
+    void SetShowTimeOnly(bool on) { clock_.setShowTimeOnly(on); }
     QString ClockColor() const { return clockColor_; }
     void SetClockColor(const QString& name);
 

@@ -154,11 +154,11 @@ CountdownClock::Tick CountdownClock::tick()
 {
     if (!running_)
         return Tick::Idle;
-    if (showTimeOnly)
+    if (showTimeOnly_)
         return Tick::TimeOfDay;
     if (count_ <= 0)
         return Tick::Expired;
-    count_ += increment;
+    count_ += increment_;
     return Tick::Counted;
 }
 

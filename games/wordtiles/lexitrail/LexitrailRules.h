@@ -77,10 +77,12 @@ public:
     void setStartValue(int seconds);
     // Stores the start value alone (saved settings read back).
     void storeStartValue(int seconds) { startValue_ = seconds; }
-    int increment = -1;
-    bool showTimeOnly = true;
-    int digitWidth = 3;
-    std::string clockColor = "BLUE";
+    // Seconds added on each counted tick (-1 counts down).
+    int increment() const { return increment_; }
+    void setIncrement(int step) { increment_ = step; }
+    // The time of day in place of the count.
+    bool showTimeOnly() const { return showTimeOnly_; }
+    void setShowTimeOnly(bool on) { showTimeOnly_ = on; }
 
     int count() const { return count_; }
     bool running() const { return running_; }
@@ -98,6 +100,8 @@ public:
 
 private:
     int startValue_ = 0;
+    int increment_ = -1;
+    bool showTimeOnly_ = true;
     int count_ = 0;
     bool running_ = false;
 };

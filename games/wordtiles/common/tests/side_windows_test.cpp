@@ -5,6 +5,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "controls/common/XorHexText.h"
 #include "games/wordtiles/common/TopTen.h"
+#include "games/wordtiles/common/window/ConfigFile.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
 #include "games/wordtiles/common/window/OptionsWindow.h"
 #include "games/wordtiles/common/window/SideWindows.h"
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -224,6 +226,80 @@ bool allPrintable(const QStringList& texts)
             return false;
     }
     return true;
+}
+
+// The settings file on its own: how each read ends, what a failed read
+// leaves, and a written file read back whole.
+TEST_F(SideWindowsTest, ConfigFileTellsHowEachReadEndedAndReadsBackWhatItWrote)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes; // none: no file
+        bool missing;
+        const char* problem;
+        const char* scheme; // kept from the lines read, or nullptr
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, true, "", nullptr},
+        {"empty", std::string(), false, "it is empty", nullptr},
+        {"cut short", std::string("07-01-2024 10:00:00\r\nOcean.sch\r\n"), false, "line 3 is missing", "Ocean.sch"},
+    };
+    // Options the failed read must put back.
+    auto offDefaults = [](StoredSettings& s) {
+        s.level = 4;
+        s.drop = 1;
+        s.arrangement = 2;
+        s.dictionaryPaths[1] = "Elsewhere.txt";
+    };
+    StoredSettings defaults;
+    offDefaults(defaults);
+    applyFailedReadDefaults(defaults);
+    for (const auto& c : cases) {
+        std::filesystem::remove(file("Lexitrail.cfg"));
+        std::filesystem::remove(file("Lexitrail.cfg.damaged"));
+        dialogs_.clear();
+        if (c.bytes)
+            write("Lexitrail.cfg", *c.bytes);
+        ConfigFile config(QStringLiteral("Lexitrail"), true);
+        offDefaults(config.stored());
+        const ConfigFile::ReadResult r = config.read();
+        EXPECT_FALSE(r.fine) << c.name;
+        EXPECT_EQ(r.missing, c.missing) << c.name;
+        EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.name << ": " << r.problem;
+        EXPECT_EQ(c.missing, r.problem.empty()) << c.name << ": " << r.problem;
+        EXPECT_EQ(config.stored().level, defaults.level) << c.name;
+        EXPECT_EQ(config.stored().drop, defaults.drop) << c.name;
+        EXPECT_EQ(config.stored().arrangement, defaults.arrangement) << c.name;
+        EXPECT_EQ(config.stored().dictionaryPaths, defaults.dictionaryPaths) << c.name;
+        if (c.scheme) {
+            EXPECT_EQ(config.stored().schemeName, c.scheme) << c.name;
+        }
+        // The first run is told; a damaged file goes aside, after which it may be written.
+        config.reportFailedRead(r, nullptr);
+        const QString told = dialogs_.messageTexts().join("|");
+        EXPECT_EQ(told.contains("not found, default file will be created"), c.missing) << told.toStdString();
+        if (c.bytes) {
+            EXPECT_EQ(platform::readBytes(file("Lexitrail.cfg.damaged")), *c.bytes) << c.name;
+        }
+        EXPECT_TRUE(config.writable()) << c.name;
+    }
+    dialogs_.clear();
+
+    ConfigFile out(QStringLiteral("Lexitrail"), true);
+    applyFailedReadDefaults(out.stored());
+    out.stored().schemeName = "Ocean.sch";
+    out.stored().drop = 1; // Animation: the delay is kept as written
+    out.stored().dropDelay = 40;
+    ASSERT_TRUE(out.write(nullptr));
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
+    ConfigFile in(QStringLiteral("Lexitrail"), true);
+    const ConfigFile::ReadResult back = in.read();
+    EXPECT_TRUE(back.fine) << back.problem;
+    EXPECT_FALSE(back.missing);
+    EXPECT_EQ(in.stored().schemeName, "Ocean.sch");
+    EXPECT_EQ(in.stored().dropDelay, 40);
+    EXPECT_EQ(in.path().filename(), "Lexitrail.cfg");
+    EXPECT_EQ(in.topTenPath().filename(), "LexitrailScores.txt");
 }
 
 TEST_F(SideWindowsTest, ADamagedSettingsFileIsKeptAsideAndTheDefaultsWrittenInItsPlace)
@@ -586,7 +662,7 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     w.game().recordWordStats("QUIZZED", 0);
     StatsWindow& s = *w.sideWindows().stats();
     whenShown([&] { s.accept(); });
-    w.showStatsCommand();
+    w.sideWindows().showStatsCommand();
     EXPECT_EQ(s.value(1)->text(), " 2");
     EXPECT_EQ(s.value(5)->text(), " 1");
     EXPECT_EQ(s.value(8)->text(), " QUIZZED");
@@ -637,7 +713,7 @@ TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
         cut = testsupport::cutTexts(&s);
         s.accept();
     });
-    w.showStatsCommand();
+    w.sideWindows().showStatsCommand();
     EXPECT_TRUE(cut.isEmpty()) << cut.join("|").toStdString();
 }
 
@@ -718,7 +794,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
         testsupport::click(m.addButton());
         testsupport::click(m.exitButton());
     });
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     const auto texts = dialogs_.messageTexts();
     ASSERT_EQ(texts.size(), 6);
     EXPECT_EQ(texts[0], "Load Dictionary first");
@@ -741,7 +817,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
         platform::failAtomicWritesAfter(std::nullopt);
         testsupport::click(m.exitButton());
     });
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     EXPECT_EQ(platform::readBytes(file("L2Ascii.txt")), before);
     EXPECT_EQ(w.game().words().count(), 4);
     EXPECT_NE(w.game().words().LookUpWord("CAT"), -1);
@@ -792,7 +868,7 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
             testsupport::click(m.exitButton());
         });
         dialogs_.clear();
-        w.maintenanceCommand();
+        w.sideWindows().maintenanceCommand();
         EXPECT_TRUE(shown) << line;
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << line;
         EXPECT_NE(w.statusLine().label()->text(), "Select a word first");
@@ -817,7 +893,7 @@ TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
     auto& w = open();
     w.game().setWordTried("CAT");
     w.options().level = 0;
-    w.maintenanceCommand();
+    w.sideWindows().maintenanceCommand();
     EXPECT_EQ(w.statusLine().label()->text(), "Cannot add words to user dictionary through this option");
     EXPECT_TRUE(w.menu().maintenanceAction()->isEnabled());
     EXPECT_EQ(w.menu().maintenanceAction()->text(), "Dictionary Maintenance");

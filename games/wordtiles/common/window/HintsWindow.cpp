@@ -155,8 +155,7 @@ void HintsWindow::meaningCommand()
     // The lit chain goes back to plain faces without arrows; its letters keep their colour.
     game_.showPath(shownPath_, PathShow::Dimmed);
     refresh_();
-    if (lookUpMeaning)
-        lookUpMeaning(word);
+    emit meaningWanted(word);
     fill();
 }
 

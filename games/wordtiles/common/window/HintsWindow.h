@@ -39,14 +39,16 @@ public:
     // The scheme's back colour on the window, its grid and buttons; slot 11
     // on the grid lines and the header.
     void paintScheme(const SchemeColours& colours);
-    // Looks up a word's meaning (the game window's lookup).
-    std::function<void(const QString& word)> lookUpMeaning;
 
     platform::Grid* grid() const { return grid_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* selectButton() const { return select_; }
     QPushButton* meaningButton() const { return meaning_; }
     const std::vector<int>& shownPath() const { return shownPath_; }
+
+signals:
+    // Meaning on a row: the game window looks the word up.
+    void meaningWanted(const QString& word);
 
 private:
     void fill();

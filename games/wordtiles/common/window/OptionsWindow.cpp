@@ -68,6 +68,23 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     browser_->setOpenLinks(true);
 
     const int top = 214;
+    buildDictionaryFrame(top);
+    buildTileFrames(top);
+    buildSoundFrame(top);
+    buildSchemeFrame(top);
+    buildMeaningFrame(top);
+    int buttonsTop = top + 156;
+    if (lexitrail) {
+        buildComputerFrame(top);
+        buttonsTop += 76;
+    }
+    buildButtons(buttonsTop);
+    setFixedSize(600, buttonsTop + 36);
+}
+
+// The levels, the user dictionary's name and its "..." button.
+void OptionsWindow::buildDictionaryFrame(int top)
+{
     auto* dict = frame(this, QStringLiteral("Dictionary"), QStringLiteral("Set game level"), QRect(8, top, 196, 150));
     option(dict, level_, QStringLiteral("Custom"), QRect(8, 100, 70, 20));
     option(dict, level_, QStringLiteral("Level 1 - 2,500 words"), QRect(8, 18, 180, 20));
@@ -89,10 +106,13 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
                 setCustomEnabled(true);
             else
                 setCustomEnabled(false);
-            if (levelChanged)
-                levelChanged();
+            emit levelChanged();
         });
+}
 
+// Tiles Arrangement and Tiles Drop.
+void OptionsWindow::buildTileFrames(int top)
+{
     auto* tiles = frame(this, QStringLiteral("Tiles Arrangement"), QStringLiteral("Select size of the grid"),
                         QRect(210, top, 186, 48));
     option(tiles, arrangement_, QStringLiteral("Staggered"), QRect(8, 20, 84, 20));
@@ -102,19 +122,24 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     option(drops, drop_, QStringLiteral("Animation"), QRect(8, 20, 80, 20));
     option(drops, drop_, QStringLiteral("No Animation"), QRect(90, 20, 94, 20));
     connect(drop_[1], &QRadioButton::clicked, this, [this] {
-        if (dropChanged)
-            dropChanged(0);
+        emit dropChanged(0);
     });
+}
+
+void OptionsWindow::buildSoundFrame(int top)
+{
     auto* sound = frame(this, QStringLiteral("Sound"), QStringLiteral("Set sound on or off"),
                         QRect(210, top + 104, 186, 46));
     option(sound, sound_, QStringLiteral("On"), QRect(8, 20, 60, 20));
     option(sound, sound_, QStringLiteral("Off"), QRect(90, 20, 60, 20));
     for (int k = 1; k <= 2; ++k)
         connect(sound_[static_cast<std::size_t>(k - 1)], &QRadioButton::clicked, this, [this, k] {
-            if (soundChanged)
-                soundChanged(k == 1);
+            emit soundChanged(k == 1);
         });
+}
 
+void OptionsWindow::buildSchemeFrame(int top)
+{
     schemeFrame_ = frame(this, QStringLiteral("Color Scheme"), QStringLiteral("Select a color scheme for display"),
                          QRect(402, top, 190, 48));
     schemeBox_ = new QComboBox(schemeFrame_);
@@ -124,36 +149,44 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     connect(schemeBox_, &QComboBox::activated, this, [this](int index) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         schemeBox_->setEditText(schemeBox_->itemText(index));
-        if (schemeChosen)
-            schemeChosen(schemeBox_->itemText(index));
+        emit schemeChosen(schemeBox_->itemText(index));
         browser_->setFocus();
         QApplication::restoreOverrideCursor();
     });
+}
+
+void OptionsWindow::buildMeaningFrame(int top)
+{
     auto* meanings = frame(this, QStringLiteral("Word Meanings from"),
                            QStringLiteral("Internet source for getting word meanings"), QRect(402, top + 52, 190, 98));
     option(meanings, meaning_, QStringLiteral("Dict.org"), QRect(8, 16, 176, 20));
     option(meanings, meaning_, QStringLiteral("The Free Dictionary"), QRect(8, 36, 176, 20));
     option(meanings, meaning_, QStringLiteral("Merriam Webster"), QRect(8, 56, 176, 20));
     option(meanings, meaning_, QStringLiteral("Computer Dictionary"), QRect(8, 76, 176, 20));
+}
 
-    int buttonsTop = top + 156;
-    if (lexitrail) {
-        auto* computer = frame(this, QStringLiteral("Play with the Computer"),
-                               QStringLiteral("Play against the computer, scores are not counted"),
-                               QRect(8, top + 156, 584, 70));
-        computerCheck_ = new QCheckBox(QStringLiteral("YES"), computer);
-        computerCheck_->setGeometry(8, 36, 60, 20);
-        computerCheck_->setFocusPolicy(Qt::TabFocus);
-        // Below the outer frame's title, so neither title touches the other's border.
-        computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 18, 500, 44));
-        option(computerPlays_, strategy_, QStringLiteral("Highest score word"), QRect(8, 18, 160, 20));
-        option(computerPlays_, strategy_, QStringLiteral("Longest word"), QRect(176, 18, 130, 20));
-        option(computerPlays_, strategy_, QStringLiteral("Any"), QRect(320, 18, 80, 20));
-        select(strategy_, 1);
-        computerPlays_->setEnabled(false);
-        connect(computerCheck_, &QCheckBox::clicked, this, [this] { computerPlays_->setEnabled(computerCheck_->isChecked()); });
-        buttonsTop += 76;
-    }
+// Lexitrail's game against the computer: the YES box over the strategies.
+void OptionsWindow::buildComputerFrame(int top)
+{
+    auto* computer = frame(this, QStringLiteral("Play with the Computer"),
+                           QStringLiteral("Play against the computer, scores are not counted"),
+                           QRect(8, top + 156, 584, 70));
+    computerCheck_ = new QCheckBox(QStringLiteral("YES"), computer);
+    computerCheck_->setGeometry(8, 36, 60, 20);
+    computerCheck_->setFocusPolicy(Qt::TabFocus);
+    // Below the outer frame's title, so neither title touches the other's border.
+    computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 18, 500, 44));
+    option(computerPlays_, strategy_, QStringLiteral("Highest score word"), QRect(8, 18, 160, 20));
+    option(computerPlays_, strategy_, QStringLiteral("Longest word"), QRect(176, 18, 130, 20));
+    option(computerPlays_, strategy_, QStringLiteral("Any"), QRect(320, 18, 80, 20));
+    select(strategy_, 1);
+    computerPlays_->setEnabled(false);
+    connect(computerCheck_, &QCheckBox::clicked, this, [this] { computerPlays_->setEnabled(computerCheck_->isChecked()); });
+}
+
+// Preset Board, Start and Exit in a row at `buttonsTop`.
+void OptionsWindow::buildButtons(int buttonsTop)
+{
     preset_ = new QPushButton(QStringLiteral("Preset Board"), this);
     preset_->setToolTip(QStringLiteral("Set board to letters of your choice"));
     preset_->setGeometry(8, buttonsTop, 120, 28);
@@ -168,18 +201,13 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     // Exit, the one button that can take the focus, would otherwise become
     // the default and end the program on any Enter (see keyPressEvent).
     exit_->setAutoDefault(false);
-    connect(preset_, &QPushButton::clicked, this, [this] {
-        if (presetBoard)
-            presetBoard();
-    });
+    connect(preset_, &QPushButton::clicked, this, [this] { emit presetBoardAsked(); });
     connect(start_, &QPushButton::clicked, this, [this] { accept(); });
     connect(exit_, &QPushButton::clicked, this, [this] {
         exitChosen_ = true;
-        if (exitProgram)
-            exitProgram();
+        emit exitAsked();
         reject();
     });
-    setFixedSize(600, buttonsTop + 36);
 }
 
 // Enter ends the program only from a focused Exit; Escape closes nothing,
@@ -229,8 +257,7 @@ void OptionsWindow::askUserDictionary()
     // The routine returns the path clean: it is kept whole.
     usrDictName_->setText(path);
     usrDictName_->setToolTip(path);
-    if (levelChanged)
-        levelChanged();
+    emit levelChanged();
 }
 
 void OptionsWindow::setStored(const StoredSettings& s)

@@ -11,7 +11,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <vector>
 
 class Cellpane;
@@ -37,16 +36,8 @@ public:
     // Writes the window's choices into `s` (other fields unchanged).
     void storeInto(StoredSettings& s) const;
     // The options a game starts from. The sound options act only through
-    // their handler (soundChanged), so Start leaves the switch alone.
+    // their signal (soundChanged), so Start leaves the switch alone.
     void applyTo(GameOptions& options) const;
-
-    // Hooks of the game window.
-    std::function<void()> levelChanged;                    // ApplyDictionaryLevel
-    std::function<void(bool on)> soundChanged;
-    std::function<void(int delayZero)> dropChanged;        // "No Animation" chosen, or Animation cleared
-    std::function<void(const QString& scheme)> schemeChosen;
-    std::function<void()> presetBoard;
-    std::function<void()> exitProgram;
 
     void setSchemeNames(const QStringList& names, const QString& current);
     void setSchemeColours(QColor box, QColor frame);
@@ -72,10 +63,28 @@ public:
     // The "..." button's handler (a release on it).
     void askUserDictionary();
 
+signals:
+    // A level chosen, or a user dictionary picked.
+    void levelChanged();
+    void soundChanged(bool on);
+    // "No Animation" chosen.
+    void dropChanged(int delayZero);
+    void schemeChosen(const QString& scheme);
+    void presetBoardAsked();
+    // Exit, before the window closes.
+    void exitAsked();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildDictionaryFrame(int top);
+    void buildTileFrames(int top);
+    void buildSoundFrame(int top);
+    void buildSchemeFrame(int top);
+    void buildMeaningFrame(int top);
+    void buildComputerFrame(int top);
+    void buildButtons(int buttonsTop);
     using Frame = std::vector<QRadioButton*>;
     static int selected(const Frame& frame);
     static void select(const Frame& frame, int k);

@@ -1,7 +1,8 @@
 // The side windows of the letter-tile window: hints, top 10, statistics,
-// dictionary maintenance and help. Each is built the first time it is
+// dictionary maintenance, help and About. Each is built the first time it is
 // wanted, in the colours of the scheme then in use, and repainted with the
-// others when the scheme changes.
+// others when the scheme changes. The Game menu's commands that open them
+// run here.
 #pragma once
 
 #include "games/wordtiles/common/Game.h"
@@ -10,6 +11,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -30,6 +32,10 @@ public:
         QString program;
         std::function<void()> refresh;                     // the board, after a hint
         std::function<std::filesystem::path()> topTenPath; // the scores file
+        std::function<void(const std::string& name)> playsound;
+        std::function<void(const std::string& text)> warn;  // the status line's warning
+        // Lexitrail's clock pauses while statistics or scores are shown.
+        std::function<void()> suspendClock, resumeClock;
     };
     SideWindowSet(Context context, Game& game, const GameOptions& options, const SchemeColours& scheme);
     ~SideWindowSet();
@@ -41,6 +47,14 @@ public:
     // The help window; help() builds it, helpForm() is none until then.
     HelpForm& help();
     HelpForm* helpForm() const { return help_.get(); }
+
+    // --- the Game menu's commands ---
+    void showStatsCommand();
+    void showScoresCommand();
+    // Opens the maintenance window on the word being built (none: an empty box).
+    void maintenanceCommand();
+    void helpCommand();
+    void aboutCommand();
 
     void paintScheme();
     // As the program ends: help and hints leave with the window.

@@ -1,10 +1,9 @@
 #include "games/wordtiles/common/window/TileGameWindow.h"
 
 #include "controls/cellpane/Cellpane.h"
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "controls/common/ScrambleKeys.h"
 #include "games/wordtiles/common/SchemeFile.h"
+#include "games/wordtiles/common/window/ConfigFile.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
 #include "games/wordtiles/common/window/OptionsWindow.h"
 #include "games/wordtiles/common/window/SideWindows.h"
@@ -18,7 +17,6 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,10 +31,69 @@
 
 namespace wordtiles {
 
+namespace {
+
+// Runs `action` on the release of any mouse button over `button`.
+void onRelease(QPushButton* button, QObject* context, std::function<void()> action)
+{
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, context, [action] { action(); });
+}
+
+// The word list of the level chosen, or the user dictionary.
+std::filesystem::path wordListPath(const GameOptions& options, bool lexitrail)
+{
+    const auto folder = platform::programFolder();
+    if (options.level >= 1 && options.level <= 3)
+        return platform::findFile(folder, "L" + std::to_string(options.level) + "Ascii.txt");
+    if (!options.userDictionary.empty())
+        return platform::resolvePath(platform::currentFolder(), options.userDictionary);
+    // Lexitrail keeps its user list in the program folder, Lettrove by bare name.
+    return lexitrail ? platform::findFile(folder, "UsrDict.txt")
+                     : platform::findFile(platform::currentFolder(), "UsrDikt.txt");
+}
+
+// The keys the window takes on their release: the drop delay's, and F1 for
+// the test mode's password.
+void keyCommand(Game& game, int key, const QString& program, QWidget* parent)
+{
+    switch (key) {
+    case Qt::Key_End: game.setDropDelay(0); break;
+    case Qt::Key_Home: game.setDropDelay(250); break;
+    case Qt::Key_Plus: game.setDropDelay(std::max(0, game.settings().dropDelay - 10)); break;
+    case Qt::Key_Minus: game.setDropDelay(std::min(30000, game.settings().dropDelay + 10)); break;
+    case Qt::Key_F1: {
+        PlaySettings settings = game.settings();
+        settings.testMode = false;
+        game.setSettings(settings);
+        platform::InputRequest ask{QStringLiteral("Enter password"), program, QString()};
+        ask.masked = true;
+        const QString answer = platform::dialogs().input(ask, parent).value_or(QString());
+        const std::string code = platform::programSetting(program.toStdString(), "TestModeCode", kDefaultTestModeCode);
+        settings = game.settings(); // as the dialog left them
+        settings.testMode = !answer.isEmpty() && answer.toStdString() == code;
+        game.setSettings(settings);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
 TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     : QMainWindow(parent), game_(rules), pacer_(this),
       name_(rules.lexitrail ? QStringLiteral("Lexitrail") : QStringLiteral("Lettrove")),
-      sideWindows_({this, name_, [this] { refresh(); }, [this] { return topTenPath(); }}, game_, options_, scheme_)
+      config_(name_, rules.lexitrail),
+      sideWindows_({.owner = this,
+                    .program = name_,
+                    .refresh = [this] { refresh(); },
+                    .topTenPath = [this] { return topTenPath(); },
+                    .playsound = [this](const std::string& sound) { playsound(sound); },
+                    .warn = [this](const std::string& text) { showWarningLine(text); },
+                    .suspendClock = [this] { suspendClock(); },
+                    .resumeClock = [this] { resumeClock(); }},
+                   game_, options_, scheme_)
 {
     game_.setView(this);
     // A new settings file selects "No Animation", which sets the delay to 0.
@@ -45,16 +102,16 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     buildWindow();
     qApp->installEventFilter(this);
     optionsWindow_ = std::make_unique<OptionsWindow>(name_, game_.rules().lexitrail, this);
-    stored_.dropDelay = game_.rules().lexitrail ? 250 : 0;
-    auto& ow = *optionsWindow_;
-    ow.levelChanged = [this] { applyDictionaryLevel(); };
-    ow.soundChanged = [this](bool on) {
+    config_.stored().dropDelay = game_.rules().lexitrail ? 250 : 0;
+    OptionsWindow* ow = optionsWindow_.get();
+    connect(ow, &OptionsWindow::levelChanged, this, [this] { applyDictionaryLevel(); });
+    connect(ow, &OptionsWindow::soundChanged, this, [this](bool on) {
         sound_->set(on);
         options_.soundOn = on;
-    };
-    ow.dropChanged = [this](int) { game_.setDropDelay(0); };
-    ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
-    ow.presetBoard = [this] { enterPresetLetters(); };
+    });
+    connect(ow, &OptionsWindow::dropChanged, this, [this](int) { game_.setDropDelay(0); });
+    connect(ow, &OptionsWindow::schemeChosen, this, [this](const QString& name) { loadScheme(name); });
+    connect(ow, &OptionsWindow::presetBoardAsked, this, [this] { enterPresetLetters(); });
     setCaptionText(levelCaption());
     // The switch starts off; the settings file, the sound options and the
     // sound button set it.
@@ -77,11 +134,11 @@ void TileGameWindow::buildWindow()
     menu_ = std::make_unique<GameMenu>(this, game_.rules().lexitrail,
                                        GameMenu::Commands{
                                            .newGame = [this] { newGame(); },
-                                           .showStats = [this] { showStatsCommand(); },
-                                           .showScores = [this] { showScoresCommand(); },
-                                           .maintenance = [this] { maintenanceCommand(); },
-                                           .help = [this] { helpCommand(); },
-                                           .about = [this] { aboutCommand(); },
+                                           .showStats = [this] { sideWindows_.showStatsCommand(); },
+                                           .showScores = [this] { sideWindows_.showScoresCommand(); },
+                                           .maintenance = [this] { sideWindows_.maintenanceCommand(); },
+                                           .help = [this] { sideWindows_.helpCommand(); },
+                                           .about = [this] { sideWindows_.aboutCommand(); },
                                            .exit = [this] { exitGame(); },
                                        });
 
@@ -94,7 +151,7 @@ void TileGameWindow::buildWindow()
 
     // The word being built.
     enterWord_ = std::make_unique<EnterWordStrip>(centre_);
-    onRelease(enterWord_->button(), [this] { enterWordCommand(); });
+    onRelease(enterWord_->button(), this, [this] { enterWordCommand(); });
     enterWord_->setEnabled(false);
 
     const bool lexitrail = game_.rules().lexitrail;
@@ -107,7 +164,7 @@ void TileGameWindow::buildWindow()
         wordsTop = 112;
     }
     wordsMade_ = new WordsMadeList(centre_, wordsTop, game_);
-    onRelease(wordsMade_->meaningButton(), [this] { meaningCommand(); });
+    onRelease(wordsMade_->meaningButton(), this, [this] { meaningCommand(); });
 
     // Buttons.
     checkDict_ = new QPushButton(QStringLiteral("Check Spelling"), centre_);
@@ -117,20 +174,14 @@ void TileGameWindow::buildWindow()
     hintx_->setGeometry(424, 384, 92, 26);
     hintx_->setToolTip(QStringLiteral("Let computer give you hints"));
     sound_ = std::make_unique<SoundSwitch>(centre_, lexitrail);
-    onRelease(checkDict_, [this] { checkSpellingCommand(); });
-    onRelease(hintx_, [this] { hintCommand(); });
-    onRelease(sound_->button(), [this] { soundCommand(); });
+    onRelease(checkDict_, this, [this] { checkSpellingCommand(); });
+    onRelease(hintx_, this, [this] { hintCommand(); });
+    onRelease(sound_->button(), this, [this] { soundCommand(); });
 
     // Status line.
     status_ = std::make_unique<StatusLine>(centre_);
 
     platform::makeWindowFixed(*this, sizeHint());
-}
-
-void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action)
-{
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [action] { action(); });
 }
 
 void TileGameWindow::paintSchemeColours()
@@ -172,18 +223,6 @@ void TileGameWindow::setBoardEnabled(bool enabled)
     tiles_->widget()->setEnabled(enabled);
 }
 
-std::filesystem::path TileGameWindow::wordListPath() const
-{
-    const auto folder = platform::programFolder();
-    if (options_.level >= 1 && options_.level <= 3)
-        return platform::findFile(folder, "L" + std::to_string(options_.level) + "Ascii.txt");
-    if (!options_.userDictionary.empty())
-        return platform::resolvePath(platform::currentFolder(), options_.userDictionary);
-    // Lexitrail keeps its user list in the program folder, Lettrove by bare name.
-    return game_.rules().lexitrail ? platform::findFile(folder, "UsrDict.txt")
-                                   : platform::findFile(platform::currentFolder(), "UsrDikt.txt");
-}
-
 // ---------------------------------------------------------------- game cycle
 
 bool TileGameWindow::open()
@@ -202,10 +241,10 @@ bool TileGameWindow::startGame()
     status_->hideWarning();
     paintSchemeColours();
     setCaptionText(levelCaption());
-    const auto path = wordListPath();
+    const auto path = wordListPath(options_, game_.rules().lexitrail);
     if (cycle_)
         for (int n = 1; n <= 3; ++n)
-            stored_.dictionaryPaths[static_cast<std::size_t>(n)] =
+            config_.stored().dictionaryPaths[static_cast<std::size_t>(n)] =
                 platform::findFile(platform::programFolder(), "L" + std::to_string(n) + "Ascii.txt").string();
     std::string error;
     const bool loaded = game_.loadLevelWordList(path, ScrambleKeys::kDefaultMarkerKey, &error);
@@ -401,53 +440,6 @@ void TileGameWindow::soundCommand()
         playsound("cnqendgm.wav");
 }
 
-void TileGameWindow::helpCommand()
-{
-    game_.setRedTimersHeld(true);
-    playsound("cnqmenu.wav");
-    HelpForm& help = sideWindows_.help();
-    const auto page = platform::findFile(platform::programFolder(), name_.toLower().toStdString() + ".htm");
-    help.SetTag(QString::fromStdString(page.string()));
-    platform::bringForward(help);
-}
-
-void TileGameWindow::aboutCommand()
-{
-    playsound("cnqmenu.wav");
-    const QString text = name_ + QStringLiteral(
-                                     " - make words from chains of touching letter tiles.\n\n"
-                                     "Words are checked against the level's word list, made from "
-                                     "Debian's scowl lists.");
-    AboutForm about(name_, text, QImage(), AboutForm::Closing::Standard, this);
-    for (QWidget* w : std::initializer_list<QWidget*>{&about, about.aboutText(), about.okButton()})
-        paintBack(w, scheme_[0]);
-    about.exec();
-}
-
-void TileGameWindow::keyReleased(int key)
-{
-    switch (key) {
-    case Qt::Key_End: game_.setDropDelay(0); break;
-    case Qt::Key_Home: game_.setDropDelay(250); break;
-    case Qt::Key_Plus: game_.setDropDelay(std::max(0, game_.settings().dropDelay - 10)); break;
-    case Qt::Key_Minus: game_.setDropDelay(std::min(30000, game_.settings().dropDelay + 10)); break;
-    case Qt::Key_F1: {
-        PlaySettings settings = game_.settings();
-        settings.testMode = false;
-        game_.setSettings(settings);
-        platform::InputRequest ask{QStringLiteral("Enter password"), name_, QString()};
-        ask.masked = true;
-        const QString answer = platform::dialogs().input(ask, this).value_or(QString());
-        const std::string code = platform::programSetting(name_.toStdString(), "TestModeCode", kDefaultTestModeCode);
-        settings = game_.settings(); // as the dialog left them
-        settings.testMode = !answer.isEmpty() && answer.toStdString() == code;
-        game_.setSettings(settings);
-        break;
-    }
-    default: break;
-    }
-}
-
 bool TileGameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -460,7 +452,7 @@ bool TileGameWindow::eventFilter(QObject* watched, QEvent* event)
         // The window sees every key first: taken once, where it is first delivered.
         QWidget* first = QApplication::focusWidget();
         if (watched == (first && first->window() == this ? first : static_cast<QWidget*>(this)))
-            keyReleased(static_cast<QKeyEvent*>(event)->key());
+            keyCommand(game_, static_cast<QKeyEvent*>(event)->key(), name_, this);
     }
     if (watched == tiles_->widget() && event->type() == QEvent::MouseMove) {
         status_->clear();
@@ -516,60 +508,32 @@ void TileGameWindow::refresh()
 
 // ---------------------------------------------------------------- settings and side windows
 
-std::filesystem::path TileGameWindow::settingsPath() const
-{
-    return platform::findFile(platform::programFolder(), name_.toStdString() + ".cfg");
-}
-
-std::filesystem::path TileGameWindow::topTenPath() const
-{
-    return platform::findFile(platform::programFolder(), name_.toStdString() + "Scores.txt");
-}
-
 void TileGameWindow::loadSettings()
 {
-    const bool lexitrail = game_.rules().lexitrail;
     QStringList schemes;
     const QDir folder(QString::fromStdString(platform::programFolder().string()));
     for (const QString& f : folder.entryList({QStringLiteral("*.sch")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         schemes << f;
-    const auto path = settingsPath();
-    const platform::OwnFile file(path);
-    const platform::OwnFileRead read = file.read();
-    // A missing file is the first run; anything else that fails (an empty
-    // file too) is the user's damaged file, kept aside before the defaults
-    // are written.
-    std::string problem = read.reason;
-    if (read.whole() && read.bytes.empty())
-        problem = "it is empty";
-    else if (read.whole() && !readSettingsLines(platform::splitLines(read.bytes), lexitrail, stored_, &problem))
-        problem = problem.empty() ? std::string("its settings cannot be read") : problem;
-    if (read.whole() && !problem.empty())
-        file.damaged();
-    if (!read.whole() || !problem.empty()) {
-        applyFailedReadDefaults(stored_);
-        optionsWindow_->setStored(stored_);
-        if (read.missing())
-            platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
-                                 .arg(QString::fromStdString(path.string())),
-                             platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
-        else
-            settingsLeftAlone_ = !platform::setDamagedFileAside(path, QString::fromStdString(problem), name_, this);
+    StoredSettings& stored = config_.stored();
+    const ConfigFile::ReadResult read = config_.read();
+    if (!read.fine) {
+        optionsWindow_->setStored(stored);
+        config_.reportFailedRead(read, this);
         // The delay is the start value (or what the file held before its
         // failing line), not the no-animation 0 the game holds so far.
-        game_.setDropDelay(stored_.dropDelay);
+        game_.setDropDelay(stored.dropDelay);
         saveSettings();
     } else {
-        optionsWindow_->setStored(stored_);
-        if (stored_.sound == 1 || stored_.sound == 2) {
-            sound_->set(stored_.sound == 1);
+        optionsWindow_->setStored(stored);
+        if (stored.sound == 1 || stored.sound == 2) {
+            sound_->set(stored.sound == 1);
         }
     }
-    clockFromSettings(stored_);
-    game_.setDropDelay(stored_.dropDelay);
-    optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored_.schemeName));
+    clockFromSettings(stored);
+    game_.setDropDelay(stored.dropDelay);
+    optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored.schemeName));
     applyDictionaryLevel();
-    loadScheme(QString::fromStdString(stored_.schemeName));
+    loadScheme(QString::fromStdString(stored.schemeName));
     optionsWindow_->showHelpPage(
         QString::fromStdString(platform::findFile(platform::programFolder(), name_.toStdString() + ".htm").string()));
     // A failed read leaves the switch as it was (off), whatever the sound
@@ -586,23 +550,13 @@ void TileGameWindow::loadSettings()
 
 bool TileGameWindow::saveSettings()
 {
-    if (settingsLeftAlone_)
+    if (!config_.writable())
         return false;
-    optionsWindow_->storeInto(stored_);
-    stored_.dropDelay = game_.settings().dropDelay;
-    clockToSettings(stored_);
-    const auto path = settingsPath();
-    const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(settingsLines(stored_, game_.rules().lexitrail, settingsStamp())));
-    if (written)
-        return true;
-    platform::msgBox(QStringLiteral("Configuration file:\n%1\n%2 (%3), options not saved")
-                         .arg(QString::fromStdString(path.string()),
-                              game_.rules().lexitrail ? QStringLiteral("could not be accessed")
-                                                      : QStringLiteral("could not be created"),
-                              QString::fromStdString(written.reason())),
-                     platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
-    return false;
+    StoredSettings& stored = config_.stored();
+    optionsWindow_->storeInto(stored);
+    stored.dropDelay = game_.settings().dropDelay;
+    clockToSettings(stored);
+    return config_.write(this);
 }
 
 void TileGameWindow::loadScheme(const QString& name)
@@ -617,14 +571,14 @@ void TileGameWindow::loadScheme(const QString& name)
         platform::msgBox(QStringLiteral("Color Scheme File:%1 %2, defaults will be used").arg(shownName, what),
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
     }
-    stored_.schemeName = scheme;
+    config_.stored().schemeName = scheme;
     optionsWindow_->schemeBox()->setEditText(QString::fromStdString(scheme));
     optionsWindow_->setSchemeColours(platform::toQColor(scheme_[11]), platform::toQColor(scheme_[0]));
 }
 
 void TileGameWindow::applyDictionaryLevel()
 {
-    StoredSettings now = stored_;
+    StoredSettings now = config_.stored();
     optionsWindow_->storeInto(now);
     const int level = now.gameLevel();
     if (level < 0)
@@ -677,37 +631,6 @@ bool TileGameWindow::optionsForNextGame()
     return !cycle_ || chooseOptions();
 }
 
-void TileGameWindow::showStatsCommand()
-{
-    playsound("cnqmenu.wav");
-    if (game_.rules().lexitrail)
-        game_.setRedTimersHeld(true);
-    game_.showHintsInStats();
-    const bool pause = game_.settings().computerGame;
-    if (pause)
-        suspendClock();
-    StatsWindow* stats = sideWindows_.stats();
-    stats->paintScheme(scheme_);
-    stats->run(game_);
-    if (pause)
-        resumeClock();
-}
-
-void TileGameWindow::showScoresCommand()
-{
-    playsound("cnqmenu.wav");
-    if (game_.rules().lexitrail)
-        game_.setRedTimersHeld(true);
-    const bool pause = game_.settings().computerGame;
-    if (pause)
-        suspendClock();
-    TopTenWindow* topTen = sideWindows_.topTen();
-    topTen->paintScheme(scheme_);
-    topTen->run(QStringLiteral("-1"));
-    if (pause)
-        resumeClock();
-}
-
 void TileGameWindow::meaningCommand()
 {
     if (game_.rules().lexitrail && game_.computerMoving())
@@ -718,28 +641,6 @@ void TileGameWindow::meaningCommand()
         return;
     }
     openMeaning(name_, options_.meaningSource, word, this);
-}
-
-void TileGameWindow::maintenanceCommand()
-{
-    if (game_.rules().lexitrail && game_.computerMoving())
-        return;
-    // With no word being built the window opens with an empty box, where the
-    // word to look up, add or remove is typed.
-    std::string word = game_.wordTried();
-    if (platform::trim(word).empty() || game_.wordPrompt() == Game::WordPrompt::YourMove)
-        word.clear();
-    if (game_.rules().lexitrail)
-        playsound("cnqmenu.wav");
-    if (options_.level == 0) {
-        showWarningLine("Cannot add words to user dictionary through this option");
-        return;
-    }
-    if (!game_.rules().lexitrail)
-        playsound("cnqmenu.wav");
-    MaintenanceWindow* maintenance = sideWindows_.maintenance();
-    maintenance->paintScheme(scheme_);
-    maintenance->run(game_.wordTable(), options_.level, QString::fromStdString(word));
 }
 
 } // namespace wordtiles

@@ -1,8 +1,9 @@
 // The game window of both letter-tile games. It owns its parts: the tile
 // board (TileBoard), the word being built with its YES button
 // (EnterWordStrip), the score panel, the words-made list, the status line,
-// the sound switch, the Game menu and the side windows; beside them it keeps
-// the hint and spelling buttons. The rules live in wordtiles::Game; this
+// the sound switch, the Game menu, the side windows (which run the menu's
+// commands that open them) and the settings file (ConfigFile); beside them
+// it keeps the hint and spelling buttons. The rules live in wordtiles::Game; this
 // window turns clicks into its calls, mirrors its state and paces its falls.
 //
 // Falls and drops run in real time through the window's pacer: each 2-twip
@@ -16,6 +17,7 @@
 #include "games/wordtiles/common/Options.h"
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/Settings.h"
+#include "games/wordtiles/common/window/ConfigFile.h"
 #include "games/wordtiles/common/window/EnterWordStrip.h"
 #include "games/wordtiles/common/window/GameMenu.h"
 #include "games/wordtiles/common/window/ScorePanel.h"
@@ -91,18 +93,14 @@ public:
     // Starts a game; false (after the message, with the window closed) when
     // the word list cannot be read and the program ends.
     bool startGame();
-    void showStatsCommand();
-    void showScoresCommand();
+    // Show Stats, Show Scores, Dictionary Maintenance, Help and About run in sideWindows().
     void meaningCommand();
-    void maintenanceCommand();
     void newGame();
     void exitGame();
     void hintCommand();
     void enterWordCommand();
     void checkSpellingCommand();
     void soundCommand();
-    void helpCommand();
-    void aboutCommand();
     void dropClicked(int column);
     // The top-10 offer of a game end; the reply, or an empty text.
     QString offerTopTen();
@@ -121,11 +119,10 @@ public:
     EnterWordStrip& enterWord() { return *enterWord_; }
     StatusLine& statusLine() { return *status_; }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
-    const StoredSettings& stored() const { return stored_; }
+    const StoredSettings& stored() const { return config_.stored(); }
     const SchemeColours& scheme() const { return scheme_; }
-    std::filesystem::path settingsPath() const;
-    std::filesystem::path topTenPath() const;
-    platform::Pacer& pacer() { return pacer_; }
+    std::filesystem::path settingsPath() const { return config_.path(); }
+    std::filesystem::path topTenPath() const { return config_.topTenPath(); }
     platform::BusyGuard& guard() { return guard_; }
     const QString& programName() const { return name_; }
 
@@ -170,13 +167,9 @@ private:
     void applyDictionaryLevel();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
-    void keyReleased(int key);
     // The scheme's colours on this window, the tiles and the side windows.
     void paintSchemeColours();
     void loadScheme(const QString& name);
-    std::filesystem::path wordListPath() const;
-    // Runs `action` on the release of any mouse button over `button`.
-    void onRelease(QPushButton* button, std::function<void()> action);
 
     Game game_;
     GameOptions options_;
@@ -186,8 +179,7 @@ private:
     SchemeColours scheme_ = kBuiltInScheme;
     bool exiting_ = false;
     bool cycle_ = false; // settings loaded: options window, settings file, top-10 offers
-    StoredSettings stored_;
-    bool settingsLeftAlone_ = false; // something there could not be moved aside: never written over
+    ConfigFile config_;
     bool waitingForKey_ = false;
     // Offers a final score to the top-10 table and returns the reply
     // ("NOMORE" ends the program); none is offered until the table exists.

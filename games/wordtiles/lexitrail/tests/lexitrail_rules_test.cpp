@@ -189,7 +189,7 @@ TEST_F(LexitrailRulesTest, ComputerWithoutAMoveSaysSo)
 TEST(CountdownClock, CountsDownAndExpiresEveryTickUntilSuspended)
 {
     CountdownClock clock;
-    clock.showTimeOnly = false;
+    clock.setShowTimeOnly(false);
     clock.setStartValue(600);
     EXPECT_EQ(clock.countText(), "10:00");
     EXPECT_EQ(clock.tick(), CountdownClock::Tick::Idle);
@@ -203,7 +203,7 @@ TEST(CountdownClock, CountsDownAndExpiresEveryTickUntilSuspended)
     EXPECT_EQ(clock.tick(), CountdownClock::Tick::Expired);
     clock.suspendCountDown();
     EXPECT_EQ(clock.tick(), CountdownClock::Tick::Idle);
-    clock.showTimeOnly = true;
+    clock.setShowTimeOnly(true);
     clock.resumeCountDown();
     EXPECT_EQ(clock.tick(), CountdownClock::Tick::TimeOfDay);
     clock.setStartValue(-5);
