@@ -236,30 +236,56 @@ void PuzzleGrid::indexCrossings() const
     const int* const slotsFrom = order.data();
     const int* const slotsEnd = slotsFrom + order.size();
     const std::vector<Cell>* const lists = slotCells_.data();
+    CrossState* const state = crossState_.data();
 
-    // Which numbered slots hold each cell, in that order: one flat list
-    // indexed by cell, as a list per cell cost more than the numbering. The
-    // lists are kept from one numbering to the next, and cover the grid and
-    // its edge alone when every slot keeps inside it. The loops run over the
-    // lists' own memory: each call into a list costs more than its cell.
+    // The loops run over the lists' own memory: each call into a list costs
+    // more than its cell. The tables below cover the grid and its edge alone
+    // when every slot keeps inside it.
     int w = n + 2;
     for (const int* self = slotsFrom; self != slotsEnd; ++self) {
         const std::vector<Cell>& own = lists[*self];
+        state[*self] = CrossState::Pending;
         for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
             if (x->row < 0 || x->row >= w || x->col < 0 || x->col >= w)
                 w = 52;
     }
     crossWidth_ = w;
     const auto cells = static_cast<std::size_t>(w * w);
+
+    // A layout's slots hold each cell at most once each way: then the one
+    // slot each way through a cell is all a crossing needs, and the slots
+    // crossing a slot are those the other way through its cells.
+    crossThrough_.resize(2 * cells);
+    int* const through = crossThrough_.data();
+    std::memset(through, 0xff, 2 * cells * sizeof(int)); // -1: none
+    crossSimple_ = true;
+    for (const int* self = slotsFrom; self != slotsEnd && crossSimple_; ++self) {
+        const std::vector<Cell>& own = lists[*self];
+        int* const mine = through + (*self % 2) * cells;
+        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x) {
+            int& at = mine[x->row * w + x->col];
+            if (at != -1) {
+                crossSimple_ = false;
+                break;
+            }
+            at = *self;
+        }
+    }
+    if (crossSimple_) {
+        crossIndexCurrent_ = true;
+        return;
+    }
+
+    // Otherwise which numbered slots hold each cell, in that order: one flat
+    // list indexed by cell, as a list per cell cost more than the numbering.
+    // The lists are kept from one numbering to the next.
     std::vector<int>& firstList = crossFirst_;
     firstList.assign(cells + 1, 0);
     int* const first = firstList.data();
-    CrossState* const state = crossState_.data();
     for (const int* self = slotsFrom; self != slotsEnd; ++self) {
         const std::vector<Cell>& own = lists[*self];
         for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
             ++first[x->row * w + x->col + 1];
-        state[*self] = CrossState::Pending;
     }
     for (std::size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
@@ -278,17 +304,25 @@ void PuzzleGrid::indexCrossings() const
 void PuzzleGrid::findCrossings(int self) const
 {
     const int w = crossWidth_;
-    const int* const first = crossFirst_.data();
-    const int* const holders = crossHolders_.data();
     const std::vector<Cell>* const lists = slotCells_.data();
     const std::vector<Cell>& own = lists[self];
     const Cell* const ownFrom = own.data();
     const Cell* const ownEnd = ownFrom + own.size();
+    // The other slots through each cell, in slot table order, skipping this
+    // one: with one slot each way, the one the other way.
+    const int* const first = crossFirst_.data();
+    const int* const holders = crossHolders_.data();
+    const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
     // Sized first, then each crossing slot's cells copied in as one block
     // into working room kept from slot to slot, and the whole taken at once.
     std::size_t size = 0;
     for (const Cell* p = ownFrom; p != ownEnd; ++p) {
         const int here = p->row * w + p->col;
+        if (crossSimple_) {
+            if (const int other = otherWay[here]; other != -1)
+                size += lists[other].size();
+            continue;
+        }
         for (int h = first[here]; h < first[here + 1]; ++h)
             if (const int other = holders[h]; other != self)
                 size += lists[other].size();
@@ -297,15 +331,22 @@ void PuzzleGrid::findCrossings(int self) const
         crossCopy_.resize(size);
     Cell* const copyFrom = crossCopy_.data();
     Cell* to = copyFrom;
+    auto copy = [&](int other) {
+        const std::size_t length = lists[other].size();
+        if (length != 0)
+            std::memcpy(to, lists[other].data(), length * sizeof(Cell));
+        to += length;
+    };
     for (const Cell* p = ownFrom; p != ownEnd; ++p) {
         const int here = p->row * w + p->col;
+        if (crossSimple_) {
+            if (const int other = otherWay[here]; other != -1)
+                copy(other);
+            continue;
+        }
         for (int h = first[here]; h < first[here + 1]; ++h)
-            if (const int other = holders[h]; other != self) {
-                const std::size_t length = lists[other].size();
-                if (length != 0)
-                    std::memcpy(to, lists[other].data(), length * sizeof(Cell));
-                to += length;
-            }
+            if (const int other = holders[h]; other != self)
+                copy(other);
     }
     auto& out = crossCells_[static_cast<std::size_t>(self)];
     out.insert(out.end(), copyFrom, to);

@@ -187,6 +187,10 @@ private:
     // The working lists of indexCrossings() and findCrossings(), kept for
     // their room.
     mutable std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
+    // Per direction and cell, the one numbered slot that way through it,
+    // when no cell has two (crossSimple_); else the holder lists above.
+    mutable std::vector<int> crossThrough_;
+    mutable bool crossSimple_ = false;
     mutable std::vector<Cell> crossCopy_;
     std::uint64_t contentStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;

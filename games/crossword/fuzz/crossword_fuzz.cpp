@@ -91,26 +91,35 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     static std::array<const std::vector<Cell>*, 52 * 52 * 2> slotAt;
     static std::vector<int>& numbered = *new std::vector<int>;
 
+    // The loops read and write the tables' memory directly: each call into
+    // a table costs more than the cell it reads.
+    int* const downStart = downFrom.data();
+    int* const acrossStart = acrossFrom.data();
+    char* const byColumn = columns.data();
+    const std::vector<Cell>** const lists = slotAt.data();
+
     const crossword::PuzzleGrid& g = e.grid();
     const int n = g.size();
     need(n == static_cast<int>(read.rows.size()));
     int blacks = 0;
     for (int r = 1; r <= n; ++r) {
-        const std::string_view row = g.row(r), above = g.row(r - 1);
-        need(row == read.rows[static_cast<std::size_t>(r - 1)]);
+        const std::string_view line = g.row(r);
+        need(line == read.rows[static_cast<std::size_t>(r - 1)]);
+        // Cell c of the row at row[c]; the row above is all black at r == 1.
+        const char* const row = line.data() - 1;
+        const char* const above = r == 1 ? nullptr : g.row(r - 1).data() - 1;
         int from = 1;
         for (int c = 1; c <= n; ++c) {
-            const std::size_t at = static_cast<std::size_t>(r * 52 + c);
-            const char ch = row[static_cast<std::size_t>(c - 1)];
-            columns[static_cast<std::size_t>(c * 52 + r)] = ch;
+            const int at = r * 52 + c;
+            const char ch = row[c];
+            byColumn[c * 52 + r] = ch;
             if (ch == kBlackMark) {
                 ++blacks;
                 from = c + 1;
                 continue;
             }
-            acrossFrom[at] = from;
-            const bool topOfRun = r == 1 || above[static_cast<std::size_t>(c - 1)] == kBlackMark;
-            downFrom[at] = topOfRun ? r : downFrom[at - 52];
+            acrossStart[at] = from;
+            downStart[at] = above == nullptr || above[c] == kBlackMark ? r : downStart[at - 52];
         }
     }
 
@@ -123,7 +132,7 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
             for (int d = 0; d < 2; ++d) {
                 const auto& cells = g.slotCells(r, c, d);
                 const int self = (r * 52 + c) * 2 + d;
-                slotAt[static_cast<std::size_t>(self)] = &cells;
+                lists[self] = &cells;
                 if (cells.empty())
                     continue;
                 ++starts;
@@ -137,7 +146,7 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
                 } else {
                     need(static_cast<std::size_t>(r) + len - 1 <= static_cast<std::size_t>(n));
                     need(sameCells(cells.data(), tables.down, c * 52 + r, len));
-                    need(std::memchr(columns.data() + c * 52 + r, kBlackMark, len) == nullptr);
+                    need(std::memchr(byColumn + c * 52 + r, kBlackMark, len) == nullptr);
                 }
             }
             clues += starts;
@@ -155,20 +164,32 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     const int level = e.difficultyLevel();
     need(level >= 3 && level <= 45);
 
+    // The crossings expected are put together block by block and compared
+    // whole, the loops reading the tables' memory directly.
+    static std::vector<Cell>& expected = *new std::vector<Cell>;
     for (const int self : numbered) {
         const int d = self % 2, r = self / 2 / 52, c = self / 2 % 52;
-        const auto& crossing = g.crossCells(r, c, d);
-        std::size_t at = 0;
-        for (const Cell& p : *slotAt[static_cast<std::size_t>(self)]) {
-            const int here = p.row * 52 + p.col;
-            const int start = d == 1 ? downFrom[static_cast<std::size_t>(here)] * 52 + p.col
-                                     : p.row * 52 + acrossFrom[static_cast<std::size_t>(here)];
-            const auto& other = *slotAt[static_cast<std::size_t>(start * 2 + 1 - d)];
-            need(crossing.size() - at >= other.size());
-            need(other.empty() || std::memcmp(crossing.data() + at, other.data(), other.size() * sizeof(Cell)) == 0);
-            at += other.size();
+        const std::vector<Cell>& own = *lists[self];
+        std::size_t size = 0;
+        for (const Cell *p = own.data(), *end = p + own.size(); p != end; ++p) {
+            const int here = p->row * 52 + p->col;
+            const int start = d == 1 ? downStart[here] * 52 + p->col : p->row * 52 + acrossStart[here];
+            size += lists[start * 2 + 1 - d]->size();
         }
-        need(at == crossing.size());
+        if (expected.size() < size)
+            expected.resize(size);
+        Cell* to = expected.data();
+        for (const Cell *p = own.data(), *end = p + own.size(); p != end; ++p) {
+            const int here = p->row * 52 + p->col;
+            const int start = d == 1 ? downStart[here] * 52 + p->col : p->row * 52 + acrossStart[here];
+            const std::vector<Cell>& other = *lists[start * 2 + 1 - d];
+            if (!other.empty())
+                std::memcpy(to, other.data(), other.size() * sizeof(Cell));
+            to += other.size();
+        }
+        const auto& crossing = g.crossCells(r, c, d);
+        need(crossing.size() == size);
+        need(size == 0 || std::memcmp(crossing.data(), expected.data(), size * sizeof(Cell)) == 0);
     }
 }
 
