@@ -197,16 +197,18 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
         }
     }
     int counter = 0, total = 0;
-    std::string* const clue = clue_.data();
-    for (int r = 1; r <= n_; ++r)
+    for (int r = 1; r <= n_; ++r) {
+        std::string* const clue = clue_.data() + index(r, 0);
+        const unsigned char* const start = startAt + r * 52;
         for (int c = 1; c <= n_; ++c) {
-            const unsigned char at = startAt[r * 52 + c];
-            std::string& number = clue[index(r, c)];
+            const unsigned char at = start[c];
+            std::string& number = clue[c];
             number.clear();
             if (at != 0)
                 number = std::to_string(++counter);
             total += (at & 1) + (at >> 1);
         }
+    }
     clueTotal_ = total;
     numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
@@ -308,48 +310,49 @@ void PuzzleGrid::findCrossings(int self) const
     const std::vector<Cell>& own = lists[self];
     const Cell* const ownFrom = own.data();
     const Cell* const ownEnd = ownFrom + own.size();
-    // The other slots through each cell, in slot table order, skipping this
-    // one: with one slot each way, the one the other way.
-    const int* const first = crossFirst_.data();
-    const int* const holders = crossHolders_.data();
-    const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
-    // Sized first, then each crossing slot's cells copied in as one block
-    // into working room kept from slot to slot, and the whole taken at once.
-    std::size_t size = 0;
-    for (const Cell* p = ownFrom; p != ownEnd; ++p) {
-        const int here = p->row * w + p->col;
-        if (crossSimple_) {
-            if (const int other = otherWay[here]; other != -1)
-                size += lists[other].size();
-            continue;
-        }
-        for (int h = first[here]; h < first[here + 1]; ++h)
-            if (const int other = holders[h]; other != self)
-                size += lists[other].size();
-    }
-    if (crossCopy_.size() < size)
-        crossCopy_.resize(size);
-    Cell* const copyFrom = crossCopy_.data();
-    Cell* to = copyFrom;
-    auto copy = [&](int other) {
+    // Each crossing slot's cells are copied in as one block into working
+    // room kept from slot to slot, and the whole taken at once.
+    auto copy = [&](Cell* to, int other) {
         const std::size_t length = lists[other].size();
         if (length != 0)
             std::memcpy(to, lists[other].data(), length * sizeof(Cell));
-        to += length;
+        return to + length;
     };
-    for (const Cell* p = ownFrom; p != ownEnd; ++p) {
-        const int here = p->row * w + p->col;
-        if (crossSimple_) {
-            if (const int other = otherWay[here]; other != -1)
-                copy(other);
-            continue;
+    Cell* to = nullptr;
+    if (crossSimple_) {
+        // The one slot the other way through each cell, if any. It lies in
+        // a line of the tables, so it has no more than w cells.
+        const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
+        if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
+            crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
+        to = crossCopy_.data();
+        for (const Cell* p = ownFrom; p != ownEnd; ++p)
+            if (const int other = otherWay[p->row * w + p->col]; other != -1)
+                to = copy(to, other);
+    } else {
+        // The other slots through each cell, in slot table order, skipping
+        // this one; sized first.
+        const int* const first = crossFirst_.data();
+        const int* const holders = crossHolders_.data();
+        std::size_t size = 0;
+        for (const Cell* p = ownFrom; p != ownEnd; ++p) {
+            const int here = p->row * w + p->col;
+            for (int h = first[here]; h < first[here + 1]; ++h)
+                if (const int other = holders[h]; other != self)
+                    size += lists[other].size();
         }
-        for (int h = first[here]; h < first[here + 1]; ++h)
-            if (const int other = holders[h]; other != self)
-                copy(other);
+        if (crossCopy_.size() < size)
+            crossCopy_.resize(size);
+        to = crossCopy_.data();
+        for (const Cell* p = ownFrom; p != ownEnd; ++p) {
+            const int here = p->row * w + p->col;
+            for (int h = first[here]; h < first[here + 1]; ++h)
+                if (const int other = holders[h]; other != self)
+                    to = copy(to, other);
+        }
     }
     auto& out = crossCells_[static_cast<std::size_t>(self)];
-    out.insert(out.end(), copyFrom, to);
+    out.insert(out.end(), crossCopy_.data(), to);
     crossState_[static_cast<std::size_t>(self)] = CrossState::Made;
 }
 
@@ -391,11 +394,12 @@ std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
     if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
         // Inside the grid the cells are read in place.
         std::string m(static_cast<std::size_t>(len), '?');
-        const auto first = static_cast<std::size_t>(index(r, c));
-        const auto step = static_cast<std::size_t>(down ? index(r + 1, c) - index(r, c) : 1);
-        for (std::size_t k = 0; k < m.size(); ++k)
-            if (const char ch = cells_[first + k * step]; ch != kEmptyMark)
-                m[k] = ch;
+        const char* const from = cells_.data() + index(r, c);
+        const int step = down ? 57 : 1;
+        char* const to = m.data();
+        for (int k = 0; k < len; ++k)
+            if (const char ch = from[k * step]; ch != kEmptyMark)
+                to[k] = ch;
         return m;
     }
     std::string m;

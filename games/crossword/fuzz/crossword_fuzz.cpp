@@ -165,31 +165,28 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     need(level >= 3 && level <= 45);
 
     // The crossings expected are put together block by block and compared
-    // whole, the loops reading the tables' memory directly.
-    static std::vector<Cell>& expected = *new std::vector<Cell>;
+    // whole. A slot has no more cells than the grid has a side, so room for
+    // 52 slots of 52 cells holds any slot's crossings.
+    static std::vector<Cell>& expected = *new std::vector<Cell>(52 * 52);
+    Cell* const expectedFrom = expected.data();
     for (const int self : numbered) {
         const int d = self % 2, r = self / 2 / 52, c = self / 2 % 52;
         const std::vector<Cell>& own = *lists[self];
-        std::size_t size = 0;
-        for (const Cell *p = own.data(), *end = p + own.size(); p != end; ++p) {
+        const Cell* const end = own.data() + own.size();
+        Cell* to = expectedFrom;
+        for (const Cell* p = own.data(); p != end; ++p) {
             const int here = p->row * 52 + p->col;
-            const int start = d == 1 ? downStart[here] * 52 + p->col : p->row * 52 + acrossStart[here];
-            size += lists[start * 2 + 1 - d]->size();
+            const std::vector<Cell>& other =
+                d == 1 ? *lists[(downStart[here] * 52 + p->col) * 2] : *lists[(p->row * 52 + acrossStart[here]) * 2 + 1];
+            const std::size_t length = other.size();
+            if (length != 0)
+                std::memcpy(to, other.data(), length * sizeof(Cell));
+            to += length;
         }
-        if (expected.size() < size)
-            expected.resize(size);
-        Cell* to = expected.data();
-        for (const Cell *p = own.data(), *end = p + own.size(); p != end; ++p) {
-            const int here = p->row * 52 + p->col;
-            const int start = d == 1 ? downStart[here] * 52 + p->col : p->row * 52 + acrossStart[here];
-            const std::vector<Cell>& other = *lists[start * 2 + 1 - d];
-            if (!other.empty())
-                std::memcpy(to, other.data(), other.size() * sizeof(Cell));
-            to += other.size();
-        }
+        const auto size = static_cast<std::size_t>(to - expectedFrom);
         const auto& crossing = g.crossCells(r, c, d);
         need(crossing.size() == size);
-        need(size == 0 || std::memcmp(crossing.data(), expected.data(), size * sizeof(Cell)) == 0);
+        need(size == 0 || std::memcmp(crossing.data(), expectedFrom, size * sizeof(Cell)) == 0);
     }
 }
 
@@ -212,17 +209,27 @@ void checkOverview(const crossword::Engine& e)
         crossword::drawOverview(canvas, e);
     }
     const double scale = pixels / side;
-    for (int r = 1; r <= n; ++r)
+    // The three lines of pixels around each row of centres are read in
+    // place, as pixel() reads an RGB32 picture. Every centre lies more than
+    // a pixel inside the picture: at about 9 pixels a cell, the first is
+    // about 5 pixels in and the last about 4 before the far edge.
+    for (int r = 1; r <= n; ++r) {
+        const double y = ((r - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
+        const QRgb* lines[3];
+        for (int dy = -1; dy <= 1; ++dy)
+            lines[dy + 1] = reinterpret_cast<const QRgb*>(picture.constScanLine(static_cast<int>(y) + dy));
+        const std::string_view row = e.grid().row(r);
         for (int c = 1; c <= n; ++c) {
             const double x = ((c - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
-            const double y = ((r - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
+            const int at = static_cast<int>(x);
             bool marked = false;
-            for (int dy = -1; dy <= 1; ++dy)
+            for (const QRgb* line : lines)
                 for (int dx = -1; dx <= 1; ++dx)
-                    marked = marked || picture.pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy) != qRgb(255, 255, 255);
-            const char ch = e.grid().cell(r, c);
+                    marked = marked || (0xff000000u | line[at + dx]) != qRgb(255, 255, 255);
+            const char ch = row[static_cast<std::size_t>(c - 1)];
             need(marked == (ch != crossword::kEmptyMark && ch != '\0'));
         }
+    }
 }
 
 } // namespace
