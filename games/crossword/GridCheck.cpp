@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace crossword {
@@ -44,13 +45,10 @@ GridCheck::GridCheck(const PuzzleGrid& grid) : GridCheck(grid, own_) {}
 GridCheck::GridCheck(const PuzzleGrid& grid, Room& room)
     : grid_(grid), n_(grid.size()), width_(grid.size() + 2), room_(room)
 {
-    room_.chainAt.assign(static_cast<std::size_t>(width_ * width_), Span{});
-}
-
-std::span<const int> GridCheck::chainAt(int code) const
-{
-    const Span& at = room_.chainAt[static_cast<std::size_t>(code)];
-    return {room_.members.data() + at.first, static_cast<std::size_t>(at.size)};
+    // No chains yet: every span empty, cleared as bytes (a Span is two ints)
+    // rather than one by one.
+    room_.chainAt.resize(static_cast<std::size_t>(width_ * width_));
+    std::memset(static_cast<void*>(room_.chainAt.data()), 0, room_.chainAt.size() * sizeof(Span));
 }
 
 bool GridCheck::groupCells(const Progress& progress)
@@ -68,8 +66,10 @@ bool GridCheck::groupCells(const Progress& progress)
         for (int c = 1; c <= n; ++c)
             check[r * w + c] = row[c] == kBlackMark ? '.' : ' ';
     }
-    // Every chain grows at the end of one list of members.
-    room_.members.assign(static_cast<std::size_t>(n * n), 0);
+    // Every chain grows at the end of one list of members, each written
+    // before it is read.
+    if (room_.members.size() < static_cast<std::size_t>(n * n))
+        room_.members.resize(static_cast<std::size_t>(n * n));
     int* const members = room_.members.data();
     Span* const chainAt = room_.chainAt.data();
     int count = 0;
@@ -210,19 +210,26 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 std::vector<Cell> GridCheck::cellsOutsideClues() const
 {
     // Per cell of the grid: 1 in an across slot, 2 in a down slot.
-    std::vector<char>& in = room_.inClue;
-    in.assign(57 * 57, 0);
+    std::vector<char>& inList = room_.inClue;
+    inList.assign(57 * 57, 0);
+    char* const in = inList.data();
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : grid_.slotCells(r, c, d))
-                    if (x.row >= 1 && x.row <= n_ && x.col >= 1 && x.col <= n_)
-                        in[static_cast<std::size_t>(PuzzleGrid::index(x.row, x.col))] |= d == 1 ? 1 : 2;
+            for (int d = 0; d < 2; ++d) {
+                const std::vector<Cell>& cells = grid_.slotCells(r, c, d);
+                const char mark = d == 1 ? 1 : 2;
+                for (const Cell *x = cells.data(), *end = x + cells.size(); x != end; ++x)
+                    if (x->row >= 1 && x->row <= n_ && x->col >= 1 && x->col <= n_)
+                        in[PuzzleGrid::index(x->row, x->col)] |= mark;
+            }
     std::vector<Cell> outside;
-    for (int r = 1; r <= n_; ++r)
+    for (int r = 1; r <= n_; ++r) {
+        const char* const row = grid_.row(r).data() - 1;
+        const char* const marks = in + PuzzleGrid::index(r, 0);
         for (int c = 1; c <= n_; ++c)
-            if (grid_.cell(r, c) != kBlackMark && in[static_cast<std::size_t>(PuzzleGrid::index(r, c))] != 3)
+            if (row[c] != kBlackMark && marks[c] != 3)
                 outside.push_back({r, c});
+    }
     return outside;
 }
 
