@@ -59,7 +59,12 @@ std::string Slot::cellsText() const
     return s;
 }
 
-PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) { newLayout(); }
+PuzzleGrid::PuzzleGrid()
+{
+    std::memset(cells_, '\0', sizeof cells_);
+    std::fill_n(shade_, 57 * 57, kPlainColour);
+    newLayout();
+}
 
 void PuzzleGrid::newLayout()
 {
@@ -71,15 +76,15 @@ void PuzzleGrid::blackOut()
 {
     // Copied from a plain table: filling colour by colour costs far more.
     static const std::vector<Colour> plain(57 * 57, kPlainColour);
-    std::memset(cells_.data(), kBlackMark, cells_.size());
-    std::memcpy(shade_.data(), plain.data(), plain.size() * sizeof(Colour));
+    std::memset(cells_, kBlackMark, sizeof cells_);
+    std::memcpy(shade_, plain.data(), sizeof shade_);
 }
 
 void PuzzleGrid::setCell(int r, int c, char ch)
 {
     if (r < -2 || r > 54 || c < -2 || c > 54)
         return;
-    char& at = cells_[static_cast<std::size_t>(index(r, c))];
+    char& at = cells_[index(r, c)];
     if (at == ch)
         return;
     if ((at == kBlackMark) != (ch == kBlackMark))
@@ -88,14 +93,14 @@ void PuzzleGrid::setCell(int r, int c, char ch)
     at = ch;
 }
 
-Colour PuzzleGrid::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
+Colour PuzzleGrid::shade(int r, int c) const { return shade_[index(r, c)]; }
 
-void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[static_cast<std::size_t>(index(r, c))] = colour; }
+void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[index(r, c)] = colour; }
 
 void PuzzleGrid::clearNumbers()
 {
     // Only number() writes numbers, and only inside the grid it numbers.
-    std::string* const clue = clue_.data();
+    std::string* const clue = clue_;
     for (int r = 1; r <= numbersExtent_; ++r)
         for (int c = 1; c <= numbersExtent_; ++c)
             clue[index(r, c)].clear();
@@ -110,7 +115,7 @@ void PuzzleGrid::reset(int n)
     blackOut();
     clearNumbers();
     for (int r = 1; r <= n_; ++r)
-        std::fill_n(cells_.begin() + index(r, 1), n_, kEmptyMark);
+        std::memset(cells_ + index(r, 1), kEmptyMark, static_cast<std::size_t>(n_));
     newLayout();
     clearSlots();
     clueTotal_ = 0;
@@ -123,7 +128,7 @@ void PuzzleGrid::load(const std::vector<std::string>& rows)
     clearNumbers();
     for (int r = 1; r <= n_; ++r) {
         const std::string& row = rows[static_cast<std::size_t>(r - 1)];
-        std::memcpy(cells_.data() + index(r, 1), row.data(), static_cast<std::size_t>(n_));
+        std::memcpy(cells_ + index(r, 1), row.data(), static_cast<std::size_t>(n_));
         // Only the black cells take ink: they are looked for, not every cell.
         const char* at = row.data();
         const char* const end = at + n_;
@@ -198,7 +203,7 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
     }
     int counter = 0, total = 0;
     for (int r = 1; r <= n_; ++r) {
-        std::string* const clue = clue_.data() + index(r, 0);
+        std::string* const clue = clue_ + index(r, 0);
         const unsigned char* const start = startAt + r * 52;
         for (int c = 1; c <= n_; ++c) {
             const unsigned char at = start[c];
@@ -237,7 +242,7 @@ void PuzzleGrid::indexCrossings() const
     order.erase(std::unique(order.begin(), order.end()), order.end());
     const int* const slotsFrom = order.data();
     const int* const slotsEnd = slotsFrom + order.size();
-    const std::vector<Cell>* const lists = slotCells_.data();
+    const std::vector<Cell>* const lists = slotCells_;
     CrossState* const state = crossState_.data();
 
     // The loops run over the lists' own memory: each call into a list costs
@@ -306,7 +311,7 @@ void PuzzleGrid::indexCrossings() const
 void PuzzleGrid::findCrossings(int self) const
 {
     const int w = crossWidth_;
-    const std::vector<Cell>* const lists = slotCells_.data();
+    const std::vector<Cell>* const lists = slotCells_;
     const std::vector<Cell>& own = lists[self];
     const Cell* const ownFrom = own.data();
     const Cell* const ownEnd = ownFrom + own.size();
@@ -394,7 +399,7 @@ std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
     if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
         // Inside the grid the cells are read in place.
         std::string m(static_cast<std::size_t>(len), '?');
-        const char* const from = cells_.data() + index(r, c);
+        const char* const from = cells_ + index(r, c);
         const int step = down ? 57 : 1;
         char* const to = m.data();
         for (int k = 0; k < len; ++k)

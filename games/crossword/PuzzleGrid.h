@@ -134,7 +134,7 @@ public:
     {
         if (r < 1 || r > n_)
             return {};
-        return {cells_.data() + index(r, 1), static_cast<std::size_t>(n_)};
+        return {cells_ + index(r, 1), static_cast<std::size_t>(n_)};
     }
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,
@@ -163,10 +163,13 @@ private:
     void blackOut();
 
     int n_ = 15;
-    std::vector<char> cells_;
-    std::vector<Colour> shade_;
-    std::vector<std::string> clue_;
-    std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
+    // The cells, their shades and numbers and the slots' cells are read
+    // cell by cell, in plain arrays: under the sanitizers each access
+    // through a std::array or a vector is a call of its own.
+    char cells_[57 * 57];
+    Colour shade_[57 * 57];
+    std::string clue_[57 * 57];
+    std::vector<Cell> slotCells_[52 * 52 * 2];
     // Found on first asking (crossCells() reads as if they were always
     // there): None for a slot not numbered, Pending until found.
     enum class CrossState : std::uint8_t { None, Pending, Made };
