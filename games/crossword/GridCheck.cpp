@@ -92,50 +92,15 @@ bool GridCheck::groupCells(const Progress& progress)
                 const int first = count;
                 members[count++] = code;
                 check[code] = '\0';
-                // The eight neighbours in the order of `around`, written out:
-                // the check visits every cell's, and a loop over them cost
-                // as much again.
+                // The eight neighbours in the order of `around`.
                 for (int i = first; i < count; ++i) {
                     const int m = members[i];
-                    int next = m + around[0];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[1];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[2];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[3];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[4];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[5];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[6];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
-                    }
-                    next = m + around[7];
-                    if (check[next] == marker) {
-                        check[next] = '\0';
-                        members[count++] = next;
+                    for (const int step : around) {
+                        const int next = m + step;
+                        if (check[next] == marker) {
+                            check[next] = '\0';
+                            members[count++] = next;
+                        }
                     }
                 }
                 chainAt[code] = {first, count - first};

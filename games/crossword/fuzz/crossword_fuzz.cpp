@@ -105,7 +105,7 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     for (int r = 1; r <= n; ++r) {
         const std::string_view line = g.row(r);
         need(line == read.rows[static_cast<std::size_t>(r - 1)]);
-        // Cell c of the row at row[c]; the row above is all black at r == 1.
+        // Cell c of the row at row[c]; above row 1 lies the black margin.
         const char* const row = line.data() - 1;
         const char* const above = r == 1 ? nullptr : g.row(r - 1).data() - 1;
         int from = 1;
@@ -273,9 +273,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return t;
     }();
     std::string pattern(n * n, '\0');
-    for (std::size_t r = 0; r < n; ++r)
+    char* const to = pattern.data();
+    const char* const kindOf = kind.data();
+    for (std::size_t r = 0; r < n; ++r) {
+        const char* const from = read.rows[r].data();
         for (std::size_t c = 0; c < n; ++c)
-            pattern[r * n + c] = kind[static_cast<unsigned char>(read.rows[r][c])];
+            to[r * n + c] = kindOf[static_cast<unsigned char>(from[c])];
+    }
     pattern += std::to_string(n);
     static std::unordered_set<std::string>& drawn = *new std::unordered_set<std::string>;
     if (drawn.size() > 100000)
