@@ -72,10 +72,11 @@ bool sameCells(const crossword::Cell* from, const std::array<crossword::Cell, 52
 // when asked, so every slot is asked on every input, as the old numbering
 // found them all.
 //
-// The grid is read once, in one pass that also notes where the runs through
-// each cell start and lays the columns out as rows: a slot's cells are then
-// held to a run of the cell tables and its open cells to a row or a column
-// as whole blocks, and the slot the other way through a cell is the one at
+// The grid is read once, in one pass that also notes where the runs of open
+// cells through each cell start: a slot's cells are then held to a run of
+// the cell tables as a whole block; they are all open when its first and
+// last cells are open and in the same run (a black cell between them would
+// start another); and the slot the other way through a cell is the one at
 // that run's start (the cell before it is black or the margin, which is what
 // a walk back along the grid would stop at).
 void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
@@ -84,10 +85,9 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     using crossword::kBlackMark;
     static const CellTables& tables = *new CellTables;
     // Per cell r * 52 + c: the row the down run through it starts in and the
-    // column its across run starts in; the cells by column, at c * 52 + r;
-    // each numbered slot's cells by (r * 52 + c) * 2 + direction.
+    // column its across run starts in, -1 for a black cell; each numbered
+    // slot's cells by (r * 52 + c) * 2 + direction.
     static std::array<int, 52 * 52> downFrom, acrossFrom;
-    static std::array<char, 52 * 52> columns;
     static std::array<const std::vector<Cell>*, 52 * 52 * 2> slotAt;
     static std::vector<int>& numbered = *new std::vector<int>;
 
@@ -95,7 +95,6 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
     // a table costs more than the cell it reads.
     int* const downStart = downFrom.data();
     int* const acrossStart = acrossFrom.data();
-    char* const byColumn = columns.data();
     const std::vector<Cell>** const lists = slotAt.data();
 
     const crossword::PuzzleGrid& g = e.grid();
@@ -111,11 +110,10 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
         int from = 1;
         for (int c = 1; c <= n; ++c) {
             const int at = r * 52 + c;
-            const char ch = row[c];
-            byColumn[c * 52 + r] = ch;
-            if (ch == kBlackMark) {
+            if (row[c] == kBlackMark) {
                 ++blacks;
                 from = c + 1;
+                acrossStart[at] = downStart[at] = -1;
                 continue;
             }
             acrossStart[at] = from;
@@ -125,8 +123,7 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
 
     numbered.clear();
     int number = 0, clues = 0;
-    for (int r = 1; r <= n; ++r) {
-        const char* const row = g.row(r).data();
+    for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
             int starts = 0;
             for (int d = 0; d < 2; ++d) {
@@ -139,14 +136,17 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
                 numbered.push_back(self);
                 // From (r, c) on: inside the grid when its last cell is.
                 const std::size_t len = cells.size();
+                const int first = r * 52 + c;
                 if (d == 1) {
                     need(static_cast<std::size_t>(c) + len - 1 <= static_cast<std::size_t>(n));
-                    need(sameCells(cells.data(), tables.along, r * 52 + c, len));
-                    need(std::memchr(row + c - 1, kBlackMark, len) == nullptr);
+                    need(sameCells(cells.data(), tables.along, first, len));
+                    const int last = first + static_cast<int>(len) - 1;
+                    need(acrossStart[first] != -1 && acrossStart[last] == acrossStart[first]);
                 } else {
                     need(static_cast<std::size_t>(r) + len - 1 <= static_cast<std::size_t>(n));
                     need(sameCells(cells.data(), tables.down, c * 52 + r, len));
-                    need(std::memchr(byColumn + c * 52 + r, kBlackMark, len) == nullptr);
+                    const int last = first + (static_cast<int>(len) - 1) * 52;
+                    need(downStart[first] != -1 && downStart[last] == downStart[first]);
                 }
             }
             clues += starts;
@@ -158,7 +158,6 @@ void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
             } else
                 need(g.clueNumber(r, c).empty());
         }
-    }
     need(e.blackCount() == blacks);
     need(g.clueTotal() == clues);
     const int level = e.difficultyLevel();
