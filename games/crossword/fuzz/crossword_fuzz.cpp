@@ -208,6 +208,7 @@ void checkOverview(const crossword::Engine& e)
         crossword::drawOverview(canvas, e);
     }
     const double scale = pixels / side;
+    const QRgb white = qRgb(255, 255, 255);
     // The three lines of pixels around each row of centres are read in
     // place, as pixel() reads an RGB32 picture. Every centre lies more than
     // a pixel inside the picture: at about 9 pixels a cell, the first is
@@ -221,12 +222,13 @@ void checkOverview(const crossword::Engine& e)
         for (int c = 1; c <= n; ++c) {
             const double x = ((c - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
             const int at = static_cast<int>(x);
-            bool marked = false;
+            // Any bit set here is a pixel that is not white.
+            QRgb differs = 0;
             for (const QRgb* line : lines)
-                for (int dx = -1; dx <= 1; ++dx)
-                    marked = marked || (0xff000000u | line[at + dx]) != qRgb(255, 255, 255);
+                differs |= ((0xff000000u | line[at - 1]) ^ white) | ((0xff000000u | line[at]) ^ white) |
+                           ((0xff000000u | line[at + 1]) ^ white);
             const char ch = row[static_cast<std::size_t>(c - 1)];
-            need(marked == (ch != crossword::kEmptyMark && ch != '\0'));
+            need((differs != 0) == (ch != crossword::kEmptyMark && ch != '\0'));
         }
     }
 }
