@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -481,48 +482,50 @@ const std::vector<Slot>& Engine::layoutSlots()
         return layoutSlots_;
     layoutSlots_.clear();
     const int n = grid_.size();
-    // The rows are looked up once, not once a cell.
-    std::array<const char*, kMaxGridSize + 1> rows{};
+    // The rows are looked up once, not once a cell, and read in place:
+    // cell c of row r at rows[r][c]. Plain arrays: a call into a table for
+    // each cell costs more than the cell.
+    const char* rows[kMaxGridSize + 1] = {};
     for (int r = 1; r <= n; ++r)
-        rows[static_cast<std::size_t>(r)] = grid_.row(r).data() - 1;
-    auto open = [&](int r, int c) { return rows[static_cast<std::size_t>(r)][c] != kBlackMark; };
+        rows[r] = grid_.row(r).data() - 1;
     // The runs are found across, then down, each in reading order of their
     // first cells, and placed by length keeping that order: the slots' own
     // order, without comparing them.
     std::vector<Slot>& found = layoutFound_;
     found.clear();
+    // A row's runs lie between its black cells, which are looked for.
     for (int r = 1; r <= n; ++r) {
-        int start = 0;
-        for (int k = 1; k <= n + 1; ++k) {
-            const bool here = k <= n && open(r, k);
-            if (here && start == 0)
-                start = k;
-            if (!here && start != 0) {
-                const int len = k - start;
-                if (len >= 2 || len == n)
-                    found.push_back(Slot{len, Direction::Across, r, start});
-                start = 0;
-            }
+        const char* const row = rows[r];
+        for (int start = 1; start <= n;) {
+            const void* const black = std::memchr(row + start, kBlackMark, static_cast<std::size_t>(n - start + 1));
+            const int end = black == nullptr ? n + 1 : static_cast<int>(static_cast<const char*>(black) - row);
+            const int len = end - start;
+            if (len >= 2 || len == n)
+                found.push_back(Slot{len, Direction::Across, r, start});
+            start = end + 1;
         }
     }
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            if (!open(r, c) || (r > 1 && open(r - 1, c)))
+            if (rows[r][c] == kBlackMark || (r > 1 && rows[r - 1][c] != kBlackMark))
                 continue;
             int len = 1;
-            while (r + len <= n && open(r + len, c))
+            while (r + len <= n && rows[r + len][c] != kBlackMark)
                 ++len;
             if (len >= 2 || len == n)
                 found.push_back(Slot{len, Direction::Down, r, c});
         }
-    std::array<std::size_t, kMaxGridSize + 2> place{};
-    for (const Slot& slot : found)
-        ++place[static_cast<std::size_t>(slot.length) + 1];
-    for (std::size_t len = 1; len < place.size(); ++len)
+    std::size_t place[kMaxGridSize + 2] = {};
+    const Slot* const from = found.data();
+    const Slot* const end = from + found.size();
+    for (const Slot* slot = from; slot != end; ++slot)
+        ++place[slot->length + 1];
+    for (int len = 1; len < kMaxGridSize + 2; ++len)
         place[len] += place[len - 1];
     layoutSlots_.resize(found.size());
-    for (const Slot& slot : found)
-        layoutSlots_[place[static_cast<std::size_t>(slot.length)]++] = slot;
+    Slot* const to = layoutSlots_.data();
+    for (const Slot* slot = from; slot != end; ++slot)
+        to[place[slot->length]++] = *slot;
     layoutSlotsStamp_ = grid_.layoutStamp();
     return layoutSlots_;
 }

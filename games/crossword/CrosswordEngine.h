@@ -307,7 +307,7 @@ private:
     bool clockSeeding_ = true;
     std::function<double()> clockSeconds_;
     bool developerMode_ = false;
-    Cell selected_;
+    Cell selected_{};
 
     WorkingLists lists_;
     std::unordered_map<std::string, long long> memoIndex_; // lists_.memo by pattern

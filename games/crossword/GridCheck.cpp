@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace crossword {
@@ -44,13 +45,10 @@ GridCheck::GridCheck(const PuzzleGrid& grid) : GridCheck(grid, own_) {}
 GridCheck::GridCheck(const PuzzleGrid& grid, Room& room)
     : grid_(grid), n_(grid.size()), width_(grid.size() + 2), room_(room)
 {
-    room_.chainAt.assign(static_cast<std::size_t>(width_ * width_), Span{});
-}
-
-std::span<const int> GridCheck::chainAt(int code) const
-{
-    const Span& at = room_.chainAt[static_cast<std::size_t>(code)];
-    return {room_.members.data() + at.first, static_cast<std::size_t>(at.size)};
+    // No chains yet: every span empty, cleared as bytes (a Span is two ints)
+    // rather than one by one.
+    room_.chainAt.resize(static_cast<std::size_t>(width_ * width_));
+    std::memset(static_cast<void*>(room_.chainAt.data()), 0, room_.chainAt.size() * sizeof(Span));
 }
 
 bool GridCheck::groupCells(const Progress& progress)
@@ -58,18 +56,23 @@ bool GridCheck::groupCells(const Progress& progress)
     const int n = n_, w = width_;
     // The check's own copy: letters count as open cells, the margin as
     // neither, and a cell once grouped joins the margin. Every neighbour of
-    // a grid cell lies in the copy.
-    std::vector<char>& check = room_.cells;
-    check.assign(static_cast<std::size_t>(w * w), '\0');
+    // a grid cell lies in the copy. The loops work on the lists' memory
+    // directly: a call into a list for each cell costs more than the cell.
+    std::vector<char>& copy = room_.cells;
+    copy.assign(static_cast<std::size_t>(w * w), '\0');
+    char* const check = copy.data();
     for (int r = 1; r <= n; ++r) {
-        const std::string_view row = grid_.row(r);
+        const char* const row = grid_.row(r).data() - 1;
         for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = row[static_cast<std::size_t>(c - 1)] == kBlackMark ? '.' : ' ';
+            check[r * w + c] = row[c] == kBlackMark ? '.' : ' ';
     }
-    // Every chain grows at the end of one list of members.
-    std::vector<int>& members = room_.members;
-    members.assign(static_cast<std::size_t>(n * n), 0);
-    std::size_t count = 0;
+    // Every chain grows at the end of one list of members, each written
+    // before it is read.
+    if (room_.members.size() < static_cast<std::size_t>(n * n))
+        room_.members.resize(static_cast<std::size_t>(n * n));
+    int* const members = room_.members.data();
+    Span* const chainAt = room_.chainAt.data();
+    int count = 0;
     const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
 
     for (const char marker : {'.', ' '}) {
@@ -84,32 +87,23 @@ bool GridCheck::groupCells(const Progress& progress)
                         return false;
                 }
                 const int code = r * w + c;
-                if (check[static_cast<std::size_t>(code)] != marker)
+                if (check[code] != marker)
                     continue;
-                const std::size_t first = count;
+                const int first = count;
                 members[count++] = code;
-                check[static_cast<std::size_t>(code)] = '\0';
-                // The eight neighbours in the order of `around`, written out:
-                // the check visits every cell's, and a loop over them cost
-                // as much again.
-                const auto visit = [&](int next) {
-                    if (check[static_cast<std::size_t>(next)] != marker)
-                        return;
-                    check[static_cast<std::size_t>(next)] = '\0';
-                    members[count++] = next;
-                };
-                for (std::size_t i = first; i < count; ++i) {
+                check[code] = '\0';
+                // The eight neighbours in the order of `around`.
+                for (int i = first; i < count; ++i) {
                     const int m = members[i];
-                    visit(m + around[0]);
-                    visit(m + around[1]);
-                    visit(m + around[2]);
-                    visit(m + around[3]);
-                    visit(m + around[4]);
-                    visit(m + around[5]);
-                    visit(m + around[6]);
-                    visit(m + around[7]);
+                    for (const int step : around) {
+                        const int next = m + step;
+                        if (check[next] == marker) {
+                            check[next] = '\0';
+                            members[count++] = next;
+                        }
+                    }
                 }
-                room_.chainAt[static_cast<std::size_t>(code)] = {static_cast<int>(first), static_cast<int>(count - first)};
+                chainAt[code] = {first, count - first};
             }
     }
     return true;
@@ -118,18 +112,18 @@ bool GridCheck::groupCells(const Progress& progress)
 void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const
 {
     const int n = n_, w = width_;
-    auto rowOf = [&](int code) { return code / w; };
-    auto colOf = [&](int code) { return code % w; };
-    auto onOneEdge = [&](std::span<const int> chain) {
-        if (chain.empty())
-            return true;
-        auto all = [&](auto pred) { return std::all_of(chain.begin(), chain.end(), pred); };
-        return all([&](int k) { return rowOf(k) == 1; }) || all([&](int k) { return rowOf(k) == n; }) ||
-               all([&](int k) { return colOf(k) == 1; }) || all([&](int k) { return colOf(k) == n; });
-    };
-    auto isBorder = [&](int code) {
-        const int r = rowOf(code), c = colOf(code);
-        return r == 1 || r == n || c == 1 || c == n;
+    // Whether every cell of a group lies on one edge, looking at each cell
+    // once for all four edges.
+    auto onOneEdge = [&](const int* from, const int* end) {
+        bool top = true, bottom = true, left = true, right = true;
+        for (const int* k = from; k != end; ++k) {
+            const int r = *k / w, c = *k % w;
+            top = top && r == 1;
+            bottom = bottom && r == n;
+            left = left && c == 1;
+            right = right && c == n;
+        }
+        return top || bottom || left || right;
     };
     // The open cells of the border: its top and bottom rows, and the ends
     // of the rows between.
@@ -145,25 +139,35 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 
     chains.clear();
     regions.clear();
-    std::vector<int> edge;
-    for (int r = 1; r <= n; ++r)
+    // The groups' cells are read from the members' memory, and the border
+    // cells of each go to a list as long as the grid has cells.
+    const int* const members = room_.members.data();
+    const Span* const spans = room_.chainAt.data();
+    std::vector<int> edgeList(static_cast<std::size_t>(n * n));
+    int* const edge = edgeList.data();
+    for (int r = 1; r <= n; ++r) {
+        const char* const row = grid_.row(r).data() - 1;
         for (int c = 1; c <= n; ++c) {
-            const std::span<const int> chain = chainAt(r * w + c);
-            if (chain.empty())
+            const Span at = spans[r * w + c];
+            if (at.size == 0)
                 continue;
-            const bool black = grid_.cell(r, c) == kBlackMark;
-            if (black && (onOneEdge(chain) || chain.size() <= 2))
+            const int* const from = members + at.first;
+            const int* const end = from + at.size;
+            const bool black = row[c] == kBlackMark;
+            if (black && (at.size <= 2 || onOneEdge(from, end)))
                 continue;
-            edge.clear();
-            for (int k : chain)
-                if (isBorder(k))
-                    edge.push_back(k);
-            const int h = static_cast<int>(edge.size());
-            if (black && h >= 2 && !onOneEdge(edge))
-                chains.push_back({h, w, {chain.begin(), chain.end()}});
+            int h = 0;
+            for (const int* k = from; k != end; ++k) {
+                const int kr = *k / w, kc = *k % w;
+                if (kr == 1 || kr == n || kc == 1 || kc == n)
+                    edge[h++] = *k;
+            }
+            if (black && h >= 2 && !onOneEdge(edge, edge + h))
+                chains.push_back({h, w, {from, end}});
             else if (!black && h < openBorder)
-                regions.push_back({h, w, {chain.begin(), chain.end()}});
+                regions.push_back({h, w, {from, end}});
         }
+    }
     std::sort(chains.begin(), chains.end());
     std::sort(regions.begin(), regions.end());
 }
@@ -171,19 +175,26 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 std::vector<Cell> GridCheck::cellsOutsideClues() const
 {
     // Per cell of the grid: 1 in an across slot, 2 in a down slot.
-    std::vector<char>& in = room_.inClue;
-    in.assign(57 * 57, 0);
+    std::vector<char>& inList = room_.inClue;
+    inList.assign(57 * 57, 0);
+    char* const in = inList.data();
     for (int r = 1; r <= n_; ++r)
         for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : grid_.slotCells(r, c, d))
-                    if (x.row >= 1 && x.row <= n_ && x.col >= 1 && x.col <= n_)
-                        in[static_cast<std::size_t>(PuzzleGrid::index(x.row, x.col))] |= d == 1 ? 1 : 2;
+            for (int d = 0; d < 2; ++d) {
+                const std::vector<Cell>& cells = grid_.slotCells(r, c, d);
+                const char mark = d == 1 ? 1 : 2;
+                for (const Cell *x = cells.data(), *end = x + cells.size(); x != end; ++x)
+                    if (x->row >= 1 && x->row <= n_ && x->col >= 1 && x->col <= n_)
+                        in[PuzzleGrid::index(x->row, x->col)] |= mark;
+            }
     std::vector<Cell> outside;
-    for (int r = 1; r <= n_; ++r)
+    for (int r = 1; r <= n_; ++r) {
+        const char* const row = grid_.row(r).data() - 1;
+        const char* const marks = in + PuzzleGrid::index(r, 0);
         for (int c = 1; c <= n_; ++c)
-            if (grid_.cell(r, c) != kBlackMark && in[static_cast<std::size_t>(PuzzleGrid::index(r, c))] != 3)
+            if (row[c] != kBlackMark && marks[c] != 3)
                 outside.push_back({r, c});
+    }
     return outside;
 }
 

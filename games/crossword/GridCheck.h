@@ -70,7 +70,6 @@ private:
     const PuzzleGrid& grid_;
     int n_;
     int width_; // of the check's own copy, one margin cell each side
-    std::span<const int> chainAt(int code) const;
     Room own_;
     Room& room_;
 };

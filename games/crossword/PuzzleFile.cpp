@@ -10,6 +10,26 @@
 
 namespace crossword {
 
+namespace {
+
+// What each byte of a file's row reads as, and what each cell is written as:
+// looked up, as a choice per byte costs several times as much.
+constexpr std::array<char, 256> kCellOfByte = [] {
+    std::array<char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[static_cast<std::size_t>(b)] = b == '#' ? kBlackMark : (b == '.' || b < 32) ? kEmptyMark : static_cast<char>(b);
+    return t;
+}();
+constexpr std::array<char, 256> kByteOfCell = [] {
+    std::array<char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[static_cast<std::size_t>(b)] =
+            b == static_cast<unsigned char>(kBlackMark) ? '#' : (b == static_cast<unsigned char>(kEmptyMark) || b == 0) ? '.' : static_cast<char>(b);
+    return t;
+}();
+
+} // namespace
+
 PuzzleRead parsePuzzle(std::string_view bytes)
 {
     PuzzleRead out;
@@ -42,15 +62,12 @@ PuzzleRead parsePuzzle(std::string_view bytes)
     for (std::size_t r = 1; r <= n; ++r) {
         std::string row(n, kEmptyMark);
         const std::string_view line = lines[r];
-        for (std::size_t c = 0; c < n && c < line.size(); ++c) {
-            const char ch = line[c];
-            if (ch == '#')
-                row[c] = kBlackMark;
-            else if (ch == '.' || static_cast<unsigned char>(ch) < 32)
-                row[c] = kEmptyMark;
-            else
-                row[c] = ch;
-        }
+        const std::size_t cells = std::min(n, line.size());
+        char* const to = row.data();
+        const char* const from = line.data();
+        const char* const cellOf = kCellOfByte.data();
+        for (std::size_t c = 0; c < cells; ++c)
+            to[c] = cellOf[static_cast<unsigned char>(from[c])];
         out.rows.push_back(std::move(row));
     }
     return out;
@@ -67,14 +84,13 @@ std::string puzzleBytes(const std::string& title, const std::vector<std::string>
     platform::appendCp1252(out, title);
     out += "\r\n";
     for (const std::string& row : rows) {
-        for (char ch : row) {
-            if (ch == kBlackMark)
-                out += '#';
-            else if (ch == kEmptyMark || ch == '\0')
-                out += '.';
-            else
-                out += ch;
-        }
+        const std::size_t at = out.size();
+        out.resize(at + row.size());
+        char* const to = out.data() + at;
+        const char* const from = row.data();
+        const char* const byteOf = kByteOfCell.data();
+        for (std::size_t c = 0, size = row.size(); c < size; ++c)
+            to[c] = byteOf[static_cast<unsigned char>(from[c])];
         out += "\r\n";
     }
     return out;

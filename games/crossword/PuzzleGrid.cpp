@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 namespace crossword {
 
 namespace {
-
-const std::vector<Cell> kNoCells;
 
 std::uint64_t freshStamp()
 {
@@ -17,6 +17,23 @@ std::uint64_t freshStamp()
 }
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
+
+// Cell{r, c} at r * 52 + c in kAlong and at c * 52 + r in kDown: the cells of
+// a run across or down, in order, lie side by side in one of them.
+using CellTable = std::array<Cell, 52 * 52>;
+constexpr CellTable cellTable(bool down)
+{
+    CellTable t{};
+    for (int r = 0; r < 52; ++r)
+        for (int c = 0; c < 52; ++c)
+            t[static_cast<std::size_t>(down ? c * 52 + r : r * 52 + c)] = Cell{r, c};
+    return t;
+}
+constexpr CellTable kAlong = cellTable(false);
+constexpr CellTable kDown = cellTable(true);
+
+// The lists of cells are copied block by block.
+static_assert(std::is_trivial_v<Cell>);
 
 } // namespace
 
@@ -42,7 +59,12 @@ std::string Slot::cellsText() const
     return s;
 }
 
-PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) { newLayout(); }
+PuzzleGrid::PuzzleGrid()
+{
+    std::memset(cells_, '\0', sizeof cells_);
+    std::fill_n(shade_, 57 * 57, kPlainColour);
+    newLayout();
+}
 
 void PuzzleGrid::newLayout()
 {
@@ -50,11 +72,19 @@ void PuzzleGrid::newLayout()
     contentStamp_ = freshStamp();
 }
 
+void PuzzleGrid::blackOut()
+{
+    // Copied from a plain table: filling colour by colour costs far more.
+    static const std::vector<Colour> plain(57 * 57, kPlainColour);
+    std::memset(cells_, kBlackMark, sizeof cells_);
+    std::memcpy(shade_, plain.data(), sizeof shade_);
+}
+
 void PuzzleGrid::setCell(int r, int c, char ch)
 {
     if (r < -2 || r > 54 || c < -2 || c > 54)
         return;
-    char& at = cells_[static_cast<std::size_t>(index(r, c))];
+    char& at = cells_[index(r, c)];
     if (at == ch)
         return;
     if ((at == kBlackMark) != (ch == kBlackMark))
@@ -63,18 +93,17 @@ void PuzzleGrid::setCell(int r, int c, char ch)
     at = ch;
 }
 
-Colour PuzzleGrid::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
+Colour PuzzleGrid::shade(int r, int c) const { return shade_[index(r, c)]; }
 
-void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[static_cast<std::size_t>(index(r, c))] = colour; }
-
-const std::string& PuzzleGrid::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
+void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[index(r, c)] = colour; }
 
 void PuzzleGrid::clearNumbers()
 {
     // Only number() writes numbers, and only inside the grid it numbers.
+    std::string* const clue = clue_;
     for (int r = 1; r <= numbersExtent_; ++r)
         for (int c = 1; c <= numbersExtent_; ++c)
-            clue_[static_cast<std::size_t>(index(r, c))].clear();
+            clue[index(r, c)].clear();
     numbersExtent_ = 0;
     numbersCurrent_ = false;
 }
@@ -83,11 +112,10 @@ void PuzzleGrid::reset(int n)
 {
     n_ = n;
     // No cell of a larger earlier grid stays behind.
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    blackOut();
     clearNumbers();
     for (int r = 1; r <= n_; ++r)
-        std::fill_n(cells_.begin() + index(r, 1), n_, kEmptyMark);
+        std::memset(cells_ + index(r, 1), kEmptyMark, static_cast<std::size_t>(n_));
     newLayout();
     clearSlots();
     clueTotal_ = 0;
@@ -96,15 +124,18 @@ void PuzzleGrid::reset(int n)
 void PuzzleGrid::load(const std::vector<std::string>& rows)
 {
     n_ = static_cast<int>(rows.size());
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    blackOut();
     clearNumbers();
     for (int r = 1; r <= n_; ++r) {
         const std::string& row = rows[static_cast<std::size_t>(r - 1)];
-        std::copy_n(row.begin(), n_, cells_.begin() + index(r, 1));
-        for (int c = 1; c <= n_; ++c)
-            if (row[static_cast<std::size_t>(c - 1)] == kBlackMark)
-                setShade(r, c, kInkColour);
+        std::memcpy(cells_ + index(r, 1), row.data(), static_cast<std::size_t>(n_));
+        // Only the black cells take ink: they are looked for, not every cell.
+        const char* at = row.data();
+        const char* const end = at + n_;
+        while ((at = static_cast<const char*>(std::memchr(at, kBlackMark, static_cast<std::size_t>(end - at)))) != nullptr) {
+            setShade(r, static_cast<int>(at - row.data()) + 1, kInkColour);
+            ++at;
+        }
     }
     newLayout();
 }
@@ -145,24 +176,44 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
     const bool same = numberedSize_ == n_ && numbered_ == slots;
     if (same && numbersCurrent_)
         return clueTotal_;
-    if (!same) {
+    // Which cells start a slot with cells (1 across, 2 down), by slot
+    // table cell: the numbering reads this, not the cell lists.
+    std::array<unsigned char, 52 * 52> starts{};
+    unsigned char* const startAt = starts.data();
+    if (!same)
         clearSlots();
-        for (const Slot& s : slots) {
-            auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, gridDirection(s.dir)))];
+    for (const Slot& s : slots) {
+        const int d = gridDirection(s.dir);
+        const bool inTable = s.row >= 0 && s.row <= 51 && s.col >= 0 && s.col <= 51;
+        if (s.length > 0 && inTable)
+            startAt[s.row * 52 + s.col] |= static_cast<unsigned char>(d == 1 ? 1 : 2);
+        if (same)
+            continue;
+        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, d))];
+        // A run inside the cell tables goes in as one block.
+        const bool across = d == 1;
+        const int last = (across ? s.col : s.row) + s.length - 1;
+        if (s.length > 0 && inTable && last <= 51) {
+            const Cell* const from = across ? kAlong.data() + s.row * 52 + s.col : kDown.data() + s.col * 52 + s.row;
+            cells.insert(cells.end(), from, from + s.length);
+        } else {
             for (int k = 0; k < s.length; ++k)
                 cells.push_back(s.cell(k));
         }
     }
     int counter = 0, total = 0;
-    for (int r = 1; r <= n_; ++r)
+    for (int r = 1; r <= n_; ++r) {
+        std::string* const clue = clue_ + index(r, 0);
+        const unsigned char* const start = startAt + r * 52;
         for (int c = 1; c <= n_; ++c) {
-            const bool down = !slotCells(r, c, 0).empty(), across = !slotCells(r, c, 1).empty();
-            std::string& number = clue_[static_cast<std::size_t>(index(r, c))];
+            const unsigned char at = start[c];
+            std::string& number = clue[c];
             number.clear();
-            if (down || across)
+            if (at != 0)
                 number = std::to_string(++counter);
-            total += (down ? 1 : 0) + (across ? 1 : 0);
+            total += (at & 1) + (at >> 1);
         }
+    }
     clueTotal_ = total;
     numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
@@ -189,73 +240,125 @@ void PuzzleGrid::indexCrossings() const
             order.push_back(slotIndex(s.row, s.col, gridDirection(s.dir)));
     std::sort(order.begin(), order.end());
     order.erase(std::unique(order.begin(), order.end()), order.end());
+    const int* const slotsFrom = order.data();
+    const int* const slotsEnd = slotsFrom + order.size();
+    const std::vector<Cell>* const lists = slotCells_;
+    CrossState* const state = crossState_.data();
 
-    // Which numbered slots hold each cell, in that order: one flat list
-    // indexed by cell, as a list per cell cost more than the numbering. The
-    // lists are kept from one numbering to the next, and cover the grid and
-    // its edge alone when every slot keeps inside it.
+    // The loops run over the lists' own memory: each call into a list costs
+    // more than its cell. The tables below cover the grid and its edge alone
+    // when every slot keeps inside it.
     int w = n + 2;
-    for (const int self : order)
-        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
-            if (x.row < 0 || x.row >= w || x.col < 0 || x.col >= w)
+    for (const int* self = slotsFrom; self != slotsEnd; ++self) {
+        const std::vector<Cell>& own = lists[*self];
+        state[*self] = CrossState::Pending;
+        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
+            if (x->row < 0 || x->row >= w || x->col < 0 || x->col >= w)
                 w = 52;
+    }
     crossWidth_ = w;
     const auto cells = static_cast<std::size_t>(w * w);
-    auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
-    std::vector<int>& first = crossFirst_;
-    first.assign(cells + 1, 0);
-    for (const int self : order) {
-        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
-            ++first[at(x) + 1];
-        crossState_[static_cast<std::size_t>(self)] = CrossState::Pending;
+
+    // A layout's slots hold each cell at most once each way: then the one
+    // slot each way through a cell is all a crossing needs, and the slots
+    // crossing a slot are those the other way through its cells.
+    crossThrough_.resize(2 * cells);
+    int* const through = crossThrough_.data();
+    std::memset(through, 0xff, 2 * cells * sizeof(int)); // -1: none
+    crossSimple_ = true;
+    for (const int* self = slotsFrom; self != slotsEnd && crossSimple_; ++self) {
+        const std::vector<Cell>& own = lists[*self];
+        int* const mine = through + (*self % 2) * cells;
+        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x) {
+            int& at = mine[x->row * w + x->col];
+            if (at != -1) {
+                crossSimple_ = false;
+                break;
+            }
+            at = *self;
+        }
+    }
+    if (crossSimple_) {
+        crossIndexCurrent_ = true;
+        return;
+    }
+
+    // Otherwise which numbered slots hold each cell, in that order: one flat
+    // list indexed by cell, as a list per cell cost more than the numbering.
+    // The lists are kept from one numbering to the next.
+    std::vector<int>& firstList = crossFirst_;
+    firstList.assign(cells + 1, 0);
+    int* const first = firstList.data();
+    for (const int* self = slotsFrom; self != slotsEnd; ++self) {
+        const std::vector<Cell>& own = lists[*self];
+        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
+            ++first[x->row * w + x->col + 1];
     }
     for (std::size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
-    std::vector<int>& holders = crossHolders_;
-    holders.resize(static_cast<std::size_t>(first[cells]));
-    std::vector<int>& filled = crossFilled_;
-    filled.assign(first.begin(), first.end() - 1);
-    for (const int self : order)
-        for (const Cell& x : slotCells_[static_cast<std::size_t>(self)])
-            holders[static_cast<std::size_t>(filled[at(x)]++)] = self;
+    crossHolders_.resize(static_cast<std::size_t>(first[cells]));
+    int* const holders = crossHolders_.data();
+    crossFilled_.assign(firstList.begin(), firstList.end() - 1);
+    int* const filled = crossFilled_.data();
+    for (const int* self = slotsFrom; self != slotsEnd; ++self) {
+        const std::vector<Cell>& own = lists[*self];
+        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
+            holders[filled[x->row * w + x->col]++] = *self;
+    }
     crossIndexCurrent_ = true;
 }
 
 void PuzzleGrid::findCrossings(int self) const
 {
     const int w = crossWidth_;
-    auto at = [w](const Cell& x) { return static_cast<std::size_t>(x.row * w + x.col); };
-    const std::vector<int>& first = crossFirst_;
-    const std::vector<int>& holders = crossHolders_;
-    const auto& own = slotCells_[static_cast<std::size_t>(self)];
-    auto& out = crossCells_[static_cast<std::size_t>(self)];
-    // Sized first: growing as it goes costs more than a second look.
-    std::size_t size = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const Cell& p : own) {
-            const std::size_t here = at(p);
-            for (int h = first[here]; h < first[here + 1]; ++h) {
-                const int other = holders[static_cast<std::size_t>(h)];
-                if (other == self)
-                    continue;
-                const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                if (pass == 0)
-                    size += t.size();
-                else
-                    out.insert(out.end(), t.begin(), t.end());
-            }
+    const std::vector<Cell>* const lists = slotCells_;
+    const std::vector<Cell>& own = lists[self];
+    const Cell* const ownFrom = own.data();
+    const Cell* const ownEnd = ownFrom + own.size();
+    // Each crossing slot's cells are copied in as one block into working
+    // room kept from slot to slot, and the whole taken at once.
+    auto copy = [&](Cell* to, int other) {
+        const std::size_t length = lists[other].size();
+        if (length != 0)
+            std::memcpy(to, lists[other].data(), length * sizeof(Cell));
+        return to + length;
+    };
+    Cell* to = nullptr;
+    if (crossSimple_) {
+        // The one slot the other way through each cell, if any. It lies in
+        // a line of the tables, so it has no more than w cells.
+        const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
+        if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
+            crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
+        to = crossCopy_.data();
+        for (const Cell* p = ownFrom; p != ownEnd; ++p)
+            if (const int other = otherWay[p->row * w + p->col]; other != -1)
+                to = copy(to, other);
+    } else {
+        // The other slots through each cell, in slot table order, skipping
+        // this one; sized first.
+        const int* const first = crossFirst_.data();
+        const int* const holders = crossHolders_.data();
+        std::size_t size = 0;
+        for (const Cell* p = ownFrom; p != ownEnd; ++p) {
+            const int here = p->row * w + p->col;
+            for (int h = first[here]; h < first[here + 1]; ++h)
+                if (const int other = holders[h]; other != self)
+                    size += lists[other].size();
         }
-        if (pass == 0)
-            out.reserve(out.size() + size);
+        if (crossCopy_.size() < size)
+            crossCopy_.resize(size);
+        to = crossCopy_.data();
+        for (const Cell* p = ownFrom; p != ownEnd; ++p) {
+            const int here = p->row * w + p->col;
+            for (int h = first[here]; h < first[here + 1]; ++h)
+                if (const int other = holders[h]; other != self)
+                    to = copy(to, other);
+        }
     }
+    auto& out = crossCells_[static_cast<std::size_t>(self)];
+    out.insert(out.end(), crossCopy_.data(), to);
     crossState_[static_cast<std::size_t>(self)] = CrossState::Made;
-}
-
-const std::vector<Cell>& PuzzleGrid::slotCells(int r, int c, int dir) const
-{
-    if (r < 0 || r > 51 || c < 0 || c > 51)
-        return kNoCells;
-    return slotCells_[static_cast<std::size_t>(slotIndex(r, c, dir))];
 }
 
 const std::vector<Cell>& PuzzleGrid::crossCells(int r, int c, int dir) const
@@ -296,11 +399,12 @@ std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
     if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
         // Inside the grid the cells are read in place.
         std::string m(static_cast<std::size_t>(len), '?');
-        const auto first = static_cast<std::size_t>(index(r, c));
-        const auto step = static_cast<std::size_t>(down ? index(r + 1, c) - index(r, c) : 1);
-        for (std::size_t k = 0; k < m.size(); ++k)
-            if (const char ch = cells_[first + k * step]; ch != kEmptyMark)
-                m[k] = ch;
+        const char* const from = cells_ + index(r, c);
+        const int step = down ? 57 : 1;
+        char* const to = m.data();
+        for (int k = 0; k < len; ++k)
+            if (const char ch = from[k * step]; ch != kEmptyMark)
+                to[k] = ch;
         return m;
     }
     std::string m;

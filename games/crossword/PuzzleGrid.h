@@ -27,9 +27,11 @@ constexpr char kBlackMark = '.';
 constexpr Colour kInkColour = colour(20, 20, 20);
 constexpr Colour kPlainColour = colour(255, 255, 255);
 
+// No default values: a trivial Cell lets lists of cells copy as bytes.
+// Cell{} is (0, 0).
 struct Cell {
-    int row = 0;
-    int col = 0;
+    int row;
+    int col;
     // Row, then column: the order of the "rr,cc" texts the lists show.
     auto operator<=>(const Cell&) const = default;
 };
@@ -79,7 +81,8 @@ public:
     // Any row and column in -2..54; farther out reads black.
     char cell(int r, int c) const
     {
-        if (r < -2 || r > 54 || c < -2 || c > 54)
+        // -2..54 moved up by two is 0..56, and anything below -2 wraps past it.
+        if (static_cast<unsigned>(r) + 2u > 56u || static_cast<unsigned>(c) + 2u > 56u)
             return kBlackMark;
         return cells_[static_cast<std::size_t>(index(r, c))];
     }
@@ -87,7 +90,7 @@ public:
     void setCell(int r, int c, char ch);
     Colour shade(int r, int c) const;
     void setShade(int r, int c, Colour colour);
-    const std::string& clueNumber(int r, int c) const;
+    const std::string& clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
     // A grid of size n: the margin black, every cell blank and plain, no
     // slots or numbers.
@@ -105,7 +108,13 @@ public:
 
     // Cells of the numbered slot starting at (r, c), dir 1 across, 0 down;
     // empty when none.
-    const std::vector<Cell>& slotCells(int r, int c, int dir) const;
+    const std::vector<Cell>& slotCells(int r, int c, int dir) const
+    {
+        // A negative row or column wraps past 51.
+        if (static_cast<unsigned>(r) > 51u || static_cast<unsigned>(c) > 51u)
+            return kNoCells;
+        return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
+    }
     // The cells of every numbered slot that crosses it, slot by slot.
     const std::vector<Cell>& crossCells(int r, int c, int dir) const;
     // "LLd rr,cc rr,cc ..." of the slot's cells; empty when none.
@@ -125,7 +134,7 @@ public:
     {
         if (r < 1 || r > n_)
             return {};
-        return {cells_.data() + index(r, 1), static_cast<std::size_t>(n_)};
+        return {cells_ + index(r, 1), static_cast<std::size_t>(n_)};
     }
     // The clue form: across entries from character 1, down entries from
     // character 45, each the clue number right-aligned in three characters,
@@ -142,6 +151,7 @@ public:
     std::uint64_t layoutStamp() const { return layoutStamp_; }
 
 private:
+    inline static const std::vector<Cell> kNoCells;
     void clearSlots();
     void clearNumbers();
     // Lists the holders of every cell of the numbered slots, and marks
@@ -149,12 +159,17 @@ private:
     void indexCrossings() const;
     void findCrossings(int self) const;
     void newLayout();
+    // Every cell black and plain, as the margin is.
+    void blackOut();
 
     int n_ = 15;
-    std::vector<char> cells_;
-    std::vector<Colour> shade_;
-    std::vector<std::string> clue_;
-    std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
+    // The cells, their shades and numbers and the slots' cells are read
+    // cell by cell, in plain arrays: under the sanitizers each access
+    // through a std::array or a vector is a call of its own.
+    char cells_[57 * 57];
+    Colour shade_[57 * 57];
+    std::string clue_[57 * 57];
+    std::vector<Cell> slotCells_[52 * 52 * 2];
     // Found on first asking (crossCells() reads as if they were always
     // there): None for a slot not numbered, Pending until found.
     enum class CrossState : std::uint8_t { None, Pending, Made };
@@ -172,8 +187,14 @@ private:
     // still hold.
     bool numbersCurrent_ = false;
     int numbersExtent_ = 0;
-    // The working lists of indexCrossings(), kept for their room.
+    // The working lists of indexCrossings() and findCrossings(), kept for
+    // their room.
     mutable std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
+    // Per direction and cell, the one numbered slot that way through it,
+    // when no cell has two (crossSimple_); else the holder lists above.
+    mutable std::vector<int> crossThrough_;
+    mutable bool crossSimple_ = false;
+    mutable std::vector<Cell> crossCopy_;
     std::uint64_t contentStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;
 };

@@ -12,9 +12,11 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,31 +43,110 @@ void ensureApplication()
     (void)app;
 }
 
-// The loaded grid is the file's grid, and the counts and numbers agree with it.
-void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
+// Cell{r, c} at r * 52 + c in `along` and at c * 52 + r in `down`: the
+// cells of a run across or down, in order, lie side by side in one of them.
+struct CellTables {
+    std::array<crossword::Cell, 52 * 52> along, down;
+    CellTables()
+    {
+        for (int r = 0; r < 52; ++r)
+            for (int c = 0; c < 52; ++c) {
+                along[static_cast<std::size_t>(r * 52 + c)] = {r, c};
+                down[static_cast<std::size_t>(c * 52 + r)] = {r, c};
+            }
+    }
+};
+
+// Whether `len` cells from `from` are as many cells of `table` from `at`. A
+// Cell is two ints with no padding, so equal bytes are equal cells.
+bool sameCells(const crossword::Cell* from, const std::array<crossword::Cell, 52 * 52>& table, int at, std::size_t len)
 {
-    const int n = e.grid().size();
+    static_assert(sizeof(crossword::Cell) == 2 * sizeof(int));
+    return std::memcmp(from, table.data() + at, len * sizeof(crossword::Cell)) == 0;
+}
+
+// The loaded grid is the file's grid, and the counts and numbers agree with
+// it. Every numbered slot runs from its first cell across or down over open
+// cells of the grid, and its crossings are, cell by cell, the cells of the
+// numbered slot the other way through that cell. The crossings are found
+// when asked, so every slot is asked on every input, as the old numbering
+// found them all.
+//
+// The grid is read once, in one pass that also notes where the runs of open
+// cells through each cell start: a slot's cells are then held to a run of
+// the cell tables as a whole block; they are all open when its first and
+// last cells are open and in the same run (a black cell between them would
+// start another); and the slot the other way through a cell is the one at
+// that run's start (the cell before it is black or the margin, which is what
+// a walk back along the grid would stop at).
+void checkSlots(const crossword::Engine& e, const crossword::PuzzleRead& read)
+{
+    using crossword::Cell;
+    using crossword::kBlackMark;
+    static const CellTables& tables = *new CellTables;
+    // Per cell r * 52 + c: the row the down run through it starts in and the
+    // column its across run starts in, -1 for a black cell; each numbered
+    // slot's cells by (r * 52 + c) * 2 + direction.
+    static std::array<int, 52 * 52> downFrom, acrossFrom;
+    static std::array<const std::vector<Cell>*, 52 * 52 * 2> slotAt;
+    static std::vector<int>& numbered = *new std::vector<int>;
+
+    // The loops read and write the tables' memory directly: each call into
+    // a table costs more than the cell it reads.
+    int* const downStart = downFrom.data();
+    int* const acrossStart = acrossFrom.data();
+    const std::vector<Cell>** const lists = slotAt.data();
+
+    const crossword::PuzzleGrid& g = e.grid();
+    const int n = g.size();
     need(n == static_cast<int>(read.rows.size()));
-    int blacks = 0, number = 0, clues = 0;
+    int blacks = 0;
     for (int r = 1; r <= n; ++r) {
-        const std::string_view row = e.grid().row(r);
-        need(row == read.rows[static_cast<std::size_t>(r - 1)]);
+        const std::string_view line = g.row(r);
+        need(line == read.rows[static_cast<std::size_t>(r - 1)]);
+        // Cell c of the row at row[c]; above row 1 lies the black margin.
+        const char* const row = line.data() - 1;
+        const char* const above = r == 1 ? nullptr : g.row(r - 1).data() - 1;
+        int from = 1;
         for (int c = 1; c <= n; ++c) {
-            const char ch = row[static_cast<std::size_t>(c - 1)];
-            blacks += ch == crossword::kBlackMark ? 1 : 0;
+            const int at = r * 52 + c;
+            if (row[c] == kBlackMark) {
+                ++blacks;
+                from = c + 1;
+                acrossStart[at] = downStart[at] = -1;
+                continue;
+            }
+            acrossStart[at] = from;
+            downStart[at] = above == nullptr || above[c] == kBlackMark ? r : downStart[at - 52];
+        }
+    }
+
+    numbered.clear();
+    int number = 0, clues = 0;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
             int starts = 0;
             for (int d = 0; d < 2; ++d) {
-                const auto& cells = e.grid().slotCells(r, c, d);
+                const auto& cells = g.slotCells(r, c, d);
+                const int self = (r * 52 + c) * 2 + d;
+                lists[self] = &cells;
                 if (cells.empty())
                     continue;
                 ++starts;
-                need(cells.front().row == r && cells.front().col == c);
-                for (std::size_t k = 0; k < cells.size(); ++k) {
-                    const auto& cell = cells[k];
-                    need(cell.row >= 1 && cell.row <= n && cell.col >= 1 && cell.col <= n);
-                    need(e.grid().cell(cell.row, cell.col) != crossword::kBlackMark);
-                    need(d == 1 ? (cell.row == r && cell.col == c + static_cast<int>(k))
-                                : (cell.col == c && cell.row == r + static_cast<int>(k)));
+                numbered.push_back(self);
+                // From (r, c) on: inside the grid when its last cell is.
+                const std::size_t len = cells.size();
+                const int first = r * 52 + c;
+                if (d == 1) {
+                    need(static_cast<std::size_t>(c) + len - 1 <= static_cast<std::size_t>(n));
+                    need(sameCells(cells.data(), tables.along, first, len));
+                    const int last = first + static_cast<int>(len) - 1;
+                    need(acrossStart[first] != -1 && acrossStart[last] == acrossStart[first]);
+                } else {
+                    need(static_cast<std::size_t>(r) + len - 1 <= static_cast<std::size_t>(n));
+                    need(sameCells(cells.data(), tables.down, c * 52 + r, len));
+                    const int last = first + (static_cast<int>(len) - 1) * 52;
+                    need(downStart[first] != -1 && downStart[last] == downStart[first]);
                 }
             }
             clues += starts;
@@ -73,42 +154,39 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             if (starts > 0) {
                 char digits[12];
                 const auto end = std::to_chars(digits, digits + sizeof digits, ++number).ptr;
-                need(e.grid().clueNumber(r, c) == std::string_view(digits, static_cast<std::size_t>(end - digits)));
+                need(g.clueNumber(r, c) == std::string_view(digits, static_cast<std::size_t>(end - digits)));
             } else
-                need(e.grid().clueNumber(r, c).empty());
+                need(g.clueNumber(r, c).empty());
         }
-    }
     need(e.blackCount() == blacks);
-    need(e.grid().clueTotal() == clues);
+    need(g.clueTotal() == clues);
     const int level = e.difficultyLevel();
     need(level >= 3 && level <= 45);
-}
 
-// The crossings of every numbered slot are, cell by cell, the cells of the
-// numbered slot the other way through that cell. The crossings are found
-// when asked, so every slot is asked on every input, as the old numbering
-// found them all.
-void checkCrossings(const crossword::Engine& e)
-{
-    const crossword::PuzzleGrid& g = e.grid();
-    const int n = g.size();
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            for (int d = 1; d >= 0; --d) {
-                const auto& own = g.slotCells(r, c, d);
-                if (own.empty())
-                    continue;
-                std::vector<crossword::Cell> expected;
-                for (const auto& p : own) {
-                    // Back to the first cell of the run the other way.
-                    int sr = p.row, sc = p.col;
-                    while (d == 1 ? g.cell(sr - 1, sc) != crossword::kBlackMark : g.cell(sr, sc - 1) != crossword::kBlackMark)
-                        (d == 1 ? sr : sc) -= 1;
-                    const auto& other = g.slotCells(sr, sc, 1 - d);
-                    expected.insert(expected.end(), other.begin(), other.end());
-                }
-                need(g.crossCells(r, c, d) == expected);
-            }
+    // The crossings expected are put together block by block and compared
+    // whole. A slot has no more cells than the grid has a side, so room for
+    // 52 slots of 52 cells holds any slot's crossings.
+    static std::vector<Cell>& expected = *new std::vector<Cell>(52 * 52);
+    Cell* const expectedFrom = expected.data();
+    for (const int self : numbered) {
+        const int d = self % 2, r = self / 2 / 52, c = self / 2 % 52;
+        const std::vector<Cell>& own = *lists[self];
+        const Cell* const end = own.data() + own.size();
+        Cell* to = expectedFrom;
+        for (const Cell* p = own.data(); p != end; ++p) {
+            const int here = p->row * 52 + p->col;
+            const std::vector<Cell>& other =
+                d == 1 ? *lists[(downStart[here] * 52 + p->col) * 2] : *lists[(p->row * 52 + acrossStart[here]) * 2 + 1];
+            const std::size_t length = other.size();
+            if (length != 0)
+                std::memcpy(to, other.data(), length * sizeof(Cell));
+            to += length;
+        }
+        const auto size = static_cast<std::size_t>(to - expectedFrom);
+        const auto& crossing = g.crossCells(r, c, d);
+        need(crossing.size() == size);
+        need(size == 0 || std::memcmp(crossing.data(), expectedFrom, size * sizeof(Cell)) == 0);
+    }
 }
 
 // The small copy marks every black square and every filled cell at its
@@ -130,17 +208,29 @@ void checkOverview(const crossword::Engine& e)
         crossword::drawOverview(canvas, e);
     }
     const double scale = pixels / side;
-    for (int r = 1; r <= n; ++r)
+    const QRgb white = qRgb(255, 255, 255);
+    // The three lines of pixels around each row of centres are read in
+    // place, as pixel() reads an RGB32 picture. Every centre lies more than
+    // a pixel inside the picture: at about 9 pixels a cell, the first is
+    // about 5 pixels in and the last about 4 before the far edge.
+    for (int r = 1; r <= n; ++r) {
+        const double y = ((r - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
+        const QRgb* lines[3];
+        for (int dy = -1; dy <= 1; ++dy)
+            lines[dy + 1] = reinterpret_cast<const QRgb*>(picture.constScanLine(static_cast<int>(y) + dy));
+        const std::string_view row = e.grid().row(r);
         for (int c = 1; c <= n; ++c) {
             const double x = ((c - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
-            const double y = ((r - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
-            bool marked = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    marked = marked || picture.pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy) != qRgb(255, 255, 255);
-            const char ch = e.grid().cell(r, c);
-            need(marked == (ch != crossword::kEmptyMark && ch != '\0'));
+            const int at = static_cast<int>(x);
+            // Any bit set here is a pixel that is not white.
+            QRgb differs = 0;
+            for (const QRgb* line : lines)
+                differs |= ((0xff000000u | line[at - 1]) ^ white) | ((0xff000000u | line[at]) ^ white) |
+                           ((0xff000000u | line[at + 1]) ^ white);
+            const char ch = row[static_cast<std::size_t>(c - 1)];
+            need((differs != 0) == (ch != crossword::kEmptyMark && ch != '\0'));
         }
+    }
 }
 
 } // namespace
@@ -162,8 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One engine takes every file, as the window's does.
     static crossword::Engine& engine = *new crossword::Engine;
     engine.setPuzzle(read.title, read.rows);
-    checkLoaded(engine, read);
-    checkCrossings(engine);
+    checkSlots(engine, read);
     const crossword::CheckOutcome check = engine.checkGrid(true);
     // The fault named is the one the lists show.
     need(check.result != crossword::CheckFault::Chains || !check.chains.empty());
@@ -176,11 +265,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The small copy shows only which cells are black, filled or open: a
     // pattern drawn and checked once is not drawn again (the fuzzer's
     // inputs often differ in the title or a letter alone).
-    std::string pattern;
-    pattern.reserve(n * n + 2);
-    for (const auto& row : read.rows)
-        for (const char ch : row)
-            pattern += ch == crossword::kBlackMark ? 'b' : (ch == crossword::kEmptyMark || ch == '\0') ? 'o' : 'f';
+    static constexpr std::array<char, 256> kind = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = b == static_cast<unsigned char>(crossword::kBlackMark) ? 'b'
+                                             : (b == static_cast<unsigned char>(crossword::kEmptyMark) || b == 0) ? 'o'
+                                                                                                                 : 'f';
+        return t;
+    }();
+    std::string pattern(n * n, '\0');
+    char* const to = pattern.data();
+    const char* const kindOf = kind.data();
+    for (std::size_t r = 0; r < n; ++r) {
+        const char* const from = read.rows[r].data();
+        for (std::size_t c = 0; c < n; ++c)
+            to[r * n + c] = kindOf[static_cast<unsigned char>(from[c])];
+    }
     pattern += std::to_string(n);
     static std::unordered_set<std::string>& drawn = *new std::unordered_set<std::string>;
     if (drawn.size() > 100000)

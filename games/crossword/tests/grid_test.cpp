@@ -116,6 +116,41 @@ TEST(PuzzleGrid, RenumberingMatchesAFreshNumbering)
     same(g, freshFull, "the same slots after a load");
 }
 
+// Slots that share cells the same way, or are listed twice, cross every
+// other slot through their cells, in slot table order, as many times as the
+// cells are listed; a layout's own slots never do, and are found another way.
+TEST(PuzzleGrid, CrossingsOfSlotsThatShareCellsTheSameWay)
+{
+    struct Case {
+        const char* what;
+        std::vector<Slot> slots;
+        Slot asked;
+        std::vector<Cell> crossing;
+    };
+    const Slot across{3, Direction::Across, 1, 1}, tail{2, Direction::Across, 1, 2}, middle{3, Direction::Down, 1, 2},
+        left{3, Direction::Down, 1, 1};
+    const std::vector<Case> cases{
+        {"an across slot inside another", {across, tail, middle}, across,
+         {{1, 2}, {2, 2}, {3, 2}, {1, 2}, {1, 3}, {1, 2}, {1, 3}}},
+        {"the down slot through both", {across, tail, middle}, middle, {{1, 1}, {1, 2}, {1, 3}, {1, 2}, {1, 3}}},
+        {"the inner across slot", {across, tail, middle}, tail,
+         {{1, 1}, {1, 2}, {1, 3}, {1, 2}, {2, 2}, {3, 2}, {1, 1}, {1, 2}, {1, 3}}},
+        {"a slot listed twice", {across, left, across}, across, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}}},
+        {"the slot crossing one listed twice", {across, left, across}, left,
+         {{1, 1}, {1, 2}, {1, 3}, {1, 1}, {1, 2}, {1, 3}, {1, 1}, {1, 2}, {1, 3}, {1, 1}, {1, 2}, {1, 3}}},
+    };
+    for (const Case& k : cases) {
+        PuzzleGrid g = gridOf({"   ", "   ", "   "});
+        g.number(k.slots);
+        EXPECT_EQ(g.crossCells(k.asked.row, k.asked.col, gridDirection(k.asked.dir)), k.crossing) << k.what;
+        // Numbered again as a layout numbers them, the same grid finds the
+        // one slot the other way through each cell.
+        g.number({across, middle});
+        EXPECT_EQ(g.crossCells(1, 1, 1), cellsOf({{1, 2}, {2, 2}, {3, 2}})) << k.what;
+        EXPECT_EQ(g.crossCells(1, 2, 0), cellsOf({{1, 1}, {1, 2}, {1, 3}})) << k.what;
+    }
+}
+
 TEST(PuzzleGrid, LoadShadesBlackCellsAndPatternsStopAtThem)
 {
     PuzzleGrid g = gridOf({"AB.  ", "     ", ".....", "     ", "     "});
