@@ -225,7 +225,7 @@ void BoardView::paintEvent(QPaintEvent*)
     const auto& paused = window_->pausePieces();
     auto in = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     for (int piece = 1; piece <= kPieces; ++piece) {
-        const int c = g.board.cellOf(piece);
+        const int c = g.board().cellOf(piece);
         if (c < 1 || c > 89)
             continue;
         const bool raised = g.isSelected(piece) || in(hint, piece) || in(paused, piece);
@@ -245,7 +245,7 @@ void BoardView::paintEvent(QPaintEvent*)
     p.setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
     p.translate(px(100), px(3100));
     p.rotate(-90);
-    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), qs(g.layoutTitleText));
+    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), qs(g.layoutTitleText()));
     p.restore();
 }
 
@@ -258,7 +258,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
         window_->freeAreaClicked();
         return;
     }
-    if (const int piece = g.board.at(c))
+    if (const int piece = g.board().at(c))
         window_->pieceReleased(piece, button);
     else
         window_->cellReleased(c, button);
@@ -309,8 +309,8 @@ OptionsForm::OptionsForm(MarblixWindow* window) : QDialog(window), window_(windo
     for (Cellpane* b : {okButton, deleteTraces})
         b->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
 
-    connect(allowRepeat, &QRadioButton::clicked, this, [this] { window_->game().repeatAllowed = true; window_->settings().repeat = 1; });
-    connect(noRepeat, &QRadioButton::clicked, this, [this] { window_->game().repeatAllowed = false; window_->settings().repeat = 0; });
+    connect(allowRepeat, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(true); window_->settings().repeat = 1; });
+    connect(noRepeat, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(false); window_->settings().repeat = 0; });
     connect(raisedYes, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(1); });
     connect(raisedNo, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(0); });
     connect(soundOn, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(1); });
@@ -364,9 +364,8 @@ MarblixWindow::MarblixWindow(QWidget* parent) : QWidget(parent)
     buildControls();
     buildDebugPanel();
     buildForms();
-    game_.onSound = [this](const std::string& name) { playSound(name); };
-    game_.onLog = [this](const LogLine& l) { addLog(l); };
-    game_.onLogCleared = [this] { movesLog_->Clear(); };
+    game_.setHooks({[this](const std::string& name) { playSound(name); }, [this](const LogLine& l) { addLog(l); },
+                    [this] { movesLog_->Clear(); }});
     busy_.onChange = [this](bool busy) {
         takeMoveAuto_->setEnabled(!busy);
         if (busy)
@@ -382,9 +381,7 @@ MarblixWindow::~MarblixWindow()
 {
     qApp->removeEventFilter(this);
     busy_.onChange = nullptr;
-    game_.onSound = nullptr;
-    game_.onLog = nullptr;
-    game_.onLogCleared = nullptr;
+    game_.setHooks({});
 }
 
 QString MarblixWindow::programFolder() const
@@ -520,8 +517,8 @@ void MarblixWindow::buildControls()
     connect(redStart_, &QCheckBox::clicked, this, [this](bool on) {
         playSound("beep4");
         settings_.greenFirst = on ? 0 : 1;
-        game_.greenFirst = !on;
-        game_.sideToMove = on ? kRed : kGreen;
+        game_.setGreenFirst(!on);
+        game_.setSideToMove(on ? kRed : kGreen);
         refresh();
     });
     connect(showPieceNums_, &QCheckBox::clicked, this, [this](bool on) {
@@ -560,33 +557,27 @@ void MarblixWindow::buildDebugPanel()
         std::function<void()> action;
     };
     const Test tests[] = {
-        {"RankAllRed - move Green first", [this] { game_.ranker.rankSide(game_.board, kRed, kGreen, game_.counts, game_.moveNumber); }},
-        {"RankAllGreen - move Red first", [this] { game_.ranker.rankSide(game_.board, kGreen, kRed, game_.counts, game_.moveNumber); }},
+        {"RankAllRed - move Green first", [this] { game_.rankSide(kRed); }},
+        {"RankAllGreen - move Red first", [this] { game_.rankSide(kGreen); }},
         {"RankAllRed", [this] {
              refreshStatus();
-             game_.ranker.loadWeightTable();
-             game_.ranker.selectWeights(kRed, game_.counts, game_.moveNumber);
-             game_.ranker.rankSide(game_.board, kRed, kGreen, game_.counts, game_.moveNumber);
+             game_.reloadWeights(kRed);
+             game_.rankSide(kRed);
          }},
         {"RankAllGreen", [this] {
              refreshStatus();
-             game_.ranker.loadWeightTable();
-             game_.ranker.selectWeights(kGreen, game_.counts, game_.moveNumber);
-             game_.ranker.rankSide(game_.board, kGreen, kRed, game_.counts, game_.moveNumber);
+             game_.reloadWeights(kGreen);
+             game_.rankSide(kGreen);
          }},
         {"RankCurrentRed", [this] {
-             game_.ranker.selectWeights(kRed, game_.counts, game_.moveNumber);
-             game_.ranker.rows.clear();
-             game_.ranker.rankPosition(game_.board, 1, "NOW RED", std::nullopt, kRed, kGreen, {});
+             game_.selectWeights(kRed);
+             game_.rankCurrent(kRed, "NOW RED");
          }},
-        {"RankCurrentGreen", [this] {
-             game_.ranker.rows.clear();
-             game_.ranker.rankPosition(game_.board, 1, "NOW GREEN", std::nullopt, kGreen, kRed, {});
-         }},
+        {"RankCurrentGreen", [this] { game_.rankCurrent(kGreen, "NOW GREEN"); }},
         {"FindPushRows", [] {}},
         {"FindValidMoves", [this] {
              debugLists_[2]->clear();
-             const Analysis a = analyse(game_.board);
+             const Analysis a = analyse(game_.board());
              for (int p = 1; p <= kPieces; ++p)
                  debugLists_[2]->addItem(qs(twoDigits(p) + ">" + a.lists[static_cast<std::size_t>(p)].moves.text()));
          }},
@@ -700,15 +691,15 @@ void MarblixWindow::startUp()
         settings_.standard = 1;
     greenAuto_->setChecked(settings_.greenAuto == 1);
     redAuto_->setChecked(settings_.redAuto == 1);
-    game_.repeatAllowed = settings_.repeat == 1;
-    game_.greenFirst = settings_.greenFirst == 1;
+    game_.setRepeatAllowed(settings_.repeat == 1);
+    game_.setGreenFirst(settings_.greenFirst == 1);
     showPieceNums_->setChecked(settings_.numbers == 1);
 
     traceAccessCode_ = qs(marblix::traceAccessCode());
 
     game_.beginGame();
     newGameRemembered();
-    game_.ranker.loadWeightTable();
+    game_.reloadWeights();
     showWeights();
     refreshStatus();
 
@@ -738,14 +729,14 @@ void MarblixWindow::newGameRemembered()
 
 void MarblixWindow::refresh()
 {
-    messLabel_->setText(qs(game_.status));
-    const bool green = game_.sideToMove == kGreen;
+    messLabel_->setText(qs(game_.status()));
+    const bool green = game_.sideToMove() == kGreen;
     moveMarker_[0]->setVisible(green);
     moveMarker_[1]->setVisible(!green);
     takeMoveAuto_->SetPicBack(green ? platform::Colour(0x0A960A) : platform::Colour(0x1414C8));
-    redStart_->setChecked(!game_.greenFirst);
+    redStart_->setChecked(!game_.greenFirst());
     for (int side = 0; side < 2; ++side)
-        pieceCount_[side]->setText(QString::number(game_.counts[static_cast<std::size_t>(side)]));
+        pieceCount_[side]->setText(QString::number(game_.counts()[static_cast<std::size_t>(side)]));
     board_->update();
     if (debugPanel_->isVisible())
         refreshDebug();
@@ -760,35 +751,35 @@ void MarblixWindow::refreshDebug()
         for (const auto& i : items)
             l->addItem(qs(i));
     };
-    const Analysis a = analyse(game_.board);
-    fill(debugLists_[0], game_.movesList);
+    const Analysis a = analyse(game_.board());
+    fill(debugLists_[0], game_.movesList());
     std::vector<std::string> sel;
     for (const auto& e : game_.selection())
         sel.push_back(twoDigits(e.cell) + "," + twoDigits(e.piece));
     fill(debugLists_[1], sel);
-    fill(debugLists_[2], mixedRuns(game_.board, a, 3));
+    fill(debugLists_[2], mixedRuns(game_.board(), a, 3));
     std::vector<std::string> rows, pushes[2], rowMoveTexts;
-    for (const Move& m : rowMoves(game_.board, a, game_.sideToMove))
+    for (const Move& m : rowMoves(game_.board(), a, game_.sideToMove()))
         rowMoveTexts.push_back(m.body());
     fill(debugLists_[4], rowMoveTexts);
     for (int side : {kGreen, kRed}) {
-        fill(debugLists_[4 + side], sameColRowTexts(game_.board, a, side));
-        for (const Move& m : pushRows(game_.board, a, side))
+        fill(debugLists_[4 + side], sameColRowTexts(game_.board(), a, side));
+        for (const Move& m : pushRows(game_.board(), a, side))
             pushes[side - 1].push_back(m.entryText());
         fill(debugLists_[6 + side], pushes[side - 1]);
     }
-    greenStatus_->setText(QString::number(game_.ranker.greenStatus));
-    redStatus_->setText(QString::number(game_.ranker.redStatus));
+    greenStatus_->setText(QString::number(game_.ranker().greenStatus()));
+    redStatus_->setText(QString::number(game_.ranker().redStatus()));
 }
 
 void MarblixWindow::showWeights()
 {
     for (int i = 1; i <= 15; ++i) {
-        ranks_->setItem(i - 1, 1, new QTableWidgetItem(QString::number(game_.ranker.weights[static_cast<std::size_t>(i)])));
+        ranks_->setItem(i - 1, 1, new QTableWidgetItem(QString::number(game_.ranker().weights()[static_cast<std::size_t>(i)])));
         for (int j = 0; j < 12; ++j)
             ranks_->setItem(i - 1, 2 + j, new QTableWidgetItem(QString::number(kWeightTable[i - 1][j])));
     }
-    const auto& rows = game_.ranker.rows;
+    const auto& rows = game_.ranker().rows();
     moves_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 17; ++c)
@@ -856,7 +847,7 @@ void MarblixWindow::showChecks(const std::vector<std::string>& messages)
 
 void MarblixWindow::refreshStatus()
 {
-    game_.ranker.refreshStatus(game_.board, game_.counts, game_.moveNumber);
+    game_.refreshRankStatus();
 }
 
 // --- board clicks -----------------------------------------------------------------------------
@@ -867,7 +858,7 @@ void MarblixWindow::pieceReleased(int piece, int button)
         playSound("err3");
         return;
     }
-    if (button == 2 && sideOfPiece(piece) != game_.sideToMove)
+    if (button == 2 && sideOfPiece(piece) != game_.sideToMove())
         stopPlay_ = false;
     const EntryResult r = game_.pieceReleased(piece, button);
     if (!r.sound.empty())
@@ -909,8 +900,8 @@ void MarblixWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void MarblixWindow::hover(int cell)
 {
-    const int piece = game_.board.at(cell);
-    if (settings_.trace == 1 && piece && game_.board.cellOf(piece) != cell)
+    const int piece = game_.board().at(cell);
+    if (settings_.trace == 1 && piece && game_.board().cellOf(piece) != cell)
         platform::msgBox(QStringLiteral("Whoat and Whereis do not match"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
     hoverLabel_->setText(qs(game_.hoverText(cell)));
 }
@@ -924,7 +915,7 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
         refresh();
         return;
     }
-    game_.status.clear();
+    game_.setStatus({});
     if (!moveText.empty())
         game_.recordHumanMove(pieceList, moveText);
     refresh();
@@ -933,10 +924,10 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
     breath();
     if (stopPlay_)
         return;
-    const int mover = game_.sideToMove;
+    const int mover = game_.sideToMove();
     const int next = otherSide(mover);
-    game_.status = next == kGreen ? "Green move" : "Red move";
-    game_.sideToMove = next;
+    game_.setStatus(next == kGreen ? "Green move" : "Red move");
+    game_.setSideToMove(next);
     refresh();
     QCheckBox* nextAuto = next == kGreen ? greenAuto_ : redAuto_;
     if (nextAuto->isChecked()) {
@@ -947,10 +938,10 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
         if (stopPlay_)
             return;
         if (played) {
-            game_.status = next == kGreen ? "Red move" : "Green move";
+            game_.setStatus(next == kGreen ? "Red move" : "Green move");
             if (checkGameEnd())
                 return;
-            game_.sideToMove = mover;
+            game_.setSideToMove(mover);
         }
     }
     if (settings_.trace == 1)
@@ -962,13 +953,13 @@ bool MarblixWindow::playAutomove(int mode, int side)
 {
     auto hold = busy_.hold();
     if (mode == 1) {
-        game_.status = side == kGreen ? "Automove Green" : "Automove Red";
+        game_.setStatus(side == kGreen ? "Automove Green" : "Automove Red");
         refresh();
         messLabel_->repaint();
     }
     auto plan = game_.chooseAutomove(side);
     if (!plan) {
-        game_.status = side == kGreen ? "No move for Green" : "No move for Red";
+        game_.setStatus(side == kGreen ? "No move for Green" : "No move for Red");
         refresh();
         return false;
     }
@@ -1007,11 +998,11 @@ void MarblixWindow::autoMove()
     for (;;) {
         if (settings_.trace == 1)
             saveGame(QStringLiteral("debug.mrq"));
-        const bool greenMoved = game_.sideToMove == kGreen;
+        const bool greenMoved = game_.sideToMove() == kGreen;
         refreshStatus();
-        if (!playAutomove(1, game_.sideToMove) || pacer_.stopped())
+        if (!playAutomove(1, game_.sideToMove()) || pacer_.stopped())
             return;
-        game_.status = greenMoved ? "Red move" : "Green move";
+        game_.setStatus(greenMoved ? "Red move" : "Green move");
         refresh();
         breath();
         if (stopPlay_ || pacer_.stopped())
@@ -1073,7 +1064,7 @@ void MarblixWindow::layoutCommand(Layout layout)
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
     const bool green = greenAuto_->isChecked(), red = redAuto_->isChecked();
-    if (!game_.ranker.rows.empty()) {
+    if (!game_.ranker().rows().empty()) {
         greenAuto_->setChecked(false);
         redAuto_->setChecked(false);
         stopPlay_ = true;
@@ -1176,7 +1167,7 @@ void MarblixWindow::loadGame(const QString& name)
         return;
     }
     const bool green = greenAuto_->isChecked(), red = redAuto_->isChecked();
-    if (!game_.ranker.rows.empty()) {
+    if (!game_.ranker().rows().empty()) {
         greenAuto_->setChecked(false);
         redAuto_->setChecked(false);
         stopPlay_ = true;
@@ -1188,7 +1179,7 @@ void MarblixWindow::loadGame(const QString& name)
     game_.loadSaved(*saved, ss(path));
     FreezeWindow(this, 0);
     traceName_.clear();
-    settings_.greenFirst = game_.greenFirst ? 1 : 0;
+    settings_.greenFirst = game_.greenFirst() ? 1 : 0;
     refresh();
     platform::msgBox(QStringLiteral("Saved game loaded from:\r\n") + path, platform::MsgButtons::Ok, kTitle,
                      platform::MsgIcon::None, 1, this);
@@ -1229,7 +1220,7 @@ void MarblixWindow::saveSettings()
     settings_.logLeft = static_cast<int>(platform::pixelsToTwips(form3_->x()));
     settings_.logTop = static_cast<int>(platform::pixelsToTwips(form3_->y()));
     settings_.log = form3_->isVisible() ? 1 : 0;
-    settings_.greenFirst = game_.greenFirst ? 1 : 0;
+    settings_.greenFirst = game_.greenFirst() ? 1 : 0;
     if (settingsLeftAlone_)
         return; // a damaged file that could not be moved aside: the user was told
     const platform::OwnFile file(platform::currentFolder(), "marblix.cfg");
@@ -1392,7 +1383,7 @@ bool MarblixWindow::handleKey(QKeyEvent* event)
     if (t == "-")
         return false;
     if (t == "a") {
-        const bool sideAuto = game_.sideToMove == kRed ? redAuto_->isChecked() : greenAuto_->isChecked();
+        const bool sideAuto = game_.sideToMove() == kRed ? redAuto_->isChecked() : greenAuto_->isChecked();
         if (!sideAuto) {
             autoMove();
             return false;

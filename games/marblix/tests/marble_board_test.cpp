@@ -317,7 +317,7 @@ TEST(MoveLists, ApplyEjectionUsesNextSlotWithoutRaisingIt)
     c.apply(pushRows(c, analyse(c), kGreen)[0]);
     EXPECT_EQ(c.cellOf(15), 84);
     EXPECT_EQ(c.at(84), 15);
-    EXPECT_EQ(c.lastEjectSlot[1], 83);
+    EXPECT_EQ(c.lastEjectSlots()[1], 83);
     EXPECT_EQ(c.cellOf(1), 3);
     EXPECT_EQ(c.cellOf(2), 4);
 }
@@ -327,8 +327,8 @@ TEST(MoveGeneration, AgreesWithTheHexModelOnTheLayouts)
     Game g;
     for (Layout l : {Layout::Standard, Layout::Bowl, Layout::Marguerite, Layout::Random}) {
         g.setLayout(l);
-        EXPECT_TRUE(g.board.consistent());
-        expectAgrees(g.board, layoutTitle(l));
+        EXPECT_TRUE(g.board().consistent());
+        expectAgrees(g.board(), layoutTitle(l));
     }
 }
 
@@ -365,28 +365,41 @@ TEST(MoveGeneration, AgreesWithTheHexModelThroughComputerGames)
                 if (isPlayable(c))
                     cells.push_back(c);
             std::shuffle(cells.begin(), cells.end(), gen);
-            g.board.clear();
+            Board b;
             for (int p = 1; p <= 28; ++p)
-                g.board.place(p, cells[static_cast<std::size_t>(p - 1)]);
+                b.place(p, cells[static_cast<std::size_t>(p - 1)]);
+            g.setPosition(b, g.counts());
         }
         for (int ply = 0; ply < 80; ++ply) {
-            expectAgrees(g.board, "game " + std::to_string(game) + " ply " + std::to_string(ply));
+            expectAgrees(g.board(), "game " + std::to_string(game) + " ply " + std::to_string(ply));
             if (HasFailure())
                 return;
-            const auto plan = g.chooseAutomove(g.sideToMove);
+            const auto plan = g.chooseAutomove(g.sideToMove());
             ASSERT_TRUE(plan);
             g.playAutomove(*plan);
-            g.recordAutomove(*plan, g.sideToMove);
-            ASSERT_TRUE(g.board.consistent());
-            if (g.counts[0] < 9 || g.counts[1] < 9)
+            g.recordAutomove(*plan, g.sideToMove());
+            ASSERT_TRUE(g.board().consistent());
+            if (g.counts()[0] < 9 || g.counts()[1] < 9)
                 break;
             g.swapTurn();
         }
     }
 }
 
+// A board whose raw tables were changed by `edit`, as a damaged game might hold them.
+template <class Edit>
+void spoilTables(Board& b, Edit edit)
+{
+    Board::CellTable whoat = b.cells();
+    Board::PlaceTable whereis = b.places();
+    edit(whoat, whereis);
+    b.setTables(whoat, whereis);
+}
+
 TEST(TrialCounts, ServeOnlyBoardsWhoseTablesAgree)
 {
+    using Cells = Board::CellTable;
+    using Places = Board::PlaceTable;
     struct Case {
         const char* what;
         void (*spoil)(Board&);
@@ -395,12 +408,13 @@ TEST(TrialCounts, ServeOnlyBoardsWhoseTablesAgree)
     const Case cases[] = {
         {"a whole board", [](Board&) {}, true},
         {"a marble standing nowhere", [](Board& b) { b.place(14, 0); }, true},
-        {"the last slot taken", [](Board& b) { b.lastEjectSlot[1] = 89; }, true},
-        {"two marbles on one cell", [](Board& b) { b.whereis[2] = b.whereis[1]; }, false},
-        {"a cell naming a marble elsewhere", [](Board& b) { b.whoat[40] = 3; }, false},
-        {"a cell naming no marble", [](Board& b) { b.whoat[40] = 31; }, false},
-        {"a marble its cell does not name", [](Board& b) { b.whoat[static_cast<std::size_t>(b.cellOf(5))] = 0; }, false},
-        {"a slot on the board", [](Board& b) { b.lastEjectSlot[0] = 40; }, false},
+        {"the last slot taken", [](Board& b) { b.setLastEjectSlots(b.lastEjectSlots()[0], 89); }, true},
+        {"two marbles on one cell", [](Board& b) { spoilTables(b, [](Cells&, Places& w) { w[2] = w[1]; }); }, false},
+        {"a cell naming a marble elsewhere", [](Board& b) { spoilTables(b, [](Cells& w, Places&) { w[40] = 3; }); }, false},
+        {"a cell naming no marble", [](Board& b) { spoilTables(b, [](Cells& w, Places&) { w[40] = 31; }); }, false},
+        {"a marble its cell does not name",
+         [](Board& b) { spoilTables(b, [&b](Cells& w, Places&) { w[static_cast<std::size_t>(b.cellOf(5))] = 0; }); }, false},
+        {"a slot on the board", [](Board& b) { b.setLastEjectSlots(40, b.lastEjectSlots()[1]); }, false},
     };
     for (const auto& c : cases) {
         Board b = boardWith({{1, 3}, {2, 4}, {3, 5}, {5, 12}, {15, 39}, {16, 48}});
