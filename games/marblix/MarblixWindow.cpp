@@ -288,60 +288,75 @@ OptionsForm::OptionsForm(MarblixWindow* window) : QDialog(window), window_(windo
         rb->setGeometry(10, 42, r.width() - 14, 20);
     };
     pair(QStringLiteral("Repeat Automoves"), QRect(10, 10, 200, 70), QStringLiteral("Allow Repeat moves"),
-         QStringLiteral("Do not Allow Repeat Moves"), allowRepeat, noRepeat);
-    pair(QStringLiteral("Pieces Raised"), QRect(220, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), raisedYes,
-         raisedNo);
-    pair(QStringLiteral("Trace Logic"), QRect(325, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), traceOn,
-         traceOff);
-    pair(QStringLiteral("Sound"), QRect(220, 90, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), soundOn, soundOff);
+         QStringLiteral("Do not Allow Repeat Moves"), allowRepeat_, noRepeat_);
+    pair(QStringLiteral("Pieces Raised"), QRect(220, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), raisedYes_,
+         raisedNo_);
+    pair(QStringLiteral("Trace Logic"), QRect(325, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), traceOn_,
+         traceOff_);
+    pair(QStringLiteral("Sound"), QRect(220, 90, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), soundOn_, soundOff_);
     auto* pause = new QGroupBox(QStringLiteral("Pause Interval"), this);
     pause->setGeometry(10, 90, 200, 70);
-    pauseText = new QLineEdit(QStringLiteral("0"), pause);
-    pauseText->setGeometry(10, 20, 60, 22);
+    pauseText_ = new QLineEdit(QStringLiteral("0"), pause);
+    pauseText_->setGeometry(10, 20, 60, 22);
     auto* label = new QLabel(QStringLiteral("Duration of Pause after Automove"), pause);
     label->setGeometry(10, 44, 185, 20);
-    okButton = new Cellpane(this);
-    okButton->SetCaption(QStringLiteral("OK"));
-    okButton->setGeometry(325, 100, 95, 30);
-    deleteTraces = new Cellpane(this);
-    deleteTraces->SetCaption(QStringLiteral("Delete Game Trace Files"));
-    deleteTraces->setGeometry(10, 175, 200, 34);
-    for (Cellpane* b : {okButton, deleteTraces})
+    okButton_ = new Cellpane(this);
+    okButton_->SetCaption(QStringLiteral("OK"));
+    okButton_->setGeometry(325, 100, 95, 30);
+    deleteTraces_ = new Cellpane(this);
+    deleteTraces_->SetCaption(QStringLiteral("Delete Game Trace Files"));
+    deleteTraces_->setGeometry(10, 175, 200, 34);
+    for (Cellpane* b : {okButton_, deleteTraces_})
         b->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
 
-    connect(allowRepeat, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(true); window_->settings().repeat = 1; });
-    connect(noRepeat, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(false); window_->settings().repeat = 0; });
-    connect(raisedYes, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(1); });
-    connect(raisedNo, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(0); });
-    connect(soundOn, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(1); });
-    connect(soundOff, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(0); });
-    connect(traceOn, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(true); });
-    connect(traceOff, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(false); });
-    connect(pauseText, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(allowRepeat_, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(true); window_->settings().repeat = 1; });
+    connect(noRepeat_, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(false); window_->settings().repeat = 0; });
+    connect(raisedYes_, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(1); });
+    connect(raisedNo_, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(0); });
+    connect(soundOn_, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(1); });
+    connect(soundOff_, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(0); });
+    connect(traceOn_, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(true); });
+    connect(traceOff_, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(false); });
+    connect(pauseText_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!activating_)
             window_->setPause(static_cast<int>(std::clamp<std::int64_t>(
                 platform::roundHalfEven(platform::leadingNumber(ss(t))), 0, 32767)));
     });
-    connect(okButton, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hide(); });
-    connect(deleteTraces, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { window_->deleteTraceFiles(); });
+    connect(okButton_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hide(); });
+    connect(deleteTraces_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { window_->deleteTraceFiles(); });
 }
 
 void OptionsForm::activateForm()
 {
     activating_ = true;
     const Settings& st = window_->settings();
-    (st.trace == 1 ? traceOn : traceOff)->setChecked(true);
+    (st.trace == 1 ? traceOn_ : traceOff_)->setChecked(true);
     if (st.raised == 1)
-        raisedYes->setChecked(true);
+        raisedYes_->setChecked(true);
     else if (st.raised == 0)
-        raisedNo->setChecked(true);
-    (st.repeat == 1 ? allowRepeat : noRepeat)->setChecked(true);
+        raisedNo_->setChecked(true);
+    (st.repeat == 1 ? allowRepeat_ : noRepeat_)->setChecked(true);
     if (st.sound == 1)
-        soundOn->setChecked(true);
+        soundOn_->setChecked(true);
     else if (st.sound == 0)
-        soundOff->setChecked(true);
-    pauseText->setText(QString::number(st.pauseInterval));
+        soundOff_->setChecked(true);
+    pauseText_->setText(QString::number(st.pauseInterval));
     activating_ = false;
+}
+
+void OptionsForm::showSound(int value)
+{
+    soundOn_->setChecked(value == 1);
+    soundOff_->setChecked(value == 0);
+}
+
+void OptionsForm::showTraceOff() { traceOff_->setChecked(true); }
+
+void OptionsForm::showPause(int seconds)
+{
+    pauseText_->blockSignals(true);
+    pauseText_->setText(QString::number(seconds));
+    pauseText_->blockSignals(false);
 }
 
 void OptionsForm::showEvent(QShowEvent* event)
@@ -817,8 +832,7 @@ void MarblixWindow::showSoundState()
 void MarblixWindow::setSoundFlag(int value)
 {
     settings_.sound = value;
-    form2_->soundOn->setChecked(value == 1);
-    form2_->soundOff->setChecked(value == 0);
+    form2_->showSound(value);
     showSoundState();
 }
 
@@ -1203,7 +1217,7 @@ void MarblixWindow::traceOptionChosen(bool yes)
     if (code == traceAccessCode_)
         settings_.trace = 1;
     else
-        form2_->traceOff->setChecked(true);
+        form2_->showTraceOff();
 }
 
 void MarblixWindow::deleteTraceFiles()
@@ -1375,9 +1389,7 @@ bool MarblixWindow::handleKey(QKeyEvent* event)
     }
     if (t == "*" || t == "+" || (t == "-" && settings_.pauseInterval >= 1)) {
         settings_.pauseInterval = t == "*" ? 0 : settings_.pauseInterval + (t == "+" ? 1 : -1);
-        form2_->pauseText->blockSignals(true);
-        form2_->pauseText->setText(QString::number(settings_.pauseInterval));
-        form2_->pauseText->blockSignals(false);
+        form2_->showPause(settings_.pauseInterval);
         return true;
     }
     if (t == "-")

@@ -64,9 +64,23 @@ class OptionsForm : public QDialog {
 public:
     explicit OptionsForm(MarblixWindow* window);
     void activateForm(); // the state from the settings, without running actions
-    QRadioButton *allowRepeat, *noRepeat, *raisedYes, *raisedNo, *traceOn, *traceOff, *soundOn, *soundOff;
-    QLineEdit* pauseText;
-    Cellpane *okButton, *deleteTraces;
+    // The state changed elsewhere (a key, a refused code), shown without running actions.
+    void showSound(int value);
+    void showTraceOff();
+    void showPause(int seconds);
+
+    // --- constituents, for tests ---
+    QRadioButton* allowRepeat() const { return allowRepeat_; }
+    QRadioButton* noRepeat() const { return noRepeat_; }
+    QRadioButton* raisedYes() const { return raisedYes_; }
+    QRadioButton* raisedNo() const { return raisedNo_; }
+    QRadioButton* traceOn() const { return traceOn_; }
+    QRadioButton* traceOff() const { return traceOff_; }
+    QRadioButton* soundOn() const { return soundOn_; }
+    QRadioButton* soundOff() const { return soundOff_; }
+    QLineEdit* pauseText() const { return pauseText_; }
+    Cellpane* okButton() const { return okButton_; }
+    Cellpane* deleteTraces() const { return deleteTraces_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +88,10 @@ protected:
 private:
     MarblixWindow* window_;
     bool activating_ = false;
+    QRadioButton *allowRepeat_ = nullptr, *noRepeat_ = nullptr, *raisedYes_ = nullptr, *raisedNo_ = nullptr;
+    QRadioButton *traceOn_ = nullptr, *traceOff_ = nullptr, *soundOn_ = nullptr, *soundOff_ = nullptr;
+    QLineEdit* pauseText_ = nullptr;
+    Cellpane *okButton_ = nullptr, *deleteTraces_ = nullptr;
 };
 
 class MarblixWindow : public QWidget {

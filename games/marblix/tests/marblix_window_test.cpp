@@ -365,12 +365,12 @@ TEST_F(MarblixWindowTest, TraceLogicNeedsTheAccessCode)
     OptionsForm* options = w.optionsForm();
     options->activateForm();
     env_.dialogs().answerInput(QStringLiteral("wrong"));
-    options->traceOn->click();
+    options->traceOn()->click();
     EXPECT_EQ(w.settings().trace, 0);
-    EXPECT_TRUE(options->traceOff->isChecked());
+    EXPECT_TRUE(options->traceOff()->isChecked());
     EXPECT_EQ(env_.dialogs().asked().back().text, "Enter Code");
     env_.dialogs().answerInput(w.traceAccessCode());
-    options->traceOn->click();
+    options->traceOn()->click();
     EXPECT_EQ(w.settings().trace, 1);
     // A right release on Help now opens the trace view.
     Cellpane* help = w.button("Help");
@@ -455,7 +455,7 @@ TEST_F(MarblixWindowTest, KeysChangeThePauseAndExitWritesSettings)
     for (int i = 0; i < 3; ++i)
         QTest::keyClicks(&w, "+");
     EXPECT_EQ(w.settings().pauseInterval, 3);
-    EXPECT_EQ(w.optionsForm()->pauseText->text(), "3");
+    EXPECT_EQ(w.optionsForm()->pauseText()->text(), "3");
     env_.dialogs().answerMessage(MsgResult::No);
     press(w.button("Exit"));
     env_.dialogs().answerMessage(MsgResult::Yes);
