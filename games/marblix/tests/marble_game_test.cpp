@@ -586,3 +586,77 @@ TEST(GameEnd, LoserBelowNine)
     f.g.setCounts({9, 9});
     EXPECT_EQ(f.g.loser({true, true}), 0);
 }
+
+// --- state set from outside and the ranking table's own steps ------------------------
+
+TEST(GameState, SetPositionReplacesBoardAndCountsOnly)
+{
+    Game g;
+    g.setLayout(Layout::Standard);
+    const auto plan = g.chooseAutomove(kGreen);
+    ASSERT_TRUE(plan);
+    g.playAutomove(*plan);
+    g.recordAutomove(*plan, kGreen);
+    g.swapTurn();
+    const auto history = g.movesList();
+    const auto keys = g.recentAutomoves();
+    Board b;
+    b.place(1, 40);
+    b.place(15, 41);
+    g.setPosition(b, {1, 1});
+    EXPECT_EQ(g.board(), b);
+    EXPECT_EQ(g.counts(), (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(g.sideToMove(), kRed);
+    EXPECT_EQ(g.moveNumber(), 1);
+    EXPECT_EQ(g.movesList(), history);
+    EXPECT_EQ(g.recentAutomoves(), keys);
+    EXPECT_EQ(g.layoutTitleText(), "Standard Layout");
+}
+
+TEST(GameState, CurrentPositionRowsMatchTheStatusTotals)
+{
+    Fixture f({{1, 23}, {2, 14}, {3, 22}, {5, 40}, {15, 5}, {16, 39}, {17, 48}});
+    Game& g = f.g;
+    g.refreshRankStatus();
+    const std::int32_t green = g.ranker().greenStatus(), red = g.ranker().redStatus();
+    ASSERT_EQ(g.ranker().rows().size(), 2u);
+    // Green's weights are in force after the status run.
+    g.rankCurrent(kGreen, "NOW GREEN");
+    ASSERT_EQ(g.ranker().rows().size(), 1u);
+    EXPECT_EQ(g.ranker().rows()[0].text, "NOW GREEN");
+    EXPECT_FALSE(g.ranker().rows()[0].move);
+    EXPECT_EQ(g.ranker().rows()[0].total, green);
+    g.selectWeights(kRed);
+    g.rankCurrent(kRed, "NOW RED");
+    ASSERT_EQ(g.ranker().rows().size(), 1u);
+    EXPECT_EQ(g.ranker().rows()[0].total, red);
+    EXPECT_NE(green, red);
+}
+
+TEST(GameState, ReloadWeightsTakesTheSidesColumnAfresh)
+{
+    struct Case {
+        int side;
+        std::array<int, 2> counts;
+        std::int32_t weight1, rescue;
+    };
+    // The columns WeightColumns reads through a bare ranker.
+    const Case cases[] = {{kGreen, {14, 9}, 1800, 0}, {kRed, {14, 9}, 1000, 100}, {kGreen, {14, 14}, 1300, 10}};
+    for (const auto& c : cases) {
+        Game g;
+        g.setPosition(Game().board(), c.counts);
+        Game::Saved s = g.toSaved();
+        s.weights.fill(7); // a saved game's own weights
+        s.moveNumber = 30;
+        s.greenCount = c.counts[0];
+        s.redCount = c.counts[1];
+        g.loadSaved(s, "w.mrq");
+        ASSERT_EQ(g.ranker().weights()[1], 7);
+        g.reloadWeights(c.side);
+        EXPECT_EQ(g.ranker().weights()[1], c.weight1) << c.side;
+        EXPECT_EQ(g.ranker().rescueBonus(), c.rescue) << c.side;
+        g.reloadWeights();
+        EXPECT_EQ(g.ranker().weights()[0], 50);
+        EXPECT_EQ(g.ranker().rescueBonus(), 10);
+    }
+}

@@ -604,3 +604,44 @@ TEST(MarblixMovesLog, FirstOpensBesideTheBoardOnTheScreen)
         << "most of the log lies beside the board, not over it";
     EXPECT_NE(placed.topLeft(), QPoint(0, 0));
 }
+
+TEST_F(MarblixWindowTest, OptionsWindowChangesWhatItsControlsName)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    OptionsForm* options = w.optionsForm();
+    options->activateForm();
+    options->raisedNo()->click();
+    ASSERT_EQ(w.settings().raised, 0);
+    const QImage flat = w.marbleImage(1, false), up = w.marbleImage(1, true);
+    ASSERT_NE(flat, up);
+    const QImage before = w.board()->grab().toImage();
+    options->raisedYes()->click();
+    EXPECT_EQ(w.settings().raised, 1);
+    EXPECT_EQ(w.marbleImage(1, false), up) << "resting marbles look raised";
+    EXPECT_NE(w.board()->grab().toImage(), before) << "the board shows the new look at once";
+    options->raisedNo()->click();
+    EXPECT_EQ(w.board()->grab().toImage(), before);
+
+    options->allowRepeat()->click();
+    EXPECT_TRUE(w.game().repeatAllowed());
+    EXPECT_EQ(w.settings().repeat, 1);
+    options->noRepeat()->click();
+    EXPECT_FALSE(w.game().repeatAllowed());
+    EXPECT_EQ(w.settings().repeat, 0);
+
+    const struct {
+        const char* typed;
+        int seconds;
+    } pauses[] = {{"7", 7}, {"2.5", 2}, {"3.5", 4}, {"99999", 32767}, {"-3", 0}, {"x", 0}, {"12s", 12}};
+    for (const auto& p : pauses) {
+        options->pauseText()->setText(QString::fromUtf8(p.typed));
+        EXPECT_EQ(w.settings().pauseInterval, p.seconds) << p.typed;
+    }
+    // Shown again, the box reads the settings without changing them.
+    w.settings().pauseInterval = 5;
+    options->activateForm();
+    EXPECT_EQ(options->pauseText()->text(), "5");
+    EXPECT_EQ(w.settings().pauseInterval, 5);
+}
