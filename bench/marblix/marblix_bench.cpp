@@ -19,20 +19,20 @@ const std::vector<Board>& positions()
         for (Layout l : {Layout::Standard, Layout::Bowl, Layout::Marguerite, Layout::Random}) {
             Game g;
             g.setLayout(l);
-            out.push_back(g.board);
+            out.push_back(g.board());
             if (l == Layout::Random)
                 break;
             for (int ply = 1; ply <= 60; ++ply) {
-                const auto plan = g.chooseAutomove(g.sideToMove);
+                const auto plan = g.chooseAutomove(g.sideToMove());
                 if (!plan)
                     break;
                 g.playAutomove(*plan);
-                g.recordAutomove(*plan, g.sideToMove);
-                if (g.counts[0] < 9 || g.counts[1] < 9)
+                g.recordAutomove(*plan, g.sideToMove());
+                if (g.counts()[0] < 9 || g.counts()[1] < 9)
                     break;
                 g.swapTurn();
                 if (ply % 5 == 0)
-                    out.push_back(g.board);
+                    out.push_back(g.board());
             }
         }
         return out;
@@ -89,7 +89,7 @@ void EngineRankSide(benchmark::State& state)
     for (auto _ : state)
         for (const Board& b : all) {
             r.rankSide(b, kGreen, kRed, {b.countOnBoard(kGreen), b.countOnBoard(kRed)}, 30);
-            benchmark::DoNotOptimize(r.rows.data());
+            benchmark::DoNotOptimize(r.rows().data());
         }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * all.size()));
 }

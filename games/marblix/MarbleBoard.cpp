@@ -363,28 +363,64 @@ bool parseMoveText(std::string_view text, Move& out)
 
 void Board::clear()
 {
-    whoat.fill(0);
-    whereis.fill(0);
-    lastEjectSlot = {77, 83};
+    whoat_.fill(0);
+    whereis_.fill(0);
+    lastEjectSlot_ = {77, 83};
 }
 
 void Board::place(int p, int c)
 {
-    const int o = whereis[static_cast<std::size_t>(p)];
-    if (o > 0 && o < kTableSize && whoat[static_cast<std::size_t>(o)] == p)
-        whoat[static_cast<std::size_t>(o)] = 0;
-    whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(c);
+    lift(p);
+    whereis_[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(c);
     if (c > 0 && c < kTableSize)
-        whoat[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
+        whoat_[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
+}
+
+void Board::lift(int p)
+{
+    const int o = whereis_[static_cast<std::size_t>(p)];
+    if (o > 0 && o < kTableSize && whoat_[static_cast<std::size_t>(o)] == p)
+        whoat_[static_cast<std::size_t>(o)] = 0;
+    whereis_[static_cast<std::size_t>(p)] = 0;
+}
+
+void Board::remove(int p, int cell)
+{
+    whoat_[static_cast<std::size_t>(cell)] = 0;
+    whereis_[static_cast<std::size_t>(p)] = 0;
+}
+
+void Board::setPlaces(const std::array<int, kPieces + 1>& cellOf)
+{
+    for (int p = 1; p <= kPieces; ++p)
+        whereis_[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(cellOf[static_cast<std::size_t>(p)]);
+    rebuildWhoat();
+}
+
+void Board::setTables(const CellTable& whoat, const PlaceTable& whereis)
+{
+    whoat_ = whoat;
+    whereis_ = whereis;
+}
+
+void Board::setLastEjectSlots(int green, int red)
+{
+    lastEjectSlot_ = {static_cast<std::int16_t>(green), static_cast<std::int16_t>(red)};
+}
+
+void Board::shiftLastEjectSlot(int side01, int by)
+{
+    lastEjectSlot_[static_cast<std::size_t>(side01)] =
+        static_cast<std::int16_t>(lastEjectSlot_[static_cast<std::size_t>(side01)] + by);
 }
 
 void Board::rebuildWhoat()
 {
-    whoat.fill(0);
+    whoat_.fill(0);
     for (int p = 1; p <= kPieces; ++p) {
-        const int c = whereis[static_cast<std::size_t>(p)];
+        const int c = whereis_[static_cast<std::size_t>(p)];
         if (c > 0 && c < kTableSize)
-            whoat[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
+            whoat_[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
     }
 }
 
@@ -407,15 +443,15 @@ int Board::countOnBoard(int side) const
 void Board::apply(const Move& m)
 {
     for (int i = 0; i < m.n; ++i)
-        whoat[static_cast<std::size_t>(m.cells[static_cast<std::size_t>(i)])] = 0;
+        whoat_[static_cast<std::size_t>(m.cells[static_cast<std::size_t>(i)])] = 0;
     for (int i = 0; i < m.n; ++i) {
         const int p = m.pieces[static_cast<std::size_t>(i)];
         int d = m.dests[static_cast<std::size_t>(i)];
         if (d == 0 && i == m.n - 1)
-            d = lastEjectSlot[p >= 15 ? 1 : 0] + 1;
+            d = lastEjectSlot_[p >= 15 ? 1 : 0] + 1;
         if (d > 0 && d < kTableSize)
-            whoat[static_cast<std::size_t>(d)] = static_cast<std::int16_t>(p);
-        whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(d);
+            whoat_[static_cast<std::size_t>(d)] = static_cast<std::int16_t>(p);
+        whereis_[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(d);
     }
 }
 
@@ -428,7 +464,7 @@ bool Board::consistent() const
             return false;
     }
     for (int c = 0; c < kTableSize; ++c) {
-        const int p = whoat[static_cast<std::size_t>(c)];
+        const int p = whoat_[static_cast<std::size_t>(c)];
         if (p == 0)
             continue;
         if (p < 1 || p > kPieces || cellOf(p) != c)
@@ -451,7 +487,7 @@ void fillLists(const Board& b, std::array<PieceLists, kPieces + 1>& lists)
         if (c > 76 || c < 1)
             continue;
         // Neighbour cells are playable, so the table is read directly.
-        const std::int16_t* whoat = b.whoat.data();
+        const std::int16_t* whoat = b.cells().data();
         const bool mineRed = p >= 15;
         const CellSet& nb = neighbours(c);
         for (int i = 0; i < nb.n; ++i) {
@@ -486,7 +522,7 @@ template <class F>
 void scanLine(const Board& b, int start, int end, int step, F& f)
 {
     // Lines lie on the board, so the table is read directly.
-    const std::int16_t* whoat = b.whoat.data();
+    const std::int16_t* whoat = b.cells().data();
     Run cur;
     auto flush = [&] {
         if (cur.n >= 2)
@@ -594,7 +630,7 @@ void forEachPushInRun(const Board& b, const Run& run, int side, F&& f)
     if (run.n < 3)
         return;
     // Every cell of a run holds a marble.
-    const std::int16_t* whoat = b.whoat.data();
+    const std::int16_t* whoat = b.cells().data();
     auto col = [&](int i) { return pieceColour(whoat[run.c.data()[i]]); };
     auto cell = [&](int i) { return static_cast<int>(run.c.data()[i]); };
     const int k = run.n - 1;
@@ -630,7 +666,7 @@ void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
 template <class F>
 void forEachRowInRun(const Board& b, const Run& run, F&& f)
 {
-    const std::int16_t* whoat = b.whoat.data();
+    const std::int16_t* whoat = b.cells().data();
     auto sideAt = [&](int i) { return whoat[run.c.data()[i]] >= 15 ? kRed : kGreen; };
     int i = 0;
     while (i < run.n) {
@@ -1173,15 +1209,15 @@ bool TrialCounter::serves(const Board& b)
 {
     bool ok = true;
     for (int c = 1; c <= 76; ++c) {
-        const int p = b.whoat[static_cast<std::size_t>(c)];
-        ok = ok && p >= 0 && p <= kPieces && (p == 0 || b.whereis[static_cast<std::size_t>(p)] == c);
+        const int p = b.cells()[static_cast<std::size_t>(c)];
+        ok = ok && p >= 0 && p <= kPieces && (p == 0 || b.places()[static_cast<std::size_t>(p)] == c);
     }
     for (int p = 1; p <= kPieces; ++p) {
-        const int c = b.whereis[static_cast<std::size_t>(p)];
-        ok = ok && (c < 1 || c > 76 || b.whoat[static_cast<std::size_t>(c)] == p);
+        const int c = b.places()[static_cast<std::size_t>(p)];
+        ok = ok && (c < 1 || c > 76 || b.cells()[static_cast<std::size_t>(c)] == p);
     }
     // An ejected marble goes to a slot off the board's cells.
-    for (const std::int16_t slot : b.lastEjectSlot)
+    for (const std::int16_t slot : b.lastEjectSlots())
         ok = ok && (slot < 0 || slot >= 76);
     return ok;
 }
@@ -1189,7 +1225,7 @@ bool TrialCounter::serves(const Board& b)
 TrialCounter::TrialCounter(const Board& b)
 {
     for (int c = 1; c <= 76; ++c) {
-        const int p = b.whoat[static_cast<std::size_t>(c)];
+        const int p = b.cells()[static_cast<std::size_t>(c)];
         (p >= 15 ? red_ : green_) |= p != 0 ? CellBits{1} << c : 0;
     }
 }

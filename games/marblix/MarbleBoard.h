@@ -133,33 +133,58 @@ struct Analysis : PositionTally {
 
 class Board {
 public:
+    using CellTable = std::array<std::int16_t, kTableSize>;  // whoat: cell -> piece
+    using PlaceTable = std::array<std::int16_t, kPieces + 1>; // whereis: piece -> cell
+    using SlotPair = std::array<std::int16_t, 2>;             // [0] green, [1] red
+
     Board() { clear(); }
 
-    std::array<std::int16_t, kTableSize> whoat{};
-    std::array<std::int16_t, kPieces + 1> whereis{};
-    std::array<std::int16_t, 2> lastEjectSlot{77, 83}; // [0] green, [1] red
-
-    void clear(); // every whoat and whereis entry 0; slots 77 and 83
-    // Places piece p on cell c (old cell emptied).
-    void place(int p, int c);
-    // Rebuilds whoat from whereis.
-    void rebuildWhoat();
+    // --- queries ---
     // The range is checked here, so the table is read without a second check.
-    int at(int cell) const { return cell >= 0 && cell < kTableSize ? whoat.data()[cell] : 0; }
-    int cellOf(int p) const { return whereis[static_cast<std::size_t>(p)]; }
+    int at(int cell) const { return cell >= 0 && cell < kTableSize ? whoat_.data()[cell] : 0; }
+    int cellOf(int p) const { return whereis_[static_cast<std::size_t>(p)]; }
+    // The raw tables, for the loops that read every cell.
+    const CellTable& cells() const { return whoat_; }
+    const PlaceTable& places() const { return whereis_; }
+    // The slot each side's last ejected marble went to (77 and 83 for none).
+    const SlotPair& lastEjectSlots() const { return lastEjectSlot_; }
     bool onBoard(int p) const { return cellOf(p) >= 3 && cellOf(p) <= 75; }
     // "" for cell below 1 or empty, else "G" or "R".
     char colourAt(int cell) const;
     int sideAt(int cell) const { return at(cell) >= 15 ? kRed : kGreen; }
     int countOnBoard(int side) const;
-
-    // Carries a move out on the tables; an ejected marble goes to its side's
-    // next slot (lastEjectSlot itself is left for the caller to raise).
-    void apply(const Move& m);
     // Both tables agree and every piece stands on a playable cell or a slot.
     bool consistent() const;
 
+    // --- commands ---
+    void clear(); // every whoat and whereis entry 0; slots 77 and 83
+    // Places piece p on cell c (old cell emptied).
+    void place(int p, int c);
+    // Takes piece p off: its cell is emptied when it names p, and p has no cell.
+    void lift(int p);
+    // Empties `cell` and leaves piece p without a cell, whatever they named.
+    void remove(int p, int cell);
+    // Pieces 1..kPieces go to cellOf[p] (entry 0 is not read); whoat is
+    // rebuilt from them.
+    void setPlaces(const std::array<int, kPieces + 1>& cellOf);
+    // Both tables as given, unchecked (consistent() tells whether they agree).
+    void setTables(const CellTable& whoat, const PlaceTable& whereis);
+    void setLastEjectSlots(int green, int red);
+    // A side's (0 green, 1 red) last slot moves by `by` (+1 an ejection, -1 one taken back).
+    void shiftLastEjectSlot(int side01, int by);
+
+    // Carries a move out on the tables; an ejected marble goes to its side's
+    // next slot (the last slot itself is left for the caller to raise).
+    void apply(const Move& m);
+
     bool operator==(const Board& o) const = default;
+
+private:
+    void rebuildWhoat();
+
+    CellTable whoat_{};
+    PlaceTable whereis_{};
+    SlotPair lastEjectSlot_{77, 83};
 };
 
 // Per-piece lists and runs (the move lists' first three steps).

@@ -62,14 +62,14 @@ Game::Game()
 
 void Game::log(const std::string& text, std::uint32_t colour, const std::string& font)
 {
-    if (onLog)
-        onLog(LogLine{text, colour, font});
+    if (hooks_.onLog)
+        hooks_.onLog(LogLine{text, colour, font});
 }
 
 void Game::sound(const std::string& name)
 {
-    if (onSound)
-        onSound(name);
+    if (hooks_.onSound)
+        hooks_.onSound(name);
 }
 
 std::string Game::sidePrefix(int side, bool computer) const
@@ -83,18 +83,16 @@ std::string Game::sidePrefix(int side, bool computer) const
 
 void Game::placeTable(const int* cells)
 {
-    board.whoat.fill(0);
-    for (int p = 1; p <= kPieces; ++p) {
-        const int c = cells[p - 1];
-        board.whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(c);
-        board.whoat[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
-    }
+    std::array<int, kPieces + 1> places{};
+    for (int p = 1; p <= kPieces; ++p)
+        places[static_cast<std::size_t>(p)] = cells[p - 1];
+    board_.setPlaces(places);
 }
 
 void Game::setLayout(Layout layout)
 {
-    movesList.clear();
-    layoutTitleText = layoutTitle(layout);
+    movesList_.clear();
+    layoutTitleText_ = layoutTitle(layout);
     switch (layout) {
     case Layout::Standard: placeTable(kStandard); break;
     case Layout::Bowl: placeTable(kBowl); break;
@@ -115,29 +113,47 @@ void Game::setLayout(Layout layout)
         int cells[28];
         for (int p = 1; p <= kPieces; ++p)
             cells[p - 1] = layoutCells_[static_cast<std::size_t>(p)];
-        board.whereis.fill(0);
         placeTable(cells);
         break;
     }
     }
     beginGame();
-    moveNumber = 0;
+    moveNumber_ = 0;
 }
 
 void Game::beginGame()
 {
-    sideToMove = greenFirst ? kGreen : kRed;
-    status = greenFirst ? "Green to start" : "Red to start";
-    board.lastEjectSlot = {77, 83};
-    counts = {14, 14};
+    sideToMove_ = greenFirst_ ? kGreen : kRed;
+    status_ = greenFirst_ ? "Green to start" : "Red to start";
+    board_.setLastEjectSlots(77, 83);
+    counts_ = {14, 14};
     selection_.clear();
     cornerCell_ = markedCell_ = -1;
-    recentAutomoves.fill(std::string());
+    recentAutomoves_.fill(std::string());
     sound("cnqendgm");
-    if (onLogCleared)
-        onLogCleared();
-    ranker.rows.clear();
-    log("Begin game - " + layoutTitleText, kBlack, "Courier new");
+    if (hooks_.onLogCleared)
+        hooks_.onLogCleared();
+    ranker_.clearRows();
+    log("Begin game - " + layoutTitleText_, kBlack, "Courier new");
+}
+
+void Game::setPosition(const Board& board, const std::array<int, 2>& counts)
+{
+    board_ = board;
+    counts_ = counts;
+}
+
+void Game::reloadWeights(int side)
+{
+    ranker_.loadWeightTable();
+    if (side != 0)
+        selectWeights(side);
+}
+
+void Game::rankCurrent(int side, const std::string& text)
+{
+    ranker_.clearRows();
+    ranker_.rankPosition(board_, 1, text, std::nullopt, side, otherSide(side), {});
 }
 
 // --- selection -----------------------------------------------------------------
@@ -155,13 +171,13 @@ void Game::clearSelection()
 
 void Game::addCellToSelection(int cell)
 {
-    const Selected s{cell, board.at(cell)};
+    const Selected s{cell, board_.at(cell)};
     const auto at = std::upper_bound(selection_.begin(), selection_.end(), s,
                                      [](const Selected& a, const Selected& b) { return a.cell < b.cell; });
     selection_.insert(at, s);
 }
 
-void Game::addToSelection(int piece) { addCellToSelection(board.cellOf(piece)); }
+void Game::addToSelection(int piece) { addCellToSelection(board_.cellOf(piece)); }
 
 bool Game::selectionIsRow() const
 {
@@ -179,12 +195,12 @@ bool Game::selectionIsRow() const
 EntryResult Game::pieceReleased(int p, int button)
 {
     EntryResult r;
-    if (p < 1 || p > kPieces || board.cellOf(p) > 77) {
+    if (p < 1 || p > kPieces || board_.cellOf(p) > 77) {
         r.sound = "err3";
         return r;
     }
-    const int cell = board.cellOf(p);
-    if (sideOf(p) != sideToMove) {
+    const int cell = board_.cellOf(p);
+    if (sideOf(p) != sideToMove_) {
         if (button != 2 || selection_.empty()) {
             // An opponent marble never starts a selection of its own.
             if (button == 2)
@@ -261,8 +277,8 @@ bool Game::extendToTarget(int c, EntryResult& r)
     const int d = selection_[1].cell - selection_[0].cell;
     const int e = selection_[0].cell > c ? d : -d;
     cornerCell_ = c + e;
-    if (!isNeighbour(c, e) || board.at(c + e) == 0) {
-        status = "Invalid move";
+    if (!isNeighbour(c, e) || board_.at(c + e) == 0) {
+        status_ = "Invalid move";
         return false;
     }
     int x = c + e;
@@ -270,12 +286,12 @@ bool Game::extendToTarget(int c, EntryResult& r)
         if (std::any_of(selection_.begin(), selection_.end(), [&](const Selected& s) { return s.cell == x; }))
             return true;
         addCellToSelection(x);
-        if (!isNeighbour(x, e) || board.at(x + e) == 0)
+        if (!isNeighbour(x, e) || board_.at(x + e) == 0)
             break;
         x += e;
     }
     clearSelection();
-    status = "Invalid move";
+    status_ = "Invalid move";
     (void)r;
     return false;
 }
@@ -285,13 +301,12 @@ EntryResult Game::finishRow(const std::vector<Selected>& before, bool)
     EntryResult r;
     std::string pieces, from, to;
     for (const auto& s : before) {
-        board.whoat[static_cast<std::size_t>(s.cell)] = 0;
-        board.whereis[static_cast<std::size_t>(s.piece)] = 0;
+        board_.remove(s.piece, s.cell);
         pieces += twoDigits(s.piece) + ",";
         from += posText(s.cell);
     }
     for (const auto& s : selection_) {
-        board.place(s.piece, s.cell);
+        board_.place(s.piece, s.cell);
         to += posText(s.cell);
     }
     r.sound = "cnqmove";
@@ -305,20 +320,20 @@ EntryResult Game::finishRow(const std::vector<Selected>& before, bool)
 EntryResult Game::cellReleased(int c, int button)
 {
     EntryResult r;
-    if (selection_.empty() || button != 2 || board.at(c) != 0) {
+    if (selection_.empty() || button != 2 || board_.at(c) != 0) {
         r.sound = "err3";
         return r;
     }
     if (selection_.size() == 1) {
         const int p = selection_[0].piece;
         const int a = selection_[0].cell;
-        const Analysis an = analyse(board);
+        const Analysis an = analyse(board_);
         if (!an.lists[static_cast<std::size_t>(p)].moves.has(c)) {
-            status = "Invalid move";
+            status_ = "Invalid move";
             r.sound = "err3";
             return r;
         }
-        board.place(p, c);
+        board_.place(p, c);
         clearSelection();
         r.sound = "cnqmove";
         r.moved = true;
@@ -327,7 +342,7 @@ EntryResult Game::cellReleased(int c, int button)
         return r;
     }
     auto refuse = [&](bool clear) {
-        status = "Invalid move";
+        status_ = "Invalid move";
         if (clear)
             clearSelection();
         r.sound = "err3";
@@ -339,7 +354,7 @@ EntryResult Game::cellReleased(int c, int button)
     }
     const std::vector<Selected> before = selection_;
     const bool oneColour = std::all_of(before.begin(), before.end(),
-                                       [&](const Selected& s) { return sideOf(s.piece) == sideToMove; });
+                                       [&](const Selected& s) { return sideOf(s.piece) == sideToMove_; });
     if (shiftRowInLine(c)) {
         if (oneColour) {
             if (before.size() > 3) {
@@ -349,12 +364,12 @@ EntryResult Game::cellReleased(int c, int button)
             return finishRow(before, true);
         }
         // A mixed row moves only as one of the mover's pushes ending on c.
-        const Analysis an = analyse(board);
+        const Analysis an = analyse(board_);
         std::vector<int> cells;
         for (const auto& s : before)
             cells.push_back(s.cell);
         bool found = false;
-        for (const Move& m : pushRows(board, an, sideToMove)) {
+        for (const Move& m : pushRows(board_, an, sideToMove_)) {
             std::vector<int> mc(m.cells.begin(), m.cells.begin() + m.n);
             std::sort(mc.begin(), mc.end());
             if (mc == cells && m.dests[static_cast<std::size_t>(m.n - 1)] == c) {
@@ -372,7 +387,7 @@ EntryResult Game::cellReleased(int c, int button)
     if (inList(kDirections, step) == -1 || !oneColour || selection_.size() > 3)
         return refuse(true);
     for (const auto& s : selection_)
-        if (!isNeighbour(s.cell, step) || board.at(s.cell + step) != 0)
+        if (!isNeighbour(s.cell, step) || board_.at(s.cell + step) != 0)
             return refuse(false);
     std::vector<Selected> moved = selection_;
     for (auto& s : moved)
@@ -386,9 +401,9 @@ EntryResult Game::enterPush()
     EntryResult r;
     if (selection_.size() < 2)
         return r;
-    const int pushed = board.sideAt(cornerCell_);
+    const int pushed = board_.sideAt(cornerCell_);
     const int mover = otherSide(pushed);
-    const Analysis an = analyse(board);
+    const Analysis an = analyse(board_);
     std::string up, upCells, down, downCells;
     for (const auto& s : selection_) {
         up += twoDigits(s.piece) + ",";
@@ -399,15 +414,15 @@ EntryResult Game::enterPush()
         downCells += twoDigits(it->cell) + ",";
     }
     const std::string key1 = up + ":" + upCells, key2 = down + ":" + downCells;
-    for (const Move& m : pushRows(board, an, mover)) {
+    for (const Move& m : pushRows(board_, an, mover)) {
         const std::string entry = m.entryText();
         if (entry.find(key1) == std::string::npos && entry.find(key2) == std::string::npos)
             continue;
-        board.apply(m);
+        board_.apply(m);
         const std::string from = posOf(m.cells.data(), m.n);
         if (m.kind == Move::Kind::PushOff) {
-            counts[static_cast<std::size_t>(pushed - 1)] -= 1;
-            board.lastEjectSlot[static_cast<std::size_t>(pushed - 1)] += 1;
+            counts_[static_cast<std::size_t>(pushed - 1)] -= 1;
+            board_.shiftLastEjectSlot(pushed - 1, 1);
             r.moveText = "from " + from + " to " + posOf(m.dests.data(), 2) + " eject " +
                          posText(m.cells[static_cast<std::size_t>(m.n - 1)]);
             r.sound = "beep";
@@ -421,7 +436,7 @@ EntryResult Game::enterPush()
         clearSelection();
         return r;
     }
-    status = "Invalid move";
+    status_ = "Invalid move";
     clearSelection();
     return r;
 }
@@ -430,20 +445,20 @@ EntryResult Game::enterPush()
 
 void Game::recordHumanMove(const std::string& pieceList, const std::string& moveText)
 {
-    ++moveNumber;
-    const bool red = sideToMove == kRed;
-    log(fourDigits(moveNumber) + (red ? " Red  >" : " Green>") + moveText, red ? kRedColour : kGreenColour);
-    movesList.insert(movesList.begin(), sidePrefix(sideToMove, false) + pieceList + " " + moveText);
+    ++moveNumber_;
+    const bool red = sideToMove_ == kRed;
+    log(fourDigits(moveNumber_) + (red ? " Red  >" : " Green>") + moveText, red ? kRedColour : kGreenColour);
+    movesList_.insert(movesList_.begin(), sidePrefix(sideToMove_, false) + pieceList + " " + moveText);
 }
 
 int Game::loser(const std::array<bool, 2>& autoSide)
 {
     int side = 0;
-    if (counts[0] < 9) {
+    if (counts_[0] < 9) {
         sound(autoSide[0] ? "cnqwon" : "giveup");
         side = kGreen;
     }
-    if (counts[1] < 9) {
+    if (counts_[1] < 9) {
         sound(autoSide[1] ? "cnqwon" : "giveup");
         side = kRed;
     }
@@ -454,8 +469,8 @@ int Game::loser(const std::array<bool, 2>& autoSide)
 
 std::optional<AutoPlan> Game::chooseAutomove(int side)
 {
-    ranker.rankSide(board, side, otherSide(side), counts, moveNumber);
-    const std::vector<RankRow>& rows = ranker.rows;
+    ranker_.rankSide(board_, side, otherSide(side), counts_, moveNumber_);
+    const std::vector<RankRow>& rows = ranker_.rows();
     const std::string prefix = sidePrefix(side, true);
     // The last two of the text's ":" fields (a move's text has four).
     auto keyOf = [&](const std::string& text) {
@@ -479,7 +494,7 @@ std::optional<AutoPlan> Game::chooseAutomove(int side)
                 continue;
             }
             const std::string key = keyOf(row.text);
-            if (!repeatAllowed && std::find(recentAutomoves.begin(), recentAutomoves.end(), key) != recentAutomoves.end()) {
+            if (!repeatAllowed_ && std::find(recentAutomoves_.begin(), recentAutomoves_.end(), key) != recentAutomoves_.end()) {
                 log(prefix + "Repeat move, ignored: " + platform::split(row.text, ":").back(),
                     side == kRed ? kRedColour : kGreenColour);
                 rejected[a] = true;
@@ -538,7 +553,7 @@ std::optional<AutoPlan> Game::chooseAutomove(int side)
 void Game::playAutomove(const AutoPlan& plan)
 {
     const Move& m = plan.move;
-    board.apply(m);
+    board_.apply(m);
     if (m.kind == Move::Kind::Step) {
         sound("beep3");
         return;
@@ -546,24 +561,24 @@ void Game::playAutomove(const AutoPlan& plan)
     sound("cnqmove");
     if (m.kind == Move::Kind::PushOff) {
         const int opp = sideOfPiece(m.pieces[static_cast<std::size_t>(m.n - 1)]);
-        counts[static_cast<std::size_t>(opp - 1)] -= 1;
-        board.lastEjectSlot[static_cast<std::size_t>(opp - 1)] += 1;
+        counts_[static_cast<std::size_t>(opp - 1)] -= 1;
+        board_.shiftLastEjectSlot(opp - 1, 1);
     }
 }
 
 void Game::recordAutomove(const AutoPlan& plan, int side)
 {
-    ++moveNumber;
-    recentAutomoves[static_cast<std::size_t>((moveNumber - 1) % 10)] = plan.key;
-    log(fourDigits(moveNumber) + " " + plan.logText, side == kRed ? kRedColour : kGreenColour);
-    movesList.insert(movesList.begin(), plan.listText);
+    ++moveNumber_;
+    recentAutomoves_[static_cast<std::size_t>((moveNumber_ - 1) % 10)] = plan.key;
+    log(fourDigits(moveNumber_) + " " + plan.logText, side == kRed ? kRedColour : kGreenColour);
+    movesList_.insert(movesList_.begin(), plan.listText);
 }
 
 std::optional<AutoPlan> Game::hint()
 {
     sound("click");
-    recentAutomoves.fill(std::string());
-    auto plan = chooseAutomove(sideToMove);
+    recentAutomoves_.fill(std::string());
+    auto plan = chooseAutomove(sideToMove_);
     if (plan)
         log("Hint>Move " + plan->logText, kBlack, "Courier new");
     return plan;
@@ -574,9 +589,9 @@ std::optional<AutoPlan> Game::hint()
 bool Game::undo()
 {
     sound("click");
-    if (movesList.empty())
+    if (movesList_.empty())
         return false;
-    const std::string entry = movesList.front();
+    const std::string entry = movesList_.front();
     const auto gt = entry.find('>');
     const std::vector<std::string> w = words(gt == std::string::npos ? std::string() : entry.substr(gt + 1));
     std::vector<int> marbles, cells;
@@ -606,43 +621,39 @@ bool Game::undo()
         ok = ok && std::find(marbles.begin(), marbles.begin() + before, marbles[i]) == marbles.begin() + before &&
              std::find(cells.begin(), cells.begin() + before, cells[i]) == cells.begin() + before;
         // The cell must be free or be left by one of the marbles going back.
-        const int there = ok ? board.at(cells[i]) : 0;
+        const int there = ok ? board_.at(cells[i]) : 0;
         ok = ok && (there == 0 || std::find(marbles.begin(), marbles.end(), there) != marbles.end());
     }
     // The marbles stand where the move left them: on the board, and the one
     // an ejection pushed off in its side's newest slot.
     for (std::size_t i = 0; ok && i < marbles.size(); ++i) {
-        const int from = board.cellOf(marbles[i]);
+        const int from = board_.cellOf(marbles[i]);
         if (ejecting && i + 1 == marbles.size())
-            ok = from == board.lastEjectSlot[marbles[i] < 15 ? 0 : 1];
+            ok = from == board_.lastEjectSlots()[marbles[i] < 15 ? 0 : 1];
         else
             ok = isPlayable(from);
     }
     if (!ok) {
         // A history line that does not fit the board cannot be taken back.
-        movesList.erase(movesList.begin());
+        movesList_.erase(movesList_.begin());
         return false;
     }
     std::string text = "Move back from " + w[4] + " to " + w[2];
     if (ejecting)
         text += " recover " + w[6];
-    for (int p : marbles) {
-        const int c = board.cellOf(p);
-        if (c > 0 && c < kTableSize && board.whoat[static_cast<std::size_t>(c)] == p)
-            board.whoat[static_cast<std::size_t>(c)] = 0;
-        board.whereis[static_cast<std::size_t>(p)] = 0;
-    }
+    for (int p : marbles)
+        board_.lift(p);
     for (std::size_t i = 0; i < marbles.size(); ++i)
-        board.place(marbles[i], cells[i]);
-    movesList.erase(movesList.begin());
+        board_.place(marbles[i], cells[i]);
+    movesList_.erase(movesList_.begin());
     if (ejecting) {
         const int s = marbles.back() < 15 ? 0 : 1;
-        counts[static_cast<std::size_t>(s)] += 1;
-        board.lastEjectSlot[static_cast<std::size_t>(s)] -= 1;
+        counts_[static_cast<std::size_t>(s)] += 1;
+        board_.shiftLastEjectSlot(s, -1);
     }
-    --moveNumber;
+    --moveNumber_;
     swapTurn();
-    status = sideToMove == kGreen ? "Green move" : "Red move";
+    status_ = sideToMove_ == kGreen ? "Green move" : "Red move";
     log(text, kBlack);
     return true;
 }
@@ -651,10 +662,10 @@ bool Game::undo()
 
 std::string Game::hoverText(int cell) const
 {
-    const int p = board.at(cell);
+    const int p = board_.at(cell);
     if (p == 0)
         return platform::numberText(cell) + " nothing" + platform::numberText(p);
-    const Analysis a = analyse(board);
+    const Analysis a = analyse(board_);
     const PieceLists& l = a.lists[static_cast<std::size_t>(p)];
     return "Pos=" + platform::numberText(cell) + ", Piece=" + platform::numberText(p) + ", Col= " +
            std::string(1, pieceColour(p)) + ", Moves=" + toPosList(l.moves.text()) + " Neibors=" +
@@ -665,15 +676,15 @@ std::vector<std::string> Game::checkBoard() const
 {
     std::vector<std::string> out;
     for (int p = 1; p <= kPieces; ++p)
-        if (board.at(board.cellOf(p)) != p)
+        if (board_.at(board_.cellOf(p)) != p)
             out.push_back("At Index" + platform::numberText(p) + ": whoat and whereis do not match");
     // Only the lists are checked, so the runs and their counts are not made.
     Analysis a;
-    findValidMoves(board, a);
+    findValidMoves(board_, a);
     for (int p = 1; p <= kPieces; ++p) {
         const CellSet& m = a.lists[static_cast<std::size_t>(p)].moves;
         for (int i = 0; i < m.n; ++i)
-            if (board.at(m.c[static_cast<std::size_t>(i)]) != 0)
+            if (board_.at(m.c[static_cast<std::size_t>(i)]) != 0)
                 out.push_back("Piece" + platform::numberText(p) + " has wrong moves list:" + m.text());
     }
     return out;
@@ -683,36 +694,33 @@ std::vector<std::string> Game::checkBoard() const
 
 void Game::loadSaved(const Saved& s, const std::string& path)
 {
-    board.whoat.fill(0);
-    layoutTitleText = s.title;
-    greenFirst = s.greenToMove;
-    for (int p = 1; p <= kPieces; ++p)
-        board.whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(s.whereis[static_cast<std::size_t>(p)]);
-    board.rebuildWhoat();
-    ranker.weights = s.weights;
-    moveNumber = s.moveNumber;
-    movesList = s.history;
+    layoutTitleText_ = s.title;
+    greenFirst_ = s.greenToMove;
+    board_.setPlaces(s.whereis);
+    ranker_.setWeights(s.weights);
+    moveNumber_ = s.moveNumber;
+    movesList_ = s.history;
     beginGame();
-    board.lastEjectSlot = {static_cast<std::int16_t>(s.greenSlot), static_cast<std::int16_t>(s.redSlot)};
-    counts = {s.greenCount, s.redCount};
+    board_.setLastEjectSlots(s.greenSlot, s.redSlot);
+    counts_ = {s.greenCount, s.redCount};
     log("Loaded>" + path, kBlack, "Courier new");
-    log("Saved game had " + layoutTitleText, kBlack, "Courier new");
+    log("Saved game had " + layoutTitleText_, kBlack, "Courier new");
 }
 
 Game::Saved Game::toSaved() const
 {
     Saved s;
-    s.title = layoutTitleText;
-    s.greenToMove = sideToMove == kGreen;
-    s.redSlot = board.lastEjectSlot[1];
-    s.greenSlot = board.lastEjectSlot[0];
-    s.redCount = counts[1];
-    s.greenCount = counts[0];
+    s.title = layoutTitleText_;
+    s.greenToMove = sideToMove_ == kGreen;
+    s.redSlot = board_.lastEjectSlots()[1];
+    s.greenSlot = board_.lastEjectSlots()[0];
+    s.redCount = counts_[1];
+    s.greenCount = counts_[0];
     for (int p = 1; p <= kPieces; ++p)
-        s.whereis[static_cast<std::size_t>(p)] = board.cellOf(p);
-    s.weights = ranker.weights;
-    s.moveNumber = moveNumber;
-    s.history = movesList;
+        s.whereis[static_cast<std::size_t>(p)] = board_.cellOf(p);
+    s.weights = ranker_.weights();
+    s.moveNumber = moveNumber_;
+    s.history = movesList_;
     return s;
 }
 

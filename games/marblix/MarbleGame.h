@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marblix {
@@ -58,21 +59,48 @@ public:
 
     // Where the game reports what a user hears and what the log gains. The
     // log sink gets each new line, which goes at the top of the log.
-    std::function<void(const std::string&)> onSound;
-    std::function<void(const LogLine&)> onLog;
-    std::function<void()> onLogCleared;
+    struct Hooks {
+        std::function<void(const std::string&)> onSound;
+        std::function<void(const LogLine&)> onLog;
+        std::function<void()> onLogCleared;
+    };
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
-    Board board;
-    std::array<int, 2> counts{14, 14}; // marbles left: [0] green, [1] red
-    int sideToMove = kGreen;
-    int moveNumber = 0;
-    std::vector<std::string> movesList; // newest first
-    std::array<std::string, 10> recentAutomoves;
-    std::string layoutTitleText = "Standard Layout";
-    Ranker ranker;
-    bool repeatAllowed = false; // RepeatFlag
-    bool greenFirst = true;     // GreenFirstFlag
-    std::string status;         // the status line
+    // --- queries ---
+    const Board& board() const { return board_; }
+    const std::array<int, 2>& counts() const { return counts_; } // marbles left: [0] green, [1] red
+    int sideToMove() const { return sideToMove_; }
+    int moveNumber() const { return moveNumber_; }
+    const std::vector<std::string>& movesList() const { return movesList_; } // newest first
+    // The keys of the last ten automatic moves, by move number modulo ten.
+    const std::array<std::string, 10>& recentAutomoves() const { return recentAutomoves_; }
+    const std::string& layoutTitleText() const { return layoutTitleText_; }
+    const Ranker& ranker() const { return ranker_; }
+    bool repeatAllowed() const { return repeatAllowed_; }
+    bool greenFirst() const { return greenFirst_; }
+    const std::string& status() const { return status_; } // the status line
+
+    // --- settings and state the window sets ---
+    void setRepeatAllowed(bool allowed) { repeatAllowed_ = allowed; }
+    void setGreenFirst(bool greenFirst) { greenFirst_ = greenFirst; }
+    void setSideToMove(int side) { sideToMove_ = side; }
+    void setStatus(std::string status) { status_ = std::move(status); }
+    // Replaces the board and the marbles left; the rest of the game (side to
+    // move, history, selection) stays as it is.
+    void setPosition(const Board& board, const std::array<int, 2>& counts);
+    void setCounts(const std::array<int, 2>& counts) { counts_ = counts; }
+    void setMovesList(std::vector<std::string> movesList) { movesList_ = std::move(movesList); }
+    void setRecentAutomoves(const std::array<std::string, 10>& keys) { recentAutomoves_ = keys; }
+
+    // --- the ranking table's own commands (the trace panel's) ---
+    // The weight table afresh, then (side given) its column for side.
+    void reloadWeights(int side = 0);
+    void selectWeights(int side) { ranker_.selectWeights(side, counts_, moveNumber_); }
+    // Ranks side's moves against the other side's.
+    void rankSide(int side) { ranker_.rankSide(board_, side, otherSide(side), counts_, moveNumber_); }
+    // The table holds only the current position for side, as `text`.
+    void rankCurrent(int side, const std::string& text);
+    void refreshRankStatus() { ranker_.refreshStatus(board_, counts_, moveNumber_); }
 
     // --- layouts ---
     // Sets out a layout and begins a new game (random layouts shuffle the
@@ -97,7 +125,7 @@ public:
     // Records a move the player made: move number, log line, history line.
     void recordHumanMove(const std::string& pieceList, const std::string& moveText);
     // Hands the turn over.
-    void swapTurn() { sideToMove = otherSide(sideToMove); }
+    void swapTurn() { sideToMove_ = otherSide(sideToMove_); }
     // The side below nine marbles (green tested first, red wins a tie), or 0.
     // Plays the end sound for each side found: "cnqwon" when that side is
     // played by the computer, else "giveup".
@@ -154,6 +182,19 @@ private:
     EntryResult finishRow(const std::vector<Selected>& before, bool oneColour);
     int sideOf(int piece) const { return sideOfPiece(piece); }
     std::string sidePrefix(int side, bool computer) const;
+
+    Hooks hooks_;
+    Board board_;
+    std::array<int, 2> counts_{14, 14};
+    int sideToMove_ = kGreen;
+    int moveNumber_ = 0;
+    std::vector<std::string> movesList_;
+    std::array<std::string, 10> recentAutomoves_;
+    std::string layoutTitleText_ = "Standard Layout";
+    Ranker ranker_;
+    bool repeatAllowed_ = false; // RepeatFlag
+    bool greenFirst_ = true;     // GreenFirstFlag
+    std::string status_;
 
     std::vector<Selected> selection_;
     int cornerCell_ = -1;

@@ -68,28 +68,28 @@ std::string RankRow::cell(int column) const
 
 void Ranker::loadWeightTable()
 {
-    weights[0] = 50;
-    rescueBonus = 10;
+    weights_[0] = 50;
+    rescueBonus_ = 10;
 }
 
 void Ranker::selectWeights(int side, const std::array<int, 2>& counts, int moveNumber)
 {
-    weights[16] = 1;
+    weights_[16] = 1;
     const int own = counts[static_cast<std::size_t>(side - 1)];
     const int opp = counts[static_cast<std::size_t>(otherSide(side) - 1)];
     int d = std::clamp(own - opp, -5, 5);
     if (d == 5) {
-        weights[0] = 0;
-        rescueBonus = 0;
+        weights_[0] = 0;
+        rescueBonus_ = 0;
     }
     if (opp < 10)
-        rescueBonus = 0;
+        rescueBonus_ = 0;
     if (own < 10)
-        rescueBonus = 100;
+        rescueBonus_ = 100;
     if (moveNumber < 25 && d == 0)
         d = 6;
     for (int i = 1; i <= 15; ++i)
-        weights[static_cast<std::size_t>(i)] = kWeightTable[i - 1][d + 5];
+        weights_[static_cast<std::size_t>(i)] = kWeightTable[i - 1][d + 5];
 }
 
 int Ranker::concentration(const Board& b, const PositionTally& a, int side)
@@ -145,7 +145,7 @@ void Ranker::rankPosition(const Board& board, const PositionTally& a, int size, 
     fillColumns(row.col, positionCounts(board, a), size, startsWith(text, "ds"), row.hasPushed, move ? &*move : nullptr,
                 p, o);
     totalRow(row, ctx);
-    rows.push_back(std::move(row));
+    rows_.push_back(std::move(row));
 }
 
 void Ranker::fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts& c, int size, bool ejects,
@@ -173,7 +173,7 @@ void Ranker::fillColumns(std::array<std::int32_t, 16>& col, const PositionCounts
         for (int i = 0; i < move->n; ++i)
             raw[15] += sideOfPiece(move->pieces[static_cast<std::size_t>(i)]) == o ? 1 : 0;
     }
-    const std::int32_t* w = weights.data();
+    const std::int32_t* w = weights_.data();
     for (std::size_t k = 1; k <= 15; ++k)
         col.data()[k] = static_cast<std::int32_t>(raw.data()[k] * w[k]);
 }
@@ -198,7 +198,7 @@ std::int32_t Ranker::totalOf(std::array<std::int32_t, 16>& col, const Move* move
         const int e = move->pieces[static_cast<std::size_t>(move->n - 1)];
         if (ctx.before->lists[static_cast<std::size_t>(e)].moves.n == 0 && !ctx.replyPieces[static_cast<std::size_t>(e)]) {
             const std::int32_t v = col[1];
-            const double f = static_cast<float>(weights[0] / 50.0);
+            const double f = static_cast<float>(weights_[0] / 50.0);
             col[1] = static_cast<std::int32_t>(platform::roundHalfEven(v - std::abs(static_cast<double>(v)) * f));
         }
     }
@@ -206,20 +206,20 @@ std::int32_t Ranker::totalOf(std::array<std::int32_t, 16>& col, const Move* move
     for (std::size_t c = 1; c <= 15; ++c)
         t += col.data()[c];
     if (share != 0)
-        t = addShare(t, weights[0], share);
-    if (!now && threatenedPiece > 0 && move) {
+        t = addShare(t, weights_[0], share);
+    if (!now && threatenedPiece_ > 0 && move) {
         bool moves = false;
         for (int i = 0; i < move->n; ++i)
-            moves = moves || move->pieces[static_cast<std::size_t>(i)] == threatenedPiece;
+            moves = moves || move->pieces[static_cast<std::size_t>(i)] == threatenedPiece_;
         if (moves)
-            t = addShare(t, rescueBonus, 100.0);
+            t = addShare(t, rescueBonus_, 100.0);
     }
-    return t * weights[16];
+    return t * weights_[16];
 }
 
 void Ranker::sortRows()
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const RankRow& a, const RankRow& b) { return a.total > b.total; });
+    std::stable_sort(rows_.begin(), rows_.end(), [](const RankRow& a, const RankRow& b) { return a.total > b.total; });
 }
 
 void Ranker::rankAllMoves(const Board& board, int s, int o, const std::array<int, 2>&, int)
@@ -299,7 +299,7 @@ void Ranker::scoreAll(const Board& board, const Analysis& before, const Lists& l
         }
         // A step that leaves the marble where the opponent can eject it at once.
         if (threat)
-            col[3] = 9 * weights[3];
+            col[3] = 9 * weights_[3];
         visit(candidates, &m, col, pushed, totalOf(col, &m, ejects, kindShare(m), false, ctx));
     };
 
@@ -330,13 +330,13 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, int s, int
 
 void Ranker::rankAllMoves(const Board& board, const Analysis& before, const Lists& lists, int s, int o)
 {
-    rows.clear();
+    rows_.clear();
     scoreAll(board, before, lists, s, o,
              [&](std::size_t candidates, const Move* m, const std::array<std::int32_t, 16>& col, bool pushed,
                  std::int32_t total) {
-                 if (rows.empty())
-                     rows.reserve(candidates);
-                 RankRow& row = rows.emplace_back();
+                 if (rows_.empty())
+                     rows_.reserve(candidates);
+                 RankRow& row = rows_.emplace_back();
                  if (m) {
                      row.text = m->rankText();
                      row.move = *m;
@@ -349,26 +349,26 @@ void Ranker::rankAllMoves(const Board& board, const Analysis& before, const List
              });
     // Largest total first, the order of entry among equal totals: sorted on
     // (total, entry) and laid out by following the permutation's cycles.
-    const std::size_t n = rows.size();
+    const std::size_t n = rows_.size();
     std::vector<std::uint64_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        order[i] = (static_cast<std::uint64_t>(std::int64_t{INT32_MAX} - rows[i].total) << 20) | i;
+        order[i] = (static_cast<std::uint64_t>(std::int64_t{INT32_MAX} - rows_[i].total) << 20) | i;
     std::sort(order.begin(), order.end());
     for (auto& k : order)
         k &= (1U << 20) - 1;
     for (std::size_t i = 0; i < n; ++i) {
         if (order[i] == i)
             continue;
-        RankRow held = std::move(rows[i]);
+        RankRow held = std::move(rows_[i]);
         std::size_t j = i;
         for (;;) {
             const std::size_t from = order[j];
             order[j] = j;
             if (from == i) {
-                rows[j] = std::move(held);
+                rows_[j] = std::move(held);
                 break;
             }
-            rows[j] = std::move(rows[from]);
+            rows_[j] = std::move(rows_[from]);
             j = from;
         }
     }
@@ -381,7 +381,7 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     // Only an ejecting or edge push at the top of the opponent's table
     // threatens a marble; without one the opponent's table is not needed.
     // (The opponent's table is scored with the marble the last ranking found.)
-    // Only its top row is read, so it is scored but never laid out as rows.
+    // Only its top row is read, so it is scored but never laid out as rows_.
     const auto oi = static_cast<std::size_t>(o - 1);
     const bool opponentPushes = now.ejecting[oi] + now.toRing[oi] > 0;
     int threatened = 0;
@@ -409,7 +409,7 @@ void Ranker::rankSide(const Board& board, int s, int o, const std::array<int, 2>
     } else {
         own.replyPieces = movedByRowsAndPushes(board, now, o);
     }
-    threatenedPiece = threatened;
+    threatenedPiece_ = threatened;
     loadWeightTable();
     selectWeights(s, counts, moveNumber);
     rankAllMoves(board, now, own, s, o);
@@ -424,12 +424,12 @@ void Ranker::refreshStatus(const Board& board, const Analysis& now, const std::a
 {
     const Context ctx;
     selectWeights(kRed, counts, moveNumber);
-    rows.clear();
+    rows_.clear();
     rankPosition(board, now, 1, "NOW RED", std::nullopt, kRed, kGreen, ctx);
-    redStatus = rows[0].total;
+    redStatus_ = rows_[0].total;
     selectWeights(kGreen, counts, moveNumber);
     rankPosition(board, now, 1, "NOW GREEN", std::nullopt, kGreen, kRed, ctx);
-    greenStatus = rows[1].total;
+    greenStatus_ = rows_[1].total;
 }
 
 } // namespace marblix

@@ -36,12 +36,24 @@ extern const char* const kCriteriaCaptions[17];
 
 class Ranker {
 public:
-    std::array<std::int32_t, 17> weights{};
-    std::int32_t rescueBonus = 10;
-    int threatenedPiece = 0;
-    std::vector<RankRow> rows; // the table below its header row
+    using Weights = std::array<std::int32_t, 17>;
 
     Ranker() { loadWeightTable(); }
+
+    // --- queries ---
+    const Weights& weights() const { return weights_; } // [0] the kind bonus, [1..15] criteria, [16] scale
+    std::int32_t rescueBonus() const { return rescueBonus_; }
+    // The marble the opponent threatens to eject (0 none); a move that moves it earns the rescue bonus.
+    int threatenedPiece() const { return threatenedPiece_; }
+    const std::vector<RankRow>& rows() const { return rows_; } // the table below its header row
+    // The totals of the current position, as refreshStatus left them.
+    std::int32_t greenStatus() const { return greenStatus_; }
+    std::int32_t redStatus() const { return redStatus_; }
+
+    // --- commands ---
+    void setWeights(const Weights& weights) { weights_ = weights; }
+    void setThreatenedPiece(int piece) { threatenedPiece_ = piece; }
+    void clearRows() { rows_.clear(); }
 
     // Weight 0 = 50, rescue bonus 10; the table itself is constant.
     void loadWeightTable();
@@ -73,11 +85,16 @@ public:
     // Scores the current position for both sides; afterwards the table holds
     // the "NOW RED" and "NOW GREEN" rows and Green's weights are in force.
     void refreshStatus(const Board& board, const std::array<int, 2>& counts, int moveNumber);
-    std::int32_t greenStatus = 0, redStatus = 0;
 
     void sortRows();
 
 private:
+    Weights weights_{};
+    std::int32_t rescueBonus_ = 10;
+    int threatenedPiece_ = 0;
+    std::vector<RankRow> rows_;
+    std::int32_t greenStatus_ = 0, redStatus_ = 0;
+
     // The same on the board's analysis, made once for the board as it stands.
     void rankAllMoves(const Board& board, const Analysis& before, int s, int o);
     void refreshStatus(const Board& board, const Analysis& now, const std::array<int, 2>& counts, int moveNumber);

@@ -142,6 +142,13 @@ QImage speakerPicture(bool on)
     return img;
 }
 
+// The board's check messages, one box each.
+void showChecks(QWidget* parent, const std::vector<std::string>& messages)
+{
+    for (const auto& m : messages)
+        platform::msgBox(qs(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, parent);
+}
+
 qint32 rgbValue(std::uint32_t rrggbb)
 {
     // Colours go to the list as RGB(r, g, b) values: red in the low byte.
@@ -225,7 +232,7 @@ void BoardView::paintEvent(QPaintEvent*)
     const auto& paused = window_->pausePieces();
     auto in = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     for (int piece = 1; piece <= kPieces; ++piece) {
-        const int c = g.board.cellOf(piece);
+        const int c = g.board().cellOf(piece);
         if (c < 1 || c > 89)
             continue;
         const bool raised = g.isSelected(piece) || in(hint, piece) || in(paused, piece);
@@ -245,7 +252,7 @@ void BoardView::paintEvent(QPaintEvent*)
     p.setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
     p.translate(px(100), px(3100));
     p.rotate(-90);
-    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), qs(g.layoutTitleText));
+    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), qs(g.layoutTitleText()));
     p.restore();
 }
 
@@ -258,7 +265,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
         window_->freeAreaClicked();
         return;
     }
-    if (const int piece = g.board.at(c))
+    if (const int piece = g.board().at(c))
         window_->pieceReleased(piece, button);
     else
         window_->cellReleased(c, button);
@@ -288,60 +295,100 @@ OptionsForm::OptionsForm(MarblixWindow* window) : QDialog(window), window_(windo
         rb->setGeometry(10, 42, r.width() - 14, 20);
     };
     pair(QStringLiteral("Repeat Automoves"), QRect(10, 10, 200, 70), QStringLiteral("Allow Repeat moves"),
-         QStringLiteral("Do not Allow Repeat Moves"), allowRepeat, noRepeat);
-    pair(QStringLiteral("Pieces Raised"), QRect(220, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), raisedYes,
-         raisedNo);
-    pair(QStringLiteral("Trace Logic"), QRect(325, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), traceOn,
-         traceOff);
-    pair(QStringLiteral("Sound"), QRect(220, 90, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), soundOn, soundOff);
+         QStringLiteral("Do not Allow Repeat Moves"), allowRepeat_, noRepeat_);
+    pair(QStringLiteral("Pieces Raised"), QRect(220, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), raisedYes_,
+         raisedNo_);
+    pair(QStringLiteral("Trace Logic"), QRect(325, 10, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), traceOn_,
+         traceOff_);
+    pair(QStringLiteral("Sound"), QRect(220, 90, 95, 70), QStringLiteral("Yes"), QStringLiteral("No"), soundOn_, soundOff_);
     auto* pause = new QGroupBox(QStringLiteral("Pause Interval"), this);
     pause->setGeometry(10, 90, 200, 70);
-    pauseText = new QLineEdit(QStringLiteral("0"), pause);
-    pauseText->setGeometry(10, 20, 60, 22);
+    pauseText_ = new QLineEdit(QStringLiteral("0"), pause);
+    pauseText_->setGeometry(10, 20, 60, 22);
     auto* label = new QLabel(QStringLiteral("Duration of Pause after Automove"), pause);
     label->setGeometry(10, 44, 185, 20);
-    okButton = new Cellpane(this);
-    okButton->SetCaption(QStringLiteral("OK"));
-    okButton->setGeometry(325, 100, 95, 30);
-    deleteTraces = new Cellpane(this);
-    deleteTraces->SetCaption(QStringLiteral("Delete Game Trace Files"));
-    deleteTraces->setGeometry(10, 175, 200, 34);
-    for (Cellpane* b : {okButton, deleteTraces})
+    okButton_ = new Cellpane(this);
+    okButton_->SetCaption(QStringLiteral("OK"));
+    okButton_->setGeometry(325, 100, 95, 30);
+    deleteTraces_ = new Cellpane(this);
+    deleteTraces_->SetCaption(QStringLiteral("Delete Game Trace Files"));
+    deleteTraces_->setGeometry(10, 175, 200, 34);
+    for (Cellpane* b : {okButton_, deleteTraces_})
         b->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
 
-    connect(allowRepeat, &QRadioButton::clicked, this, [this] { window_->game().repeatAllowed = true; window_->settings().repeat = 1; });
-    connect(noRepeat, &QRadioButton::clicked, this, [this] { window_->game().repeatAllowed = false; window_->settings().repeat = 0; });
-    connect(raisedYes, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(1); });
-    connect(raisedNo, &QRadioButton::clicked, this, [this] { window_->setRaisedLook(0); });
-    connect(soundOn, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(1); });
-    connect(soundOff, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(0); });
-    connect(traceOn, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(true); });
-    connect(traceOff, &QRadioButton::clicked, this, [this] { window_->traceOptionChosen(false); });
-    connect(pauseText, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(allowRepeat_, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(true); window_->settings().repeat = 1; });
+    connect(noRepeat_, &QRadioButton::clicked, this, [this] { window_->game().setRepeatAllowed(false); window_->settings().repeat = 0; });
+    auto raised = [this](int value) {
+        window_->settings().raised = value;
+        window_->refresh();
+    };
+    connect(raisedYes_, &QRadioButton::clicked, this, [raised] { raised(1); });
+    connect(raisedNo_, &QRadioButton::clicked, this, [raised] { raised(0); });
+    connect(soundOn_, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(1); });
+    connect(soundOff_, &QRadioButton::clicked, this, [this] { window_->setSoundFlag(0); });
+    connect(traceOn_, &QRadioButton::clicked, this, [this] { traceChosen(true); });
+    connect(traceOff_, &QRadioButton::clicked, this, [this] { traceChosen(false); });
+    connect(pauseText_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!activating_)
-            window_->setPause(static_cast<int>(std::clamp<std::int64_t>(
-                platform::roundHalfEven(platform::leadingNumber(ss(t))), 0, 32767)));
+            window_->settings().pauseInterval = static_cast<int>(std::clamp<std::int64_t>(
+                platform::roundHalfEven(platform::leadingNumber(ss(t))), 0, 32767));
     });
-    connect(okButton, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hide(); });
-    connect(deleteTraces, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { window_->deleteTraceFiles(); });
+    connect(okButton_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hide(); });
+    connect(deleteTraces_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { deleteTraceFiles(); });
+}
+
+void OptionsForm::traceChosen(bool on)
+{
+    Settings& st = window_->settings();
+    if (!on) {
+        st.trace = 0;
+        return;
+    }
+    const QString code = platform::inputBox(QStringLiteral("Enter Code"), kTitle, QString(), this);
+    if (code == window_->traceAccessCode())
+        st.trace = 1;
+    else
+        showTraceOff();
+}
+
+void OptionsForm::deleteTraceFiles()
+{
+    if (platform::msgBox(QStringLiteral("Game moves are saved in trace files:\r\nTraceOflastGame.*\r\nDo you wish to delete these files?"),
+                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this) == platform::MsgResult::Yes)
+        deleteTraceGames(platform::programFolder());
 }
 
 void OptionsForm::activateForm()
 {
     activating_ = true;
     const Settings& st = window_->settings();
-    (st.trace == 1 ? traceOn : traceOff)->setChecked(true);
+    (st.trace == 1 ? traceOn_ : traceOff_)->setChecked(true);
     if (st.raised == 1)
-        raisedYes->setChecked(true);
+        raisedYes_->setChecked(true);
     else if (st.raised == 0)
-        raisedNo->setChecked(true);
-    (st.repeat == 1 ? allowRepeat : noRepeat)->setChecked(true);
+        raisedNo_->setChecked(true);
+    (st.repeat == 1 ? allowRepeat_ : noRepeat_)->setChecked(true);
     if (st.sound == 1)
-        soundOn->setChecked(true);
+        soundOn_->setChecked(true);
     else if (st.sound == 0)
-        soundOff->setChecked(true);
-    pauseText->setText(QString::number(st.pauseInterval));
+        soundOff_->setChecked(true);
+    pauseText_->setText(QString::number(st.pauseInterval));
     activating_ = false;
+}
+
+void OptionsForm::showSound(int value)
+{
+    soundOn_->setChecked(value == 1);
+    soundOff_->setChecked(value == 0);
+}
+
+void OptionsForm::showTraceOff() { traceOff_->setChecked(true); }
+
+void OptionsForm::showPause(int seconds)
+{
+    pauseText_->blockSignals(true);
+    pauseText_->setText(QString::number(seconds));
+    pauseText_->blockSignals(false);
 }
 
 void OptionsForm::showEvent(QShowEvent* event)
@@ -350,81 +397,21 @@ void OptionsForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// --- the board window -----------------------------------------------------------------------
+// --- the window's parts ----------------------------------------------------------------------
 
-MarblixWindow::MarblixWindow(QWidget* parent) : QWidget(parent)
+Artwork::Artwork()
 {
-    setWindowTitle(kTitle);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
-    setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
-    setFixedSize(kWindowW, kWindowH);
-    appFolder_ = programFolder();
-    drawArt();
-    buildControls();
-    buildDebugPanel();
-    buildForms();
-    game_.onSound = [this](const std::string& name) { playSound(name); };
-    game_.onLog = [this](const LogLine& l) { addLog(l); };
-    game_.onLogCleared = [this] { movesLog_->Clear(); };
-    busy_.onChange = [this](bool busy) {
-        takeMoveAuto_->setEnabled(!busy);
-        if (busy)
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    qApp->installEventFilter(this);
-    startUp();
+    flat[0] = marblePicture(QColor(10, 150, 10), false);
+    flat[1] = marblePicture(QColor(200, 20, 20), false);
+    up[0] = marblePicture(QColor(10, 150, 10), true);
+    up[1] = marblePicture(QColor(200, 20, 20), true);
+    cell = cellPicture(QColor(205, 190, 160));
+    soundOn = speakerPicture(true);
+    soundOff = speakerPicture(false);
 }
 
-MarblixWindow::~MarblixWindow()
+void ControlPanel::buildButtons(QWidget* window)
 {
-    qApp->removeEventFilter(this);
-    busy_.onChange = nullptr;
-    game_.onSound = nullptr;
-    game_.onLog = nullptr;
-    game_.onLogCleared = nullptr;
-}
-
-QString MarblixWindow::programFolder() const
-{
-    QString f = QString::fromStdString(platform::programFolder().string());
-    if (!f.endsWith('/'))
-        f += '/';
-    return f;
-}
-
-void MarblixWindow::drawArt()
-{
-    flat_[0] = marblePicture(QColor(10, 150, 10), false);
-    flat_[1] = marblePicture(QColor(200, 20, 20), false);
-    up_[0] = marblePicture(QColor(10, 150, 10), true);
-    up_[1] = marblePicture(QColor(200, 20, 20), true);
-    cellImage_ = cellPicture(QColor(205, 190, 160));
-    soundOnImage_ = speakerPicture(true);
-    soundOffImage_ = speakerPicture(false);
-}
-
-const QImage& MarblixWindow::marbleImage(int piece, bool raised) const
-{
-    const int side = piece < 15 ? 0 : 1;
-    // With the raised look, resting marbles look raised and selected ones flat.
-    const bool up = settings_.raised == 1 ? !raised : raised;
-    return up ? up_[side] : flat_[side];
-}
-
-Cellpane* MarblixWindow::button(const QString& caption) const
-{
-    for (Cellpane* b : buttons_)
-        if (b->Caption() == caption)
-            return b;
-    return nullptr;
-}
-
-void MarblixWindow::buildControls()
-{
-    board_ = new BoardView(this);
     struct ButtonText {
         const char* caption;
         const char* tip;
@@ -440,7 +427,7 @@ void MarblixWindow::buildControls()
     };
     int y = 4;
     for (const ButtonText& sp : buttons) {
-        auto* b = new Cellpane(this);
+        auto* b = new Cellpane(window);
         b->SetCaption(QString::fromUtf8(sp.caption));
         b->SetToolTipText(QString::fromUtf8(sp.tip));
         b->setToolTip(QString::fromUtf8(sp.tip));
@@ -451,37 +438,15 @@ void MarblixWindow::buildControls()
     }
     takeMoveAuto_ = button(QStringLiteral("Auto Move"));
     takeMoveAuto_->SetPicBack(platform::Colour(0x00C000));
-    soundBut_ = new Cellpane(this);
+    soundBut_ = new Cellpane(window);
     soundBut_->SetCaption(QString());
     soundBut_->setGeometry(430, 330, 38, 36);
+}
 
-    auto mouseUp = [this](const QString& caption, auto fn) {
-        connect(button(caption), &Cellpane::MouseUp, this, [fn](const BoxMouseEvent& e) { fn(e.button); });
-    };
-    auto click = [this](const QString& caption, auto fn) { connect(button(caption), &Cellpane::Click, this, fn); };
-    mouseUp(QStringLiteral("Save Game"), [this](int) { playSound("click"); saveGame(QString()); });
-    mouseUp(QStringLiteral("Load Game"), [this](int) { playSound("click"); loadGame(QString()); });
-    mouseUp(QStringLiteral("Options"), [this](int) { showOptions(); });
-    mouseUp(QStringLiteral("Undo"), [this](int) { undo(); });
-    mouseUp(QStringLiteral("Give Hint"), [this](int) { giveHint(); });
-    mouseUp(QStringLiteral("Log on/off"), [this](int) { toggleLog(); });
-    mouseUp(QStringLiteral("Help"), [this](int b) { helpReleased(b); });
-    mouseUp(QStringLiteral("Auto Move"), [this](int) { autoMove(); });
-    click(QStringLiteral("Standard"), [this] { layoutCommand(Layout::Standard); });
-    click(QStringLiteral("Marguerite"), [this] { layoutCommand(Layout::Marguerite); });
-    click(QStringLiteral("Bowl Layout"), [this] { layoutCommand(Layout::Bowl); });
-    click(QStringLiteral("Random"), [this] { layoutCommand(Layout::Random); });
-    click(QStringLiteral("About"), [this] { showAbout(); });
-    click(QStringLiteral("Exit"), [this] { exitCommand(); });
-    connect(soundBut_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
-        if (settings_.sound == 1)
-            setSoundFlag(0);
-        else if (settings_.sound == 0)
-            setSoundFlag(1);
-    });
-
-    auto frame = [this](const QString& title, int x, int w, const QString& tip) {
-        auto* box = new QGroupBox(title, this);
+void ControlPanel::buildBoxes(QWidget* window)
+{
+    auto frame = [window](const QString& title, int x, int w, const QString& tip) {
+        auto* box = new QGroupBox(title, window);
         box->setGeometry(x, 370, w, 62);
         box->setToolTip(tip);
         return box;
@@ -514,26 +479,79 @@ void MarblixWindow::buildControls()
     auto* status = frame(QStringLiteral("Status"), 384, 120, {});
     messLabel_ = new QLabel(status);
     messLabel_->setGeometry(6, 26, 110, 22);
-
-    connect(greenAuto_, &QCheckBox::clicked, this, [this](bool on) { playSound("beep4"); settings_.greenAuto = on ? 1 : 0; });
-    connect(redAuto_, &QCheckBox::clicked, this, [this](bool on) { playSound("beep4"); settings_.redAuto = on ? 1 : 0; });
-    connect(redStart_, &QCheckBox::clicked, this, [this](bool on) {
-        playSound("beep4");
-        settings_.greenFirst = on ? 0 : 1;
-        game_.greenFirst = !on;
-        game_.sideToMove = on ? kRed : kGreen;
-        refresh();
-    });
-    connect(showPieceNums_, &QCheckBox::clicked, this, [this](bool on) {
-        playSound("beep4");
-        settings_.numbers = on ? 1 : 0;
-        refresh();
-    });
 }
 
-void MarblixWindow::buildDebugPanel()
+Cellpane* ControlPanel::button(const QString& caption) const
 {
-    debugPanel_ = new QGroupBox(QStringLiteral("Debug"), this);
+    for (Cellpane* b : buttons_)
+        if (b->Caption() == caption)
+            return b;
+    return nullptr;
+}
+
+void ControlPanel::show(const Game& game)
+{
+    messLabel_->setText(qs(game.status()));
+    const bool green = game.sideToMove() == kGreen;
+    moveMarker_[0]->setVisible(green);
+    moveMarker_[1]->setVisible(!green);
+    takeMoveAuto_->SetPicBack(green ? platform::Colour(0x0A960A) : platform::Colour(0x1414C8));
+    redStart_->setChecked(!game.greenFirst());
+    for (int side = 0; side < 2; ++side)
+        pieceCount_[side]->setText(QString::number(game.counts()[static_cast<std::size_t>(side)]));
+}
+
+void ControlPanel::stopAuto()
+{
+    greenAuto_->setChecked(false);
+    redAuto_->setChecked(false);
+}
+
+void MovesLog::build(QWidget* owner)
+{
+    form_ = new QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    form_->setWindowTitle(QStringLiteral("MovesLog"));
+    form_->setFixedSize(px(7545), px(2340));
+    using LogBehaviour = controls::ComboList::Behaviour;
+    list_ = new controls::ComboList(form_, LogBehaviour{.menu = LogBehaviour::Menu::Never,
+                                                             .topIndex = LogBehaviour::TopIndex::Absent,
+                                                             .firstPictureIsOne = false,
+                                                             .sortWhatSortsByData = false});
+    list_->setGeometry(0, 0, px(7512), px(1428) + 40);
+    list_->look().setDropDownHeight(2440);
+    list_->setMode(0);
+    list_->look().setBorderStyle(0);
+    list_->look().setGridLines(true);
+    list_->look().setToolTipFlag(true);
+    list_->look().setFontname(QStringLiteral("Courier new"));
+    list_->look().setFontSize(9);
+    list_->setEnabledFlag(true);
+}
+
+void MovesLog::add(const LogLine& line)
+{
+    list_->Additem(qs(line.text), -1, -1, qs(line.font), rgbValue(line.colour));
+}
+
+void MovesLog::clear() { list_->Clear(); }
+
+void MovesLog::showBeside(const QWidget& board)
+{
+    const QRect kept(form_->pos(), form_->frameGeometry().size());
+    const QScreen* at = placed_ ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (!at || !at->availableGeometry().contains(kept)) {
+        const QScreen* boardScreen = board.screen() ? board.screen() : QGuiApplication::primaryScreen();
+        if (boardScreen)
+            form_->move(platform::placeBeside(board.frameGeometry(), form_->frameGeometry().size(),
+                                              boardScreen->availableGeometry()));
+        placed_ = true;
+    }
+    form_->show();
+}
+
+void TraceView::buildPanel(QWidget* window, Files files)
+{
+    debugPanel_ = new QGroupBox(QStringLiteral("Debug"), window);
     debugPanel_->setGeometry(kWindowW, 0, px(6555), px(5805));
     debugPanel_->hide();
     const char* names[9] = {"MovesList", "Selected", "List1", "RowMove", "RowMoveslist",
@@ -555,44 +573,43 @@ void MarblixWindow::buildDebugPanel()
         pal.setColor(QPalette::Window, c);
         l->setPalette(pal);
     }
+    addStepButtons(window, std::move(files));
+}
+
+void TraceView::addStepButtons(QWidget* window, Files files)
+{
     struct Test {
         const char* caption;
         std::function<void()> action;
     };
     const Test tests[] = {
-        {"RankAllRed - move Green first", [this] { game_.ranker.rankSide(game_.board, kRed, kGreen, game_.counts, game_.moveNumber); }},
-        {"RankAllGreen - move Red first", [this] { game_.ranker.rankSide(game_.board, kGreen, kRed, game_.counts, game_.moveNumber); }},
+        {"RankAllRed - move Green first", [this] { game_.rankSide(kRed); }},
+        {"RankAllGreen - move Red first", [this] { game_.rankSide(kGreen); }},
         {"RankAllRed", [this] {
-             refreshStatus();
-             game_.ranker.loadWeightTable();
-             game_.ranker.selectWeights(kRed, game_.counts, game_.moveNumber);
-             game_.ranker.rankSide(game_.board, kRed, kGreen, game_.counts, game_.moveNumber);
+             game_.refreshRankStatus();
+             game_.reloadWeights(kRed);
+             game_.rankSide(kRed);
          }},
         {"RankAllGreen", [this] {
-             refreshStatus();
-             game_.ranker.loadWeightTable();
-             game_.ranker.selectWeights(kGreen, game_.counts, game_.moveNumber);
-             game_.ranker.rankSide(game_.board, kGreen, kRed, game_.counts, game_.moveNumber);
+             game_.refreshRankStatus();
+             game_.reloadWeights(kGreen);
+             game_.rankSide(kGreen);
          }},
         {"RankCurrentRed", [this] {
-             game_.ranker.selectWeights(kRed, game_.counts, game_.moveNumber);
-             game_.ranker.rows.clear();
-             game_.ranker.rankPosition(game_.board, 1, "NOW RED", std::nullopt, kRed, kGreen, {});
+             game_.selectWeights(kRed);
+             game_.rankCurrent(kRed, "NOW RED");
          }},
-        {"RankCurrentGreen", [this] {
-             game_.ranker.rows.clear();
-             game_.ranker.rankPosition(game_.board, 1, "NOW GREEN", std::nullopt, kGreen, kRed, {});
-         }},
+        {"RankCurrentGreen", [this] { game_.rankCurrent(kGreen, "NOW GREEN"); }},
         {"FindPushRows", [] {}},
         {"FindValidMoves", [this] {
              debugLists_[2]->clear();
-             const Analysis a = analyse(game_.board);
+             const Analysis a = analyse(game_.board());
              for (int p = 1; p <= kPieces; ++p)
                  debugLists_[2]->addItem(qs(twoDigits(p) + ">" + a.lists[static_cast<std::size_t>(p)].moves.text()));
          }},
         {"SameColRows", [] {}},
-        {"Load g3.mrq", [this] { loadGame(QStringLiteral("g3.mrq")); }},
-        {"Save g3.mrq", [this] { saveGame(QStringLiteral("g3.mrq")); }},
+        {"Load g3.mrq", [load = files.load] { load(QStringLiteral("g3.mrq")); }},
+        {"Save g3.mrq", [save = files.save] { save(QStringLiteral("g3.mrq")); }},
     };
     int i = 0;
     for (const Test& t : tests) {
@@ -600,40 +617,19 @@ void MarblixWindow::buildDebugPanel()
         b->setGeometry(4 + (i % 2) * 216, 302 + (i / 2) * 26, 212, 24);
         auto action = t.action;
         const bool fillsList1 = QString::fromUtf8(t.caption) == QStringLiteral("FindValidMoves");
-        connect(b, &QPushButton::clicked, this, [this, action, fillsList1] {
+        QObject::connect(b, &QPushButton::clicked, window, [this, action, fillsList1] {
             action();
             if (!fillsList1)
-                refreshDebug();
+                refreshPanel();
             showWeights();
         });
         ++i;
     }
 }
 
-void MarblixWindow::buildForms()
+void TraceView::buildRankingWindow(QWidget* window)
 {
-    form2_ = new OptionsForm(this);
-    form2_->hide();
-
-    form3_ = new QWidget(this, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    form3_->setWindowTitle(QStringLiteral("MovesLog"));
-    form3_->setFixedSize(px(7545), px(2340));
-    using LogBehaviour = controls::ComboList::Behaviour;
-    movesLog_ = new controls::ComboList(form3_, LogBehaviour{.menu = LogBehaviour::Menu::Never,
-                                                             .topIndex = LogBehaviour::TopIndex::Absent,
-                                                             .firstPictureIsOne = false,
-                                                             .sortWhatSortsByData = false});
-    movesLog_->setGeometry(0, 0, px(7512), px(1428) + 40);
-    movesLog_->look().setDropDownHeight(2440);
-    movesLog_->setMode(0);
-    movesLog_->look().setBorderStyle(0);
-    movesLog_->look().setGridLines(true);
-    movesLog_->look().setToolTipFlag(true);
-    movesLog_->look().setFontname(QStringLiteral("Courier new"));
-    movesLog_->look().setFontSize(9);
-    movesLog_->setEnabledFlag(true);
-
-    form4_ = new QWidget(this, Qt::Window);
+    form4_ = new QWidget(window, Qt::Window);
     form4_->setWindowTitle(QStringLiteral("Form4"));
     form4_->resize(px(13110), px(6180));
     form4_->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -661,14 +657,170 @@ void MarblixWindow::buildForms()
     moves_->setColumnWidth(0, px(3000));
     for (int c = 1; c < 17; ++c)
         moves_->setColumnWidth(c, px(600));
-    connect(ranks_, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+    QObject::connect(ranks_, &QTableWidget::currentCellChanged, window, [this](int r, int c) {
         if (auto* item = ranks_->item(r, c))
             rankValue_->setText(qs(platform::plainNumberText(platform::leadingNumber(ss(item->text())))));
     });
-    connect(rankValue_, &QLineEdit::returnPressed, this, [this] {
+    QObject::connect(rankValue_, &QLineEdit::returnPressed, window, [this] {
         const int r = ranks_->currentRow(), c = ranks_->currentColumn();
         if (r >= 0 && c >= 0)
             ranks_->setItem(r, c, new QTableWidgetItem(qs(platform::plainNumberText(platform::leadingNumber(ss(rankValue_->text()))))));
+    });
+}
+
+void TraceView::refresh()
+{
+    if (debugPanel_->isVisible())
+        refreshPanel();
+    if (form4_->isVisible())
+        showWeights();
+}
+
+void TraceView::refreshPanel()
+{
+    auto fill = [](QListWidget* l, const std::vector<std::string>& items) {
+        l->clear();
+        for (const auto& i : items)
+            l->addItem(qs(i));
+    };
+    const Analysis a = analyse(game_.board());
+    fill(debugLists_[0], game_.movesList());
+    std::vector<std::string> sel;
+    for (const auto& e : game_.selection())
+        sel.push_back(twoDigits(e.cell) + "," + twoDigits(e.piece));
+    fill(debugLists_[1], sel);
+    fill(debugLists_[2], mixedRuns(game_.board(), a, 3));
+    std::vector<std::string> rows, pushes[2], rowMoveTexts;
+    for (const Move& m : rowMoves(game_.board(), a, game_.sideToMove()))
+        rowMoveTexts.push_back(m.body());
+    fill(debugLists_[4], rowMoveTexts);
+    for (int side : {kGreen, kRed}) {
+        fill(debugLists_[4 + side], sameColRowTexts(game_.board(), a, side));
+        for (const Move& m : pushRows(game_.board(), a, side))
+            pushes[side - 1].push_back(m.entryText());
+        fill(debugLists_[6 + side], pushes[side - 1]);
+    }
+    greenStatus_->setText(QString::number(game_.ranker().greenStatus()));
+    redStatus_->setText(QString::number(game_.ranker().redStatus()));
+}
+
+void TraceView::showWeights()
+{
+    for (int i = 1; i <= 15; ++i) {
+        ranks_->setItem(i - 1, 1, new QTableWidgetItem(QString::number(game_.ranker().weights()[static_cast<std::size_t>(i)])));
+        for (int j = 0; j < 12; ++j)
+            ranks_->setItem(i - 1, 2 + j, new QTableWidgetItem(QString::number(kWeightTable[i - 1][j])));
+    }
+    const auto& rows = game_.ranker().rows();
+    moves_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < 17; ++c)
+            moves_->setItem(r, c, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(r)].cell(c))));
+}
+
+void TraceView::showRankingWindow()
+{
+    form4_->move(px(6090), px(7425));
+    form4_->show();
+    showWeights();
+}
+
+// --- the board window -----------------------------------------------------------------------
+
+MarblixWindow::MarblixWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(kTitle);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
+    setFixedSize(kWindowW, kWindowH);
+    appFolder_ = programFolder();
+    buildControls();
+    trace_.buildPanel(this, {[this](const QString& name) { loadGame(name); }, [this](const QString& name) { saveGame(name); }});
+    form2_ = new OptionsForm(this);
+    form2_->hide();
+    log_.build(this);
+    trace_.buildRankingWindow(this);
+    game_.setHooks({[this](const std::string& name) { playSound(name); }, [this](const LogLine& l) { log_.add(l); },
+                    [this] { log_.clear(); }});
+    busy_.onChange = [this](bool busy) {
+        controls_.autoMoveButton()->setEnabled(!busy);
+        if (busy)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    qApp->installEventFilter(this);
+    startUp();
+}
+
+MarblixWindow::~MarblixWindow()
+{
+    qApp->removeEventFilter(this);
+    busy_.onChange = nullptr;
+    game_.setHooks({});
+}
+
+QString MarblixWindow::programFolder() const
+{
+    QString f = QString::fromStdString(platform::programFolder().string());
+    if (!f.endsWith('/'))
+        f += '/';
+    return f;
+}
+
+const QImage& MarblixWindow::marbleImage(int piece, bool raised) const
+{
+    const int side = piece < 15 ? 0 : 1;
+    // With the raised look, resting marbles look raised and selected ones flat.
+    const bool up = settings_.raised == 1 ? !raised : raised;
+    return up ? art_.up[side] : art_.flat[side];
+}
+
+// The board view, then each part's widgets in turn, wired to the commands.
+void MarblixWindow::buildControls()
+{
+    board_ = new BoardView(this);
+    controls_.buildButtons(this);
+    auto mouseUp = [this](const QString& caption, auto fn) {
+        connect(button(caption), &Cellpane::MouseUp, this, [fn](const BoxMouseEvent& e) { fn(e.button); });
+    };
+    auto click = [this](const QString& caption, auto fn) { connect(button(caption), &Cellpane::Click, this, fn); };
+    mouseUp(QStringLiteral("Save Game"), [this](int) { playSound("click"); saveGame(QString()); });
+    mouseUp(QStringLiteral("Load Game"), [this](int) { playSound("click"); loadGame(QString()); });
+    mouseUp(QStringLiteral("Options"), [this](int) { showOptions(); });
+    mouseUp(QStringLiteral("Undo"), [this](int) { undo(); });
+    mouseUp(QStringLiteral("Give Hint"), [this](int) { giveHint(); });
+    mouseUp(QStringLiteral("Log on/off"), [this](int) { toggleLog(); });
+    mouseUp(QStringLiteral("Help"), [this](int b) { helpReleased(b); });
+    mouseUp(QStringLiteral("Auto Move"), [this](int) { autoMove(); });
+    click(QStringLiteral("Standard"), [this] { layoutCommand(Layout::Standard); });
+    click(QStringLiteral("Marguerite"), [this] { layoutCommand(Layout::Marguerite); });
+    click(QStringLiteral("Bowl Layout"), [this] { layoutCommand(Layout::Bowl); });
+    click(QStringLiteral("Random"), [this] { layoutCommand(Layout::Random); });
+    click(QStringLiteral("About"), [this] { showAbout(); });
+    click(QStringLiteral("Exit"), [this] { exitCommand(); });
+    connect(soundButton(), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
+        if (settings_.sound == 1)
+            setSoundFlag(0);
+        else if (settings_.sound == 0)
+            setSoundFlag(1);
+    });
+
+    controls_.buildBoxes(this);
+    connect(greenAuto(), &QCheckBox::clicked, this, [this](bool on) { playSound("beep4"); settings_.greenAuto = on ? 1 : 0; });
+    connect(redAuto(), &QCheckBox::clicked, this, [this](bool on) { playSound("beep4"); settings_.redAuto = on ? 1 : 0; });
+    connect(redStart(), &QCheckBox::clicked, this, [this](bool on) {
+        playSound("beep4");
+        settings_.greenFirst = on ? 0 : 1;
+        game_.setGreenFirst(!on);
+        game_.setSideToMove(on ? kRed : kGreen);
+        refresh();
+    });
+    connect(showPieceNums(), &QCheckBox::clicked, this, [this](bool on) {
+        playSound("beep4");
+        settings_.numbers = on ? 1 : 0;
+        refresh();
     });
 }
 
@@ -698,24 +850,24 @@ void MarblixWindow::startUp()
     settings_.trace = 0;
     if (settings_.random + settings_.standard + settings_.bowl + settings_.marguerite == 0)
         settings_.standard = 1;
-    greenAuto_->setChecked(settings_.greenAuto == 1);
-    redAuto_->setChecked(settings_.redAuto == 1);
-    game_.repeatAllowed = settings_.repeat == 1;
-    game_.greenFirst = settings_.greenFirst == 1;
-    showPieceNums_->setChecked(settings_.numbers == 1);
+    greenAuto()->setChecked(settings_.greenAuto == 1);
+    redAuto()->setChecked(settings_.redAuto == 1);
+    game_.setRepeatAllowed(settings_.repeat == 1);
+    game_.setGreenFirst(settings_.greenFirst == 1);
+    showPieceNums()->setChecked(settings_.numbers == 1);
 
     traceAccessCode_ = qs(marblix::traceAccessCode());
 
     game_.beginGame();
     newGameRemembered();
-    game_.ranker.loadWeightTable();
-    showWeights();
+    game_.reloadWeights();
+    trace_.showWeights();
     refreshStatus();
 
-    logPlaced_ = read.settings.logPlaced;
-    form3_->move(px(settings_.logLeft), px(settings_.logTop));
+    log_.setPlaced(read.settings.logPlaced);
+    log_.window()->move(px(settings_.logLeft), px(settings_.logTop));
     if (settings_.log == 1)
-        showMovesLog();
+        log_.showBeside(*this);
     showSoundState();
     refresh();
 }
@@ -738,71 +890,14 @@ void MarblixWindow::newGameRemembered()
 
 void MarblixWindow::refresh()
 {
-    messLabel_->setText(qs(game_.status));
-    const bool green = game_.sideToMove == kGreen;
-    moveMarker_[0]->setVisible(green);
-    moveMarker_[1]->setVisible(!green);
-    takeMoveAuto_->SetPicBack(green ? platform::Colour(0x0A960A) : platform::Colour(0x1414C8));
-    redStart_->setChecked(!game_.greenFirst);
-    for (int side = 0; side < 2; ++side)
-        pieceCount_[side]->setText(QString::number(game_.counts[static_cast<std::size_t>(side)]));
+    controls_.show(game_);
     board_->update();
-    if (debugPanel_->isVisible())
-        refreshDebug();
-    if (form4_->isVisible())
-        showWeights();
-}
-
-void MarblixWindow::refreshDebug()
-{
-    auto fill = [](QListWidget* l, const std::vector<std::string>& items) {
-        l->clear();
-        for (const auto& i : items)
-            l->addItem(qs(i));
-    };
-    const Analysis a = analyse(game_.board);
-    fill(debugLists_[0], game_.movesList);
-    std::vector<std::string> sel;
-    for (const auto& e : game_.selection())
-        sel.push_back(twoDigits(e.cell) + "," + twoDigits(e.piece));
-    fill(debugLists_[1], sel);
-    fill(debugLists_[2], mixedRuns(game_.board, a, 3));
-    std::vector<std::string> rows, pushes[2], rowMoveTexts;
-    for (const Move& m : rowMoves(game_.board, a, game_.sideToMove))
-        rowMoveTexts.push_back(m.body());
-    fill(debugLists_[4], rowMoveTexts);
-    for (int side : {kGreen, kRed}) {
-        fill(debugLists_[4 + side], sameColRowTexts(game_.board, a, side));
-        for (const Move& m : pushRows(game_.board, a, side))
-            pushes[side - 1].push_back(m.entryText());
-        fill(debugLists_[6 + side], pushes[side - 1]);
-    }
-    greenStatus_->setText(QString::number(game_.ranker.greenStatus));
-    redStatus_->setText(QString::number(game_.ranker.redStatus));
-}
-
-void MarblixWindow::showWeights()
-{
-    for (int i = 1; i <= 15; ++i) {
-        ranks_->setItem(i - 1, 1, new QTableWidgetItem(QString::number(game_.ranker.weights[static_cast<std::size_t>(i)])));
-        for (int j = 0; j < 12; ++j)
-            ranks_->setItem(i - 1, 2 + j, new QTableWidgetItem(QString::number(kWeightTable[i - 1][j])));
-    }
-    const auto& rows = game_.ranker.rows;
-    moves_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < 17; ++c)
-            moves_->setItem(r, c, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(r)].cell(c))));
+    trace_.refresh();
 }
 
 void MarblixWindow::paintEvent(QPaintEvent*)
 {
     // The board view paints everything; the window keeps its plain background.
-}
-
-void MarblixWindow::addLog(const LogLine& line)
-{
-    movesLog_->Additem(qs(line.text), -1, -1, qs(line.font), rgbValue(line.colour));
 }
 
 void MarblixWindow::playSound(const std::string& name)
@@ -816,30 +911,18 @@ void MarblixWindow::playSound(const std::string& name)
 void MarblixWindow::showSoundState()
 {
     if (settings_.sound == 1) {
-        soundBut_->SetPicture(soundOnImage_);
+        soundButton()->SetPicture(art_.soundOn);
         playSound("cnqsndon");
     } else if (settings_.sound == 0) {
-        soundBut_->SetPicture(soundOffImage_);
+        soundButton()->SetPicture(art_.soundOff);
     }
 }
 
 void MarblixWindow::setSoundFlag(int value)
 {
     settings_.sound = value;
-    form2_->soundOn->setChecked(value == 1);
-    form2_->soundOff->setChecked(value == 0);
+    form2_->showSound(value);
     showSoundState();
-}
-
-void MarblixWindow::setRaisedLook(int raised)
-{
-    settings_.raised = raised;
-    refresh();
-}
-
-void MarblixWindow::setPause(int seconds)
-{
-    settings_.pauseInterval = seconds;
 }
 
 void MarblixWindow::breath()
@@ -848,15 +931,9 @@ void MarblixWindow::breath()
     pacer_.wait(1);
 }
 
-void MarblixWindow::showChecks(const std::vector<std::string>& messages)
-{
-    for (const auto& m : messages)
-        platform::msgBox(qs(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
-}
-
 void MarblixWindow::refreshStatus()
 {
-    game_.ranker.refreshStatus(game_.board, game_.counts, game_.moveNumber);
+    game_.refreshRankStatus();
 }
 
 // --- board clicks -----------------------------------------------------------------------------
@@ -867,7 +944,7 @@ void MarblixWindow::pieceReleased(int piece, int button)
         playSound("err3");
         return;
     }
-    if (button == 2 && sideOfPiece(piece) != game_.sideToMove)
+    if (button == 2 && sideOfPiece(piece) != game_.sideToMove())
         stopPlay_ = false;
     const EntryResult r = game_.pieceReleased(piece, button);
     if (!r.sound.empty())
@@ -909,10 +986,10 @@ void MarblixWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void MarblixWindow::hover(int cell)
 {
-    const int piece = game_.board.at(cell);
-    if (settings_.trace == 1 && piece && game_.board.cellOf(piece) != cell)
+    const int piece = game_.board().at(cell);
+    if (settings_.trace == 1 && piece && game_.board().cellOf(piece) != cell)
         platform::msgBox(QStringLiteral("Whoat and Whereis do not match"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
-    hoverLabel_->setText(qs(game_.hoverText(cell)));
+    hoverLabel()->setText(qs(game_.hoverText(cell)));
 }
 
 // --- moves ---------------------------------------------------------------------------------------
@@ -924,7 +1001,7 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
         refresh();
         return;
     }
-    game_.status.clear();
+    game_.setStatus({});
     if (!moveText.empty())
         game_.recordHumanMove(pieceList, moveText);
     refresh();
@@ -933,12 +1010,12 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
     breath();
     if (stopPlay_)
         return;
-    const int mover = game_.sideToMove;
+    const int mover = game_.sideToMove();
     const int next = otherSide(mover);
-    game_.status = next == kGreen ? "Green move" : "Red move";
-    game_.sideToMove = next;
+    game_.setStatus(next == kGreen ? "Green move" : "Red move");
+    game_.setSideToMove(next);
     refresh();
-    QCheckBox* nextAuto = next == kGreen ? greenAuto_ : redAuto_;
+    QCheckBox* nextAuto = next == kGreen ? greenAuto() : redAuto();
     if (nextAuto->isChecked()) {
         if (settings_.trace == 1)
             saveGame(QStringLiteral("debug.mrq"));
@@ -947,14 +1024,14 @@ void MarblixWindow::afterMove(const std::string& pieceList, const std::string& m
         if (stopPlay_)
             return;
         if (played) {
-            game_.status = next == kGreen ? "Red move" : "Green move";
+            game_.setStatus(next == kGreen ? "Red move" : "Green move");
             if (checkGameEnd())
                 return;
-            game_.sideToMove = mover;
+            game_.setSideToMove(mover);
         }
     }
     if (settings_.trace == 1)
-        showChecks(game_.checkBoard());
+        showChecks(this, game_.checkBoard());
     refresh();
 }
 
@@ -962,13 +1039,13 @@ bool MarblixWindow::playAutomove(int mode, int side)
 {
     auto hold = busy_.hold();
     if (mode == 1) {
-        game_.status = side == kGreen ? "Automove Green" : "Automove Red";
+        game_.setStatus(side == kGreen ? "Automove Green" : "Automove Red");
         refresh();
-        messLabel_->repaint();
+        messLabel()->repaint();
     }
     auto plan = game_.chooseAutomove(side);
     if (!plan) {
-        game_.status = side == kGreen ? "No move for Green" : "No move for Red";
+        game_.setStatus(side == kGreen ? "No move for Green" : "No move for Red");
         refresh();
         return false;
     }
@@ -1007,16 +1084,16 @@ void MarblixWindow::autoMove()
     for (;;) {
         if (settings_.trace == 1)
             saveGame(QStringLiteral("debug.mrq"));
-        const bool greenMoved = game_.sideToMove == kGreen;
+        const bool greenMoved = game_.sideToMove() == kGreen;
         refreshStatus();
-        if (!playAutomove(1, game_.sideToMove) || pacer_.stopped())
+        if (!playAutomove(1, game_.sideToMove()) || pacer_.stopped())
             return;
-        game_.status = greenMoved ? "Red move" : "Green move";
+        game_.setStatus(greenMoved ? "Red move" : "Green move");
         refresh();
         breath();
         if (stopPlay_ || pacer_.stopped())
             return;
-        if (!(greenAuto_->isChecked() && redAuto_->isChecked())) {
+        if (!(greenAuto()->isChecked() && redAuto()->isChecked())) {
             afterMove(std::string(), std::string());
             return;
         }
@@ -1032,11 +1109,11 @@ bool MarblixWindow::checkGameEnd()
     endCancelled_ = false;
     if (stopPlay_)
         return false;
-    const int loser = game_.loser({greenAuto_->isChecked(), redAuto_->isChecked()});
+    const int loser = game_.loser({greenAuto()->isChecked(), redAuto()->isChecked()});
     if (loser == 0)
         return false;
     game_.undo();
-    showChecks(game_.checkBoard());
+    showChecks(this, game_.checkBoard());
     // One trace file a game: a game played on after Cancel rewrites its own.
     if (traceName_.isEmpty())
         traceName_ = qs(nextFreeTraceName(platform::programFolder()));
@@ -1049,7 +1126,7 @@ bool MarblixWindow::checkGameEnd()
     if (answer == platform::MsgResult::Yes) {
         newGameRemembered();
         if (settings_.trace == 1)
-            showChecks(game_.checkBoard());
+            showChecks(this, game_.checkBoard());
         refresh();
         return true;
     }
@@ -1072,10 +1149,9 @@ void MarblixWindow::layoutCommand(Layout layout)
         platform::msgBox(QStringLiteral("Do you want to reset?"), platform::MsgButtons::YesNo, kTitle,
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
-    const bool green = greenAuto_->isChecked(), red = redAuto_->isChecked();
-    if (!game_.ranker.rows.empty()) {
-        greenAuto_->setChecked(false);
-        redAuto_->setChecked(false);
+    const bool green = greenAuto()->isChecked(), red = redAuto()->isChecked();
+    if (!game_.ranker().rows().empty()) {
+        controls_.stopAuto();
         stopPlay_ = true;
     }
     if (pausing_)
@@ -1090,10 +1166,10 @@ void MarblixWindow::layoutCommand(Layout layout)
     settings_.standard = layout == Layout::Standard;
     settings_.bowl = layout == Layout::Bowl;
     settings_.marguerite = layout == Layout::Marguerite;
-    greenAuto_->setChecked(green);
-    redAuto_->setChecked(red);
+    greenAuto()->setChecked(green);
+    redAuto()->setChecked(red);
     if (settings_.trace == 1)
-        showChecks(game_.checkBoard());
+        showChecks(this, game_.checkBoard());
     refresh();
 }
 
@@ -1129,7 +1205,7 @@ void MarblixWindow::undo()
     if (busy_.busy())
         return;
     if (game_.undo())
-        showChecks(game_.checkBoard());
+        showChecks(this, game_.checkBoard());
     refresh();
 }
 
@@ -1175,10 +1251,9 @@ void MarblixWindow::loadGame(const QString& name)
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
-    const bool green = greenAuto_->isChecked(), red = redAuto_->isChecked();
-    if (!game_.ranker.rows.empty()) {
-        greenAuto_->setChecked(false);
-        redAuto_->setChecked(false);
+    const bool green = greenAuto()->isChecked(), red = redAuto()->isChecked();
+    if (!game_.ranker().rows().empty()) {
+        controls_.stopAuto();
         stopPlay_ = true;
     }
     if (pausing_)
@@ -1188,12 +1263,12 @@ void MarblixWindow::loadGame(const QString& name)
     game_.loadSaved(*saved, ss(path));
     FreezeWindow(this, 0);
     traceName_.clear();
-    settings_.greenFirst = game_.greenFirst ? 1 : 0;
+    settings_.greenFirst = game_.greenFirst() ? 1 : 0;
     refresh();
     platform::msgBox(QStringLiteral("Saved game loaded from:\r\n") + path, platform::MsgButtons::Ok, kTitle,
                      platform::MsgIcon::None, 1, this);
-    greenAuto_->setChecked(green);
-    redAuto_->setChecked(red);
+    greenAuto()->setChecked(green);
+    redAuto()->setChecked(red);
 }
 
 void MarblixWindow::showOptions()
@@ -1202,34 +1277,14 @@ void MarblixWindow::showOptions()
     form2_->exec();
 }
 
-void MarblixWindow::traceOptionChosen(bool yes)
-{
-    if (!yes) {
-        settings_.trace = 0;
-        return;
-    }
-    const QString code = platform::inputBox(QStringLiteral("Enter Code"), kTitle, QString(), form2_);
-    if (code == traceAccessCode_)
-        settings_.trace = 1;
-    else
-        form2_->traceOff->setChecked(true);
-}
-
-void MarblixWindow::deleteTraceFiles()
-{
-    if (platform::msgBox(QStringLiteral("Game moves are saved in trace files:\r\nTraceOflastGame.*\r\nDo you wish to delete these files?"),
-                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, form2_) == platform::MsgResult::Yes)
-        deleteTraceGames(platform::programFolder());
-}
-
 void MarblixWindow::saveSettings()
 {
     settings_.boardLeft = static_cast<int>(platform::pixelsToTwips(x()));
     settings_.boardTop = static_cast<int>(platform::pixelsToTwips(y()));
-    settings_.logLeft = static_cast<int>(platform::pixelsToTwips(form3_->x()));
-    settings_.logTop = static_cast<int>(platform::pixelsToTwips(form3_->y()));
-    settings_.log = form3_->isVisible() ? 1 : 0;
-    settings_.greenFirst = game_.greenFirst ? 1 : 0;
+    settings_.logLeft = static_cast<int>(platform::pixelsToTwips(log_.window()->x()));
+    settings_.logTop = static_cast<int>(platform::pixelsToTwips(log_.window()->y()));
+    settings_.log = log_.window()->isVisible() ? 1 : 0;
+    settings_.greenFirst = game_.greenFirst() ? 1 : 0;
     if (settingsLeftAlone_)
         return; // a damaged file that could not be moved aside: the user was told
     const platform::OwnFile file(platform::currentFolder(), "marblix.cfg");
@@ -1256,8 +1311,8 @@ void MarblixWindow::quitGame()
     pacer_.stop();
     if (helpForm_)
         helpForm_->hide();
-    form3_->hide();
-    form4_->hide();
+    log_.window()->hide();
+    trace_.rankingWindow()->hide();
     hide();
     QCoreApplication::exit(0);
 }
@@ -1265,8 +1320,8 @@ void MarblixWindow::quitGame()
 void MarblixWindow::closeEvent(QCloseEvent* event)
 {
     pacer_.stop();
-    form3_->hide();
-    form4_->hide();
+    log_.window()->hide();
+    trace_.rankingWindow()->hide();
     if (helpForm_)
         helpForm_->hide();
     QWidget::closeEvent(event);
@@ -1275,28 +1330,12 @@ void MarblixWindow::closeEvent(QCloseEvent* event)
 void MarblixWindow::toggleLog()
 {
     playSound("cnqvlog");
-    const bool show = !form3_->isVisible();
+    const bool show = !log_.window()->isVisible();
     if (show)
-        showMovesLog();
+        log_.showBeside(*this);
     else
-        form3_->hide();
+        log_.window()->hide();
     settings_.log = show ? 1 : 0;
-}
-
-// The moves log stands where the settings put it while that is on a screen;
-// otherwise (first run, a screen gone) beside the board, on the board's screen.
-void MarblixWindow::showMovesLog()
-{
-    const QRect kept(form3_->pos(), form3_->frameGeometry().size());
-    const QScreen* at = logPlaced_ ? QGuiApplication::screenAt(kept.center()) : nullptr;
-    if (!at || !at->availableGeometry().contains(kept)) {
-        const QScreen* board = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (board)
-            form3_->move(platform::placeBeside(frameGeometry(), form3_->frameGeometry().size(),
-                                               board->availableGeometry()));
-        logPlaced_ = true;
-    }
-    form3_->show();
 }
 
 void MarblixWindow::helpReleased(int button)
@@ -1315,21 +1354,20 @@ void MarblixWindow::helpReleased(int button)
 
 void MarblixWindow::openTraceView()
 {
-    form4_->move(px(6090), px(7425));
-    form4_->show();
-    showWeights();
+    trace_.showRankingWindow();
+    QWidget* debugPanel = trace_.panel();
     const QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect avail = at ? at->availableGeometry() : QRect(0, 0, kWindowW + debugPanel_->width(), kWindowH);
-    form3_->move(avail.left(), form3_->y());
-    debugPanel_->show();
+    const QRect avail = at ? at->availableGeometry() : QRect(0, 0, kWindowW + debugPanel->width(), kWindowH);
+    log_.window()->move(avail.left(), log_.window()->y());
+    debugPanel->show();
     // Widened only as far as the work area reaches from where the window
     // stands, so it shows whole where the desktop ignores the move below.
     const int frameWidth = frameGeometry().width() - width();
     const int reach = avail.right() + 1 - frameGeometry().left() - frameWidth;
-    setFixedSize(std::max(reach, kWindowW + debugPanel_->width()), std::max(kWindowH, debugPanel_->height()));
+    setFixedSize(std::max(reach, kWindowW + debugPanel->width()), std::max(kWindowH, debugPanel->height()));
     if (frameGeometry().right() > avail.right())
         move(avail.left(), y());
-    refreshDebug();
+    trace_.refreshPanel();
 }
 
 void MarblixWindow::showAbout()
@@ -1338,7 +1376,7 @@ void MarblixWindow::showAbout()
     AboutForm about(kTitle,
                     QStringLiteral("Marblix: two sides of fourteen marbles push each other on a board of 61 cells. "
                                    "Push six of the other side's marbles off the board to win."),
-                    flat_[0], AboutForm::Closing::Standard, this);
+                    art_.flat[0], AboutForm::Closing::Standard, this);
     about.exec();
 }
 
@@ -1356,7 +1394,7 @@ bool MarblixWindow::eventFilter(QObject* watched, QEvent* event)
         const QWidget* top = w ? w->window() : nullptr;
         auto* key = static_cast<QKeyEvent*>(event);
         const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
-        const bool own = top == this || (key->key() == Qt::Key_Escape && (top == form3_ || top == form4_));
+        const bool own = top == this || (key->key() == Qt::Key_Escape && (top == log_.window() || top == trace_.rankingWindow()));
         // A key passed on to a control that leaves it goes on up to the
         // controls around it: it is a command once, not at each of them.
         const bool seen = key == passedOn_.key && key->timestamp() == passedOn_.time;
@@ -1378,21 +1416,18 @@ bool MarblixWindow::handleKey(QKeyEvent* event)
 {
     const QString t = event->text();
     if (event->key() == Qt::Key_Escape) {
-        greenAuto_->setChecked(false);
-        redAuto_->setChecked(false);
+        controls_.stopAuto();
         return true;
     }
     if (t == "*" || t == "+" || (t == "-" && settings_.pauseInterval >= 1)) {
         settings_.pauseInterval = t == "*" ? 0 : settings_.pauseInterval + (t == "+" ? 1 : -1);
-        form2_->pauseText->blockSignals(true);
-        form2_->pauseText->setText(QString::number(settings_.pauseInterval));
-        form2_->pauseText->blockSignals(false);
+        form2_->showPause(settings_.pauseInterval);
         return true;
     }
     if (t == "-")
         return false;
     if (t == "a") {
-        const bool sideAuto = game_.sideToMove == kRed ? redAuto_->isChecked() : greenAuto_->isChecked();
+        const bool sideAuto = game_.sideToMove() == kRed ? redAuto()->isChecked() : greenAuto()->isChecked();
         if (!sideAuto) {
             autoMove();
             return false;

@@ -31,11 +31,11 @@ std::vector<std::string> played(Layout layout, int moves)
     Game g;
     g.setLayout(layout);
     for (int i = 0; i < moves; ++i) {
-        const auto plan = g.chooseAutomove(g.sideToMove);
+        const auto plan = g.chooseAutomove(g.sideToMove());
         if (!plan)
             break;
         g.playAutomove(*plan);
-        g.recordAutomove(*plan, g.sideToMove);
+        g.recordAutomove(*plan, g.sideToMove());
         g.swapTurn();
     }
     return gameLines(g.toSaved());

@@ -19,7 +19,7 @@ using namespace marblix;
 
 void checkWhole(const Game& g)
 {
-    if (!g.checkBoard().empty() || g.counts[0] < 0 || g.counts[0] > 14 || g.counts[1] < 0 || g.counts[1] > 14)
+    if (!g.checkBoard().empty() || g.counts()[0] < 0 || g.counts()[0] > 14 || g.counts()[1] < 0 || g.counts()[1] > 14)
         __builtin_trap();
 }
 
@@ -50,9 +50,9 @@ void tryGame(std::string_view bytes)
     Game undone = g;
     if (undone.undo())
         checkWhole(undone);
-    if (const auto plan = g.chooseAutomove(g.sideToMove)) {
+    if (const auto plan = g.chooseAutomove(g.sideToMove())) {
         g.playAutomove(*plan);
-        g.recordAutomove(*plan, g.sideToMove);
+        g.recordAutomove(*plan, g.sideToMove());
         g.swapTurn();
         checkWhole(g);
         checkSaveReadsBack(g);

@@ -317,9 +317,89 @@ TEST(MoveLists, ApplyEjectionUsesNextSlotWithoutRaisingIt)
     c.apply(pushRows(c, analyse(c), kGreen)[0]);
     EXPECT_EQ(c.cellOf(15), 84);
     EXPECT_EQ(c.at(84), 15);
-    EXPECT_EQ(c.lastEjectSlot[1], 83);
+    EXPECT_EQ(c.lastEjectSlots()[1], 83);
     EXPECT_EQ(c.cellOf(1), 3);
     EXPECT_EQ(c.cellOf(2), 4);
+}
+
+// The table commands, each on the standard layout (1 on 3, 2 on 4, 5 on 7,
+// 15 on 71): what both tables and the slots hold afterwards, and whether
+// they still agree.
+TEST(BoardCommands, ChangeOnlyTheEntriesTheyName)
+{
+    struct Case {
+        const char* what;
+        void (*command)(Board&);
+        std::vector<std::pair<int, int>> cellOf; // piece, cell expected
+        std::vector<std::pair<int, int>> at;     // cell, piece expected
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"place moves a piece and empties its old cell", [](Board& b) { b.place(1, 40); }, {{1, 40}, {2, 4}}, {{3, 0}, {40, 1}}, true},
+        {"place off the table leaves no cell naming it", [](Board& b) { b.place(1, 0); }, {{1, 0}}, {{3, 0}}, false},
+        {"lift empties the piece's cell", [](Board& b) { b.lift(2); }, {{2, 0}, {1, 3}}, {{4, 0}, {3, 1}}, false},
+        {"lift keeps a cell that names another piece",
+         [](Board& b) {
+             b.remove(2, 4);
+             b.place(15, 4); // 15 stands where 2 stood, then 2 takes the cell back
+             b.place(2, 4);
+             b.lift(15);
+         },
+         {{2, 4}, {15, 0}}, {{4, 2}, {71, 0}}, false},
+        {"remove empties the cell whatever it names", [](Board& b) { b.remove(5, 3); }, {{1, 3}, {5, 0}}, {{3, 0}, {7, 5}}, false},
+        {"setPlaces rebuilds every cell from the pieces",
+         [](Board& b) {
+             std::array<int, kPieces + 1> cells{};
+             for (int p = 1; p <= kPieces; ++p)
+                 cells[static_cast<std::size_t>(p)] = b.cellOf(p);
+             cells[1] = 40;
+             cells[2] = 0;
+             b.setPlaces(cells);
+         },
+         {{1, 40}, {2, 0}}, {{3, 0}, {4, 0}, {40, 1}}, false},
+        {"shiftLastEjectSlot moves one side's slot only",
+         [](Board& b) {
+             b.shiftLastEjectSlot(1, 1);
+             b.shiftLastEjectSlot(0, -1);
+         },
+         {{1, 3}}, {{3, 1}}, true},
+    };
+    for (const auto& c : cases) {
+        Board b = Game().board();
+        ASSERT_TRUE(b.consistent());
+        const auto slots = b.lastEjectSlots();
+        c.command(b);
+        for (auto [p, cell] : c.cellOf)
+            EXPECT_EQ(b.cellOf(p), cell) << c.what << ": piece " << p;
+        for (auto [cell, p] : c.at)
+            EXPECT_EQ(b.at(cell), p) << c.what << ": cell " << cell;
+        EXPECT_EQ(b.consistent(), c.consistent) << c.what;
+        if (std::string(c.what).rfind("shift", 0) == 0)
+            EXPECT_EQ(b.lastEjectSlots(), (Board::SlotPair{static_cast<std::int16_t>(slots[0] - 1),
+                                                           static_cast<std::int16_t>(slots[1] + 1)}));
+        else
+            EXPECT_EQ(b.lastEjectSlots(), slots) << c.what;
+    }
+}
+
+TEST(BoardCommands, SetTablesTakesBothTablesAsGiven)
+{
+    const Board whole = Game().board();
+    Board b;
+    b.setTables(whole.cells(), whole.places());
+    EXPECT_EQ(b.cells(), whole.cells());
+    EXPECT_EQ(b.places(), whole.places());
+    EXPECT_TRUE(b.consistent());
+    Board::CellTable cells = whole.cells();
+    cells[40] = 1; // piece 1 named twice
+    b.setTables(cells, whole.places());
+    EXPECT_EQ(b.at(40), 1);
+    EXPECT_EQ(b.cellOf(1), 3);
+    EXPECT_FALSE(b.consistent());
+    b.setLastEjectSlots(80, 86);
+    EXPECT_EQ(b.lastEjectSlots(), (Board::SlotPair{80, 86}));
+    b.clear();
+    EXPECT_EQ(b, Board());
 }
 
 TEST(MoveGeneration, AgreesWithTheHexModelOnTheLayouts)
@@ -327,8 +407,8 @@ TEST(MoveGeneration, AgreesWithTheHexModelOnTheLayouts)
     Game g;
     for (Layout l : {Layout::Standard, Layout::Bowl, Layout::Marguerite, Layout::Random}) {
         g.setLayout(l);
-        EXPECT_TRUE(g.board.consistent());
-        expectAgrees(g.board, layoutTitle(l));
+        EXPECT_TRUE(g.board().consistent());
+        expectAgrees(g.board(), layoutTitle(l));
     }
 }
 
@@ -365,28 +445,41 @@ TEST(MoveGeneration, AgreesWithTheHexModelThroughComputerGames)
                 if (isPlayable(c))
                     cells.push_back(c);
             std::shuffle(cells.begin(), cells.end(), gen);
-            g.board.clear();
+            Board b;
             for (int p = 1; p <= 28; ++p)
-                g.board.place(p, cells[static_cast<std::size_t>(p - 1)]);
+                b.place(p, cells[static_cast<std::size_t>(p - 1)]);
+            g.setPosition(b, g.counts());
         }
         for (int ply = 0; ply < 80; ++ply) {
-            expectAgrees(g.board, "game " + std::to_string(game) + " ply " + std::to_string(ply));
+            expectAgrees(g.board(), "game " + std::to_string(game) + " ply " + std::to_string(ply));
             if (HasFailure())
                 return;
-            const auto plan = g.chooseAutomove(g.sideToMove);
+            const auto plan = g.chooseAutomove(g.sideToMove());
             ASSERT_TRUE(plan);
             g.playAutomove(*plan);
-            g.recordAutomove(*plan, g.sideToMove);
-            ASSERT_TRUE(g.board.consistent());
-            if (g.counts[0] < 9 || g.counts[1] < 9)
+            g.recordAutomove(*plan, g.sideToMove());
+            ASSERT_TRUE(g.board().consistent());
+            if (g.counts()[0] < 9 || g.counts()[1] < 9)
                 break;
             g.swapTurn();
         }
     }
 }
 
+// A board whose raw tables were changed by `edit`, as a damaged game might hold them.
+template <class Edit>
+void spoilTables(Board& b, Edit edit)
+{
+    Board::CellTable whoat = b.cells();
+    Board::PlaceTable whereis = b.places();
+    edit(whoat, whereis);
+    b.setTables(whoat, whereis);
+}
+
 TEST(TrialCounts, ServeOnlyBoardsWhoseTablesAgree)
 {
+    using Cells = Board::CellTable;
+    using Places = Board::PlaceTable;
     struct Case {
         const char* what;
         void (*spoil)(Board&);
@@ -395,12 +488,13 @@ TEST(TrialCounts, ServeOnlyBoardsWhoseTablesAgree)
     const Case cases[] = {
         {"a whole board", [](Board&) {}, true},
         {"a marble standing nowhere", [](Board& b) { b.place(14, 0); }, true},
-        {"the last slot taken", [](Board& b) { b.lastEjectSlot[1] = 89; }, true},
-        {"two marbles on one cell", [](Board& b) { b.whereis[2] = b.whereis[1]; }, false},
-        {"a cell naming a marble elsewhere", [](Board& b) { b.whoat[40] = 3; }, false},
-        {"a cell naming no marble", [](Board& b) { b.whoat[40] = 31; }, false},
-        {"a marble its cell does not name", [](Board& b) { b.whoat[static_cast<std::size_t>(b.cellOf(5))] = 0; }, false},
-        {"a slot on the board", [](Board& b) { b.lastEjectSlot[0] = 40; }, false},
+        {"the last slot taken", [](Board& b) { b.setLastEjectSlots(b.lastEjectSlots()[0], 89); }, true},
+        {"two marbles on one cell", [](Board& b) { spoilTables(b, [](Cells&, Places& w) { w[2] = w[1]; }); }, false},
+        {"a cell naming a marble elsewhere", [](Board& b) { spoilTables(b, [](Cells& w, Places&) { w[40] = 3; }); }, false},
+        {"a cell naming no marble", [](Board& b) { spoilTables(b, [](Cells& w, Places&) { w[40] = 31; }); }, false},
+        {"a marble its cell does not name",
+         [](Board& b) { spoilTables(b, [&b](Cells& w, Places&) { w[static_cast<std::size_t>(b.cellOf(5))] = 0; }); }, false},
+        {"a slot on the board", [](Board& b) { b.setLastEjectSlots(40, b.lastEjectSlots()[1]); }, false},
     };
     for (const auto& c : cases) {
         Board b = boardWith({{1, 3}, {2, 4}, {3, 5}, {5, 12}, {15, 39}, {16, 48}});

@@ -32,11 +32,11 @@ Game gameInProgress()
     Game g;
     g.setLayout(Layout::Standard);
     for (int i = 0; i < 30; ++i) {
-        const auto plan = g.chooseAutomove(g.sideToMove);
+        const auto plan = g.chooseAutomove(g.sideToMove());
         g.playAutomove(*plan);
-        g.recordAutomove(*plan, g.sideToMove);
+        g.recordAutomove(*plan, g.sideToMove());
         g.swapTurn();
-        if (g.counts[0] < 14 || g.counts[1] < 14)
+        if (g.counts()[0] < 14 || g.counts()[1] < 14)
             if (i > 8)
                 break;
     }
@@ -63,7 +63,7 @@ TEST(SavedGame, FreshGameHasFiftyLines)
 TEST(SavedGame, RoundTripKeepsEverything)
 {
     Game g = gameInProgress();
-    g.sideToMove = kRed;
+    g.setSideToMove(kRed);
     const Game::Saved saved = g.toSaved();
     const auto lines = gameLines(saved);
     ASSERT_GT(lines.size(), 50u);
@@ -81,19 +81,19 @@ TEST(SavedGame, RoundTripKeepsEverything)
 
     Game h;
     h.loadSaved(*back, "/x/g.mrq");
-    EXPECT_EQ(h.board, g.board);
-    EXPECT_EQ(h.counts, g.counts);
-    EXPECT_EQ(h.sideToMove, kRed);
-    EXPECT_FALSE(h.greenFirst);
-    EXPECT_EQ(h.movesList, g.movesList);
-    EXPECT_EQ(h.moveNumber, g.moveNumber);
+    EXPECT_EQ(h.board(), g.board());
+    EXPECT_EQ(h.counts(), g.counts());
+    EXPECT_EQ(h.sideToMove(), kRed);
+    EXPECT_FALSE(h.greenFirst());
+    EXPECT_EQ(h.movesList(), g.movesList());
+    EXPECT_EQ(h.moveNumber(), g.moveNumber());
     // The history can be taken back to the start.
     while (h.undo()) {
     }
-    EXPECT_EQ(h.moveNumber, 0);
+    EXPECT_EQ(h.moveNumber(), 0);
     Game fresh;
     fresh.setLayout(Layout::Standard);
-    EXPECT_EQ(h.board, fresh.board);
+    EXPECT_EQ(h.board(), fresh.board());
 }
 
 TEST(SavedGame, SideToMoveIsGreenOnlyForExactGreen)

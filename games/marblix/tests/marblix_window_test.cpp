@@ -70,8 +70,8 @@ TEST_F(MarblixWindowTest, StartsWithoutSettings)
     EXPECT_EQ(texts[0], "Error reading configuration file:\r\nmarblix.cfg\r\ndefaults assumed");
     EXPECT_TRUE(w.redAuto()->isChecked());
     EXPECT_FALSE(w.greenAuto()->isChecked());
-    EXPECT_EQ(w.game().sideToMove, kGreen);
-    EXPECT_EQ(w.game().board.cellOf(1), 3);
+    EXPECT_EQ(w.game().sideToMove(), kGreen);
+    EXPECT_EQ(w.game().board().cellOf(1), 3);
     EXPECT_FALSE(w.movesLogForm()->isVisible());
     EXPECT_FALSE(w.showPieceNums()->isChecked());
     EXPECT_EQ(w.settings().sound, 0);
@@ -169,9 +169,9 @@ TEST_F(MarblixWindowTest, PlayerMovesAndTheComputerReplies)
     click(w, 21, Qt::LeftButton);
     EXPECT_TRUE(w.game().isSelected(12));
     click(w, 29, Qt::RightButton);
-    EXPECT_EQ(w.game().board.cellOf(12), 29);
-    EXPECT_EQ(w.game().moveNumber, 2); // red replied at once
-    EXPECT_EQ(w.game().sideToMove, kGreen);
+    EXPECT_EQ(w.game().board().cellOf(12), 29);
+    EXPECT_EQ(w.game().moveNumber(), 2); // red replied at once
+    EXPECT_EQ(w.game().sideToMove(), kGreen);
     EXPECT_EQ(w.messLabel()->text(), "Green move");
     const QStringList log = logLines(w);
     ASSERT_GE(log.size(), 3);
@@ -189,11 +189,11 @@ TEST_F(MarblixWindowTest, PlayerMovesAndTheComputerReplies)
     click(w, 13, Qt::LeftButton); // marble on 13 (piece 8)
     click(w, 22, Qt::LeftButton); // piece 13 on 22: a row down-right
     click(w, 31, Qt::RightButton);
-    EXPECT_EQ(w.game().board.cellOf(13), 31);
-    EXPECT_EQ(w.game().sideToMove, kRed);
+    EXPECT_EQ(w.game().board().cellOf(13), 31);
+    EXPECT_EQ(w.game().sideToMove(), kRed);
     press(w.button("Undo"));
-    EXPECT_EQ(w.game().board.cellOf(13), 22);
-    EXPECT_EQ(w.game().sideToMove, kGreen);
+    EXPECT_EQ(w.game().board().cellOf(13), 22);
+    EXPECT_EQ(w.game().sideToMove(), kGreen);
     EXPECT_TRUE(logLines(w)[0].startsWith("Move back from "));
 }
 
@@ -204,39 +204,39 @@ TEST_F(MarblixWindowTest, BroadsidePushAndEjectionThroughTheWindow)
     w.show();
     Game& g = w.game();
     // Hand-set position: green 23 and 14 behind red on the edge cell 5.
-    g.board.clear();
+    Board b;
     for (int p = 1; p <= 28; ++p)
-        g.board.place(p, 0);
+        b.place(p, 0);
     const std::pair<int, int> placed[] = {{1, 23}, {2, 14}, {3, 38}, {4, 39}, {15, 5}, {16, 40}};
     int greenSlot = 77, redSlot = 83;
     std::array<bool, 29> used{};
     for (auto [p, c] : placed) {
-        g.board.place(p, c);
+        b.place(p, c);
         used[static_cast<std::size_t>(p)] = true;
     }
     for (int p = 1; p <= 28; ++p)
         if (!used[static_cast<std::size_t>(p)] && (p < 15 ? greenSlot < 79 : redSlot < 85))
-            g.board.place(p, p < 15 ? ++greenSlot : ++redSlot);
-    g.board.lastEjectSlot = {static_cast<std::int16_t>(greenSlot), static_cast<std::int16_t>(redSlot)};
-    g.counts = {12, 12};
+            b.place(p, p < 15 ? ++greenSlot : ++redSlot);
+    b.setLastEjectSlots(greenSlot, redSlot);
+    g.setPosition(b, {12, 12});
     w.refresh();
     // Ejection: select 23 and 14, right-click the red marble on 5.
     click(w, 23, Qt::LeftButton);
     click(w, 14, Qt::LeftButton);
     click(w, 5, Qt::RightButton);
-    EXPECT_EQ(g.board.cellOf(15), redSlot + 1);
+    EXPECT_EQ(g.board().cellOf(15), redSlot + 1);
     EXPECT_EQ(w.pieceCount(1)->text(), "11");
     EXPECT_TRUE(logLines(w)[0].contains(" eject 03,"));
     // Red passes a move; then a broadside of 38, 39 with 39 as lead, down.
-    g.sideToMove = kGreen;
+    g.setSideToMove(kGreen);
     click(w, 38, Qt::LeftButton);
     click(w, 39, Qt::LeftButton);
     click(w, 39, Qt::RightButton);
     click(w, 48, Qt::RightButton);
-    EXPECT_EQ(g.board.cellOf(3), 47);
-    EXPECT_EQ(g.board.cellOf(4), 48);
+    EXPECT_EQ(g.board().cellOf(3), 47);
+    EXPECT_EQ(g.board().cellOf(4), 48);
     // An opponent marble alone is refused and never selected.
-    g.sideToMove = kGreen;
+    g.setSideToMove(kGreen);
     click(w, 40, Qt::RightButton);
     EXPECT_TRUE(g.selection().empty());
 }
@@ -265,7 +265,7 @@ TEST_F(MarblixWindowTest, AutoMoveForBothSidesRunsToTheEndOfGameQuestion)
     EXPECT_GE(saved->redCount, 9);
     EXPECT_GT(saved->moveNumber, 10);
     // And a new game has begun.
-    EXPECT_EQ(w.game().moveNumber, 0);
+    EXPECT_EQ(w.game().moveNumber(), 0);
     EXPECT_EQ(logLines(w), QStringList{"Begin game - Standard Layout"});
     EXPECT_FALSE(w.busy().busy());
 }
@@ -275,14 +275,14 @@ TEST_F(MarblixWindowTest, HintAnsweredNoChangesNothing)
     writeSettings();
     MarblixWindow w;
     w.show();
-    const Board before = w.game().board;
+    const Board before = w.game().board();
     env_.dialogs().answerMessage(MsgResult::No);
     press(w.button("Give Hint"));
     ASSERT_EQ(env_.dialogs().asked().size(), 1u);
     EXPECT_EQ(env_.dialogs().asked()[0].title, "Hint");
     EXPECT_TRUE(env_.dialogs().asked()[0].text.endsWith("\r\n\r\nDo you wish to action this move?"));
-    EXPECT_EQ(w.game().board, before);
-    EXPECT_EQ(w.game().moveNumber, 0);
+    EXPECT_EQ(w.game().board(), before);
+    EXPECT_EQ(w.game().moveNumber(), 0);
     EXPECT_TRUE(logLines(w)[0].startsWith("Hint>Move Green>from "));
     EXPECT_TRUE(w.hintPieces().empty());
 }
@@ -294,7 +294,7 @@ TEST_F(MarblixWindowTest, SaveAndLoad)
     w.show();
     click(w, 21, Qt::LeftButton);
     click(w, 29, Qt::RightButton);
-    const Board after = w.game().board;
+    const Board after = w.game().board();
     const QString path = QDir(env_.path()).filePath("mine");
     env_.dialogs().answerFile(path);
     env_.dialogs().answerMessage(MsgResult::Ok);
@@ -314,17 +314,17 @@ TEST_F(MarblixWindowTest, SaveAndLoad)
     EXPECT_EQ(env_.dialogs().asked().back().text, "Error reading: " + QDir(env_.path()).filePath("bad.mrq") +
                                                       "\r\nit ends before the move number: 6 of 78 numbers")
         << "the message says what is wrong with the file";
-    EXPECT_EQ(w.game().board, after);
+    EXPECT_EQ(w.game().board(), after);
     EXPECT_TRUE(w.updatesEnabled());
 
     press(w.button("Undo"));
-    EXPECT_NE(w.game().board, after);
+    EXPECT_NE(w.game().board(), after);
     env_.dialogs().answerFile(path + ".mrq");
     env_.dialogs().answerMessage(MsgResult::Ok);
     press(w.button("Load Game"));
-    EXPECT_EQ(w.game().board, after);
-    EXPECT_EQ(w.game().moveNumber, 1);
-    EXPECT_EQ(w.game().sideToMove, kRed);
+    EXPECT_EQ(w.game().board(), after);
+    EXPECT_EQ(w.game().moveNumber(), 1);
+    EXPECT_EQ(w.game().sideToMove(), kRed);
     EXPECT_TRUE(w.redStart()->isChecked());
     const QStringList log = logLines(w);
     ASSERT_EQ(log.size(), 3);
@@ -365,12 +365,12 @@ TEST_F(MarblixWindowTest, TraceLogicNeedsTheAccessCode)
     OptionsForm* options = w.optionsForm();
     options->activateForm();
     env_.dialogs().answerInput(QStringLiteral("wrong"));
-    options->traceOn->click();
+    options->traceOn()->click();
     EXPECT_EQ(w.settings().trace, 0);
-    EXPECT_TRUE(options->traceOff->isChecked());
+    EXPECT_TRUE(options->traceOff()->isChecked());
     EXPECT_EQ(env_.dialogs().asked().back().text, "Enter Code");
     env_.dialogs().answerInput(w.traceAccessCode());
-    options->traceOn->click();
+    options->traceOn()->click();
     EXPECT_EQ(w.settings().trace, 1);
     // A right release on Help now opens the trace view.
     Cellpane* help = w.button("Help");
@@ -425,9 +425,9 @@ TEST_F(MarblixWindowTest, TheWindowTakesTypedKeysOnlyTabAndOtherWindowsKeepTheir
     // "a" makes the side to move play once, then goes on to the control.
     w.greenAuto()->setChecked(false);
     w.redAuto()->setChecked(false);
-    ASSERT_EQ(w.game().moveNumber, 0);
+    ASSERT_EQ(w.game().moveNumber(), 0);
     QTest::keyClick(box, Qt::Key_A);
-    EXPECT_EQ(w.game().moveNumber, 1) << "one move for one key";
+    EXPECT_EQ(w.game().moveNumber(), 1) << "one move for one key";
 
     QWidget* ranking = w.rankingForm();
     ranking->show();
@@ -455,7 +455,7 @@ TEST_F(MarblixWindowTest, KeysChangeThePauseAndExitWritesSettings)
     for (int i = 0; i < 3; ++i)
         QTest::keyClicks(&w, "+");
     EXPECT_EQ(w.settings().pauseInterval, 3);
-    EXPECT_EQ(w.optionsForm()->pauseText->text(), "3");
+    EXPECT_EQ(w.optionsForm()->pauseText()->text(), "3");
     env_.dialogs().answerMessage(MsgResult::No);
     press(w.button("Exit"));
     env_.dialogs().answerMessage(MsgResult::Yes);
@@ -544,7 +544,7 @@ TEST(MarblixAutomaticPlay, CancelAtTheEndStopsItAndTheGameKeepsOneTraceFile)
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.busy().busy());
     EXPECT_EQ(traceFiles(env.path()), QStringList{"TraceOfLastGame;01.mrq"});
-    const int movesAtCancel = w.game().moveNumber;
+    const int movesAtCancel = w.game().moveNumber();
     EXPECT_GT(movesAtCancel, 10);
 
     // Played on, the same game ends again: its one trace file is rewritten.
@@ -552,7 +552,7 @@ TEST(MarblixAutomaticPlay, CancelAtTheEndStopsItAndTheGameKeepsOneTraceFile)
     dialogs.answerMessage(MsgResult::Cancel);
     pressButton(w.button("Auto Move"));
     ASSERT_EQ(dialogs.endQuestions, 2);
-    EXPECT_GE(w.game().moveNumber, movesAtCancel);
+    EXPECT_GE(w.game().moveNumber(), movesAtCancel);
     EXPECT_EQ(traceFiles(env.path()), QStringList{"TraceOfLastGame;01.mrq"});
     EXPECT_TRUE(dialogs.asked().back().text.endsWith("TraceOfLastGame;01.mrq"));
 }
@@ -581,7 +581,7 @@ TEST(MarblixAutomaticPlay, EscapeInTheMovesLogStopsIt)
     EXPECT_EQ(dialogs.endQuestions, 0) << "play stopped long before an end";
     EXPECT_FALSE(w.greenAuto()->isChecked());
     EXPECT_FALSE(w.redAuto()->isChecked());
-    EXPECT_LE(w.game().moveNumber, 3);
+    EXPECT_LE(w.game().moveNumber(), 3);
     EXPECT_FALSE(w.busy().busy());
 }
 
@@ -603,4 +603,45 @@ TEST(MarblixMovesLog, FirstOpensBesideTheBoardOnTheScreen)
     EXPECT_LT(covered.width() * covered.height(), placed.width() * placed.height() / 2)
         << "most of the log lies beside the board, not over it";
     EXPECT_NE(placed.topLeft(), QPoint(0, 0));
+}
+
+TEST_F(MarblixWindowTest, OptionsWindowChangesWhatItsControlsName)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    OptionsForm* options = w.optionsForm();
+    options->activateForm();
+    options->raisedNo()->click();
+    ASSERT_EQ(w.settings().raised, 0);
+    const QImage flat = w.marbleImage(1, false), up = w.marbleImage(1, true);
+    ASSERT_NE(flat, up);
+    const QImage before = w.board()->grab().toImage();
+    options->raisedYes()->click();
+    EXPECT_EQ(w.settings().raised, 1);
+    EXPECT_EQ(w.marbleImage(1, false), up) << "resting marbles look raised";
+    EXPECT_NE(w.board()->grab().toImage(), before) << "the board shows the new look at once";
+    options->raisedNo()->click();
+    EXPECT_EQ(w.board()->grab().toImage(), before);
+
+    options->allowRepeat()->click();
+    EXPECT_TRUE(w.game().repeatAllowed());
+    EXPECT_EQ(w.settings().repeat, 1);
+    options->noRepeat()->click();
+    EXPECT_FALSE(w.game().repeatAllowed());
+    EXPECT_EQ(w.settings().repeat, 0);
+
+    const struct {
+        const char* typed;
+        int seconds;
+    } pauses[] = {{"7", 7}, {"2.5", 2}, {"3.5", 4}, {"99999", 32767}, {"-3", 0}, {"x", 0}, {"12s", 12}};
+    for (const auto& p : pauses) {
+        options->pauseText()->setText(QString::fromUtf8(p.typed));
+        EXPECT_EQ(w.settings().pauseInterval, p.seconds) << p.typed;
+    }
+    // Shown again, the box reads the settings without changing them.
+    w.settings().pauseInterval = 5;
+    options->activateForm();
+    EXPECT_EQ(options->pauseText()->text(), "5");
+    EXPECT_EQ(w.settings().pauseInterval, 5);
 }
