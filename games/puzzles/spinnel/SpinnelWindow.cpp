@@ -173,6 +173,21 @@ SpinnelWindow::~SpinnelWindow()
 
 void SpinnelWindow::buildControls()
 {
+    // Creation order is the widgets' stacking and focus order: keep it.
+    buildBoardViews();
+    buildFrames();
+    buildListButtons();
+    const int belowButtons = buildCommandButtons();
+    buildEntryButtons(belowButtons);
+    buildThumbnails();
+    buildFullView();
+    arrowDown_->raise();
+    arrowRight_->raise();
+}
+
+// The board, the target picture and the arrows that point at a replayed turn.
+void SpinnelWindow::buildBoardViews()
+{
     boardView_ = new BoardView(
         this, {.cellImage = [this](int k) { return cellImage(k); },
                .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
@@ -203,7 +218,11 @@ void SpinnelWindow::buildControls()
     arrowRight_->hide();
     arrowDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrowRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
+// The status line and the frames around the pause, turn count and picture name.
+void SpinnelWindow::buildFrames()
+{
     statusFrame_ = new QGroupBox(this);
     statusFrame_->setGeometry(4, 246, 241, 50);
     statusLabel_ = new QLabel(QStringLiteral("Press Randomize to start"), statusFrame_);
@@ -236,7 +255,11 @@ void SpinnelWindow::buildControls()
     pathLabel_ = new QLabel(QStringLiteral("none"), pictureFrame_);
     pathLabel_->setGeometry(6, 17, 227, 26);
     pathLabel_->setMouseTracking(true);
+}
 
+// The picture list's row of icon buttons; slot 8 has never had one.
+void SpinnelWindow::buildListButtons()
+{
     listFrame_->setTitle(QStringLiteral("Picture list"));
     listFrame_->setGeometry(360, 246, 239, 50);
     constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
@@ -256,7 +279,11 @@ void SpinnelWindow::buildControls()
         connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
         listButtons_[static_cast<size_t>(i)] = b;
     }
+}
 
+// The column of command buttons, found later by caption; returns the y below them.
+int SpinnelWindow::buildCommandButtons()
+{
     struct ButtonDef {
         const char* caption;
         const char* tip;
@@ -301,7 +328,12 @@ void SpinnelWindow::buildControls()
     });
     connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
     connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { thumbnails_->show(); });
+    return y;
+}
 
+// The add-files button under the command column and the hidden swap entry.
+void SpinnelWindow::buildEntryButtons(int y)
+{
     addFilesButton_ = new QPushButton(QStringLiteral("Add files"), this);
     addFilesButton_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
     addFilesButton_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
@@ -317,7 +349,11 @@ void SpinnelWindow::buildControls()
     swapButton_->setGeometry(284, 340, 60, 24);
     connect(swapButton_, &QPushButton::clicked, this, [this] { swapEntry(true); });
     swapButton_->hide(); // below the window's edge: no one can press it there
+}
 
+// The thumbnail page borrows the target area and the picture frames while open.
+void SpinnelWindow::buildThumbnails()
+{
     thumbnails_ = new ThumbnailPage(this, list_, ThumbnailPage::Host{
         .busy = [this] { return replay_.busy() || checking_.busy(); },
         .tell = [this](const std::string& text) { message(this, text); },
@@ -349,7 +385,11 @@ void SpinnelWindow::buildControls()
         .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
         .targetArea = [this] { return static_cast<QWidget*>(targetView_); },
     });
+}
 
+// The scrolled full-size view a new list entry is cut from, with its two buttons.
+void SpinnelWindow::buildFullView()
+{
     fullView_ = new QWidget(this);
     fullView_->setGeometry(360, 2, 258, 210);
     fullViewPort_ = new QWidget(fullView_);
@@ -384,9 +424,6 @@ void SpinnelWindow::buildControls()
     buttons_.push_back(saveToList);
     buttons_.push_back(thumbnails_->endButton());
     fullPictureFrame_->hide();
-
-    arrowDown_->raise();
-    arrowRight_->raise();
 }
 
 Cellpane* SpinnelWindow::button(const QString& caption) const

@@ -101,6 +101,13 @@ protected:
 
 private:
     void buildControls();
+    void buildBoardViews();
+    void buildFrames();
+    void buildListButtons();
+    int buildCommandButtons();
+    void buildEntryButtons(int y);
+    void buildThumbnails();
+    void buildFullView();
     void startUp();
 
     // board drawing
