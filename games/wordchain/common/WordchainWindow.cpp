@@ -64,8 +64,28 @@ void WordchainWindow::place(QWidget* w, int x, int y, int width, int height)
 
 void WordchainWindow::buildControls()
 {
-    const bool six = values_.sixlock;
+    const int barHeight = buildMenus();
+    QWidget* body = new QWidget(this);
+    body->setGeometry(0, barHeight, values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel);
+    setFixedSize(values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel + barHeight);
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
+    buildSolutionFrame(body, arial);
+    if (!values_.sixlock)
+        placeLineMakerControls();
+    else
+        placeSixlockControls(arial);
+    for (ProgBar* bar : {prgcell_, prgsol_}) {
+        bar->SetBarColor(platform::rgb(0, 0, 160));
+        bar->SetValue(0);
+        bar->SetCaption(QString());
+    }
+    connectControls();
+}
+
+// The program's menu and the Compile popup; returns the menu bar's height.
+int WordchainWindow::buildMenus()
+{
+    const bool six = values_.sixlock;
     menuBar_ = new QMenuBar(this);
     QMenu* top = menuBar_->addMenu(values_.name);
     top->addAction(QStringLiteral("Help"), this, &WordchainWindow::helpCommand);
@@ -82,11 +102,13 @@ void WordchainWindow::buildControls()
         QAction* a = items[i] == "-" ? popup_->addSeparator() : popup_->addAction(items[i]);
         connect(a, &QAction::triggered, this, [this, i] { choose(i); });
     }
+    return barHeight;
+}
 
-    QWidget* body = new QWidget(this);
-    body->setGeometry(0, barHeight, values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel);
-    setFixedSize(values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel + barHeight);
-
+// The drawing and the solution frame's controls, placed by the layouts below.
+void WordchainWindow::buildSolutionFrame(QWidget* body, const QFont& arial)
+{
+    const bool six = values_.sixlock;
     picture_ = new platform::Surface(body);
     picture_->setFont(platform::screenFont(QStringLiteral("Courier New"), 16.5, true));
     picture_->setDrawingFont(picture_->font());
@@ -120,51 +142,55 @@ void WordchainWindow::buildControls()
     for (QWidget* w : std::initializer_list<QWidget*>{numberLabel_, numberBox_, compile_, display_, clear_, save_, print_, loadButton_,
                                                       wordBox_, meaning_, progressFrame_})
         w->setFont(arial);
+}
 
-    if (!six) {
-        place(picture_, 30, 30, values_.clientWidth - 75, 7350);
-        place(solutionFrame_, 30, 7410, 10920, 1005);
-        place(numberLabel_, 210, 300, 600, 250);
-        place(numberBox_, 195, 585, 585, 315);
-        place(compile_, 888, 225, 1650, 350);
-        place(loadButton_, 888, 588, 1650, 350);
-        place(clear_, 2592, 225, 1650, 350);
-        place(display_, 2592, 588, 1650, 350);
-        place(save_, 4296, 225, 1650, 350);
-        place(print_, 4296, 588, 1650, 350);
-        place(wordBox_, 6000, 225, 1650, 350);
-        place(meaning_, 6000, 588, 1650, 350);
-        place(progressFrame_, 7770, 150, 3045, 750);
-        place(prgcell_, 75, 330, 1400, 300);
-        place(prgsol_, 1530, 330, 1400, 300);
-    } else {
-        dictionaryLabel_ = new QLabel(QStringLiteral("Label2"), solutionFrame_);
-        dictionaryLabel_->setFont(arial);
-        place(picture_, 24, 24, 7695, 5520);
-        place(solutionFrame_, 36, 5610, 7680, 1452);
-        place(compile_, 936, 312, 1500, 350);
-        place(display_, 936, 672, 1500, 350);
-        place(clear_, 936, 1020, 1500, 350);
-        place(dictionaryLabel_, 2520, 312, 1500, 350);
-        place(loadButton_, 2520, 672, 1500, 350);
-        place(save_, 2520, 1020, 1500, 350);
-        place(wordBox_, 4128, 312, 1500, 350);
-        place(meaning_, 4128, 672, 1500, 350);
-        place(print_, 4128, 1020, 1500, 350);
-        place(numberLabel_, 192, 432, 600, 250);
-        place(numberBox_, 168, 672, 585, 315);
-        place(progressFrame_, 5760, 192, 1812, 1164);
-        place(prgcell_, 72, 336, 1620, 300);
-        place(prgsol_, 72, 672, 1620, 300);
-    }
-    for (ProgBar* bar : {prgcell_, prgsol_}) {
-        bar->SetBarColor(platform::rgb(0, 0, 160));
-        bar->SetValue(0);
-        bar->SetCaption(QString());
-    }
+// The line makers' layout, in twips.
+void WordchainWindow::placeLineMakerControls()
+{
+    place(picture_, 30, 30, values_.clientWidth - 75, 7350);
+    place(solutionFrame_, 30, 7410, 10920, 1005);
+    place(numberLabel_, 210, 300, 600, 250);
+    place(numberBox_, 195, 585, 585, 315);
+    place(compile_, 888, 225, 1650, 350);
+    place(loadButton_, 888, 588, 1650, 350);
+    place(clear_, 2592, 225, 1650, 350);
+    place(display_, 2592, 588, 1650, 350);
+    place(save_, 4296, 225, 1650, 350);
+    place(print_, 4296, 588, 1650, 350);
+    place(wordBox_, 6000, 225, 1650, 350);
+    place(meaning_, 6000, 588, 1650, 350);
+    place(progressFrame_, 7770, 150, 3045, 750);
+    place(prgcell_, 75, 330, 1400, 300);
+    place(prgsol_, 1530, 330, 1400, 300);
+}
 
+// Sixlock's layout, in twips, with its dictionary label.
+void WordchainWindow::placeSixlockControls(const QFont& arial)
+{
+    dictionaryLabel_ = new QLabel(QStringLiteral("Label2"), solutionFrame_);
+    dictionaryLabel_->setFont(arial);
+    place(picture_, 24, 24, 7695, 5520);
+    place(solutionFrame_, 36, 5610, 7680, 1452);
+    place(compile_, 936, 312, 1500, 350);
+    place(display_, 936, 672, 1500, 350);
+    place(clear_, 936, 1020, 1500, 350);
+    place(dictionaryLabel_, 2520, 312, 1500, 350);
+    place(loadButton_, 2520, 672, 1500, 350);
+    place(save_, 2520, 1020, 1500, 350);
+    place(wordBox_, 4128, 312, 1500, 350);
+    place(meaning_, 4128, 672, 1500, 350);
+    place(print_, 4128, 1020, 1500, 350);
+    place(numberLabel_, 192, 432, 600, 250);
+    place(numberBox_, 168, 672, 585, 315);
+    place(progressFrame_, 5760, 192, 1812, 1164);
+    place(prgcell_, 72, 336, 1620, 300);
+    place(prgsol_, 72, 672, 1620, 300);
+}
+
+void WordchainWindow::connectControls()
+{
     // Compile opens the popup on the button's release (Sixlock: its click).
-    if (six) {
+    if (values_.sixlock) {
         connect(compile_, &QPushButton::clicked, this, [this] { popup_->popup(QCursor::pos()); });
     } else {
         compile_->installEventFilter(this);

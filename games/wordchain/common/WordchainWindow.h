@@ -133,6 +133,11 @@ protected:
 
 private:
     void buildControls();
+    int buildMenus();
+    void buildSolutionFrame(QWidget* body, const QFont& arial);
+    void placeLineMakerControls();
+    void placeSixlockControls(const QFont& arial);
+    void connectControls();
     void place(QWidget* w, int x, int y, int width, int height);
     void stepSlice();
     void finishSearch(Status s);
