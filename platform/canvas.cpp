@@ -117,7 +117,7 @@ constexpr int kZoneColumns = 14;
 
 Canvas::~Canvas() = default;
 
-void Canvas::setFontSize(double points)
+void CanvasText::setFontSize(double points)
 {
     if (points > 0)
         font_.setPointSizeF(points);
@@ -237,9 +237,9 @@ void Canvas::applyMode(QPainter& p) const
 {
     QPainter::CompositionMode m = QPainter::CompositionMode_SourceOver;
     if (pixelExact()) {
-        if (drawMode_ == DrawMode::Invert)
+        if (drawMode() == DrawMode::Invert)
             m = QPainter::RasterOp_NotDestination;
-        else if (drawMode_ == DrawMode::MergePenNot)
+        else if (drawMode() == DrawMode::MergePenNot)
             m = QPainter::RasterOp_SourceOrNotDestination;
     }
     p.setCompositionMode(m);
@@ -249,13 +249,13 @@ void Canvas::applyMode(QPainter& p) const
 QPen Canvas::makePen(Colour c, bool outline) const
 {
     QPen pen(toDeviceColour(c));
-    pen.setWidth(drawWidth_);
-    if (drawWidth_ == 1) {
-        pen.setStyle(qtPenStyle(drawStyle_));
+    pen.setWidth(drawWidth());
+    if (drawWidth() == 1) {
+        pen.setStyle(qtPenStyle(drawStyle()));
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
     } else {
-        pen.setStyle(drawStyle_ == DrawStyle::Invisible ? Qt::NoPen : Qt::SolidLine);
+        pen.setStyle(drawStyle() == DrawStyle::Invisible ? Qt::NoPen : Qt::SolidLine);
         pen.setCapStyle(outline ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(outline ? Qt::MiterJoin : Qt::RoundJoin);
     }
@@ -268,9 +268,9 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
 {
     int dx = b.x() - a.x(), dy = b.y() - a.y();
     int n = std::max(std::abs(dx), std::abs(dy));
-    if (n == 0 || drawStyle_ == DrawStyle::Invisible)
+    if (n == 0 || drawStyle() == DrawStyle::Invisible)
         return;
-    const Pattern* pattern = patternOf(drawStyle_);
+    const Pattern* pattern = patternOf(drawStyle());
     // Only the steps that can land on the device are worked out, so a line
     // that runs far off it costs what it draws. A step's offset is within half
     // a pixel of i * d / n, which bounds i on each axis.
@@ -327,11 +327,11 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
 
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
 {
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     if (QPainter* p = beginDrawing()) {
         applyMode(*p);
         QPointF a = map(x1, y1), b = map(x2, y2);
-        if (pixelExact() && drawWidth_ == 1) {
+        if (pixelExact() && drawWidth() == 1) {
             drawThinLine(*p, snapToPixel(a), snapToPixel(b), c);
         } else {
             p->setPen(makePen(c, false));
@@ -353,12 +353,12 @@ void Canvas::lineTo(double x2, double y2, std::optional<Colour> colour)
 
 void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
 {
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     if (QPainter* p = beginDrawing()) {
         applyMode(*p);
-        QBrush brush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_));
-        bool outline = drawStyle_ != DrawStyle::Invisible;
-        double inset = drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
+        QBrush brush(toDeviceColour(fillColour()), qtBrushStyle(fillStyle()));
+        bool outline = drawStyle() != DrawStyle::Invisible;
+        double inset = drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1 ? drawWidth() / 2.0 : 0.0;
         if (pixelExact()) {
             QRect cells = cellsBetween(snapToPixel(map(x1, y1)), snapToPixel(map(x2, y2)));
             int in = static_cast<int>(inset);
@@ -366,11 +366,11 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
             if (brush.style() != Qt::NoBrush) {
                 // A thin outline keeps to its own pixels, so inverting pen and
                 // fill never meet on one pixel.
-                QRect inside = outline && drawWidth_ == 1 ? cells.adjusted(1, 1, -1, -1) : cells;
+                QRect inside = outline && drawWidth() == 1 ? cells.adjusted(1, 1, -1, -1) : cells;
                 if (!inside.isEmpty())
                     p->fillRect(inside, brush);
             }
-            if (outline && drawWidth_ == 1) {
+            if (outline && drawWidth() == 1) {
                 // Four thin lines, each ending where the next starts: every
                 // outline pixel once, corners included.
                 QPoint tl = cells.topLeft(), tr = cells.topRight(), br = cells.bottomRight(), bl = cells.bottomLeft();
@@ -411,7 +411,7 @@ void Canvas::polygon(const std::vector<QPointF>& corners, std::optional<Colour> 
     curY_ = corners.front().y();
     if (corners.size() < 2)
         return;
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     QPainter* p = beginDrawing();
     if (!p)
         return;
@@ -423,16 +423,16 @@ void Canvas::polygon(const std::vector<QPointF>& corners, std::optional<Colour> 
         // Pixel centres on a picture box, so edges land on whole pixels.
         shape << (pixelExact() ? QPointF(snapToPixel(d)) + QPointF(0.5, 0.5) : d);
     }
-    bool outline = drawStyle_ != DrawStyle::Invisible;
+    bool outline = drawStyle() != DrawStyle::Invisible;
     p->setPen(outline ? makePen(c, true) : QPen(Qt::NoPen));
-    p->setBrush(QBrush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_)));
+    p->setBrush(QBrush(toDeviceColour(fillColour()), qtBrushStyle(fillStyle())));
     p->drawPolygon(shape);
     endDrawing();
 }
 
 void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
 {
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     if (QPainter* p = beginDrawing()) {
         applyMode(*p);
         QPointF a = map(x1, y1), b = map(x2, y2);
@@ -449,7 +449,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
 void Canvas::circle(double cx, double cy, double radius, std::optional<Colour> colour, double aspect,
                     std::optional<double> start, std::optional<double> end)
 {
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     curX_ = cx;
     curY_ = cy;
     if (!(aspect > 0) || !std::isfinite(radius))
@@ -467,13 +467,13 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<Colour> c
     // The radius is measured in horizontal units on both axes.
     double rx = std::abs(toDeviceX(rxScale));
     double ry = std::abs(toDeviceX(ryScale));
-    if (drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1) {
-        rx = std::max(0.0, rx - drawWidth_ / 2.0);
-        ry = std::max(0.0, ry - drawWidth_ / 2.0);
+    if (drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1) {
+        rx = std::max(0.0, rx - drawWidth() / 2.0);
+        ry = std::max(0.0, ry - drawWidth() / 2.0);
     }
     QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     QPen pen = makePen(c, false);
-    QBrush brush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_));
+    QBrush brush(toDeviceColour(fillColour()), qtBrushStyle(fillStyle()));
     if (!start && !end) {
         p->setPen(pen);
         p->setBrush(brush);
@@ -509,21 +509,21 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<Colour> c
 
 void Canvas::pset(double x, double y, std::optional<Colour> colour)
 {
-    Colour c = colour.value_or(fore_);
+    Colour c = colour.value_or(foreColour());
     curX_ = x;
     curY_ = y;
     QPointF at = map(x, y);
-    if (pixelExact() && drawWidth_ == 1 && drawMode_ == DrawMode::Copy && writeDevicePixel(snapToPixel(at), c))
+    if (pixelExact() && drawWidth() == 1 && drawMode() == DrawMode::Copy && writeDevicePixel(snapToPixel(at), c))
         return;
     if (QPainter* p = beginDrawing()) {
         applyMode(*p);
-        if (drawWidth_ == 1 && pixelExact()) {
+        if (drawWidth() == 1 && pixelExact()) {
             QPen pen(toDeviceColour(c));
             pen.setWidth(1);
             p->setPen(pen);
             p->drawPoint(snapToPixel(at));
         } else {
-            double d = drawWidth_;
+            double d = drawWidth();
             p->setPen(Qt::NoPen);
             p->setBrush(toDeviceColour(c));
             if (pixelExact())
@@ -536,7 +536,7 @@ void Canvas::pset(double x, double y, std::optional<Colour> colour)
 
 double Canvas::textWidth(const QString& text) const
 {
-    QFontMetricsF fm(font_, metricsDevice());
+    QFontMetricsF fm(drawingFont(), metricsDevice());
     double widest = 0;
     for (const QString& part : lineParts(text))
         widest = std::max(widest, fm.horizontalAdvance(part));
@@ -545,7 +545,7 @@ double Canvas::textWidth(const QString& text) const
 
 double Canvas::textHeight(const QString& text) const
 {
-    QFontMetricsF fm(font_, metricsDevice());
+    QFontMetricsF fm(drawingFont(), metricsDevice());
     auto lines = lineParts(text).size();
     return fromDeviceY(fm.lineSpacing() * static_cast<double>(lines));
 }
@@ -558,9 +558,9 @@ void Canvas::drawText(const QString& segment)
     if (QPainter* p = beginDrawing()) {
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->setRenderHint(QPainter::TextAntialiasing, true);
-        p->setFont(font_);
-        p->setPen(toDeviceColour(fore_));
-        QFontMetricsF fm(font_, metricsDevice());
+        p->setFont(drawingFont());
+        p->setPen(toDeviceColour(foreColour()));
+        QFontMetricsF fm(drawingFont(), metricsDevice());
         QPointF at = map(curX_, curY_);
         if (pixelExact())
             at = snapToPixel(at);
@@ -594,7 +594,7 @@ void Canvas::newLine()
 
 void Canvas::tab(int column)
 {
-    QFontMetricsF fm(font_, metricsDevice());
+    QFontMetricsF fm(drawingFont(), metricsDevice());
     double columnWidth = fromDeviceX(fm.averageCharWidth());
     double target = scaleLeft() + std::max(column - 1, 0) * columnWidth;
     if (curX_ > target + 1e-9 * std::abs(columnWidth))
@@ -604,7 +604,7 @@ void Canvas::tab(int column)
 
 void Canvas::nextZone()
 {
-    QFontMetricsF fm(font_, metricsDevice());
+    QFontMetricsF fm(drawingFont(), metricsDevice());
     double zone = fromDeviceX(fm.averageCharWidth()) * kZoneColumns;
     if (zone == 0)
         return;
@@ -671,7 +671,7 @@ void Canvas::paintPicture(const QImage& picture, double x, double y, std::option
     } else {
         piece = picture; // shares the pixels (a picture being painted on would be copied whole)
     }
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smoothStretch());
     p->setCompositionMode(andOp ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_SourceOver);
     if (pixelExact()) {
         QPoint tl = snapToPixel(target.topLeft()), br = snapToPixel(target.bottomRight());

@@ -92,16 +92,10 @@ private:
 // held where the arithmetic on them cannot overflow.
 QPoint snapToPixel(QPointF p);
 
-// Drawing settings, scale and current position of a drawing surface, and the
-// drawing calls. Coordinates and lengths are in scale units; the pen width is in
-// device pixels. Each call moves the current position the way the programs
-// expect: line and box to their second point, circle to its centre, pset to its
-// point, print as described at print(). A surface that cannot draw (a printer
-// that cannot start) ignores drawing calls but still moves the position.
-class Canvas {
+// The pen and fill settings the drawing calls read: colours, pen width and
+// line style, fill style, draw mode and how pictures stretch.
+class CanvasPen {
 public:
-    virtual ~Canvas();
-
     Colour foreColour() const { return fore_; }
     void setForeColour(Colour c) { fore_ = c; }
     int drawWidth() const { return drawWidth_; }
@@ -119,7 +113,20 @@ public:
     bool smoothStretch() const { return smooth_; }
     void setSmoothStretch(bool on) { smooth_ = on; }
 
-    // The font of printed text; a picture box starts with its widget font.
+private:
+    Colour fore_ = 0;
+    Colour fillColour_ = 0;
+    int drawWidth_ = 1;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    DrawMode drawMode_ = DrawMode::Copy;
+    bool smooth_ = false;
+};
+
+// The font printed text is drawn in.
+class CanvasText {
+public:
+    // A picture box starts with its widget font.
     const QFont& drawingFont() const { return font_; }
     void setDrawingFont(const QFont& f) { font_ = f; }
     QString fontName() const { return font_.family(); }
@@ -133,6 +140,20 @@ public:
     void setFontItalic(bool on) { font_.setItalic(on); }
     bool fontUnderline() const { return font_.underline(); }
     void setFontUnderline(bool on) { font_.setUnderline(on); }
+
+private:
+    QFont font_;
+};
+
+// The drawing settings (its pen and text parts), scale and current position of a drawing surface, and the
+// drawing calls. Coordinates and lengths are in scale units; the pen width is in
+// device pixels. Each call moves the current position the way the programs
+// expect: line and box to their second point, circle to its centre, pset to its
+// point, print as described at print(). A surface that cannot draw (a printer
+// that cannot start) ignores drawing calls but still moves the position.
+class Canvas : public CanvasPen, public CanvasText {
+public:
+    virtual ~Canvas();
 
     // Twips or Pixels put the origin at the top left and follow the device's
     // size; setScale() and the single setters switch to a user scale that keeps
@@ -239,14 +260,6 @@ private:
     void drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c);
     void drawText(const QString& segment);
 
-    Colour fore_ = 0;
-    Colour fillColour_ = 0;
-    int drawWidth_ = 1;
-    DrawStyle drawStyle_ = DrawStyle::Solid;
-    FillStyle fillStyle_ = FillStyle::Transparent;
-    DrawMode drawMode_ = DrawMode::Copy;
-    bool smooth_ = false;
-    QFont font_;
     CanvasScale scale_;
     double curX_ = 0, curY_ = 0;
 };

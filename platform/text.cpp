@@ -518,25 +518,21 @@ std::string hexText(std::int64_t value)
 
 // ---- Format -----------------------------------------------------------------
 
-std::string formatNumber(double value, std::string_view pattern)
-{
-    struct Named { std::string_view name, pattern; };
-    static constexpr Named kNamed[] = {
-        {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
-    if (pattern.empty() || equalsNoCase(pattern, "General Number"))
-        return plainNumberText(value);
-    for (const auto& n : kNamed)
-        if (equalsNoCase(pattern, n.name))
-            pattern = n.pattern;
-    if (!std::isfinite(value))
-        return plainNumberText(value);
+namespace {
 
-    // Split the pattern: literals before the number, the integer and fraction
-    // placeholders (with any literals among them), literals after.
+// A Format pattern split up: literals before the number, the integer and
+// fraction placeholders (with any literals among them), literals after.
+struct NumberPattern {
     struct Token { char digit; std::string literal; };
     std::string prefix, suffix;
     std::vector<Token> intTokens, fracTokens;
-    bool point = false, grouping = false, percent = false, inNumber = false;
+    bool point = false, grouping = false, percent = false;
+};
+
+NumberPattern splitPattern(std::string_view pattern)
+{
+    NumberPattern p;
+    bool inNumber = false;
     std::size_t lastPlaceholder = std::string_view::npos;
     for (std::size_t i = 0; i < pattern.size(); ++i)
         if (pattern[i] == '0' || pattern[i] == '#' || pattern[i] == '.')
@@ -553,36 +549,86 @@ std::string formatNumber(double value, std::string_view pattern)
             i = end;
         } else if (i <= lastPlaceholder && (c == '0' || c == '#')) {
             inNumber = true;
-            (point ? fracTokens : intTokens).push_back({c, {}});
+            (p.point ? p.fracTokens : p.intTokens).push_back({c, {}});
             continue;
-        } else if (i <= lastPlaceholder && c == '.' && !point) {
+        } else if (i <= lastPlaceholder && c == '.' && !p.point) {
             inNumber = true;
-            point = true;
+            p.point = true;
             continue;
-        } else if (c == ',' && inNumber && !point && i < lastPlaceholder) {
-            grouping = true;
+        } else if (c == ',' && inNumber && !p.point && i < lastPlaceholder) {
+            p.grouping = true;
             continue;
         } else {
             if (c == '%')
-                percent = true;
+                p.percent = true;
             lit = c;
         }
         if (!inNumber)
-            prefix += lit;
+            p.prefix += lit;
         else if (i > lastPlaceholder)
-            suffix += lit;
+            p.suffix += lit;
         else
-            (point ? fracTokens : intTokens).push_back({0, lit});
+            (p.point ? p.fracTokens : p.intTokens).push_back({0, lit});
     }
+    return p;
+}
 
+// The integer digits laid into the placeholders: grouped (or with no
+// placeholders) all in a row, else right to left with surplus digits going
+// with the first placeholder.
+std::string integerText(const std::string& intDigits, const NumberPattern& p, int intPlaces)
+{
+    std::string number;
+    if (p.grouping || intPlaces == 0) {
+        for (std::size_t k = 0; k < intDigits.size(); ++k) {
+            if (p.grouping && k > 0 && (intDigits.size() - k) % 3 == 0)
+                number += ',';
+            number += intDigits[k];
+        }
+        return number;
+    }
+    std::size_t left = intDigits.size();
+    int placesSeen = 0;
+    for (auto it = p.intTokens.rbegin(); it != p.intTokens.rend(); ++it) {
+        if (!it->digit) {
+            number.insert(0, it->literal);
+            continue;
+        }
+        ++placesSeen;
+        if (placesSeen == intPlaces) {
+            number.insert(0, intDigits.substr(0, left));
+            left = 0;
+        } else if (left > 0) {
+            number.insert(number.begin(), intDigits[--left]);
+        }
+    }
+    return number;
+}
+
+} // namespace
+
+std::string formatNumber(double value, std::string_view pattern)
+{
+    struct Named { std::string_view name, pattern; };
+    static constexpr Named kNamed[] = {
+        {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
+    if (pattern.empty() || equalsNoCase(pattern, "General Number"))
+        return plainNumberText(value);
+    for (const auto& n : kNamed)
+        if (equalsNoCase(pattern, n.name))
+            pattern = n.pattern;
+    if (!std::isfinite(value))
+        return plainNumberText(value);
+
+    const NumberPattern p = splitPattern(pattern);
     int fracPlaces = 0, minFrac = 0;
-    for (const auto& t : fracTokens)
+    for (const auto& t : p.fracTokens)
         if (t.digit) {
             ++fracPlaces;
             if (t.digit == '0') minFrac = fracPlaces;
         }
     int intPlaces = 0, minInt = 0;
-    for (const auto& t : intTokens)
+    for (const auto& t : p.intTokens)
         if (t.digit) {
             ++intPlaces;
             if (t.digit == '0' && minInt == 0) minInt = -intPlaces; // first '0', counted below
@@ -590,7 +636,7 @@ std::string formatNumber(double value, std::string_view pattern)
     if (minInt < 0)
         minInt = intPlaces + minInt + 1; // from the first '0' to the point
 
-    Decimal d = toDecimal(percent ? value * 100 : value);
+    Decimal d = toDecimal(p.percent ? value * 100 : value);
     roundDecimal(d, fracPlaces);
     std::string intDigits = d.intPart;
     if (static_cast<int>(intDigits.size()) < minInt)
@@ -599,43 +645,17 @@ std::string formatNumber(double value, std::string_view pattern)
     if (static_cast<int>(fracDigits.size()) < minFrac)
         fracDigits.append(static_cast<std::size_t>(minFrac) - fracDigits.size(), '0');
 
-    std::string number;
-    if (grouping || intPlaces == 0) {
-        for (std::size_t k = 0; k < intDigits.size(); ++k) {
-            if (grouping && k > 0 && (intDigits.size() - k) % 3 == 0)
-                number += ',';
-            number += intDigits[k];
-        }
-    } else {
-        // Right to left over the placeholders; surplus digits go with the first.
-        std::string out;
-        std::size_t left = intDigits.size();
-        int placesSeen = 0;
-        for (auto it = intTokens.rbegin(); it != intTokens.rend(); ++it) {
-            if (!it->digit) {
-                out.insert(0, it->literal);
-                continue;
-            }
-            ++placesSeen;
-            if (placesSeen == intPlaces) {
-                out.insert(0, intDigits.substr(0, left));
-                left = 0;
-            } else if (left > 0) {
-                out.insert(out.begin(), intDigits[--left]);
-            }
-        }
-        number = out;
-    }
-    if (point) {
+    std::string number = integerText(intDigits, p, intPlaces);
+    if (p.point) {
         number += '.';
         std::size_t k = 0;
-        for (const auto& t : fracTokens) {
+        for (const auto& t : p.fracTokens) {
             if (!t.digit) number += t.literal;
             else if (k < fracDigits.size()) number += fracDigits[k++];
         }
     }
     bool negative = d.negative && !isZero(d);
-    return (negative ? "-" : "") + prefix + number + suffix;
+    return (negative ? "-" : "") + p.prefix + number + p.suffix;
 }
 
 NumberSeparators userNumberSeparators()

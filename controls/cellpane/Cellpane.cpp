@@ -209,13 +209,13 @@ Cellpane::Cellpane(QWidget* parent, const Behaviour& behaviour)
     assignFont(font()); // the caption keeps the font the box was created with
     fitCaption();
 
-    lines_[0].colour = kHighlight;
-    lines_[1].colour = kHighlight;
-    lines_[2].colour = kShadow;
-    lines_[3].colour = kShadow;
-    lines_[4].colour = kWindowText;
-    lines_[5].colour = kWindowText;
-    lines_[6] = Line{kPicBackDefault, 1, true, true, kLine7X, kLine7Top, kLine7X, kLine7Bottom};
+    lines()[0].colour = kHighlight;
+    lines()[1].colour = kHighlight;
+    lines()[2].colour = kShadow;
+    lines()[3].colour = kShadow;
+    lines()[4].colour = kWindowText;
+    lines()[5].colour = kWindowText;
+    lines()[6] = Line{kPicBackDefault, 1, true, true, kLine7X, kLine7Top, kLine7X, kLine7Bottom};
 
     // Creation, then the designer's first placement: each redraws.
     SetPicBack(kPicBackDefault);
@@ -420,7 +420,7 @@ bool Cellpane::SetBorderWidth(short width)
     if (width < 1)
         return false;
     for (int i = 0; i < 4; ++i)
-        lines_[static_cast<size_t>(i)].width = width;
+        lines()[static_cast<size_t>(i)].width = width;
     markChanged("BorderWidth");
     DrawCellpane();
     return true;
@@ -428,7 +428,7 @@ bool Cellpane::SetBorderWidth(short width)
 
 void Cellpane::setLineColour(int line, const char* key, Colour colour)
 {
-    lines_[line].colour = colour;
+    lines()[line].colour = colour;
     markChanged(key);
     update();
 }
@@ -522,7 +522,7 @@ void Cellpane::SetFontBold(bool bold)
 
 void Cellpane::SetPicBack(Colour colour)
 {
-    lines_[6].colour = colour;
+    lines()[6].colour = colour;
     markChanged(behaviour_.backcolorKey ? "backcolor" : "PicBack");
     DrawCellpane();
 }
@@ -530,7 +530,7 @@ void Cellpane::SetPicBack(Colour colour)
 void Cellpane::setLook(bool pressed)
 {
     for (int i = 0; i < 6; ++i)
-        lines_[static_cast<size_t>(i)].visible = !pressed;
+        lines()[static_cast<size_t>(i)].visible = !pressed;
     borderStyle_ = pressed ? 1 : 0;
     update();
 }
@@ -578,20 +578,20 @@ void Cellpane::DrawCellpane()
             l.y2 = y2;
         };
         const double d = kOuterInset;
-        place(lines_[2], 0, sh - d, sw - d, sh - d);
-        place(lines_[3], sw - d, 0, sw - d, sh - d);
+        place(lines()[2], 0, sh - d, sw - d, sh - d);
+        place(lines()[3], sw - d, 0, sw - d, sh - d);
         const double t = BorderWidth() == 1 ? 0 : kWideTopInset;
-        place(lines_[0], 0, t, sw, t);
-        place(lines_[1], t, 0, t, sh);
+        place(lines()[0], 0, t, sw, t);
+        place(lines()[1], t, 0, t, sh);
 
         const double e = kInnerInset;
-        lines_[4].solid = lines_[5].solid = drawStyle_ == 0;
-        lines_[4].width = 1;
-        place(lines_[4], sw - e, 0, sw - e, sh + e);
-        place(lines_[5], 0, sh - e, sw, sh - e);
+        lines()[4].solid = lines()[5].solid = drawStyle_ == 0;
+        lines()[4].width = 1;
+        place(lines()[4], sw - e, 0, sw - e, sh + e);
+        place(lines()[5], 0, sh - e, sw, sh - e);
     }
     if (behaviour_.frameSwitch) {
-        for (auto& l : lines_)
+        for (auto& l : lines())
             l.visible = layOut;
     }
 
@@ -613,7 +613,7 @@ QSize Cellpane::himetricSize(const QSize& pixels)
     return QSize(convert(pixels.width()), convert(pixels.height()));
 }
 
-QRect Cellpane::linePixels(const Line& line)
+QRect CellpaneLines::linePixels(const Line& line)
 {
     // A line w pixels wide covers the w rows (or columns) starting at
     // floor(centre - (w - 1) / 2); along its length it covers every pixel from
@@ -643,7 +643,7 @@ void Cellpane::paintEvent(QPaintEvent*)
     p.fillRect(area, platform::toQColor(surfaceBack_, palette()));
     if (!paintedPicture_.isNull())
         p.drawImage(picturePos_, paintedPicture_);
-    for (const Line& l : lines_) {
+    for (const Line& l : lines()) {
         if (l.visible && l.solid)
             p.fillRect(linePixels(l) & area, platform::toQColor(l.colour, palette()));
     }
@@ -698,15 +698,15 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
     take("BorderWidth", QVariant(1), integerOf, [&](qint64 w) {
         if (w >= 1 && w <= SHRT_MAX) {
             for (int i = 0; i < 4; ++i)
-                lines_[static_cast<size_t>(i)].width = static_cast<int>(w);
+                lines()[static_cast<size_t>(i)].width = static_cast<int>(w);
         } else {
             allUsable = false;
         }
     });
-    colourKey("BorderTop", kBorderDefault, [&](Colour c) { lines_[0].colour = c; });
-    colourKey("BorderLeft", kBorderDefault, [&](Colour c) { lines_[1].colour = c; });
-    colourKey("BorderRight", kBorderDefault, [&](Colour c) { lines_[3].colour = c; });
-    colourKey("BorderBottom", kBorderDefault, [&](Colour c) { lines_[2].colour = c; });
+    colourKey("BorderTop", kBorderDefault, [&](Colour c) { lines()[0].colour = c; });
+    colourKey("BorderLeft", kBorderDefault, [&](Colour c) { lines()[1].colour = c; });
+    colourKey("BorderRight", kBorderDefault, [&](Colour c) { lines()[3].colour = c; });
+    colourKey("BorderBottom", kBorderDefault, [&](Colour c) { lines()[2].colour = c; });
     colourKey("MaskColor", 0, [&](Colour c) { maskColor_ = c; });
     if (bag.contains("Picture")) {
         take("Picture", QVariant(), imageOf, [&](const QImage& image) { picture_ = image; });
@@ -737,7 +737,7 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
         assignFont(f);
     });
     colourKey(behaviour_.backcolorKey ? "backcolor" : "PicBack", kPicBackDefault,
-              [&](Colour c) { lines_[6].colour = c; });
+              [&](Colour c) { lines()[6].colour = c; });
     take("BorderStyle", QVariant(0), integerOf, [&](qint64 s) {
         if (s == 0 || s == 1)
             borderStyle_ = static_cast<int>(s);

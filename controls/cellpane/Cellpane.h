@@ -44,7 +44,41 @@ struct BoxKeyPressEvent {
     short keyAscii = 0;
 };
 
-class Cellpane : public QWidget {
+// The box's seven lines (the top, left, bottom and right borders, the two
+// inner shadow lines, the background) and what can be read of them.
+class CellpaneLines {
+public:
+    // One of the seven lines. Ends in twips; width in pixels; `solid` false
+    // when the line's style is transparent (drawn nowhere though visible).
+    struct Line {
+        platform::Colour colour = 0;
+        int width = 1;
+        bool visible = true;
+        bool solid = true;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+
+    short BorderWidth() const { return static_cast<short>(lines_[0].width); }
+    platform::Colour BorderTop() const { return lines_[0].colour; }
+    platform::Colour BorderLeft() const { return lines_[1].colour; }
+    platform::Colour BorderRight() const { return lines_[3].colour; }
+    platform::Colour BorderBottom() const { return lines_[2].colour; }
+    // Background colour, held as the colour of the seventh line.
+    platform::Colour PicBack() const { return lines_[6].colour; }
+    // Lines numbered from 1.
+    const Line& line(int number) const { return lines_.at(static_cast<size_t>(number - 1)); }
+    // The pixels a line covers (before clipping to the control).
+    static QRect linePixels(const Line& line);
+
+protected:
+    std::array<Line, 7>& lines() { return lines_; }
+    const std::array<Line, 7>& lines() const { return lines_; }
+
+private:
+    std::array<Line, 7> lines_;
+};
+
+class Cellpane : public QWidget, public CellpaneLines {
     Q_OBJECT
 
 public:
@@ -59,16 +93,6 @@ public:
         bool greyCaptionWhenDisabled = false;
         // The background colour is saved under "backcolor", not "PicBack".
         bool backcolorKey = false;
-    };
-
-    // One of the seven lines. Ends in twips; width in pixels; `solid` false
-    // when the line's style is transparent (drawn nowhere though visible).
-    struct Line {
-        platform::Colour colour = 0;
-        int width = 1;
-        bool visible = true;
-        bool solid = true;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     };
 
     // Creates the control with its design values, as a host's designer places
@@ -103,16 +127,11 @@ public:
     QString Caption() const;
     void SetCaption(const QString& caption);
 
-    short BorderWidth() const { return static_cast<short>(lines_[0].width); }
     bool SetBorderWidth(short width);
 
-    platform::Colour BorderTop() const { return lines_[0].colour; }
     void SetBorderTop(platform::Colour colour);
-    platform::Colour BorderLeft() const { return lines_[1].colour; }
     void SetBorderLeft(platform::Colour colour);
-    platform::Colour BorderRight() const { return lines_[3].colour; }
     void SetBorderRight(platform::Colour colour);
-    platform::Colour BorderBottom() const { return lines_[2].colour; }
     void SetBorderBottom(platform::Colour colour);
 
     // Stored only; hosts keep a number of their own here.
@@ -137,8 +156,6 @@ public:
     bool FontBold() const;
     void SetFontBold(bool bold);
 
-    // Background colour, held as the colour of the seventh line.
-    platform::Colour PicBack() const { return lines_[6].colour; }
     void SetPicBack(platform::Colour colour);
 
     void KeepDown();
@@ -165,7 +182,6 @@ public:
     QStringList takeChangedKeys();
 
     // --- state for hosts' tests and painting ---
-    const Line& line(int number) const { return lines_.at(static_cast<size_t>(number - 1)); }
     // 1: a one-pixel black frame painted over the edge pixels; the inner area
     // keeps its size, so switching looks lays nothing out again.
     int surfaceBorderStyle() const { return borderStyle_; }
@@ -173,8 +189,6 @@ public:
     QLabel* captionLabel() const { return label_; }
     // Where the redraw painted the picture, in pixels from the corner.
     QPoint picturePosition() const { return picturePos_; }
-    // The pixels a line covers (before clipping to the control).
-    static QRect linePixels(const Line& line);
     // A picture's size in hundredths of a millimetre (96 pixels per inch).
     static QSize himetricSize(const QSize& pixels);
 
@@ -218,7 +232,6 @@ private:
 
     Behaviour behaviour_;
     QLabel* label_ = nullptr;
-    std::array<Line, 7> lines_;
     platform::Colour foreColor_ = 0;
     platform::Colour maskColor_ = 0;
     QImage picture_;

@@ -120,7 +120,7 @@ private:
 ComboList::ComboList(QWidget* parent) : ComboList(parent, Behaviour{}) {}
 
 ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
-    : QWidget(parent), behaviour_(behaviour), listArea_(new ComboListArea(this, items_, view_, style_)),
+    : QWidget(parent), behaviour_(behaviour), listArea_(new ComboListArea(this, items(), view_, style_)),
       look_(*listArea_, view_, style_,
             [this](ComboListLook::Effect effect, const char* key) { lookChanged(effect, key); })
 {
@@ -150,9 +150,9 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour)
     menu_ = std::make_unique<ComboListMenu>(this);
     menu_->fill(behaviour_.descendingFirstMenu);
     const ComboConstituents constituents{listArea_, editBox_, dropButton_, scrollBar_};
-    parts_ = std::make_unique<const ComboListParts>(items_, view_, constituents, *menu_);
-    layout_ = std::make_unique<ComboListLayout>(*this, constituents, items_, view_, style_, look_, [this] {
-        if (items_.count() >= 1 && view_.activeMode == 0)
+    parts_ = std::make_unique<const ComboListParts>(items(), view_, constituents, *menu_);
+    layout_ = std::make_unique<ComboListLayout>(*this, constituents, items(), view_, style_, look_, [this] {
+        if (items().count() >= 1 && view_.activeMode == 0)
             setScrollValue(1); // a resized list shows item 2 at the top
     });
 
@@ -245,7 +245,7 @@ void ComboList::setPictureList(ImageList* list)
     changed("PictureList");
 }
 
-QString ComboList::List(int it) const
+QString ComboListContents::List(int it) const
 {
     return items_.inRange(it + 1) ? platform::qs(items_.field(it + 1, ItemText)) : QString();
 }
@@ -288,7 +288,7 @@ void ComboList::setTopIndex(const QVariant& value)
         target = v - 1;
         break;
     case Behaviour::TopIndex::ItemNumberOrLastPage:
-        target = v == -1 ? items_.count() - view_.visibleRows : v - 1;
+        target = v == -1 ? items().count() - view_.visibleRows : v - 1;
         break;
     default:
         break;
@@ -308,14 +308,14 @@ void ComboList::setRightClickMenu(bool on)
 
 void ComboList::select(int number)
 {
-    editBox_->select(number, platform::qs(items_.field(number, ItemText)));
+    editBox_->select(number, platform::qs(items().field(number, ItemText)));
 }
 
 // ---------------------------------------------------------------- items
 
 ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, const QString& itemFont, qint32 itemColor)
 {
-    const int count = items_.count();
+    const int count = items().count();
     if (!itemFont.isEmpty())
         currentItemFont_ = platform::ss(itemFont);
     if (currentItemFont_.empty() && count == 0)
@@ -323,7 +323,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (itemColor == -1 && count == 0)
         itemColor = static_cast<qint32>(style_.defaultFore);
     if (count > 0) {
-        const ComboItem& last = items_.item(count);
+        const ComboItem& last = items().item(count);
         if (ipic < 1)
             ipic = pictureNumber(last[ItemPicture]);
         if (itemColor == -1)
@@ -345,11 +345,11 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (p >= 1) {
         if (p > count)
             return resolved;
-        const int selected = editBox_->selectedNumber(items_.count());
-        items_.insert(p, std::move(record));
+        const int selected = editBox_->selectedNumber(items().count());
+        items().insert(p, std::move(record));
         if (selected >= p) // the selection stays on its item
             editBox_->moveSelection(1);
-        scrollBar_->setMaximum(items_.count() - 1);
+        scrollBar_->setMaximum(items().count() - 1);
         if (view_.topItem <= p && p <= view_.lastPaintedItem) {
             if (view_.activeMode == 0 && view_.topItem < 0)
                 view_.topItem = 1;
@@ -363,16 +363,16 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
 
     if (style_.drawStyle == 1)
         listArea_->fetchPicture(ipic); // before storing: a missing picture adds nothing
-    items_.append(std::move(record));
-    scrollBar_->setMaximum(items_.count() - 1);
-    lastAddedIndex_ = items_.count() - 1;
+    items().append(std::move(record));
+    scrollBar_->setMaximum(items().count() - 1);
+    lastAddedIndex_ = items().count() - 1;
     if (view_.activeMode == 1)
         view_.topItem = -1;
-    if (items_.count() == 1)
+    if (items().count() == 1)
         establishRowMetrics();
     if (view_.activeMode == 0) {
         layout_->setControlHeight(view_.rowPitch * view_.visibleRows);
-        const int n = items_.count();
+        const int n = items().count();
         if (n > view_.visibleRows && n >= view_.topItem) {
             if (view_.topItem < 0)
                 view_.topItem = 1;
@@ -391,12 +391,12 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
 void ComboList::RemoveItem(int it)
 {
     const long long p = static_cast<long long>(it) + 1;
-    if (items_.count() == 0 || p < 1 || p > items_.count())
+    if (items().count() == 0 || p < 1 || p > items().count())
         return;
-    const int selected = editBox_->selectedNumber(items_.count());
-    if (items_.count() == 1) {
+    const int selected = editBox_->selectedNumber(items().count());
+    if (items().count() == 1) {
         listArea_->clear();
-        items_.clear();
+        items().clear();
         view_.paintY = 0;
         view_.topItem = -1;
         scrollBar_->setMaximum(0);
@@ -410,14 +410,14 @@ void ComboList::RemoveItem(int it)
         }
         return;
     }
-    items_.remove(static_cast<int>(p));
+    items().remove(static_cast<int>(p));
     if (selected == p)
         editBox_->dropSelection();
     else if (selected > p)
         editBox_->moveSelection(-1);
     else if (selected == 0)
         editBox_->setText(QString());
-    scrollBar_->setMaximum(items_.count() - 1);
+    scrollBar_->setMaximum(items().count() - 1);
     view_.highlightedRow = -1;
     if (p >= view_.topItem - 1 && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
@@ -428,13 +428,13 @@ void ComboList::RemoveItem(int it)
 void ComboList::Clear()
 {
     listArea_->clear();
-    items_.clear();
+    items().clear();
 }
 
 void ComboList::ShowItem(int itemNumber)
 {
     const long long p = static_cast<long long>(itemNumber) + 1;
-    if (p < 1 || p > items_.count())
+    if (p < 1 || p > items().count())
         return;
     const int n = static_cast<int>(p);
     select(n);
@@ -452,9 +452,9 @@ void ComboList::ShowItem(int itemNumber)
 void ComboList::UpdateText(int it, const QString& s)
 {
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemText, platform::ss(s));
+    items().setField(p, ItemText, platform::ss(s));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -462,9 +462,9 @@ void ComboList::UpdateText(int it, const QString& s)
 void ComboList::UpdateFont(int it, const QString& font)
 {
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemFont, platform::ss(font));
+    items().setField(p, ItemFont, platform::ss(font));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -472,9 +472,9 @@ void ComboList::UpdateFont(int it, const QString& font)
 void ComboList::UpdateForeColor(int it, qint32 fc)
 {
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemColor, platform::numberText(fc));
+    items().setField(p, ItemColor, platform::numberText(fc));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -482,9 +482,9 @@ void ComboList::UpdateForeColor(int it, qint32 fc)
 void ComboList::UpdateIcon(int it, const QVariant& ipic)
 {
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemPicture, platform::numberText(numberValue(ipic)));
+    items().setField(p, ItemPicture, platform::numberText(numberValue(ipic)));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -492,9 +492,9 @@ void ComboList::UpdateIcon(int it, const QVariant& ipic)
 void ComboList::UpdateItemData(int it, const QVariant& itd)
 {
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemData, platform::numberText(numberValue(itd)));
+    items().setField(p, ItemData, platform::numberText(numberValue(itd)));
     if (view_.topItem <= p && p <= view_.lastPaintedItem)
         listArea_->paintRange(view_.topItem, view_.topItem + view_.visibleRows - 1);
 }
@@ -504,19 +504,19 @@ void ComboList::SetItemData(int it, const QVariant& valuex)
     if (it == -1)
         it = lastAddedIndex_;
     const int p = it + 1;
-    if (!items_.inRange(p))
+    if (!items().inRange(p))
         return;
-    items_.setField(p, ItemData, platform::numberText(numberValue(valuex)));
+    items().setField(p, ItemData, platform::numberText(numberValue(valuex)));
 }
 
-std::optional<double> ComboList::GetItemData(int i) const
+std::optional<double> ComboListContents::GetItemData(int i) const
 {
     if (!items_.inRange(i + 1))
         return std::nullopt;
     return platform::leadingNumber(items_.field(i + 1, ItemData));
 }
 
-void ComboList::SwapItemTextandData()
+void ComboListContents::SwapItemTextandData()
 {
     items_.swapTextAndData();
 }
@@ -525,19 +525,19 @@ void ComboList::SwapItemTextandData()
 
 void ComboList::sort(bool ascending, int sortWhat)
 {
-    const int selected = editBox_->selectedNumber(items_.count());
-    const ComboItem selectedItem = selected ? items_.item(selected) : ComboItem();
+    const int selected = editBox_->selectedNumber(items().count());
+    const ComboItem selectedItem = selected ? items().item(selected) : ComboItem();
     const bool byData = sortWhat != 0 && behaviour_.sortWhatSortsByData;
     if (byData)
-        items_.swapTextAndData();
+        items().swapTextAndData();
     if (ascending)
-        items_.sortAscending();
+        items().sortAscending();
     else
-        items_.sortDescending();
+        items().sortDescending();
     if (byData)
-        items_.swapTextAndData();
+        items().swapTextAndData();
     if (selected) // the selection follows its item
-        editBox_->setSelectedNumber(items_.numberOf(selectedItem));
+        editBox_->setSelectedNumber(items().numberOf(selectedItem));
     listArea_->paintRange(view_.topItem, view_.lastPaintedItem);
     view_.highlightedRow = -1;
 }
@@ -545,12 +545,12 @@ void ComboList::sort(bool ascending, int sortWhat)
 void ComboList::SortAscending(int sortWhat) { sort(true, sortWhat); }
 void ComboList::SortDescending(int sortWhat) { sort(false, sortWhat); }
 
-std::optional<int> ComboList::FindItemText(int sdir, int it, const QString& ftext, int casen) const
+std::optional<int> ComboListContents::FindItemText(int sdir, int it, const QString& ftext, int casen) const
 {
     return items_.findText(sdir, it, platform::ss(ftext), casen == 1);
 }
 
-std::optional<int> ComboList::Find(int sdir, int it, const QString& ftext, int casen) const
+std::optional<int> ComboListContents::Find(int sdir, int it, const QString& ftext, int casen) const
 {
     const auto found = FindItemText(sdir, it, ftext, casen);
     if (!found)
@@ -558,7 +558,7 @@ std::optional<int> ComboList::Find(int sdir, int it, const QString& ftext, int c
     return *found + 1; // -1 (none) becomes 0
 }
 
-std::optional<int> ComboList::FindItemData(int sdir, int it, double fvalue) const
+std::optional<int> ComboListContents::FindItemData(int sdir, int it, double fvalue) const
 {
     return items_.findData(sdir, it, fvalue);
 }
@@ -611,7 +611,7 @@ void ComboList::scrolled(int v)
 
 void ComboList::dropButtonReleased()
 {
-    if (items_.count() == 0)
+    if (items().count() == 0)
         return;
     if (view_.highlightedRow != -1) {
         listArea_->invertRowBand(view_.highlightedRow);
@@ -650,7 +650,7 @@ void ComboList::listAreaReleased(int button, int shift, double x, double y)
         return;
     const int row = static_cast<int>(std::floor(y / view_.rowPitch));
     const int number = effectiveTopItem() + row;
-    if (row < 0 || row > items_.count() - 1 || number > items_.count() || number < 1)
+    if (row < 0 || row > items().count() - 1 || number > items().count() || number < 1)
         return;
     select(number);
     try {
@@ -703,17 +703,17 @@ void ComboList::listAreaMoved(double y)
 {
     if (!look_.ToolTip())
         return;
-    if (items_.count() == 0 || view_.rowPitch <= 0) {
+    if (items().count() == 0 || view_.rowPitch <= 0) {
         listArea_->setToolTip(QString());
         return;
     }
     const int row = static_cast<int>(std::floor(y / view_.rowPitch));
     const int number = effectiveTopItem() + row;
-    if (row < 0 || number < 1 || number > items_.count()) {
+    if (row < 0 || number < 1 || number > items().count()) {
         listArea_->setToolTip(QString());
         return;
     }
-    const ComboItem& item = items_.item(number);
+    const ComboItem& item = items().item(number);
     const bool overflows = platform::leadingNumber(item[ItemPaintedWidth]) > view_.listPlace.width;
     listArea_->setToolTip(overflows ? platform::qs(item[ItemText]) : QString());
 }
@@ -739,7 +739,7 @@ void ComboList::listAreaKey(int code, int shift)
         switch (code) {
         case 13: {
             const int number = effectiveTopItem();
-            if (number < 1 || number > items_.count())
+            if (number < 1 || number > items().count())
                 return;
             select(number);
             if (view_.activeMode == 1)
@@ -755,7 +755,7 @@ void ComboList::listAreaKey(int code, int shift)
                 layout_->closeDropDown();
             return;
         case 35:
-            if (items_.count() == 0 || !setScrollValue(items_.count() - 1))
+            if (items().count() == 0 || !setScrollValue(items().count() - 1))
                 return;
             step(0, code, shift);
             return;
@@ -770,7 +770,7 @@ void ComboList::listAreaKey(int code, int shift)
             step(-1, code, shift);
             return;
         case 40:
-            if (scrollBar_->value() == items_.count() - 1)
+            if (scrollBar_->value() == items().count() - 1)
                 return;
             step(1, code, shift);
             return;

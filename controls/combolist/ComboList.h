@@ -57,7 +57,32 @@ class ComboDropButton;
 class ComboEditBox;
 class ComboListMenu;
 
-class ComboList : public QWidget {
+// The list's items and what can be read of them without the window: the
+// count, an item's text and data, and the searches. Hosts number items from 0.
+class ComboListContents {
+public:
+    int ListCount() const { return items_.count(); }
+    QString List(int it) const;
+    std::optional<double> GetItemData(int i) const;
+    void SwapItemTextandData();
+    // Host index of the first item whose text matches the Like pattern, -1
+    // when none, nullopt when there is nothing to search. sdir 1 scans from
+    // the last item down to index it; other sdir values from it upwards.
+    // casen 1 compares with regard to case.
+    std::optional<int> FindItemText(int sdir, int it, const QString& ftext, int casen = 0) const;
+    std::optional<int> FindItemData(int sdir, int it, double fvalue) const;
+    // FindItemText numbering items from 1: 0 when none matches.
+    std::optional<int> Find(int sdir, int it, const QString& ftext, int casen = 0) const;
+
+protected:
+    ComboItems& items() { return items_; }
+    const ComboItems& items() const { return items_; }
+
+private:
+    ComboItems items_;
+};
+
+class ComboList : public QWidget, public ComboListContents {
     Q_OBJECT
 
 public:
@@ -125,7 +150,6 @@ public:
     void RemoveItem(int it);
     ImageList* PictureList() const { return style_.pictures; }
     void setPictureList(ImageList* list);
-    int ListCount() const { return items_.count(); }
     // The font, colours, grid, border and heights (ComboListLook.h).
     ComboListLook& look() { return look_; }
     const ComboListLook& look() const { return look_; }
@@ -135,17 +159,10 @@ public:
     // SortWhat other than 0 sorts by the data fields, compared as text.
     void SortDescending(int SortWhat = 0);
     void SortAscending(int SortWhat = 0);
-    // Host index of the first item whose text matches the Like pattern, -1
-    // when none, nullopt when there is nothing to search. sdir 1 scans from
-    // the last item down to index it; other sdir values from it upwards.
-    // casen 1 compares with regard to case.
-    std::optional<int> FindItemText(int sdir, int it, const QString& ftext, int casen = 0) const;
     void ShowItem(int ItemNumber);
     void UpdateIcon(int it, const QVariant& ipic);
-    std::optional<double> GetItemData(int i) const;
     // it -1 means the item added last. Throws 13 for a value that is not a number.
     void SetItemData(int it, const QVariant& valuex);
-    QString List(int it) const;
     void setList(int it, const QVariant& value);
     // The edit box's text; assigning only stores the value (it is not saved).
     QString Text() const;
@@ -163,10 +180,6 @@ public:
     void setTopIndex(const QVariant& value);
     bool RightClickMenu() const { return rightClickMenu_; }
     void setRightClickMenu(bool on);
-    void SwapItemTextandData();
-    std::optional<int> FindItemData(int sdir, int it, double fvalue) const;
-    // FindItemText numbering items from 1: 0 when none matches.
-    std::optional<int> Find(int sdir, int it, const QString& ftext, int casen = 0) const;
 
     void ReadProperties(const platform::PropertyBag& bag);
     void WriteProperties(platform::PropertyBag& bag) const;
@@ -216,7 +229,6 @@ private:
     int effectiveTopItem() const { return view_.topItem == -1 ? 1 : view_.topItem; }
 
     Behaviour behaviour_;
-    ComboItems items_;
 
     ComboViewState view_;
     ComboRowStyle style_;

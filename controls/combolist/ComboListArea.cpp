@@ -385,84 +385,97 @@ void ComboListArea::paintRow(int slot, const ComboRow& row, const ComboPageLook&
     }
 }
 
-void ComboListArea::paintRange(int first, int last)
-{
-    last = std::min(last, items_.count());
-    if (first < 0 || isHidden())
-        return;
-    const ComboPageLook look = currentLook();
-
-    // The rows in turn; one whose picture cannot be had ends the paint there,
-    // its text drawn first when the holder is simply empty.
+struct ComboListArea::CollectedRows {
     std::vector<ComboRow> rows;
     std::optional<ComboListError> failure;
-    bool failedAfterText = false;
+    bool failedAfterText = false; // the last row's text is drawn, its picture is not
+};
+
+// The rows first..last in turn; one whose picture cannot be had ends the
+// list there, its text drawn first when the holder is simply empty.
+ComboListArea::CollectedRows ComboListArea::collectRows(int first, int last, const ComboPageLook& look)
+{
+    CollectedRows c;
     for (int i = first; i <= last; ++i) {
         try {
-            rows.push_back(rowOf(i));
+            c.rows.push_back(rowOf(i));
         } catch (const ComboListError& e) {
-            failure = e;
+            c.failure = e;
             break;
         }
-        drawRowText(rows.back(), look);
+        drawRowText(c.rows.back(), look);
         if (style_.drawStyle != 0 && !holderHasPicture_) {
-            failure = ComboListError(481, "Invalid picture");
-            failedAfterText = true;
+            c.failure = ComboListError(481, "Invalid picture");
+            c.failedAfterText = true;
             break;
         }
     }
-    if (!rows.empty())
-        view_.paintY = (static_cast<int>(rows.size()) - 1) * view_.rowPitch;
+    return c;
+}
 
+namespace {
+
+// For each line of the new rows, the line of the old rows drawn the same
+// way, or -1; a line keeps its place when it can.
+std::vector<int> matchingLines(const ComboPageLook& look, const std::vector<ComboRow>& oldRows,
+                               const std::vector<ComboRow>& rows, int height)
+{
+    std::vector<int> source(static_cast<std::size_t>(height), -1);
+    std::unordered_map<std::string, int> contentOf;
+    auto number = [&contentOf](const std::vector<ComboRow>& list) {
+        std::vector<int> out;
+        for (const ComboRow& r : list)
+            out.push_back(contentOf.emplace(r.key, static_cast<int>(contentOf.size())).first->second);
+        return out;
+    };
+    const std::vector<int> oldContents = number(oldRows);
+    const std::vector<int> newContents = number(rows);
+    const std::vector<Recipe> before = recipesOf(look, oldRows, oldContents, height);
+    const std::vector<Recipe> after = recipesOf(look, rows, newContents, height);
+    std::unordered_multimap<std::size_t, int> held;
+    for (int y = 0; y < height; ++y)
+        held.emplace(hashOf(before[static_cast<std::size_t>(y)]), y);
+    for (int y = 0; y < height; ++y) {
+        const Recipe& wanted = after[static_cast<std::size_t>(y)];
+        if (before[static_cast<std::size_t>(y)] == wanted) {
+            source[static_cast<std::size_t>(y)] = y;
+            continue;
+        }
+        const auto [from, to] = held.equal_range(hashOf(wanted));
+        for (auto it = from; it != to; ++it)
+            if (before[static_cast<std::size_t>(it->second)] == wanted) {
+                source[static_cast<std::size_t>(y)] = it->second;
+                break;
+            }
+    }
+    return source;
+}
+
+// Line y of the image becomes line source[y] of the image as it was.
+void copyLines(QImage& image, const std::vector<int>& source)
+{
+    const QImage old = image;
+    const qsizetype bpl = image.bytesPerLine();
+    uchar* bits = image.bits(); // detaches from `old`
+    for (int y = 0; y < image.height(); ++y) {
+        const int from = source[static_cast<std::size_t>(y)];
+        if (from >= 0 && from != y)
+            std::memcpy(bits + y * bpl, old.constBits() + from * bpl, static_cast<std::size_t>(bpl));
+    }
+}
+
+} // namespace
+
+// The lines that could not be copied, band by band: the ground, then every
+// row part crossing the band, clipped to it.
+void ComboListArea::paintUncopiedLines(const std::vector<int>& source, const std::vector<ComboRow>& rows,
+                                       const ComboPageLook& look, int paintedRows)
+{
     QImage& image = image_;
     const int height = image.height();
     const int width = image.width();
-    std::vector<int> source(static_cast<std::size_t>(height), -1); // the old line each line copies, or -1
-    const bool reuse = reusesPaintedLines_ && !failure && page_->known && page_->look == look &&
-                       recipesHold(look, page_->rows) && recipesHold(look, rows);
-    if (reuse) {
-        std::unordered_map<std::string, int> contentOf;
-        auto number = [&contentOf](const std::vector<ComboRow>& list) {
-            std::vector<int> out;
-            for (const ComboRow& r : list)
-                out.push_back(contentOf.emplace(r.key, static_cast<int>(contentOf.size())).first->second);
-            return out;
-        };
-        const std::vector<int> oldContents = number(page_->rows);
-        const std::vector<int> newContents = number(rows);
-        const std::vector<Recipe> before = recipesOf(look, page_->rows, oldContents, height);
-        const std::vector<Recipe> after = recipesOf(look, rows, newContents, height);
-        std::unordered_multimap<std::size_t, int> held;
-        for (int y = 0; y < height; ++y)
-            held.emplace(hashOf(before[static_cast<std::size_t>(y)]), y);
-        for (int y = 0; y < height; ++y) {
-            const Recipe& wanted = after[static_cast<std::size_t>(y)];
-            if (before[static_cast<std::size_t>(y)] == wanted) {
-                source[static_cast<std::size_t>(y)] = y;
-                continue;
-            }
-            const auto [from, to] = held.equal_range(hashOf(wanted));
-            for (auto it = from; it != to; ++it)
-                if (before[static_cast<std::size_t>(it->second)] == wanted) {
-                    source[static_cast<std::size_t>(y)] = it->second;
-                    break;
-                }
-        }
-        const QImage old = image;
-        const qsizetype bpl = image.bytesPerLine();
-        uchar* bits = image.bits(); // detaches from `old`
-        for (int y = 0; y < height; ++y) {
-            const int from = source[static_cast<std::size_t>(y)];
-            if (from >= 0 && from != y)
-                std::memcpy(bits + y * bpl, old.constBits() + from * bpl, static_cast<std::size_t>(bpl));
-        }
-    }
-
-    // The lines that could not be copied, band by band: the ground, then every
-    // row part crossing the band, clipped to it.
     const QRgb ground = groundPixel(look.ground);
     const bool spansHold = recipesHold(look, rows);
-    const int paintedRows = static_cast<int>(rows.size()) - (failedAfterText ? 1 : 0);
     for (int y = 0; y < height;) {
         if (source[static_cast<std::size_t>(y)] >= 0) {
             ++y;
@@ -489,13 +502,36 @@ void ComboListArea::paintRange(int first, int last)
         }
         y = end;
     }
+}
+
+void ComboListArea::paintRange(int first, int last)
+{
+    last = std::min(last, items_.count());
+    if (first < 0 || isHidden())
+        return;
+    const ComboPageLook look = currentLook();
+    CollectedRows collected = collectRows(first, last, look);
+    std::vector<ComboRow>& rows = collected.rows;
+    if (!rows.empty())
+        view_.paintY = (static_cast<int>(rows.size()) - 1) * view_.rowPitch;
+
+    const int height = image_.height();
+    std::vector<int> source(static_cast<std::size_t>(height), -1); // the old line each line copies, or -1
+    const bool reuse = reusesPaintedLines_ && !collected.failure && page_->known && page_->look == look &&
+                       recipesHold(look, page_->rows) && recipesHold(look, rows);
+    if (reuse) {
+        source = matchingLines(look, page_->rows, rows, height);
+        copyLines(image_, source);
+    }
+    const int paintedRows = static_cast<int>(rows.size()) - (collected.failedAfterText ? 1 : 0);
+    paintUncopiedLines(source, rows, look, paintedRows);
     showChangedLines(source);
 
     for (int r = 0; r < paintedRows; ++r)
         setPaintedWidth(first + r, rows[static_cast<std::size_t>(r)].width);
-    if (failure) {
+    if (collected.failure) {
         page_->known = false;
-        throw *failure;
+        throw *collected.failure;
     }
     page_->known = true;
     page_->look = look;

@@ -126,6 +126,10 @@ private:
     void drawRowText(ComboRow& row, const ComboPageLook& look) const;
     void paintRow(int slot, const ComboRow& row, const ComboPageLook& look, const QRect& clip, bool textOnly);
     void showChangedLines(const std::vector<int>& source);
+    struct CollectedRows;
+    CollectedRows collectRows(int first, int last, const ComboPageLook& look);
+    void paintUncopiedLines(const std::vector<int>& source, const std::vector<ComboRow>& rows,
+                            const ComboPageLook& look, int paintedRows);
     void setPaintedWidth(int number, int width);
 
     ComboItems& items_;

@@ -172,144 +172,190 @@ std::int64_t ExifReader::readDirectory(std::int64_t offset, std::int32_t wanted)
     return answer;
 }
 
-std::string ExifReader::formatTagValue(Record& rec, std::uint32_t field)
-{
-    if (rec.type < 0 || rec.type > 12)
-        throw ParseError{};
-    const int size = kTypeSize[rec.type];
-    const std::int64_t total = static_cast<std::int64_t>(size) * rec.count;
-    std::string raw;
-    if (total > 4) {
-        const std::int64_t at = static_cast<std::int64_t>(P_) + field;
-        if (at + total > static_cast<std::int64_t>(text_.size()))
-            throw ParseError{};
-        raw = text_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(total));
-    } else {
-        unsigned char b[4];   // the field's own bytes, in file order
-        for (int i = 0; i < 4; ++i)
-            b[i] = intel_ ? static_cast<unsigned char>(field >> (8 * i)) : static_cast<unsigned char>(field >> (8 * (3 - i)));
-        raw.assign(reinterpret_cast<const char*>(b), 4);
-    }
-    auto number = [&](std::size_t at, int length, bool isSigned) -> double {
-        if (at + static_cast<std::size_t>(length) > raw.size())
+namespace {
+
+// A field's value bytes, read as numbers in the file's byte order.
+class FieldBytes {
+public:
+    FieldBytes(const std::string& raw, bool intel) : raw_(raw), intel_(intel) {}
+
+    double number(std::size_t at, int length, bool isSigned) const
+    {
+        if (at + static_cast<std::size_t>(length) > raw_.size())
             throw ParseError{};
         std::uint64_t v = 0;
         for (int i = 0; i < length; ++i) {
-            const auto b = static_cast<unsigned char>(raw[at + static_cast<std::size_t>(i)]);
+            const auto b = static_cast<unsigned char>(raw_[at + static_cast<std::size_t>(i)]);
             v = intel_ ? v | (static_cast<std::uint64_t>(b) << (8 * i)) : (v << 8) | b;
         }
         if (isSigned && length < 8 && v >= (std::uint64_t{1} << (8 * length - 1)))
             return static_cast<double>(static_cast<std::int64_t>(v) - (std::int64_t{1} << (8 * length)));
         return static_cast<double>(v);
-    };
+    }
+
     struct Rational {
         double num, den;
         std::string text() const { return fixed(num, 0) + "/" + fixed(den, 0); }
     };
-    auto rational = [&](std::size_t at, bool isSigned) {
+    Rational rational(std::size_t at, bool isSigned) const
+    {
         return Rational{number(at, 4, isSigned), number(at + 4, 4, isSigned)};
-    };
+    }
 
-    std::string text;
-    switch (rec.type) {
-    case 2: text = raw; break;
-    case 5:
-    case 10: {
-        const bool isSigned = rec.type == 10;
-        const Rational r = rational(0, isSigned);
-        double q = field;   // a zero denominator leaves the value field
-        if (r.den != 0) {
-            q = r.num / r.den;
-            rec.value = q;
-        }
-        const int t = rec.tag;
-        if (!isSigned && contains({282, 283, 33437, 37382, 37386, 41486, 41487}, t)) {
-            text = fixed(q, 1);
-        } else if (!isSigned && t == 33434) {
-            text = q != 0 ? fixed(1 / q, 0) : r.text();
-        } else if (!isSigned && (t == 37378 || t == 37381)) {
-            text = fixed(std::pow(std::sqrt(2.0), q), 1);
-        } else if (isSigned && t == 37377) {
-            text = fixed(std::pow(2.0, q), 0);
-        } else if (isSigned && t == 37380) {
-            text = fixed(q, 1);
-        } else if (rec.count < 2) {
-            text = r.text();
-        } else {
-            for (std::int64_t i = 0; i < rec.count; ++i) {
-                const Rational ri = rational(static_cast<std::size_t>(8 * i), isSigned);
-                if (i > 0)
-                    text += "/";
-                text += ri.den != 0 ? fixed(ri.num / ri.den, 3) : ri.text();
-            }
-        }
-        break;
-    }
-    case 6:
-    case 8:
-    case 9: text = fixed(number(0, size, true), 0); break;
-    case 7:
-        if (rec.tag == 36864 || rec.tag == 40960) {
-            const std::string first = raw.substr(0, 2);
-            text = fixed(platform::leadingNumber(first), 0) + "." + raw.substr(raw.size() >= 2 ? raw.size() - 2 : 0);
-        } else if (rec.tag == 37121) {
-            static const char* const kComponents[] = {"", "Y", "Cb", "Cr", "R", "G", "B"};
-            for (std::size_t i = 0; i < 4 && i < raw.size(); ++i) {
-                const auto c = static_cast<unsigned char>(raw[i]);
-                if (c < 7)
-                    text += kComponents[c];
-            }
-        } else if (rec.tag == 37500) {
-            for (char c : raw)
-                if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 127)
-                    text += c;
-        } else if (rec.tag == 41728 || rec.tag == 41729) {
-            text = fixed(number(0, size, false), 0);
-        } else {
-            text = raw;
-        }
-        break;
-    case 11: {
-        float f;
-        const auto bits = static_cast<std::uint32_t>(number(0, 4, false));
-        std::memcpy(&f, &bits, 4);
-        text = platform::significantText(static_cast<double>(f));
-        break;
-    }
-    case 12: {
-        if (raw.size() < 8)   // a count of 0 leaves only the 4-byte field
+    // An 8-byte float (type 12); a count of 0 leaves only the 4-byte field.
+    double real() const
+    {
+        if (raw_.size() < 8)
             throw ParseError{};
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i) {
-            const auto b = static_cast<unsigned char>(raw[static_cast<std::size_t>(i)]);
+            const auto b = static_cast<unsigned char>(raw_[static_cast<std::size_t>(i)]);
             bits = intel_ ? bits | (static_cast<std::uint64_t>(b) << (8 * i)) : (bits << 8) | b;
         }
         double v;
         std::memcpy(&v, &bits, 8);
-        text = platform::significantText(v);
+        return v;
+    }
+
+    const std::string& raw() const { return raw_; }
+
+private:
+    const std::string& raw_;
+    bool intel_;
+};
+
+// Rationals (types 5 and 10): the tags with a unit of their own are shown
+// in it; a zero denominator leaves the value field as the value.
+std::string rationalText(ExifReader::Record& rec, const FieldBytes& bytes, std::uint32_t field)
+{
+    const bool isSigned = rec.type == 10;
+    const FieldBytes::Rational r = bytes.rational(0, isSigned);
+    double q = field;
+    if (r.den != 0) {
+        q = r.num / r.den;
+        rec.value = q;
+    }
+    const int t = rec.tag;
+    if (!isSigned && contains({282, 283, 33437, 37382, 37386, 41486, 41487}, t))
+        return fixed(q, 1);
+    if (!isSigned && t == 33434)
+        return q != 0 ? fixed(1 / q, 0) : r.text();
+    if (!isSigned && (t == 37378 || t == 37381))
+        return fixed(std::pow(std::sqrt(2.0), q), 1);
+    if (isSigned && t == 37377)
+        return fixed(std::pow(2.0, q), 0);
+    if (isSigned && t == 37380)
+        return fixed(q, 1);
+    if (rec.count < 2)
+        return r.text();
+    std::string text;
+    for (std::int64_t i = 0; i < rec.count; ++i) {
+        const FieldBytes::Rational ri = bytes.rational(static_cast<std::size_t>(8 * i), isSigned);
+        if (i > 0)
+            text += "/";
+        text += ri.den != 0 ? fixed(ri.num / ri.den, 3) : ri.text();
+    }
+    return text;
+}
+
+// Undefined bytes (type 7): versions, the component order and the maker's
+// note have readings of their own; other tags show the bytes.
+std::string undefinedText(std::int32_t tag, const FieldBytes& bytes, int size)
+{
+    const std::string& raw = bytes.raw();
+    std::string text;
+    if (tag == 36864 || tag == 40960) {
+        const std::string first = raw.substr(0, 2);
+        text = fixed(platform::leadingNumber(first), 0) + "." + raw.substr(raw.size() >= 2 ? raw.size() - 2 : 0);
+    } else if (tag == 37121) {
+        static const char* const kComponents[] = {"", "Y", "Cb", "Cr", "R", "G", "B"};
+        for (std::size_t i = 0; i < 4 && i < raw.size(); ++i) {
+            const auto c = static_cast<unsigned char>(raw[i]);
+            if (c < 7)
+                text += kComponents[c];
+        }
+    } else if (tag == 37500) {
+        for (char c : raw)
+            if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 127)
+                text += c;
+    } else if (tag == 41728 || tag == 41729) {
+        text = fixed(bytes.number(0, size, false), 0);
+    } else {
+        text = raw;
+    }
+    return text;
+}
+
+// "@X" in a format pattern stands for the text.
+std::string patterned(const std::string& pattern, const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern.compare(i, 2, "@X") == 0) {
+            out += text;
+            i += 2;
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The value's bytes: past 4 bytes they lie elsewhere in the block, else the
+// field holds them.
+std::string ExifReader::valueBytes(const Record& rec, std::uint32_t field) const
+{
+    const std::int64_t total = static_cast<std::int64_t>(kTypeSize[rec.type]) * rec.count;
+    if (total > 4) {
+        const std::int64_t at = static_cast<std::int64_t>(P_) + field;
+        if (at + total > static_cast<std::int64_t>(text_.size()))
+            throw ParseError{};
+        return text_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(total));
+    }
+    unsigned char b[4];   // the field's own bytes, in file order
+    for (int i = 0; i < 4; ++i)
+        b[i] = intel_ ? static_cast<unsigned char>(field >> (8 * i)) : static_cast<unsigned char>(field >> (8 * (3 - i)));
+    return std::string(reinterpret_cast<const char*>(b), 4);
+}
+
+std::string ExifReader::formatTagValue(Record& rec, std::uint32_t field)
+{
+    if (rec.type < 0 || rec.type > 12)
+        throw ParseError{};
+    const int size = kTypeSize[rec.type];
+    const std::string raw = valueBytes(rec, field);
+    const FieldBytes bytes(raw, intel_);
+    std::string text;
+    switch (rec.type) {
+    case 2: text = raw; break;
+    case 5:
+    case 10: text = rationalText(rec, bytes, field); break;
+    case 6:
+    case 8:
+    case 9: text = fixed(bytes.number(0, size, true), 0); break;
+    case 7: text = undefinedText(rec.tag, bytes, size); break;
+    case 11: {
+        float f;
+        const auto bits = static_cast<std::uint32_t>(bytes.number(0, 4, false));
+        std::memcpy(&f, &bits, 4);
+        text = platform::significantText(static_cast<double>(f));
         break;
     }
+    case 12: text = platform::significantText(bytes.real()); break;
     default:
-        text = size == 0 ? std::string("0") : fixed(number(0, size, false), 0);
+        text = size == 0 ? std::string("0") : fixed(bytes.number(0, size, false), 0);
         break;
     }
     std::erase(text, '\0');
+    // exif.ini may give a tag's value a text of its own and a pattern to show it in.
     const std::string mapped = ini_.value(rec.name, text);
     if (!mapped.empty())
         text = mapped;
     const std::string pattern = ini_.value(rec.name, "Format");
-    if (!pattern.empty()) {
-        std::string out;
-        for (std::size_t i = 0; i < pattern.size();) {
-            if (pattern.compare(i, 2, "@X") == 0) {
-                out += text;
-                i += 2;
-            } else {
-                out += pattern[i++];
-            }
-        }
-        text = out;
-    }
+    if (!pattern.empty())
+        text = patterned(pattern, text);
     return text;
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     std::int64_t readDirectory(std::int64_t offset, std::int32_t wanted);
     std::string formatTagValue(Record& rec, std::uint32_t valueField);
+    std::string valueBytes(const Record& rec, std::uint32_t valueField) const;
 
     std::string path_;
     IniFile ini_;

@@ -57,13 +57,73 @@ void cFilter::setKernelSize(std::int32_t v)
     half_ = v / 2;
 }
 
-bool cFilter::PrepareKernel(int fType, bool bReverse, std::vector<double>& flt, int)
-{
-    if (fType < 1 || fType > 12)
-        return false;
-    const double fp = power_;
-    const double sd = sd_;
+namespace {
 
+// One kernel kind's element values for a kernel of half size R (side KS).
+struct KernelShape {
+    int fType;
+    int R, KS;
+    double fp, sd, S;
+    double airyScale;
+    const std::vector<double>& flt; // the user kernel's own numbers
+    double previous = 0;            // the last finite user number, for gaps
+
+    double value(int i, int j, std::size_t index)
+    {
+        const double r = std::sqrt(static_cast<double>(i * i + j * j));
+        double v = 0;
+        switch (fType) {
+        case kBox: v = fp; break;
+        case kDisc: v = r < R ? 2 * fp : (r == R ? fp : 0); break;
+        case kGaussian: v = S * std::exp(-(i * i + j * j) / (2 * sd * sd)); break;
+        case kCone: v = r < R ? static_cast<float>((1 - static_cast<float>(r) / R) * fp * KS) : 0.0f; break;
+        case kPyramid:
+            v = static_cast<float>(static_cast<float>((R - std::abs(i)) * (R - std::abs(j))) * fp * KS / (R * R));
+            break;
+        case kAiry: {
+            const double t = r == 0 ? 0.00001 : r * kPi / R;
+            double a = 2 * fp * BesselJ1(t) / t;
+            if (a < 0)
+                a = 0;
+            v = a * airyScale;
+            break;
+        }
+        case kSinc:
+        case kSinc2: {
+            const double t = r == 0 ? 0.00001 : r * kPi / R;
+            double a = 2 * fp * std::sin(t) / t;
+            if (a < 0)
+                a = 0;
+            v = a * 2 * KS;
+            break;
+        }
+        case kInverseSquare: {
+            const float d = (i == 0 && j == 0) ? 0.001f : static_cast<float>(i * i + j * j);
+            v = static_cast<float>(2 * fp * KS / d);
+            break;
+        }
+        case kNarrowGaussian: v = S * std::exp(-static_cast<double>(R) * (i * i + j * j)); break;
+        case kExponential: v = S * sd * std::exp(-sd * r) / 2; break;
+        case kUserKernel: {
+            if (index < flt.size() && std::isfinite(flt[index]))
+                previous = flt[index];
+            v = static_cast<double>(roundEven(std::clamp(previous, -2147483648.0, 2147483647.0)));
+            break;
+        }
+        default: break;
+        }
+        return v;
+    }
+};
+
+} // namespace
+
+// The scale that keeps the bell kinds' elements whole numbers: the kernel
+// shrinks until it stays within 16 bits. 0 for the other kinds; none when no
+// size will do.
+std::optional<double> cFilter::fitBellScale(int fType)
+{
+    const double sd = sd_;
     auto scaleOf = [&](int R) -> double {
         switch (fType) {
         case kGaussian: return std::exp(R * R / (2 * sd * sd));
@@ -80,62 +140,31 @@ bool cFilter::PrepareKernel(int fType, bool bReverse, std::vector<double>& flt, 
             S = scaleOf(half_);
         }
         if (!(S <= 65535) || !std::isfinite(S))
-            return false;
+            return std::nullopt;
     }
+    return S;
+}
+
+bool cFilter::PrepareKernel(int fType, bool bReverse, std::vector<double>& flt, int)
+{
+    if (fType < 1 || fType > 12)
+        return false;
+    const std::optional<double> S = fitBellScale(fType);
+    if (!S)
+        return false;
     const int R = half_;
     const int KS = size_;
     if (R == 0 && (fType == kCone || fType == kPyramid || fType == kAiry || fType == kSinc || fType == kSinc2))
         return false;
 
     const double airyScale = 2.6389378290156 / std::fabs(2 * BesselJ1(2.6389377));
+    KernelShape shape{fType, R, KS, static_cast<double>(power_), static_cast<double>(sd_), *S, airyScale, flt};
     std::vector<std::int32_t> k(static_cast<std::size_t>(KS) * KS, 0);
     double weight = 0;
-    double previous = 0;
     for (int i = -R; i <= R; ++i) {
         for (int j = -R; j <= R; ++j) {
-            const double r = std::sqrt(static_cast<double>(i * i + j * j));
             const std::size_t index = static_cast<std::size_t>((i + R) * KS + (j + R));
-            double v = 0;
-            switch (fType) {
-            case kBox: v = fp; break;
-            case kDisc: v = r < R ? 2 * fp : (r == R ? fp : 0); break;
-            case kGaussian: v = S * std::exp(-(i * i + j * j) / (2 * sd * sd)); break;
-            case kCone: v = r < R ? static_cast<float>((1 - static_cast<float>(r) / R) * fp * KS) : 0.0f; break;
-            case kPyramid:
-                v = static_cast<float>(static_cast<float>((R - std::abs(i)) * (R - std::abs(j))) * fp * KS / (R * R));
-                break;
-            case kAiry: {
-                const double t = r == 0 ? 0.00001 : r * kPi / R;
-                double a = 2 * fp * BesselJ1(t) / t;
-                if (a < 0)
-                    a = 0;
-                v = a * airyScale;
-                break;
-            }
-            case kSinc:
-            case kSinc2: {
-                const double t = r == 0 ? 0.00001 : r * kPi / R;
-                double a = 2 * fp * std::sin(t) / t;
-                if (a < 0)
-                    a = 0;
-                v = a * 2 * KS;
-                break;
-            }
-            case kInverseSquare: {
-                const float d = (i == 0 && j == 0) ? 0.001f : static_cast<float>(i * i + j * j);
-                v = static_cast<float>(2 * fp * KS / d);
-                break;
-            }
-            case kNarrowGaussian: v = S * std::exp(-static_cast<double>(R) * (i * i + j * j)); break;
-            case kExponential: v = S * sd * std::exp(-sd * r) / 2; break;
-            case kUserKernel: {
-                if (index < flt.size() && std::isfinite(flt[index]))
-                    previous = flt[index];
-                v = static_cast<double>(roundEven(std::clamp(previous, -2147483648.0, 2147483647.0)));
-                break;
-            }
-            default: break;
-            }
+            const double v = shape.value(i, j, index);
             if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
                 return false;
             const std::int32_t e = roundEven(v);

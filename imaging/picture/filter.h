@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
 #include "imaging/picture/pixel_buffer.h"
@@ -65,6 +66,7 @@ public:
     std::int32_t KernelHalf() const { return half_; }
 
 private:
+    std::optional<double> fitBellScale(int fType);
     void convolveKind(PixelBuffer& picture, int psf, std::vector<double>& flt, bool reverse);
     void colourConvolution(PixelBuffer& picture, const char* caption);
     void lumaConvolution(PixelBuffer& picture);

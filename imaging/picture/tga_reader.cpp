@@ -1,6 +1,7 @@
 #include "imaging/picture/tga_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "imaging/picture/picture_size.h"
 
@@ -45,15 +46,11 @@ bool ExpandPackets(std::string_view data, int B, std::int64_t pixels, std::strin
     return out.size() == total;
 }
 
-TgaDecode decodeTga(std::string_view file)
+namespace {
+
+TgaHeader readHeader(const unsigned char* b)
 {
-    TgaDecode d;
-    if (file.size() < 18) {
-        d.error = "The file ends inside its header.";
-        return d;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(file.data());
-    TgaHeader& h = d.header;
+    TgaHeader h;
     h.IdLength = b[0];
     h.ColorMapType = b[1];
     h.ImageType = b[2];
@@ -66,91 +63,79 @@ TgaDecode decodeTga(std::string_view file)
     h.ImageHeight = tgaLe16(b + 14);
     h.PixelDepth = b[16];
     h.ImageDescriptor = b[17];
-    d.headerRead = true;
+    return h;
+}
 
+// Why the header's picture is not shown, or "" when it can be.
+std::string refusal(const TgaHeader& h)
+{
     // A TGA file has no signature: a colour map kind or picture kind that no
     // TGA file holds (any text does that) says the file is something else.
     static constexpr int kKinds[] = {0, 1, 2, 3, 9, 10, 11, 32, 33};
-    if (h.ColorMapType > 1 || std::find(std::begin(kKinds), std::end(kKinds), h.ImageType) == std::end(kKinds)) {
-        d.error = "The file is not a TGA picture.";
-        return d;
-    }
+    if (h.ColorMapType > 1 || std::find(std::begin(kKinds), std::end(kKinds), h.ImageType) == std::end(kKinds))
+        return "The file is not a TGA picture.";
     const int W = h.ImageWidth, H = h.ImageHeight, depth = h.PixelDepth;
-    if (depth != 8 && depth != 16 && depth != 24 && depth != 32) {
-        d.error = "TGA pictures of " + std::to_string(depth) + " bits a pixel cannot be shown.";
-        return d;
-    }
-    if (h.ImageType == 32 || h.ImageType == 33 || h.ImageType == 0) {
-        d.error = "This kind of TGA picture cannot be shown.";
-        return d;
-    }
-    if (W <= 0 || H <= 0) {
-        d.error = "The TGA picture has no valid size.";
-        return d;
-    }
-    if (static_cast<std::int64_t>(W) * H > kMaxReaderPixels) {
-        d.error = tooLargeReason(W, H, decodedBytes(W, H, 32), decodedBytes(kMaxReaderPixels, 1, 32));
-        return d;
-    }
-    std::size_t pos = 18 + h.IdLength;
-    QRgb palette[256];
+    if (depth != 8 && depth != 16 && depth != 24 && depth != 32)
+        return "TGA pictures of " + std::to_string(depth) + " bits a pixel cannot be shown.";
+    if (h.ImageType == 32 || h.ImageType == 33 || h.ImageType == 0)
+        return "This kind of TGA picture cannot be shown.";
+    if (W <= 0 || H <= 0)
+        return "The TGA picture has no valid size.";
+    if (static_cast<std::int64_t>(W) * H > kMaxReaderPixels)
+        return tooLargeReason(W, H, decodedBytes(W, H, 32), decodedBytes(kMaxReaderPixels, 1, 32));
+    return {};
+}
+
+// The colour map at `pos` into `palette` (its first 256 entries), `pos` moved
+// past it; without a map 8-bit pictures are grey. Returns what is wrong, or "".
+std::string readPalette(std::string_view file, const TgaHeader& h, std::size_t& pos, QRgb (&palette)[256])
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(file.data());
     for (int i = 0; i < 256; ++i)
         palette[i] = qRgb(0, 0, 0);
     if (h.ColorMapType != 0) {
-        if (h.ColorMapLength < 0) {
-            d.error = "The TGA colour map is damaged.";
-            return d;
-        }
+        if (h.ColorMapLength < 0)
+            return "The TGA colour map is damaged.";
         const int entryBytes = h.ColorMapDepth == 15 ? 2 : h.ColorMapDepth / 8;
-        if (entryBytes != 2 && entryBytes != 3 && entryBytes != 4) {
-            d.error = "The TGA colour map is damaged.";
-            return d;
-        }
+        if (entryBytes != 2 && entryBytes != 3 && entryBytes != 4)
+            return "The TGA colour map is damaged.";
         const std::size_t mapBytes = static_cast<std::size_t>(h.ColorMapLength) * static_cast<std::size_t>(entryBytes);
-        if (pos + mapBytes > file.size()) {
-            d.error = "The file ends before the picture's colour map.";
-            return d;
-        }
+        if (pos + mapBytes > file.size())
+            return "The file ends before the picture's colour map.";
         for (int i = 0; i < std::min<int>(h.ColorMapLength, 256); ++i) {
             const unsigned char* e = b + pos + static_cast<std::size_t>(i) * static_cast<std::size_t>(entryBytes);
             palette[i] = entryBytes == 2 ? from555(static_cast<unsigned>(e[0] | (e[1] << 8))) : qRgb(e[2], e[1], e[0]);
         }
         pos += mapBytes;
-    } else if (depth == 8) {
+    } else if (h.PixelDepth == 8) {
         for (int i = 0; i < 256; ++i)
             palette[i] = qRgb(i, i, i);
     }
-    if (pos > file.size()) {
-        d.error = "The file ends before the picture's data.";
-        return d;
-    }
-    const std::string_view data = file.substr(pos);
-    const int B = depth / 8;
-    const std::int64_t pixels = static_cast<std::int64_t>(W) * H;
+    return {};
+}
+
+// The pixels' bytes, run packets expanded into `expanded`; none when the
+// file ends before the last row.
+std::optional<std::string_view> pixelBytes(std::string_view data, const TgaHeader& h, std::string& expanded)
+{
+    const int B = h.PixelDepth / 8;
+    const std::int64_t pixels = static_cast<std::int64_t>(h.ImageWidth) * h.ImageHeight;
     const bool rle = h.ImageType == 9 || h.ImageType == 10 || h.ImageType == 11;
     // A run packet gives at most 128 pixels: a smaller file cannot hold them.
     const std::int64_t most = rle ? 128 * static_cast<std::int64_t>(data.size()) : static_cast<std::int64_t>(data.size()) / B;
-    if (pixels > most) {
-        d.error = "The file ends before the picture's last row.";
-        return d;
-    }
-    std::string expanded;
-    std::string_view px;
-    if (rle) {
-        if (!ExpandPackets(data, B, pixels, expanded)) {
-            d.error = "The file ends before the picture's last row.";
-            return d;
-        }
-        px = expanded;
-    } else {
-        px = data.substr(0, static_cast<std::size_t>(pixels) * static_cast<std::size_t>(B));
-    }
+    if (pixels > most)
+        return std::nullopt;
+    if (!rle)
+        return data.substr(0, static_cast<std::size_t>(pixels) * static_cast<std::size_t>(B));
+    if (!ExpandPackets(data, B, pixels, expanded))
+        return std::nullopt;
+    return std::string_view(expanded);
+}
 
-    QImage image(W, H, QImage::Format_RGB32);
-    if (image.isNull()) {
-        d.error = "There is not enough memory for the TGA picture.";
-        return d;
-    }
+// Rows run bottom up and columns left to right unless the descriptor says otherwise.
+void paintPixels(QImage& image, const TgaHeader& h, std::string_view px, const QRgb (&palette)[256])
+{
+    const int W = h.ImageWidth, H = h.ImageHeight, B = h.PixelDepth / 8;
     const bool topDown = (h.ImageDescriptor & 0x20) != 0;
     const bool rightToLeft = (h.ImageDescriptor & 0x10) != 0;
     const auto* p = reinterpret_cast<const unsigned char*>(px.data());
@@ -166,6 +151,41 @@ TgaDecode decodeTga(std::string_view file)
             out[rightToLeft ? W - 1 - c : c] = v;
         }
     }
+}
+
+} // namespace
+
+TgaDecode decodeTga(std::string_view file)
+{
+    TgaDecode d;
+    if (file.size() < 18) {
+        d.error = "The file ends inside its header.";
+        return d;
+    }
+    const TgaHeader& h = d.header = readHeader(reinterpret_cast<const unsigned char*>(file.data()));
+    d.headerRead = true;
+    if (d.error = refusal(h); !d.error.empty())
+        return d;
+    std::size_t pos = 18 + h.IdLength;
+    QRgb palette[256];
+    if (d.error = readPalette(file, h, pos, palette); !d.error.empty())
+        return d;
+    if (pos > file.size()) {
+        d.error = "The file ends before the picture's data.";
+        return d;
+    }
+    std::string expanded;
+    const std::optional<std::string_view> px = pixelBytes(file.substr(pos), h, expanded);
+    if (!px) {
+        d.error = "The file ends before the picture's last row.";
+        return d;
+    }
+    QImage image(h.ImageWidth, h.ImageHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        d.error = "There is not enough memory for the TGA picture.";
+        return d;
+    }
+    paintPixels(image, h, *px, palette);
     d.image = std::move(image);
     return d;
 }

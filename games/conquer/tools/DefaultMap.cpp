@@ -464,15 +464,13 @@ DrawnMap drawDefaultMap()
     return out;
 }
 
-QStringList checkDefaultMap(const DrawnMap& drawn)
-{
-    QStringList problems;
-    const MapModel& map = drawn.map;
-    auto fail = [&](const QString& what) { problems << what; };
+namespace {
 
-    const Validation v = validateMap(map);
-    if (v.code != 0)
-        fail(QStringLiteral("validation: %1").arg(QString::fromStdString(v.message)));
+// Counts of areas and regions, regions of sizes and bonuses of their own,
+// every card kind and fill corner used.
+void checkCounts(const MapModel& map, QStringList& problems)
+{
+    auto fail = [&](const QString& what) { problems << what; };
     if (map.areaCount < 24 || map.areaCount > 48 || map.areaCount % 6 != 0)
         fail(QStringLiteral("%1 areas").arg(map.areaCount));
     if (map.regionCount < 5)
@@ -500,6 +498,13 @@ QStringList checkDefaultMap(const DrawnMap& drawn)
     if (corners.size() != 4)
         fail(QStringLiteral("not all four fill corners"));
 
+}
+
+// The derived records hold a region with one break pair and one with
+// several, a long chain and an area with no chain.
+void checkRecords(const MapModel& map, QStringList& problems)
+{
+    auto fail = [&](const QString& what) { problems << what; };
     const DerivedRecords d = deriveRecords(map);
     if (!d.ok)
         fail(QString::fromStdString(d.error));
@@ -519,6 +524,11 @@ QStringList checkDefaultMap(const DrawnMap& drawn)
     if (!longChain || !noChain)
         fail(QStringLiteral("no chain of 3 or no area without a same-region neighbour"));
 
+}
+
+void checkBorders(const DrawnMap& drawn, QStringList& problems)
+{
+    auto fail = [&](const QString& what) { problems << what; };
     // Borders are pure black and at least two pixels across: no territory
     // pixel touches a pixel of another territory or the sea.
     const int w = drawn.picture.width(), h = drawn.picture.height();
@@ -542,6 +552,13 @@ QStringList checkDefaultMap(const DrawnMap& drawn)
             }
         }
 
+}
+
+void checkSeeds(const DrawnMap& drawn, QStringList& problems)
+{
+    auto fail = [&](const QString& what) { problems << what; };
+    const MapModel& map = drawn.map;
+    const int w = drawn.picture.width(), h = drawn.picture.height();
     // Each marker's seed fills exactly its own territory, here and on a big board.
     for (const auto& [sx, sy] : {std::pair{1.0, 1.0}, std::pair{1900.0 / w, 1070.0 / h}}) {
         const QImage board = sx == 1.0 ? drawn.picture : drawn.picture.scaled(1900, 1070, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -565,6 +582,20 @@ QStringList checkDefaultMap(const DrawnMap& drawn)
                          .arg(a).arg(seed.x()).arg(seed.y()).arg(sx).arg(filled).arg(wrong).arg(inside));
         }
     }
+}
+
+} // namespace
+
+QStringList checkDefaultMap(const DrawnMap& drawn)
+{
+    QStringList problems;
+    const Validation v = validateMap(drawn.map);
+    if (v.code != 0)
+        problems << QStringLiteral("validation: %1").arg(QString::fromStdString(v.message));
+    checkCounts(drawn.map, problems);
+    checkRecords(drawn.map, problems);
+    checkBorders(drawn, problems);
+    checkSeeds(drawn, problems);
     return problems;
 }
 

@@ -20,35 +20,73 @@ void MazeModel::setSize(int cols, int rows)
     rows_ = std::clamp(rows, kMinSize, kMaxRows);
 }
 
-bool MazeModel::BuildMaze(bool restore)
+namespace {
+
+int draw(int k) { return platform::rng().between(1, k); }
+
+} // namespace
+
+// Whether the carving reached every cell (each has its place in the order).
+bool MazeModel::allCellsReached() const
 {
-    auto complete = [this] {
-        for (int c = 1; c <= cols_; ++c)
-            for (int r = 1; r <= rows_; ++r)
-                if (order(c, r) == 0)
-                    return false;
-        return true;
-    };
-    if (restore) {
-        walls_ = savedWalls_;
-        order_ = savedOrder_;
-        return complete();
-    }
+    for (int c = 1; c <= cols_; ++c)
+        for (int r = 1; r <= rows_; ++r)
+            if (order(c, r) == 0)
+                return false;
+    return true;
+}
+
+// No walls carved and no cell reached, then the entrance drawn in the top
+// line; its column is where the carving starts.
+int MazeModel::openEntrance()
+{
     for (auto& col : walls_)
         col.fill(0);
     for (auto& col : order_)
         col.fill(0);
     topLine_.clear();
     std::fill(plainLines_.begin(), plainLines_.end(), std::string());
-
-    auto draw = [](int k) { return platform::rng().between(1, k); };
-    int scans = 0;
-    bool exitMade = false;
     const int x = draw(cols_);
     for (int c = 1; c <= cols_; ++c)
         topLine_ += c == x ? ":  " : ":--";
     topLine_ += ":";
     order_[idx(x)][1] = 1;
+    return x;
+}
+
+// The way on from (r, s) to a cell not reached yet, drawn at random among
+// those open ('L', 'U', 'R', 'D'; down from the bottom row is the exit while
+// none is made); 0 when there is none.
+char MazeModel::nextDirection(int r, int s, bool exitMade) const
+{
+    const bool left = r > 1 && order(r - 1, s) == 0;
+    const bool up = s > 1 && order(r, s - 1) == 0;
+    const bool right = r < cols_ && order(r + 1, s) == 0;
+    const bool down = s < rows_ ? order(r, s + 1) == 0 : !exitMade;
+    if (left && up && right)
+        return "LUR"[draw(3) - 1];
+    std::string possible;
+    if (left) possible += 'L';
+    if (up) possible += 'U';
+    if (right) possible += 'R';
+    if (down) possible += 'D';
+    if (possible.size() >= 2)
+        return possible[static_cast<std::size_t>(draw(static_cast<int>(possible.size())) - 1)];
+    if (possible.size() == 1)
+        return possible[0];
+    return 0;
+}
+
+bool MazeModel::BuildMaze(bool restore)
+{
+    if (restore) {
+        walls_ = savedWalls_;
+        order_ = savedOrder_;
+        return allCellsReached();
+    }
+    int scans = 0;
+    bool exitMade = false;
+    const int x = openEntrance();
     int count = 2;
     int r = x, s = 1;
     const int cells = cols_ * rows_;
@@ -67,24 +105,7 @@ bool MazeModel::BuildMaze(bool restore)
     };
 
     while (count != cells + 1) {
-        const bool left = r > 1 && order(r - 1, s) == 0;
-        const bool up = s > 1 && order(r, s - 1) == 0;
-        const bool right = r < cols_ && order(r + 1, s) == 0;
-        const bool down = s < rows_ ? order(r, s + 1) == 0 : !exitMade;
-        char dir = 0;
-        if (left && up && right) {
-            dir = "LUR"[draw(3) - 1];
-        } else {
-            std::string possible;
-            if (left) possible += 'L';
-            if (up) possible += 'U';
-            if (right) possible += 'R';
-            if (down) possible += 'D';
-            if (possible.size() >= 2)
-                dir = possible[static_cast<std::size_t>(draw(static_cast<int>(possible.size())) - 1)];
-            else if (possible.size() == 1)
-                dir = possible[0];
-        }
+        const char dir = nextDirection(r, s, exitMade);
         if (dir == 0) {
             if (!scanOn())
                 return false;
@@ -131,7 +152,7 @@ bool MazeModel::BuildMaze(bool restore)
         walls_[idx(draw(cols_))][idx(rows_)] += 1;
     savedWalls_ = walls_;
     savedOrder_ = order_;
-    return complete();
+    return allCellsReached();
 }
 
 void MazeModel::buildWithRetries()

@@ -72,6 +72,9 @@ public:
     int walkSteps() const { return steps_; }
 
 private:
+    bool allCellsReached() const;
+    int openEntrance();
+    char nextDirection(int r, int s, bool exitMade) const;
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
     std::string cellLine(int row) const;
     std::string bottomLine(int row) const;

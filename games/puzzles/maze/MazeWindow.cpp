@@ -29,7 +29,6 @@
 
 namespace {
 
-double pxf(int twips) { return platform::twipsToPixels(twips); }
 using platform::qs;
 
 // An arrow for the size cross: 0 up, 1 right, 2 down, 3 left.
@@ -116,6 +115,7 @@ MazeWindow::MazeWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture())));
     folder_ = platform::currentFolder();
     view_ = new MazeView(this);
+    drawing_.setView(view_);
     view_->setWindowIcon(windowIcon());
     buildControls();
     platform::makeWindowFixed(*this);
@@ -138,8 +138,8 @@ MazeWindow::MazeWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     stepDelay_ = speed_->maximum() - speed_->value();
 
     model_.buildWithRetries();
-    fitView();
-    clearPicture();
+    drawing_.fitView();
+    drawing_.clear();
     renderPlain();
     sizeCaption();
     freshMaze_ = true;
@@ -288,13 +288,13 @@ void MazeWindow::buildPlayOptions(QWidget* central)
     connect(gridBox_, &QCheckBox::clicked, this, [this](bool on) {
         showFull_ = on;
         if (on) {
-            drawFromText(model_.plainLines(), false);
+            drawing_.drawFromText(model_.plainLines(), false);
         } else {
-            clearPicture();
-            drawOuterWalls();
-            fillCell(model_.rows(), model_.exitCol(), back_);
-            fillCell(1, model_.entryCol(), back_);
-            fillCell(playerRow_, playerCol_, player_);
+            drawing_.clear();
+            drawing_.drawOuterWalls();
+            drawing_.fillCell(model_.rows(), model_.exitCol(), back_);
+            drawing_.fillCell(1, model_.entryCol(), back_);
+            drawing_.fillCell(playerRow_, playerCol_, player_);
         }
         speed_->setFocus();
     });
@@ -347,10 +347,10 @@ void MazeWindow::sizeCaption()
 void MazeWindow::applyColours()
 {
     back_ = maze::paletteColour(colours_[0]);
-    grid_ = maze::paletteColour(colours_[1]);
     monster_ = maze::paletteColour(colours_[2]);
     player_ = maze::paletteColour(colours_[3]);
     trace_ = maze::paletteColour(colours_[4]);
+    drawing_.setColours(back_, maze::paletteColour(colours_[1]), player_);
     for (int i = 0; i < 5; ++i) {
         QPalette pal = samples_[static_cast<std::size_t>(i)]->palette();
         pal.setColor(QPalette::Window, platform::toQColor(maze::paletteColour(colours_[static_cast<std::size_t>(i)])));
@@ -360,92 +360,9 @@ void MazeWindow::applyColours()
 
 // ---- drawing ----
 
-void MazeWindow::clearPicture()
-{
-    view_->picture().fill(platform::toQColor(back_));
-    view_->update();
-}
-
-void MazeWindow::drawWall(int row, int col, int code)
-{
-    QPainter p(&view_->picture());
-    p.setPen(QPen(platform::toQColor(grid_), 4, Qt::SolidLine, Qt::SquareCap));
-    const double xa = pxf(x0(col)), ya = pxf(y0(row)), xb = pxf(x0(col) + cellW_), yb = pxf(y0(row) + cellH_);
-    if (code == 1 || code == 3) p.drawLine(QPointF(xa, ya), QPointF(xa, yb));
-    if (code == 2 || code == 3) p.drawLine(QPointF(xa, yb), QPointF(xb, yb));
-    if (code == 4) p.drawLine(QPointF(xb, ya), QPointF(xb, yb));
-    if (code == 9) p.drawLine(QPointF(xa, ya), QPointF(xb, ya));
-    view_->update();
-}
-
-void MazeWindow::fillCell(int row, int col, platform::Colour colour)
-{
-    QPainter p(&view_->picture());
-    const QRectF r(QPointF(pxf(x0(col) + inset_), pxf(y0(row) + inset_)),
-                   QPointF(pxf(x0(col) + cellW_ - inset_), pxf(y0(row) + cellH_ - inset_)));
-    p.fillRect(r, platform::toQColor(colour));
-    view_->update();
-}
-
-void MazeWindow::drawFromText(const std::vector<std::string>& lines, bool paintEnds)
-{
-    if (lines.size() < 2)
-        return;
-    const int cols = model_.cols(), rows = model_.rows();
-    for (int n = 1; n <= cols; ++n)
-        if (maze::charAt(lines[1], 3 * n - 1) != ' ')
-            drawWall(1, n, 9);
-    for (int r = 1; r <= rows; ++r) {
-        const std::size_t k = static_cast<std::size_t>(2 * r);
-        if (k + 1 >= lines.size())
-            break;
-        for (int n = 1; n <= cols + 1; ++n) {
-            const int p = 3 * n - 2;
-            const bool a = maze::charAt(lines[k], p) == 'I';
-            const bool b = maze::charAt(lines[k + 1], p + 1) == '-';
-            if (a || b)
-                drawWall(r, n, a && b ? 3 : a ? 1 : 2);
-        }
-    }
-    if (paintEnds) {
-        fillCell(rows, model_.exitCol(), player_);
-        fillCell(1, model_.entryCol(), player_);
-    }
-}
-
-void MazeWindow::drawOuterWalls()
-{
-    for (int c = 1; c <= model_.cols(); ++c) {
-        if (c != model_.entryCol()) drawWall(1, c, 9);
-        if (c != model_.exitCol()) drawWall(model_.rows() + 1, c, 9);
-    }
-    for (int r = 1; r <= model_.rows(); ++r) {
-        drawWall(r, model_.cols() + 1, 1);
-        drawWall(r, 1, 1);
-    }
-    fillCell(model_.rows(), model_.exitCol(), player_);
-    fillCell(1, model_.entryCol(), player_);
-}
-
-void MazeWindow::showCellWalls(int row, int col)
-{
-    const std::string& s = model_.openSides(row, col);
-    if (s.find('L') == std::string::npos) drawWall(row, col, 1);
-    if (s.find('R') == std::string::npos) drawWall(row, col, 4);
-    if (s.find('T') == std::string::npos) drawWall(row, col, 9);
-    if (s.find('B') == std::string::npos) drawWall(row, col, 2);
-}
-
-void MazeWindow::fitView()
-{
-    const QSize size(qRound(pxf(cellW_ * model_.cols() + 3 * kMargin)), qRound(pxf(cellH_ * model_.rows() + 3 * kMargin)));
-    view_->resize(size);
-    view_->resizePicture(size);
-}
-
 void MazeWindow::renderPlain()
 {
-    drawFromText(model_.renderPlain(), true);
+    drawing_.drawFromText(model_.renderPlain(), true);
     playerRow_ = model_.rows();
     playerCol_ = model_.exitCol();
 }
@@ -454,14 +371,14 @@ bool MazeWindow::redrawMaze(bool fresh)
 {
     for (auto& row : trail_)
         row.fill(false);
-    fitView();
+    drawing_.fitView();
     bool ok = true;
     if (fresh)
         model_.buildWithRetries();
     else
         ok = model_.BuildMaze(true);
-    fitView();
-    clearPicture();
+    drawing_.fitView();
+    drawing_.clear();
     renderPlain();
     if (!fresh)
         sizeCaption();
@@ -479,10 +396,10 @@ void MazeWindow::keyDown(int k)
         return;
     if (!raceStarted_) {
         if (!showFull_) {
-            clearPicture();
-            drawOuterWalls();
+            drawing_.clear();
+            drawing_.drawOuterWalls();
         }
-        showCellWalls(playerRow_, playerCol_);
+        drawing_.showCellWalls(playerRow_, playerCol_);
         monsterRow_ = monsterCol_ = headRow_ = headCol_ = -1;
         outcome_ = 0;
         status_->clear();
@@ -503,11 +420,11 @@ void MazeWindow::keyDown(int k)
         const int nr = playerRow_ + dr, nc = playerCol_ + dc;
         if (nr < 1 || nr > model_.rows())
             return; // out through the entrance or the exit: the step is taken back
-        fillCell(playerRow_, playerCol_, traceBox_->isChecked() ? trace_ : back_);
+        drawing_.fillCell(playerRow_, playerCol_, traceBox_->isChecked() ? trace_ : back_);
         playerRow_ = nr;
         playerCol_ = nc;
-        fillCell(playerRow_, playerCol_, player_);
-        showCellWalls(playerRow_, playerCol_);
+        drawing_.fillCell(playerRow_, playerCol_, player_);
+        drawing_.showCellWalls(playerRow_, playerCol_);
         if (playerRow_ == monsterRow_ && playerCol_ == monsterCol_)
             outcome_ = 4;
         else if (playerRow_ == 1 && playerCol_ == model_.entryCol())
@@ -591,7 +508,7 @@ void MazeWindow::drawTrail(const std::vector<std::string>& lines)
             if (solutionShowing_) {
                 if (star && !mark) {
                     playsound(QStringLiteral("beep4.wav"));
-                    fillCell(r, c, monster_);
+                    drawing_.fillCell(r, c, monster_);
                     mark = true;
                     headRow_ = r;
                     headCol_ = c;
@@ -599,29 +516,29 @@ void MazeWindow::drawTrail(const std::vector<std::string>& lines)
                         return;
                 } else if (!star && mark) {
                     playsound(QStringLiteral("beep6.wav"));
-                    fillCell(r, c, back_);
+                    drawing_.fillCell(r, c, back_);
                     mark = false;
                 }
                 continue;
             }
             if (star && !mark) {
                 playsound(QStringLiteral("beep4.wav"));
-                fillCell(r, c, monster_);
+                drawing_.fillCell(r, c, monster_);
                 mark = true;
                 monsterRow_ = r;
                 monsterCol_ = c;
                 if (headRow_ != -1)
-                    fillCell(headRow_, headCol_, back_);
+                    drawing_.fillCell(headRow_, headCol_, back_);
                 headRow_ = r;
                 headCol_ = c;
                 if (hits(r, c))
                     return;
             } else if (!star && mark) {
                 playsound(QStringLiteral("beep4.wav"));
-                fillCell(r, c, monster_);
+                drawing_.fillCell(r, c, monster_);
                 if (hits(r, c))
                     return;
-                fillCell(headRow_, headCol_, back_);
+                drawing_.fillCell(headRow_, headCol_, back_);
                 mark = false;
                 headRow_ = r;
                 headCol_ = c;
@@ -673,7 +590,7 @@ void MazeWindow::repaintTrail()
 {
     for (int r = 1; r <= model_.rows(); ++r)
         for (int c = 1; c <= model_.cols(); ++c)
-            fillCell(r, c, trail_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? monster_ : back_);
+            drawing_.fillCell(r, c, trail_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? monster_ : back_);
 }
 
 void MazeWindow::showSolution(int button)
@@ -699,7 +616,7 @@ void MazeWindow::showSolution(int button)
         done = runMonster(button == 2);
     } else if (button == 2) {
         model_.BuildMaze(true);
-        fillCell(1, model_.entryCol(), monster_);
+        drawing_.fillCell(1, model_.entryCol(), monster_);
         done = runMonster(true);
     } else {
         repaintTrail();
@@ -718,7 +635,7 @@ void MazeWindow::restartMaze()
     stopWalk();
     playsound(QStringLiteral("cnqmenu.wav"));
     solutionShowing_ = false;
-    clearPicture();
+    drawing_.clear();
     redrawMaze(false);
     lockPanels(false);
     commands_->setEnabled(true);
@@ -744,10 +661,10 @@ void MazeWindow::sizeClicked(int index)
     if (index == 3) --cols;
     model_.setSize(cols, rows);
     lockPanels(true);
-    fitView();
+    drawing_.fitView();
     model_.buildWithRetries();
-    fitView();
-    clearPicture();
+    drawing_.fitView();
+    drawing_.clear();
     renderPlain();
     sizeCaption();
     freshMaze_ = true;
@@ -766,7 +683,7 @@ void MazeWindow::colourClicked(int index)
     maze::NextColour(colours_, index);
     applyColours();
     if (index == 0 || index == 1) {
-        clearPicture();
+        drawing_.clear();
         redrawMaze(false);
         lockPanels(false);
         outcome_ = 0;
@@ -777,8 +694,8 @@ void MazeWindow::colourClicked(int index)
         keyFloor_ = 37;
         status_->clear();
     } else if (index == 3) {
-        fillCell(model_.rows(), model_.exitCol(), player_);
-        fillCell(1, model_.entryCol(), player_);
+        drawing_.fillCell(model_.rows(), model_.exitCol(), player_);
+        drawing_.fillCell(1, model_.entryCol(), player_);
     }
 }
 
@@ -789,8 +706,7 @@ void MazeWindow::viewPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods)
             return;
         playsound(QStringLiteral("cnqmenu.wav"));
         lockPanels(true);
-        cellW_ = cellH_ = 300;
-        inset_ = 60;
+        drawing_.useStandardCells();
         redrawMaze(false);
         lockPanels(false);
         speed_->setFocus();
@@ -801,7 +717,7 @@ void MazeWindow::viewPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods)
             return;
         playsound(QStringLiteral("cnqmenu.wav"));
         lockPanels(true);
-        clearPicture();
+        drawing_.clear();
         redrawMaze(true);
         lockPanels(false);
         speed_->setFocus();
@@ -819,9 +735,7 @@ void MazeWindow::viewDoubleClicked()
     commands_->setEnabled(false);
     playsound(QStringLiteral("cnqmenu.wav"));
     const QSize outer = view_->size();
-    cellW_ = std::max(60, static_cast<int>(platform::roundHalfEven((platform::pixelsToTwips(outer.width()) - 3 * kMargin) / model_.cols())));
-    cellH_ = std::max(60, static_cast<int>(platform::roundHalfEven((platform::pixelsToTwips(outer.height()) - 3 * kMargin) / model_.rows())));
-    inset_ = static_cast<int>(platform::roundHalfEven(cellW_ / 5.0));
+    drawing_.fitCellsTo(outer.width(), outer.height());
     lockPanels(true);
     redrawMaze(false);
     lockPanels(false);

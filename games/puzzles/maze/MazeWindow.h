@@ -11,6 +11,7 @@
 // rebuild the maze under it are refused; Clear and closing stop it first.
 #pragma once
 
+#include "games/puzzles/maze/MazeDrawing.h"
 #include "games/puzzles/maze/MazeModel.h"
 #include "games/puzzles/maze/MazeSettings.h"
 #include "platform/colour.h"
@@ -121,16 +122,6 @@ private:
     void sizeCaption();
     void applyColours();
 
-    // Drawing, in twips.
-    int x0(int col) const { return (col - 1) * cellW_ + kMargin; }
-    int y0(int row) const { return (row - 1) * cellH_ + kMargin; }
-    void clearPicture();
-    void drawWall(int row, int col, int code);
-    void fillCell(int row, int col, platform::Colour colour);
-    void drawFromText(const std::vector<std::string>& lines, bool paintEnds);
-    void drawOuterWalls();
-    void showCellWalls(int row, int col);
-    void fitView();
     bool redrawMaze(bool fresh);
     void renderPlain();
 
@@ -142,17 +133,15 @@ private:
     bool yieldOnce();
     void repaintTrail();
 
-    static constexpr int kMargin = 100;
-
     maze::MazeModel model_;
+    MazeDrawing drawing_{model_};
     std::array<int, 5> colours_ = {7, 12, 4, 15, 6};
-    platform::Colour back_ = 0, grid_ = 0, monster_ = 0, player_ = 0, trace_ = 0;
+    platform::Colour back_ = 0, monster_ = 0, player_ = 0, trace_ = 0;
     bool soundOn_ = true;
     bool showFull_ = false;
     std::filesystem::path folder_;
     bool settingsWritable_ = true; // false while a damaged "maze.pro" could not be set aside
 
-    int cellW_ = 300, cellH_ = 300, inset_ = 60;
     int playerRow_ = 1, playerCol_ = 1;
     int monsterRow_ = -1, monsterCol_ = -1, headRow_ = -1, headCol_ = -1;
     std::array<std::array<bool, maze::kMaxCols + 1>, maze::kMaxRows + 1> trail_{};

@@ -151,7 +151,7 @@ private:
     Hooks hooks_;
 };
 
-SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return pauseFactor_->value(); }), pacer_(this)
+SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return ui_.pauseFactor->value(); }), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
@@ -168,77 +168,100 @@ SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [th
 SpinnelWindow::~SpinnelWindow()
 {
     pacer_.stop();
-    delete helpForm_;
+    delete ui_.helpForm;
 }
 
 void SpinnelWindow::buildControls()
 {
-    boardView_ = new BoardView(
+    // Creation order is the widgets' stacking and focus order: keep it.
+    buildBoardViews();
+    buildFrames();
+    buildListButtons();
+    const int belowButtons = buildCommandButtons();
+    buildEntryButtons(belowButtons);
+    buildThumbnails();
+    buildFullView();
+    ui_.arrowDown->raise();
+    ui_.arrowRight->raise();
+}
+
+// The board, the target picture and the arrows that point at a replayed turn.
+void SpinnelWindow::buildBoardViews()
+{
+    ui_.boardView = new BoardView(
         this, {.cellImage = [this](int k) { return cellImage(k); },
                .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
                .moved = [this](int k) { cellMoved(k); },
                .released = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellReleased(k, b, m); }});
-    targetView_ = new TargetView(
+    ui_.targetView = new TargetView(
         this, {.image = [this]() -> const QImage& { return targetImage_; },
                .moved =
                    [this](QPoint at) {
-                       if (thumbnails_->open())
-                           thumbnails_->hover(at);
+                       if (ui_.thumbnails->open())
+                           ui_.thumbnails->hover(at);
                    },
                .released =
                    [this](QPoint at) {
-                       if (thumbnails_->open())
-                           thumbnails_->release(at);
+                       if (ui_.thumbnails->open())
+                           ui_.thumbnails->release(at);
                        else if (!solvingMode_ && !replay_.busy() && !checking_.busy())
                            openFullView();
                    }});
 
-    arrowDown_ = new QLabel(this);
-    arrowDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
-    arrowDown_->resize(13, 12);
-    arrowDown_->hide();
-    arrowRight_ = new QLabel(this);
-    arrowRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
-    arrowRight_->resize(13, 12);
-    arrowRight_->hide();
-    arrowDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    arrowRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui_.arrowDown = new QLabel(this);
+    ui_.arrowDown->setPixmap(QPixmap::fromImage(drawArrowDown()));
+    ui_.arrowDown->resize(13, 12);
+    ui_.arrowDown->hide();
+    ui_.arrowRight = new QLabel(this);
+    ui_.arrowRight->setPixmap(QPixmap::fromImage(drawArrowRight()));
+    ui_.arrowRight->resize(13, 12);
+    ui_.arrowRight->hide();
+    ui_.arrowDown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui_.arrowRight->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-    statusFrame_ = new QGroupBox(this);
-    statusFrame_->setGeometry(4, 246, 241, 50);
-    statusLabel_ = new QLabel(QStringLiteral("Press Randomize to start"), statusFrame_);
-    statusLabel_->setGeometry(6, 16, 229, 28);
-    statusLabel_->setMouseTracking(true);
+// The status line and the frames around the pause, turn count and picture name.
+void SpinnelWindow::buildFrames()
+{
+    ui_.statusFrame = new QGroupBox(this);
+    ui_.statusFrame->setGeometry(4, 246, 241, 50);
+    ui_.statusLabel = new QLabel(QStringLiteral("Press Randomize to start"), ui_.statusFrame);
+    ui_.statusLabel->setGeometry(6, 16, 229, 28);
+    ui_.statusLabel->setMouseTracking(true);
 
-    pauseFrame_ = new QGroupBox(this);
-    listFrame_ = new QGroupBox(this);
-    pictureFrame_ = new QGroupBox(this);
-    turnsFrame_ = new QGroupBox(this);
-    pauseFrame_->setTitle(QStringLiteral("Solve pause"));
-    pauseFrame_->setGeometry(250, 246, 105, 50);
-    pauseFactor_ = new QScrollBar(Qt::Horizontal, pauseFrame_);
-    pauseFactor_->setRange(0, 200);
-    pauseFactor_->setValue(50);
-    pauseFactor_->setGeometry(6, 22, 93, 17);
-    connect(pauseFactor_, &QScrollBar::valueChanged, this, [this] {
+    ui_.pauseFrame = new QGroupBox(this);
+    ui_.listFrame = new QGroupBox(this);
+    ui_.pictureFrame = new QGroupBox(this);
+    ui_.turnsFrame = new QGroupBox(this);
+    ui_.pauseFrame->setTitle(QStringLiteral("Solve pause"));
+    ui_.pauseFrame->setGeometry(250, 246, 105, 50);
+    ui_.pauseFactor = new QScrollBar(Qt::Horizontal, ui_.pauseFrame);
+    ui_.pauseFactor->setRange(0, 200);
+    ui_.pauseFactor->setValue(50);
+    ui_.pauseFactor->setGeometry(6, 22, 93, 17);
+    connect(ui_.pauseFactor, &QScrollBar::valueChanged, this, [this] {
         if (replay_.busy() && pacer_.waiting())
             pacer_.finish(); // the running pause takes the new value at once
     });
-    pauseFrame_->hide();
-    turnsFrame_->setTitle(QStringLiteral("Turns taken"));
-    turnsFrame_->setGeometry(pauseFrame_->geometry());
-    turnsLabel_ = new QLabel(turnsFrame_);
-    turnsLabel_->setGeometry(6, 18, 93, 26);
-    turnsLabel_->setAlignment(Qt::AlignCenter);
+    ui_.pauseFrame->hide();
+    ui_.turnsFrame->setTitle(QStringLiteral("Turns taken"));
+    ui_.turnsFrame->setGeometry(ui_.pauseFrame->geometry());
+    ui_.turnsLabel = new QLabel(ui_.turnsFrame);
+    ui_.turnsLabel->setGeometry(6, 18, 93, 26);
+    ui_.turnsLabel->setAlignment(Qt::AlignCenter);
 
-    pictureFrame_->setTitle(QStringLiteral("Picture#"));
-    pictureFrame_->setGeometry(360, 196, 239, 48);
-    pathLabel_ = new QLabel(QStringLiteral("none"), pictureFrame_);
-    pathLabel_->setGeometry(6, 17, 227, 26);
-    pathLabel_->setMouseTracking(true);
+    ui_.pictureFrame->setTitle(QStringLiteral("Picture#"));
+    ui_.pictureFrame->setGeometry(360, 196, 239, 48);
+    ui_.pathLabel = new QLabel(QStringLiteral("none"), ui_.pictureFrame);
+    ui_.pathLabel->setGeometry(6, 17, 227, 26);
+    ui_.pathLabel->setMouseTracking(true);
+}
 
-    listFrame_->setTitle(QStringLiteral("Picture list"));
-    listFrame_->setGeometry(360, 246, 239, 50);
+// The picture list's row of icon buttons; slot 8 has never had one.
+void SpinnelWindow::buildListButtons()
+{
+    ui_.listFrame->setTitle(QStringLiteral("Picture list"));
+    ui_.listFrame->setGeometry(360, 246, 239, 50);
     constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
                                            "select last picture", "select a picture randomly",
                                            "remove existing picture from the list", "add a new picture to the list",
@@ -247,16 +270,20 @@ void SpinnelWindow::buildControls()
     for (int i = 0; i < 10; ++i) {
         if (!kListTips[i])
             continue;
-        auto* b = new Cellpane(listFrame_);
+        auto* b = new Cellpane(ui_.listFrame);
         b->setGeometry(x, 18, 25, 26);
         x += 26;
         b->SetCaption(QString());
         b->SetPicture(drawListIcon(i));
         b->SetToolTipText(QString::fromLatin1(kListTips[i]));
         connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
-        listButtons_[static_cast<size_t>(i)] = b;
+        ui_.listButtons[static_cast<size_t>(i)] = b;
     }
+}
 
+// The column of command buttons, found later by caption; returns the y below them.
+int SpinnelWindow::buildCommandButtons()
+{
     struct ButtonDef {
         const char* caption;
         const char* tip;
@@ -275,7 +302,7 @@ void SpinnelWindow::buildControls()
         y += 22;
         b->SetCaption(QString::fromLatin1(d.caption));
         b->SetToolTipText(QString::fromLatin1(d.tip));
-        buttons_.push_back(b);
+        ui_.buttons.push_back(b);
     }
     connect(button("Randomize"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { shuffle(); });
     connect(button("Reset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { resetBoard(); });
@@ -284,10 +311,10 @@ void SpinnelWindow::buildControls()
     connect(button("Manual preset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { manualPreset(); });
     connect(button("Check tiles"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { checkTiles(); });
     connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
-        if (!helpForm_)
-            helpForm_ = new HelpForm(QStringLiteral("Spinnel"), HelpForm::Variant::Standard, this);
-        helpForm_->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
-        platform::bringForward(*helpForm_);
+        if (!ui_.helpForm)
+            ui_.helpForm = new HelpForm(QStringLiteral("Spinnel"), HelpForm::Variant::Standard, this);
+        ui_.helpForm->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
+        platform::bringForward(*ui_.helpForm);
     });
     connect(button("About"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (checking_.busy())
@@ -300,106 +327,116 @@ void SpinnelWindow::buildControls()
         about->open();
     });
     connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
-    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { thumbnails_->show(); });
+    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { ui_.thumbnails->show(); });
+    return y;
+}
 
-    addFilesButton_ = new QPushButton(QStringLiteral("Add files"), this);
-    addFilesButton_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
-    addFilesButton_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
-    addFilesButton_->setGeometry(250, y, 105, 20);
-    addFilesButton_->setFocusPolicy(Qt::NoFocus);
-    connect(addFilesButton_, &QPushButton::released, this, [this] { addFiles(); });
+// The add-files button under the command column and the hidden swap entry.
+void SpinnelWindow::buildEntryButtons(int y)
+{
+    ui_.addFilesButton = new QPushButton(QStringLiteral("Add files"), this);
+    ui_.addFilesButton->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
+    ui_.addFilesButton->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
+    ui_.addFilesButton->setGeometry(250, y, 105, 20);
+    ui_.addFilesButton->setFocusPolicy(Qt::NoFocus);
+    connect(ui_.addFilesButton, &QPushButton::released, this, [this] { addFiles(); });
 
     // The swap entry lies below the visible area, as it always has.
-    swapText_ = new QLineEdit(this);
-    swapText_->setGeometry(282, 310, 60, 20);
-    connect(swapText_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
-    swapButton_ = new QPushButton(QStringLiteral("Swap"), this);
-    swapButton_->setGeometry(284, 340, 60, 24);
-    connect(swapButton_, &QPushButton::clicked, this, [this] { swapEntry(true); });
-    swapButton_->hide(); // below the window's edge: no one can press it there
+    ui_.swapText = new QLineEdit(this);
+    ui_.swapText->setGeometry(282, 310, 60, 20);
+    connect(ui_.swapText, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
+    ui_.swapButton = new QPushButton(QStringLiteral("Swap"), this);
+    ui_.swapButton->setGeometry(284, 340, 60, 24);
+    connect(ui_.swapButton, &QPushButton::clicked, this, [this] { swapEntry(true); });
+    ui_.swapButton->hide(); // below the window's edge: no one can press it there
+}
 
-    thumbnails_ = new ThumbnailPage(this, list_, ThumbnailPage::Host{
+// The thumbnail page borrows the target area and the picture frames while open.
+void SpinnelWindow::buildThumbnails()
+{
+    ui_.thumbnails = new ThumbnailPage(this, list_, ThumbnailPage::Host{
         .busy = [this] { return replay_.busy() || checking_.busy(); },
         .tell = [this](const std::string& text) { message(this, text); },
         .leaveFullView =
             [this] {
-                if (!fullPictureFrame_->isVisible())
+                if (!ui_.fullPictureFrame->isVisible())
                     return;
-                fullView_->hide();
-                targetView_->show();
-                listFrame_->show();
-                pictureFrame_->show();
-                fullPictureFrame_->hide();
+                ui_.fullView->hide();
+                ui_.targetView->show();
+                ui_.listFrame->show();
+                ui_.pictureFrame->show();
+                ui_.fullPictureFrame->hide();
             },
         .showPage =
             [this](const QImage& page) {
                 targetImage_ = page;
-                targetView_->update();
+                ui_.targetView->update();
             },
         .pageLayout =
             [this](bool page) {
-                listFrame_->setVisible(!page);
+                ui_.listFrame->setVisible(!page);
                 setWide(page);
             },
         .showPointed =
             [this](int n) {
-                pictureFrame_->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
-                showPath(pathLabel_, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
+                ui_.pictureFrame->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
+                showPath(ui_.pathLabel, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
             },
         .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
-        .targetArea = [this] { return static_cast<QWidget*>(targetView_); },
+        .targetArea = [this] { return static_cast<QWidget*>(ui_.targetView); },
     });
+}
 
-    fullView_ = new QWidget(this);
-    fullView_->setGeometry(360, 2, 258, 210);
-    fullViewPort_ = new QWidget(fullView_);
-    fullViewPort_->setGeometry(0, 0, 240, 193);
-    fullViewPicture_ = new QLabel(fullViewPort_);
-    fullViewH_ = new QScrollBar(Qt::Horizontal, fullView_);
-    fullViewH_->setGeometry(0, 192, 240, 17);
-    fullViewV_ = new QScrollBar(Qt::Vertical, fullView_);
-    fullViewV_->setGeometry(240, 0, 17, 209);
-    for (QScrollBar* bar : {fullViewH_, fullViewV_}) {
+// The scrolled full-size view a new list entry is cut from, with its two buttons.
+void SpinnelWindow::buildFullView()
+{
+    ui_.fullView = new QWidget(this);
+    ui_.fullView->setGeometry(360, 2, 258, 210);
+    ui_.fullViewPort = new QWidget(ui_.fullView);
+    ui_.fullViewPort->setGeometry(0, 0, 240, 193);
+    ui_.fullViewPicture = new QLabel(ui_.fullViewPort);
+    ui_.fullViewH = new QScrollBar(Qt::Horizontal, ui_.fullView);
+    ui_.fullViewH->setGeometry(0, 192, 240, 17);
+    ui_.fullViewV = new QScrollBar(Qt::Vertical, ui_.fullView);
+    ui_.fullViewV->setGeometry(240, 0, 17, 209);
+    for (QScrollBar* bar : {ui_.fullViewH, ui_.fullViewV}) {
         bar->setSingleStep(1);
         bar->setPageStep(5);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value()); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] { ui_.fullViewPicture->move(-ui_.fullViewH->value(), -ui_.fullViewV->value()); });
     }
-    fullView_->hide();
-    fullPictureFrame_ = new QGroupBox(this);
-    fullPictureFrame_->setGeometry(360, 214, 257, 82);
-    auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), fullPictureFrame_);
+    ui_.fullView->hide();
+    ui_.fullPictureFrame = new QGroupBox(this);
+    ui_.fullPictureFrame->setGeometry(360, 214, 257, 82);
+    auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), ui_.fullPictureFrame);
     fullLabel->setWordWrap(true);
     fullLabel->setGeometry(6, 16, 245, 30);
-    auto* cancelFull = new Cellpane(fullPictureFrame_);
+    auto* cancelFull = new Cellpane(ui_.fullPictureFrame);
     cancelFull->setGeometry(10, 50, 100, 26);
     cancelFull->SetCaption(QStringLiteral("Cancel"));
     cancelFull->SetToolTipText(QStringLiteral("end full picture view"));
     connect(cancelFull, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { closeFullView(); });
-    auto* saveToList = new Cellpane(fullPictureFrame_);
+    auto* saveToList = new Cellpane(ui_.fullPictureFrame);
     saveToList->setGeometry(140, 50, 100, 26);
     saveToList->SetCaption(QStringLiteral("Add to list"));
     saveToList->SetToolTipText(QStringLiteral("add picture to list"));
     connect(saveToList, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { addShownPart(); });
-    buttons_.push_back(cancelFull);
-    buttons_.push_back(saveToList);
-    buttons_.push_back(thumbnails_->endButton());
-    fullPictureFrame_->hide();
-
-    arrowDown_->raise();
-    arrowRight_->raise();
+    ui_.buttons.push_back(cancelFull);
+    ui_.buttons.push_back(saveToList);
+    ui_.buttons.push_back(ui_.thumbnails->endButton());
+    ui_.fullPictureFrame->hide();
 }
 
-Cellpane* SpinnelWindow::button(const QString& caption) const
+Cellpane* SpinnelControls::button(const QString& caption) const
 {
-    for (Cellpane* b : buttons_)
+    for (Cellpane* b : ui_.buttons)
         if (b->Caption() == caption)
             return b;
     return nullptr;
 }
 
-Cellpane* SpinnelWindow::listButton(int index) const { return listButtons_.at(static_cast<size_t>(index)); }
-QWidget* SpinnelWindow::cellArea() const { return boardView_; }
-QWidget* SpinnelWindow::targetArea() const { return targetView_; }
+Cellpane* SpinnelControls::listButton(int index) const { return ui_.listButtons.at(static_cast<size_t>(index)); }
+QWidget* SpinnelControls::cellArea() const { return ui_.boardView; }
+QWidget* SpinnelControls::targetArea() const { return ui_.targetView; }
 QImage SpinnelWindow::targetImage() const { return targetImage_; }
 
 QPoint SpinnelWindow::cellCentre(int cell) const
@@ -411,8 +448,8 @@ QPoint SpinnelWindow::cellCentre(int cell) const
 
 void SpinnelWindow::startUp()
 {
-    if (const auto pause = list_.readSettings(pauseFactor_->value()))
-        pauseFactor_->setValue(*pause);
+    if (const auto pause = list_.readSettings(ui_.pauseFactor->value()))
+        ui_.pauseFactor->setValue(*pause);
     list_.readAtStart();
     platform::rng().seedFromClock();
     const int count = list_.count();
@@ -442,8 +479,8 @@ void SpinnelWindow::closeEvent(QCloseEvent* event)
         return;
     }
     pacer_.stop();
-    if (helpForm_)
-        helpForm_->hide();
+    if (ui_.helpForm)
+        ui_.helpForm->hide();
     event->accept();
 }
 
@@ -469,7 +506,7 @@ QImage SpinnelWindow::cellImage(int cell) const
 
 void SpinnelWindow::redrawBoard()
 {
-    boardView_->update();
+    ui_.boardView->update();
 }
 
 void SpinnelWindow::paintEvent(QPaintEvent*)
@@ -490,9 +527,9 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         const PictureEntry& e = list_.entries()[static_cast<size_t>(n - 1)];
         list_.setCurrent(n);
         shownPicturePath_ = e.path;
-        pictureFrame_->setTitle(pictureCaption(n, count));
+        ui_.pictureFrame->setTitle(pictureCaption(n, count));
         loadedPicture_ = loadPicture(e.path);
-        showPath(pathLabel_, qs(e.path));
+        showPath(ui_.pathLabel, qs(e.path));
         readable = !loadedPicture_.isNull();
         if (readable) {
             QPainter p(&boardPicture_);
@@ -506,8 +543,8 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         list_.setCurrent(std::min(std::max(n, 0), count));
         shownPicturePath_.clear();
         loadedPicture_ = QImage();
-        pictureFrame_->setTitle(pictureCaption(list_.current(), count));
-        showPath(pathLabel_, QStringLiteral("none"));
+        ui_.pictureFrame->setTitle(pictureCaption(list_.current(), count));
+        showPath(ui_.pathLabel, QStringLiteral("none"));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
@@ -515,8 +552,8 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
     button("Reset")->setEnabled(false);
     resetBoardState();
     if (!readable)
-        statusLabel_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
-    targetView_->update();
+        ui_.statusLabel->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
+    ui_.targetView->update();
     redrawBoard();
     QApplication::restoreOverrideCursor();
 }
@@ -530,27 +567,27 @@ void SpinnelWindow::countMisplaced()
     misplaced_ = board_.misplaced();
 }
 
-void SpinnelWindow::showCorrectPlaces() { statusLabel_->setText(qs(correctPlacesCaption(misplaced_))); }
+void SpinnelWindow::showCorrectPlaces() { ui_.statusLabel->setText(qs(correctPlacesCaption(misplaced_))); }
 
 void SpinnelWindow::countTurn(bool reset)
 {
     if (reset) {
-        turnsLabel_->setText(QString());
+        ui_.turnsLabel->setText(QString());
         return;
     }
     ++turnsTaken_;
-    turnsLabel_->setText(qs(platform::numberText(turnsTaken_)));
+    ui_.turnsLabel->setText(qs(platform::numberText(turnsTaken_)));
 }
 
 void SpinnelWindow::resetBoardState()
 {
     solvingMode_ = false;
     solutionSteps_ = -1;
-    arrowDown_->hide();
-    arrowRight_->hide();
+    ui_.arrowDown->hide();
+    ui_.arrowRight->hide();
     board_.resetIdentities();
     undo_.clear();
-    statusLabel_->setText(QStringLiteral("press RANDOMIZE to start"));
+    ui_.statusLabel->setText(QStringLiteral("press RANDOMIZE to start"));
     misplaced_ = 0;
     countTurn(true);
     turnsTaken_ = -1;
@@ -558,7 +595,7 @@ void SpinnelWindow::resetBoardState()
 
 bool SpinnelWindow::busyForBoard() const
 {
-    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open();
+    return solvingMode_ || checking_.busy() || replay_.busy() || ui_.fullPictureFrame->isVisible() || ui_.thumbnails->open();
 }
 
 // ---- manual play ----
@@ -596,7 +633,7 @@ void SpinnelWindow::cellMoved(int k)
     if (!solvingMode_) {
         const Tile& t = board_.at(k);
         const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
-        statusLabel_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+        ui_.statusLabel->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
     }
 }
 
@@ -661,8 +698,8 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
 
 void SpinnelWindow::undo()
 {
-    if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || fullPictureFrame_->isVisible() ||
-        thumbnails_->open())
+    if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || ui_.fullPictureFrame->isVisible() ||
+        ui_.thumbnails->open())
         return;
     if (undo_.empty())
         return;
@@ -694,8 +731,8 @@ void SpinnelWindow::shuffle()
     button("Auto solve")->setEnabled(true);
     savedBoard_ = board_;
     button("Reset")->setEnabled(true);
-    arrowDown_->hide();
-    arrowRight_->hide();
+    ui_.arrowDown->hide();
+    ui_.arrowRight->hide();
     redrawBoard();
 }
 
@@ -747,8 +784,8 @@ void SpinnelWindow::manualPreset()
         savedBoard_ = board_;
         showCorrectPlaces();
         button("Auto solve")->setEnabled(true);
-        arrowDown_->hide();
-        arrowRight_->hide();
+        ui_.arrowDown->hide();
+        ui_.arrowRight->hide();
         redrawBoard();
         return;
     }
@@ -758,7 +795,7 @@ void SpinnelWindow::manualPreset()
 
 void SpinnelWindow::autoSolve()
 {
-    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open() || solvingMode_ || replay_.busy())
+    if (checking_.busy() || ui_.fullPictureFrame->isVisible() || ui_.thumbnails->open() || solvingMode_ || replay_.busy())
         return;
     solvingMode_ = true;
     savedBoard_ = board_;
@@ -772,8 +809,8 @@ void SpinnelWindow::autoSolve()
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
         platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        arrowDown_->hide();
-        arrowRight_->hide();
+        ui_.arrowDown->hide();
+        ui_.arrowRight->hide();
         solvingMode_ = false;
         solutionSteps_ = -1;
         solveButton->setEnabled(true);
@@ -801,17 +838,17 @@ void SpinnelWindow::placeArrow(int k, int direction, bool replay)
     const int row = k / 5, col = k - 5 * row;
     const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
     if (direction == 1) {
-        arrowRight_->hide();
-        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
-        arrowDown_->move(replay ? x + 2 : x + 1, y + kCell - arrowDown_->height() - (replay ? 2 : 1));
-        arrowDown_->raise();
-        arrowDown_->show();
+        ui_.arrowRight->hide();
+        ui_.statusLabel->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        ui_.arrowDown->move(replay ? x + 2 : x + 1, y + kCell - ui_.arrowDown->height() - (replay ? 2 : 1));
+        ui_.arrowDown->raise();
+        ui_.arrowDown->show();
     } else {
-        arrowDown_->hide();
-        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
-        arrowRight_->move(x + kCell - arrowRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
-        arrowRight_->raise();
-        arrowRight_->show();
+        ui_.arrowDown->hide();
+        ui_.statusLabel->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        ui_.arrowRight->move(x + kCell - ui_.arrowRight->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
+        ui_.arrowRight->raise();
+        ui_.arrowRight->show();
     }
 }
 
@@ -827,7 +864,7 @@ void SpinnelWindow::showSolutionStep()
     placeArrow(m.cell, stepDirection_, false);
     stepCell_ = m.cell;
     countMisplaced();
-    turnsLabel_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+    ui_.turnsLabel->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
 }
 
 void SpinnelWindow::performStep(bool byMouse)
@@ -849,14 +886,14 @@ void SpinnelWindow::performStep(bool byMouse)
         showCorrectPlaces();
     showSolutionStep();
     if (solutionStep_ >= solutionSteps_) {
-        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
+        ui_.turnsLabel->setText(qs(platform::numberText(solutionSteps_)));
         solutionSteps_ = -1;
         solvingMode_ = false;
         countMisplaced();
-        statusLabel_->setText(QStringLiteral("SOLVED"));
+        ui_.statusLabel->setText(QStringLiteral("SOLVED"));
         turnsTaken_ = -1;
-        arrowDown_->hide();
-        arrowRight_->hide();
+        ui_.arrowDown->hide();
+        ui_.arrowRight->hide();
         button("Auto solve")->setEnabled(true);
         platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
@@ -866,7 +903,7 @@ bool SpinnelWindow::solvePause()
 {
     const qint64 start = platform::clock().nowMs();
     for (;;) {
-        const double p = pauseFactor_->value(); // read again while waiting: a change acts at once
+        const double p = ui_.pauseFactor->value(); // read again while waiting: a change acts at once
         const double total = p * p * p * kPauseUnitMs;
         const double left = total - static_cast<double>(platform::clock().nowMs() - start);
         if (left <= 0)
@@ -886,8 +923,8 @@ void SpinnelWindow::playSolution()
     solutionSteps_ = static_cast<int>(solution_.size());
     if (solutionSteps_ < 1)
         return;
-    pauseFrame_->show();
-    turnsFrame_->hide();
+    ui_.pauseFrame->show();
+    ui_.turnsFrame->hide();
     bool closed = false;
     while (solutionStep_ < solutionSteps_) {
         const Move m = solution_[static_cast<size_t>(solutionStep_)];
@@ -916,16 +953,16 @@ void SpinnelWindow::playSolution()
     if (!solvingMode_) {
         if (!closed)
             platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        statusLabel_->setText(QStringLiteral("INTERRUPTED"));
+        ui_.statusLabel->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
-        statusLabel_->setText(QStringLiteral("SOLVED"));
-        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
+        ui_.statusLabel->setText(QStringLiteral("SOLVED"));
+        ui_.turnsLabel->setText(qs(platform::numberText(solutionSteps_)));
     }
-    pauseFrame_->hide();
-    turnsFrame_->show();
-    arrowDown_->hide();
-    arrowRight_->hide();
+    ui_.pauseFrame->hide();
+    ui_.turnsFrame->show();
+    ui_.arrowDown->hide();
+    ui_.arrowRight->hide();
     solvingMode_ = false;
     solutionSteps_ = -1;
     button("Auto solve")->setEnabled(true);
@@ -935,11 +972,11 @@ void SpinnelWindow::escapeDisplay()
 {
     if (!solvingMode_)
         return;
-    arrowDown_->hide();
-    arrowRight_->hide();
+    ui_.arrowDown->hide();
+    ui_.arrowRight->hide();
     solutionSteps_ = -1;
     solvingMode_ = false;
-    statusLabel_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
+    ui_.statusLabel->setText(QStringLiteral("SOLUTION INTERRUPTED"));
     turnsTaken_ = 0;
     button("Auto solve")->setEnabled(true);
     if (replay_.busy())
@@ -951,7 +988,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
     // Not while the board is on display for a solution or being checked.
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
-    const std::string text = platform::toUpper(ss(swapText_->text()));
+    const std::string text = platform::toUpper(ss(ui_.swapText->text()));
     std::string a, b;
     if (fromButton) {
         const auto cut = text.find('>');
@@ -964,7 +1001,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
             a = text.substr(0, 1);
             b = text.substr(text.size() - 1);
         }
-        swapText_->clear();
+        ui_.swapText->clear();
     }
     moveTileTo(board_, board_.find(a).cell, board_.find(b).cell);
     marks_.clear();
@@ -1002,10 +1039,10 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
             return true; // no button acts on the Space of a step
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == statusLabel_)
-            statusLabel_->setToolTip(qs(correctPlacesHover(misplaced_)));
+        if (watched == ui_.statusLabel)
+            ui_.statusLabel->setToolTip(qs(correctPlacesHover(misplaced_)));
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == fullViewPicture_ && fullPictureFrame_->isVisible()) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == ui_.fullViewPicture && ui_.fullPictureFrame->isVisible()) {
         closeFullView();
         return true;
     }
@@ -1014,7 +1051,7 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    statusLabel_->setText(QString());
+    ui_.statusLabel->setText(QString());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -1023,8 +1060,8 @@ void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 SimilarityResult SpinnelWindow::checkTileSimilarity()
 {
     auto hold = checking_.hold();
-    arrowRight_->show();
-    arrowRight_->raise();
+    ui_.arrowRight->show();
+    ui_.arrowRight->raise();
     std::vector<TileImage> tiles;
     for (int i = 0; i < 20; ++i) {
         const QImage img = cellImage(i);
@@ -1038,18 +1075,18 @@ SimilarityResult SpinnelWindow::checkTileSimilarity()
         tiles.push_back(std::move(t));
     }
     const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
-        arrowRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
-        statusLabel_->setText(qs("checking tile" + platform::numberText(i + 1)));
+        ui_.arrowRight->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
+        ui_.statusLabel->setText(qs("checking tile" + platform::numberText(i + 1)));
         return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
     });
-    arrowRight_->hide();
-    statusLabel_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
+    ui_.arrowRight->hide();
+    ui_.statusLabel->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
     return result;
 }
 
 void SpinnelWindow::checkTiles()
 {
-    if (checking_.busy() || thumbnails_->open() || replay_.busy())
+    if (checking_.busy() || ui_.thumbnails->open() || replay_.busy())
         return;
     const SimilarityResult result = checkTileSimilarity();
     for (const auto& [a, b] : result.pairs) {
@@ -1169,9 +1206,9 @@ void SpinnelWindow::addFiles()
         if (platform::trim(path).empty())
             continue;
         list_.add({path, 0, 0});
-        statusLabel_->setText(qs("picture" + platform::numberText(i) + " added"));
+        ui_.statusLabel->setText(qs("picture" + platform::numberText(i) + " added"));
     }
-    if (fullPictureFrame_->isVisible())
+    if (ui_.fullPictureFrame->isVisible())
         closeFullView();
     LoadPuzzlePicture(list_.count());
     message(this, platform::numberText(list_.count() - before) + " pictures added to the list");
@@ -1186,38 +1223,38 @@ void SpinnelWindow::openFullView()
     if (loadedPicture_.isNull())
         return; // nothing to look at
     setWide(true);
-    fullViewPicture_->setPixmap(QPixmap::fromImage(loadedPicture_));
-    fullViewPicture_->resize(loadedPicture_.size());
-    fullView_->move(targetView_->pos());
-    fullView_->show();
-    fullView_->raise();
-    targetView_->hide();
-    fullViewH_->setRange(0, std::max(0, loadedPicture_.width() - fullViewPort_->width()));
-    fullViewV_->setRange(0, std::max(0, loadedPicture_.height() - fullViewPort_->height()));
-    fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value());
-    listFrame_->hide();
-    pictureFrame_->hide();
-    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
-    fullPictureFrame_->show();
+    ui_.fullViewPicture->setPixmap(QPixmap::fromImage(loadedPicture_));
+    ui_.fullViewPicture->resize(loadedPicture_.size());
+    ui_.fullView->move(ui_.targetView->pos());
+    ui_.fullView->show();
+    ui_.fullView->raise();
+    ui_.targetView->hide();
+    ui_.fullViewH->setRange(0, std::max(0, loadedPicture_.width() - ui_.fullViewPort->width()));
+    ui_.fullViewV->setRange(0, std::max(0, loadedPicture_.height() - ui_.fullViewPort->height()));
+    ui_.fullViewPicture->move(-ui_.fullViewH->value(), -ui_.fullViewV->value());
+    ui_.listFrame->hide();
+    ui_.pictureFrame->hide();
+    ui_.fullPictureFrame->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
+    ui_.fullPictureFrame->show();
 }
 
 void SpinnelWindow::closeFullView()
 {
     setWide(false);
-    fullView_->hide();
-    targetView_->show();
+    ui_.fullView->hide();
+    ui_.targetView->show();
     LoadPuzzlePicture(list_.current());
-    listFrame_->show();
-    pictureFrame_->show();
-    fullPictureFrame_->hide();
+    ui_.listFrame->show();
+    ui_.pictureFrame->show();
+    ui_.fullPictureFrame->hide();
 }
 
 void SpinnelWindow::addShownPart()
 {
     setWide(false);
-    fullView_->hide();
-    targetView_->show();
-    const int v = fullViewV_->value(), h = fullViewH_->value();
+    ui_.fullView->hide();
+    ui_.targetView->show();
+    const int v = ui_.fullViewV->value(), h = ui_.fullViewH->value();
     const auto offset = [](int pixels) {
         return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
@@ -1234,11 +1271,11 @@ void SpinnelWindow::addShownPart()
     marks_.clear();
     button("Reset")->setEnabled(false);
     resetBoardState();
-    pictureFrame_->setTitle(pictureCaption(list_.current(), list_.count()));
-    listFrame_->show();
-    pictureFrame_->show();
-    fullPictureFrame_->hide();
-    targetView_->update();
+    ui_.pictureFrame->setTitle(pictureCaption(list_.current(), list_.count()));
+    ui_.listFrame->show();
+    ui_.pictureFrame->show();
+    ui_.fullPictureFrame->hide();
+    ui_.targetView->update();
     redrawBoard();
     offerSimilarityCheck();
 }

@@ -40,7 +40,69 @@ namespace spinnel {
 class BoardView;
 class TargetView;
 
-class SpinnelWindow : public QWidget { // Form1
+// The window's widgets, made by its builders.
+struct SpinnelWidgets {
+    BoardView* boardView = nullptr;
+    TargetView* targetView = nullptr;
+    QLabel* arrowDown = nullptr;
+    QLabel* arrowRight = nullptr;
+    QGroupBox* statusFrame = nullptr;
+    QLabel* statusLabel = nullptr;
+    QGroupBox* pauseFrame = nullptr;
+    QGroupBox* listFrame = nullptr;
+    QGroupBox* pictureFrame = nullptr;
+    QGroupBox* turnsFrame = nullptr;
+    QLabel* turnsLabel = nullptr;
+    QLabel* pathLabel = nullptr;
+    QScrollBar* pauseFactor = nullptr;
+    std::vector<Cellpane*> buttons;
+    std::array<Cellpane*, 10> listButtons{};
+    QPushButton* addFilesButton = nullptr;
+    QLineEdit* swapText = nullptr;
+    QPushButton* swapButton = nullptr;
+    ThumbnailPage* thumbnails = nullptr;
+    QWidget* fullView = nullptr;
+    QWidget* fullViewPort = nullptr;
+    QLabel* fullViewPicture = nullptr;
+    QScrollBar* fullViewH = nullptr;
+    QScrollBar* fullViewV = nullptr;
+    QGroupBox* fullPictureFrame = nullptr;
+    HelpForm* helpForm = nullptr;
+};
+
+// The window's controls as tests and the window itself reach them; the
+// window builds them into ui_ and drives them.
+class SpinnelControls {
+public:
+    const ThumbnailPage& thumbnails() const { return *ui_.thumbnails; }
+    QWidget* cellArea() const;
+    QWidget* targetArea() const;
+    Cellpane* button(const QString& caption) const;
+    Cellpane* listButton(int index) const; // 0..7 and 9
+    QPushButton* addFilesButton() const { return ui_.addFilesButton; }
+    QLabel* statusLabel() const { return ui_.statusLabel; }
+    QLabel* turnsLabel() const { return ui_.turnsLabel; }
+    QLabel* pathLabel() const { return ui_.pathLabel; }
+    QGroupBox* pictureFrame() const { return ui_.pictureFrame; }
+    QGroupBox* pauseFrame() const { return ui_.pauseFrame; }
+    QGroupBox* turnsFrame() const { return ui_.turnsFrame; }
+    QGroupBox* listFrame() const { return ui_.listFrame; }
+    QGroupBox* fullPictureFrame() const { return ui_.fullPictureFrame; }
+    QScrollBar* pauseFactor() const { return ui_.pauseFactor; }
+    QScrollBar* fullViewH() const { return ui_.fullViewH; }
+    QScrollBar* fullViewV() const { return ui_.fullViewV; }
+    QWidget* fullView() const { return ui_.fullView; }
+    QLabel* arrowDown() const { return ui_.arrowDown; }
+    QLabel* arrowRight() const { return ui_.arrowRight; }
+    QLineEdit* swapText() const { return ui_.swapText; }
+    QPushButton* swapButton() const { return ui_.swapButton; }
+    HelpForm* helpForm() const { return ui_.helpForm; }
+
+protected:
+    SpinnelWidgets ui_;
+};
+
+class SpinnelWindow : public QWidget, public SpinnelControls { // Form1
     Q_OBJECT
 
 public:
@@ -52,7 +114,6 @@ public:
     int turnsTaken() const { return turnsTaken_; }
     int misplacedCount() const { return misplaced_; }
     bool solvingMode() const { return solvingMode_; }
-    const ThumbnailPage& thumbnails() const { return *thumbnails_; }
     bool checking() const { return checking_.busy(); }
     bool replaying() const { return replay_.busy(); }
     const PictureList& pictureList() const { return list_; }
@@ -62,30 +123,8 @@ public:
     const QImage& boardPicture() const { return boardPicture_; }
     QImage targetImage() const;
 
-    // Controls, for tests that drive the window as a user would.
-    QWidget* cellArea() const;
+    // A cell's centre; the controls are SpinnelControls'.
     QPoint cellCentre(int cell) const; // in cellArea() coordinates
-    QWidget* targetArea() const;
-    Cellpane* button(const QString& caption) const;
-    Cellpane* listButton(int index) const; // 0..7 and 9
-    QPushButton* addFilesButton() const { return addFilesButton_; }
-    QLabel* statusLabel() const { return statusLabel_; }
-    QLabel* turnsLabel() const { return turnsLabel_; }
-    QLabel* pathLabel() const { return pathLabel_; }
-    QGroupBox* pictureFrame() const { return pictureFrame_; }
-    QGroupBox* pauseFrame() const { return pauseFrame_; }
-    QGroupBox* turnsFrame() const { return turnsFrame_; }
-    QGroupBox* listFrame() const { return listFrame_; }
-    QGroupBox* fullPictureFrame() const { return fullPictureFrame_; }
-    QScrollBar* pauseFactor() const { return pauseFactor_; }
-    QScrollBar* fullViewH() const { return fullViewH_; }
-    QScrollBar* fullViewV() const { return fullViewV_; }
-    QWidget* fullView() const { return fullView_; }
-    QLabel* arrowDown() const { return arrowDown_; }
-    QLabel* arrowRight() const { return arrowRight_; }
-    QLineEdit* swapText() const { return swapText_; }
-    QPushButton* swapButton() const { return swapButton_; }
-    HelpForm* helpForm() const { return helpForm_; }
     platform::Pacer& pacer() { return pacer_; }
 
     // Puts picture n of the list on the board in its home layout; a number
@@ -101,6 +140,13 @@ protected:
 
 private:
     void buildControls();
+    void buildBoardViews();
+    void buildFrames();
+    void buildListButtons();
+    int buildCommandButtons();
+    void buildEntryButtons(int y);
+    void buildThumbnails();
+    void buildFullView();
     void startUp();
 
     // board drawing
@@ -176,32 +222,6 @@ private:
     platform::BusyGuard checking_;
     platform::BusyGuard replay_;
 
-    BoardView* boardView_ = nullptr;
-    TargetView* targetView_ = nullptr;
-    QLabel* arrowDown_ = nullptr;
-    QLabel* arrowRight_ = nullptr;
-    QGroupBox* statusFrame_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
-    QGroupBox* pauseFrame_ = nullptr;
-    QGroupBox* listFrame_ = nullptr;
-    QGroupBox* pictureFrame_ = nullptr;
-    QGroupBox* turnsFrame_ = nullptr;
-    QLabel* turnsLabel_ = nullptr;
-    QLabel* pathLabel_ = nullptr;
-    QScrollBar* pauseFactor_ = nullptr;
-    std::vector<Cellpane*> buttons_;
-    std::array<Cellpane*, 10> listButtons_{};
-    QPushButton* addFilesButton_ = nullptr;
-    QLineEdit* swapText_ = nullptr;
-    QPushButton* swapButton_ = nullptr;
-    ThumbnailPage* thumbnails_ = nullptr;
-    QWidget* fullView_ = nullptr;
-    QWidget* fullViewPort_ = nullptr;
-    QLabel* fullViewPicture_ = nullptr;
-    QScrollBar* fullViewH_ = nullptr;
-    QScrollBar* fullViewV_ = nullptr;
-    QGroupBox* fullPictureFrame_ = nullptr;
-    HelpForm* helpForm_ = nullptr;
     std::array<QImage, 4> hands_;
 };
 

@@ -169,142 +169,185 @@ Status LineSearch::run(SearchView& view)
 
 Status LineSearch::step(SearchView& view)
 {
-    const int total = layout_.lineCount;
     switch (phase_) {
     case Phase::Idle:
         return Status::Declined;
     case Phase::Begin:
-        view.draw({Mark::Frame, 0, {}, 0});
-        view.progress(0, total, 0, 0, 0);
-        givenWord_.clear();
-        tries_ = 0;
-        lastStart_ = -1;
-        if (randomWord_ && index_.count() < 1) {
-            view.message("The dictionary holds no " + std::to_string(layout_.wordLength) + "-letter words");
-            return endRun(Status::Refused);
+        return beginRun(view);
+    case Phase::TryStart:
+        return startTry(view);
+    case Phase::Next:
+        return nextSlot(view);
+    case Phase::Trial:
+        return tryCandidate(view);
+    case Phase::Place:
+        return placeBest(view);
+    }
+    return Status::Declined;
+}
+
+// A run starts on an empty frame; a random run needs words to draw from.
+Status LineSearch::beginRun(SearchView& view)
+{
+    const int total = layout_.lineCount;
+    view.draw({Mark::Frame, 0, {}, 0});
+    view.progress(0, total, 0, 0, 0);
+    givenWord_.clear();
+    tries_ = 0;
+    lastStart_ = -1;
+    if (randomWord_ && index_.count() < 1) {
+        view.message("The dictionary holds no " + std::to_string(layout_.wordLength) + "-letter words");
+        return endRun(Status::Refused);
+    }
+    phase_ = Phase::TryStart;
+    return Status::Running;
+}
+
+// A new try: the board emptied, after the tries question when it is due, and
+// the start word placed in a slot other than the last try's.
+Status LineSearch::startTry(SearchView& view)
+{
+    const int total = layout_.lineCount;
+    ++tries_;
+    ++triesTotal_;
+    if (tries_ >= texts_.triesQuestionAt) {
+        if (!view.continueAfter(tries_))
+            return endRun(Status::Declined);
+        tries_ = 1;
+    }
+    used_.clear();
+    usedBits_ = WordBits(index_.count());
+    placements_.clear();
+    std::fill(letters_.begin(), letters_.end(), 0);
+    std::fill(linePlaced_.begin(), linePlaced_.end(), false);
+    view.draw({Mark::NewTry, 0, {}, 0});
+    view.progress(0, total, 0, 0, 0);
+    const int slots = static_cast<int>(layout_.entries.size());
+    int startSlot;
+    do {
+        startSlot = picker_.pick(slots) - 1;
+    } while (startSlot == lastStart_ && slots > 1);
+    lastStart_ = startSlot;
+    const std::optional<std::string> word = startWord(view);
+    if (!word)
+        return endRun(Status::Refused);
+    placeWord(startSlot, *word);
+    view.draw({Mark::Start, startSlot, *word, 0});
+    addUsed(*word);
+    placements_.push_back({startSlot, *word});
+    linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(startSlot)].line)] = true;
+    view.progress(1, total, 0, 0, 0);
+    phase_ = Phase::Next;
+    return Status::Running;
+}
+
+// The start word: drawn at random, the one given before, or asked for (none
+// when the answer is cancelled or not a word of the layout's length).
+std::optional<std::string> LineSearch::startWord(SearchView& view)
+{
+    std::string word;
+    if (randomWord_) {
+        word = index_.dictionary().words[static_cast<std::size_t>(picker_.pick(index_.count()))];
+    } else if (!givenWord_.empty()) {
+        word = givenWord_;
+    } else {
+        std::optional<std::string> answer = view.startWord(texts_.prompt, texts_.title);
+        std::string w = platform::toUpper(platform::trim(answer.value_or(std::string())));
+        if (w.empty())
+            return std::nullopt;
+        if (static_cast<int>(w.size()) != layout_.wordLength) {
+            view.message(texts_.lengthError);
+            return std::nullopt;
+        }
+        if (std::any_of(w.begin(), w.end(), [](char c) { return c < 'A' || c > 'Z'; })) {
+            view.message(texts_.letterError);
+            return std::nullopt;
+        }
+        givenWord_ = word = w;
+    }
+    return word;
+}
+
+// The slot at the ranking's head gets its candidates; none left anywhere
+// ends the run or, short of a whole board, starts another try.
+Status LineSearch::nextSlot(SearchView& view)
+{
+    const int total = layout_.lineCount;
+    std::vector<Rank> ranks = rankSlots();
+    if (ranks.empty()) {
+        if (complete()) {
+            view.draw({Mark::Listing, 0, {}, 0});
+            view.progress(total, total, 0, 0, 0);
+            return endRun(Status::Completed);
         }
         phase_ = Phase::TryStart;
         return Status::Running;
-    case Phase::TryStart: {
-        ++tries_;
-        ++triesTotal_;
-        if (tries_ >= texts_.triesQuestionAt) {
-            if (!view.continueAfter(tries_))
-                return endRun(Status::Declined);
-            tries_ = 1;
-        }
-        used_.clear();
-        usedBits_ = WordBits(index_.count());
-        placements_.clear();
-        std::fill(letters_.begin(), letters_.end(), 0);
-        std::fill(linePlaced_.begin(), linePlaced_.end(), false);
-        view.draw({Mark::NewTry, 0, {}, 0});
-        view.progress(0, total, 0, 0, 0);
-        const int slots = static_cast<int>(layout_.entries.size());
-        int startSlot;
-        do {
-            startSlot = picker_.pick(slots) - 1;
-        } while (startSlot == lastStart_ && slots > 1);
-        lastStart_ = startSlot;
-        std::string word;
-        if (randomWord_) {
-            word = index_.dictionary().words[static_cast<std::size_t>(picker_.pick(index_.count()))];
-        } else if (!givenWord_.empty()) {
-            word = givenWord_;
-        } else {
-            std::optional<std::string> answer = view.startWord(texts_.prompt, texts_.title);
-            std::string w = platform::toUpper(platform::trim(answer.value_or(std::string())));
-            if (w.empty())
-                return endRun(Status::Refused);
-            if (static_cast<int>(w.size()) != layout_.wordLength) {
-                view.message(texts_.lengthError);
-                return endRun(Status::Refused);
-            }
-            if (std::any_of(w.begin(), w.end(), [](char c) { return c < 'A' || c > 'Z'; })) {
-                view.message(texts_.letterError);
-                return endRun(Status::Refused);
-            }
-            givenWord_ = word = w;
-        }
-        placeWord(startSlot, word);
-        view.draw({Mark::Start, startSlot, word, 0});
-        addUsed(word);
-        placements_.push_back({startSlot, word});
-        linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(startSlot)].line)] = true;
-        view.progress(1, total, 0, 0, 0);
-        phase_ = Phase::Next;
+    }
+    if (ranks.front().count == 0) {
+        phase_ = Phase::TryStart;
         return Status::Running;
     }
-    case Phase::Next: {
-        std::vector<Rank> ranks = rankSlots();
-        if (ranks.empty()) {
-            if (complete()) {
-                view.draw({Mark::Listing, 0, {}, 0});
-                view.progress(total, total, 0, 0, 0);
-                return endRun(Status::Completed);
-            }
-            phase_ = Phase::TryStart;
-            return Status::Running;
-        }
-        if (ranks.front().count == 0) {
-            phase_ = Phase::TryStart;
-            return Status::Running;
-        }
-        stepSlot_ = ranks.front().slot;
-        candidates_ = findCandidates(mask(stepSlot_));
-        if (candidates_.empty()) {
-            phase_ = Phase::TryStart;
-            return Status::Running;
-        }
-        cache_.clear();
-        best_ = -1;
-        bestAt_ = 0;
-        trial_ = 0;
-        view.progress(static_cast<int>(placements_.size()), total, 0, static_cast<int>(candidates_.size()), 0);
-        phase_ = Phase::Trial;
+    stepSlot_ = ranks.front().slot;
+    candidates_ = findCandidates(mask(stepSlot_));
+    if (candidates_.empty()) {
+        phase_ = Phase::TryStart;
         return Status::Running;
     }
-    case Phase::Trial: {
-        const std::string& word = index_.dictionary().words[static_cast<std::size_t>(candidates_[trial_])];
-        std::vector<char> saved = letters_;
-        placeWord(stepSlot_, word);
-        view.draw({Mark::Trial, stepSlot_, word, 0});
-        if (view.haltRequested()) {
-            letters_ = saved;
-            view.draw({Mark::Frame, 0, {}, 0});
-            return endRun(Status::Halted);
-        }
-        // The candidate's own line counts as placed while its trial is ranked.
-        int line = layout_.entries[static_cast<std::size_t>(stepSlot_)].line;
-        linePlaced_[static_cast<std::size_t>(line)] = true;
-        std::vector<Rank> ranks = rankSlots();
-        linePlaced_[static_cast<std::size_t>(line)] = false;
-        std::int32_t score = ranks.empty() ? 0 : ranks.front().count;
-        if (score > best_) {
-            best_ = score;
-            bestAt_ = trial_;
-        }
+    cache_.clear();
+    best_ = -1;
+    bestAt_ = 0;
+    trial_ = 0;
+    view.progress(static_cast<int>(placements_.size()), total, 0, static_cast<int>(candidates_.size()), 0);
+    phase_ = Phase::Trial;
+    return Status::Running;
+}
+
+// One candidate placed for a moment, scored by what it leaves at the
+// ranking's head, then taken back; the first best score is kept.
+Status LineSearch::tryCandidate(SearchView& view)
+{
+    const int total = layout_.lineCount;
+    const std::string& word = index_.dictionary().words[static_cast<std::size_t>(candidates_[trial_])];
+    std::vector<char> saved = letters_;
+    placeWord(stepSlot_, word);
+    view.draw({Mark::Trial, stepSlot_, word, 0});
+    if (view.haltRequested()) {
         letters_ = saved;
-        ++trial_;
-        view.progress(static_cast<int>(placements_.size()), total, static_cast<int>(trial_),
-                      static_cast<int>(candidates_.size()), 0);
-        if (trial_ == candidates_.size())
-            phase_ = Phase::Place;
-        return Status::Running;
+        view.draw({Mark::Frame, 0, {}, 0});
+        return endRun(Status::Halted);
     }
-    case Phase::Place: {
-        const std::string word = index_.dictionary().words[static_cast<std::size_t>(candidates_[bestAt_])];
-        placeWord(stepSlot_, word);
-        view.draw({Mark::Chosen, stepSlot_, word, 0});
-        addUsed(word);
-        placements_.push_back({stepSlot_, word});
-        linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(stepSlot_)].line)] = true;
-        view.progress(static_cast<int>(placements_.size()), total, 0, 0, 0);
-        phase_ = Phase::Next;
-        return Status::Running;
+    // The candidate's own line counts as placed while its trial is ranked.
+    int line = layout_.entries[static_cast<std::size_t>(stepSlot_)].line;
+    linePlaced_[static_cast<std::size_t>(line)] = true;
+    std::vector<Rank> ranks = rankSlots();
+    linePlaced_[static_cast<std::size_t>(line)] = false;
+    std::int32_t score = ranks.empty() ? 0 : ranks.front().count;
+    if (score > best_) {
+        best_ = score;
+        bestAt_ = trial_;
     }
-    }
-    return Status::Declined;
+    letters_ = saved;
+    ++trial_;
+    view.progress(static_cast<int>(placements_.size()), total, static_cast<int>(trial_),
+                  static_cast<int>(candidates_.size()), 0);
+    if (trial_ == candidates_.size())
+        phase_ = Phase::Place;
+    return Status::Running;
+}
+
+// The best-scoring candidate placed for good.
+Status LineSearch::placeBest(SearchView& view)
+{
+    const int total = layout_.lineCount;
+    const std::string word = index_.dictionary().words[static_cast<std::size_t>(candidates_[bestAt_])];
+    placeWord(stepSlot_, word);
+    view.draw({Mark::Chosen, stepSlot_, word, 0});
+    addUsed(word);
+    placements_.push_back({stepSlot_, word});
+    linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(stepSlot_)].line)] = true;
+    view.progress(static_cast<int>(placements_.size()), total, 0, 0, 0);
+    phase_ = Phase::Next;
+    return Status::Running;
 }
 
 } // namespace wordchain

@@ -20,6 +20,7 @@
 #include "games/wordchain/common/SearchView.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ private:
     void addUsed(const std::string& word);
     bool lineFilled(int line) const;
     Status endRun(Status s);
+    // The step of each phase.
+    Status beginRun(SearchView& view);
+    Status startTry(SearchView& view);
+    std::optional<std::string> startWord(SearchView& view);
+    Status nextSlot(SearchView& view);
+    Status tryCandidate(SearchView& view);
+    Status placeBest(SearchView& view);
 
     const LineLayout& layout_;
     const WordIndex& index_;

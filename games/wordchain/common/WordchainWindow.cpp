@@ -46,7 +46,13 @@ WordchainWindow::WordchainWindow(MakerValues values, QWidget* parent) : QWidget(
 {
     setWindowTitle(values_.name);
     siteBase_ = DictionaryForm::siteSetting(values_.name);
-    buildControls();
+    controls_.build(this, values_,
+                    {.help = [this] { helpCommand(); },
+                     .about = [this] { aboutCommand(); },
+                     .exit = [this] { exitCommand(); },
+                     .choose = [this](int item) { choose(item); },
+                     .filter = this});
+    connectControls();
     stepper_ = new QTimer(this);
     stepper_->setInterval(0);
     connect(stepper_, &QTimer::timeout, this, &WordchainWindow::stepSlice);
@@ -57,125 +63,21 @@ WordchainWindow::~WordchainWindow()
     delete help_;
 }
 
-void WordchainWindow::place(QWidget* w, int x, int y, int width, int height)
+void WordchainWindow::connectControls()
 {
-    w->setGeometry(x / platform::kTwipsPerPixel, y / platform::kTwipsPerPixel, width / platform::kTwipsPerPixel, height / platform::kTwipsPerPixel);
-}
-
-void WordchainWindow::buildControls()
-{
-    const bool six = values_.sixlock;
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
-    menuBar_ = new QMenuBar(this);
-    QMenu* top = menuBar_->addMenu(values_.name);
-    top->addAction(QStringLiteral("Help"), this, &WordchainWindow::helpCommand);
-    top->addAction(QStringLiteral("About"), this, &WordchainWindow::aboutCommand);
-    top->addSeparator();
-    top->addAction(QStringLiteral("Exit"), this, &WordchainWindow::exitCommand);
-    const int barHeight = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, values_.clientWidth / platform::kTwipsPerPixel, barHeight);
-
-    popup_ = new QMenu(this);
-    const QStringList items = six ? QStringList{"Random Start", "Given Start", "-", "Cancel"}
-                                  : QStringList{"Start with Random Word", "Start with Given Word", "-", "Cancel"};
-    for (int i = 0; i < items.size(); ++i) {
-        QAction* a = items[i] == "-" ? popup_->addSeparator() : popup_->addAction(items[i]);
-        connect(a, &QAction::triggered, this, [this, i] { choose(i); });
-    }
-
-    QWidget* body = new QWidget(this);
-    body->setGeometry(0, barHeight, values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel);
-    setFixedSize(values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel + barHeight);
-
-    picture_ = new platform::Surface(body);
-    picture_->setFont(platform::screenFont(QStringLiteral("Courier New"), 16.5, true));
-    picture_->setDrawingFont(picture_->font());
-    picture_->setBackColour(platform::rgb(255, 255, 255));
-    picture_->installEventFilter(this);
-    solutionFrame_ = new QGroupBox(QStringLiteral("Solution"), body);
-    solutionFrame_->setFont(arial);
-    numberLabel_ = new QLabel(QStringLiteral("Number"), solutionFrame_);
-    numberBox_ = new QLineEdit(solutionFrame_);
-    compile_ = new QPushButton(QStringLiteral("Compile"), solutionFrame_);
-    compile_->setToolTip(QStringLiteral("Find the solution words"));
-    display_ = new QPushButton(six ? QStringLiteral("Display Solution") : QStringLiteral("Display"), solutionFrame_);
-    display_->setToolTip(QStringLiteral("Display existing solution words"));
-    clear_ = new QPushButton(six ? QStringLiteral("Clear Solution") : QStringLiteral("Clear"), solutionFrame_);
-    clear_->setToolTip(QStringLiteral("Erase existing solution words"));
-    save_ = new QPushButton(QStringLiteral("Save"), solutionFrame_);
-    save_->setToolTip(QStringLiteral("Save existing display as bmp file"));
-    print_ = new QPushButton(QStringLiteral("Print"), solutionFrame_);
-    print_->setToolTip(QStringLiteral("Print clues and solution on one page"));
-    loadButton_ = new FNDialog(solutionFrame_, FNDialog::Build::SingleFilter);
-    loadButton_->SetCaption(QStringLiteral("Load Dictionary"));
-    loadButton_->setToolTip(QStringLiteral("Load a new Dictionary"));
-    wordBox_ = new QLineEdit(solutionFrame_);
-    meaning_ = new QPushButton(QStringLiteral("Meaning"), solutionFrame_);
-    meaning_->setToolTip(QStringLiteral("Find the meaning of the word selected"));
-    progressFrame_ = new QGroupBox(QStringLiteral("Progress"), solutionFrame_);
-    prgcell_ = new ProgBar(progressFrame_, ProgBar::Build::DrawnBar);
-    prgsol_ = new ProgBar(progressFrame_, ProgBar::Build::DrawnBar);
-    bitmapPicker_ = new FNDialog(body, FNDialog::Build::SingleFilter);
-    bitmapPicker_->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel_, numberBox_, compile_, display_, clear_, save_, print_, loadButton_,
-                                                      wordBox_, meaning_, progressFrame_})
-        w->setFont(arial);
-
-    if (!six) {
-        place(picture_, 30, 30, values_.clientWidth - 75, 7350);
-        place(solutionFrame_, 30, 7410, 10920, 1005);
-        place(numberLabel_, 210, 300, 600, 250);
-        place(numberBox_, 195, 585, 585, 315);
-        place(compile_, 888, 225, 1650, 350);
-        place(loadButton_, 888, 588, 1650, 350);
-        place(clear_, 2592, 225, 1650, 350);
-        place(display_, 2592, 588, 1650, 350);
-        place(save_, 4296, 225, 1650, 350);
-        place(print_, 4296, 588, 1650, 350);
-        place(wordBox_, 6000, 225, 1650, 350);
-        place(meaning_, 6000, 588, 1650, 350);
-        place(progressFrame_, 7770, 150, 3045, 750);
-        place(prgcell_, 75, 330, 1400, 300);
-        place(prgsol_, 1530, 330, 1400, 300);
-    } else {
-        dictionaryLabel_ = new QLabel(QStringLiteral("Label2"), solutionFrame_);
-        dictionaryLabel_->setFont(arial);
-        place(picture_, 24, 24, 7695, 5520);
-        place(solutionFrame_, 36, 5610, 7680, 1452);
-        place(compile_, 936, 312, 1500, 350);
-        place(display_, 936, 672, 1500, 350);
-        place(clear_, 936, 1020, 1500, 350);
-        place(dictionaryLabel_, 2520, 312, 1500, 350);
-        place(loadButton_, 2520, 672, 1500, 350);
-        place(save_, 2520, 1020, 1500, 350);
-        place(wordBox_, 4128, 312, 1500, 350);
-        place(meaning_, 4128, 672, 1500, 350);
-        place(print_, 4128, 1020, 1500, 350);
-        place(numberLabel_, 192, 432, 600, 250);
-        place(numberBox_, 168, 672, 585, 315);
-        place(progressFrame_, 5760, 192, 1812, 1164);
-        place(prgcell_, 72, 336, 1620, 300);
-        place(prgsol_, 72, 672, 1620, 300);
-    }
-    for (ProgBar* bar : {prgcell_, prgsol_}) {
-        bar->SetBarColor(platform::rgb(0, 0, 160));
-        bar->SetValue(0);
-        bar->SetCaption(QString());
-    }
-
     // Compile opens the popup on the button's release (Sixlock: its click).
-    if (six) {
-        connect(compile_, &QPushButton::clicked, this, [this] { popup_->popup(QCursor::pos()); });
+    if (values_.sixlock) {
+        connect(controls_.compileButton(), &QPushButton::clicked, this, [this] { controls_.popup()->popup(QCursor::pos()); });
     } else {
-        compile_->installEventFilter(this);
+        controls_.compileButton()->installEventFilter(this);
     }
-    print_->installEventFilter(this);
-    save_->installEventFilter(this);
-    meaning_->installEventFilter(this);
-    connect(loadButton_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { loadCommand(); });
-    connect(clear_, &QPushButton::clicked, this, &WordchainWindow::clearCommand);
-    connect(display_, &QPushButton::clicked, this, &WordchainWindow::displayCommand);
-    connect(numberBox_, &QLineEdit::textChanged, this, [this] { drawPuzzleHeader(); });
+    controls_.printButton()->installEventFilter(this);
+    controls_.saveButton()->installEventFilter(this);
+    controls_.meaningButton()->installEventFilter(this);
+    connect(controls_.loadButton(), &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { loadCommand(); });
+    connect(controls_.clearButton(), &QPushButton::clicked, this, &WordchainWindow::clearCommand);
+    connect(controls_.displayButton(), &QPushButton::clicked, this, &WordchainWindow::displayCommand);
+    connect(controls_.numberBox(), &QLineEdit::textChanged, this, [this] { drawPuzzleHeader(); });
 }
 
 bool WordchainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -184,15 +86,15 @@ bool WordchainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         const bool over = w && w->rect().contains(me->position().toPoint());
-        if (watched == picture_) {
+        if (watched == controls_.picture()) {
             haltQuestion();
-        } else if (over && watched == compile_) {
-            popup_->popup(compile_->mapToGlobal(me->position().toPoint()));
-        } else if (over && watched == print_) {
+        } else if (over && watched == controls_.compileButton()) {
+            controls_.popup()->popup(controls_.compileButton()->mapToGlobal(me->position().toPoint()));
+        } else if (over && watched == controls_.printButton()) {
             printCommand();
-        } else if (over && watched == save_) {
+        } else if (over && watched == controls_.saveButton()) {
             saveCommand();
-        } else if (over && watched == meaning_) {
+        } else if (over && watched == controls_.meaningButton()) {
             meaningCommand();
         }
     }
@@ -221,10 +123,10 @@ void WordchainWindow::readDictionary(const QString& path)
     const QString reader = qs(readerText(path.toStdString(), dict_.count));
     if (values_.sixlock) {
         // The label is narrow: it names the file; its tooltip gives the path.
-        dictionaryLabel_->setText(QFileInfo(path).fileName());
-        dictionaryLabel_->setToolTip(reader);
+        controls_.dictionaryLabel()->setText(QFileInfo(path).fileName());
+        controls_.dictionaryLabel()->setToolTip(reader);
     } else {
-        loadButton_->setToolTip(reader);
+        controls_.loadButton()->setToolTip(reader);
     }
     dictionaryChanged();
     if (!dict_.error.empty())
@@ -263,7 +165,7 @@ void WordchainWindow::choose(int item)
     picker_ = std::make_unique<Picker>(platform::rng(), clockSeeding_, !values_.sixlock);
     hold_.emplace(guard_.hold());
     if (values_.sixlock)
-        solutionFrame_->setEnabled(false);
+        controls_.solutionFrame()->setEnabled(false);
     haltRequested_ = false;
     lastStatus_.reset();
     beginSearch(item == 0, *picker_);
@@ -295,9 +197,9 @@ void WordchainWindow::finishSearch(Status s)
     lastStatus_ = s;
     haltRequested_ = false;
     if (values_.sixlock)
-        solutionFrame_->setEnabled(true);
-    prgcell_->SetValue(0);
-    prgcell_->SetCaption(QString());
+        controls_.solutionFrame()->setEnabled(true);
+    controls_.cellBar()->SetValue(0);
+    controls_.cellBar()->SetCaption(QString());
     searchEnded(s);
     if (s == Status::Completed)
         say(QStringLiteral("Solution completed"));
@@ -311,23 +213,23 @@ void WordchainWindow::stopSearch()
     hold_.reset();
     lastStatus_ = Status::Halted;
     if (values_.sixlock)
-        solutionFrame_->setEnabled(true);
+        controls_.solutionFrame()->setEnabled(true);
 }
 
 void WordchainWindow::progress(int placed, int total, int tried, int candidates, int hexagon)
 {
-    prgsol_->Setmax(total);
-    prgsol_->SetValue(placed);
+    controls_.wholeBar()->Setmax(total);
+    controls_.wholeBar()->SetValue(placed);
     if (values_.sixlock)
-        prgsol_->SetCaption(QStringLiteral("Solution"));
+        controls_.wholeBar()->SetCaption(QStringLiteral("Solution"));
     if (candidates > 0) {
-        prgcell_->Setmax(candidates);
-        prgcell_->SetValue(tried);
+        controls_.cellBar()->Setmax(candidates);
+        controls_.cellBar()->SetValue(tried);
     } else {
-        prgcell_->SetValue(0);
+        controls_.cellBar()->SetValue(0);
     }
     if (values_.sixlock)
-        prgcell_->SetCaption(hexagon > 0 ? QStringLiteral("cell#") + qs(platform::numberText(hexagon)) : QString());
+        controls_.cellBar()->SetCaption(hexagon > 0 ? QStringLiteral("cell#") + qs(platform::numberText(hexagon)) : QString());
 }
 
 bool WordchainWindow::continueAfter(std::int64_t tries)
@@ -369,11 +271,11 @@ void WordchainWindow::displayCommand()
 
 void WordchainWindow::saveCommand()
 {
-    bitmapPicker_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    bitmapPicker_->SetFileTypes(QStringLiteral("*.bmp"));
-    bitmapPicker_->SetFileTypesName(values_.name + QStringLiteral(" Bitmap Files"));
-    bitmapPicker_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = bitmapPicker_->GetFileName(QStringLiteral("SAVE"));
+    controls_.bitmapPicker()->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
+    controls_.bitmapPicker()->SetFileTypes(QStringLiteral("*.bmp"));
+    controls_.bitmapPicker()->SetFileTypesName(values_.name + QStringLiteral(" Bitmap Files"));
+    controls_.bitmapPicker()->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = controls_.bitmapPicker()->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
     // The picture box's own image; the clipboard is left as it is.
@@ -381,7 +283,7 @@ void WordchainWindow::saveCommand()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded = picture_->image().save(&buffer, "BMP");
+    const bool encoded = controls_.picture()->image().save(&buffer, "BMP");
     const platform::WriteResult written =
         encoded ? platform::writeAtomic(path.toStdString(),
                                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
@@ -422,7 +324,7 @@ void WordchainWindow::printCommand()
 
 void WordchainWindow::paintPicture(platform::PrinterObject& printer, double x, double y, double scale)
 {
-    const QImage image = picture_->image();
+    const QImage image = controls_.picture()->image();
     printer.paintPicture(image, x, y, image.width() * platform::kTwipsPerPixel * scale, image.height() * platform::kTwipsPerPixel * scale);
 }
 
@@ -430,28 +332,28 @@ void WordchainWindow::loadCommand()
 {
     if (searching())
         return;
-    loadButton_->SetTitle(QStringLiteral("Select Dictionary file"));
-    loadButton_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
-    loadButton_->SetFileTypesName(QStringLiteral("Dictionary Files"));
-    loadButton_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = loadButton_->GetFileName(QStringLiteral("OPEN"));
+    controls_.loadButton()->SetTitle(QStringLiteral("Select Dictionary file"));
+    controls_.loadButton()->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    controls_.loadButton()->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    controls_.loadButton()->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = controls_.loadButton()->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty())
         return;
     readDictionary(path);
     say(qs(loadMessage(path.toStdString(), dict_.count)));
     if (!values_.sixlock) {
         const QString caption = qs(captionText(path.toStdString(), dict_.count));
-        loadButton_->setToolTip(caption);
+        controls_.loadButton()->setToolTip(caption);
         setWindowTitle(caption);
     }
 }
 
 void WordchainWindow::meaningCommand()
 {
-    if (wordBox_->text().isEmpty())
+    if (controls_.wordBox()->text().isEmpty())
         return;
     DictionaryForm form(siteBase_);
-    form.SetTag(wordBox_->text());
+    form.SetTag(controls_.wordBox()->text());
     if (!form.Show())
         say(DictionaryForm::failureText(form.address(), values_.name));
 }

@@ -9,6 +9,7 @@
 
 #include "games/wordchain/common/ChainDictionary.h"
 #include "games/wordchain/common/SearchView.h"
+#include "games/wordchain/common/WordchainControls.h"
 #include "platform/pace.h"
 
 #include <QString>
@@ -58,22 +59,22 @@ public:
     ~WordchainWindow() override;
 
     // Controls, for tests and the makers.
-    platform::Surface* picture() const { return picture_; }
-    QPushButton* compileButton() const { return compile_; }
-    QPushButton* displayButton() const { return display_; }
-    QPushButton* clearButton() const { return clear_; }
-    QPushButton* saveButton() const { return save_; }
-    QPushButton* printButton() const { return print_; }
-    FNDialog* loadButton() const { return loadButton_; }
-    QPushButton* meaningButton() const { return meaning_; }
-    QLineEdit* wordBox() const { return wordBox_; }
-    QLineEdit* numberBox() const { return numberBox_; }
-    QLabel* dictionaryLabel() const { return dictionaryLabel_; } // Sixlock only
-    QGroupBox* solutionFrame() const { return solutionFrame_; }
-    ProgBar* cellBar() const { return prgcell_; }
-    ProgBar* wholeBar() const { return prgsol_; }
-    QMenu* popup() const { return popup_; }
-    QMenuBar* menuBar() const { return menuBar_; }
+    platform::Surface* picture() const { return controls_.picture(); }
+    QPushButton* compileButton() const { return controls_.compileButton(); }
+    QPushButton* displayButton() const { return controls_.displayButton(); }
+    QPushButton* clearButton() const { return controls_.clearButton(); }
+    QPushButton* saveButton() const { return controls_.saveButton(); }
+    QPushButton* printButton() const { return controls_.printButton(); }
+    FNDialog* loadButton() const { return controls_.loadButton(); }
+    QPushButton* meaningButton() const { return controls_.meaningButton(); }
+    QLineEdit* wordBox() const { return controls_.wordBox(); }
+    QLineEdit* numberBox() const { return controls_.numberBox(); }
+    QLabel* dictionaryLabel() const { return controls_.dictionaryLabel(); } // Sixlock only
+    QGroupBox* solutionFrame() const { return controls_.solutionFrame(); }
+    ProgBar* cellBar() const { return controls_.cellBar(); }
+    ProgBar* wholeBar() const { return controls_.wholeBar(); }
+    QMenu* popup() const { return controls_.popup(); }
+    QMenuBar* menuBar() const { return controls_.menuBar(); }
 
     // A popup item as chosen (0 random, 1 given, 3 Cancel).
     void choose(int item);
@@ -132,8 +133,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void place(QWidget* w, int x, int y, int width, int height);
+    void connectControls();
     void stepSlice();
     void finishSearch(Status s);
     void stopSearch();
@@ -148,7 +148,6 @@ private:
     void haltQuestion();
     void exitCommand();
 
-    platform::Surface* picture_ = nullptr;
     Dictionary dict_;
     std::unique_ptr<WordIndex> index_;
     bool haltRequested_ = false;
@@ -164,24 +163,7 @@ private:
     QString pdfOutput_;
     QString dictionaryPath_;
 
-    QMenuBar* menuBar_ = nullptr;
-    QMenu* popup_ = nullptr;
-    QGroupBox* solutionFrame_ = nullptr;
-    QGroupBox* progressFrame_ = nullptr;
-    QLabel* numberLabel_ = nullptr;
-    QLabel* dictionaryLabel_ = nullptr;
-    QLineEdit* numberBox_ = nullptr;
-    QLineEdit* wordBox_ = nullptr;
-    QPushButton* compile_ = nullptr;
-    QPushButton* display_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* print_ = nullptr;
-    QPushButton* meaning_ = nullptr;
-    FNDialog* bitmapPicker_ = nullptr;
-    FNDialog* loadButton_ = nullptr;
-    ProgBar* prgcell_ = nullptr;
-    ProgBar* prgsol_ = nullptr;
+    WordchainControls controls_;
     HelpForm* help_ = nullptr;
     QString siteBase_;
 };

@@ -476,150 +476,185 @@ wordchain::Status HexSearch::run(wordchain::SearchView& view)
 
 wordchain::Status HexSearch::step(wordchain::SearchView& view)
 {
-    using wordchain::Mark;
-    using wordchain::Status;
     switch (phase_) {
     case Phase::Idle:
-        return Status::Declined;
-    case Phase::TryStart: {
-        ++tries_;
-        if (tries_ >= 50 && view.haltRequested()) {
-            view.message("No solution in" + platform::numberText(50) + " iterations, solution aborted");
-            return reset(view, Status::Halted);
+        return wordchain::Status::Declined;
+    case Phase::TryStart:
+        return startTry(view);
+    case Phase::Step:
+        return nextHexagon(view);
+    case Phase::Trial:
+        return tryCandidate(view);
+    case Phase::Place:
+        return placeChosen(view);
+    }
+    return wordchain::Status::Declined;
+}
+
+// A new try: the board emptied and the start word, drawn or asked for, placed
+// on the middle hexagon.
+wordchain::Status HexSearch::startTry(wordchain::SearchView& view)
+{
+    using wordchain::Mark;
+    using wordchain::Status;
+    ++tries_;
+    if (tries_ >= 50 && view.haltRequested()) {
+        view.message("No solution in" + platform::numberText(50) + " iterations, solution aborted");
+        return reset(view, Status::Halted);
+    }
+    used_.clear();
+    placed_.clear();
+    patch_.clear();
+    filled_.fill(false);
+    view.draw({Mark::NewTry, 0, {}, 0});
+    view.progress(0, kHexagons, 0, 0, 0);
+    std::string word;
+    if (randomWord_) {
+        if (index_.count() < 1) {
+            view.message("The dictionary holds no 6-letter words");
+            return reset(view, Status::Refused);
         }
-        used_.clear();
-        placed_.clear();
-        patch_.clear();
-        filled_.fill(false);
-        view.draw({Mark::NewTry, 0, {}, 0});
-        view.progress(0, kHexagons, 0, 0, 0);
-        std::string word;
-        if (randomWord_) {
-            if (index_.count() < 1) {
-                view.message("The dictionary holds no 6-letter words");
-                return reset(view, Status::Refused);
-            }
-            word = index_.dictionary().words[static_cast<std::size_t>(picker_.pick(index_.count()))];
-        } else {
-            std::optional<std::string> answer = view.startWord("Enter 6-letter word", "Sixlock");
-            word = platform::toUpper(platform::trim(answer.value_or(std::string())));
-            if (word.size() != 6)
-                return reset(view, Status::Refused);
-            if (std::any_of(word.begin(), word.end(), [](char c) { return c < 'A' || c > 'Z'; })) {
-                view.message("Enter letters A to Z only");
-                return reset(view, Status::Refused);
-            }
+        word = index_.dictionary().words[static_cast<std::size_t>(picker_.pick(index_.count()))];
+    } else {
+        std::optional<std::string> answer = view.startWord("Enter 6-letter word", "Sixlock");
+        word = platform::toUpper(platform::trim(answer.value_or(std::string())));
+        if (word.size() != 6)
+            return reset(view, Status::Refused);
+        if (std::any_of(word.begin(), word.end(), [](char c) { return c < 'A' || c > 'Z'; })) {
+            view.message("Enter letters A to Z only");
+            return reset(view, Status::Refused);
         }
-        used_.push_back(word);
-        placed_.push_back({10, word});
-        placeWord(10, word, 1);
-        propagate(10);
-        filled_[10] = true;
-        view.draw({Mark::Start, 10, patch_.ring(10), 0});
-        if (view.haltRequested())
-            return reset(view, Status::Halted);
-        view.progress(1, kHexagons, 0, 0, 0);
-        phase_ = Phase::Step;
+    }
+    used_.push_back(word);
+    placed_.push_back({10, word});
+    placeWord(10, word, 1);
+    propagate(10);
+    filled_[10] = true;
+    view.draw({Mark::Start, 10, patch_.ring(10), 0});
+    if (view.haltRequested())
+        return reset(view, Status::Halted);
+    view.progress(1, kHexagons, 0, 0, 0);
+    phase_ = Phase::Step;
+    return Status::Running;
+}
+
+// The hexagon at the ranking's head gets its candidates; none left anywhere
+// ends the run or, short of a whole patch, starts another try.
+wordchain::Status HexSearch::nextHexagon(wordchain::SearchView& view)
+{
+    using wordchain::Mark;
+    using wordchain::Status;
+    Rank head{};
+    if (!headRank(head)) {
+        if (complete()) {
+            view.draw({Mark::Listing, 0, {}, 0});
+            phase_ = Phase::Idle;
+            return Status::Completed;
+        }
+        phase_ = Phase::TryStart;
         return Status::Running;
     }
-    case Phase::Step: {
-        Rank head{};
-        if (!headRank(head)) {
-            if (complete()) {
-                view.draw({Mark::Listing, 0, {}, 0});
-                phase_ = Phase::Idle;
-                return Status::Completed;
-            }
-            phase_ = Phase::TryStart;
-            return Status::Running;
-        }
-        if (view.haltRequested())
-            return reset(view, Status::Halted);
-        stepHex_ = head.hexagon;
-        candidates_ = findCandidates(stepHex_);
-        records_.clear();
-        if (candidates_.empty()) {
-            phase_ = Phase::TryStart;
-            return Status::Running;
-        }
-        trial_ = 0;
-        phase_ = Phase::Trial;
+    if (view.haltRequested())
+        return reset(view, Status::Halted);
+    stepHex_ = head.hexagon;
+    candidates_ = findCandidates(stepHex_);
+    records_.clear();
+    if (candidates_.empty()) {
+        phase_ = Phase::TryStart;
         return Status::Running;
     }
-    case Phase::Trial: {
-        const Candidate& c = candidates_[trial_];
-        const std::string& word = index_.dictionary().words[static_cast<std::size_t>(c.number)];
-        view.progress(placedCount(), kHexagons, static_cast<int>(trial_) + 1, static_cast<int>(candidates_.size()),
-                      stepHex_);
-        Patch saved = patch_;
-        placeWord(stepHex_, word, c.start);
-        propagate(stepHex_);
-        filled_[static_cast<std::size_t>(stepHex_)] = true;
-        view.draw({Mark::Trial, stepHex_, patch_.ring(stepHex_), 0});
-        Rank head{};
-        const bool hasHead = headRank(head);
-        filled_[static_cast<std::size_t>(stepHex_)] = false;
-        patch_ = saved;
-        if (view.haltRequested())
-            return reset(view, Status::Halted);
-        records_.push_back({hasHead, hasHead ? head.count : 0, head.hexagon, std::move(head.mask), trial_});
-        if (++trial_ == candidates_.size())
-            phase_ = Phase::Place;
-        return Status::Running;
-    }
-    case Phase::Place: {
-        // The last record in the order (head, count, text): the trial that
-        // leaves the most words at the ranking's head, ties going to the
-        // greatest text; with no head anywhere, the first candidate.
-        const Record* top = nullptr;
-        for (const Record& r : records_)
-            if (r.hasHead && (!top || r.count > top->count))
+    trial_ = 0;
+    phase_ = Phase::Trial;
+    return Status::Running;
+}
+
+// One candidate placed for a moment, to record what it leaves at the
+// ranking's head, then taken back.
+wordchain::Status HexSearch::tryCandidate(wordchain::SearchView& view)
+{
+    using wordchain::Mark;
+    using wordchain::Status;
+    const Candidate& c = candidates_[trial_];
+    const std::string& word = index_.dictionary().words[static_cast<std::size_t>(c.number)];
+    view.progress(placedCount(), kHexagons, static_cast<int>(trial_) + 1, static_cast<int>(candidates_.size()),
+                  stepHex_);
+    Patch saved = patch_;
+    placeWord(stepHex_, word, c.start);
+    propagate(stepHex_);
+    filled_[static_cast<std::size_t>(stepHex_)] = true;
+    view.draw({Mark::Trial, stepHex_, patch_.ring(stepHex_), 0});
+    Rank head{};
+    const bool hasHead = headRank(head);
+    filled_[static_cast<std::size_t>(stepHex_)] = false;
+    patch_ = saved;
+    if (view.haltRequested())
+        return reset(view, Status::Halted);
+    records_.push_back({hasHead, hasHead ? head.count : 0, head.hexagon, std::move(head.mask), trial_});
+    if (++trial_ == candidates_.size())
+        phase_ = Phase::Place;
+    return Status::Running;
+}
+
+// The last record in the order (head, count, text): the trial that leaves the
+// most words at the ranking's head, ties going to the greatest text; with no
+// head anywhere, the first candidate.
+std::size_t HexSearch::chosenCandidate() const
+{
+    const Record* top = nullptr;
+    for (const Record& r : records_)
+        if (r.hasHead && (!top || r.count > top->count))
+            top = &r;
+    std::size_t chosen = 0;
+    if (top) {
+        const auto& words = index_.dictionary().words;
+        // The record's text up to its candidate's number; the whole text
+        // is only needed when one such head starts the other.
+        auto head = [&](const Record& r) {
+            const auto w = static_cast<std::size_t>(candidates_[r.position].number);
+            return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
+                   scoreTexts_[w] + " " + words[w];
+        };
+        auto text = [&](const Record& r) {
+            return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
+                   entryOf(candidates_[r.position]);
+        };
+        // Texts of digits, blanks, capitals and '?': case-blind order is byte order.
+        std::string topHead = head(*top);
+        for (const Record& r : records_) {
+            if (&r <= top || !r.hasHead || r.count != top->count)
+                continue;
+            std::string h = head(r);
+            const std::size_t n = std::min(h.size(), topHead.size());
+            const int c = topHead.compare(0, n, h, 0, n);
+            if (c < 0 || (c == 0 && wordchain::lessNoCase(text(*top), text(r)))) {
                 top = &r;
-        std::size_t chosen = 0;
-        if (top) {
-            const auto& words = index_.dictionary().words;
-            // The record's text up to its candidate's number; the whole text
-            // is only needed when one such head starts the other.
-            auto head = [&](const Record& r) {
-                const auto w = static_cast<std::size_t>(candidates_[r.position].number);
-                return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
-                       scoreTexts_[w] + " " + words[w];
-            };
-            auto text = [&](const Record& r) {
-                return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
-                       entryOf(candidates_[r.position]);
-            };
-            // Texts of digits, blanks, capitals and '?': case-blind order is byte order.
-            std::string topHead = head(*top);
-            for (const Record& r : records_) {
-                if (&r <= top || !r.hasHead || r.count != top->count)
-                    continue;
-                std::string h = head(r);
-                const std::size_t n = std::min(h.size(), topHead.size());
-                const int c = topHead.compare(0, n, h, 0, n);
-                if (c < 0 || (c == 0 && wordchain::lessNoCase(text(*top), text(r)))) {
-                    top = &r;
-                    topHead = std::move(h);
-                }
+                topHead = std::move(h);
             }
-            chosen = top->position;
         }
-        const Candidate& c = candidates_[chosen];
-        const std::string word = index_.dictionary().words[static_cast<std::size_t>(c.number)];
-        placeWord(stepHex_, word, c.start);
-        propagate(stepHex_);
-        filled_[static_cast<std::size_t>(stepHex_)] = true;
-        used_.push_back(word);
-        placed_.push_back({stepHex_, word});
-        view.draw({Mark::Chosen, stepHex_, patch_.ring(stepHex_), 0});
-        view.progress(placedCount(), kHexagons, 0, 0, 0);
-        if (view.haltRequested())
-            return reset(view, Status::Halted);
-        phase_ = Phase::Step;
-        return Status::Running;
+        chosen = top->position;
     }
-    }
-    return Status::Declined;
+    return chosen;
+}
+
+// The chosen candidate placed for good.
+wordchain::Status HexSearch::placeChosen(wordchain::SearchView& view)
+{
+    using wordchain::Mark;
+    using wordchain::Status;
+    const std::size_t chosen = chosenCandidate();
+    const Candidate& c = candidates_[chosen];
+    const std::string word = index_.dictionary().words[static_cast<std::size_t>(c.number)];
+    placeWord(stepHex_, word, c.start);
+    propagate(stepHex_);
+    filled_[static_cast<std::size_t>(stepHex_)] = true;
+    used_.push_back(word);
+    placed_.push_back({stepHex_, word});
+    view.draw({Mark::Chosen, stepHex_, patch_.ring(stepHex_), 0});
+    view.progress(placedCount(), kHexagons, 0, 0, 0);
+    if (view.haltRequested())
+        return reset(view, Status::Halted);
+    phase_ = Phase::Step;
+    return Status::Running;
 }
 
 } // namespace sixlock

@@ -134,6 +134,12 @@ private:
     void propagate(int h);
     bool isUsed(const std::string& w) const;
     wordchain::Status reset(wordchain::SearchView& view, wordchain::Status s);
+    // The step of each phase.
+    wordchain::Status startTry(wordchain::SearchView& view);
+    wordchain::Status nextHexagon(wordchain::SearchView& view);
+    wordchain::Status tryCandidate(wordchain::SearchView& view);
+    wordchain::Status placeChosen(wordchain::SearchView& view);
+    std::size_t chosenCandidate() const;
 
     const wordchain::WordIndex& index_;
     wordchain::Picker& picker_;

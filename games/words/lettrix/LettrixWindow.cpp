@@ -54,16 +54,7 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Lettrix"));
     runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
     siteBase_ = DictionaryForm::siteSetting(QStringLiteral("Lettrix"));
-
-    auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
-    connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
-    connect(menu->addAction(QStringLiteral("About")), &QAction::triggered, this, [this] {
-        gamewindow::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
-                          QStringLiteral("LettrixAbout"));
-    });
-    menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
-
+    buildMenuBar();
     auto* client = new QWidget(this);
     client->setFixedSize(platform::twipsToPixelsRounded(8265), platform::twipsToPixelsRounded(6540));
     setCentralWidget(client);
@@ -73,7 +64,34 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     board_->setGeometry(twipsRect(24, 24, 8175, 5400));
     board_->setBackColour(platform::paletteColour(15));
     board_->setScaleMode(platform::ScaleMode::Twips);
+    buildSolutionFrame(client);
+    buildSolutionMenu();
+    connectCommands();
 
+    // The empty board is drawn when the box is first painted, after the
+    // window shows.
+    board_->drawBeforeFirstPaint([this] {
+        drawEmptyBoard(*board_, geometry_);
+        drawHeading(*board_, numberBox_->text().toStdString());
+    });
+    loadLevelList();
+}
+
+void LettrixWindow::buildMenuBar()
+{
+    auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
+    connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
+    connect(menu->addAction(QStringLiteral("About")), &QAction::triggered, this, [this] {
+        gamewindow::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
+                          QStringLiteral("LettrixAbout"));
+    });
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+}
+
+// The frame under the board: the puzzle number, the word box and the buttons.
+void LettrixWindow::buildSolutionFrame(QWidget* client)
+{
     auto* frame1 = new QGroupBox(QStringLiteral("Solution"), client);
     frame1->setGeometry(twipsRect(60, 5490, 8160, 1005));
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
@@ -103,13 +121,19 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     meaning_ = button("Meaning", 6315, 588, "Find the meaning of the word selected");
     bitmapPicker_ = new FNDialog(this, FNDialog::Build::SingleFilter);
     bitmapPicker_->hide();
+}
 
+void LettrixWindow::buildSolutionMenu()
+{
     solutionx_ = new QMenu(QStringLiteral("Solution"), this);
     solx_[0] = solutionx_->addAction(QStringLiteral("Start with a Random Word"));
     solx_[1] = solutionx_->addAction(QStringLiteral("Start with a Selected Word"));
     solx_[2] = solutionx_->addSeparator();
     solx_[3] = solutionx_->addAction(QStringLiteral("Cancel"));
+}
 
+void LettrixWindow::connectCommands()
+{
     connect(compileButton_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             stopSearch(); // the button reads "Halt" while a search runs
@@ -141,14 +165,6 @@ LettrixWindow::LettrixWindow(QWidget* parent)
         else
             unsetCursor();
     };
-
-    // The empty board is drawn when the box is first painted, after the
-    // window shows.
-    board_->drawBeforeFirstPaint([this] {
-        drawEmptyBoard(*board_, geometry_);
-        drawHeading(*board_, numberBox_->text().toStdString());
-    });
-    loadLevelList();
 }
 
 platform::Surface& LettrixWindow::drawingBoard()

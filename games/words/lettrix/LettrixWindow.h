@@ -64,6 +64,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenuBar();
+    void buildSolutionFrame(QWidget* client);
+    void buildSolutionMenu();
+    void connectCommands();
     void loadLevelList();
     bool loadDictionary(const QString& path, bool atStartUp);
     void runSearch(const std::optional<std::string>& typed);

@@ -176,6 +176,198 @@ std::string rhymePairs(const std::vector<std::string>& rhymeLines)
     return pairs;
 }
 
+namespace {
+
+// Each keyword line's words (the parts after its name); empty groups are
+// reported by the caller before anything is drawn.
+std::vector<std::vector<std::string>> keywordGroups(const ParsedProfile& profile)
+{
+    const int keywordCount = static_cast<int>(profile.keywordLines.size());
+    std::vector<std::vector<std::string>> groups(static_cast<std::size_t>(keywordCount));
+    for (int k = 0; k < keywordCount; ++k) {
+        const auto parts = platform::split(profile.keywordLines[static_cast<std::size_t>(k)], ",");
+        for (std::size_t p = 1; p < parts.size(); ++p)
+            groups[static_cast<std::size_t>(k)].push_back(platform::trim(parts[p]));
+    }
+    return groups;
+}
+
+// Each verse's keyword numbers, read once for every pass; a part that is
+// no keyword number fails the compile when a poem first needs it.
+std::vector<std::vector<std::optional<int>>> verseSlotsOf(const ParsedProfile& profile)
+{
+    const std::size_t verseCount = profile.verseLines.size();
+    std::vector<std::vector<std::optional<int>>> verseSlots(verseCount);
+    for (std::size_t v = 0; v < verseCount; ++v)
+        for (const auto& part : platform::split(profile.verseLines[v], ","))
+            verseSlots[v].push_back(
+                platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven).value);
+    return verseSlots;
+}
+
+// The draw of one word per keyword for each pass: what is left of each group,
+// the rhyme pairs that tie a keyword's word to another's, and the words the
+// current pass has chosen.
+class WordDraw {
+public:
+    WordDraw(const std::vector<std::vector<std::string>>& groups, std::string pairs)
+        : groups_(groups), pairs_(std::move(pairs)), left_(groups.size()), rhymeNumbers_(groups.size()),
+          chosen_(kMaxKeyword + 1)
+    {
+        for (std::size_t k = 0; k < groups_.size(); ++k) {
+            auto& order = left_[k];
+            order.resize(groups_[k].size());
+            for (std::size_t n = 0; n < order.size(); ++n)
+                order[n] = static_cast<std::uint32_t>(n);
+        }
+    }
+
+    // Chooses a word for every keyword in turn; false when one has none left
+    // (the pass then makes no poem). Throws CompileFailure on a bad rhyme pair.
+    bool drawPass(platform::Random& rng)
+    {
+        const int keywordCount = static_cast<int>(groups_.size());
+        for (int k = 1; k <= keywordCount; ++k)
+            chosen_[static_cast<std::size_t>(k)] = {};
+        for (int k = 1; k <= keywordCount; ++k) {
+            auto& order = left_[static_cast<std::size_t>(k - 1)];
+            const int c = static_cast<int>(order.size());
+            if (c == 0)
+                return false;
+            int i = RandomIndex(c, rng);
+            const std::string& key = keys()[static_cast<std::size_t>(k)];
+            if (const auto at = pairs_.find(key); at != std::string::npos && c > 1) {
+                const auto partner = platform::leadingNumberInRange<int>(pairs_.substr(at + key.size(), 2), 0,
+                                                                         kMaxKeyword, platform::Rounding::HalfEven);
+                if (!partner)
+                    throw CompileFailure{};
+                const auto slot = static_cast<std::size_t>(*partner);
+                const auto closest = closestRhyme(static_cast<std::size_t>(k - 1), chosen_[slot]);
+                if (!closest)
+                    throw CompileFailure{};
+                i = *closest;
+            }
+            const std::string& w = groups_[static_cast<std::size_t>(k - 1)][order[static_cast<std::size_t>(i - 1)]];
+            if (!w.empty() && w.front() == '*') {
+                chosen_[static_cast<std::size_t>(k)] = std::string_view(w).substr(1);
+            } else {
+                chosen_[static_cast<std::size_t>(k)] = w;
+                order.erase(order.begin() + (i - 1));
+            }
+        }
+        return true;
+    }
+
+    // The word the pass chose for keyword `slot` (empty past the profile's keywords).
+    std::string_view chosen(std::size_t slot) const { return chosen_[slot]; }
+
+private:
+    // Each keyword's key in the rhyme pairs ("01," for keyword 1), the same
+    // for every profile, so made once.
+    static const std::vector<std::string>& keys()
+    {
+        static const std::vector<std::string> made = [] {
+            std::vector<std::string> k(kMaxKeywordLines + 1);
+            for (std::size_t n = 1; n <= kMaxKeywordLines; ++n)
+                k[n] = twoDigits(std::to_string(n)) + ",";
+            return k;
+        }();
+        return made;
+    }
+
+    std::optional<int> closestRhyme(std::size_t k, std::string_view word)
+    {
+        auto& numbers = rhymeNumbers_[k];
+        if (numbers.empty())
+            for (const std::string& w : groups_[k])
+                numbers.push_back(rhymeNumber(w));
+        const auto& order = left_[k];
+        return closestOf(word, order.size(), [&](std::size_t i) { return numbers[order[i]]; });
+    }
+
+    const std::vector<std::vector<std::string>>& groups_;
+    const std::string pairs_;
+    // The words of each keyword not drawn yet, by their place in its group:
+    // a draw takes out a number rather than moving the words behind it.
+    std::vector<std::vector<std::uint32_t>> left_;
+    // Each word's rhyme number, made when its group first looks for a rhyme.
+    std::vector<std::vector<std::optional<double>>> rhymeNumbers_;
+    // Views of the group's words, which stay in place; only 1..keywordCount
+    // are ever written.
+    std::vector<std::string_view> chosen_;
+};
+
+void appendHeading(std::string& output, int poem)
+{
+    output += "\r\nPoem Number";
+    output += platform::numberText(poem);
+    output += "\r\n";
+}
+
+// The poem's verse lines into `output`, each recorded in `written` (start,
+// length); `linesSize` grows by what they take with their line ends.
+void writeVerses(std::string& output, const std::string& title,
+                 const std::vector<std::vector<std::optional<int>>>& verseSlots, const WordDraw& draw,
+                 std::vector<std::pair<std::size_t, std::size_t>>& written, std::size_t& linesSize, std::string& s)
+{
+    s = title;
+    for (const auto& slots : verseSlots) {
+        for (const auto& m : slots) {
+            if (!m)
+                throw CompileFailure{};
+            s += ' ';
+            s += draw.chosen(static_cast<std::size_t>(*m));
+        }
+        // The line trimmed of blanks, its first character in capitals,
+        // written straight into the output.
+        const std::size_t start = output.size();
+        if (const auto first = s.find_first_not_of(' '); first != std::string::npos) {
+            output.append(s, first, s.find_last_not_of(' ') - first + 1);
+            char& lead = output[start];
+            if (lead >= 'a' && lead <= 'z')
+                lead = static_cast<char>(lead - 'a' + 'A');
+            else if (static_cast<unsigned char>(lead) >= 0x80)
+                output.replace(start, 1, platform::toUpper(std::string_view(output).substr(start, 1)));
+        }
+        written.emplace_back(start, output.size() - start);
+        linesSize += output.size() - start + 2;
+        output += "\r\n";
+        s.clear();
+    }
+}
+
+// The shuffle: as many poems again from the lines written. Each verse keeps
+// the numbers of its lines not yet drawn, in order, so a draw takes out a
+// number rather than moving the texts behind it. Returns the poems in all.
+int shuffleVerses(std::string& output, const std::vector<std::pair<std::size_t, std::size_t>>& written,
+                  std::size_t verseCount, int poems, std::size_t linesSize, platform::Random& rng)
+{
+    const int writtenPoems = poems;
+    std::vector<std::vector<std::uint16_t>> lines(verseCount);
+    for (std::size_t v = 0; v < verseCount; ++v)
+        for (int n = 0; n < writtenPoems; ++n)
+            lines[v].push_back(static_cast<std::uint16_t>(n));
+    // The shuffle writes the same lines again under as many headings.
+    std::size_t more = linesSize;
+    for (int n = poems + 1; n <= 2 * poems && verseCount > 0; ++n)
+        more += 13 + platform::numberText(n).size() + 2;
+    output.reserve(output.size() + more);
+    while (verseCount > 0 && !lines[0].empty()) {
+        appendHeading(output, ++poems);
+        for (std::size_t v = 0; v < verseCount; ++v) {
+            auto& order = lines[v];
+            const int i = RandomIndex(static_cast<int>(order.size()), rng);
+            const auto& [at, length] = written[order[static_cast<std::size_t>(i - 1)] * verseCount + v];
+            output.append(output, at, length);
+            output += "\r\n";
+            order.erase(order.begin() + (i - 1));
+        }
+    }
+    return poems;
+}
+
+} // namespace
+
 CompileResult CompilePoems(std::string_view profileText, std::string_view profileNumber, platform::Random& rng)
 {
     CompileResult result;
@@ -190,17 +382,11 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     case ParseStatus::Ok:
         break;
     }
-    const int keywordCount = static_cast<int>(profile.keywordLines.size());
-    std::vector<std::vector<std::string>> groups(static_cast<std::size_t>(keywordCount));
-    for (int k = 0; k < keywordCount; ++k) {
-        const auto parts = platform::split(profile.keywordLines[static_cast<std::size_t>(k)], ",");
-        for (std::size_t p = 1; p < parts.size(); ++p)
-            groups[static_cast<std::size_t>(k)].push_back(platform::trim(parts[p]));
-    }
-    for (int k = 0; k < keywordCount; ++k)
-        if (groups[static_cast<std::size_t>(k)].empty()) {
+    const std::vector<std::vector<std::string>> groups = keywordGroups(profile);
+    for (std::size_t k = 0; k < groups.size(); ++k)
+        if (groups[k].empty()) {
             result.kind = CompileResult::Kind::NoWords;
-            result.keyword = k + 1;
+            result.keyword = static_cast<int>(k) + 1;
             return result;
         }
     const std::size_t verseCount = profile.verseLines.size();
@@ -208,142 +394,18 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     // poem: the shuffle copies them from there rather than from copies of its own.
     std::vector<std::pair<std::size_t, std::size_t>> written;
     written.reserve(verseCount * kMaxPasses);
-    const std::string pairs = rhymePairs(profile.rhymeLines);
-
-    // Each keyword's key in the rhyme pairs ("01," for keyword 1), the same
-    // for every profile, so made once.
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> made(kMaxKeywordLines + 1);
-        for (std::size_t k = 1; k <= kMaxKeywordLines; ++k)
-            made[k] = twoDigits(std::to_string(k)) + ",";
-        return made;
-    }();
-    // Each verse's keyword numbers, read once for every pass; a part that is
-    // no keyword number fails the compile when a poem first needs it.
-    std::vector<std::vector<std::optional<int>>> verseSlots(verseCount);
-    for (std::size_t v = 0; v < verseCount; ++v)
-        for (const auto& part : platform::split(profile.verseLines[v], ","))
-            verseSlots[v].push_back(
-                platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven).value);
+    WordDraw draw(groups, rhymePairs(profile.rhymeLines));
+    const auto verseSlots = verseSlotsOf(profile);
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
-    // The words of each keyword not drawn yet, by their place in its group:
-    // a draw takes out a number rather than moving the words behind it.
-    std::vector<std::vector<std::uint32_t>> left(static_cast<std::size_t>(keywordCount));
-    for (int k = 0; k < keywordCount; ++k) {
-        auto& order = left[static_cast<std::size_t>(k)];
-        order.resize(groups[static_cast<std::size_t>(k)].size());
-        for (std::size_t n = 0; n < order.size(); ++n)
-            order[n] = static_cast<std::uint32_t>(n);
-    }
-    // Each word's rhyme number, made when its group first looks for a rhyme.
-    std::vector<std::vector<std::optional<double>>> rhymeNumbers(static_cast<std::size_t>(keywordCount));
-    const auto closestRhyme = [&](std::size_t k, std::string_view word) {
-        auto& numbers = rhymeNumbers[k];
-        if (numbers.empty())
-            for (const std::string& w : groups[k])
-                numbers.push_back(rhymeNumber(w));
-        const auto& order = left[k];
-        return closestOf(word, order.size(), [&](std::size_t i) { return numbers[order[i]]; });
-    };
-    // The words a pass has chosen, by keyword (views of the group's words,
-    // which stay in place); only 1..keywordCount are ever written, and each
-    // pass starts with them empty.
-    std::vector<std::string_view> chosen(kMaxKeyword + 1);
     std::string s;              // a verse line as it is made, kept for its room
     std::size_t linesSize = 0;  // the verse lines written, each with its line end
     try {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            for (int k = 1; k <= keywordCount; ++k)
-                chosen[static_cast<std::size_t>(k)] = {};
-            bool complete = true;
-            for (int k = 1; k <= keywordCount; ++k) {
-                auto& order = left[static_cast<std::size_t>(k - 1)];
-                const int c = static_cast<int>(order.size());
-                if (c == 0) {
-                    complete = false;
-                    break;
-                }
-                int i = RandomIndex(c, rng);
-                const std::string& key = keys[static_cast<std::size_t>(k)];
-                if (const auto at = pairs.find(key); at != std::string::npos && c > 1) {
-                    const auto partner = platform::leadingNumberInRange<int>(pairs.substr(at + key.size(), 2), 0,
-                                                                             kMaxKeyword, platform::Rounding::HalfEven);
-                    if (!partner)
-                        throw CompileFailure{};
-                    const auto slot = static_cast<std::size_t>(*partner);
-                    const auto closest = closestRhyme(static_cast<std::size_t>(k - 1), chosen[slot]);
-                    if (!closest)
-                        throw CompileFailure{};
-                    i = *closest;
-                }
-                const std::string& w =
-                    groups[static_cast<std::size_t>(k - 1)][order[static_cast<std::size_t>(i - 1)]];
-                if (!w.empty() && w.front() == '*') {
-                    chosen[static_cast<std::size_t>(k)] = std::string_view(w).substr(1);
-                } else {
-                    chosen[static_cast<std::size_t>(k)] = w;
-                    order.erase(order.begin() + (i - 1));
-                }
-            }
-            if (!complete)
-                break;
-            ++poems;
-            output += "\r\nPoem Number";
-            output += platform::numberText(poems);
-            output += "\r\n";
-            s = profile.title;
-            for (std::size_t v = 0; v < verseCount; ++v) {
-                for (const auto& m : verseSlots[v]) {
-                    if (!m)
-                        throw CompileFailure{};
-                    s += ' ';
-                    s += chosen[static_cast<std::size_t>(*m)];
-                }
-                // The line trimmed of blanks, its first character in capitals,
-                // written straight into the output.
-                const std::size_t start = output.size();
-                if (const auto first = s.find_first_not_of(' '); first != std::string::npos) {
-                    output.append(s, first, s.find_last_not_of(' ') - first + 1);
-                    char& lead = output[start];
-                    if (lead >= 'a' && lead <= 'z')
-                        lead = static_cast<char>(lead - 'a' + 'A');
-                    else if (static_cast<unsigned char>(lead) >= 0x80)
-                        output.replace(start, 1, platform::toUpper(std::string_view(output).substr(start, 1)));
-                }
-                written.emplace_back(start, output.size() - start);
-                linesSize += output.size() - start + 2;
-                output += "\r\n";
-                s.clear();
-            }
+        for (int pass = 0; pass < kMaxPasses && draw.drawPass(rng); ++pass) {
+            appendHeading(output, ++poems);
+            writeVerses(output, profile.title, verseSlots, draw, written, linesSize, s);
         }
-        // The shuffle: as many poems again from the lines written. Each verse
-        // keeps the numbers of its lines not yet drawn, in order, so a draw
-        // takes out a number rather than moving the texts behind it.
-        const int writtenPoems = poems;
-        std::vector<std::vector<std::uint16_t>> lines(verseCount);
-        for (std::size_t v = 0; v < verseCount; ++v)
-            for (int n = 0; n < writtenPoems; ++n)
-                lines[v].push_back(static_cast<std::uint16_t>(n));
-        // The shuffle writes the same lines again under as many headings.
-        std::size_t more = linesSize;
-        for (int n = poems + 1; n <= 2 * poems && verseCount > 0; ++n)
-            more += 13 + platform::numberText(n).size() + 2;
-        output.reserve(output.size() + more);
-        while (verseCount > 0 && !lines[0].empty()) {
-            ++poems;
-            output += "\r\nPoem Number";
-            output += platform::numberText(poems);
-            output += "\r\n";
-            for (std::size_t v = 0; v < verseCount; ++v) {
-                auto& order = lines[v];
-                const int i = RandomIndex(static_cast<int>(order.size()), rng);
-                const auto& [at, length] = written[order[static_cast<std::size_t>(i - 1)] * verseCount + v];
-                output.append(output, at, length);
-                output += "\r\n";
-                order.erase(order.begin() + (i - 1));
-            }
-        }
+        poems = shuffleVerses(output, written, verseCount, poems, linesSize, rng);
     } catch (const CompileFailure&) {
         result.kind = CompileResult::Kind::CompileError;
         return result;
