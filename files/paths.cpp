@@ -292,8 +292,6 @@ std::string FindAssociatedProgram(const std::string& path)
 namespace {
 BrowseOptions browse;
 }
-std::string BrowsedFolder;
-bool FolderChosen = false;
 
 BrowseOptions& browseOptions() { return browse; }
 void SetBrowseDefaults() { browse = BrowseOptions{}; }
@@ -311,14 +309,12 @@ std::uint32_t BrowseOptionFlags()
     return f;
 }
 
-void BrowseForFolderPath(const std::string& title)
+std::optional<std::string> BrowseForFolderPath(const std::string& title)
 {
-    FolderChosen = false;
-    const std::string chosen = talk().chooseFolder(title);
+    std::string chosen = talk().chooseFolder(title);
     if (chosen.empty())
-        return;
-    BrowsedFolder = chosen;
-    FolderChosen = true;
+        return std::nullopt;
+    return chosen;
 }
 
 void DriveSpaceTexts(const std::string& root, std::string& used, std::string& total)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,8 +73,8 @@ std::string FindAssociatedProgram(const std::string& path);
 // MIME type; nullptr restores `xdg-mime query default`.
 void setDefaultApplicationQuery(std::function<std::string(const std::string& mimeType)> query);
 
-// Folder picker options (module state), result and the picker itself lives in
-// files/qt (BrowseForFolderPath).
+// Folder picker options (module state); the picker itself is
+// BrowseForFolderPath below.
 struct BrowseOptions {
     int BrowseForComputers = 0;   // 0x1000
     int BrowseForPrinters = 0;    // 0x2000
@@ -86,13 +87,9 @@ struct BrowseOptions {
 BrowseOptions& browseOptions();
 void SetBrowseDefaults();
 std::uint32_t BrowseOptionFlags();
-// The picker's last answer for callers that read it back from here; the
-// viewer asks talk().chooseFolder() and keeps the folder where it is used.
-extern std::string BrowsedFolder;
-extern bool FolderChosen;
-// Asks for a folder through talk(): sets BrowsedFolder and FolderChosen; a
-// cancel leaves BrowsedFolder as it was.
-void BrowseForFolderPath(const std::string& title);
+// Asks for a folder through talk(): the folder chosen, or nullopt for a
+// cancel. The caller keeps the answer where it is used.
+std::optional<std::string> BrowseForFolderPath(const std::string& title);
 
 // Used and total space of the file system holding `root`, as FormatSize texts;
 // both "0 bytes" when it cannot be read.

@@ -229,12 +229,8 @@ TEST(FolderPicker, OptionsFlagsAndResult)
     RecordingTalk talk;
     ScopedTalk scope(talk);
     talk.folders = {"/srv/data/", ""};
-    BrowseForFolderPath("Select folder");
-    EXPECT_TRUE(FolderChosen);
-    EXPECT_EQ(BrowsedFolder, "/srv/data/");
-    BrowseForFolderPath("Select folder");
-    EXPECT_FALSE(FolderChosen);
-    EXPECT_EQ(BrowsedFolder, "/srv/data/"); // a cancel keeps the earlier text
+    EXPECT_EQ(BrowseForFolderPath("Select folder"), std::optional<std::string>("/srv/data/"));
+    EXPECT_EQ(BrowseForFolderPath("Select folder"), std::nullopt) << "a cancel gives no folder";
     EXPECT_EQ(talk.folderTitles, (std::vector<std::string>{"Select folder", "Select folder"}));
 }
 

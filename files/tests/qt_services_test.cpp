@@ -91,9 +91,7 @@ TEST_F(QtServices, PasswordAndFolderThroughTheDialogs)
 
     SetBrowseDefaults();
     dialogs.answerFolder(QStringLiteral("/srv/pictures"));
-    BrowseForFolderPath("Select folder");
-    EXPECT_TRUE(FolderChosen);
-    EXPECT_EQ(BrowsedFolder, "/srv/pictures/");
+    EXPECT_EQ(BrowseForFolderPath("Select folder"), std::optional<std::string>("/srv/pictures/"));
     EXPECT_EQ(dialogs.asked().back().kind, platform::ScriptedDialogs::Asked::Folder);
     EXPECT_EQ(dialogs.asked().back().text, "Select folder");
 

@@ -1183,10 +1183,11 @@ void SpinnelWindow::addFiles()
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
     files::SetBrowseDefaults();
-    files::BrowseForFolderPath("Select folder, files:bmp;jpg;dib;gif;wmf;enf will be selected");
-    if (!files::FolderChosen)
+    const std::optional<std::string> chosen =
+        files::BrowseForFolderPath("Select folder, files:bmp;jpg;dib;gif;wmf;enf will be selected");
+    if (!chosen)
         return;
-    std::string folder = files::BrowsedFolder;
+    std::string folder = *chosen;
     if (folder.empty())
         return;
     if (folder.back() != '/')
