@@ -329,110 +329,116 @@ bool SudokuEngine::guessAndRetract()
     return true;
 }
 
+namespace {
+constexpr std::string_view kNotValid = "Solution not valid, must retract and redo the last guess with a different choice";
+constexpr std::string_view kNoSolution =
+    "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.";
+} // namespace
+
 void SudokuEngine::guessAndBacktrack()
 {
-    static constexpr std::string_view notValid =
-        "Solution not valid, must retract and redo the last guess with a different choice";
-    static constexpr std::string_view noSolution =
-        "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.";
-    enum class Phase { Place, Recompute, Retract };
-    Phase phase = Phase::Place;
-    int lastPlaced = 0;
-    int resetCell = 0;
-    for (;;) {
-        if (stopped_) return;
+    GuessTrail trail;
+    GuessPhase phase = GuessPhase::Place;
+    while (phase != GuessPhase::Done && !stopped_) {
         switch (phase) {
-        case Phase::Place: {
-            // Only a key that describes the grid as it stands may be placed: a
-            // list left from an earlier solve, a hint or a dead end is dropped
-            // and the recomputation finds what to do.
-            const GuessKey key = guesses_.list().empty() ? GuessKey{} : guesses_.list().front();
-            const int cell = key.cell;
-            const bool usable = guesses_.current() && cell >= 1 && cell <= 81 && key.choices != 0;
-            if (!usable) {
-                guesses_.clearList();
-                phase = Phase::Recompute;
-                break;
-            }
-            int digit = lowestDigit(key.choices);
-            if (countOf(key.choices) > 1 && counts_.placements == 0 && !createdPuzzle_) {
-                counts_.placements = 2;
-                logLine(Red, "This puzzle might have multiple solutions", true);
-                message("This puzzle might have multiple solutions");
-                const int n = countOf(key.choices);
-                const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
-                digit = kthDigit(key.choices, k);
-            }
-            setCellValue(cell, digit, key.choices & ~bit(digit));
-            lastPlaced = cell;
-            if (!grid_.noClashes()) {
-                logLine(Red, notValid);
-                resetCell = lastPlaced;
-                if (guesses_.saved().empty()) {
-                    logLine(Red, noSolution);
-                    guesses_.clearList();
-                    return;
-                }
-                phase = Phase::Retract;
-                break;
-            }
-            if (guesses_.list().size() >= 2) {
-                const GuessKey& second = guesses_.list()[1];
-                if (second.choiceCount == 1 && second.choices != 0) {
-                    guesses_.dropFirst();
-                    break; // place the next single at once
-                }
-            }
-            phase = Phase::Recompute;
-            break;
-        }
-        case Phase::Recompute: {
-            int result = -1;
-            computeCandidates(result, 0);
-            if (stopped_) return;
-            if (guesses_.list().empty() && !grid_.noClashes()) {
-                logLine(Red, notValid);
-                resetCell = lastPlaced;
-                phase = Phase::Retract;
-                break;
-            }
-            if (result == 999 || result == -1) return;
-            const int dead = result;
-            looks_.at(dead).boxBack = colours_.deadCell;
-            looks_.at(dead).labelBack = colours_.deadCell;
-            if (logging())
-                logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
-                                 numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
-                        true);
-            resetCell = dead;
-            phase = Phase::Retract;
-            break;
-        }
-        case Phase::Retract: {
-            if (guesses_.saved().empty()) {
-                message(noSolution);
-                guesses_.clearList();
-                return;
-            }
-            const SavedGuess latest = guesses_.takeLatest();
-            for (int c = 1; c <= 81; ++c) grid_.setValue(c, latest.before.value(c));
-            const int cell = latest.retry.cell;
-            const int next = lowestDigit(latest.retry.choices);
-            guesses_.retry(latest.retry);
-            if (logging() && cell >= 1 && cell <= 81)
-                logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
-                                 ", cell" + numberText(cell) + " with value" + numberText(next) +
-                                 " instead",
-                        true);
-            if (resetCell >= 1 && resetCell <= 81) {
-                looks_.at(resetCell).boxBack = colours_.candidateBack;
-                looks_.at(resetCell).labelBack = colours_.candidateBack;
-            }
-            phase = Phase::Place;
-            break;
-        }
+        case GuessPhase::Place: phase = placeFirstGuess(trail); break;
+        case GuessPhase::Recompute: phase = recomputeAfterGuess(trail); break;
+        case GuessPhase::Retract: phase = retractLatestGuess(trail); break;
+        case GuessPhase::Done: break;
         }
     }
+}
+
+int SudokuEngine::guessDigit(const GuessKey& key)
+{
+    if (countOf(key.choices) <= 1 || counts_.placements != 0 || createdPuzzle_) return lowestDigit(key.choices);
+    // A first guess on a puzzle typed in: warn, and draw the digit.
+    counts_.placements = 2;
+    logLine(Red, "This puzzle might have multiple solutions", true);
+    message("This puzzle might have multiple solutions");
+    const int n = countOf(key.choices);
+    const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
+    return kthDigit(key.choices, k);
+}
+
+SudokuEngine::GuessPhase SudokuEngine::placeFirstGuess(GuessTrail& trail)
+{
+    // Only a key that describes the grid as it stands may be placed: a
+    // list left from an earlier solve, a hint or a dead end is dropped
+    // and the recomputation finds what to do.
+    const GuessKey key = guesses_.list().empty() ? GuessKey{} : guesses_.list().front();
+    const int cell = key.cell;
+    const bool usable = guesses_.current() && cell >= 1 && cell <= 81 && key.choices != 0;
+    if (!usable) {
+        guesses_.clearList();
+        return GuessPhase::Recompute;
+    }
+    const int digit = guessDigit(key);
+    setCellValue(cell, digit, key.choices & ~bit(digit));
+    trail.lastPlaced = cell;
+    if (!grid_.noClashes()) {
+        logLine(Red, kNotValid);
+        trail.resetCell = trail.lastPlaced;
+        if (guesses_.saved().empty()) {
+            logLine(Red, kNoSolution);
+            guesses_.clearList();
+            return GuessPhase::Done;
+        }
+        return GuessPhase::Retract;
+    }
+    if (guesses_.list().size() >= 2) {
+        const GuessKey& second = guesses_.list()[1];
+        if (second.choiceCount == 1 && second.choices != 0) {
+            guesses_.dropFirst();
+            return GuessPhase::Place; // place the next single at once
+        }
+    }
+    return GuessPhase::Recompute;
+}
+
+SudokuEngine::GuessPhase SudokuEngine::recomputeAfterGuess(GuessTrail& trail)
+{
+    int result = -1;
+    computeCandidates(result, 0);
+    if (stopped_) return GuessPhase::Done;
+    if (guesses_.list().empty() && !grid_.noClashes()) {
+        logLine(Red, kNotValid);
+        trail.resetCell = trail.lastPlaced;
+        return GuessPhase::Retract;
+    }
+    if (result == 999 || result == -1) return GuessPhase::Done;
+    const int dead = result;
+    looks_.at(dead).boxBack = colours_.deadCell;
+    looks_.at(dead).labelBack = colours_.deadCell;
+    if (logging())
+        logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
+                         numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
+                true);
+    trail.resetCell = dead;
+    return GuessPhase::Retract;
+}
+
+SudokuEngine::GuessPhase SudokuEngine::retractLatestGuess(GuessTrail& trail)
+{
+    if (guesses_.saved().empty()) {
+        message(kNoSolution);
+        guesses_.clearList();
+        return GuessPhase::Done;
+    }
+    const SavedGuess latest = guesses_.takeLatest();
+    for (int c = 1; c <= 81; ++c) grid_.setValue(c, latest.before.value(c));
+    const int cell = latest.retry.cell;
+    const int next = lowestDigit(latest.retry.choices);
+    guesses_.retry(latest.retry);
+    if (logging() && cell >= 1 && cell <= 81)
+        logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
+                         ", cell" + numberText(cell) + " with value" + numberText(next) + " instead",
+                true);
+    if (trail.resetCell >= 1 && trail.resetCell <= 81) {
+        looks_.at(trail.resetCell).boxBack = colours_.candidateBack;
+        looks_.at(trail.resetCell).labelBack = colours_.candidateBack;
+    }
+    return GuessPhase::Place;
 }
 
 // ---- the solving loop ------------------------------------------------------------

@@ -245,6 +245,18 @@ private:
     void rule6();
     void ruleSequence();
     void guessAndBacktrack();
+    // The phases of guessAndBacktrack, each answering the one that follows.
+    enum class GuessPhase { Place, Recompute, Retract, Done };
+    struct GuessTrail {
+        int lastPlaced = 0; // the cell the latest guess filled
+        int resetCell = 0;  // the cell whose dead mark a retraction clears
+    };
+    GuessPhase placeFirstGuess(GuessTrail& trail);
+    GuessPhase recomputeAfterGuess(GuessTrail& trail);
+    GuessPhase retractLatestGuess(GuessTrail& trail);
+    // The digit a guess places: the lowest choice, or a drawn one after the
+    // multiple-solutions warning on a puzzle that was not generated.
+    int guessDigit(const GuessKey& key);
     void setCellValue(int cell, int value, Mask untried);
     // Cells the removals leave with one candidate go to `laterSingles` when
     // they come after `cell`, else to `nextSingles` (both or neither given).
@@ -252,6 +264,10 @@ private:
     void colourGivenCells();
     void clearLogAndHints();
     void placeBlanks();
+    // The Manual spread: blanks the cells the Blanks dialog leaves open and
+    // answers how many were asked for; a pattern it cannot use turns the
+    // spread to Random.
+    int blankByPattern();
     void placeBaseDigits();
     bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();

@@ -23,6 +23,101 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
     const platform::CheckedNumber<int> n = platform::numberInRange<int>(v, lo, hi);
     return n ? *n : v < lo ? lo : hi;
 }
+
+// Blanks the cells together only while the puzzle keeps exactly one
+// solution; otherwise their digits stay and the answer is false.
+bool blankKeepingOneSolution(SudokuGrid& grid, std::initializer_list<int> cells)
+{
+    std::array<int, 2> kept{};
+    std::size_t k = 0;
+    for (int cell : cells) {
+        kept[k++] = grid.value(cell);
+        grid.setValue(cell, 0);
+        grid.setGiven(cell, false);
+    }
+    if (countSolutions(grid, 2) == 1) return true;
+    k = 0;
+    for (int cell : cells) {
+        grid.setValue(cell, kept[k++]);
+        grid.setGiven(cell, true);
+    }
+    return false;
+}
+
+int blankCount(const SudokuGrid& grid)
+{
+    int empty = 0;
+    for (int cell = 1; cell <= 81; ++cell) empty += grid.hasValue(cell) ? 0 : 1;
+    return empty;
+}
+
+// Each spread below sets the count box to the count it asks for and
+// answers that count.
+
+// Blanks mirror pairs about the centre.
+int blankMirrorPairs(SudokuGrid& grid, SudokuDraws& draws, std::string& blanksWanted)
+{
+    // Capped at the grid: the count box stays editable while a generation
+    // lets events run, and a count no grid can reach would never end.
+    const int t = 2 * (heldLeadingNumber(blanksWanted, 0, 81) / 2);
+    blanksWanted = std::to_string(t);
+    // A pair that would give a second solution is never drawn again; the
+    // draws end when every pair is blank or refused.
+    std::array<bool, 82> refused{};
+    auto pairsLeft = [&] {
+        for (int cell = 1; cell <= 41; ++cell) {
+            if (!refused[cell] && (grid.hasValue(cell) || grid.hasValue(82 - cell))) return true;
+        }
+        return false;
+    };
+    while (blankCount(grid) < t && pairsLeft()) {
+        const int a = draws.digit();
+        const int b = draws.digit();
+        const int one = kIndex.cellAtKey[10 * b + a];
+        const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
+        if (refused[one] || (!grid.hasValue(one) && !grid.hasValue(other))) continue;
+        // The centre is its own mirror.
+        const bool kept = one == other ? blankKeepingOneSolution(grid, {one}) : blankKeepingOneSolution(grid, {one, other});
+        if (!kept) refused[one] = refused[other] = true;
+    }
+    return t;
+}
+
+// Blanks the same number of cells in every box, as far as each box allows.
+int blankEvenlyByBox(SudokuGrid& grid, SudokuDraws& draws, std::string& blanksWanted)
+{
+    const int count = heldLeadingNumber(blanksWanted, 9, 72);
+    const int m = count / 9;
+    blanksWanted = std::to_string(9 * m);
+    // One blank per box per round, each box walking its own shuffled
+    // positions, so a box that cannot take more leaves the others even.
+    std::array<std::array<int, 10>, 10> order{};
+    for (int box = 1; box <= 9; ++box) {
+        draws.shufflePositions();
+        order[static_cast<std::size_t>(box)] = draws.positionOrder();
+    }
+    std::array<int, 10> next{}, made{};
+    next.fill(1);
+    for (int round = 1; round <= m; ++round) {
+        for (int box = 1; box <= 9; ++box) {
+            while (made[box] < round && next[box] <= 9) {
+                const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
+                if (blankKeepingOneSolution(grid, {kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
+            }
+        }
+    }
+    return 9 * m;
+}
+
+// Blanks cells in a shuffled order until the count is reached or the cells run out.
+int blankAtRandom(SudokuGrid& grid, SudokuDraws& draws, const std::string& blanksWanted)
+{
+    draws.shuffleCells();
+    const int count = heldLeadingNumber(blanksWanted, 0, 81);
+    int made = 0;
+    for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution(grid, {draws.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
+    return count;
+}
 } // namespace
 
 bool SudokuEngine::blankSolvedGrid()
@@ -37,119 +132,13 @@ void SudokuEngine::placeBlanks()
 {
     controls_.createNote.clear();
     for (int cell = 1; cell <= 81; ++cell) grid_.setGiven(cell, true);
-    // Blanks the cells together only while the puzzle keeps exactly one
-    // solution; otherwise their digits stay and the answer is false.
-    auto blankKeepingOneSolution = [this](std::initializer_list<int> cells) {
-        std::array<int, 2> kept{};
-        std::size_t k = 0;
-        for (int cell : cells) {
-            kept[k++] = grid_.value(cell);
-            grid_.setValue(cell, 0);
-            grid_.setGiven(cell, false);
-        }
-        if (countSolutions(grid_, 2) == 1) return true;
-        k = 0;
-        for (int cell : cells) {
-            grid_.setValue(cell, kept[k++]);
-            grid_.setGiven(cell, true);
-        }
-        return false;
-    };
-    auto blankCount = [this] {
-        int empty = 0;
-        for (int cell = 1; cell <= 81; ++cell) empty += grid_.hasValue(cell) ? 0 : 1;
-        return empty;
-    };
     int asked = 0;
+    if (controls_.blankSpread == BlankSpread::Manual) asked = blankByPattern();
+    if (controls_.blankSpread == BlankSpread::Mirror) asked = blankMirrorPairs(grid_, draws_, controls_.blanksWanted);
+    else if (controls_.blankSpread == BlankSpread::ByBox) asked = blankEvenlyByBox(grid_, draws_, controls_.blanksWanted);
+    else if (controls_.blankSpread == BlankSpread::Random) asked = blankAtRandom(grid_, draws_, controls_.blanksWanted);
 
-    if (controls_.blankSpread == BlankSpread::Manual) {
-        std::string initial;
-        for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
-        view_->setBusy(false);
-        std::optional<std::string> pattern;
-        if (!stopped_) {
-            InView in(inView_);
-            pattern = view_->askBlankPattern(initial);
-        }
-        if (!pattern) {
-            message("Random placement will be used");
-            controls_.blankSpread = BlankSpread::Random;
-        } else {
-            const std::string p = pattern->substr(0, 81);
-            if (p.find('X') == std::string::npos) {
-                message("Grid is all blanks, random placement will be used");
-                controls_.blankSpread = BlankSpread::Random;
-            } else if (p.find('.') != std::string::npos) {
-                // A position past the end of a short pattern keeps its digit.
-                for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
-                    if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
-                    ++asked;
-                    blankKeepingOneSolution({cell});
-                }
-            } else {
-                message("There are no blanks in this grid, random placement will be used");
-                controls_.blankSpread = BlankSpread::Random;
-            }
-        }
-        if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
-    }
-
-    if (controls_.blankSpread == BlankSpread::Mirror) {
-        // Capped at the grid: the count box stays editable while a generation
-        // lets events run, and a count no grid can reach would never end.
-        const int t = 2 * (heldLeadingNumber(controls_.blanksWanted, 0, 81) / 2);
-        controls_.blanksWanted = std::to_string(t);
-        asked = t;
-        // A pair that would give a second solution is never drawn again; the
-        // draws end when every pair is blank or refused.
-        std::array<bool, 82> refused{};
-        auto pairsLeft = [&] {
-            for (int cell = 1; cell <= 41; ++cell) {
-                if (!refused[cell] && (grid_.hasValue(cell) || grid_.hasValue(82 - cell))) return true;
-            }
-            return false;
-        };
-        while (blankCount() < t && pairsLeft()) {
-            const int a = draws_.digit();
-            const int b = draws_.digit();
-            const int one = kIndex.cellAtKey[10 * b + a];
-            const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
-            if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
-            // The centre is its own mirror.
-            const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
-            if (!kept) refused[one] = refused[other] = true;
-        }
-    } else if (controls_.blankSpread == BlankSpread::ByBox) {
-        const int count = heldLeadingNumber(controls_.blanksWanted, 9, 72);
-        const int m = count / 9;
-        controls_.blanksWanted = std::to_string(9 * m);
-        asked = 9 * m;
-        // One blank per box per round, each box walking its own shuffled
-        // positions, so a box that cannot take more leaves the others even.
-        std::array<std::array<int, 10>, 10> order{};
-        for (int box = 1; box <= 9; ++box) {
-            draws_.shufflePositions();
-            order[static_cast<std::size_t>(box)] = draws_.positionOrder();
-        }
-        std::array<int, 10> next{}, made{};
-        next.fill(1);
-        for (int round = 1; round <= m; ++round) {
-            for (int box = 1; box <= 9; ++box) {
-                while (made[box] < round && next[box] <= 9) {
-                    const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
-                    if (blankKeepingOneSolution({kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
-                }
-            }
-        }
-    } else if (controls_.blankSpread == BlankSpread::Random) {
-        draws_.shuffleCells();
-        const int count = heldLeadingNumber(controls_.blanksWanted, 0, 81);
-        asked = count;
-        int made = 0;
-        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({draws_.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
-    }
-
-    const int placed = blankCount();
+    const int placed = blankCount(grid_);
     if (placed < asked) {
         controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
                                ": any more would give the puzzle a second solution";
@@ -159,6 +148,41 @@ void SudokuEngine::placeBlanks()
     controls_.startEnabled = true;
     controls_.editEnabled = true;
     clearLogAndHints();
+}
+
+int SudokuEngine::blankByPattern()
+{
+    std::string initial;
+    for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
+    view_->setBusy(false);
+    std::optional<std::string> pattern;
+    if (!stopped_) {
+        InView in(inView_);
+        pattern = view_->askBlankPattern(initial);
+    }
+    int asked = 0;
+    if (!pattern) {
+        message("Random placement will be used");
+        controls_.blankSpread = BlankSpread::Random;
+    } else {
+        const std::string p = pattern->substr(0, 81);
+        if (p.find('X') == std::string::npos) {
+            message("Grid is all blanks, random placement will be used");
+            controls_.blankSpread = BlankSpread::Random;
+        } else if (p.find('.') != std::string::npos) {
+            // A position past the end of a short pattern keeps its digit.
+            for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
+                if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
+                ++asked;
+                blankKeepingOneSolution(grid_, {cell});
+            }
+        } else {
+            message("There are no blanks in this grid, random placement will be used");
+            controls_.blankSpread = BlankSpread::Random;
+        }
+    }
+    if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
+    return asked;
 }
 
 bool SudokuEngine::placeSeedDigits()
