@@ -1,6 +1,7 @@
 // Blank distributions and the puzzle generator: nine random base digits,
 // completed by the solver, then blanked by the chosen distribution as far as
 // the puzzle keeps exactly one solution.
+#include "games/sudoku/engine/SudokuGenerator.h"
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuCommand.h"
 
@@ -124,64 +125,64 @@ bool SudokuEngine::blankSolvedGrid()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    placeBlanks();
+    generator_.placeBlanks();
     return true;
 }
 
-void SudokuEngine::placeBlanks()
+void SudokuGenerator::placeBlanks()
 {
-    controls_.createNote.clear();
-    for (int cell = 1; cell <= 81; ++cell) grid_.setGiven(cell, true);
+    e_.controls_.createNote.clear();
+    for (int cell = 1; cell <= 81; ++cell) e_.grid_.setGiven(cell, true);
     int asked = 0;
-    if (controls_.blankSpread == BlankSpread::Manual) asked = blankByPattern();
-    if (controls_.blankSpread == BlankSpread::Mirror) asked = blankMirrorPairs(grid_, draws_, controls_.blanksWanted);
-    else if (controls_.blankSpread == BlankSpread::ByBox) asked = blankEvenlyByBox(grid_, draws_, controls_.blanksWanted);
-    else if (controls_.blankSpread == BlankSpread::Random) asked = blankAtRandom(grid_, draws_, controls_.blanksWanted);
+    if (e_.controls_.blankSpread == BlankSpread::Manual) asked = blankByPattern();
+    if (e_.controls_.blankSpread == BlankSpread::Mirror) asked = blankMirrorPairs(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
+    else if (e_.controls_.blankSpread == BlankSpread::ByBox) asked = blankEvenlyByBox(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
+    else if (e_.controls_.blankSpread == BlankSpread::Random) asked = blankAtRandom(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
 
-    const int placed = blankCount(grid_);
+    const int placed = blankCount(e_.grid_);
     if (placed < asked) {
-        controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
+        e_.controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
                                ": any more would give the puzzle a second solution";
     }
-    colourGivenCells();
-    controls_.nextStepEnabled = false;
-    controls_.startEnabled = true;
-    controls_.editEnabled = true;
-    clearLogAndHints();
+    e_.colourGivenCells();
+    e_.controls_.nextStepEnabled = false;
+    e_.controls_.startEnabled = true;
+    e_.controls_.editEnabled = true;
+    e_.clearLogAndHints();
 }
 
-int SudokuEngine::blankByPattern()
+int SudokuGenerator::blankByPattern()
 {
     std::string initial;
     for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
-    view_->setBusy(false);
+    e_.view_->setBusy(false);
     std::optional<std::string> pattern;
-    if (!stopped_) {
-        InView in(inView_);
-        pattern = view_->askBlankPattern(initial);
+    if (!e_.stopped_) {
+        InView in(e_.inView_);
+        pattern = e_.view_->askBlankPattern(initial);
     }
     int asked = 0;
     if (!pattern) {
-        message("Random placement will be used");
-        controls_.blankSpread = BlankSpread::Random;
+        e_.message("Random placement will be used");
+        e_.controls_.blankSpread = BlankSpread::Random;
     } else {
         const std::string p = pattern->substr(0, 81);
         if (p.find('X') == std::string::npos) {
-            message("Grid is all blanks, random placement will be used");
-            controls_.blankSpread = BlankSpread::Random;
+            e_.message("Grid is all blanks, random placement will be used");
+            e_.controls_.blankSpread = BlankSpread::Random;
         } else if (p.find('.') != std::string::npos) {
             // A position past the end of a short pattern keeps its digit.
             for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
                 if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
                 ++asked;
-                blankKeepingOneSolution(grid_, {cell});
+                blankKeepingOneSolution(e_.grid_, {cell});
             }
         } else {
-            message("There are no blanks in this grid, random placement will be used");
-            controls_.blankSpread = BlankSpread::Random;
+            e_.message("There are no blanks in this grid, random placement will be used");
+            e_.controls_.blankSpread = BlankSpread::Random;
         }
     }
-    if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
+    if (e_.controls_.blankSpread == BlankSpread::Random) e_.view_->setBusy(true);
     return asked;
 }
 
@@ -189,17 +190,17 @@ bool SudokuEngine::placeSeedDigits()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    placeBaseDigits();
+    generator_.placeBaseDigits();
     return true;
 }
 
-void SudokuEngine::placeBaseDigits()
+void SudokuGenerator::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
-        const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
+        const int k = std::min(9, static_cast<int>(9 * e_.draws_.draw()) + 1);
         const int cell = kIndex.boxCell[d][k - 1];
-        grid_.setValue(cell, d);
-        grid_.setGiven(cell, true);
+        e_.grid_.setValue(cell, d);
+        e_.grid_.setGiven(cell, true);
     }
 }
 
@@ -207,47 +208,47 @@ bool SudokuEngine::createPuzzle()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    generatePuzzle();
+    generator_.generate();
     return true;
 }
 
-bool SudokuEngine::generatePuzzle()
+bool SudokuGenerator::generate()
 {
-    const double requested = platform::leadingNumber(controls_.blanksWanted);
+    const double requested = platform::leadingNumber(e_.controls_.blanksWanted);
     if (requested > 72) {
-        message("Cannot have more than 72 blanks");
+        e_.message("Cannot have more than 72 blanks");
         return false;
     }
     if (requested < 9) {
-        message("Must have at least 9 blanks");
+        e_.message("Must have at least 9 blanks");
         return false;
     }
-    view_->setBusy(true);
-    controls_.createNote.clear();
-    grid_.clear();
-    for (int cell = 1; cell <= 81; ++cell) looks_.showPlain(cell);
-    setProgress(-1);
-    guesses_.forgetSaved();
-    counts_.placements = 0;
-    counts_.guesses = 0;
-    clearLogAndHints();
-    if (!stopped_) view_->hideLogFrames();
-    createdPuzzle_ = true;
-    stepMode_ = StepLogOff;
-    letEventsRun();
-    view_->freezeGrid(true);
+    e_.view_->setBusy(true);
+    e_.controls_.createNote.clear();
+    e_.grid_.clear();
+    for (int cell = 1; cell <= 81; ++cell) e_.looks_.showPlain(cell);
+    e_.setProgress(-1);
+    e_.search_.guesses().forgetSaved();
+    e_.counts_.placements = 0;
+    e_.counts_.guesses = 0;
+    e_.clearLogAndHints();
+    if (!e_.stopped_) e_.view_->hideLogFrames();
+    e_.createdPuzzle_ = true;
+    e_.stepMode_ = StepLogOff;
+    e_.letEventsRun();
+    e_.view_->freezeGrid(true);
     auto finish = [this] {
-        view_->freezeGrid(false);
-        view_->setBusy(false);
+        e_.view_->freezeGrid(false);
+        e_.view_->setBusy(false);
     };
     placeBaseDigits();
-    solveWithGuessing();
-    if (stopped_ || counts_.placements > settings_.retryLimit) {
+    e_.solveWithGuessing();
+    if (e_.stopped_ || e_.counts_.placements > e_.settings_.retryLimit) {
         finish();
         return false;
     }
     placeBlanks();
-    if (stopped_) {
+    if (e_.stopped_) {
         finish();
         return false;
     }
@@ -256,7 +257,7 @@ bool SudokuEngine::generatePuzzle()
     for (int r = 1; r <= 9; ++r) {
         std::string row;
         for (int cell : kIndex.rowCell[r]) {
-            const int v = grid_.value(cell);
+            const int v = e_.grid_.value(cell);
             row += v ? static_cast<char>('0' + v) : '.';
             blanks += v ? 0 : 1;
         }
@@ -266,14 +267,14 @@ bool SudokuEngine::generatePuzzle()
     if (const platform::WriteResult added = platform::appendLines(platform::findFile(programFolder_ ? *programFolder_ : platform::programFolder(), "PuzTemp.sud"), lines);
         !added && !scratchNotWrittenTold_) {
         scratchNotWrittenTold_ = true;
-        message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());
+        e_.message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());
     }
-    view_->freezeGrid(false);
-    controls_.puzzleNumberText = "NEW";
-    place_.isNew = true;
-    controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
-    setProgress(81);
-    view_->setBusy(false);
+    e_.view_->freezeGrid(false);
+    e_.controls_.puzzleNumberText = "NEW";
+    e_.place_.isNew = true;
+    e_.controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
+    e_.setProgress(81);
+    e_.view_->setBusy(false);
     return true;
 }
 
@@ -285,7 +286,7 @@ bool SudokuEngine::createAndSavePuzzles()
     const double n = platform::leadingNumber(kept);
     int added = 0;
     for (int i = 1; i <= n && !stopped_; ++i) {
-        if (!generatePuzzle()) {
+        if (!generator_.generate()) {
             // A refused blank count would refuse every try alike: stop here
             // rather than save the grid that happens to be showing.
             const double blanks = platform::leadingNumber(controls_.blanksWanted);
