@@ -18,7 +18,7 @@ public:
         if (!ok_) return;
         if (e_.depth_++ == 0) {
             e_.stopped_ = false;
-            e_.lastSingles_.reset();
+            e_.rules_.forgetSingles();
         }
     }
     ~Command()

@@ -1,7 +1,9 @@
-// The engine's log, step mode, highlighting, candidates, placement, guessing
-// and solving loop. The rules are in SudokuRules.cpp, puzzle files in
-// SudokuPuzzleFile.cpp, blanks and the generator in SudokuGenerator.cpp.
+// The engine's log, step mode, highlighting, candidates, placement and
+// solving loop, and its guess search. The rules are in SudokuRules.cpp,
+// puzzle files in SudokuPuzzleFile.cpp, blanks and the generator in
+// SudokuGenerator.cpp.
 #include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/SudokuGuessSearch.h"
 #include "games/sudoku/engine/SudokuCommand.h"
 
 #include "platform/files.h"
@@ -34,7 +36,7 @@ void SudokuEngine::setView(SudokuView* view)
 
 void SudokuEngine::beginFreshSolve(StepMode mode)
 {
-    guesses_.forgetSaved();
+    search_.guesses().forgetSaved();
     counts_.placements = 0;
     counts_.guesses = 0;
     stepMode_ = mode;
@@ -226,19 +228,19 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     counts_.unsolved = 81 - filled;
     if (mode == 1) return;
 
-    rule1();
+    rules_.rule1();
     result = -1;
     if (stopped_) return;
     for (int cell = 1; cell <= 81; ++cell) {
         const SudokuGrid::Cell& c = grid_.cell(cell);
         if (!c.value && c.candidates == 0) {
             result = cell;
-            guesses_.markStale();
+            search_.guesses().markStale();
             return;
         }
     }
     if (filled == 81) {
-        guesses_.settle();
+        search_.guesses().settle();
         logLine(Black, "The puzzle is solved");
         return;
     }
@@ -246,7 +248,7 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (logging())
             logLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
     } else {
-        ruleSequence();
+        rules_.ruleSequence();
         if (stopped_) return;
         int openSingles = 0, singleTexts = 0, empty = 0, givens = 0;
         for (int cell = 1; cell <= 81; ++cell) {
@@ -260,7 +262,7 @@ void SudokuEngine::computeCandidates(int& result, int mode)
             if (c.given) ++givens;
         }
         if (empty == 0) {
-            guesses_.settle();
+            search_.guesses().settle();
             return;
         }
         if (openSingles == empty) {
@@ -276,15 +278,15 @@ void SudokuEngine::computeCandidates(int& result, int mode)
             setProgress(81 - empty);
         }
     }
-    guesses_.clearList();
+    search_.guesses().clearList();
     int counted = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         const SudokuGrid::Cell& c = grid_.cell(cell);
         if (countOf(c.candidates) < 2) ++counted;
         if (c.candidates != 0 && !c.given)
-            guesses_.listCell(grid_, cell, counts_.missingInBox[static_cast<std::size_t>(boxOf(cell))]);
+            search_.guesses().listCell(grid_, cell, counts_.missingInBox[static_cast<std::size_t>(boxOf(cell))]);
     }
-    guesses_.finishList();
+    search_.guesses().finishList();
     if (counted == 81) result = 999;
 }
 
@@ -304,7 +306,7 @@ void SudokuEngine::setCellValue(int cell, int value, Mask untried)
     looks_.markPlaced(cell, stepMode_ < StepRunOn);
     const bool guess = untried != 0;
     if (guess) {
-        guesses_.save(cell, untried, grid_);
+        search_.guesses().save(cell, untried, grid_);
         ++counts_.guesses;
     }
     grid_.setValue(cell, value);
@@ -325,114 +327,121 @@ bool SudokuEngine::guessAndRetract()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    guessAndBacktrack();
+    search_.run();
     return true;
 }
 
-void SudokuEngine::guessAndBacktrack()
+namespace {
+constexpr std::string_view kNotValid = "Solution not valid, must retract and redo the last guess with a different choice";
+constexpr std::string_view kNoSolution =
+    "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.";
+} // namespace
+
+void SudokuGuessSearch::run()
 {
-    static constexpr std::string_view notValid =
-        "Solution not valid, must retract and redo the last guess with a different choice";
-    static constexpr std::string_view noSolution =
-        "There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.";
-    enum class Phase { Place, Recompute, Retract };
+    lastPlaced_ = 0;
+    resetCell_ = 0;
     Phase phase = Phase::Place;
-    int lastPlaced = 0;
-    int resetCell = 0;
-    for (;;) {
-        if (stopped_) return;
+    while (phase != Phase::Done && !e_.stopped_) {
         switch (phase) {
-        case Phase::Place: {
-            // Only a key that describes the grid as it stands may be placed: a
-            // list left from an earlier solve, a hint or a dead end is dropped
-            // and the recomputation finds what to do.
-            const GuessKey key = guesses_.list().empty() ? GuessKey{} : guesses_.list().front();
-            const int cell = key.cell;
-            const bool usable = guesses_.current() && cell >= 1 && cell <= 81 && key.choices != 0;
-            if (!usable) {
-                guesses_.clearList();
-                phase = Phase::Recompute;
-                break;
-            }
-            int digit = lowestDigit(key.choices);
-            if (countOf(key.choices) > 1 && counts_.placements == 0 && !createdPuzzle_) {
-                counts_.placements = 2;
-                logLine(Red, "This puzzle might have multiple solutions", true);
-                message("This puzzle might have multiple solutions");
-                const int n = countOf(key.choices);
-                const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
-                digit = kthDigit(key.choices, k);
-            }
-            setCellValue(cell, digit, key.choices & ~bit(digit));
-            lastPlaced = cell;
-            if (!grid_.noClashes()) {
-                logLine(Red, notValid);
-                resetCell = lastPlaced;
-                if (guesses_.saved().empty()) {
-                    logLine(Red, noSolution);
-                    guesses_.clearList();
-                    return;
-                }
-                phase = Phase::Retract;
-                break;
-            }
-            if (guesses_.list().size() >= 2) {
-                const GuessKey& second = guesses_.list()[1];
-                if (second.choiceCount == 1 && second.choices != 0) {
-                    guesses_.dropFirst();
-                    break; // place the next single at once
-                }
-            }
-            phase = Phase::Recompute;
-            break;
-        }
-        case Phase::Recompute: {
-            int result = -1;
-            computeCandidates(result, 0);
-            if (stopped_) return;
-            if (guesses_.list().empty() && !grid_.noClashes()) {
-                logLine(Red, notValid);
-                resetCell = lastPlaced;
-                phase = Phase::Retract;
-                break;
-            }
-            if (result == 999 || result == -1) return;
-            const int dead = result;
-            looks_.at(dead).boxBack = colours_.deadCell;
-            looks_.at(dead).labelBack = colours_.deadCell;
-            if (logging())
-                logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
-                                 numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
-                        true);
-            resetCell = dead;
-            phase = Phase::Retract;
-            break;
-        }
-        case Phase::Retract: {
-            if (guesses_.saved().empty()) {
-                message(noSolution);
-                guesses_.clearList();
-                return;
-            }
-            const SavedGuess latest = guesses_.takeLatest();
-            for (int c = 1; c <= 81; ++c) grid_.setValue(c, latest.before.value(c));
-            const int cell = latest.retry.cell;
-            const int next = lowestDigit(latest.retry.choices);
-            guesses_.retry(latest.retry);
-            if (logging() && cell >= 1 && cell <= 81)
-                logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
-                                 ", cell" + numberText(cell) + " with value" + numberText(next) +
-                                 " instead",
-                        true);
-            if (resetCell >= 1 && resetCell <= 81) {
-                looks_.at(resetCell).boxBack = colours_.candidateBack;
-                looks_.at(resetCell).labelBack = colours_.candidateBack;
-            }
-            phase = Phase::Place;
-            break;
-        }
+        case Phase::Place: phase = placeFirstGuess(); break;
+        case Phase::Recompute: phase = recomputeAfterGuess(); break;
+        case Phase::Retract: phase = retractLatestGuess(); break;
+        case Phase::Done: break;
         }
     }
+}
+
+int SudokuGuessSearch::guessDigit(const GuessKey& key)
+{
+    if (countOf(key.choices) <= 1 || e_.counts_.placements != 0 || e_.createdPuzzle_) return lowestDigit(key.choices);
+    // A first guess on a puzzle typed in: warn, and draw the digit.
+    e_.counts_.placements = 2;
+    e_.logLine(Red, "This puzzle might have multiple solutions", true);
+    e_.message("This puzzle might have multiple solutions");
+    const int n = countOf(key.choices);
+    const int k = std::min(n, static_cast<int>(n * e_.draws_.draw() + 1));
+    return kthDigit(key.choices, k);
+}
+
+SudokuGuessSearch::Phase SudokuGuessSearch::placeFirstGuess()
+{
+    // Only a key that describes the grid as it stands may be placed: a
+    // list left from an earlier solve, a hint or a dead end is dropped
+    // and the recomputation finds what to do.
+    const GuessKey key = guesses_.list().empty() ? GuessKey{} : guesses_.list().front();
+    const int cell = key.cell;
+    const bool usable = guesses_.current() && cell >= 1 && cell <= 81 && key.choices != 0;
+    if (!usable) {
+        guesses_.clearList();
+        return Phase::Recompute;
+    }
+    const int digit = guessDigit(key);
+    e_.setCellValue(cell, digit, key.choices & ~bit(digit));
+    lastPlaced_ = cell;
+    if (!e_.grid_.noClashes()) {
+        e_.logLine(Red, kNotValid);
+        resetCell_ = lastPlaced_;
+        if (guesses_.saved().empty()) {
+            e_.logLine(Red, kNoSolution);
+            guesses_.clearList();
+            return Phase::Done;
+        }
+        return Phase::Retract;
+    }
+    if (guesses_.list().size() >= 2) {
+        const GuessKey& second = guesses_.list()[1];
+        if (second.choiceCount == 1 && second.choices != 0) {
+            guesses_.dropFirst();
+            return Phase::Place; // place the next single at once
+        }
+    }
+    return Phase::Recompute;
+}
+
+SudokuGuessSearch::Phase SudokuGuessSearch::recomputeAfterGuess()
+{
+    int result = -1;
+    e_.computeCandidates(result, 0);
+    if (e_.stopped_) return Phase::Done;
+    if (guesses_.list().empty() && !e_.grid_.noClashes()) {
+        e_.logLine(Red, kNotValid);
+        resetCell_ = lastPlaced_;
+        return Phase::Retract;
+    }
+    if (result == 999 || result == -1) return Phase::Done;
+    const int dead = result;
+    e_.looks_.at(dead).boxBack = e_.colours_.deadCell;
+    e_.looks_.at(dead).labelBack = e_.colours_.deadCell;
+    if (e_.logging())
+        e_.logLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
+                         numberText(kIndex.boxOfCell[dead]) + " with no valid options, must retract",
+                true);
+    resetCell_ = dead;
+    return Phase::Retract;
+}
+
+SudokuGuessSearch::Phase SudokuGuessSearch::retractLatestGuess()
+{
+    if (guesses_.saved().empty()) {
+        e_.message(kNoSolution);
+        guesses_.clearList();
+        return Phase::Done;
+    }
+    const SavedGuess latest = guesses_.takeLatest();
+    for (int c = 1; c <= 81; ++c) e_.grid_.setValue(c, latest.before.value(c));
+    const int cell = latest.retry.cell;
+    const int next = lowestDigit(latest.retry.choices);
+    guesses_.retry(latest.retry);
+    if (e_.logging() && cell >= 1 && cell <= 81)
+        e_.logLine(Red, "Retry row" + numberText(kIndex.rowOfCell[cell]) + ", col" + numberText(kIndex.colOfCell[cell]) +
+                         ", cell" + numberText(cell) + " with value" + numberText(next) + " instead",
+                true);
+    if (resetCell_ >= 1 && resetCell_ <= 81) {
+        e_.looks_.at(resetCell_).boxBack = e_.colours_.candidateBack;
+        e_.looks_.at(resetCell_).labelBack = e_.colours_.candidateBack;
+    }
+    return Phase::Place;
 }
 
 // ---- the solving loop ------------------------------------------------------------
@@ -441,24 +450,8 @@ bool SudokuEngine::applyRuleSequence()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    ruleSequence();
+    rules_.ruleSequence();
     return true;
-}
-
-void SudokuEngine::ruleSequence()
-{
-    if (counts_.unsolved == 0) return;
-    std::string order = settings_.ruleOrder;
-    if (order.empty()) {
-        draws_.shuffleRules();
-        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + draws_.ruleOrder()[static_cast<std::size_t>(k)]);
-    }
-    letEventsRun();
-    for (char c : order) {
-        if (counts_.unsolved == 0 || stopped_) return;
-        if (c >= '2' && c <= '6')
-            runRule(c - '0');
-    }
 }
 
 bool SudokuEngine::solve()
@@ -472,8 +465,8 @@ bool SudokuEngine::solve()
 void SudokuEngine::solveWithGuessing()
 {
     solveOutcome_ = SolveOutcome::Stopped;
-    guesses_.markStale(); // whatever the list holds predates this solve
-    rule1();
+    search_.guesses().markStale(); // whatever the list holds predates this solve
+    rules_.rule1();
     int result = -1;
     if (!stopped_) computeCandidates(result, 0);
     if (stopped_) return;
@@ -485,7 +478,7 @@ void SudokuEngine::solveWithGuessing()
             looks_.at(cell).labelFore = given ? colours_.givenFore : colours_.candidateFore;
         }
         do {
-            guessAndBacktrack();
+            search_.run();
             if (stopped_) return;
             if (counts_.placements > settings_.retryLimit) {
                 solveOutcome_ = SolveOutcome::GaveUp;
@@ -495,7 +488,7 @@ void SudokuEngine::solveWithGuessing()
                 stepMode_ = StepProceed;
                 return;
             }
-        } while (!guesses_.list().empty());
+        } while (!search_.guesses().list().empty());
     }
     bool full = true;
     for (int cell = 1; cell <= 81; ++cell) full = full && grid_.hasValue(cell);

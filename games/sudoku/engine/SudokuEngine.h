@@ -17,8 +17,10 @@
 
 #include "games/sudoku/engine/SudokuCellLooks.h"
 #include "games/sudoku/engine/SudokuDraws.h"
-#include "games/sudoku/engine/SudokuGuesses.h"
+#include "games/sudoku/engine/SudokuGenerator.h"
+#include "games/sudoku/engine/SudokuGuessSearch.h"
 #include "games/sudoku/engine/SudokuGrid.h"
+#include "games/sudoku/engine/SudokuRules.h"
 #include "games/sudoku/engine/SudokuView.h"
 #include "platform/colour.h"
 
@@ -63,21 +65,6 @@ struct SudokuControls {
     bool editEnabled = false;        // EditCommand
     bool pauseTicked = false;        // PauseCheck
     int progress = -1;               // the progress bar: 0 to 81, -1 empty
-};
-
-// A digit placed in a cell.
-struct Placement {
-    int cell = 0, digit = 0;
-    bool operator==(const Placement&) const = default;
-};
-
-// What one application of rule 1 placed: the singles it found, in cell
-// order, and whether they filled the grid (the log's "Place additional" line
-// and the "Set row" lines after it, as values).
-struct SinglesPlaced {
-    int count = 0;
-    bool solved = false;
-    std::vector<Placement> placed;
 };
 
 // How the last solve ended.
@@ -150,7 +137,7 @@ public:
     void countPuzzles(int count) { place_ = {count, 0, place_.isNew}; }
     // The user chose puzzle `number`; loading it follows.
     void choosePuzzle(int number) { place_.current = number; }
-    const SudokuGuesses& guesses() const { return guesses_; }
+    const SudokuGuesses& guesses() const { return search_.guesses(); }
     // The colours each cell shows, with the step marks over them.
     const SudokuCellLooks& looks() const { return looks_; }
     // New colours: a restore after a highlight puts back the plain candidate back.
@@ -159,13 +146,13 @@ public:
     // The folder that receives "PuzTemp.sud" (the program folder by default,
     // looked up when the file is written: an engine made only to load and
     // solve never asks for it).
-    void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
+    void setProgramFolder(std::filesystem::path folder) { generator_.setProgramFolder(std::move(folder)); }
     // The random draws and orders of the generator, the guesses and the rules.
     SudokuDraws& draws() { return draws_; }
 
     // The singles the last rule 1 that placed any placed during the latest
     // command (a rule's own rule 1 included); nothing when none was placed.
-    const std::optional<SinglesPlaced>& lastSinglesPlaced() const { return lastSingles_; }
+    const std::optional<SinglesPlaced>& lastSinglesPlaced() const { return rules_.lastSingles(); }
 
     SolveOutcome lastSolveOutcome() const { return solveOutcome_; }
 
@@ -229,6 +216,11 @@ public:
 private:
     class Command;
     friend class Command;
+    // The engine's parts: they work on the grid, the log and the counters
+    // the engine keeps for all of them.
+    friend class SudokuRules;
+    friend class SudokuGuessSearch;
+    friend class SudokuGenerator;
 
     bool logging() const { return stepMode_ != StepLogOff && !stopped_; }
     void letEventsRun();
@@ -236,37 +228,13 @@ private:
     void setProgress(int value);
 
     void computeCandidates(int& result, int mode);
-    void runRule(int rule); // rules 1 to 6; any other number runs none
-    void rule1();
-    void rule2();
-    void rule3();
-    void rule4();
-    void rule5();
-    void rule6();
-    void ruleSequence();
-    void guessAndBacktrack();
     void setCellValue(int cell, int value, Mask untried);
-    // Cells the removals leave with one candidate go to `laterSingles` when
-    // they come after `cell`, else to `nextSingles` (both or neither given).
-    int removeDuplicates(int cell, int digit, CellSet* laterSingles = nullptr, CellSet* nextSingles = nullptr);
     void colourGivenCells();
     void clearLogAndHints();
-    void placeBlanks();
-    void placeBaseDigits();
-    bool generatePuzzle(); // true when a puzzle was made
     void solveWithGuessing();
     void readPuzzle(const std::string& path, double number);
     void takePuzzle(std::string_view bytes, const std::string& path, double number);
     bool savePuzzleToFile(const std::string& path);
-
-    // The frame and the removal step shared by rules 2, 3 and 4.
-    template <class Scan> void ruleFrame(int rule, Scan scan);
-    struct Area { int row = -1, col = -1, box = -1; };
-    template <class Reason>
-    void removalStep(int rule, int target, int digit, Area area, Reason reason);
-    // highlightStep, then `change` (its log lines and waits and the change
-    // itself), then restoreStep.
-    template <class Change> void showStep(int cell, Area area, Change change);
 
     SudokuView defaultView_;
     SudokuView* view_;
@@ -275,19 +243,18 @@ private:
     SudokuCellLooks looks_{colours_};
     SudokuControls controls_;
     SudokuDraws draws_;
-    SudokuGuesses guesses_;
+    SudokuGuessSearch search_{*this};
+    SudokuGenerator generator_{*this};
+    SudokuRules rules_{*this};
     StepMode stepMode_ = StepWaiting;
     SolveSettings settings_;
     SolveCounts counts_;
     bool createdPuzzle_ = false;
     PuzzlePlace place_;
-    std::optional<std::filesystem::path> programFolder_;
-    bool scratchNotWrittenTold_ = false;
     int inView_ = 0;
     int depth_ = 0;
     bool waiting_ = false;
     bool stopped_ = false;
-    std::optional<SinglesPlaced> lastSingles_;
     SolveOutcome solveOutcome_ = SolveOutcome::NotRun;
 };
 

@@ -1,6 +1,7 @@
 // Blank distributions and the puzzle generator: nine random base digits,
 // completed by the solver, then blanked by the chosen distribution as far as
 // the puzzle keeps exactly one solution.
+#include "games/sudoku/engine/SudokuGenerator.h"
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuCommand.h"
 
@@ -23,159 +24,183 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
     const platform::CheckedNumber<int> n = platform::numberInRange<int>(v, lo, hi);
     return n ? *n : v < lo ? lo : hi;
 }
+
+// Blanks the cells together only while the puzzle keeps exactly one
+// solution; otherwise their digits stay and the answer is false.
+bool blankKeepingOneSolution(SudokuGrid& grid, std::initializer_list<int> cells)
+{
+    std::array<int, 2> kept{};
+    std::size_t k = 0;
+    for (int cell : cells) {
+        kept[k++] = grid.value(cell);
+        grid.setValue(cell, 0);
+        grid.setGiven(cell, false);
+    }
+    if (countSolutions(grid, 2) == 1) return true;
+    k = 0;
+    for (int cell : cells) {
+        grid.setValue(cell, kept[k++]);
+        grid.setGiven(cell, true);
+    }
+    return false;
+}
+
+int blankCount(const SudokuGrid& grid)
+{
+    int empty = 0;
+    for (int cell = 1; cell <= 81; ++cell) empty += grid.hasValue(cell) ? 0 : 1;
+    return empty;
+}
+
+// Each spread below sets the count box to the count it asks for and
+// answers that count.
+
+// Blanks mirror pairs about the centre.
+int blankMirrorPairs(SudokuGrid& grid, SudokuDraws& draws, std::string& blanksWanted)
+{
+    // Capped at the grid: the count box stays editable while a generation
+    // lets events run, and a count no grid can reach would never end.
+    const int t = 2 * (heldLeadingNumber(blanksWanted, 0, 81) / 2);
+    blanksWanted = std::to_string(t);
+    // A pair that would give a second solution is never drawn again; the
+    // draws end when every pair is blank or refused.
+    std::array<bool, 82> refused{};
+    auto pairsLeft = [&] {
+        for (int cell = 1; cell <= 41; ++cell) {
+            if (!refused[cell] && (grid.hasValue(cell) || grid.hasValue(82 - cell))) return true;
+        }
+        return false;
+    };
+    while (blankCount(grid) < t && pairsLeft()) {
+        const int a = draws.digit();
+        const int b = draws.digit();
+        const int one = kIndex.cellAtKey[10 * b + a];
+        const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
+        if (refused[one] || (!grid.hasValue(one) && !grid.hasValue(other))) continue;
+        // The centre is its own mirror.
+        const bool kept = one == other ? blankKeepingOneSolution(grid, {one}) : blankKeepingOneSolution(grid, {one, other});
+        if (!kept) refused[one] = refused[other] = true;
+    }
+    return t;
+}
+
+// Blanks the same number of cells in every box, as far as each box allows.
+int blankEvenlyByBox(SudokuGrid& grid, SudokuDraws& draws, std::string& blanksWanted)
+{
+    const int count = heldLeadingNumber(blanksWanted, 9, 72);
+    const int m = count / 9;
+    blanksWanted = std::to_string(9 * m);
+    // One blank per box per round, each box walking its own shuffled
+    // positions, so a box that cannot take more leaves the others even.
+    std::array<std::array<int, 10>, 10> order{};
+    for (int box = 1; box <= 9; ++box) {
+        draws.shufflePositions();
+        order[static_cast<std::size_t>(box)] = draws.positionOrder();
+    }
+    std::array<int, 10> next{}, made{};
+    next.fill(1);
+    for (int round = 1; round <= m; ++round) {
+        for (int box = 1; box <= 9; ++box) {
+            while (made[box] < round && next[box] <= 9) {
+                const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
+                if (blankKeepingOneSolution(grid, {kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
+            }
+        }
+    }
+    return 9 * m;
+}
+
+// Blanks cells in a shuffled order until the count is reached or the cells run out.
+int blankAtRandom(SudokuGrid& grid, SudokuDraws& draws, const std::string& blanksWanted)
+{
+    draws.shuffleCells();
+    const int count = heldLeadingNumber(blanksWanted, 0, 81);
+    int made = 0;
+    for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution(grid, {draws.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
+    return count;
+}
 } // namespace
 
 bool SudokuEngine::blankSolvedGrid()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    placeBlanks();
+    generator_.placeBlanks();
     return true;
 }
 
-void SudokuEngine::placeBlanks()
+void SudokuGenerator::placeBlanks()
 {
-    controls_.createNote.clear();
-    for (int cell = 1; cell <= 81; ++cell) grid_.setGiven(cell, true);
-    // Blanks the cells together only while the puzzle keeps exactly one
-    // solution; otherwise their digits stay and the answer is false.
-    auto blankKeepingOneSolution = [this](std::initializer_list<int> cells) {
-        std::array<int, 2> kept{};
-        std::size_t k = 0;
-        for (int cell : cells) {
-            kept[k++] = grid_.value(cell);
-            grid_.setValue(cell, 0);
-            grid_.setGiven(cell, false);
-        }
-        if (countSolutions(grid_, 2) == 1) return true;
-        k = 0;
-        for (int cell : cells) {
-            grid_.setValue(cell, kept[k++]);
-            grid_.setGiven(cell, true);
-        }
-        return false;
-    };
-    auto blankCount = [this] {
-        int empty = 0;
-        for (int cell = 1; cell <= 81; ++cell) empty += grid_.hasValue(cell) ? 0 : 1;
-        return empty;
-    };
+    e_.controls_.createNote.clear();
+    for (int cell = 1; cell <= 81; ++cell) e_.grid_.setGiven(cell, true);
     int asked = 0;
+    if (e_.controls_.blankSpread == BlankSpread::Manual) asked = blankByPattern();
+    if (e_.controls_.blankSpread == BlankSpread::Mirror) asked = blankMirrorPairs(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
+    else if (e_.controls_.blankSpread == BlankSpread::ByBox) asked = blankEvenlyByBox(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
+    else if (e_.controls_.blankSpread == BlankSpread::Random) asked = blankAtRandom(e_.grid_, e_.draws_, e_.controls_.blanksWanted);
 
-    if (controls_.blankSpread == BlankSpread::Manual) {
-        std::string initial;
-        for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
-        view_->setBusy(false);
-        std::optional<std::string> pattern;
-        if (!stopped_) {
-            InView in(inView_);
-            pattern = view_->askBlankPattern(initial);
-        }
-        if (!pattern) {
-            message("Random placement will be used");
-            controls_.blankSpread = BlankSpread::Random;
-        } else {
-            const std::string p = pattern->substr(0, 81);
-            if (p.find('X') == std::string::npos) {
-                message("Grid is all blanks, random placement will be used");
-                controls_.blankSpread = BlankSpread::Random;
-            } else if (p.find('.') != std::string::npos) {
-                // A position past the end of a short pattern keeps its digit.
-                for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
-                    if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
-                    ++asked;
-                    blankKeepingOneSolution({cell});
-                }
-            } else {
-                message("There are no blanks in this grid, random placement will be used");
-                controls_.blankSpread = BlankSpread::Random;
-            }
-        }
-        if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
-    }
-
-    if (controls_.blankSpread == BlankSpread::Mirror) {
-        // Capped at the grid: the count box stays editable while a generation
-        // lets events run, and a count no grid can reach would never end.
-        const int t = 2 * (heldLeadingNumber(controls_.blanksWanted, 0, 81) / 2);
-        controls_.blanksWanted = std::to_string(t);
-        asked = t;
-        // A pair that would give a second solution is never drawn again; the
-        // draws end when every pair is blank or refused.
-        std::array<bool, 82> refused{};
-        auto pairsLeft = [&] {
-            for (int cell = 1; cell <= 41; ++cell) {
-                if (!refused[cell] && (grid_.hasValue(cell) || grid_.hasValue(82 - cell))) return true;
-            }
-            return false;
-        };
-        while (blankCount() < t && pairsLeft()) {
-            const int a = draws_.digit();
-            const int b = draws_.digit();
-            const int one = kIndex.cellAtKey[10 * b + a];
-            const int other = kIndex.cellAtKey[10 * (10 - b) + (10 - a)];
-            if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
-            // The centre is its own mirror.
-            const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
-            if (!kept) refused[one] = refused[other] = true;
-        }
-    } else if (controls_.blankSpread == BlankSpread::ByBox) {
-        const int count = heldLeadingNumber(controls_.blanksWanted, 9, 72);
-        const int m = count / 9;
-        controls_.blanksWanted = std::to_string(9 * m);
-        asked = 9 * m;
-        // One blank per box per round, each box walking its own shuffled
-        // positions, so a box that cannot take more leaves the others even.
-        std::array<std::array<int, 10>, 10> order{};
-        for (int box = 1; box <= 9; ++box) {
-            draws_.shufflePositions();
-            order[static_cast<std::size_t>(box)] = draws_.positionOrder();
-        }
-        std::array<int, 10> next{}, made{};
-        next.fill(1);
-        for (int round = 1; round <= m; ++round) {
-            for (int box = 1; box <= 9; ++box) {
-                while (made[box] < round && next[box] <= 9) {
-                    const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
-                    if (blankKeepingOneSolution({kIndex.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
-                }
-            }
-        }
-    } else if (controls_.blankSpread == BlankSpread::Random) {
-        draws_.shuffleCells();
-        const int count = heldLeadingNumber(controls_.blanksWanted, 0, 81);
-        asked = count;
-        int made = 0;
-        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({draws_.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
-    }
-
-    const int placed = blankCount();
+    const int placed = blankCount(e_.grid_);
     if (placed < asked) {
-        controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
+        e_.controls_.createNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
                                ": any more would give the puzzle a second solution";
     }
-    colourGivenCells();
-    controls_.nextStepEnabled = false;
-    controls_.startEnabled = true;
-    controls_.editEnabled = true;
-    clearLogAndHints();
+    e_.colourGivenCells();
+    e_.controls_.nextStepEnabled = false;
+    e_.controls_.startEnabled = true;
+    e_.controls_.editEnabled = true;
+    e_.clearLogAndHints();
+}
+
+int SudokuGenerator::blankByPattern()
+{
+    std::string initial;
+    for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
+    e_.view_->setBusy(false);
+    std::optional<std::string> pattern;
+    if (!e_.stopped_) {
+        InView in(e_.inView_);
+        pattern = e_.view_->askBlankPattern(initial);
+    }
+    int asked = 0;
+    if (!pattern) {
+        e_.message("Random placement will be used");
+        e_.controls_.blankSpread = BlankSpread::Random;
+    } else {
+        const std::string p = pattern->substr(0, 81);
+        if (p.find('X') == std::string::npos) {
+            e_.message("Grid is all blanks, random placement will be used");
+            e_.controls_.blankSpread = BlankSpread::Random;
+        } else if (p.find('.') != std::string::npos) {
+            // A position past the end of a short pattern keeps its digit.
+            for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
+                if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
+                ++asked;
+                blankKeepingOneSolution(e_.grid_, {cell});
+            }
+        } else {
+            e_.message("There are no blanks in this grid, random placement will be used");
+            e_.controls_.blankSpread = BlankSpread::Random;
+        }
+    }
+    if (e_.controls_.blankSpread == BlankSpread::Random) e_.view_->setBusy(true);
+    return asked;
 }
 
 bool SudokuEngine::placeSeedDigits()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    placeBaseDigits();
+    generator_.placeBaseDigits();
     return true;
 }
 
-void SudokuEngine::placeBaseDigits()
+void SudokuGenerator::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
-        const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
+        const int k = std::min(9, static_cast<int>(9 * e_.draws_.draw()) + 1);
         const int cell = kIndex.boxCell[d][k - 1];
-        grid_.setValue(cell, d);
-        grid_.setGiven(cell, true);
+        e_.grid_.setValue(cell, d);
+        e_.grid_.setGiven(cell, true);
     }
 }
 
@@ -183,47 +208,47 @@ bool SudokuEngine::createPuzzle()
 {
     Command cmd(*this);
     if (!cmd) return false;
-    generatePuzzle();
+    generator_.generate();
     return true;
 }
 
-bool SudokuEngine::generatePuzzle()
+bool SudokuGenerator::generate()
 {
-    const double requested = platform::leadingNumber(controls_.blanksWanted);
+    const double requested = platform::leadingNumber(e_.controls_.blanksWanted);
     if (requested > 72) {
-        message("Cannot have more than 72 blanks");
+        e_.message("Cannot have more than 72 blanks");
         return false;
     }
     if (requested < 9) {
-        message("Must have at least 9 blanks");
+        e_.message("Must have at least 9 blanks");
         return false;
     }
-    view_->setBusy(true);
-    controls_.createNote.clear();
-    grid_.clear();
-    for (int cell = 1; cell <= 81; ++cell) looks_.showPlain(cell);
-    setProgress(-1);
-    guesses_.forgetSaved();
-    counts_.placements = 0;
-    counts_.guesses = 0;
-    clearLogAndHints();
-    if (!stopped_) view_->hideLogFrames();
-    createdPuzzle_ = true;
-    stepMode_ = StepLogOff;
-    letEventsRun();
-    view_->freezeGrid(true);
+    e_.view_->setBusy(true);
+    e_.controls_.createNote.clear();
+    e_.grid_.clear();
+    for (int cell = 1; cell <= 81; ++cell) e_.looks_.showPlain(cell);
+    e_.setProgress(-1);
+    e_.search_.guesses().forgetSaved();
+    e_.counts_.placements = 0;
+    e_.counts_.guesses = 0;
+    e_.clearLogAndHints();
+    if (!e_.stopped_) e_.view_->hideLogFrames();
+    e_.createdPuzzle_ = true;
+    e_.stepMode_ = StepLogOff;
+    e_.letEventsRun();
+    e_.view_->freezeGrid(true);
     auto finish = [this] {
-        view_->freezeGrid(false);
-        view_->setBusy(false);
+        e_.view_->freezeGrid(false);
+        e_.view_->setBusy(false);
     };
     placeBaseDigits();
-    solveWithGuessing();
-    if (stopped_ || counts_.placements > settings_.retryLimit) {
+    e_.solveWithGuessing();
+    if (e_.stopped_ || e_.counts_.placements > e_.settings_.retryLimit) {
         finish();
         return false;
     }
     placeBlanks();
-    if (stopped_) {
+    if (e_.stopped_) {
         finish();
         return false;
     }
@@ -232,7 +257,7 @@ bool SudokuEngine::generatePuzzle()
     for (int r = 1; r <= 9; ++r) {
         std::string row;
         for (int cell : kIndex.rowCell[r]) {
-            const int v = grid_.value(cell);
+            const int v = e_.grid_.value(cell);
             row += v ? static_cast<char>('0' + v) : '.';
             blanks += v ? 0 : 1;
         }
@@ -242,14 +267,14 @@ bool SudokuEngine::generatePuzzle()
     if (const platform::WriteResult added = platform::appendLines(platform::findFile(programFolder_ ? *programFolder_ : platform::programFolder(), "PuzTemp.sud"), lines);
         !added && !scratchNotWrittenTold_) {
         scratchNotWrittenTold_ = true;
-        message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());
+        e_.message("The new puzzle could not be added to PuzTemp.sud: " + added.reason());
     }
-    view_->freezeGrid(false);
-    controls_.puzzleNumberText = "NEW";
-    place_.isNew = true;
-    controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
-    setProgress(81);
-    view_->setBusy(false);
+    e_.view_->freezeGrid(false);
+    e_.controls_.puzzleNumberText = "NEW";
+    e_.place_.isNew = true;
+    e_.controls_.puzzleNumberCaption = "New Puzzle (" + std::to_string(blanks) + " blanks)";
+    e_.setProgress(81);
+    e_.view_->setBusy(false);
     return true;
 }
 
@@ -261,7 +286,7 @@ bool SudokuEngine::createAndSavePuzzles()
     const double n = platform::leadingNumber(kept);
     int added = 0;
     for (int i = 1; i <= n && !stopped_; ++i) {
-        if (!generatePuzzle()) {
+        if (!generator_.generate()) {
             // A refused blank count would refuse every try alike: stop here
             // rather than save the grid that happens to be showing.
             const double blanks = platform::leadingNumber(controls_.blanksWanted);

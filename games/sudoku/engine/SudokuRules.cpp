@@ -2,6 +2,7 @@
 // the candidate texts, explains every change in the event log (blue for rules
 // 2 to 6) and, in step mode, waits after each change with the examined areas
 // highlighted.
+#include "games/sudoku/engine/SudokuRules.h"
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuCommand.h"
 
@@ -26,29 +27,21 @@ std::string eightDigits(Mask m)
 
 // ---- rule 1 -----------------------------------------------------------------
 
-template <class Change> void SudokuEngine::showStep(int cell, Area area, Change change)
+template <class Change> void SudokuRules::showStep(int cell, Area area, Change change)
 {
     // Without a log nothing waits or is shown between the highlight and the
     // restore: only what the pair leaves behind is made.
-    if (stepMode_ == StepLogOff) {
-        looks_.passOver(cell);
+    if (e_.stepMode_ == StepLogOff) {
+        e_.looks_.passOver(cell);
         change();
         return;
     }
-    highlightStep(cell, area.row, area.col, area.box);
+    e_.highlightStep(cell, area.row, area.col, area.box);
     change();
-    restoreStep(cell);
+    e_.restoreStep(cell);
 }
 
-bool SudokuEngine::applyRule(int rule)
-{
-    Command cmd(*this);
-    if (!cmd || rule < 1 || rule > 6) return false;
-    runRule(rule);
-    return true;
-}
-
-void SudokuEngine::runRule(int rule)
+void SudokuRules::runRule(int rule)
 {
     switch (rule) {
     case 1: rule1(); break;
@@ -61,15 +54,7 @@ void SudokuEngine::runRule(int rule)
     }
 }
 
-bool SudokuEngine::removePeerCandidates(int cell, int digit, int& count)
-{
-    Command cmd(*this);
-    if (!cmd) return false;
-    count = (cell >= 1 && cell <= 81) ? removeDuplicates(cell, digit) : 0;
-    return true;
-}
-
-int SudokuEngine::removeDuplicates(int cell, int digit, CellSet* laterSingles, CellSet* nextSingles)
+int SudokuRules::removeDuplicates(int cell, int digit, CellSet* laterSingles, CellSet* nextSingles)
 {
     int count = 0;
     if (digit < 1 || digit > 9) return 0; // "0" is in no candidate text
@@ -77,16 +62,16 @@ int SudokuEngine::removeDuplicates(int cell, int digit, CellSet* laterSingles, C
     const int row = rowOf(cell), col = colOf(cell), box = boxOf(cell);
     auto sweep = [&](AreaCells area, const char* what, Area hl) {
         for (int k = 0; k < 9; ++k) {
-            if (stopped_) return;
+            if (e_.stopped_) return;
             const int c = area[k];
-            const Mask m = grid_.candidates(c);
+            const Mask m = e_.grid_.candidates(c);
             if (!(m & b) || c == cell || countOf(m) <= 1) continue;
             showStep(c, hl, [&] {
-                if (logging())
-                    logLine(Black, std::string(what) + numberText(digit) + " from choice " + maskText(m) + " in row" +
+                if (e_.logging())
+                    e_.logLine(Black, std::string(what) + numberText(digit) + " from choice " + maskText(m) + " in row" +
                                        numberText(rowOf(c)) + ", col" + numberText(colOf(c)) + ", cell" + numberText(c),
                             true);
-                grid_.setCandidates(c, m & ~b);
+                e_.grid_.setCandidates(c, m & ~b);
             });
             ++count;
             if (countOf(m) == 2 && laterSingles) (c > cell ? laterSingles : nextSingles)->add(c);
@@ -98,10 +83,10 @@ int SudokuEngine::removeDuplicates(int cell, int digit, CellSet* laterSingles, C
     return count;
 }
 
-void SudokuEngine::rule1()
+void SudokuRules::rule1()
 {
-    if (counts_.unsolved == 0) return;
-    logLine(Blue, "Apply Rule 1");
+    if (e_.counts_.unsolved == 0) return;
+    e_.logLine(Blue, "Apply Rule 1");
     // A sweep takes its single's digit from every cell around it with more
     // than one candidate, and sweeps only take digits away: a single once
     // swept, or passed over with nothing to sweep, never has anything to
@@ -114,7 +99,7 @@ void SudokuEngine::rule1()
     // none of its three has nothing to remove, and its sweep is left out.
     AreaDigits rowMany, colMany, boxMany;
     for (int cell = 1; cell <= 81; ++cell) {
-        const Mask m = grid_.candidates(cell);
+        const Mask m = e_.grid_.candidates(cell);
         if (countOf(m) < 2) {
             if (m) visit.add(cell);
             continue;
@@ -126,49 +111,49 @@ void SudokuEngine::rule1()
     bool first = true;
     int total;
     do {
-        letEventsRun();
+        e_.letEventsRun();
         total = 0;
         if (!first) {
             visit = next;
             next = CellSet{};
         }
-        for (int cell = visit.takeLowest(); cell != 0 && !stopped_; cell = visit.takeLowest()) {
-            const Mask m = grid_.candidates(cell);
+        for (int cell = visit.takeLowest(); cell != 0 && !e_.stopped_; cell = visit.takeLowest()) {
+            const Mask m = e_.grid_.candidates(cell);
             if (countOf(m) != 1) continue;
             const int digit = lowestDigit(m);
             if (first && !((rowMany.of(rowOf(cell)) | colMany.of(colOf(cell)) | boxMany.of(boxOf(cell))) & bit(digit))) continue;
             total += removeDuplicates(cell, digit, &visit, &next);
         }
         first = false;
-    } while (total != 0 && !stopped_);
-    if (stopped_) return;
+    } while (total != 0 && !e_.stopped_);
+    if (e_.stopped_) return;
     // The open singles, in cell order: placing one changes no other cell's
     // value or candidates, so they are the ones placed below.
     int empty = 0, singles = 0;
     std::array<int, 81> single{};
     for (int cell = 1; cell <= 81; ++cell) {
-        const SudokuGrid::Cell& c = grid_.cell(cell);
+        const SudokuGrid::Cell& c = e_.grid_.cell(cell);
         if (c.value) continue;
         ++empty;
         if (countOf(c.candidates) == 1) single[static_cast<std::size_t>(singles++)] = cell;
     }
     if (singles == 0) {
-        logLine(Blue, "No additional single values found");
+        e_.logLine(Blue, "No additional single values found");
         return;
     }
-    counts_.unsolved = empty - singles;
+    e_.counts_.unsolved = empty - singles;
     SinglesPlaced report;
     report.count = singles;
     report.solved = singles == empty;
-    if (logging())
-        logLine(Black, "Place additional" + numberText(singles) + " single values generated" +
+    if (e_.logging())
+        e_.logLine(Black, "Place additional" + numberText(singles) + " single values generated" +
                            (report.solved ? ", the puzzle appears to have been solved" : ""));
     report.placed.reserve(static_cast<std::size_t>(singles));
-    for (int k = 0; k < singles && !stopped_; ++k) {
+    for (int k = 0; k < singles && !e_.stopped_; ++k) {
         const int cell = single[static_cast<std::size_t>(k)];
-        const int digit = lowestDigit(grid_.candidates(cell));
+        const int digit = lowestDigit(e_.grid_.candidates(cell));
         report.placed.push_back({cell, digit});
-        setCellValue(cell, digit, 0);
+        e_.setCellValue(cell, digit, 0);
     }
     lastSingles_ = std::move(report);
 }
@@ -176,22 +161,22 @@ void SudokuEngine::rule1()
 // ---- the frame and removal step of rules 2, 3 and 4 ---------------------------
 
 template <class Scan>
-void SudokuEngine::ruleFrame(int rule, Scan scan)
+void SudokuRules::ruleFrame(int rule, Scan scan)
 {
-    if (counts_.unsolved == 0) return;
-    RuleCounters& counters = counts_.rules[rule];
+    if (e_.counts_.unsolved == 0) return;
+    RuleCounters& counters = e_.counts_.rules[rule];
     counters.last = 0;
     const std::string name = "Rule " + std::to_string(rule);
-    if (logging()) logLine(Blue, "Apply " + name);
+    if (e_.logging()) e_.logLine(Blue, "Apply " + name);
     scan();
     counters.total += counters.last;
     counters.applications += 1;
-    if (stopped_) return;
+    if (e_.stopped_) return;
     if (counters.last > 0) {
-        if (logging()) logLine(Blue, "End " + name + ": made" + numberText(counters.last) + " reductions");
+        if (e_.logging()) e_.logLine(Blue, "End " + name + ": made" + numberText(counters.last) + " reductions");
         rule1();
-    } else if (logging()) {
-        logLine(Blue, "End " + name + ": no reductions");
+    } else if (e_.logging()) {
+        e_.logLine(Blue, "End " + name + ": no reductions");
     }
 }
 
@@ -199,32 +184,32 @@ void SudokuEngine::ruleFrame(int rule, Scan scan)
 // before " from choice "); the removal line's tail differs between rule 2 and
 // rules 3 and 4 and is made here.
 template <class Reason>
-void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reason reason)
+void SudokuRules::removalStep(int rule, int target, int digit, Area area, Reason reason)
 {
-    const Mask before = grid_.candidates(target);
-    if (!(before & bit(digit)) || stopped_) return;
+    const Mask before = e_.grid_.candidates(target);
+    if (!(before & bit(digit)) || e_.stopped_) return;
     showStep(target, area, [&] {
-        if (logging()) {
+        if (e_.logging()) {
             std::string tail;
             if (rule == 2)
                 tail = " in row " + numberText(kIndex.rowOfCell[target]) + ", col " + numberText(kIndex.colOfCell[target]) + ", cell" +
                        numberText(target);
             else
                 tail = " in cell" + numberText(target);
-            logLine(Blue, reason());
-            logLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
+            e_.logLine(Blue, reason());
+            e_.logLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
         }
         // Rule 2 stores the text computed before the wait; rules 3 and 4 read
         // the target afresh after it.
-        const Mask source = rule == 2 ? before : grid_.candidates(target);
-        grid_.setCandidates(target, source & ~bit(digit));
-        counts_.rules[rule].last += 1;
+        const Mask source = rule == 2 ? before : e_.grid_.candidates(target);
+        e_.grid_.setCandidates(target, source & ~bit(digit));
+        e_.counts_.rules[rule].last += 1;
     });
 }
 
 // ---- rule 2 -------------------------------------------------------------------
 
-void SudokuEngine::rule2()
+void SudokuRules::rule2()
 {
     ruleFrame(2, [this] {
         for (int b = 1; b <= 9; ++b) {
@@ -234,7 +219,7 @@ void SudokuEngine::rule2()
             std::array<int, 10> cellOf{};
             for (int k = 0; k < 9; ++k) {
                 const int cell = boxCells(b)[k];
-                const SudokuGrid::Cell& c = grid_.cell(cell);
+                const SudokuGrid::Cell& c = e_.grid_.cell(cell);
                 if (c.given) continue;
                 const Mask m = c.candidates;
                 for (Mask fresh = m & ~seen & kAllDigits; fresh; fresh &= static_cast<Mask>(fresh - 1))
@@ -253,7 +238,7 @@ void SudokuEngine::rule2()
                     for (int k = 0; k < 9; ++k) {
                         if (k / 3 == boxCol) continue;
                         const int t = rowCells(r)[k];
-                        if (!(grid_.candidates(t) & bit(d))) continue;
+                        if (!(e_.grid_.candidates(t) & bit(d))) continue;
                         removalStep(2, t, d, {r, -1, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in row " +
                                    std::to_string(r);
@@ -265,7 +250,7 @@ void SudokuEngine::rule2()
                     for (int k = 0; k < 9; ++k) {
                         if (k / 3 == boxRow) continue;
                         const int t = colCells(c)[k];
-                        if (!(grid_.candidates(t) & bit(d))) continue;
+                        if (!(e_.grid_.candidates(t) & bit(d))) continue;
                         removalStep(2, t, d, {-1, c, b}, [&] {
                             return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in col " +
                                    std::to_string(c);
@@ -279,7 +264,7 @@ void SudokuEngine::rule2()
 
 // ---- rule 3 -------------------------------------------------------------------
 
-void SudokuEngine::rule3()
+void SudokuRules::rule3()
 {
     ruleFrame(3, [this] {
         auto pass = [this](AreaCells cellAt, const char* what, int n, Area hl) {
@@ -288,7 +273,7 @@ void SudokuEngine::rule3()
             std::size_t found = 0;
             bool twice = false;
             for (int k = 0; k < 9; ++k) {
-                const Mask m = grid_.candidates(cellAt[k]);
+                const Mask m = e_.grid_.candidates(cellAt[k]);
                 if (countOf(m) != 2) continue;
                 for (std::size_t j = 0; j < found; ++j) twice = twice || pairs[j] == m;
                 pairs[found++] = m;
@@ -296,14 +281,14 @@ void SudokuEngine::rule3()
             if (!twice) return;
             for (int i = 0; i < 9; ++i) {
                 const int p = cellAt[i];
-                const Mask pair = grid_.candidates(p);
+                const Mask pair = e_.grid_.candidates(p);
                 if (countOf(pair) != 2) continue;
                 for (int j = 0; j < 9; ++j) {
                     const int q = cellAt[j];
-                    if (q == p || grid_.candidates(q) != pair) continue;
+                    if (q == p || e_.grid_.candidates(q) != pair) continue;
                     for (int k = 0; k < 9; ++k) {
                         const int t = cellAt[k];
-                        if (!(grid_.candidates(t) & pair) || t == p || t == q) continue;
+                        if (!(e_.grid_.candidates(t) & pair) || t == p || t == q) continue;
                         for (int d = 1; d <= 9; ++d) {
                             if (pair & bit(d))
                                 removalStep(3, t, d, hl, [&] { return what + numberText(n) + " has duplicate pair"; });
@@ -320,7 +305,7 @@ void SudokuEngine::rule3()
 
 // ---- rule 4 -------------------------------------------------------------------
 
-void SudokuEngine::rule4()
+void SudokuRules::rule4()
 {
     ruleFrame(4, [this] {
         // The digits of a third of a line (one box each), and those of its
@@ -339,7 +324,7 @@ void SudokuEngine::rule4()
                         const AreaCells cells = columns ? colCells(line) : rowCells(line);
                         Third p;
                         for (int j = 3 * (i % 3); j < 3 * (i % 3) + 3; ++j) {
-                            const Mask m = grid_.candidates(cells[j]);
+                            const Mask m = e_.grid_.candidates(cells[j]);
                             p.all |= m;
                             if (countOf(m) >= 2) p.many |= m;
                         }
@@ -347,11 +332,11 @@ void SudokuEngine::rule4()
                     }
                 };
                 readBand();
-                int removed = counts_.rules[4].last;
+                int removed = e_.counts_.rules[4].last;
                 for (int i = 0; i < 3; ++i) {
-                    if (counts_.rules[4].last != removed) {
+                    if (e_.counts_.rules[4].last != removed) {
                         readBand();
-                        removed = counts_.rules[4].last;
+                        removed = e_.counts_.rules[4].last;
                     }
                     const int line = 3 * band + i + 1;
                     const Third* own = &thirds[static_cast<std::size_t>(3 * i)];
@@ -375,7 +360,7 @@ void SudokuEngine::rule4()
                         const int b = boxOf(cells[3 * k]);
                         for (int n = 0; n < 9; ++n) {
                             const int t = boxCells(b)[n];
-                            const Mask m = grid_.candidates(t);
+                            const Mask m = e_.grid_.candidates(t);
                             if (!(m & bit(d)) || countOf(m) <= 1) continue;
                             if ((columns ? colOf(t) : rowOf(t)) == line) continue;
                             const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
@@ -395,12 +380,12 @@ void SudokuEngine::rule4()
 
 // ---- rule 5 -------------------------------------------------------------------
 
-void SudokuEngine::rule5()
+void SudokuRules::rule5()
 {
-    if (counts_.unsolved == 0) return;
-    RuleCounters& counters = counts_.rules[5];
+    if (e_.counts_.unsolved == 0) return;
+    RuleCounters& counters = e_.counts_.rules[5];
     counters.last = 0;
-    logLine(Blue, "Apply Rule 5");
+    e_.logLine(Blue, "Apply Rule 5");
     enum Kind { Box, Row, Col };
     auto pass = [&](Kind kind, int n, AreaCells cellAt) {
         // The digits that one cell of the area holds. Only a cell with more
@@ -408,7 +393,7 @@ void SudokuEngine::rule5()
         // a digit held by a single or a given alone is passed over.
         Mask seen = 0, again = 0, many = 0;
         for (int k = 0; k < 9; ++k) {
-            const Mask m = grid_.candidates(cellAt[k]);
+            const Mask m = e_.grid_.candidates(cellAt[k]);
             again |= seen & m;
             seen |= m;
             if (countOf(m) > 1) many |= m;
@@ -416,23 +401,23 @@ void SudokuEngine::rule5()
         for (Mask once = seen & ~again & many & kAllDigits; once; once &= static_cast<Mask>(once - 1)) {
             const int d = lowestDigit(once);
             for (int k = 0; k < 9; ++k) {
-                if (stopped_) return;
+                if (e_.stopped_) return;
                 const int cell = cellAt[k];
-                const Mask m = grid_.candidates(cell);
+                const Mask m = e_.grid_.candidates(cell);
                 if (!(m & bit(d)) || countOf(m) <= 1) continue;
                 const int row = rowOf(cell), col = colOf(cell);
                 const Area hl = kind == Box ? Area{-1, -1, n} : kind == Row ? Area{row, -1, -1} : Area{-1, col, -1};
                 showStep(cell, hl, [&] {
-                    if (logging()) {
+                    if (e_.logging()) {
                         const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
-                        logLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) +
+                        e_.logLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) +
                                           ", col" + numberText(col) + (kind == Box ? ",cell" : ", cell") + numberText(cell) + " (" +
                                           maskText(m) + ")");
-                        logLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" +
+                        e_.logLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" +
                                           numberText(d),
                                 true);
                     }
-                    grid_.setCandidates(cell, bit(d));
+                    e_.grid_.setCandidates(cell, bit(d));
                     counters.last += 1;
                 });
             }
@@ -443,30 +428,30 @@ void SudokuEngine::rule5()
     for (int c = 1; c <= 9; ++c) pass(Col, c, colCells(c));
     counters.total += counters.last;
     counters.applications += 1;
-    if (stopped_) return;
+    if (e_.stopped_) return;
     if (counters.last > 0) {
-        if (logging()) logLine(Blue, "End Rule 5: made" + numberText(counters.last) + " reductions");
+        if (e_.logging()) e_.logLine(Blue, "End Rule 5: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
-        logLine(Blue, "End Rule 5: no reductions");
+        e_.logLine(Blue, "End Rule 5: no reductions");
     }
 }
 
 // ---- rule 6 -------------------------------------------------------------------
 
-void SudokuEngine::rule6()
+void SudokuRules::rule6()
 {
-    if (counts_.unsolved == 0) return;
-    RuleCounters& counters = counts_.rules[6];
+    if (e_.counts_.unsolved == 0) return;
+    RuleCounters& counters = e_.counts_.rules[6];
     counters.last = 0;
-    logLine(Blue, "Apply Rule 6");
+    e_.logLine(Blue, "Apply Rule 6");
     enum Kind { Col, Row, Box };
     auto pass = [&](Kind kind, int n, AreaCells cellAt) {
         // Nothing is removed unless, for some length from 2 to 6, as many
         // cells have that many candidates: the cells of each length counted
         // in four bits each.
         std::uint64_t lengths = 0;
-        for (int i = 0; i < 9; ++i) lengths += std::uint64_t{1} << (4 * countOf(grid_.candidates(cellAt[i])));
+        for (int i = 0; i < 9; ++i) lengths += std::uint64_t{1} << (4 * countOf(e_.grid_.candidates(cellAt[i])));
         bool some = false;
         for (int len = 2; len <= 6; ++len) some = some || ((lengths >> (4 * len)) & 15) == static_cast<std::uint64_t>(len);
         if (!some) return;
@@ -477,7 +462,7 @@ void SudokuEngine::rule6()
         std::array<Mask, 5> firstSet{};
         std::array<bool, 5> allSame{true, true, true, true, true};
         for (int i = 0; i < 9; ++i) {
-            const Mask m = grid_.candidates(cellAt[i]);
+            const Mask m = e_.grid_.candidates(cellAt[i]);
             const int len = countOf(m);
             if (len < 2 || len > 6) continue;
             const std::size_t k = static_cast<std::size_t>(len - 2);
@@ -489,23 +474,23 @@ void SudokuEngine::rule6()
             if (listSize[static_cast<std::size_t>(k)] != size || !allSame[static_cast<std::size_t>(k)]) continue;
             const Mask group = firstSet[static_cast<std::size_t>(k)];
             for (int i = 0; i < 9; ++i) {
-                if (stopped_) return;
+                if (e_.stopped_) return;
                 const int cell = cellAt[i];
-                const Mask t = grid_.candidates(cell);
+                const Mask t = e_.grid_.candidates(cell);
                 if (countOf(t) <= 1 || t == group) continue;
                 const Mask u = t & ~group;
                 if (u == t) continue;
                 counters.last += 1;
                 const Area hl = kind == Col ? Area{-1, n, -1} : kind == Row ? Area{n, -1, -1} : Area{-1, -1, n};
                 showStep(cell, hl, [&] {
-                    if (logging()) {
+                    if (e_.logging()) {
                         const std::string v = numberText(platform::leadingNumber(eightDigits(group)));
                         const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
-                        logLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
+                        e_.logLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
                                           numberText(static_cast<double>(size)) + where + numberText(n));
-                        logLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
+                        e_.logLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
                     }
-                    grid_.setCandidates(cell, u);
+                    e_.grid_.setCandidates(cell, u);
                 });
             }
         }
@@ -515,13 +500,49 @@ void SudokuEngine::rule6()
     for (int b = 1; b <= 9; ++b) pass(Box, b, boxCells(b));
     counters.total += counters.last;
     counters.applications += 1;
-    if (stopped_) return;
+    if (e_.stopped_) return;
     if (counters.last > 0) {
-        if (logging()) logLine(Blue, "End Rule 6: made" + numberText(counters.last) + " reductions");
+        if (e_.logging()) e_.logLine(Blue, "End Rule 6: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
-        logLine(Blue, "End Rule 6: no reductions");
+        e_.logLine(Blue, "End Rule 6: no reductions");
     }
+}
+
+// ---- the sequence of rules 2 to 6 -------------------------------------------------
+
+void SudokuRules::ruleSequence()
+{
+    if (e_.counts_.unsolved == 0) return;
+    std::string order = e_.settings_.ruleOrder;
+    if (order.empty()) {
+        e_.draws_.shuffleRules();
+        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + e_.draws_.ruleOrder()[static_cast<std::size_t>(k)]);
+    }
+    e_.letEventsRun();
+    for (char c : order) {
+        if (e_.counts_.unsolved == 0 || e_.stopped_) return;
+        if (c >= '2' && c <= '6')
+            runRule(c - '0');
+    }
+}
+
+// ---- the engine's rule commands ---------------------------------------------------
+
+bool SudokuEngine::applyRule(int rule)
+{
+    Command cmd(*this);
+    if (!cmd || rule < 1 || rule > 6) return false;
+    rules_.runRule(rule);
+    return true;
+}
+
+bool SudokuEngine::removePeerCandidates(int cell, int digit, int& count)
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    count = (cell >= 1 && cell <= 81) ? rules_.removeDuplicates(cell, digit) : 0;
+    return true;
 }
 
 } // namespace sudoku

@@ -59,7 +59,7 @@ void SudokuEntryForm::okClicked()
             platform::msgBox(QString::fromStdString(e.error), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             return;
         }
-        if (onAccepted) onAccepted(e.cells);
+        if (onAccepted_) onAccepted_(e.cells);
     } else {
         const sudoku::BlanksEntry e = sudoku::parseBlanksEntry(text);
         if (e.replaced) textBox_->setPlainText(QString::fromStdString(e.pattern));

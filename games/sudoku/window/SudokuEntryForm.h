@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -28,8 +29,10 @@ public:
     void clearAnswer() { answer_ = Answer::None; }
     QString text() const;
     void setText(const QString& text);
-    // New Puzzle: called with the 81 cells (digit or 0) of an accepted grid.
-    std::function<void(const std::array<int, 82>&)> onAccepted;
+    // New Puzzle: what runs with the 81 cells (digit or 0) of an accepted
+    // grid, in place of any handler set before.
+    using AcceptedHandler = std::function<void(const std::array<int, 82>&)>;
+    void setAcceptedHandler(AcceptedHandler handler) { onAccepted_ = std::move(handler); }
 
     QPlainTextEdit* textBox() const { return textBox_; }
     QPushButton* okButton() const { return ok_; }
@@ -42,6 +45,7 @@ private:
 
     Kind kind_;
     Answer answer_ = Answer::None;
+    AcceptedHandler onAccepted_;
     QPlainTextEdit* textBox_ = nullptr; // Text1
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

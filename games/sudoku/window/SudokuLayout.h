@@ -44,7 +44,9 @@ inline QPushButton* makeButton(QWidget* parent, const QString& caption, QRect ge
 }
 
 // A command button of a frame's row: every button of one row shares its top
-// and width, and its click runs a slot of the part that keeps it.
+// and width, and its click runs a slot of the part that keeps it. A plain
+// row of a constant table, read only by addFrameCommands: no rule ties its
+// fields together.
 template <class Owner>
 struct FrameCommand {
     QPushButton* Owner::*kept;

@@ -219,7 +219,7 @@ void SudokuSolvePane::editClicked()
     f->setText(qs(sudoku::editText(engine.grid())));
     f->setWindowTitle(QStringLiteral("New Puzzle"));
     f->clearAnswer();
-    f->onAccepted = [&engine](const std::array<int, 82>& cells) {
+    f->setAcceptedHandler([&engine](const std::array<int, 82>& cells) {
         sudoku::SudokuGrid* g = engine.editGrid();
         if (!g) return;
         for (int cell = 1; cell <= 81; ++cell) {
@@ -228,7 +228,7 @@ void SudokuSolvePane::editClicked()
             g->setGiven(cell, d != 0);
             g->setCandidates(cell, d ? sudoku::bit(d) : 0);
         }
-    };
+    });
     f->exec();
     if (f->answer() == SudokuEntryForm::Answer::Accepted) {
         emit movesVoided();
