@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -59,8 +60,11 @@ public:
     // Orders the node's children by text, letter case ignored (the order shown).
     void sortChildren(int index);
 
-    std::string tag;   // the tree's own Tag
-    int style = 7;
+    // The tree's own Tag and drawing style, kept for the program.
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int style() const { return style_; }
+    void setStyle(int style) { style_ = style; }
 
 private:
     void renumber();
@@ -69,6 +73,8 @@ private:
     std::vector<Node*> roots_;
     std::unordered_map<std::string, Node*> byKey_;
     int lastVisible_ = 0;
+    std::string tag_;
+    int style_ = 7;
 };
 
 } // namespace platform

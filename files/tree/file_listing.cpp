@@ -306,7 +306,7 @@ void ShowNoFilesTree(FileListing& s, MainWindowPort& w)
         folder.pop_back(); // "/" alone keeps its slash, as a drive root does
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
-    tree.style = 7;
+    tree.setStyle(7);
     tree.add({}, "R", folder, "2");
     const std::string tab = w.fileTypeTag();
     const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";

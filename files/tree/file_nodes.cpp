@@ -115,7 +115,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
     w.freezeFileTree(true);
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
-    tree.style = 7;
+    tree.setStyle(7);
     tree.add({}, "R", "FileBasket", "27");
     const platform::GridModel& g = session.basket.grid;
     int last = 0;
@@ -141,7 +141,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
     s.ShowsNoFiles = false;
     if (s.File1Backup.size() == 1) {
         tree.clear();
-        tree.style = 7;
+        tree.setStyle(7);
         tree.add({}, "R", "FileBasket", "2");
         const std::string tab = w.fileTypeTag();
         const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";

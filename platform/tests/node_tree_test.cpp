@@ -1,5 +1,6 @@
 // The keyed node tree: unique keys, numbering from 1 in order of addition,
-// removal of whole subtrees with renumbering, and its sorted child order.
+// removal of whole subtrees with renumbering, its sorted child order, and the
+// tree's own tag and style.
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,18 @@ TEST(NodeTree, SortChildrenIgnoresCase)
         t.add("R", k, k);
     t.sortChildren(1);
     EXPECT_EQ(childKeys(t, "R"), (std::vector<std::string>{"a", "b", "C"}));
+}
+
+TEST(NodeTree, OwnTagAndStyleOutliveClearing)
+{
+    NodeTree t;
+    EXPECT_EQ(t.style(), 7) << "a fresh tree draws in style 7";
+    EXPECT_EQ(t.tag(), "");
+    t.add({}, "R", "r");
+    t.setStyle(3);
+    t.setTag("/a/");
+    t.clear();
+    EXPECT_EQ(t.count(), 0);
+    EXPECT_EQ(t.style(), 3) << "clearing the nodes leaves the tree's own settings";
+    EXPECT_EQ(t.tag(), "/a/");
 }

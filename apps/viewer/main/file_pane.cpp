@@ -137,7 +137,7 @@ void FilePane::unmarkAll()
 void FilePane::putTree(const GroupedTree& t)
 {
     nodes_.clear();
-    nodes_.style = 7;
+    nodes_.setStyle(7);
     nodes_.add({}, "R", t.rootText, std::to_string(t.rootImage));
     for (const auto& f : t.files)
         nodes_.add("R", f.key, f.text, std::to_string(f.image));

@@ -112,7 +112,7 @@ std::string FileNodeKey(const std::string& rootText, const std::string& name)
 int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const std::vector<std::string>& backup)
 {
     tree.clear();
-    tree.style = 7;
+    tree.setStyle(7);
     if (backup.empty())
         return 0;
     const std::string& root = backup.front();

@@ -90,7 +90,9 @@ void setPathCaption(QPushButton* button, const QString& path)
 class MouseUpButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
-    std::function<void(Qt::MouseButton, int, QPointF)> onMouseUp;
+    // Called with the button, the shift mask and the place when a press ends over the button.
+    using MouseUp = std::function<void(Qt::MouseButton, int, QPointF)>;
+    void setOnMouseUp(MouseUp handler) { onMouseUp_ = std::move(handler); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -110,12 +112,13 @@ protected:
             QPushButton::mouseReleaseEvent(event);
         else
             event->accept();
-        if (mine && onMouseUp)
-            onMouseUp(event->button(), platform::shiftMask(event->modifiers()), event->position());
+        if (mine && onMouseUp_)
+            onMouseUp_(event->button(), platform::shiftMask(event->modifiers()), event->position());
     }
 
 private:
     Qt::MouseButton pressed_ = Qt::NoButton;
+    MouseUp onMouseUp_;
 };
 
 // An area or region marker on the map picture; its mouse events go to the
@@ -369,30 +372,30 @@ void CartolineWindow::buildCommands()
         MouseUpButton* b = makeButton(c.name, QLatin1String(c.caption), c.left, c.top, 2295, 255);
         const int topic = c.topic;
         auto run = c.run;
-        b->onMouseUp = [this, topic, run](Qt::MouseButton button, int shift, QPointF at) {
+        b->setOnMouseUp([this, topic, run](Qt::MouseButton button, int shift, QPointF at) {
             if (shift == 1 && topic > 0)
                 showHelpTopic(topic);
             else
                 run(button, shift, at);
-        };
+        });
     }
-    loadMpa_->onMouseUp = [this](Qt::MouseButton, int shift, QPointF) {
+    loadMpa_->setOnMouseUp([this](Qt::MouseButton, int shift, QPointF) {
         if (shift == 1)
             showHelpTopic(15);
         else
             loadLayout();
-    };
-    loadMap_->onMouseUp = [this](Qt::MouseButton, int shift, QPointF) {
+    });
+    loadMap_->setOnMouseUp([this](Qt::MouseButton, int shift, QPointF) {
         if (shift == 1)
             showHelpTopic(15);
         else
             loadPicture();
-    };
+    });
 
     auto* quit = makeButton("Quit", QStringLiteral("Exit"), 8220, 90, 1215, 255);
     connect(quit, &QPushButton::clicked, this, &CartolineWindow::quit);
     auto* help = makeButton("CLHelp", QStringLiteral("Help"), 8220, 375, 1215, 255);
-    help->onMouseUp = [this](Qt::MouseButton, int, QPointF) { showHelpTopic(2); };
+    help->setOnMouseUp([this](Qt::MouseButton, int, QPointF) { showHelpTopic(2); });
 }
 
 // The counts of areas and regions.

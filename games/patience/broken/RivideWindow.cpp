@@ -107,9 +107,9 @@ broken::Hooks RivideWindow::hooks()
 void RivideWindow::paintPictures()
 {
     for (int i = 1; i <= 52; ++i)
-        picture(i)->tag = QString::fromStdString(broken::cardPictureTag(i, game_.pileOf(i)));
+        picture(i)->setTag(QString::fromStdString(broken::cardPictureTag(i, game_.pileOf(i))));
     for (int b = 53; b <= 56; ++b) {
-        picture(b)->tag = QStringLiteral("400/") + QString::number(b) + QStringLiteral("X  ");
+        picture(b)->setTag(QStringLiteral("400/") + QString::number(b) + QStringLiteral("X  "));
         picture(b)->showBack(strips(), 1);
     }
     picture(57)->showBack(strips(), keeper_.settings().backDesign);
@@ -139,9 +139,9 @@ void RivideWindow::layoutPictures()
                 at = QPoint(x0 + (p - 5) * pitch, roundTwips(2 * stepY_ + size.cardHeight + k * (stepY_ / 2.0)));
             }
             CardPicture* pic = picture(c);
-            pic->tag = QString::fromStdString(broken::cardPictureTag(c, p));
+            pic->setTag(QString::fromStdString(broken::cardPictureTag(c, p)));
             if (faceUp)
-                pic->showTagged(strips(), pic->tag.toStdString());
+                pic->showTagged(strips(), pic->tag().toStdString());
             else
                 pic->showBack(strips(), keeper_.settings().backDesign);
             pic->setPressable(!broken::isFoundation(p) && !solving_.busy());

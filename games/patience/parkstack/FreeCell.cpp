@@ -223,7 +223,8 @@ public:
         return true;
     }
 
-    std::vector<Step> steps;
+    // The moves run made, in order.
+    const std::vector<Step>& steps() const { return steps_; }
 
 private:
     // `cards` (bottom first) onto `dest`: the upper ones to empty piles (free
@@ -252,11 +253,12 @@ private:
     {
         const int from = piles_.pileOf(card);
         piles_.moveTop(from, to);
-        steps.push_back(Step{card, from, to});
+        steps_.push_back(Step{card, from, to});
     }
 
     Piles piles_;
     int target_;
+    std::vector<Step> steps_;
 };
 
 } // namespace
@@ -266,7 +268,7 @@ std::vector<Step> FreeCell::runSteps(const std::vector<int>& group, int pile) co
     RunMover mover(piles_, pile);
     if (!mover.run(group))
         return {};
-    return mover.steps;
+    return mover.steps();
 }
 
 bool FreeCell::isValidTable(const Piles& piles)

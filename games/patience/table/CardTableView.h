@@ -58,7 +58,9 @@ public:
     // Pressable pictures report presses and double-clicks; others ignore them.
     void setPressable(bool on) { pressable_ = on; }
     bool pressable() const { return pressable_; }
-    QString tag;
+    // The window's own note on what the picture stands for.
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
     // Place in twips.
     void moveTwips(double left, double top);
@@ -78,6 +80,7 @@ protected:
 
 private:
     int index_;
+    QString tag_;
     CardTableView* table_;
     const CardStrips* strips_ = nullptr; // with a cell; nullptr with a picture of its own
     int strip_ = -1;

@@ -52,7 +52,7 @@ void SlotTableWindow::paintPictures()
         picture(k)->showFace(strips(), k);
     for (int p = 1; p <= slots_->pileCount(); ++p) {
         picture(slotOf(p))->showBack(strips(), 1);
-        picture(slotOf(p))->tag = QStringLiteral("13X");
+        picture(slotOf(p))->setTag(QStringLiteral("13X"));
     }
     const int firstAceCopy = slotOf(slots_->pileCount()) + 1;
     for (int s = 0; s < 4; ++s) {

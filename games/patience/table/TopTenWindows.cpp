@@ -121,7 +121,7 @@ TopTenKeeper::TopTenKeeper(QString fileName, const std::array<int, 10>& defaultT
     : fileName_(std::move(fileName)), title_(std::move(title)), recordCaption_(std::move(recordCaption)),
       folder_(QDir::currentPath()), table_(defaultTurns)
 {
-    askName = [this](int turns) -> std::optional<QString> {
+    askName_ = [this](int turns) -> std::optional<QString> {
         NewRecordDialog dialog(turns, recordCaption_, parent_);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -171,7 +171,7 @@ bool TopTenKeeper::insertTopTenResult(int turns)
         rebuildDefaultScores(false); // a damaged table is rebuilt from its whole scores, never merged into
     if (!table_.admits(turns))
         return false;
-    if (std::optional<QString> name = askName(turns))
+    if (std::optional<QString> name = askName_(turns))
         recordHolderName_ = *name;
     const std::string name = platform::toCp1252(recordHolderName_.toStdString());
     bool admitted = true;

@@ -85,7 +85,8 @@ public:
     void setParentWindow(QWidget* parent) { parent_ = parent; }
     // Asks the name of a record holder; nullopt when the window was closed
     // without OK. Tests replace it; by default the new-record window asks.
-    std::function<std::optional<QString>(int turns)> askName;
+    using AskName = std::function<std::optional<QString>(int turns)>;
+    void setAskName(AskName ask) { askName_ = std::move(ask); }
 
     TableSettings& settings() { return settings_; }
     const TableSettings& settings() const { return settings_; }
@@ -131,6 +132,7 @@ private:
     ScoresPanel* panel_ = nullptr;
     QWidget* parent_ = nullptr;
     QString recordHolderName_;
+    AskName askName_;
     bool blocked_ = false; // a damaged file that could not be set aside: never written
 };
 

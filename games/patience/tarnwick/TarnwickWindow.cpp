@@ -106,12 +106,12 @@ void TarnwickWindow::writeSettings()
 void TarnwickWindow::paintPictures()
 {
     for (int k = 1; k <= 52; ++k) {
-        picture(k)->tag = QString::fromStdString(patience::cardTag(k));
+        picture(k)->setTag(QString::fromStdString(patience::cardTag(k)));
         picture(k)->showFace(strips(), k);
         faceUp_[static_cast<std::size_t>(k)] = true;
     }
     for (int k = basePicture(1); k <= kPictures; ++k) {
-        picture(k)->tag = QStringLiteral("400");
+        picture(k)->setTag(QStringLiteral("400"));
         picture(k)->showBack(strips(), k == kSpareBack ? kFaceDownDesign : 1);
         picture(k)->setPressable(false);
     }

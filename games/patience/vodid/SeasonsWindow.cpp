@@ -105,9 +105,9 @@ void SeasonsWindow::paintPictures()
     // Each card's picture, face or back, is set where it is laid out, so
     // only the cards shown face up need their strip.
     for (int i = 1; i <= 52; ++i)
-        picture(i)->tag = QString::fromStdString(cardTag(i));
+        picture(i)->setTag(QString::fromStdString(cardTag(i)));
     for (int i = 53; i <= 63; ++i) {
-        picture(i)->tag = QStringLiteral("400/") + QString::number(i).rightJustified(2, QLatin1Char(' '));
+        picture(i)->setTag(QStringLiteral("400/") + QString::number(i).rightJustified(2, QLatin1Char(' ')));
         picture(i)->showBack(strips(), 1);
         picture(i)->setPressable(false);
     }

@@ -97,8 +97,8 @@ void PegView::paintEvent(QPaintEvent*)
 void PegView::mouseReleaseEvent(QMouseEvent* event)
 {
     const int i = cellAt(event->position().toPoint());
-    if (i >= 0 && released)
-        released(i);
+    if (i >= 0)
+        emit released(i);
 }
 
 // --- the record window ---
@@ -247,7 +247,7 @@ void SoloWindow::buildWindow()
 
     view_ = new PegView(board_, central);
     view_->move(pixelsTruncated(30), pixelsTruncated(390));
-    view_->released = [this](int i) { cellReleased(i); };
+    connect(view_, &PegView::released, this, [this](int i) { cellReleased(i); });
 }
 
 std::filesystem::path SoloWindow::scoreFile() const

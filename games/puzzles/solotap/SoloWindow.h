@@ -30,6 +30,8 @@ class QPushButton;
 // The board, painted from the engine's state; a mouse release over a cell
 // reaches the host by the cell's index.
 class PegView : public QWidget {
+    Q_OBJECT
+
 public:
     PegView(const solotap::PegBoard& board, QWidget* parent);
 
@@ -39,7 +41,8 @@ public:
     // The cell under a point, or -1.
     static int cellAt(const QPoint& at);
 
-    std::function<void(int)> released;
+signals:
+    void released(int cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -860,8 +860,8 @@ TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board,
                                        "and nudge it with the arrow keys."),
                         buttonPicture(MenuCommand::NormalPlay), AboutForm::Closing::OkOrText, this);
         about.setVersion(QStringLiteral("Version 1.1"));
-        if (aboutHook)
-            aboutHook(about);
+        if (aboutHook_)
+            aboutHook_(about);
         else
             about.exec();
     });

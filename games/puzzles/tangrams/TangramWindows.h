@@ -172,7 +172,7 @@ public:
     // the page last shown (a right click on the target).
     AllShapes* prepareAllShapes(bool fromStart);
     // A host hook for tests: the about window is shown through this when set.
-    std::function<void(QDialog&)> aboutHook;
+    void setAboutHook(std::function<void(QDialog&)> hook) { aboutHook_ = std::move(hook); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -188,6 +188,7 @@ private:
     std::unique_ptr<AllShapes> allShapes_;
     std::unique_ptr<PrintShapes> printShapes_;
     std::unique_ptr<HelpForm> help_;
+    std::function<void(QDialog&)> aboutHook_;
 };
 
 // 64 thumbnails a page; a click plays the shape under it.

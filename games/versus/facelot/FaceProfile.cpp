@@ -39,7 +39,7 @@ std::optional<int> number(const Fields& f, std::size_t i)
 template <typename T>
 Parsed<T> fail(std::string why)
 {
-    return {std::nullopt, std::move(why)};
+    return Parsed<T>::failure(std::move(why));
 }
 
 } // namespace
@@ -63,7 +63,7 @@ Parsed<std::vector<std::string>> QzpRecords(std::string_view bytes)
             return fail<std::vector<std::string>>("record " + std::to_string(records.size() + 1) + " is cut short");
         records.push_back(platform::fromCp1252(bytes.substr(at + 2, length)));
     }
-    return {std::move(records), {}};
+    return Parsed<std::vector<std::string>>(std::move(records));
 }
 
 std::string QzpBytes(const std::vector<std::string>& records)
@@ -166,7 +166,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     // The shape board draws 36 objects, 6 a row, and writes attributes 1 to 14.
     if (p.isShape() && (faces != 36 || *n != 14 || p.facesPerRow != 6))
         return fail<P>("a Shape profile needs 36 objects, 6 a row, and 14 attributes");
-    return {std::move(p), {}};
+    return Parsed<P>(std::move(p));
 }
 
 std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::string& why)
@@ -245,9 +245,9 @@ Parsed<Profile> LoadProfileFile(const std::filesystem::path& path, int kind)
         return fail<Profile>("the file cannot be read");
     if (kind == 1) {
         auto records = QzpRecords(*bytes);
-        if (!records.value)
-            return fail<Profile>(records.why);
-        return ParseProfile(*records.value);
+        if (!records.ok())
+            return fail<Profile>(records.why());
+        return ParseProfile(records.value());
     }
     return ParseProfile(CsvRecords(*bytes));
 }

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace facelot {
@@ -57,10 +58,29 @@ struct Profile {
     bool isShape() const { return kind == "Shape"; }
 };
 
+// What a reader made of its input: the value, or why there is none.
 template <typename T>
-struct Parsed {
-    std::optional<T> value;
-    std::string why; // set on failure
+class Parsed {
+public:
+    explicit Parsed(T value) : value_(std::move(value)) {}
+    static Parsed failure(std::string why)
+    {
+        Parsed parsed;
+        parsed.why_ = std::move(why);
+        return parsed;
+    }
+
+    bool ok() const { return value_.has_value(); }
+    // The value; only when ok().
+    const T& value() const { return *value_; }
+    T take() && { return std::move(*value_); }
+    // Why it failed; empty when ok().
+    const std::string& why() const { return why_; }
+
+private:
+    Parsed() = default;
+    std::optional<T> value_;
+    std::string why_;
 };
 
 // Records of a text profile: its lines (any line end), Windows-1252 as UTF-8.

@@ -356,23 +356,23 @@ QString FacelotWindow::profileError(const ProfileName& name, const QString& why)
 bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
 {
     const auto parsed = LoadProfileFile(name.path(), name.kind);
-    if (!parsed.value) {
-        why = qs(parsed.why);
+    if (!parsed.ok()) {
+        why = qs(parsed.why());
         return false;
     }
     QImage picture;
-    if (!parsed.value->picture.empty())
-        if (const auto file = platform::dataFileNamed(platform::programFolder(), parsed.value->picture))
+    if (!parsed.value().picture.empty())
+        if (const auto file = platform::dataFileNamed(platform::programFolder(), parsed.value().picture))
             picture = platform::readPictureFile(QString::fromStdString(file->string()));
     if (picture.isNull()) {
-        why = parsed.value->picture.empty()
+        why = parsed.value().picture.empty()
                   ? QStringLiteral("it names no board picture")
-                  : QStringLiteral("its board picture \"") + qs(platform::printableText(parsed.value->picture)) +
+                  : QStringLiteral("its board picture \"") + qs(platform::printableText(parsed.value().picture)) +
                         QStringLiteral("\" cannot be read from the program folder");
         return false;
     }
     name_ = name;
-    game_.Load(*parsed.value);
+    game_.Load(parsed.value());
     board_->setPicture(picture);
     hideHover(); // it would describe a face of the profile before
     syncQuestionList();

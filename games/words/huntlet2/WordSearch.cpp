@@ -44,17 +44,21 @@ std::optional<long long> readField(std::string_view line, std::size_t& at)
 
 class SheetBuilder {
 public:
-    Sheet sheet;
-    SheetLine line;
     void end()
     {
-        sheet.push_back(std::move(line));
-        line.clear();
+        sheet_.push_back(std::move(line_));
+        line_.clear();
     }
     void at(int column, std::string text, bool bold = false, int points = 0)
     {
-        line.push_back({std::max(1, column), std::move(text), bold, points});
+        line_.push_back({std::max(1, column), std::move(text), bold, points});
     }
+    // The lines ended so far; an unended line is not in it.
+    const Sheet& sheet() const { return sheet_; }
+
+private:
+    Sheet sheet_;
+    SheetLine line_;
 };
 
 std::vector<std::string> typedWords(const Layout& layout)
@@ -364,7 +368,7 @@ Sheet printSheet(const Layout& layout, const std::string& title, platform::Rando
                  marks[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != -1);
         b.end();
     }
-    return b.sheet;
+    return b.sheet();
 }
 
 Sheet exportSheet(const Layout& layout, const std::string& title, platform::Random& rng)
@@ -397,7 +401,7 @@ Sheet exportSheet(const Layout& layout, const std::string& title, platform::Rand
         }
         b.end();
     }
-    return b.sheet;
+    return b.sheet();
 }
 
 std::vector<PlacedPiece> placeSheet(const Sheet& sheet, double unit, double blank,

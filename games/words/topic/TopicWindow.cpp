@@ -112,7 +112,7 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(kTitle);
     setFixedSize(platform::twipsToPixelsRounded(9090), platform::twipsToPixelsRounded(7800));
-    runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+    runMenu_ = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
 
     buildFileBox();
     buildCommandFrame();
@@ -409,7 +409,7 @@ void TopicWindow::printTopics()
                          this) != platform::MsgResult::Yes)
         return;
     const auto target = platform::choosePrintTarget(this, qs(platform::currentFolder().string()),
-                                                    QStringLiteral("topics.pdf"), pdfForTests);
+                                                    QStringLiteral("topics.pdf"), pdfForTests_);
     if (!target)
         return;
     platform::PrinterObject printer;
@@ -472,7 +472,7 @@ void TopicWindow::itemMenu(int i, const QPoint& globalPos)
     delx_->setEnabled(onItem);
     delx_->setText(onItem ? QStringLiteral("Delete: ") + l->item(hoverIndex_)->text() : QStringLiteral("Delete:"));
     itemsChanged_ = true;
-    QAction* chosen = runMenu(*popup_, globalPos);
+    QAction* chosen = runMenu_(*popup_, globalPos);
     if (chosen == addx_) {
         activeList_ = i;
         BeginAddItem(i);

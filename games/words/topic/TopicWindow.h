@@ -96,9 +96,10 @@ public:
     QAction* deleteAction() const { return delx_; }
     QAction* cancelAction() const { return cancelx_; }
     // Runs the item menu; tests answer it in place of the user.
-    std::function<QAction*(QMenu&, const QPoint&)> runMenu;
+    using MenuRunner = std::function<QAction*(QMenu&, const QPoint&)>;
+    void setRunMenu(MenuRunner run) { runMenu_ = std::move(run); }
     // A PDF file that printing writes without asking (tests).
-    QString pdfForTests;
+    void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
 
     // Picks item file `name` in the file box, as a click on it does.
     void pickFile(const QString& name);
@@ -167,4 +168,6 @@ private:
     QAction* cancelx_ = nullptr;
     std::unique_ptr<gamewindow::HelpPage> help_;
     bool closing_ = false;
+    MenuRunner runMenu_;
+    QString pdfForTests_;
 };

@@ -286,7 +286,7 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
 int putIntoTree(platform::NodeTree& tree, const GroupedTree& built)
 {
     tree.clear();
-    tree.style = 7;
+    tree.setStyle(7);
     if (built.rootText.empty())
         return 0;
     const int root = tree.add({}, "R", built.rootText, std::to_string(built.rootImage));

@@ -94,10 +94,10 @@ TEST(RivideWindow, FullGameByDragEndsWithDoneTheRecordAndCancelRestartsTheDeal)
     w.startDeal(seededDeal(21));
     const auto deal = w.game().savedDealOrder();
     int asked = -1;
-    w.keeper().askName = [&](int turns) {
+    w.keeper().setAskName([&](int turns) {
         asked = turns;
         return std::optional<QString>(QStringLiteral("Rita"));
-    };
+    });
     f.dialogs.clear();
     f.dialogs.answerMessage(platform::MsgResult::Ok);
     f.dialogs.answerMessage(platform::MsgResult::Cancel);

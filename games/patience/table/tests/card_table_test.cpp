@@ -209,7 +209,7 @@ TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsKeptAsideAndItsWholeScoresGoOn)
 
     TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
     keeper.setFolder(dir.path());
-    keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("ABCDEFGH")); };
+    keeper.setAskName([](int) { return std::optional<QString>(QStringLiteral("ABCDEFGH")); });
     EXPECT_TRUE(keeper.insertTopTenResult(50));
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("The file \"Vodid.Sco\" could not be read: only 9 of its 10 "
@@ -242,7 +242,7 @@ TEST(TopTenKeeper, WhatCannotBeSetAsideOrWrittenIsLeftAndSaidSo)
         EXPECT_FALSE(keeper.rebuildDefaultScores(true));
         ASSERT_EQ(dialogs.asked().size(), 1u);
         EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("could not be moved aside")));
-        keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+        keeper.setAskName([](int) { return std::optional<QString>(QStringLiteral("Ann")); });
         EXPECT_TRUE(keeper.insertTopTenResult(50));
         EXPECT_FALSE(keeper.writeFile());
         keeper.rebuildDefaultScores();
@@ -263,7 +263,7 @@ TEST(TopTenKeeper, WhatCannotBeSetAsideOrWrittenIsLeftAndSaidSo)
         TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
         keeper.setFolder(dir.path());
         EXPECT_TRUE(keeper.rebuildDefaultScores(true));
-        keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+        keeper.setAskName([](int) { return std::optional<QString>(QStringLiteral("Ann")); });
         EXPECT_TRUE(keeper.insertTopTenResult(50));
         ASSERT_EQ(dialogs.asked().size(), 1u);
         EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Error writing file: Vodid.Sco\r\nthe file is read-only; it "
@@ -282,13 +282,13 @@ TEST(TopTenKeeper, ClosedNameWindowUsesThePreviousNameOrBlanks)
                         QStringLiteral("RIVIDE"), QStringLiteral("RIVIDE RECORD"));
     keeper.setFolder(dir.path());
     keeper.rebuildDefaultScores(true);
-    keeper.askName = [](int) { return std::optional<QString>(); };
+    keeper.setAskName([](int) { return std::optional<QString>(); });
     EXPECT_TRUE(keeper.insertTopTenResult(60));
     EXPECT_EQ(keeper.table().entry(0), " 60         ");
     EXPECT_FALSE(keeper.insertTopTenResult(168)) << "a tie with entry 10 does not enter";
-    keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+    keeper.setAskName([](int) { return std::optional<QString>(QStringLiteral("Ann")); });
     EXPECT_TRUE(keeper.insertTopTenResult(61));
-    keeper.askName = [](int) { return std::optional<QString>(); };
+    keeper.setAskName([](int) { return std::optional<QString>(); });
     EXPECT_TRUE(keeper.insertTopTenResult(62));
     EXPECT_EQ(keeper.table().entry(2), " 62 Ann     ");
 }
@@ -332,7 +332,7 @@ TEST(TopTenKeeper, TwoCopiesFinishingAtOnceKeepEachOthersRecords)
     a->rebuildDefaultScores(true);
     b->rebuildDefaultScores(true);
     dialogs.clear(); // the new file's message
-    b->askName = [](int) { return std::optional<QString>(QStringLiteral("COPYB")); };
+    b->setAskName([](int) { return std::optional<QString>(QStringLiteral("COPYB")); });
 
     answerNameWindowAfter([&] { EXPECT_TRUE(b->insertTopTenResult(70)); }, QStringLiteral("COPYA"));
     EXPECT_TRUE(a->insertTopTenResult(60));

@@ -121,10 +121,10 @@ TEST(SeasonsWindow, FullGameByDragAndAutomaticMovesEndsWithTheRecordAndTheQuesti
     SeasonsWindow w(f.folder.path());
     w.speedFrame()->bar()->setValue(1);
     w.startDeal(orderedDeal());
-    w.keeper().askName = [](int turns) -> std::optional<QString> {
+    w.keeper().setAskName([](int turns) -> std::optional<QString> {
         EXPECT_EQ(turns, 51);
         return QStringLiteral("Tester");
-    };
+    });
     f.dialogs.clear();
     f.dialogs.answerMessage(platform::MsgResult::Yes);
     drag(w, c(2, 'C'), c(1, 'C'));

@@ -492,11 +492,11 @@ TEST_F(TangramWindowTest, AboutShowsVersionOneOne)
 {
     ASSERT_TRUE(start());
     QString version, title;
-    win->menu()->aboutHook = [&](QDialog& d) {
+    win->menu()->setAboutHook([&](QDialog& d) {
         auto& about = static_cast<AboutForm&>(d);
         version = about.versionLabel()->text();
         title = about.windowTitle();
-    };
+    });
     win->menu()->action("About")->trigger();
     EXPECT_EQ(version, "Version 1.1");
     EXPECT_EQ(title, "About Tangrams");

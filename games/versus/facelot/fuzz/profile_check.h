@@ -37,11 +37,11 @@ inline bool sameProfile(const facelot::Profile& a, const facelot::Profile& b)
 // The records as the reader took them; `parsed` what it made of them.
 inline void checkProfile(const std::vector<std::string>& records, facelot::Parsed<facelot::Profile> parsed)
 {
-    if (!parsed.value) {
-        FUZZ_CHECK(!parsed.why.empty());
+    if (!parsed.ok()) {
+        FUZZ_CHECK(!parsed.why().empty());
         return;
     }
-    const facelot::Profile& p = *parsed.value;
+    const facelot::Profile& p = parsed.value();
     FUZZ_CHECK(p.faceCount() >= 1 && p.faceCount() <= facelot::kMaxFaces);
     FUZZ_CHECK(p.attributeCount() >= 1 && p.attributeCount() <= facelot::kMaxAttributes);
     FUZZ_CHECK(p.signs.size() == p.attributes.size() && p.keywords.size() == p.attributes.size());
@@ -60,9 +60,9 @@ inline void checkProfile(const std::vector<std::string>& records, facelot::Parse
     if (fits) {
         const std::string qzp = facelot::QzpBytes(records);
         const auto back = facelot::QzpRecords(qzp);
-        FUZZ_CHECK(back.value && *back.value == records);
-        const auto again = facelot::ParseProfile(*back.value);
-        FUZZ_CHECK(again.value && sameProfile(*again.value, p));
+        FUZZ_CHECK(back.ok() && back.value() == records);
+        const auto again = facelot::ParseProfile(back.value());
+        FUZZ_CHECK(again.ok() && sameProfile(again.value(), p));
     }
 
     // The window loads it and starts a game; the computer asks and is answered.
@@ -70,7 +70,7 @@ inline void checkProfile(const std::vector<std::string>& records, facelot::Parse
     platform::Random rng(11);
     facelot::FaceGame game(rng);
     game.setReseedFromClock(false);
-    game.Load(std::move(*parsed.value));
+    game.Load(std::move(parsed).take());
     FUZZ_CHECK(game.faceCount() == faces);
     FUZZ_CHECK(static_cast<int>(game.questionTexts().size()) == attributes);
     game.Start(facelot::FaceGame::Mode::ComputerAndYou);

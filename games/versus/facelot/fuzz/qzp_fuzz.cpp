@@ -11,11 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto records = facelot::QzpRecords(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!records.value) {
-        FUZZ_CHECK(records.why.rfind("record ", 0) == 0);
+    if (!records.ok()) {
+        FUZZ_CHECK(records.why().rfind("record ", 0) == 0);
         return 0;
     }
-    FUZZ_CHECK(records.value->size() == (size + facelot::kRecordSize - 1) / facelot::kRecordSize);
-    facelotfuzz::checkProfile(*records.value, facelot::ParseProfile(*records.value));
+    FUZZ_CHECK(records.value().size() == (size + facelot::kRecordSize - 1) / facelot::kRecordSize);
+    facelotfuzz::checkProfile(records.value(), facelot::ParseProfile(records.value()));
     return 0;
 }

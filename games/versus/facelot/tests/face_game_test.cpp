@@ -34,8 +34,8 @@ const std::vector<std::string> kFixture = {
 Profile parsed(const std::vector<std::string>& records)
 {
     auto p = ParseProfile(records);
-    EXPECT_TRUE(p.value.has_value()) << p.why;
-    return p.value.value_or(Profile{});
+    EXPECT_TRUE(p.ok()) << p.why();
+    return p.ok() ? p.value() : Profile{};
 }
 
 std::string dataFile(const char* name)
@@ -51,10 +51,10 @@ struct ShapeGame {
     explicit ShapeGame(std::uint32_t seed) : random(seed)
     {
         const auto shapes = LoadProfileFile(dataFile("Shapes.CSV"), 0);
-        EXPECT_TRUE(shapes.value) << shapes.why;
+        EXPECT_TRUE(shapes.ok()) << shapes.why();
         game.setReseedFromClock(false);
-        if (shapes.value)
-            game.Load(*shapes.value);
+        if (shapes.ok())
+            game.Load(shapes.value());
     }
 };
 
@@ -119,15 +119,15 @@ TEST(FaceProfile, RecordProfileTwinReadsTheSame)
     ASSERT_TRUE(platform::writeLines(folder / "twin.csv", kFixture));
     const auto fromRecords = LoadProfileFile(folder / "TWIN.QZP", 1);
     const auto fromText = LoadProfileFile(folder / "Twin.CSV", 0);
-    ASSERT_TRUE(fromRecords.value) << fromRecords.why;
-    ASSERT_TRUE(fromText.value) << fromText.why;
-    EXPECT_EQ(fromRecords.value->attributes, fromText.value->attributes);
-    ASSERT_EQ(fromRecords.value->faceCount(), 3);
+    ASSERT_TRUE(fromRecords.ok()) << fromRecords.why();
+    ASSERT_TRUE(fromText.ok()) << fromText.why();
+    EXPECT_EQ(fromRecords.value().attributes, fromText.value().attributes);
+    ASSERT_EQ(fromRecords.value().faceCount(), 3);
     for (int f = 0; f < 3; ++f) {
-        EXPECT_EQ(fromRecords.value->faces[f].name, fromText.value->faces[f].name);
-        EXPECT_EQ(fromRecords.value->faces[f].values, fromText.value->faces[f].values);
+        EXPECT_EQ(fromRecords.value().faces[f].name, fromText.value().faces[f].name);
+        EXPECT_EQ(fromRecords.value().faces[f].values, fromText.value().faces[f].values);
     }
-    EXPECT_EQ(fromRecords.value->keywords, fromText.value->keywords);
+    EXPECT_EQ(fromRecords.value().keywords, fromText.value().keywords);
 }
 
 TEST(FaceProfile, ShapeKindQuestionsReadIs)
@@ -139,7 +139,7 @@ TEST(FaceProfile, ShapeKindQuestionsReadIs)
     EXPECT_EQ(s.game.questionText(3), "Thing has red");
     records[5] = "Board,random.bmp,Shape,small,big,red";
     // A Shape profile must be the full board, so the three-face one is refused...
-    EXPECT_FALSE(ParseProfile(records).value);
+    EXPECT_FALSE(ParseProfile(records).ok());
     // ...and the shipped one reads with "is" in every question.
     ShapeGame shape(7);
     const FaceGame& g = shape.game;
@@ -174,20 +174,20 @@ TEST(FaceProfile, DamagedProfilesAreRefused)
         auto records = kFixture;
         records[c.record] = c.text;
         const auto p = ParseProfile(records);
-        EXPECT_FALSE(p.value.has_value()) << c.why;
-        EXPECT_FALSE(p.why.empty()) << c.why;
+        EXPECT_FALSE(p.ok()) << c.why;
+        EXPECT_FALSE(p.why().empty()) << c.why;
     }
     auto shortFile = kFixture;
     shortFile.pop_back();
-    EXPECT_FALSE(ParseProfile(shortFile).value) << "the keyword record missing";
+    EXPECT_FALSE(ParseProfile(shortFile).ok()) << "the keyword record missing";
 
     std::string qzp = QzpBytes(kFixture);
     std::string tooLong = qzp;
     tooLong[1024] = static_cast<char>(0xFF); // record 2 claims 1023 bytes
     tooLong[1025] = 0x03;
-    EXPECT_FALSE(QzpRecords(tooLong).value);
-    EXPECT_FALSE(QzpRecords(qzp.substr(0, 1024 + 3)).value) << "record 2 cut short";
-    EXPECT_TRUE(QzpRecords(qzp).value);
+    EXPECT_FALSE(QzpRecords(tooLong).ok());
+    EXPECT_FALSE(QzpRecords(qzp.substr(0, 1024 + 3)).ok()) << "record 2 cut short";
+    EXPECT_TRUE(QzpRecords(qzp).ok());
 }
 
 TEST(FaceProfile, PointerFileChoosesTheProfile)
@@ -437,12 +437,12 @@ TEST(FaceComputer, EndsWhenQuestionsRunOut)
 TEST(FaceShapes, SeededBoardsHaveOneSizeColourAndKindEach)
 {
     const auto shapes = LoadProfileFile(dataFile("Shapes.CSV"), 0);
-    ASSERT_TRUE(shapes.value) << shapes.why;
+    ASSERT_TRUE(shapes.ok()) << shapes.why();
     for (std::uint32_t seed : {1u, 99u, 0x5A5A5Au}) {
         platform::Random random(seed);
         FaceGame g(random);
         g.setReseedFromClock(false);
-        g.Load(*shapes.value);
+        g.Load(shapes.value());
         ASSERT_EQ(g.shapes().size(), 36u);
         std::set<std::tuple<int, int, bool>> signatures;
         for (int f = 0; f < 36; ++f) {
@@ -508,10 +508,10 @@ TEST(FaceShapes, TheComputerPlaysByTheBoardDrawn)
 TEST(FaceProfile, ShippedProfileHoldsDistinctFaces)
 {
     const auto p = LoadProfileFile(dataFile("Profile.CSV"), 0);
-    ASSERT_TRUE(p.value) << p.why;
-    EXPECT_EQ(p.value->faceCount(), 24);
+    ASSERT_TRUE(p.ok()) << p.why();
+    EXPECT_EQ(p.value().faceCount(), 24);
     std::set<std::vector<std::string>> seen;
-    for (const auto& f : p.value->faces)
+    for (const auto& f : p.value().faces)
         EXPECT_TRUE(seen.insert(f.values).second) << f.name;
 }
 

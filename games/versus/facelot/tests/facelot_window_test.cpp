@@ -493,19 +493,19 @@ TEST_F(FacelotWindowTest, HelpShowsThePageModelessOrFromTheBoxModal)
 TEST(FaceArt, ShippedBoardIsTheDrawingStoredUncompressed)
 {
     const auto profile = LoadProfileFile(std::string(kProfileData) + "/Profile.CSV", 0);
-    ASSERT_TRUE(profile.value) << profile.why;
-    const QString path = QStringLiteral(FACELOT_ART_DIR "/") + QString::fromStdString(profile.value->picture);
+    ASSERT_TRUE(profile.ok()) << profile.why();
+    const QString path = QStringLiteral(FACELOT_ART_DIR "/") + QString::fromStdString(profile.value().picture);
     const QImage file(path);
     ASSERT_FALSE(file.isNull());
-    EXPECT_EQ(file.convertToFormat(QImage::Format_RGB32), DrawFaceBoard(*profile.value).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(file.convertToFormat(QImage::Format_RGB32), DrawFaceBoard(profile.value()).convertToFormat(QImage::Format_RGB32));
     EXPECT_GE(QFileInfo(path).size(), qint64(file.height()) * (3 * file.width() + 1));
 }
 
 TEST(FaceArt, EachFaceShowsItsHatAndGlassesExactly)
 {
     const auto profile = LoadProfileFile(std::string(kProfileData) + "/Profile.CSV", 0);
-    ASSERT_TRUE(profile.value) << profile.why;
-    const Profile& p = *profile.value;
+    ASSERT_TRUE(profile.ok()) << profile.why();
+    const Profile& p = profile.value();
     const QImage board = DrawFaceBoard(p);
     ASSERT_EQ(board.size(), QSize(kBoardWidthPx, kBoardHeightPx));
     auto dark = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; };

@@ -17,13 +17,13 @@ int main(int argc, char** argv)
     const std::filesystem::path data = argv[1], out = argv[2];
     std::filesystem::create_directories(out);
     const auto profile = facelot::LoadProfileFile(data / "Profile.CSV", 0);
-    if (!profile.value) {
-        std::fprintf(stderr, "Profile.CSV: %s\n", profile.why.c_str());
+    if (!profile.ok()) {
+        std::fprintf(stderr, "Profile.CSV: %s\n", profile.why().c_str());
         return 1;
     }
     QString why;
-    const QImage board = facelot::DrawFaceBoard(*profile.value, &why);
-    const QString path = QString::fromStdString((out / profile.value->picture).string());
+    const QImage board = facelot::DrawFaceBoard(profile.value(), &why);
+    const QString path = QString::fromStdString((out / profile.value().picture).string());
     // The board is read at every start: a PNG one is stored uncompressed.
     const bool saved = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? tools::saveStoredPng(board, path)
                                                                                   : board.save(path);

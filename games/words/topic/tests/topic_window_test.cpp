@@ -49,7 +49,7 @@ protected:
     void open()
     {
         window_ = std::make_unique<TopicWindow>();
-        window_->runMenu = [this](QMenu&, const QPoint&) { return menuAnswer_ ? menuAnswer_() : nullptr; };
+        window_->setRunMenu([this](QMenu&, const QPoint&) { return menuAnswer_ ? menuAnswer_() : nullptr; });
         window_->show();
     }
     TopicWindow& w() { return *window_; }
@@ -357,13 +357,13 @@ TEST_F(TopicWindowTest, PrintAllTopicsToPdf)
 {
     open();
     click(w().showTopicButton());
-    w().pdfForTests = env_.path() + "/topics.pdf";
+    w().setPdfOutputForTests(env_.path() + "/topics.pdf");
     d().clear();
     d().answerMessage(platform::MsgResult::Yes);
     d().answerMessage(platform::MsgResult::Ok);
     click(w().printButton());
     EXPECT_EQ(d().messageTexts(), (QStringList{"do you want to print 2 Topics", " 2 Topics printed"}));
-    EXPECT_GT(QFileInfo(w().pdfForTests).size(), 0);
+    EXPECT_GT(QFileInfo(env_.path() + "/topics.pdf").size(), 0);
 }
 
 } // namespace
