@@ -1,5 +1,7 @@
 #include "games/conquer/map/MapLayoutFile.h"
 
+#include "games/conquer/map/RecordItems.h"
+
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -157,25 +159,39 @@ std::string layoutBytes(const std::vector<std::string>& lines)
     return platform::joinLines(lines);
 }
 
-CommaEntries commaEntries(std::string_view text)
+namespace {
+
+// Gives each item after the first comma of a non-blank text, read in place,
+// to `take`; false, with the reason, at the first that no int holds.
+template <typename Take>
+bool eachCommaEntry(std::string_view text, std::string& error, Take take)
 {
-    CommaEntries out;
-    if (text.empty() || text[0] == ' ')
-        return out;
-    // Each item after the first comma, read in place.
-    std::vector<int> numbers;
     for (std::size_t comma = text.find(','); comma != std::string_view::npos;) {
         const std::size_t start = comma + 1;
         comma = text.find(',', start);
         const auto n = platform::leadingNumberInRange<int>(
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!n) {
-            out.error = n.reason;
-            return out;
+            error = n.reason;
+            return false;
         }
-        numbers.push_back(*n);
+        take(*n);
     }
-    out.numbers = std::move(numbers);
+    return true;
+}
+
+bool isBlankList(std::string_view text) { return text.empty() || text[0] == ' '; }
+
+} // namespace
+
+CommaEntries commaEntries(std::string_view text)
+{
+    CommaEntries out;
+    if (isBlankList(text))
+        return out;
+    std::vector<int> numbers;
+    if (eachCommaEntry(text, out.error, [&](int n) { numbers.push_back(n); }))
+        out.numbers = std::move(numbers);
     return out;
 }
 
@@ -188,7 +204,7 @@ struct Fault {
 
 class Reader {
 public:
-    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
+    explicit Reader(std::span<const std::string> lines) : lines_(lines) {}
 
     const std::string& line(const char* what)
     {
@@ -197,14 +213,15 @@ public:
         return lines_[at_++];
     }
 
-    std::vector<std::string> record(const char* what, std::size_t fields)
+    // The items of the next line; they stay until the next record is read.
+    const RecordItems& record(const char* what, std::size_t fields)
     {
         const std::size_t lineNo = at_ + 1;
-        std::vector<std::string> items = platform::readItems(line(what));
-        if (items.size() != fields)
+        items_.read(line(what));
+        if (items_.size() != fields)
             throw Fault{"line " + std::to_string(lineNo) + ": " + what + " needs " + std::to_string(fields)
-                        + " fields, has " + std::to_string(items.size())};
-        return items;
+                        + " fields, has " + std::to_string(items_.size())};
+        return items_;
     }
 
     std::size_t lineNumber() const { return at_; }
@@ -213,14 +230,15 @@ public:
     // no int holds makes the file damaged, naming the line just read.
     void entriesFit(const std::string& text, const char* what) const
     {
-        const CommaEntries e = commaEntries(text);
-        if (!e.error.empty())
-            throw Fault{"line " + std::to_string(at_) + ": " + what + ": " + e.error};
+        std::string error;
+        if (!isBlankList(text) && !eachCommaEntry(text, error, [](int) {}))
+            throw Fault{"line " + std::to_string(at_) + ": " + what + ": " + error};
     }
 
 private:
-    const std::vector<std::string>& lines_;
+    std::span<const std::string> lines_;
     std::size_t at_ = 0;
+    RecordItems items_;
 };
 
 int integer(const std::string& text, int lo, int hi, const char* what)
@@ -252,7 +270,7 @@ LayoutHead readHead(Reader& in)
     LayoutHead head;
     head.title = in.line("title");
     head.dateLine = in.line("date");
-    const auto counts = in.record("counts", 2);
+    const auto& counts = in.record("counts", 2);
     head.regionCount = integer(counts[0], 0, kMaxFileRegions, "region count");
     head.areaCount = integer(counts[1], 0, kMaxFileAreas, "area count");
     head.picture = in.line("map picture");
@@ -276,7 +294,7 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
 
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes) { return readMapLayoutLines(platform::splitLines(bytes)); }
 
-ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
+ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
 {
     ReadResult<LayoutFile> result;
     try {
@@ -293,12 +311,12 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
         map.areaCount = n;
         map.regionCount = rc;
 
-        const auto colours = in.record("player colours", 12);
+        const auto& colours = in.record("player colours", 12);
         for (std::size_t k = 0; k < 12; ++k)
             map.playerColours[k / 3][k % 3] = integer(colours[k], 0, 256, "colour component");
 
         for (int block = 0; block < rc; ++block) {
-            const auto rec = in.record("region record", 7);
+            const auto& rec = in.record("region record", 7);
             const int r = integer(rec[0], 1, rc, "region number");
             const int members = integer(rec[1], 0, n, "region area count");
             Region& region = map.regions[static_cast<std::size_t>(r)];
@@ -308,7 +326,7 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
             region.armies = integer(rec[6], -32768, 32767, "bonus armies");
             file.regionSizes[static_cast<std::size_t>(r)] = members;
             for (int k = 0; k < members; ++k) {
-                const auto ar = in.record("area record", 5);
+                const auto& ar = in.record("area record", 5);
                 const int a = integer(ar[0], 1, n, "area number");
                 const CardKind kind = cardKindOfLetter(ar[1]);
                 if (kind == CardKind::None || ar[1].size() != 1 || ar[1] != platform::toUpper(ar[1]))
@@ -324,7 +342,7 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
 
         in.line("bridges heading");
         for (int k = 0; k < 99; ++k) {
-            const auto rec = in.record("bridge record", 2);
+            const auto& rec = in.record("bridge record", 2);
             const int a = integer(rec[0], 0, n, "bridge area number");
             if (a == 0)
                 break;
@@ -332,32 +350,32 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
         }
         in.line("BLITZ heading");
         for (int k = 0; k < n; ++k) {
-            const auto rec = in.record("blitz record", 2);
+            const auto& rec = in.record("blitz record", 2);
             in.entriesFit(rec[1], "blitz chain");
             file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
         }
         in.line("BREAKS heading");
         for (int k = 0; k < rc; ++k) {
-            const auto rec = in.record("break record", 2);
+            const auto& rec = in.record("break record", 2);
             in.entriesFit(rec[1], "break pairs");
             file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
         }
 
         in.line("area positions heading");
-        const auto tw = in.record("twips per pixel", 2);
+        const auto& tw = in.record("twips per pixel", 2);
         file.twipsX = static_cast<double>(platform::roundHalfEven(real(tw[0], "twips per pixel")));
         file.twipsY = static_cast<double>(platform::roundHalfEven(real(tw[1], "twips per pixel")));
         if (file.twipsX < 1 || file.twipsY < 1 || file.twipsX > 1440 || file.twipsY > 1440)
             throw Fault{"twips per pixel out of range"};
         for (int k = 0; k <= n; ++k) {
-            const auto rec = in.record("area position", 3);
+            const auto& rec = in.record("area position", 3);
             Area& area = map.areas[static_cast<std::size_t>(integer(rec[0], 0, n, "area marker number"))];
             area.left = real(rec[1], "area marker left");
             area.top = real(rec[2], "area marker top");
         }
         in.line("region positions heading");
         for (int k = 0; k < rc; ++k) {
-            const auto rec = in.record("region position", 3);
+            const auto& rec = in.record("region position", 3);
             Region& region = map.regions[static_cast<std::size_t>(integer(rec[0], 1, rc, "region marker number"))];
             region.left = real(rec[1], "region marker left");
             region.top = real(rec[2], "region marker top");
