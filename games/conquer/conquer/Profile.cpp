@@ -152,6 +152,7 @@ std::vector<std::string> writeProfile(const Profile& p)
 {
     using platform::Item;
     std::vector<std::string> out;
+    out.reserve(kProfileLines);
     auto valueLine = [&](int n, int line) {
         out.push_back(platform::writeItems({Item::number(n), Item::string(p.lines[static_cast<std::size_t>(line)])}));
     };

@@ -34,7 +34,7 @@ std::size_t mapPartEnd(const std::vector<std::string>& lines)
 }
 
 // A whole number with nothing after it but blanks; none beyond nine digits.
-std::optional<long> savedNumber(const std::string& text)
+std::optional<long> savedNumber(std::string_view text)
 {
     const auto n = platform::wholeNumber(text, 9);
     return n ? std::optional<long>(static_cast<long>(*n)) : std::nullopt;
@@ -136,6 +136,12 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
 {
     using platform::Item;
     std::vector<std::string> out = writeProfile(profileInPlay(s));
+    // Sized once: the map part with its end, 31 lines of headings and
+    // values, and a line for each area and each card held.
+    std::size_t cards = 0;
+    for (const auto& hand : s.playerCards)
+        cards += hand.size();
+    out.reserve(out.size() + s.files.mapLines.size() + 32 + static_cast<std::size_t>(std::max(0, s.areaCount)) + cards);
     bool ended = false;
     for (std::size_t k = 0; k < s.files.mapLines.size() && !ended; ++k) {
         out.push_back(s.files.mapLines[k]);
@@ -237,7 +243,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         }
         const auto colour = savedNumber(items->itemOr(2));
         if (!colour || *colour < 0 || *colour > 0xFFFFFF) {
-            in.fail("a colour number is expected, not \"" + items->itemOr(2) + "\"");
+            in.fail("a colour number is expected, not \"" + std::string(items->itemOr(2)) + "\"");
             break;
         }
         h.types[i] = *kind;
@@ -334,11 +340,11 @@ Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int ar
             const auto owner = savedNumber(items.itemOr(1));
             const auto armies = savedNumber(items.itemOr(2));
             if (!owner || *owner < -1 || *owner >= playerCount) {
-                in.fail("the owner \"" + items.itemOr(1) + "\" is not a player of the game");
+                in.fail("the owner \"" + std::string(items.itemOr(1)) + "\" is not a player of the game");
                 return false;
             }
             if (!armies || *armies < 0 || *armies > 99999) {
-                in.fail("the armies \"" + items.itemOr(2) + "\" are not a number of armies");
+                in.fail("the armies \"" + std::string(items.itemOr(2)) + "\" are not a number of armies");
                 return false;
             }
             const auto i = static_cast<std::size_t>(*a);

@@ -228,7 +228,7 @@ public:
 
     // The game turns these into area numbers when it loads the map: one that
     // no int holds makes the file damaged, naming the line just read.
-    void entriesFit(const std::string& text, const char* what) const
+    void entriesFit(std::string_view text, const char* what) const
     {
         std::string error;
         if (!isBlankList(text) && !eachCommaEntry(text, error, [](int) {}))
@@ -241,27 +241,28 @@ private:
     RecordItems items_;
 };
 
-int integer(const std::string& text, int lo, int hi, const char* what)
+int integer(std::string_view text, int lo, int hi, const char* what)
 {
     int v = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || text.empty())
-        throw Fault{std::string(what) + " is not a whole number: \"" + text + "\""};
+        throw Fault{std::string(what) + " is not a whole number: \"" + std::string(text) + "\""};
     if (v < lo || v > hi)
-        throw Fault{std::string(what) + " " + text + " is outside " + std::to_string(lo) + ".." + std::to_string(hi)};
+        throw Fault{std::string(what) + " " + std::string(text) + " is outside " + std::to_string(lo) + ".." +
+                    std::to_string(hi)};
     return v;
 }
 
-double real(const std::string& text, const char* what)
+double real(std::string_view text, const char* what)
 {
     double v = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || text.empty() || !std::isfinite(v))
-        throw Fault{std::string(what) + " is not a number: \"" + text + "\""};
+        throw Fault{std::string(what) + " is not a number: \"" + std::string(text) + "\""};
     return v;
 }
 
@@ -300,7 +301,8 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
     try {
         Reader in(lines);
         LayoutHead head = readHead(in);
-        LayoutFile file; // made only for a file whose head reads
+        // Made only for a file whose head reads, where it is returned.
+        LayoutFile& file = result.value.emplace();
         file.head = std::move(head);
         MapModel& map = file.map;
         map.clear();
@@ -328,9 +330,12 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
             for (int k = 0; k < members; ++k) {
                 const auto& ar = in.record("area record", 5);
                 const int a = integer(ar[0], 1, n, "area number");
-                const CardKind kind = cardKindOfLetter(ar[1]);
-                if (kind == CardKind::None || ar[1].size() != 1 || ar[1] != platform::toUpper(ar[1]))
-                    throw Fault{"card letter \"" + ar[1] + "\" is not G, H, S or X"};
+                // One capital G, H, S or X: a letter the case of which
+                // changes, or any other text, is refused.
+                const std::string_view letter = ar[1];
+                const CardKind kind = letter.size() == 1 ? cardKindOfCapital(letter[0]) : CardKind::None;
+                if (kind == CardKind::None)
+                    throw Fault{"card letter \"" + std::string(letter) + "\" is not G, H, S or X"};
                 Area& area = map.areas[static_cast<std::size_t>(a)];
                 area.card = kind;
                 area.name = ar[2];
@@ -380,8 +385,8 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
             region.left = real(rec[1], "region marker left");
             region.top = real(rec[2], "region marker top");
         }
-        result.value = std::move(file);
     } catch (const Fault& f) {
+        result.value.reset();
         result.error = f.reason;
     }
     return result;

@@ -6,20 +6,12 @@ namespace {
 
 bool isItemBlank(char c) { return c == ' ' || c == '\t'; }
 
-const std::string kNoItem;
+// The longest record the game's files hold: the player colours.
+constexpr std::size_t kMostItems = 12;
 
 } // namespace
 
-std::string& RecordItems::nextItem()
-{
-    if (count_ == items_.size())
-        items_.emplace_back();
-    std::string& item = items_[count_++];
-    item.clear();
-    return item;
-}
-
-const std::string& RecordItems::itemOr(std::size_t k) const { return k < count_ ? items_[k] : kNoItem; }
+RecordItems::RecordItems() { items_.reserve(kMostItems); }
 
 // The rules of readItems: blanks before an item skipped; a quoted item read
 // to its closing quote (a doubled quote stands for one), anything after that
@@ -27,29 +19,42 @@ const std::string& RecordItems::itemOr(std::size_t k) const { return k < count_ 
 // line; a bare item trimmed of blanks and tabs; n commas give n + 1 items.
 void RecordItems::read(std::string_view line)
 {
-    count_ = 0;
+    items_.clear();
+    unquoted_.clear();
     std::size_t i = 0;
     for (;;) {
-        std::string& item = nextItem();
         while (i < line.size() && isItemBlank(line[i]))
             ++i;
         std::size_t comma;
         if (i < line.size() && line[i] == '"') {
             ++i;
-            for (;;) {
-                const std::size_t q = line.find('"', i);
-                if (q == std::string_view::npos) {
-                    item.append(line.substr(i));
+            std::size_t q = line.find('"', i);
+            if (q == std::string_view::npos || q + 1 >= line.size() || line[q + 1] != '"') {
+                // No doubled quote: the item stands in the line as it is.
+                items_.push_back(line.substr(i, q == std::string_view::npos ? std::string_view::npos : q - i));
+                if (q == std::string_view::npos)
                     return;
-                }
-                item.append(line.substr(i, q - i));
                 i = q + 1;
-                if (i < line.size() && line[i] == '"') {
-                    item += '"';
-                    ++i;
-                    continue;
+            } else {
+                if (unquoted_.empty())
+                    unquoted_.reserve(line.size()); // the items of a line are never longer than it
+                const std::size_t start = unquoted_.size();
+                for (;;) {
+                    if (q == std::string_view::npos) {
+                        unquoted_.append(line.substr(i));
+                        items_.push_back(std::string_view(unquoted_).substr(start));
+                        return;
+                    }
+                    unquoted_.append(line.substr(i, q - i));
+                    i = q + 1;
+                    if (i < line.size() && line[i] == '"') {
+                        unquoted_ += '"';
+                        q = line.find('"', ++i);
+                        continue;
+                    }
+                    break;
                 }
-                break;
+                items_.push_back(std::string_view(unquoted_).substr(start));
             }
             comma = line.find(',', i);
         } else {
@@ -57,7 +62,7 @@ void RecordItems::read(std::string_view line)
             std::size_t last = comma == std::string_view::npos ? line.size() : comma;
             while (last > i && isItemBlank(line[last - 1]))
                 --last;
-            item.assign(line.substr(i, last - i));
+            items_.push_back(line.substr(i, last - i));
         }
         if (comma == std::string_view::npos)
             return;

@@ -14,7 +14,7 @@ std::vector<std::string> itemsOf(const RecordItems& items)
 {
     std::vector<std::string> out;
     for (std::size_t k = 0; k < items.size(); ++k)
-        out.push_back(items[k]);
+        out.emplace_back(items[k]);
     return out;
 }
 
