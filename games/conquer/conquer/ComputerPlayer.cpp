@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace conquer {
 
@@ -19,19 +18,7 @@ std::string num(int n) { return platform::numberText(n); }
 
 void ComputerPlayer::recountRegions()
 {
-    for (int p = 0; p < kPlayers; ++p) {
-        regionPlayerArmies_[static_cast<std::size_t>(p)].fill(0);
-        regionPlayerAreas_[static_cast<std::size_t>(p)].fill(0);
-    }
-    for (int a = 1; a <= s_.areaCount; ++a) {
-        const int o = s_.areaOwner[static_cast<std::size_t>(a)];
-        const int r = s_.areaRegion[static_cast<std::size_t>(a)];
-        if (o < 0 || o >= kPlayers || r < 0 || r >= kTable)
-            continue;
-        regionPlayerArmies_[static_cast<std::size_t>(o)][static_cast<std::size_t>(r)] +=
-            s_.areaArmies[static_cast<std::size_t>(a)];
-        regionPlayerAreas_[static_cast<std::size_t>(o)][static_cast<std::size_t>(r)] += 1;
-    }
+    regionPlayerAreas_ = board_.holdings().regionAreas;
 }
 
 int ComputerPlayer::attackLimit(int player) const
@@ -51,7 +38,7 @@ void ComputerPlayer::placeArmies(int player)
     for (int a = 1; a <= n; ++a) {
         if (s_.areaOwner[static_cast<std::size_t>(a)] != player)
             continue;
-        const int foreign = static_cast<int>(board_.foreignNeighbours(a, player).size());
+        const int foreign = board_.foreignNeighbourCount(a, player);
         if (foreign > 0) {
             frontier[static_cast<std::size_t>(a)] = foreign;
             any = true;
@@ -70,8 +57,12 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
     const auto pi = static_cast<std::size_t>(player);
     auto candidate = [&](int a) { return score[static_cast<std::size_t>(a)] != -1; };
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
-    std::vector<std::vector<int>> tokens(static_cast<std::size_t>(n) + 1);
-    auto add = [&](int a, int token) { tokens[static_cast<std::size_t>(a)].push_back(token); };
+    // Only each area's sum of tokens and whether it has any count.
+    std::vector<int> sums(static_cast<std::size_t>(n) + 1, 0), tokens(static_cast<std::size_t>(n) + 1, 0);
+    auto add = [&](int a, int token) {
+        sums[static_cast<std::size_t>(a)] += token;
+        ++tokens[static_cast<std::size_t>(a)];
+    };
     const bool attacking = s_.settings.playerLevel[pi] > 2;
 
     // 1: occupy a region that lacks one or two areas.
@@ -125,8 +116,9 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
     for (int a = 1; a <= n; ++a) {
         if (!candidate(a))
             continue;
-        for (int b : board_.foreignNeighbours(a, player))
-            total += armies(b);
+        for (int b : board_.neighbours(a))
+            if (s_.areaOwner[static_cast<std::size_t>(b)] != player)
+                total += armies(b);
         if (total > 0 && armies(a) > 0 && static_cast<double>(total) / armies(a) > 4)
             add(a, attacking ? 1 : 10);
     }
@@ -139,15 +131,13 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
         add(least, 2);
     // 8: every candidate gets at least one placement.
     for (int a = 1; a <= n; ++a)
-        if (candidate(a) && tokens[static_cast<std::size_t>(a)].empty())
+        if (candidate(a) && tokens[static_cast<std::size_t>(a)] == 0)
             add(a, 1);
 
-    std::vector<int> scores(static_cast<std::size_t>(n) + 1, 0);
-    for (int a = 1; a <= n; ++a) {
-        const auto& t = tokens[static_cast<std::size_t>(a)];
-        scores[static_cast<std::size_t>(a)] = candidate(a) ? std::accumulate(t.begin(), t.end(), 0) : 0;
-    }
-    return scores;
+    for (int a = 1; a <= n; ++a)
+        if (!candidate(a))
+            sums[static_cast<std::size_t>(a)] = 0;
+    return sums;
 }
 
 void ComputerPlayer::placeArmiesByScore(int player, const std::vector<int>& scores)
@@ -201,23 +191,14 @@ ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player)
     const auto pi = static_cast<std::size_t>(player);
     const int n = s_.areaCount;
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
-    std::vector<std::vector<int>> targets(static_cast<std::size_t>(n) + 1);
-    bool any = false;
-    for (int i = 1; i <= n; ++i) {
-        if (s_.areaOwner[static_cast<std::size_t>(i)] != player || armies(i) <= 1)
-            continue;
-        for (int j : board_.neighbours(i)) {
-            const int o = s_.areaOwner[static_cast<std::size_t>(j)];
-            if (o != player && o >= 0 && armies(j) < armies(i)) {
-                targets[static_cast<std::size_t>(i)].push_back(j);
-                any = true;
-            }
-        }
-    }
-    if (!any)
-        return out;
+    // Scoring changes nothing, so each target is scored as it is found.
     for (int f = 1; f <= n; ++f) {
-        for (int t : targets[static_cast<std::size_t>(f)]) {
+        if (s_.areaOwner[static_cast<std::size_t>(f)] != player || armies(f) <= 1)
+            continue;
+        for (int t : board_.neighbours(f)) {
+            const int o = s_.areaOwner[static_cast<std::size_t>(t)];
+            if (o == player || o < 0 || armies(t) >= armies(f))
+                continue;
             ++out.candidateCount;
             const int r = s_.areaRegion[static_cast<std::size_t>(t)];
             const int lack = s_.regionSize[static_cast<std::size_t>(r)] -
@@ -370,7 +351,7 @@ void ComputerPlayer::moveArmies(int player)
     std::vector<int> border(static_cast<std::size_t>(n) + 1, -1);
     for (int a = 1; a <= n; ++a)
         if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
-            const int foreign = static_cast<int>(board_.foreignNeighbours(a, player).size());
+            const int foreign = board_.foreignNeighbourCount(a, player);
             if (foreign > 0)
                 border[static_cast<std::size_t>(a)] = foreign;
         }

@@ -58,8 +58,8 @@ private:
     Game& game_;
     GameState& s_;
     const Territories& board_;
-    // Per-region tallies of the evaluations: [player][region].
-    std::array<Table<int>, kPlayers> regionPlayerArmies_{}, regionPlayerAreas_{};
+    // How many areas of each region each player holds: [player][region].
+    std::array<Table<int>, kPlayers> regionPlayerAreas_{};
 };
 
 } // namespace conquer

@@ -8,6 +8,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace conquer {
 
@@ -18,6 +20,33 @@ namespace {
 
 std::string str(int n) { return numberText(n); }
 std::string plain(int n) { return plainNumberText(n); }
+
+// A text made of the parts in the buffer it already has, so that a caption
+// or message rewritten every turn needs no new memory.
+void setText(std::string& out, std::initializer_list<std::string_view> parts)
+{
+    out.clear();
+    for (std::string_view part : parts)
+        out += part;
+}
+
+void addText(std::string& out, std::initializer_list<std::string_view> parts)
+{
+    for (std::string_view part : parts)
+        out += part;
+}
+
+// A new text of the parts, sized once.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string out;
+    out.reserve(size);
+    addText(out, parts);
+    return out;
+}
 
 // A neighbour list's areas that lie on the map (1..areaCount), in list order.
 std::vector<int> areasOnMap(std::string_view list, int areaCount)
@@ -186,9 +215,9 @@ void Game::logEvent(int player, const std::string& text)
 {
     std::string line;
     if (player < 0)
-        line = " " + text;
+        line = joined({" ", text});
     else if (s_.settings.logEvents == 1)
-        line = " " + s_.settings.playerNames[static_cast<std::size_t>(player)] + ": " + text;
+        line = joined({" ", s_.settings.playerNames[static_cast<std::size_t>(player)], ": ", text});
     else
         return;
     log_.push_back(line);
@@ -201,7 +230,7 @@ void Game::showTurnName(int player)
         return;
     const auto i = static_cast<std::size_t>(player);
     s_.turnColour = s_.playerPanelColour[i];
-    s_.turnName[0] = s_.settings.playerNames[i] + "'s turn";
+    setText(s_.turnName[0], {s_.settings.playerNames[i], "'s turn"});
 }
 
 void Game::setPhase(int mode, const std::string& caption)
@@ -229,8 +258,7 @@ void Game::highlightArea(int n)
 
 void Game::clearHighlights()
 {
-    for (auto& m : s_.areaMark)
-        m = Mark::None;
+    s_.areaMark = {}; // Mark::None
 }
 
 void Game::resetSelection()
@@ -250,7 +278,8 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
     if (halted_)
         return;
     if (mode == 0) {
-        showMessage(" " + text);
+        setText(promptText_, {" ", text});
+        showMessage(promptText_);
         refresh();
         return;
     }
@@ -271,7 +300,8 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
     const auto i = static_cast<std::size_t>(player);
     if (s_.settings.playerKinds[i] == PlayerKind::Human) {
         // A human's own battle or placement: shown, never waited on.
-        showMessage(" " + text);
+        setText(promptText_, {" ", text});
+        showMessage(promptText_);
         refresh();
         return;
     }
@@ -280,7 +310,8 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
         highlightArea(area1);
     if (area2 > 0)
         highlightArea(area2);
-    showMessage(s_.settings.playerNames[i] + ": " + text);
+    setText(promptText_, {s_.settings.playerNames[i], ": ", text});
+    showMessage(promptText_);
     s_.resumeFlag = 0;
     sound("Cnqpau.wav");
     s_.endTurnEnabled = false;
@@ -486,18 +517,19 @@ void Game::updateCounts()
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
         if (s_.playerLost[i] == 0)
-            s_.panelCaption[i] = str(s_.armiesToAdd[i]) + " armies," + str(s_.cardCount[i]) + " cards";
+            setText(s_.panelCaption[i], {str(s_.armiesToAdd[i]), " armies,", str(s_.cardCount[i]), " cards"});
     }
+    // Nothing below moves an army before the last use of these.
+    const Territories::Holdings held = board_.holdings();
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        s_.countText[i + 1] = p < c ? str(board_.totalArmies(p)) : std::string();
-        s_.countText[i + 4] = str(p < c ? board_.areasOf(p) : 0);
+        s_.countText[i + 1] = p < c ? str(held.armies[i]) : std::string();
+        s_.countText[i + 4] = str(p < c ? held.areas[i] : 0);
         int whole = 0;
         if (p < c) {
-            const Table<int> held = board_.regionAreaCounts(p);
             for (int r = 1; r <= s_.regionCount; ++r)
                 whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-                         held[static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)];
+                         held.regionAreas[i][static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)];
         }
         s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
         s_.countText[i + 10] = str(s_.attackCount[i]);
@@ -506,7 +538,7 @@ void Game::updateCounts()
     int out = 0;
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        if (s_.manualSetUp != 1 && board_.totalArmies(p) == 0) {
+        if (s_.manualSetUp != 1 && held.armies[i] == 0) {
             if (s_.playerLost[i] == 0) {
                 s_.playerLost[i] = 1;
                 s_.panelCaption[i] = "LOST";
@@ -1205,16 +1237,17 @@ bool Game::computerTurn(int p)
 void Game::addTurnArmies(int player)
 {
     const auto pi = static_cast<std::size_t>(player);
-    const int n = board_.areasOf(player);
+    const Territories::Holdings all = board_.holdings();
+    const int n = all.areas[pi];
     const int armies = std::max(3, n / 3);
     int bonus = 0;
-    const Table<int> held = board_.regionAreaCounts(player);
+    const Table<int>& held = all.regionAreas[pi];
     for (int r = 1; r <= s_.regionCount; ++r)
         if (s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
             held[static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)])
             bonus = s_.regionBonus[static_cast<std::size_t>(r)];
     s_.armiesToAdd[pi] += armies + bonus;
-    s_.panelCaption[pi] = plain(s_.armiesToAdd[pi]) + " armies," + plain(s_.cardCount[pi]) + " cards";
+    setText(s_.panelCaption[pi], {plain(s_.armiesToAdd[pi]), " armies,", plain(s_.cardCount[pi]), " cards"});
 }
 
 // ---- clicks -----------------------------------------------------------------
@@ -1348,7 +1381,7 @@ void Game::attackClick(int button, int area)
         sound("Cnqerr2.wav");
         return;
     }
-    if (!own || board_.foreignNeighbours(area, p).empty()) {
+    if (!own || !board_.hasForeignNeighbour(area, p)) {
         showMessage("");
         sound("Cnqerr2.wav");
         return;
@@ -1629,14 +1662,14 @@ void Game::resolveBattle(int from, int to)
     ++s_.attackCount[pi];
     if (lost.attacker > 0)
         ++s_.attacksLost[pi];
-    workText_ = s_.areaNames[f] + " attacked " + s_.areaNames[t];
+    setText(workText_, {s_.areaNames[f], " attacked ", s_.areaNames[t]});
     if (lost.attacker == lost.defender) {
-        workText_ += ": both lost" + str(lost.attacker) + " armies each";
+        addText(workText_, {": both lost", str(lost.attacker), " armies each"});
     } else {
         if (lost.attacker > 0)
-            workText_ += ": attacker lost" + str(lost.attacker) + " armies";
+            addText(workText_, {": attacker lost", str(lost.attacker), " armies"});
         if (lost.defender > 0)
-            workText_ += ": defender lost" + str(lost.defender) + " armies";
+            addText(workText_, {": defender lost", str(lost.defender), " armies"});
     }
     s_.areaArmies[f] = attacker;
     s_.areaArmies[t] = defender;
@@ -1650,7 +1683,8 @@ void Game::resolveBattle(int from, int to)
     else if (defender == 0)
         moved = occupyConquered(from, to, lost.attackDice);
     logEvent(p, workText_);
-    promptAndWait(p, s_.settings.pauseAttack, " " + workText_, from, to);
+    setText(battleText_, {" ", workText_});
+    promptAndWait(p, s_.settings.pauseAttack, battleText_, from, to);
     if (moved > 0)
         logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
                         " : total=" + str(s_.areaArmies[t]));
@@ -1669,7 +1703,7 @@ void Game::attackerOverrun(int from, int to, int defendDice)
     moveInto(to, from, defendDice);
     if (owner >= 0)
         ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
-    workText_ += ", " + s_.areaNames[f] + " lost";
+    addText(workText_, {", ", s_.areaNames[f], " lost"});
 }
 
 int Game::occupyConquered(int from, int to, int attackDice)
@@ -1682,7 +1716,7 @@ int Game::occupyConquered(int from, int to, int attackDice)
     s_.areaOwner[t] = owner;
     moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
-    workText_ += ", " + s_.areaNames[t] + " occupied";
+    addText(workText_, {", ", s_.areaNames[t], " occupied"});
     const PlayerKind kind = s_.settings.playerKinds[static_cast<std::size_t>(owner)];
     if (kind == PlayerKind::Human && s_.areaArmies[f] > 1) {
         resetSelection();

@@ -193,6 +193,8 @@ private:
     int depth_ = 0;                    // nesting of public calls; the outermost drains
     std::string workText_;
     std::string tradeText_;
+    std::string battleText_;           // a battle's line as its pause shows it
+    std::string promptText_;           // the message a pause shows, built in place
 };
 
 } // namespace conquer

@@ -1,5 +1,7 @@
 #include "games/conquer/conquer/Profile.h"
 
+#include "games/conquer/map/RecordItems.h"
+
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -95,14 +97,15 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
         return fail(static_cast<int>(lines.size() > first ? lines.size() - first + 1 : 1),
                     "the profile ends early");
     std::array<int, kProfileLines + 1> value{};
+    RecordItems items;
     for (int k = 1; k < kProfileLines; ++k) {
         const std::string& line = lines[first + static_cast<std::size_t>(k) - 1];
         if (isPlain(k)) {
             p.lines[static_cast<std::size_t>(k)] = line;
             continue;
         }
-        const auto items = platform::readItems(line);
-        const auto n = platform::wholeNumber(items.empty() ? std::string() : items[0], 6);
+        items.read(line);
+        const auto n = platform::wholeNumber(items[0], 6);
         if (!n)
             return fail(k, "a whole number is expected, not \"" + line + "\"");
         const Range r = kRanges[k];
@@ -110,7 +113,7 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
             return fail(k, "the number " + std::to_string(*n) + " lies outside " + std::to_string(r.lo) + " to " +
                                std::to_string(r.hi));
         value[static_cast<std::size_t>(k)] = static_cast<int>(*n);
-        p.lines[static_cast<std::size_t>(k)] = items.size() > 1 ? items[1] : std::string();
+        p.lines[static_cast<std::size_t>(k)] = items.itemOr(1);
     }
     p.lines[kProfileLines] = lines.size() > first + kProfileLines - 1 ? lines[first + kProfileLines - 1]
                                                                      : std::string("END OF PROFILE");
@@ -149,6 +152,7 @@ std::vector<std::string> writeProfile(const Profile& p)
 {
     using platform::Item;
     std::vector<std::string> out;
+    out.reserve(kProfileLines);
     auto valueLine = [&](int n, int line) {
         out.push_back(platform::writeItems({Item::number(n), Item::string(p.lines[static_cast<std::size_t>(line)])}));
     };

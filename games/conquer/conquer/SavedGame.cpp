@@ -2,10 +2,13 @@
 
 #include "games/conquer/conquer/Game.h"
 
+#include "games/conquer/map/RecordItems.h"
+
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <span>
 
 namespace conquer {
 
@@ -31,7 +34,7 @@ std::size_t mapPartEnd(const std::vector<std::string>& lines)
 }
 
 // A whole number with nothing after it but blanks; none beyond nine digits.
-std::optional<long> savedNumber(const std::string& text)
+std::optional<long> savedNumber(std::string_view text)
 {
     const auto n = platform::wholeNumber(text, 9);
     return n ? std::optional<long>(static_cast<long>(*n)) : std::nullopt;
@@ -46,23 +49,32 @@ public:
     {
         return at_ < lines_.size() ? &lines_[at_++] : nullptr;
     }
-    // The items of the next line, its first one a whole number in lo..hi.
-    std::optional<long> number(long lo, long hi, std::vector<std::string>* items = nullptr)
+    // The next line, its first item a whole number in lo..hi; its items stay
+    // in items() until the next line is read.
+    std::optional<long> number(long lo, long hi)
     {
         const std::string* line = next();
         if (!line)
             return fail("the file ends early");
-        auto parts = platform::readItems(*line);
-        const auto n = savedNumber(parts.empty() ? std::string() : parts[0]);
+        items_.read(*line);
+        const auto n = savedNumber(items_[0]);
         if (!n)
             return fail("a whole number is expected, not \"" + *line + "\"");
         if (*n < lo || *n > hi)
             return fail("the number " + std::to_string(*n) + " lies outside " + std::to_string(lo) + " to " +
                         std::to_string(hi));
-        if (items)
-            *items = std::move(parts);
         return n;
     }
+    // The items of the next line, or none at the end of the file.
+    const RecordItems* record()
+    {
+        const std::string* line = next();
+        if (!line)
+            return nullptr;
+        items_.read(*line);
+        return &items_;
+    }
+    const RecordItems& items() const { return items_; }
     bool skip()
     {
         if (next())
@@ -81,12 +93,8 @@ public:
 private:
     const std::vector<std::string>& lines_;
     std::size_t at_;
+    RecordItems items_;
 };
-
-std::string itemOr(const std::vector<std::string>& items, std::size_t k)
-{
-    return k < items.size() ? items[k] : std::string();
-}
 
 } // namespace
 
@@ -128,6 +136,12 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
 {
     using platform::Item;
     std::vector<std::string> out = writeProfile(profileInPlay(s));
+    // Sized once: the map part with its end, 31 lines of headings and
+    // values, and a line for each area and each card held.
+    std::size_t cards = 0;
+    for (const auto& hand : s.playerCards)
+        cards += hand.size();
+    out.reserve(out.size() + s.files.mapLines.size() + 32 + static_cast<std::size_t>(std::max(0, s.areaCount)) + cards);
     bool ended = false;
     for (std::size_t k = 0; k < s.files.mapLines.size() && !ended; ++k) {
         out.push_back(s.files.mapLines[k]);
@@ -189,16 +203,13 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "line " + std::to_string(kProfileLines) + ": \"END OF PROFILE\" is expected";
         return out;
     }
-    SavedGameHead h; // made only for a file that starts as a saved game
-    h.profile = std::move(*profile.profile);
-    h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
     const std::size_t end = mapPartEnd(lines);
     if (end == lines.size()) {
         out.error = "its map part has no line \"END OF MAP DEFINITION\"";
         return out;
     }
-    h.mapLines.assign(lines.begin() + kProfileLines, lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
-    auto map = readMapLayoutLines(h.mapLines);
+    const auto mapPart = std::span(lines).subspan(kProfileLines, end + 1 - kProfileLines);
+    auto map = readMapLayoutLines(mapPart);
     if (!map) {
         out.error = "its map part, " + map.error;
         return out;
@@ -207,6 +218,8 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "its map has " + std::to_string(map.value->map.areaCount) + " areas";
         return out;
     }
+    SavedGameHead h; // made only for a file whose profile and map read
+    h.profile = std::move(*profile.profile);
     h.map = std::move(*map.value);
     Lines in(lines, end + 1);
     const std::string* data = in.next();
@@ -217,25 +230,24 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
     in.skip(); // the date line
     for (int p = 0; p < kPlayers && in.error.empty(); ++p) {
         const auto i = static_cast<std::size_t>(p);
-        const std::string* line = in.next();
-        if (!line) {
+        const RecordItems* items = in.record();
+        if (!items) {
             in.fail("the file ends early");
             break;
         }
-        const auto items = platform::readItems(*line);
-        const std::string type = platform::toUpper(platform::trim(itemOr(items, 0)));
+        const std::string type = platform::toUpper(platform::trim(items->itemOr(0)));
         const auto kind = playerKindFromCode(type, p);
         if (!kind) {
             in.fail("the player type \"" + type + "\" is not " + (p == 2 ? "H, C or N" : "H or C"));
             break;
         }
-        const auto colour = savedNumber(itemOr(items, 2));
+        const auto colour = savedNumber(items->itemOr(2));
         if (!colour || *colour < 0 || *colour > 0xFFFFFF) {
-            in.fail("a colour number is expected, not \"" + itemOr(items, 2) + "\"");
+            in.fail("a colour number is expected, not \"" + std::string(items->itemOr(2)) + "\"");
             break;
         }
         h.types[i] = *kind;
-        h.names[i] = itemOr(items, 1);
+        h.names[i] = items->itemOr(1);
         h.colours[i] = static_cast<platform::Colour>(*colour);
     }
     struct Value {
@@ -265,6 +277,8 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
     h.playerCount = h.profile.playerCount;
     if (h.profile.thirdNeutral == 1 && h.profile.dealRandomly == 1)
         h.playerCount = 3;
+    h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
+    h.mapLines.assign(mapPart.begin(), mapPart.end());
     out.value = std::move(h);
     return out;
 }
@@ -319,18 +333,18 @@ Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int ar
             return false;
         Table<int> seen{};
         for (int k = 0; k < areaCount; ++k) {
-            std::vector<std::string> items;
-            const auto a = in.number(1, areaCount, &items);
+            const auto a = in.number(1, areaCount);
             if (!a)
                 return false;
-            const auto owner = savedNumber(itemOr(items, 1));
-            const auto armies = savedNumber(itemOr(items, 2));
+            const RecordItems& items = in.items();
+            const auto owner = savedNumber(items.itemOr(1));
+            const auto armies = savedNumber(items.itemOr(2));
             if (!owner || *owner < -1 || *owner >= playerCount) {
-                in.fail("the owner \"" + itemOr(items, 1) + "\" is not a player of the game");
+                in.fail("the owner \"" + std::string(items.itemOr(1)) + "\" is not a player of the game");
                 return false;
             }
             if (!armies || *armies < 0 || *armies > 99999) {
-                in.fail("the armies \"" + itemOr(items, 2) + "\" are not a number of armies");
+                in.fail("the armies \"" + std::string(items.itemOr(2)) + "\" are not a number of armies");
                 return false;
             }
             const auto i = static_cast<std::size_t>(*a);

@@ -37,7 +37,20 @@ std::vector<int> Territories::foreignNeighbours(int area, int player) const
     return out;
 }
 
-bool Territories::hasForeignNeighbour(int area, int player) const { return !foreignNeighbours(area, player).empty(); }
+int Territories::foreignNeighbourCount(int area, int player) const
+{
+    int n = 0;
+    for (int a : neighbours(area))
+        n += s_.areaOwner[static_cast<std::size_t>(a)] != player;
+    return n;
+}
+
+bool Territories::hasForeignNeighbour(int area, int player) const
+{
+    const auto& list = neighbours(area);
+    return std::any_of(list.begin(), list.end(),
+                       [&](int a) { return s_.areaOwner[static_cast<std::size_t>(a)] != player; });
+}
 
 int Territories::totalArmies(int player) const
 {
@@ -56,15 +69,22 @@ int Territories::areasOf(int player) const
     return n;
 }
 
-Table<int> Territories::regionAreaCounts(int player) const
+Territories::Holdings Territories::holdings() const
 {
-    Table<int> counts{};
+    Holdings h;
     for (int a = 1; a <= s_.areaCount; ++a) {
-        const int r = s_.areaRegion[static_cast<std::size_t>(a)];
-        if (s_.areaOwner[static_cast<std::size_t>(a)] == player && r >= 0 && r < kTable)
-            ++counts[static_cast<std::size_t>(r)];
+        const auto i = static_cast<std::size_t>(a);
+        const int owner = s_.areaOwner[i];
+        if (owner < 0 || owner >= kPlayers)
+            continue;
+        const auto o = static_cast<std::size_t>(owner);
+        h.armies[o] += s_.areaArmies[i];
+        ++h.areas[o];
+        const int r = s_.areaRegion[i];
+        if (r >= 0 && r < kTable)
+            ++h.regionAreas[o][static_cast<std::size_t>(r)];
     }
-    return counts;
+    return h;
 }
 
 } // namespace conquer

@@ -4,6 +4,7 @@
 
 #include "games/conquer/conquer/GameState.h"
 
+#include <array>
 #include <vector>
 
 namespace conquer {
@@ -20,11 +21,18 @@ public:
     std::vector<int> connectedAreas(int player, int area) const;
     // Neighbours the player does not hold, in the map's order.
     std::vector<int> foreignNeighbours(int area, int player) const;
+    int foreignNeighbourCount(int area, int player) const;
     bool hasForeignNeighbour(int area, int player) const;
     int totalArmies(int player) const;
     int areasOf(int player) const;
-    // How many areas of each region the player holds, by region number.
-    Table<int> regionAreaCounts(int player) const;
+
+    // What each of players 0..2 holds, counted in one pass over the board:
+    // its totalArmies, its areasOf, and its areas of each region by number.
+    struct Holdings {
+        PerPlayer<int> armies{}, areas{};
+        std::array<Table<int>, kPlayers> regionAreas{};
+    };
+    Holdings holdings() const;
 
 private:
     const GameState& s_;

@@ -1,5 +1,7 @@
 #include "games/conquer/map/MapLayoutFile.h"
 
+#include "games/conquer/map/RecordItems.h"
+
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -157,25 +159,39 @@ std::string layoutBytes(const std::vector<std::string>& lines)
     return platform::joinLines(lines);
 }
 
-CommaEntries commaEntries(std::string_view text)
+namespace {
+
+// Gives each item after the first comma of a non-blank text, read in place,
+// to `take`; false, with the reason, at the first that no int holds.
+template <typename Take>
+bool eachCommaEntry(std::string_view text, std::string& error, Take take)
 {
-    CommaEntries out;
-    if (text.empty() || text[0] == ' ')
-        return out;
-    // Each item after the first comma, read in place.
-    std::vector<int> numbers;
     for (std::size_t comma = text.find(','); comma != std::string_view::npos;) {
         const std::size_t start = comma + 1;
         comma = text.find(',', start);
         const auto n = platform::leadingNumberInRange<int>(
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!n) {
-            out.error = n.reason;
-            return out;
+            error = n.reason;
+            return false;
         }
-        numbers.push_back(*n);
+        take(*n);
     }
-    out.numbers = std::move(numbers);
+    return true;
+}
+
+bool isBlankList(std::string_view text) { return text.empty() || text[0] == ' '; }
+
+} // namespace
+
+CommaEntries commaEntries(std::string_view text)
+{
+    CommaEntries out;
+    if (isBlankList(text))
+        return out;
+    std::vector<int> numbers;
+    if (eachCommaEntry(text, out.error, [&](int n) { numbers.push_back(n); }))
+        out.numbers = std::move(numbers);
     return out;
 }
 
@@ -188,7 +204,7 @@ struct Fault {
 
 class Reader {
 public:
-    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
+    explicit Reader(std::span<const std::string> lines) : lines_(lines) {}
 
     const std::string& line(const char* what)
     {
@@ -197,53 +213,56 @@ public:
         return lines_[at_++];
     }
 
-    std::vector<std::string> record(const char* what, std::size_t fields)
+    // The items of the next line; they stay until the next record is read.
+    const RecordItems& record(const char* what, std::size_t fields)
     {
         const std::size_t lineNo = at_ + 1;
-        std::vector<std::string> items = platform::readItems(line(what));
-        if (items.size() != fields)
+        items_.read(line(what));
+        if (items_.size() != fields)
             throw Fault{"line " + std::to_string(lineNo) + ": " + what + " needs " + std::to_string(fields)
-                        + " fields, has " + std::to_string(items.size())};
-        return items;
+                        + " fields, has " + std::to_string(items_.size())};
+        return items_;
     }
 
     std::size_t lineNumber() const { return at_; }
 
     // The game turns these into area numbers when it loads the map: one that
     // no int holds makes the file damaged, naming the line just read.
-    void entriesFit(const std::string& text, const char* what) const
+    void entriesFit(std::string_view text, const char* what) const
     {
-        const CommaEntries e = commaEntries(text);
-        if (!e.error.empty())
-            throw Fault{"line " + std::to_string(at_) + ": " + what + ": " + e.error};
+        std::string error;
+        if (!isBlankList(text) && !eachCommaEntry(text, error, [](int) {}))
+            throw Fault{"line " + std::to_string(at_) + ": " + what + ": " + error};
     }
 
 private:
-    const std::vector<std::string>& lines_;
+    std::span<const std::string> lines_;
     std::size_t at_ = 0;
+    RecordItems items_;
 };
 
-int integer(const std::string& text, int lo, int hi, const char* what)
+int integer(std::string_view text, int lo, int hi, const char* what)
 {
     int v = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || text.empty())
-        throw Fault{std::string(what) + " is not a whole number: \"" + text + "\""};
+        throw Fault{std::string(what) + " is not a whole number: \"" + std::string(text) + "\""};
     if (v < lo || v > hi)
-        throw Fault{std::string(what) + " " + text + " is outside " + std::to_string(lo) + ".." + std::to_string(hi)};
+        throw Fault{std::string(what) + " " + std::string(text) + " is outside " + std::to_string(lo) + ".." +
+                    std::to_string(hi)};
     return v;
 }
 
-double real(const std::string& text, const char* what)
+double real(std::string_view text, const char* what)
 {
     double v = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || text.empty() || !std::isfinite(v))
-        throw Fault{std::string(what) + " is not a number: \"" + text + "\""};
+        throw Fault{std::string(what) + " is not a number: \"" + std::string(text) + "\""};
     return v;
 }
 
@@ -252,7 +271,7 @@ LayoutHead readHead(Reader& in)
     LayoutHead head;
     head.title = in.line("title");
     head.dateLine = in.line("date");
-    const auto counts = in.record("counts", 2);
+    const auto& counts = in.record("counts", 2);
     head.regionCount = integer(counts[0], 0, kMaxFileRegions, "region count");
     head.areaCount = integer(counts[1], 0, kMaxFileAreas, "area count");
     head.picture = in.line("map picture");
@@ -276,13 +295,14 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
 
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes) { return readMapLayoutLines(platform::splitLines(bytes)); }
 
-ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
+ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
 {
     ReadResult<LayoutFile> result;
     try {
         Reader in(lines);
         LayoutHead head = readHead(in);
-        LayoutFile file; // made only for a file whose head reads
+        // Made only for a file whose head reads, where it is returned.
+        LayoutFile& file = result.value.emplace();
         file.head = std::move(head);
         MapModel& map = file.map;
         map.clear();
@@ -293,12 +313,12 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
         map.areaCount = n;
         map.regionCount = rc;
 
-        const auto colours = in.record("player colours", 12);
+        const auto& colours = in.record("player colours", 12);
         for (std::size_t k = 0; k < 12; ++k)
             map.playerColours[k / 3][k % 3] = integer(colours[k], 0, 256, "colour component");
 
         for (int block = 0; block < rc; ++block) {
-            const auto rec = in.record("region record", 7);
+            const auto& rec = in.record("region record", 7);
             const int r = integer(rec[0], 1, rc, "region number");
             const int members = integer(rec[1], 0, n, "region area count");
             Region& region = map.regions[static_cast<std::size_t>(r)];
@@ -308,11 +328,14 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
             region.armies = integer(rec[6], -32768, 32767, "bonus armies");
             file.regionSizes[static_cast<std::size_t>(r)] = members;
             for (int k = 0; k < members; ++k) {
-                const auto ar = in.record("area record", 5);
+                const auto& ar = in.record("area record", 5);
                 const int a = integer(ar[0], 1, n, "area number");
-                const CardKind kind = cardKindOfLetter(ar[1]);
-                if (kind == CardKind::None || ar[1].size() != 1 || ar[1] != platform::toUpper(ar[1]))
-                    throw Fault{"card letter \"" + ar[1] + "\" is not G, H, S or X"};
+                // One capital G, H, S or X: a letter the case of which
+                // changes, or any other text, is refused.
+                const std::string_view letter = ar[1];
+                const CardKind kind = letter.size() == 1 ? cardKindOfCapital(letter[0]) : CardKind::None;
+                if (kind == CardKind::None)
+                    throw Fault{"card letter \"" + std::string(letter) + "\" is not G, H, S or X"};
                 Area& area = map.areas[static_cast<std::size_t>(a)];
                 area.card = kind;
                 area.name = ar[2];
@@ -324,7 +347,7 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
 
         in.line("bridges heading");
         for (int k = 0; k < 99; ++k) {
-            const auto rec = in.record("bridge record", 2);
+            const auto& rec = in.record("bridge record", 2);
             const int a = integer(rec[0], 0, n, "bridge area number");
             if (a == 0)
                 break;
@@ -332,38 +355,38 @@ ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines)
         }
         in.line("BLITZ heading");
         for (int k = 0; k < n; ++k) {
-            const auto rec = in.record("blitz record", 2);
+            const auto& rec = in.record("blitz record", 2);
             in.entriesFit(rec[1], "blitz chain");
             file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
         }
         in.line("BREAKS heading");
         for (int k = 0; k < rc; ++k) {
-            const auto rec = in.record("break record", 2);
+            const auto& rec = in.record("break record", 2);
             in.entriesFit(rec[1], "break pairs");
             file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
         }
 
         in.line("area positions heading");
-        const auto tw = in.record("twips per pixel", 2);
+        const auto& tw = in.record("twips per pixel", 2);
         file.twipsX = static_cast<double>(platform::roundHalfEven(real(tw[0], "twips per pixel")));
         file.twipsY = static_cast<double>(platform::roundHalfEven(real(tw[1], "twips per pixel")));
         if (file.twipsX < 1 || file.twipsY < 1 || file.twipsX > 1440 || file.twipsY > 1440)
             throw Fault{"twips per pixel out of range"};
         for (int k = 0; k <= n; ++k) {
-            const auto rec = in.record("area position", 3);
+            const auto& rec = in.record("area position", 3);
             Area& area = map.areas[static_cast<std::size_t>(integer(rec[0], 0, n, "area marker number"))];
             area.left = real(rec[1], "area marker left");
             area.top = real(rec[2], "area marker top");
         }
         in.line("region positions heading");
         for (int k = 0; k < rc; ++k) {
-            const auto rec = in.record("region position", 3);
+            const auto& rec = in.record("region position", 3);
             Region& region = map.regions[static_cast<std::size_t>(integer(rec[0], 1, rc, "region marker number"))];
             region.left = real(rec[1], "region marker left");
             region.top = real(rec[2], "region marker top");
         }
-        result.value = std::move(file);
     } catch (const Fault& f) {
+        result.value.reset();
         result.error = f.reason;
     }
     return result;

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,9 @@ struct CommaEntries {
 };
 CommaEntries commaEntries(std::string_view text);
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes);
-// The same read on the file's lines as splitLines gives them.
-ReadResult<LayoutFile> readMapLayoutLines(const std::vector<std::string>& lines);
+// The same read on the file's lines as splitLines gives them (or on the
+// part of a file that holds a map).
+ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines);
 
 // Multiplies the positions of area markers 0..N and region markers 1..R: a
 // file made at tx twips per pixel and read at c places a marker at tx / c

@@ -14,14 +14,16 @@ MapModel::MapModel()
 
 void MapModel::clear()
 {
+    // Copied from whole strings: no length to measure or overlap to check.
+    static const std::string unknown = kUnknownName, blank = " ";
     for (int i = 1; i < kTableSize; ++i) {
         Area& a = areas[static_cast<std::size_t>(i)];
-        a.name = kUnknownName;
+        a.name = unknown;
         a.region = 0;
-        a.neighbours = " ";
+        a.neighbours = blank;
         a.card = CardKind::None;
         Region& r = regions[static_cast<std::size_t>(i)];
-        r.name = kUnknownName;
+        r.name = unknown;
         r.armies = 5;
     }
     for (Region& r : regions)
@@ -162,14 +164,21 @@ std::string cardWordOf(CardKind kind)
     }
 }
 
+CardKind cardKindOfCapital(char letter)
+{
+    switch (letter) {
+    case 'G': return CardKind::Gun;
+    case 'H': return CardKind::Horse;
+    case 'S': return CardKind::Soldier;
+    case 'X': return CardKind::Wild;
+    default: return CardKind::None;
+    }
+}
+
 CardKind cardKindOfLetter(std::string_view letter)
 {
     const std::string up = platform::toUpper(letter);
-    if (up == "G") return CardKind::Gun;
-    if (up == "H") return CardKind::Horse;
-    if (up == "S") return CardKind::Soldier;
-    if (up == "X") return CardKind::Wild;
-    return CardKind::None;
+    return up.size() == 1 ? cardKindOfCapital(up[0]) : CardKind::None;
 }
 
 Colour colourOf(const Rgb& c)

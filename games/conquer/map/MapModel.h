@@ -109,6 +109,7 @@ std::string areaCaption(int area, int fillCorner);
 std::string cardLetterOf(CardKind kind);            // "" for the wild card and None
 std::string cardWordOf(CardKind kind);              // "" for the wild card and None
 CardKind cardKindOfLetter(std::string_view letter); // upper or lower case; None for others
+CardKind cardKindOfCapital(char letter);            // 'G', 'H', 'S' or 'X'; None for others
 // The kind of a card code, from its first character; None for any other.
 CardKind cardKindOfCode(std::string_view card);
 // The code digit of a kind ('1', '2', '3', '9'); '0' for None.
