@@ -114,7 +114,8 @@ private:
     bool stopped_ = false;
 };
 
-// Counts nested holders; onChange runs when it goes from idle to busy and back.
+// Counts nested holders; the change hook runs when it goes from idle to busy
+// and back.
 class BusyGuard {
 public:
     class Hold {
@@ -137,19 +138,21 @@ public:
     bool busy() const { return depth_ > 0; }
     [[nodiscard]] Hold hold() { return Hold(*this); }
 
-    std::function<void(bool busy)> onChange;
+    // Replaces the change hook; nullptr takes it away.
+    void setOnChange(std::function<void(bool busy)> changed) { onChange_ = std::move(changed); }
 
 private:
     void enter()
     {
-        if (depth_++ == 0 && onChange)
-            onChange(true);
+        if (depth_++ == 0 && onChange_)
+            onChange_(true);
     }
     void leave()
     {
-        if (--depth_ == 0 && onChange)
-            onChange(false);
+        if (--depth_ == 0 && onChange_)
+            onChange_(false);
     }
+    std::function<void(bool busy)> onChange_;
     int depth_ = 0;
 };
 

@@ -55,7 +55,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     setWindowTitle(QString::fromLatin1(kProgram));
     developerCode_ = qs(platform::programSetting(kProgram, "DeveloperCode", "871kalpo"));
     engine_.setView(this);
-    busy_.onChange = [this](bool on) {
+    busy_.setOnChange([this](bool on) {
         setFramesEnabled(!on);
         if (on) {
             solutionFrame_->setEnabled(true);
@@ -67,7 +67,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
                 w->setEnabled(true);
             QApplication::restoreOverrideCursor();
         }
-    };
+    });
     buildControls();
     buildMenus();
     resize(kNormalWidth, kWindowHeight);

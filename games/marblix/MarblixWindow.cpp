@@ -743,13 +743,13 @@ MarblixWindow::MarblixWindow(QWidget* parent) : QWidget(parent)
     trace_.buildRankingWindow(this);
     game_.setHooks({[this](const std::string& name) { playSound(name); }, [this](const LogLine& l) { log_.add(l); },
                     [this] { log_.clear(); }});
-    busy_.onChange = [this](bool busy) {
+    busy_.setOnChange([this](bool busy) {
         controls_.autoMoveButton()->setEnabled(!busy);
         if (busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);
         else
             QApplication::restoreOverrideCursor();
-    };
+    });
     qApp->installEventFilter(this);
     startUp();
 }
@@ -757,7 +757,7 @@ MarblixWindow::MarblixWindow(QWidget* parent) : QWidget(parent)
 MarblixWindow::~MarblixWindow()
 {
     qApp->removeEventFilter(this);
-    busy_.onChange = nullptr;
+    busy_.setOnChange(nullptr);
     game_.setHooks({});
 }
 

@@ -221,11 +221,11 @@ SumboxWindow::SumboxWindow(QWidget* parent) : QMainWindow(parent)
     buildWindow();
     menus_ = std::make_unique<sumbox::SumboxMenus>(*this, [this] { setValueCommand(16); });
     engine_.setYield([this] { return yieldNow(); });
-    guard_.onChange = [](bool busy) {
+    guard_.setOnChange([](bool busy) {
         QApplication::restoreOverrideCursor();
         if (busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);
-    };
+    });
     // Load: normal mode, the colours shown, a random size and sum.
     engine_.setSize(typedSize(controls_->sizeBox()->text()));
     engine_.setBaseValue(squares::heldRounded(number(controls_->sumBox()->text())));

@@ -183,7 +183,7 @@ TEST(BusyGuard, NestedHoldsTellTheirChangeOnce)
 {
     platform::BusyGuard guard;
     std::vector<bool> changes;
-    guard.onChange = [&](bool busy) { changes.push_back(busy); };
+    guard.setOnChange([&](bool busy) { changes.push_back(busy); });
     EXPECT_FALSE(guard.busy());
     {
         auto outer = guard.hold();

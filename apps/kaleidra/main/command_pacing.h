@@ -25,7 +25,7 @@ public:
     int interval() const { return intervalMs_; }
     void setInterval(int ms) { intervalMs_ = ms; } // tests: 0 paints at every progress step
     // Called with true when a command starts and false when it has ended.
-    void onBusyChange(std::function<void(bool busy)> changed) { guard_.onChange = std::move(changed); }
+    void onBusyChange(std::function<void(bool busy)> changed) { guard_.setOnChange(std::move(changed)); }
 
     // Runs a command under the guard; nothing while one runs.
     void run(const std::function<void()>& command);

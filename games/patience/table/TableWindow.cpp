@@ -19,10 +19,10 @@ namespace patience {
 TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* parent)
     : QMainWindow(parent), folder_(folder.isEmpty() ? QDir::currentPath() : folder), tableLook_(look), pacer_(this)
 {
-    guard_.onChange = [this](bool busy) {
+    guard_.setOnChange([this](bool busy) {
         if (gameMenu_)
             gameMenu_->setEnabled(!busy);
-    };
+    });
     setWindowTitle(look.title);
     setFocusPolicy(Qt::StrongFocus);
     table_ = new CardTableView(this);

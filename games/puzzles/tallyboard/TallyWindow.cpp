@@ -84,10 +84,10 @@ TallyWindow::TallyWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture())));
     buildMenu();
     buildBoard();
-    busy_.onChange = [this](bool busy) {
+    busy_.setOnChange([this](bool busy) {
         for (QAction* a : {startSolx_, showSolx_, solveMx_, printX_, helpx_, aboutx_})
             a->setEnabled(!busy && !(solverMode_ && (a == startSolx_ || a == showSolx_)));
-    };
+    });
     platform::makeWindowFixed(*this);
     startUp();
 }

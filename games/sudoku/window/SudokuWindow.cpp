@@ -37,7 +37,7 @@ SudokuWindow::SudokuWindow(QWidget* parent)
       generator_(session_), manual_(session_, board_, log_), puzzles_(session_, board_), options_(session_),
       printout_(session_, log_, puzzles_)
 {
-    session_.guard().onChange = [this](bool) { sync(); };
+    session_.guard().setOnChange([this](bool) { sync(); });
     session_.setRefresh([this] { sync(); });
     // Moves belong to the puzzle they were made on.
     connect(&solving_, &SudokuSolvePane::movesVoided, &manual_, &SudokuManualPane::clearMoves);

@@ -84,11 +84,11 @@ AwariWindow::AwariWindow(QWidget* parent)
     gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
     undox_->setEnabled(false);
     // The start count cannot change while the computer moves.
-    busy_.onChange = [this](bool busy) {
+    busy_.setOnChange([this](bool busy) {
         if (busy)
             barWasEnabled_ = startBeads_->isEnabled();
         startBeads_->setEnabled(!busy && barWasEnabled_);
-    };
+    });
     // The computer's pots stay enabled, pot 12 too, so each takes the
     // right-button preview from the first game on.
 

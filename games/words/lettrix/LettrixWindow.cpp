@@ -152,7 +152,7 @@ void LettrixWindow::connectCommands()
     });
     // While a search runs, only the Solution menu's Cancel and the window's
     // own close act; the commands that redraw or replace the board wait.
-    guard_.onChange = [this](bool busy) {
+    guard_.setOnChange([this](bool busy) {
         for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, displayButton_, copyx_, printx_, loadDictionaryPicker_, numberBox_})
             w->setEnabled(!busy);
         solx_[0]->setEnabled(!busy);
@@ -164,7 +164,7 @@ void LettrixWindow::connectCommands()
             setCursor(Qt::BusyCursor);
         else
             unsetCursor();
-    };
+    });
 }
 
 platform::Surface& LettrixWindow::drawingBoard()

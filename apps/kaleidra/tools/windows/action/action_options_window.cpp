@@ -92,7 +92,7 @@ ActionOptionsDialog::ActionOptionsDialog(MainHost& host, QWidget* parent, std::u
     connect(showButton_, &QPushButton::clicked, this, [this] { preview(); });
     connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
-    guard_.onChange = [this](bool busy) { stack_->setEnabled(!busy); };
+    guard_.setOnChange([this](bool busy) { stack_->setEnabled(!busy); });
 
     // Every value label shows its slider from the start.
     for (int b = 0; b < kBarArrays; ++b)
