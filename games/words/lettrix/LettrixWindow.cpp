@@ -52,7 +52,7 @@ LettrixWindow::LettrixWindow(QWidget* parent)
       rng_(platform::rng()), search_(platform::rng(), true), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Lettrix"));
-    runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+    runMenu_ = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
     siteBase_ = DictionaryForm::siteSetting(QStringLiteral("Lettrix"));
     buildMenuBar();
     auto* client = new QWidget(this);
@@ -224,7 +224,7 @@ bool LettrixWindow::loadDictionary(const QString& path, bool atStartUp)
 
 void LettrixWindow::showSolutionMenu()
 {
-    QAction* chosen = runMenu(*solutionx_, QCursor::pos());
+    QAction* chosen = runMenu_(*solutionx_, QCursor::pos());
     if (chosen == solx_[0])
         startRandom();
     else if (chosen == solx_[1])
@@ -276,8 +276,8 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
         if (sinceYield.elapsed() >= kYieldEveryMs) {
             pacer_.wait(1);
             sinceYield.restart();
-            if (onYield)
-                onYield();
+            if (onYield_)
+                onYield_();
         }
         return !stopRequested_ && !pacer_.stopped() && !closing_;
     };
@@ -335,7 +335,7 @@ void LettrixWindow::print()
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
     const auto target =
-        platform::choosePrintTarget(this, programFolderText(), QStringLiteral("Lettrix.pdf"), pdfForTests);
+        platform::choosePrintTarget(this, programFolderText(), QStringLiteral("Lettrix.pdf"), pdfForTests_);
     if (!target)
         return;
     platform::PrinterObject printer;

@@ -49,11 +49,11 @@ public:
     // Passes a search may take before giving up.
     void setPassLimit(int passes) { passLimit_ = passes; }
     // Runs the Solution menu; tests answer it in place of the user.
-    std::function<QAction*(QMenu&, const QPoint&)> runMenu;
+    void setRunMenu(std::function<QAction*(QMenu&, const QPoint&)> run) { runMenu_ = std::move(run); }
     // Called at each yield of a running search (tests stop it from here).
-    std::function<void()> onYield;
+    void setOnYield(std::function<void()> yielded) { onYield_ = std::move(yielded); }
     // A PDF file that printing writes without asking (tests).
-    QString pdfForTests;
+    void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
 
     void startRandom();
     void startSelected();
@@ -64,6 +64,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<QAction*(QMenu&, const QPoint&)> runMenu_;
+    std::function<void()> onYield_;
+    QString pdfForTests_;
     void buildMenuBar();
     void buildSolutionFrame(QWidget* client);
     void buildSolutionMenu();

@@ -43,7 +43,7 @@ protected:
     void open()
     {
         window_ = std::make_unique<LettrixWindow>();
-        window_->runMenu = [this](QMenu&, const QPoint&) { return window_->solutionEntry(menuChoice_); };
+        window_->setRunMenu([this](QMenu&, const QPoint&) { return window_->solutionEntry(menuChoice_); });
         window_->show();
     }
     LettrixWindow& w() { return *window_; }
@@ -170,13 +170,13 @@ TEST_F(LettrixWindowTest, EscapeOrHaltEndsASearch)
     struct Case { const char* what; bool escape; };
     for (const Case c : {Case{"Escape", true}, Case{"Halt", false}}) {
         QString caption;
-        w().onYield = [&] {
+        w().setOnYield([&] {
             caption = w().compileButton()->text();
             if (c.escape)
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w(), Qt::Key_Escape);
             else
                 click(w().compileButton());
-        };
+        });
         d().clear();
         d().answerInput(QStringLiteral("PQQQQL"));
         compile(1);
@@ -232,7 +232,7 @@ TEST_F(LettrixWindowTest, ASearchCanBeStoppedAndRefusesCommandsWhileItRuns)
     w().setPassLimit(1 << 30);
     int yields = 0;
     bool refused = false;
-    w().onYield = [&] {
+    w().setOnYield([&] {
         ++yields;
         refused = !w().clearButton()->isEnabled() && !w().saveButton()->isEnabled() && w().searching();
         // A second start while searching is refused; Cancel stops it.
@@ -240,7 +240,7 @@ TEST_F(LettrixWindowTest, ASearchCanBeStoppedAndRefusesCommandsWhileItRuns)
         click(w().compileButton());
         menuChoice_ = 3;
         click(w().compileButton());
-    };
+    });
     d().clear();
     d().answerInput(QStringLiteral("PQQQQL"));
     compile(1);
@@ -320,13 +320,13 @@ TEST_F(LettrixWindowTest, PrintWritesBothViewsWithoutTheClipboard)
     open();
     compile(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
-    w().pdfForTests = env_.path() + "/print.pdf";
+    w().setPdfOutputForTests(env_.path() + "/print.pdf");
     d().clear();
     d().answerMessage(platform::MsgResult::Yes);
     d().answerMessage(platform::MsgResult::Ok);
     click(w().printButton());
     EXPECT_EQ(d().messageTexts(), (QStringList{"Do you wish to print?", "Done"}));
-    EXPECT_GT(QFileInfo(w().pdfForTests).size(), 1000);
+    EXPECT_GT(QFileInfo(env_.path() + "/print.pdf").size(), 1000);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "keep me");
     EXPECT_TRUE(w().search().complete());
 }
