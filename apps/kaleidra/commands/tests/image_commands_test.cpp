@@ -66,8 +66,8 @@ TEST_P(Turn, EveryPixelLandsWhereTheIndexMapSays)
     // The host laid itself out for the new size once, and the effects work
     // on the whole new picture.
     EXPECT_EQ(host.resizes, 1);
-    EXPECT_EQ(host.Frame().RegionX2, h - 1);
-    EXPECT_EQ(host.Frame().RegionY2, w - 1);
+    EXPECT_EQ(host.Frame().region().x2, h - 1);
+    EXPECT_EQ(host.Frame().region().y2, w - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ImageCommands, Turn,
@@ -122,8 +122,8 @@ TEST_F(ImageFixture, ResizeGivesTheNewSizeAndTheHostFollows)
     EXPECT_EQ(pic1().size(), QSize(80, 15));
     EXPECT_EQ(pic1().pixel(79, 14), kRed);
     EXPECT_EQ(host.resizes, 1);
-    EXPECT_EQ(host.Frame().RegionX2, 79);
-    EXPECT_EQ(host.Frame().RegionY2, 14);
+    EXPECT_EQ(host.Frame().region().x2, 79);
+    EXPECT_EQ(host.Frame().region().y2, 14);
 }
 
 TEST_F(ImageFixture, ResizeRefusesSidesBelowOneOrAboveTheLargest)

@@ -241,8 +241,8 @@ public:
         if (a.kind == ArgKind::WholePicture) {
             return {0, 0, host_.Pic1().width(), host_.Pic1().height()};
         }
-        const effects::EffectFrame& f = host_.Frame();
-        return {f.RegionX1, f.RegionY1, f.RegionX2, f.RegionY2};
+        const effects::Region& r = host_.Frame().region();
+        return {r.x1, r.y1, r.x2, r.y2};
     }
     picture::PictureBox& box()
     {

@@ -171,7 +171,7 @@ std::string_view procName(ActionProc proc);
 
 // How one argument is formed.
 enum class ArgKind : std::uint8_t {
-    WorkRegion,  // the effect library's work region (RegionX1..RegionY2)
+    WorkRegion,  // the effect library's work region (EffectFrame::region())
     WholePicture,// 0, 0, W, H
     TempMemBox,  // the main window's TempMem itself
     Slider,      // the slider's value times mul plus add (mul 1, add 0: as it is)

@@ -4,6 +4,8 @@
 // Apply, Cancel and closing, the trigger rows, the crosshair pad, and the
 // faults mended (busy refusals, blending rows that pile up, the reset on a
 // colour pick, a failing effect).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -551,11 +553,11 @@ TEST_F(ActionOptionsDialogTest, ColourArraysAreRefilledBeforeEachRow)
 {
     make(true);
     std::vector<std::int32_t> reds;
-    recorder->during = [&] { reds.push_back(host.Frame().RedArray[0]); };
+    recorder->during = [&] { reds.push_back(host.Frame().reds()[0]); };
     open("Mix", 37, 0, 0, [&] {
-        std::fill(host.Frame().RedArray.begin(), host.Frame().RedArray.end(), 7);
+        std::ranges::fill(host.Frame().reds(), 7);
         window->showButton()->click();
-        std::fill(host.Frame().RedArray.begin(), host.Frame().RedArray.end(), 9);
+        std::ranges::fill(host.Frame().reds(), 9);
         window->showButton()->click();
     });
     const std::vector<std::int32_t> expected(2, qRed(original.pixel(0, 0)));
