@@ -338,7 +338,7 @@ void ActionOptionsDialog::sizeChanged(Bar moved, int side, Bar other, int otherS
 
 void ActionOptionsDialog::syncFadeSettings()
 {
-    effects::NamedFilterSettings& s = host_.NamedFilters().settings;
+    effects::NamedFilterSettings s = host_.NamedFilters().settings();
     if (const ToolScrollBar* scope = slider(Bar::HScroll13, 0)) {
         s.scopeValue = scope->Value();
         s.scopeMax = scope->Max();
@@ -347,6 +347,7 @@ void ActionOptionsDialog::syncFadeSettings()
         s.intensity = intensity->Value();
     if (fadeColour_)
         s.fadeColour = SwatchColour(ActionControl::Lab, 3);
+    host_.NamedFilters().setSettings(s);
 }
 
 // --- Opening ---

@@ -255,12 +255,12 @@ TEST_F(ActionOptionsDialogTest, FadeColourAnswersAnyButtonAndReachesTheFilters)
         picker.answer = "65280";
         QTest::mouseClick(window->swatch(ActionControl::Lab, 3), Qt::RightButton);
         EXPECT_EQ(window->SwatchColour(ActionControl::Lab, 3), 0x00FF00);
-        EXPECT_EQ(host.NamedFilters().settings.fadeColour, 0x00FF00);
-        EXPECT_EQ(host.NamedFilters().settings.scopeValue, 30);
-        EXPECT_EQ(host.NamedFilters().settings.scopeMax, 50);
-        EXPECT_EQ(host.NamedFilters().settings.intensity, 255);
+        EXPECT_EQ(host.NamedFilters().settings().fadeColour, 0x00FF00);
+        EXPECT_EQ(host.NamedFilters().settings().scopeValue, 30);
+        EXPECT_EQ(host.NamedFilters().settings().scopeMax, 50);
+        EXPECT_EQ(host.NamedFilters().settings().intensity, 255);
         bar(Bar::HScroll13, 1)->setValue(99);
-        EXPECT_EQ(host.NamedFilters().settings.intensity, 99);
+        EXPECT_EQ(host.NamedFilters().settings().intensity, 99);
         // A line colour answers the left button only.
         QTest::mouseClick(window->swatch(ActionControl::Label9, 19), Qt::RightButton);
         EXPECT_EQ(picker.shows, 1);
@@ -481,7 +481,7 @@ TEST_F(ActionOptionsDialogTest, DragPadMovesTheCrosshairByScreenPixels)
         // The spotlight reads the new centre.
         host.onPress = [&](Trigger) {
             RunFilterAction(host, 40);
-            EXPECT_DOUBLE_EQ(host.NamedFilters().settings.crossX, 220);
+            EXPECT_DOUBLE_EQ(host.NamedFilters().settings().crossX, 220);
         };
         window->showButton()->click();
     });
