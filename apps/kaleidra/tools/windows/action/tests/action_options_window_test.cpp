@@ -365,10 +365,10 @@ TEST_F(ActionOptionsDialogTest, LightItemsRunTheirOwnTriggerOperation)
 {
     make();
     std::vector<std::string> captions;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         if (t == Trigger::AG)
             captions.push_back(host.TriggerCaption(Trigger::AG));
-    };
+    });
     struct Case { const char* menu; bool spot; };
     const Case kCases[] = {{"mnuFadeRightDown", false},  {"mnuFadeBottomLeft", false}, {"mnuFadeBottomHalf", false},
                            {"mnuFadeRightHalf", false},  {"mnuFadeCentreOut", false},  {"mnuFadeCentreDown", false},
@@ -399,10 +399,10 @@ TEST_F(ActionOptionsDialogTest, LightItemsRunTheirOwnTriggerOperation)
 TEST_F(ActionOptionsDialogTest, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
 {
     std::vector<std::string> captions;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         if (t == Trigger::AG)
             captions.push_back(host.TriggerCaption(Trigger::AG));
-    };
+    });
     open("Spotlight Down", 48, 200, 1, FilterAction::FadeCentreOut, [&] {
         EXPECT_FALSE(host.CrosshairVisible());
         window->showButton()->click();
@@ -415,9 +415,9 @@ TEST_F(ActionOptionsDialogTest, TheOpeningsEffectNotTheCaptionChoosesTheOperatio
 TEST_F(ActionOptionsDialogTest, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
 {
     std::vector<std::pair<Trigger, std::string>> presses;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         presses.push_back({t, t == Trigger::AG ? host.TriggerCaption(t) : host.TriggerTag(t)});
-    };
+    });
     open("Enhance Edge", 92, 100, 1, [&] { window->showButton()->click(); });
     host.SetTriggerCaption(Trigger::Picx, "9");
     open("Fade Picture", 72, 200, -200, [&] {
@@ -479,10 +479,10 @@ TEST_F(ActionOptionsDialogTest, DragPadMovesTheCrosshairByScreenPixels)
         mouse(pad, QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::NoButton);
         EXPECT_DOUBLE_EQ(host.CrossX(), 220);
         // The spotlight reads the new centre.
-        host.onPress = [&](Trigger) {
+        host.setOnPress([&](Trigger) {
             RunFilterAction(host, 40);
             EXPECT_DOUBLE_EQ(host.NamedFilters().settings().crossX, 220);
-        };
+        });
         window->showButton()->click();
     });
 }
