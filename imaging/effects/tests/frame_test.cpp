@@ -1,6 +1,7 @@
 // The frame: array sizes and layout, filling, the region, progress, the
 // number rules every effect shares, and the 3-D border.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -74,6 +75,38 @@ TEST(EffectFrame, FillingSplitsEachColourIntoItsComponents)
     EXPECT_EQ(rig.frame.greens()[static_cast<std::size_t>(1 * 4 + 2)], 0x40);
     EXPECT_EQ(rig.frame.blues()[static_cast<std::size_t>(1 * 4 + 2)], 0x80);
     EXPECT_EQ(rig.frame.lastColour(), 0x00804020);
+}
+
+// channels() gives red, green and blue in that order, and writes through a
+// span reach the frame (both the array views and the pixel colour).
+TEST(EffectFrame, ChannelsAreTheArraysInRedGreenBlueOrder)
+{
+    Rig rig(plainPicture(3, 2, 0x00302010));
+    const std::array<std::int32_t, 3> expected = {0x10, 0x20, 0x30};
+    const auto channels = rig.frame.channels();
+    const std::array<EffectFrame::ConstChannel, 3> named = {std::as_const(rig.frame).reds(),
+                                                           std::as_const(rig.frame).greens(),
+                                                           std::as_const(rig.frame).blues()};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(channels[c].data(), named[c].data()) << c;
+        EXPECT_EQ(channels[c].size(), named[c].size()) << c;
+        EXPECT_EQ(channels[c][0], expected[c]) << c;
+    }
+    channels[1][0] = 0x77;
+    EXPECT_EQ(rig.frame.greens()[0], 0x77);
+    EXPECT_EQ(rig.arrays(0, 0), 0x00307710u);
+}
+
+// The region is what was set last, the whole picture after SetWorkRegionWhole.
+TEST(EffectFrame, RegionIsWhatWasSetLast)
+{
+    Rig rig(plainPicture(5, 4, 0));
+    rig.frame.setRegion({1, 2, 3, 3});
+    const Region set = rig.frame.region();
+    EXPECT_EQ((std::array{set.x1, set.y1, set.x2, set.y2}), (std::array{1, 2, 3, 3}));
+    rig.frame.SetWorkRegionWhole();
+    const Region whole = rig.frame.region();
+    EXPECT_EQ((std::array{whole.x1, whole.y1, whole.x2, whole.y2}), (std::array{0, 0, 4, 3}));
 }
 
 TEST(EffectFrame, InitializeReportsEachColumnInOrderAndEndsWithoutCaption)
