@@ -704,7 +704,7 @@ TEST(ActionOptionsDialogInstalled, MainWindowOpensItOnItsPicture)
     EXPECT_NE(dynamic_cast<PatternMakerWindow*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
-    main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
+    main.loading().LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
     const QImage before = main.Pic1().Image;
     ASSERT_EQ(before.size(), QSize(24, 16));
     whenShown([&] {
