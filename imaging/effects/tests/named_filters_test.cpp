@@ -173,13 +173,8 @@ TEST(NamedFilterEngine, FourthByteSurvivesEveryFilter)
         for (int x = 0; x < picture.width(); ++x)
             line[x] = (line[x] & 0xFFFFFFu) | static_cast<std::uint32_t>((x * 31 + y * 7) & 0xFF) << 24;
     }
-    NamedFilterSettings settings = e.engine.settings();
-    settings.crossX = 3;
-    settings.crossY = 2;
     // Settings under which every fade changes the picture.
-    settings.scopeValue = 0;
-    settings.intensity = 128;
-    e.engine.setSettings(settings);
+    e.engine.setSettings({.scopeValue = 0, .intensity = 128, .crossX = 3, .crossY = 2});
     for (int number = 1; number <= kNamedFilterCount; ++number) {
         const QImage after = e.run(number, picture, number == 16 ? 2 : 15);
         EXPECT_NE(checksum(after), checksum(picture)) << number;
@@ -621,10 +616,7 @@ TEST(NamedFilterEngine, ErrorOfMinusOneIsLost)
 TEST(NamedFilterEngine, LinearFadeAddsTheRamp)
 {
     Engine e;
-    NamedFilterSettings settings = e.engine.settings();
-    settings.scopeValue = 25; // factor 0.5
-    settings.fadeColour = 0;
-    settings.intensity = 255;
+    NamedFilterSettings settings{.fadeColour = 0, .scopeValue = 25, .intensity = 255}; // factor 0.5
     e.engine.setSettings(settings);
     const QImage after = e.run(36, greyPicture(4, 1, 100)); // x * 0.5
     EXPECT_EQ(blue(after, 0, 0), 100); // 100.5 to the even neighbour
@@ -639,12 +631,7 @@ TEST(NamedFilterEngine, LinearFadeAddsTheRamp)
 TEST(NamedFilterEngine, CentreFadeKeepsLastColumnAndRow)
 {
     Engine e;
-    NamedFilterSettings settings = e.engine.settings();
-    settings.scopeMax = 50;
-    settings.scopeValue = 0;
-    settings.intensity = 128;
-    settings.fadeColour = 0;
-    e.engine.setSettings(settings);
+    e.engine.setSettings({.fadeColour = 0, .scopeValue = 0, .scopeMax = 50, .intensity = 128});
     const QImage picture = mixedPicture(7, 6, 13);
     for (int number : {37, 38}) {
         const QImage after = e.run(number, picture);
@@ -662,12 +649,9 @@ TEST(NamedFilterEngine, CentreFadeDownCornerLosesTheOffsetOnly)
 {
     // At (cx, cy) u is 0, so the pixel loses clamp(off), off = m C' - I.
     Engine e;
-    NamedFilterSettings settings = e.engine.settings();
-    settings.scopeMax = 50;
-    settings.scopeValue = 0; // m = 1
-    settings.fadeColour = static_cast<std::int32_t>(rgb(200, 255, 255));
-    settings.intensity = 10;
-    e.engine.setSettings(settings);
+    // scopeValue 0: m = 1
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(200, 255, 255)), .scopeValue = 0, .scopeMax = 50,
+                          .intensity = 10});
     const QImage after = e.run(38, greyPicture(4, 4, 100));
     EXPECT_EQ(pixel(after, 1, 1), rgb(55, 100, 100)); // red loses 55 - 10 = 45
 }
@@ -675,12 +659,9 @@ TEST(NamedFilterEngine, CentreFadeDownCornerLosesTheOffsetOnly)
 TEST(NamedFilterEngine, SpotlightDownLeavesRowsAboveTheCrosshair)
 {
     Engine e;
-    NamedFilterSettings settings = e.engine.settings();
-    settings.crossX = 1; // first column: no smoothing of its column
-    settings.crossY = 3;
-    settings.intensity = 255;
-    settings.fadeColour = static_cast<std::int32_t>(rgb(50, 50, 50));
-    e.engine.setSettings(settings);
+    // crossX 1, the first column: no smoothing of its column
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(50, 50, 50)), .intensity = 255, .crossX = 1,
+                          .crossY = 3});
     const QImage picture = mixedPicture(8, 8, 17);
     const QImage after = e.run(39, picture);
     for (int y = 0; y < 3; ++y)
@@ -692,12 +673,8 @@ TEST(NamedFilterEngine, SpotlightDownLeavesRowsAboveTheCrosshair)
 TEST(NamedFilterEngine, SpotlightCircleWithNoScopeAddsTheIntensity)
 {
     Engine e;
-    NamedFilterSettings settings = e.engine.settings();
-    settings.scopeMax = 40;
-    settings.scopeValue = 40;
-    settings.intensity = 10;
-    settings.fadeColour = static_cast<std::int32_t>(rgb(9, 9, 9));
-    e.engine.setSettings(settings);
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(9, 9, 9)), .scopeValue = 40, .scopeMax = 40,
+                          .intensity = 10});
     const QImage after = e.run(40, greyPicture(5, 4, 250));
     EXPECT_EQ(checksum(after), checksum(greyPicture(5, 4, 255)));
     EXPECT_EQ(blue(e.run(40, greyPicture(2, 2, 100)), 1, 1), 110);
