@@ -145,7 +145,8 @@ public:
         return flat >= 0 && flat < static_cast<std::int64_t>(a.size()) ? a[static_cast<std::size_t>(flat)] : 0;
     }
 
-    // The colour arrays, taken once before a loop over their elements.
+    // The colour arrays, taken once before a loop over their elements; a
+    // span holds until ResizePixelArrays sizes the arrays again.
     Channel reds() { return {red_.data(), red_.size()}; }
     Channel greens() { return {green_.data(), green_.size()}; }
     Channel blues() { return {blue_.data(), blue_.size()}; }
@@ -171,7 +172,7 @@ public:
     void setLastColour(std::int32_t c) { lastColour_ = c; }
 
     // One row or column of Pic1 as colours, for the wave effects; they size
-    // it with resetLine (n elements of fill).
+    // it with resetLine (n elements of fill), which ends the spans given before.
     Channel line() { return {line_.data(), line_.size()}; }
     ConstChannel line() const { return {line_.data(), line_.size()}; }
     void resetLine(std::size_t n, std::int32_t fill = 0) { line_.assign(n, fill); }

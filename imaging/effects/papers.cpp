@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
