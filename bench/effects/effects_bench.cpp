@@ -53,10 +53,10 @@ struct Setup {
         frame.BeginEffect();
         otherPicture();
     }
-    int x2() const { return frame.RegionX2; }
-    int y2() const { return frame.RegionY2; }
-    int w() const { return frame.PictureWidth; }
-    int h() const { return frame.PictureHeight; }
+    int x2() const { return frame.region().x2; }
+    int y2() const { return frame.region().y2; }
+    int w() const { return frame.pictureWidth(); }
+    int h() const { return frame.pictureHeight(); }
 };
 
 Setup& setup()

@@ -39,11 +39,13 @@ effects::NamedFilterEngine& engine()
 {
     static effects::NamedFilterEngine e = [] {
         effects::NamedFilterEngine n(host());
-        n.settings.scopeMax = 50;
-        n.settings.scopeValue = 30;
-        n.settings.intensity = 255;
-        n.settings.crossX = source().width() / 2.0;
-        n.settings.crossY = source().height() / 3.0;
+        effects::NamedFilterSettings s = n.settings();
+        s.scopeMax = 50;
+        s.scopeValue = 30;
+        s.intensity = 255;
+        s.crossX = source().width() / 2.0;
+        s.crossY = source().height() / 3.0;
+        n.setSettings(s);
         return n;
     }();
     return e;

@@ -48,8 +48,8 @@ struct Setup {
         host.TempMem().setPicture(source());
         frame.BeginEffect();
     }
-    int x2() const { return frame.RegionX2; }
-    int y2() const { return frame.RegionY2; }
+    int x2() const { return frame.region().x2; }
+    int y2() const { return frame.region().y2; }
 };
 
 Setup& setup()

@@ -96,7 +96,7 @@ public:
     void fresh()
     {
         window_->SetPictureChanged(false);
-        window_->LoadPictureFromPath(jpeg_);
+        window_->loading().LoadPictureFromPath(jpeg_);
         settle();
     }
     void choose(const char* item)
@@ -171,7 +171,7 @@ void Load_Window(benchmark::State& state)
 {
     Session& s = Session::get();
     timeEach(state, [&] { s.window().SetPictureChanged(false); }, [&] {
-        s.window().LoadPictureFromPath(s.jpeg());
+        s.window().loading().LoadPictureFromPath(s.jpeg());
         settle();
     });
 }

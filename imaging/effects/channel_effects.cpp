@@ -21,6 +21,7 @@ void KillComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int component
 
 void SwapComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.BeginEffect();
     StartProgress(f, x2, "SwapComponent");
@@ -30,7 +31,7 @@ void SwapComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
         std::size_t i = 0;
         if (!writes || !f.index(x, y, i))
             return;
-        const std::int32_t R = f.RedArray[i], G = f.GreenArray[i], B = f.BlueArray[i];
+        const std::int32_t R = reds[i], G = greens[i], B = blues[i];
         std::optional<std::uint32_t> c;
         switch (mode) {
         case 0: c = composeLong(B, G, R); break;
@@ -47,12 +48,13 @@ void SwapComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
 
 void PhotoNegativeComp(EffectFrame& f, int x1, int y1, int x2, int y2, int component)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.BeginEffect();
     StartProgress(f, x2, "PhotoNegativeComp");
     PixelPlane pic(f.host().Pic1().Image);
     const bool writes = component >= 0 && component <= 2;
-    if (writes && pic.width() == f.PictureWidth && pic.height() == f.PictureHeight) {
+    if (writes && pic.width() == f.pictureWidth() && pic.height() == f.pictureHeight()) {
         // The arrays were just read from this very picture, so each pixel of
         // the region on the picture is its own colour with the channel
         // inverted (and opaque, as every write leaves it): one pass over each
@@ -71,7 +73,7 @@ void PhotoNegativeComp(EffectFrame& f, int x1, int y1, int x2, int y2, int compo
             std::size_t i = 0;
             if (!writes || !f.index(x, y, i))
                 return;
-            std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+            std::int32_t c[3] = {reds[i], greens[i], blues[i]};
             c[component] ^= 255;
             if (auto v = composeLong(c[0], c[1], c[2]))
                 pic.set(x, y, *v);
@@ -82,6 +84,7 @@ void PhotoNegativeComp(EffectFrame& f, int x1, int y1, int x2, int y2, int compo
 
 void AdjustColor(EffectFrame& f, int x1, int y1, int x2, int y2, float red, float green, float blue)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Adjust Color");
     const float fr = red / 100.0f + 1.0f, fg = green / 100.0f + 1.0f, fb = blue / 100.0f + 1.0f;
@@ -90,8 +93,8 @@ void AdjustColor(EffectFrame& f, int x1, int y1, int x2, int y2, float red, floa
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        if (auto c = composeReal(f.RedArray[i] * static_cast<double>(fr), f.GreenArray[i] * static_cast<double>(fg),
-                                 f.BlueArray[i] * static_cast<double>(fb)))
+        if (auto c = composeReal(reds[i] * static_cast<double>(fr), greens[i] * static_cast<double>(fg),
+                                 blues[i] * static_cast<double>(fb)))
             work.set(x, y, *c);
     });
     f.EndEffect();
@@ -99,6 +102,7 @@ void AdjustColor(EffectFrame& f, int x1, int y1, int x2, int y2, float red, floa
 
 void ContrastPicture(EffectFrame& f, int x1, int y1, int x2, int y2, float amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Contrast Picture");
     const double a = amount;
@@ -108,7 +112,7 @@ void ContrastPicture(EffectFrame& f, int x1, int y1, int x2, int y2, float amoun
         if (!f.index(x, y, i))
             return;
         std::int32_t v[3];
-        const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        const std::int32_t c[3] = {reds[i], greens[i], blues[i]};
         for (int k = 0; k < 3; ++k)
             if (!picture::round32(c[k] < 128 ? c[k] - a : c[k] + a, v[k]))
                 return;

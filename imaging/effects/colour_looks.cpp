@@ -23,6 +23,7 @@ struct Px {
 template <class Steps>
 void menuLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* caption, Steps steps)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.BeginEffect();
     StartProgress(f, x2, caption);
@@ -32,7 +33,7 @@ void menuLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* captio
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        Px p{f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        Px p{reds[i], greens[i], blues[i]};
         steps(p);
         if (auto c = composeLong(p.R, p.G, p.B))
             pic.set(x, y, *c);
@@ -45,6 +46,7 @@ void menuLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* captio
 template <class Compute>
 void optionsLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* caption, Compute compute)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, caption);
     PixelPlane work(f.host().TempMem().Image);
@@ -53,7 +55,7 @@ void optionsLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* cap
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        if (auto c = compute(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+        if (auto c = compute(reds[i], greens[i], blues[i]))
             work.set(x, y, *c);
     });
     EndProgress(f);
@@ -68,6 +70,7 @@ std::int32_t iabs(std::int64_t v) { return static_cast<std::int32_t>(std::llabs(
 
 void ColorEffect(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.BeginEffect();
     StartProgress(f, x2, "Color Effect");
@@ -78,9 +81,9 @@ void ColorEffect(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
             std::size_t i = 0;
             if (!f.index(x, y, i))
                 continue;
-            std::int32_t& R = f.RedArray[i];
-            std::int32_t& G = f.GreenArray[i];
-            std::int32_t& B = f.BlueArray[i];
+            std::int32_t& R = reds[i];
+            std::int32_t& G = greens[i];
+            std::int32_t& B = blues[i];
             switch (mode) {
             case 0: set(G, (R + static_cast<double>(G)) / 2); R = G; set(B, B * 2.0 * std::atan(G)); break;
             case 1: set(G, (R + static_cast<double>(G)) / 2); R = G; break;

@@ -74,6 +74,7 @@ void EchoPicture(EffectFrame& f, int count, int shrink, int dx, int dy, bool pha
 
 void MozaicPicture(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
 {
+    const auto reds = f.reds();
     if (size < 1) {
         StartProgress(f, x2, "Mozaic");
         EndProgress(f);
@@ -94,19 +95,20 @@ void MozaicPicture(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
                 for (std::int64_t i = x; i <= xe; ++i) {
                     std::size_t k = 0;
                     if (f.index(i, j, k))
-                        f.RedArray[k] = c;
+                        reds[k] = c;
                 }
         }
     forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
         std::size_t k = 0;
         if (f.index(x, y, k))
-            work.set(x, y, static_cast<std::uint32_t>(f.RedArray[k]));
+            work.set(x, y, static_cast<std::uint32_t>(reds[k]));
     });
     EndProgress(f);
 }
 
 void Mozaic2(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     if (size < 1) {
         f.host().SetBusyPointer(true);
         StartProgress(f, x2, "Moziac2");
@@ -119,12 +121,12 @@ void Mozaic2(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
     StartProgress(f, x2, "Moziac2");
     PixelPlane pic(f.host().Pic1().Image);
     platform::Random& rng = platform::rng();
-    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
-    std::int32_t c = f.LastColor;
+    const auto arrays = f.channels();
+    std::int32_t c = f.lastColour();
     for (std::int64_t x = x1; x <= x2; x += size)
         for (std::int64_t y = y1; y <= y2; y += size) {
             c = sample(pic, x + half, y + half, c);
-            f.LastColor = c;
+            f.setLastColour(c);
             const Components p = splitColour(c);
             const std::int32_t tile[3] = {p.r, p.g, p.b};
             const std::int64_t xr = x + size - 1, yb = y + size - 1;
@@ -134,15 +136,15 @@ void Mozaic2(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
                     std::size_t k = 0;
                     const bool inside = f.index(i, j, k);
                     if (i == x || i == xr || j == y || j == yb) {
-                        for (auto* a : arrays) {
+                        for (const auto& a : arrays) {
                             const double u = rng.next();
                             std::int32_t v = 0;
-                            if (inside && picture::round32((*a)[k] - (u * 10 - 5), v))
-                                (*a)[k] = std::max(v, 0);
+                            if (inside && picture::round32(a[k] - (u * 10 - 5), v))
+                                a[k] = std::max(v, 0);
                         }
                     } else if (inside) {
                         for (int n = 0; n < 3; ++n)
-                            (*arrays[n])[k] = tile[n];
+                            arrays[n][k] = tile[n];
                     }
                 }
         }
@@ -150,7 +152,7 @@ void Mozaic2(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
         std::size_t k = 0;
         if (!f.index(x, y, k))
             return;
-        if (auto v = composeLong(f.RedArray[k], f.GreenArray[k], f.BlueArray[k]))
+        if (auto v = composeLong(reds[k], greens[k], blues[k]))
             pic.set(x, y, *v);
     });
     f.EndEffect();
@@ -164,7 +166,8 @@ void wave(EffectFrame& f, int amplitude, float frequency, int mode, bool rows)
     const picture::PictureBox& box = f.host().Pic1();
     const int along = rows ? box.width() : box.height();   // pixels in one line
     const int lines = rows ? box.height() : box.width();   // lines to shift
-    f.LineBuffer.assign(static_cast<std::size_t>(along) + 1, 0);
+    f.resetLine(static_cast<std::size_t>(along) + 1);
+    const auto line = f.line();
     f.BeginEffect();
     const float fr = frequency / 10.0f;
     StartProgress(f, static_cast<double>(lines) - 1, rows ? "Effect X" : "Effect Y");
@@ -189,13 +192,13 @@ void wave(EffectFrame& f, int amplitude, float frequency, int mode, bool rows)
                 pic.set(l, along, static_cast<std::uint32_t>(c));
         };
         if (along > 0) {
-            const std::int32_t fill = f.LineBuffer[shift < 0 ? static_cast<std::size_t>(along - 1) : 0];
+            const std::int32_t fill = line[shift < 0 ? static_cast<std::size_t>(along - 1) : 0];
             for (int i = 0; i <= along; ++i)
                 put(i, fill);
             for (int i = 0; i <= along - 1; ++i) {
                 std::int32_t t = 0;
                 if (picture::round32(static_cast<float>(static_cast<float>(i) + shift), t))
-                    put(t, f.LineBuffer[static_cast<std::size_t>(i)]);
+                    put(t, line[static_cast<std::size_t>(i)]);
             }
         }
         f.host().SetProgressValue(l);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
@@ -49,6 +50,7 @@ std::int64_t roundOr(double v, std::int64_t fallback)
 
 void KillColEdge(EffectFrame& f, KillEdge edge, int x1, int y1, int x2, int y2)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     const KillBand& band = kKillBands[static_cast<int>(edge)];
     f.clampRegion(x1, y1, x2, y2);
     const double end = band.rows ? y2 : x2;
@@ -76,7 +78,7 @@ void KillColEdge(EffectFrame& f, KillEdge edge, int x1, int y1, int x2, int y2)
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        std::int32_t c[3] = {reds[i], greens[i], blues[i]};
         for (auto& v : c)
             if (!picture::round32(v - v * static_cast<double>(factor), v))
                 return;
@@ -122,7 +124,7 @@ void lattice(EffectFrame& f, int x2, int y2, std::int32_t size, const char* titl
     StartProgress(f, x2 - r, title);
     QImage& work = f.host().TempMem().Image;
     platform::ImageCanvas canvas(work);
-    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = std::as_const(f).channels();
     const std::int64_t stride = f.stride();
     for (double X = r; X <= x2 - r; X += size) {
         for (double Y = r; Y <= y2 - r; Y += size) {
@@ -132,7 +134,7 @@ void lattice(EffectFrame& f, int x2, int y2, std::int32_t size, const char* titl
                     const std::int64_t px = picture::roundEven(X - r + a * (r / 2));
                     const std::int64_t py = picture::roundEven(Y - r + b * (r / 2));
                     for (int n = 0; n < 3; ++n)
-                        sum[n] += EffectFrame::read(*arrays[n], py * stride + px);
+                        sum[n] += EffectFrame::read(arrays[n], py * stride + px);
                 }
             std::int32_t mean[3];
             bool ok = true;
@@ -179,14 +181,14 @@ bool neighbourhood(EffectFrame& f, int x2, int y2, std::uint32_t colour, const c
     const std::int32_t b[3] = {base.r, base.g, base.b};
     StartProgress(f, y2, title);
     PixelPlane work(f.host().TempMem().Image);
-    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = std::as_const(f).channels();
     const std::int64_t stride = f.stride();
     for (std::int64_t y = first; y <= static_cast<std::int64_t>(y2) - 1; ++y) {
         for (std::int64_t x = first; x <= static_cast<std::int64_t>(x2) - 1; ++x) {
             const std::int64_t at = y * stride + x;
             std::int32_t v[3];
             for (int n = 0; n < 3; ++n) {
-                const ColourArray& a = *arrays[n];
+                const auto& a = arrays[n];
                 auto c = [&](int dx, int dy) -> std::int64_t { return EffectFrame::read(a, at + dy * stride + dx); };
                 std::int64_t r = 0;
                 if (!rule(c, b[n], r) || r < INT_MIN || r > INT_MAX) {

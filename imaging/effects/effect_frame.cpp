@@ -62,12 +62,12 @@ void EffectFrame::ResizePixelArrays()
     const std::size_t n = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_);
     // A new zeroed block each time rather than clearing the old one: the old
     // one is given back first, and the new one is written only where used.
-    for (auto* a : {&RedArray, &GreenArray, &BlueArray}) {
+    for (auto* a : {&red_, &green_, &blue_}) {
         *a = ColourArray();
         *a = ColourArray(n);
     }
-    PictureWidth = w;
-    PictureHeight = h;
+    pictureWidth_ = w;
+    pictureHeight_ = h;
     host_->EndSelection();
 }
 
@@ -88,10 +88,7 @@ void EffectFrame::clampRegion(int& x1, int& y1, int& x2, int& y2) const
 void EffectFrame::SetWorkRegionWhole()
 {
     const picture::PictureBox& pic = host_->Pic1();
-    RegionX1 = 0;
-    RegionY1 = 0;
-    RegionX2 = pic.width() - 1;
-    RegionY2 = pic.height() - 1;
+    region_ = {0, 0, pic.width() - 1, pic.height() - 1};
 }
 
 void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
@@ -103,9 +100,9 @@ void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
         if (!index(x, y, i))
             return;
         const Components p = splitColour(pic.get(x, y));
-        RedArray[i] = p.r;
-        GreenArray[i] = p.g;
-        BlueArray[i] = p.b;
+        red_[i] = p.r;
+        green_[i] = p.g;
+        blue_[i] = p.b;
     };
     // Where the arrays have the picture's own shape, a row's run on the
     // picture goes element by element in one pass the compiler vectorises;
@@ -122,9 +119,9 @@ void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
         if (a <= b) {
             const std::uint32_t* __restrict from = pic.row(static_cast<int>(y)) + a;
             const std::size_t at = static_cast<std::size_t>(y * stride_ + a);
-            std::int32_t* __restrict r = RedArray.data() + at;
-            std::int32_t* __restrict g = GreenArray.data() + at;
-            std::int32_t* __restrict bl = BlueArray.data() + at;
+            std::int32_t* __restrict r = red_.data() + at;
+            std::int32_t* __restrict g = green_.data() + at;
+            std::int32_t* __restrict bl = blue_.data() + at;
             const auto n = static_cast<std::size_t>(b - a + 1);
             for (std::size_t k = 0; k < n; ++k) {
                 const std::uint32_t p = from[k];
@@ -138,7 +135,7 @@ void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
     });
     // The colour read last: the region's last pixel's.
     if (x1 <= x2 && y1 <= y2)
-        LastColor = pic.get(x2, y2);
+        lastColour_ = pic.get(x2, y2);
     host_->SetProgressValue(0);
     host_->SetProgressCaption("");
 }
@@ -153,17 +150,19 @@ void EffectFrame::BeginEffect()
 void ReadPictureRow(EffectFrame& f, int y)
 {
     PixelPlane pic(f.host().Pic1().Image);
-    const std::size_t n = std::min<std::size_t>(f.LineBuffer.size(), static_cast<std::size_t>(std::max(0, pic.width())));
+    const auto line = f.line();
+    const std::size_t n = std::min<std::size_t>(line.size(), static_cast<std::size_t>(std::max(0, pic.width())));
     for (std::size_t i = 0; i < n; ++i)
-        f.LineBuffer[i] = pic.get(static_cast<std::int64_t>(i), y);
+        line[i] = pic.get(static_cast<std::int64_t>(i), y);
 }
 
 void ReadPictureColumn(EffectFrame& f, int x)
 {
     PixelPlane pic(f.host().Pic1().Image);
-    const std::size_t n = std::min<std::size_t>(f.LineBuffer.size(), static_cast<std::size_t>(std::max(0, pic.height())));
+    const auto line = f.line();
+    const std::size_t n = std::min<std::size_t>(line.size(), static_cast<std::size_t>(std::max(0, pic.height())));
     for (std::size_t i = 0; i < n; ++i)
-        f.LineBuffer[i] = pic.get(x, static_cast<std::int64_t>(i));
+        line[i] = pic.get(x, static_cast<std::int64_t>(i));
 }
 
 void EffectFrame::EndEffect()

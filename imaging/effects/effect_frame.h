@@ -10,7 +10,7 @@
 // and a write there is dropped; nothing ever leaves the arrays.
 //
 // Names as the main window knows them: ResizePixelArrays sizes the arrays
-// (also called PreparePixelArrays), RegionX1..RegionY2 is the work region
+// (also called PreparePixelArrays), region() is the work region
 // (WorkX1..WorkY2), the loop position (PixelX/PixelY, ScanX/ScanY) is kept in
 // each effect's own loop counters. Sizes and the region are 32-bit, so any
 // picture the picture engine loads is processed whole.
@@ -18,7 +18,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <new>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -92,8 +94,16 @@ private:
     int w_ = 0, h_ = 0;
 };
 
+// A work region, corners inclusive; x2 < x1 or y2 < y1 is empty.
+struct Region {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+};
+
 class EffectFrame {
 public:
+    using Channel = std::span<std::int32_t>;
+    using ConstChannel = std::span<const std::int32_t>;
+
     explicit EffectFrame(picture::EffectHost& host) : host_(&host) {}
 
     picture::EffectHost& host() const { return *host_; }
@@ -124,35 +134,63 @@ public:
     bool index(std::int64_t x, std::int64_t y, std::size_t& i) const
     {
         const std::int64_t k = y * stride_ + x;
-        if (k < 0 || k >= static_cast<std::int64_t>(RedArray.size()))
+        if (k < 0 || k >= static_cast<std::int64_t>(red_.size()))
             return false;
         i = static_cast<std::size_t>(k);
         return true;
     }
     // An element by flat position, 0 off the arrays.
-    static std::int32_t read(const ColourArray& a, std::int64_t flat)
+    static std::int32_t read(ConstChannel a, std::int64_t flat)
     {
         return flat >= 0 && flat < static_cast<std::int64_t>(a.size()) ? a[static_cast<std::size_t>(flat)] : 0;
     }
 
-    ColourArray RedArray, GreenArray, BlueArray;
-    int RegionX1 = 0, RegionY1 = 0, RegionX2 = -1, RegionY2 = -1;
-    int PictureWidth = 0, PictureHeight = 0;
+    // The colour arrays, taken once before a loop over their elements; a
+    // span holds until ResizePixelArrays sizes the arrays again.
+    Channel reds() { return {red_.data(), red_.size()}; }
+    Channel greens() { return {green_.data(), green_.size()}; }
+    Channel blues() { return {blue_.data(), blue_.size()}; }
+    ConstChannel reds() const { return {red_.data(), red_.size()}; }
+    ConstChannel greens() const { return {green_.data(), green_.size()}; }
+    ConstChannel blues() const { return {blue_.data(), blue_.size()}; }
+    // Red, green and blue, for loops that treat the three alike.
+    std::array<Channel, 3> channels() { return {reds(), greens(), blues()}; }
+    std::array<ConstChannel, 3> channels() const { return {reds(), greens(), blues()}; }
+
+    // The work region as the main window last set it.
+    const Region& region() const { return region_; }
+    void setRegion(const Region& r) { region_ = r; }
+    // Pic1's size when the arrays were last sized.
+    int pictureWidth() const { return pictureWidth_; }
+    int pictureHeight() const { return pictureHeight_; }
+
     // Amount slot some effects keep their amount in while they run.
-    std::int32_t EffectAmount = 0;
+    std::int32_t amount() const { return amount_; }
+    void setAmount(std::int32_t a) { amount_ = a; }
     // The colour of the pixel read last by the routines that read single pixels.
-    std::int32_t LastColor = 0;
-    // One row or column of Pic1 as colours, for the wave effects; they size it.
-    std::vector<std::int32_t> LineBuffer;
+    std::int32_t lastColour() const { return lastColour_; }
+    void setLastColour(std::int32_t c) { lastColour_ = c; }
+
+    // One row or column of Pic1 as colours, for the wave effects; they size
+    // it with resetLine (n elements of fill), which ends the spans given before.
+    Channel line() { return {line_.data(), line_.size()}; }
+    ConstChannel line() const { return {line_.data(), line_.size()}; }
+    void resetLine(std::size_t n, std::int32_t fill = 0) { line_.assign(n, fill); }
 
 private:
     picture::EffectHost* host_;
     int stride_ = 0, rows_ = 0;
+    ColourArray red_, green_, blue_;
+    Region region_;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    std::int32_t amount_ = 0;
+    std::int32_t lastColour_ = 0;
+    std::vector<std::int32_t> line_;
 };
 
-// The wave effects' readers: row y (column x) of Pic1 into LineBuffer from
+// The wave effects' readers: row y (column x) of Pic1 into line() from
 // element 0, one colour a pixel (-1 off the picture). They stop at the end of
-// LineBuffer, leaving what they did not reach as it was.
+// line(), leaving what they did not reach as it was.
 void ReadPictureRow(EffectFrame& f, int y);
 void ReadPictureColumn(EffectFrame& f, int x);
 

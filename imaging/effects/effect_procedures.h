@@ -4,7 +4,7 @@
 // copy of a setting (a black colour drawn as 0x010101, strength / 10,
 // frequency / 10, level x 10 or / 4), the change stays inside the call.
 //
-// Regions: "inclusive" takes the work region (RegionX1..RegionY2) as the
+// Regions: "inclusive" takes the work region (EffectFrame::region()) as the
 // callers pass it; "exclusive" takes 0, 0, W, H. Targets: Pic1 (the picture,
 // ended by EndEffect) or TempMem (the options window's work copy, ended by
 // EndProgress; the window then shows TempMem).

@@ -193,22 +193,22 @@ void NamedFilterEngine::RunNamedFilter(NamedFilter filter, QImage& image, std::i
         host.SetCrosshairVisible(false);
     // 32-bit rows carry no padding: a row is W pixels.
     for (int y = 0; y < H; ++y)
-        std::memcpy(work_.data.get() + static_cast<std::size_t>(y) * W, image.constScanLine(y), static_cast<std::size_t>(W) * 4);
-    std::memcpy(source_.data.get(), work_.data.get(), n * 4);
+        std::memcpy(work_.data() + static_cast<std::size_t>(y) * W, image.constScanLine(y), static_cast<std::size_t>(W) * 4);
+    std::memcpy(source_.data(), work_.data(), n * 4);
     if (hide)
         host.SetCrosshairVisible(true);
 
     if (number >= 1 && number <= kNamedFilterCount) {
         host.StartProgress(static_cast<double>(H) + 1, NamedFilterTitle(filter));
         if (n > 0) {
-            const FilterRun r{W, H, work_.data.get(), source_.data.get(), &table_, &settings, &host};
+            const FilterRun r{W, H, work_.data(), source_.data(), &table_, &settings_, &host};
             runFilter(filter, r, kNamedFilters[static_cast<std::size_t>(number - 1)].takesStrength ? strength : 0);
         }
         host.EndProgress();
     }
 
     for (int y = 0; y < H; ++y)
-        std::memcpy(image.scanLine(y), work_.data.get() + static_cast<std::size_t>(y) * W, static_cast<std::size_t>(W) * 4);
+        std::memcpy(image.scanLine(y), work_.data() + static_cast<std::size_t>(y) * W, static_cast<std::size_t>(W) * 4);
     // Arrays and flag go back before the last progress reset, which may let
     // a new request in.
     work_.shrink();

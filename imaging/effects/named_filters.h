@@ -104,28 +104,43 @@ public:
 
     bool FilterBusy() const { return busy_; }
     // Pixels each array holds now (4 between runs).
-    std::size_t arrayPixels() const { return work_.size; }
+    std::size_t arrayPixels() const { return work_.size(); }
 
-    NamedFilterSettings settings;
+    // What the fades, spotlights and black-and-white filters read besides
+    // the strength, as the windows last set it.
+    const NamedFilterSettings& settings() const { return settings_; }
+    void setSettings(const NamedFilterSettings& s) { settings_ = s; }
+    // The crosshair, in picture pixels, read by the filters centred on it.
+    void setCross(double x, double y)
+    {
+        settings_.crossX = x;
+        settings_.crossY = y;
+    }
 
 private:
+    NamedFilterSettings settings_;
     picture::EffectHost* host_;
     bool busy_ = false;
     // Picture-sized only during a run; filled by the read, so never cleared.
-    struct Pixels {
-        std::unique_ptr<std::uint32_t[]> data = std::make_unique<std::uint32_t[]>(4);
-        std::size_t size = 4;
+    class Pixels {
+    public:
+        std::uint32_t* data() const { return data_.get(); }
+        std::size_t size() const { return size_; }
         void resize(std::size_t n)
         {
-            data.reset();
-            data = std::make_unique_for_overwrite<std::uint32_t[]>(n);
-            size = n;
+            data_.reset();
+            data_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+            size_ = n;
         }
         void shrink()
         {
-            data = std::make_unique<std::uint32_t[]>(4);
-            size = 4;
+            data_ = std::make_unique<std::uint32_t[]>(4);
+            size_ = 4;
         }
+
+    private:
+        std::unique_ptr<std::uint32_t[]> data_ = std::make_unique<std::uint32_t[]>(4);
+        std::size_t size_ = 4;
     };
     Pixels work_, source_;
     std::array<std::int32_t, 766> table_{};

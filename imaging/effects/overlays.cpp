@@ -20,12 +20,13 @@ void PrepareOverlayMask(EffectFrame& f)
 
 void MixObject(EffectFrame& f, int left, int top, int right, int bottom, double opacity, std::uint32_t /*colour*/)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(left, top, right, bottom);
     StartProgress(f, right, "Mix Object");
     const double a = opacity / 10;
     PixelPlane mask(f.host().TempMem().Image);
     PixelPlane pic(f.host().Pic1().Image);
-    std::int32_t last = f.LastColor;
+    std::int32_t last = f.lastColour();
     forColumns(f, left, static_cast<std::int64_t>(right) - 1, top, static_cast<std::int64_t>(bottom) - 1,
                [&](std::int64_t x, std::int64_t y) {
         // A point off the mask carries no mark.
@@ -35,13 +36,13 @@ void MixObject(EffectFrame& f, int left, int top, int right, int bottom, double 
         if (m == 0 || !f.index(x, y, i))
             return;
         const auto mc = static_cast<std::uint32_t>(m);
-        picture::round32(f.RedArray[i] * (1 - a) + a * redOf(mc), f.RedArray[i]);
-        picture::round32(f.GreenArray[i] * (1 - a) + a * greenOf(mc), f.GreenArray[i]);
-        picture::round32(f.BlueArray[i] * (1 - a) + a * blueOf(mc), f.BlueArray[i]);
-        if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+        picture::round32(reds[i] * (1 - a) + a * redOf(mc), reds[i]);
+        picture::round32(greens[i] * (1 - a) + a * greenOf(mc), greens[i]);
+        picture::round32(blues[i] * (1 - a) + a * blueOf(mc), blues[i]);
+        if (auto c = composeLong(reds[i], greens[i], blues[i]))
             pic.set(x, y, *c);
     });
-    f.LastColor = last;
+    f.setLastColour(last);
     EndProgress(f);
 }
 

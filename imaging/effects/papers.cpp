@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
@@ -21,6 +22,7 @@ bool notAbs(std::int32_t v, std::int32_t& out)
 
 void RetroPaper(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     std::int32_t quarter = 0;
     picture::round32(level / 4.0, quarter);
@@ -34,9 +36,9 @@ void RetroPaper(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t lev
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        const float a = static_cast<float>((static_cast<double>(f.RedArray[i]) + f.GreenArray[i] + f.BlueArray[i]) / quarter);
+        const float a = static_cast<float>((static_cast<double>(reds[i]) + greens[i] + blues[i]) / quarter);
         std::int32_t r = 0, b1 = 0, b2 = 0, b3 = 0;
-        if (!picture::round32(f.GreenArray[i] + static_cast<double>(a), r) || !notAbs(r, b1))
+        if (!picture::round32(greens[i] + static_cast<double>(a), r) || !notAbs(r, b1))
             return;
         const float s1 = static_cast<float>(b1);
         if (!picture::round32(static_cast<double>(s1) + a, r) || !notAbs(r, b2))
@@ -52,6 +54,7 @@ void RetroPaper(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t lev
 
 bool SketchPaper(EffectFrame& f, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, std::int32_t threshold, std::uint32_t ink)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     const picture::PictureBox& pic = f.host().Pic1();
     const int W = pic.width(), H = pic.height();
     StartProgress(f, W - 1.0, "Sketch Paper Y");
@@ -70,7 +73,7 @@ bool SketchPaper(EffectFrame& f, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/,
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return 0.0;
-        return (static_cast<double>(f.BlueArray[i]) + f.GreenArray[i] + f.RedArray[i]) / 3;
+        return (static_cast<double>(blues[i]) + greens[i] + reds[i]) / 3;
     };
     auto steps = [&](double m, double n) { return std::fabs(m - picture::roundEven(n)) > threshold; };
     const auto colour = ink & 0xFFFFFFu;
@@ -101,7 +104,7 @@ namespace {
 // its left column and the element above already new. The channel is worked
 // on as a column-major copy so the column order reads memory in order. A
 // pass that changes nothing ends the passes, as every later one would too.
-void blurChannel(picture::EffectHost& host, ColourArray& a, std::int64_t stride, std::int64_t rows,
+void blurChannel(picture::EffectHost& host, EffectFrame::Channel a, std::int64_t stride, std::int64_t rows,
                  std::int64_t xa, std::int64_t xb, std::int64_t ya, std::int64_t yb, std::int64_t passes)
 {
     if (xa > xb || ya > yb || passes < 1)
@@ -139,6 +142,7 @@ void blurChannel(picture::EffectHost& host, ColourArray& a, std::int64_t stride,
 
 void BlurPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t passes)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.host().Pic1().setPicture(f.host().Tempmem2().Picture);
     f.InitializePixelArrays(x1, y1, x2, y2);
@@ -147,14 +151,14 @@ void BlurPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t pa
     // 1..H - 1 of the (W + 1) x (H + 1) elements.
     const std::int64_t xa = std::max<std::int64_t>(x1 + 1LL, 1), xb = std::min<std::int64_t>(x2 - 1LL, f.stride() - 2);
     const std::int64_t ya = std::max<std::int64_t>(y1 + 1LL, 1), yb = std::min<std::int64_t>(y2 - 1LL, f.rows() - 2);
-    for (auto* a : {&f.RedArray, &f.GreenArray, &f.BlueArray})
-        blurChannel(f.host(), *a, f.stride(), f.rows(), xa, xb, ya, yb, passes);
+    for (const auto& a : f.channels())
+        blurChannel(f.host(), a, f.stride(), f.rows(), xa, xb, ya, yb, passes);
     PixelPlane work(f.host().TempMem().Image);
     forColumns(f, x1 + 1LL, x2 - 1LL, y1 + 1LL, y2 - 1LL, [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+        if (auto c = composeLong(reds[i], greens[i], blues[i]))
             work.set(x, y, *c);
     });
     EndProgress(f);
@@ -166,14 +170,14 @@ void EmbossPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t 
     StartProgress(f, x2, "Emboss");
     PixelPlane work(f.host().TempMem().Image);
     const std::int64_t below = f.stride() + 1;
-    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = std::as_const(f).channels();
     forColumns(f, x1, x2 - 1LL, y1, y2 - 1LL, [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
         std::int32_t v[3];
         for (int n = 0; n < 3; ++n) {
-            const ColourArray& a = *arrays[n];
+            const auto& a = arrays[n];
             const std::int64_t d = static_cast<std::int64_t>(a[i]) - EffectFrame::read(a, static_cast<std::int64_t>(i) + below) + depth;
             if (!picture::fit32(d, v[n]) || !picture::fit32(std::llabs(d), v[n]))
                 return;

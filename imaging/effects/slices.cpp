@@ -18,6 +18,7 @@ bool FlashLevel(std::int32_t red, std::int32_t green, std::int32_t blue, float s
 
 bool FlashPicture(EffectFrame& f, int /*x1*/, int /*y1*/, int x2, int y2, std::int32_t level)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     int x1 = 0, y1 = 0;
     f.clampRegion(x1, y1, x2, y2);
     const float scale = static_cast<float>(level / 10.0);
@@ -29,7 +30,7 @@ bool FlashPicture(EffectFrame& f, int /*x1*/, int /*y1*/, int x2, int y2, std::i
             if (!f.index(x, y, i))
                 continue;
             std::int32_t grey = 0;
-            if (!FlashLevel(f.RedArray[i], f.GreenArray[i], f.BlueArray[i], scale, grey)) {
+            if (!FlashLevel(reds[i], greens[i], blues[i], scale, grey)) {
                 EndProgress(f);
                 return false;
             }
@@ -50,6 +51,7 @@ namespace {
 // the shift at 0, and a shift that does not fit keeps the last one.
 void displace(EffectFrame& f, int x2, int y2, std::int32_t level, const char* title, bool wraps, bool columns)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     int x1 = 0, y1 = 0;
     f.clampRegion(x1, y1, x2, y2);
     const std::int64_t period = static_cast<std::int64_t>(std::floor(y2 / 3.14961));
@@ -70,7 +72,7 @@ void displace(EffectFrame& f, int x2, int y2, std::int32_t level, const char* ti
             std::size_t i = 0;
             if (!f.index(x, y, i))
                 continue;
-            if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+            if (auto c = composeLong(reds[i], greens[i], blues[i]))
                 work.set(x - shift, y, *c);
         }
         f.host().SetProgressValue(static_cast<double>(o));

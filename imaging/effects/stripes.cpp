@@ -1,5 +1,8 @@
 // Blinds and line stripes: from the arrays onto TempMem, which keeps its copy
 // of the picture wherever nothing is written.
+#include <array>
+#include <utility>
+
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effects.h"
 
@@ -8,13 +11,14 @@ namespace {
 
 // Shades pixel (x, y) by phase p of count n: each component c becomes
 // c - p * c / n; a count of 0 writes nothing.
-void shade(EffectFrame& f, PixelPlane& work, std::int64_t x, std::int64_t y, std::int64_t p, std::int64_t n)
+void shade(const EffectFrame& f, const std::array<EffectFrame::ConstChannel, 3>& rgb, PixelPlane& work,
+           std::int64_t x, std::int64_t y, std::int64_t p, std::int64_t n)
 {
     std::size_t i = 0;
     if (n == 0 || !f.index(x, y, i))
         return;
     auto one = [p, n](std::int32_t c) { return c - static_cast<double>(p * c) / static_cast<double>(n); };
-    if (auto c = composeReal(one(f.RedArray[i]), one(f.GreenArray[i]), one(f.BlueArray[i])))
+    if (auto c = composeReal(one(rgb[0][i]), one(rgb[1][i]), one(rgb[2][i])))
         work.set(x, y, *c);
 }
 
@@ -52,16 +56,17 @@ struct Phase {
 void blinds(EffectFrame& f, int x1, int y1, int x2, int y2, int count, Phase::Kind kind, bool rowsOuter,
             const char* caption)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, rowsOuter ? y2 : x2, caption);
-    f.EffectAmount = count;
+    f.setAmount(count);
     Phase phase(kind, count);
     PixelPlane work(f.host().TempMem().Image);
     const std::int64_t xe = static_cast<std::int64_t>(x2) - 1, ye = static_cast<std::int64_t>(y2) - 1;
     if (rowsOuter) {
         for (std::int64_t y = y1; y <= ye; ++y) {
             for (std::int64_t x = x1; x <= xe; ++x)
-                shade(f, work, x, y, phase.p, phase.n);
+                shade(f, rgb, work, x, y, phase.p, phase.n);
             f.host().SetProgressValue(static_cast<double>(y));
             phase.advance();
         }
@@ -75,7 +80,7 @@ void blinds(EffectFrame& f, int x1, int y1, int x2, int y2, int count, Phase::Ki
         }
         for (std::int64_t y = y1; y <= ye; ++y)
             for (std::int64_t x = x1; x <= xe; ++x)
-                shade(f, work, x, y, phases[static_cast<std::size_t>(x - x1)], phase.n);
+                shade(f, rgb, work, x, y, phases[static_cast<std::size_t>(x - x1)], phase.n);
         for (std::int64_t x = x1; x <= xe; ++x)
             f.host().SetProgressValue(static_cast<double>(x));
     }
@@ -83,13 +88,14 @@ void blinds(EffectFrame& f, int x1, int y1, int x2, int y2, int count, Phase::Ki
 }
 
 // Blends colour into pixel (x, y) with weight a.
-void tint(EffectFrame& f, PixelPlane& work, std::int64_t x, std::int64_t y, double a, std::uint32_t colour)
+void tint(const EffectFrame& f, const std::array<EffectFrame::ConstChannel, 3>& rgb, PixelPlane& work,
+           std::int64_t x, std::int64_t y, double a, std::uint32_t colour)
 {
     std::size_t i = 0;
     if (!f.index(x, y, i))
         return;
-    if (auto c = composeReal(f.RedArray[i] * (1 - a) + a * redOf(colour), f.GreenArray[i] * (1 - a) + a * greenOf(colour),
-                             f.BlueArray[i] * (1 - a) + a * blueOf(colour)))
+    if (auto c = composeReal(rgb[0][i] * (1 - a) + a * redOf(colour), rgb[1][i] * (1 - a) + a * greenOf(colour),
+                             rgb[2][i] * (1 - a) + a * blueOf(colour)))
         work.set(x, y, *c);
 }
 
@@ -121,6 +127,7 @@ void Blinds4(EffectFrame& f, int x1, int y1, int x2, int y2, int count)
 
 void HorzLines(EffectFrame& f, int x1, int y1, int x2, int y2, int distance, double opacity, std::uint32_t colour)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Horz Lines");
     const double a = opacity / 10;
@@ -129,7 +136,7 @@ void HorzLines(EffectFrame& f, int x1, int y1, int x2, int y2, int distance, dou
     if (distance >= 1)
         for (std::int64_t y = y1; y <= ye; y += distance)
             for (std::int64_t x = x1; x <= xe; ++x)
-                tint(f, work, x, y, a, colour);
+                tint(f, rgb, work, x, y, a, colour);
     for (std::int64_t x = x1; x <= xe; ++x)
         f.host().SetProgressValue(static_cast<double>(x));
     EndProgress(f);
@@ -137,6 +144,7 @@ void HorzLines(EffectFrame& f, int x1, int y1, int x2, int y2, int distance, dou
 
 void VertLines(EffectFrame& f, int x1, int y1, int x2, int y2, int distance, double opacity, std::uint32_t colour)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Vert Lines");
     const double a = opacity / 10;
@@ -145,7 +153,7 @@ void VertLines(EffectFrame& f, int x1, int y1, int x2, int y2, int distance, dou
     if (distance >= 1) {
         for (std::int64_t y = y1; y <= ye; ++y)
             for (std::int64_t x = x1; x <= xe; x += distance)
-                tint(f, work, x, y, a, colour);
+                tint(f, rgb, work, x, y, a, colour);
         for (std::int64_t x = x1; x <= xe; x += distance)
             f.host().SetProgressValue(static_cast<double>(x));
     }

@@ -13,11 +13,12 @@ namespace {
 // lower-right neighbour, which the column loop has not reached yet.
 void hold(EffectFrame& f, int x1, int y1, int x2, int y2, int channel, const char* caption)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     f.BeginEffect();
     StartProgress(f, x2, caption);
     PixelPlane pic(f.host().Pic1().Image);
-    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = f.channels();
     const std::int64_t stride = f.stride();
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
@@ -25,14 +26,14 @@ void hold(EffectFrame& f, int x1, int y1, int x2, int y2, int channel, const cha
         if (!f.index(x, y, i))
             return;
         const std::int64_t below = static_cast<std::int64_t>(i) + stride + 1;
-        if ((*arrays[channel])[i] < 128) {
-            for (auto* a : arrays) {
+        if (arrays[channel][i] < 128) {
+            for (const auto& a : arrays) {
                 std::int32_t v = 0;
-                if (picture::fit32(std::llabs(static_cast<std::int64_t>((*a)[i]) + 128 - EffectFrame::read(*a, below)), v))
-                    (*a)[i] = v;
+                if (picture::fit32(std::llabs(static_cast<std::int64_t>(a[i]) + 128 - EffectFrame::read(a, below)), v))
+                    a[i] = v;
             }
         }
-        if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+        if (auto c = composeLong(reds[i], greens[i], blues[i]))
             pic.set(x, y, *c);
     });
     f.EndEffect();
@@ -69,6 +70,7 @@ void HoldBlue(EffectFrame& f, int x1, int y1, int x2, int y2) { hold(f, x1, y1, 
 
 void NeonPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Neon Picture");
     // Back to the picture as the options window found it, so a second run
@@ -78,21 +80,21 @@ void NeonPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
         host.Pic1().setPicture(host.Tempmem2().Picture);
     f.InitializePixelArrays(x1, y1, x2, y2);
     PixelPlane work(host.TempMem().Image);
-    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = f.channels();
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
         const auto k = static_cast<std::int64_t>(i);
-        for (auto* a : arrays) {
-            const std::int64_t v = EffectFrame::read(*a, k - 1) + static_cast<std::int64_t>((*a)[i]) -
-                                   EffectFrame::read(*a, k + 1) - EffectFrame::read(*a, k + 2) + amount;
+        for (const auto& a : arrays) {
+            const std::int64_t v = EffectFrame::read(a, k - 1) + static_cast<std::int64_t>(a[i]) -
+                                   EffectFrame::read(a, k + 1) - EffectFrame::read(a, k + 2) + amount;
             std::int32_t n = 0;
             if (picture::fit32(std::llabs(v), n))
-                (*a)[i] = n;
+                a[i] = n;
         }
-        if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
+        if (auto c = composeLong(reds[i], greens[i], blues[i]))
             work.set(x, y, *c);
     });
     EndProgress(f);
@@ -100,6 +102,7 @@ void NeonPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
 
 void DiffusePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Diffuse Picture");
     std::int32_t k = 0, d = 0;
@@ -111,7 +114,7 @@ void DiffusePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        if (auto c = composeLong(absSum(f.RedArray[i], d), absSum(f.GreenArray[i], d), absSum(f.BlueArray[i], d)))
+        if (auto c = composeLong(absSum(reds[i], d), absSum(greens[i], d), absSum(blues[i], d)))
             work.set(x, y, *c);
     });
     EndProgress(f);
@@ -119,18 +122,20 @@ void DiffusePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
 
 void ErodePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Erode Picture");
-    picture::fit32(static_cast<std::int64_t>(amount) * 8, f.EffectAmount);
-    const std::int32_t k = f.EffectAmount;
+    std::int32_t k = f.amount();
+    picture::fit32(static_cast<std::int64_t>(amount) * 8, k);
+    f.setAmount(k);
     PixelPlane work(f.host().TempMem().Image);
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        if (auto c = composeLong(absSum(f.RedArray[i] ^ k, 0), absSum(f.GreenArray[i] ^ k, 0),
-                                 absSum(f.BlueArray[i] ^ k, 0)))
+        if (auto c = composeLong(absSum(reds[i] ^ k, 0), absSum(greens[i] ^ k, 0),
+                                 absSum(blues[i] ^ k, 0)))
             work.set(x, y, *c);
     });
     EndProgress(f);
@@ -138,9 +143,10 @@ void ErodePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t a
 
 void BlowPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Blow Picture");
-    f.EffectAmount = amount;
+    f.setAmount(amount);
     const std::int32_t k = amount;
     std::int32_t out[3] = {0, 0, 0}; // a channel that fails keeps the last value
     PixelPlane work(f.host().TempMem().Image);
@@ -149,7 +155,7 @@ void BlowPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        const std::int32_t c[3] = {reds[i], greens[i], blues[i]};
         for (int ch = 0; ch < 3; ++ch) {
             std::int32_t q = 0;
             if (k != 0 && picture::round32(static_cast<double>(c[ch]) / k, q))
@@ -163,6 +169,7 @@ void BlowPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
 
 void AddNoisePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Add Noise");
     const double fac = amount / 25.0;
@@ -176,7 +183,7 @@ void AddNoisePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        const std::int32_t c[3] = {reds[i], greens[i], blues[i]};
         for (int ch = 0; ch < 3; ++ch)
             if (fac != 0)
                 out[ch] = (r[ch] * c[ch] + c[ch]) / fac;
@@ -188,9 +195,10 @@ void AddNoisePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_
 
 void FogPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Fog Picture");
-    f.EffectAmount = amount;
+    f.setAmount(amount);
     const std::int32_t k = amount;
     std::int32_t d = 0;
     PixelPlane work(f.host().TempMem().Image);
@@ -200,7 +208,7 @@ void FogPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amo
             std::size_t i = 0;
             if (!f.index(x, y, i))
                 continue;
-            if (auto c = composeLong(absSum(f.RedArray[i], d), absSum(f.GreenArray[i], d), absSum(f.BlueArray[i], d)))
+            if (auto c = composeLong(absSum(reds[i], d), absSum(greens[i], d), absSum(blues[i], d)))
                 work.set(x, y, *c);
         }
         f.host().SetProgressValue(static_cast<double>(y));
@@ -210,6 +218,7 @@ void FogPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amo
 
 void FreezePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amount)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Freeze Picture");
     const double fac = amount / 50.0;
@@ -220,7 +229,7 @@ void FreezePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t 
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
-        const double R = f.RedArray[i], G = f.GreenArray[i], B = f.BlueArray[i];
+        const double R = reds[i], G = greens[i], B = blues[i];
         std::int32_t r = 0, g = 0, b = 0;
         if (!picture::round32(std::fabs(fac * (R - G - B)), r) || !picture::round32(std::fabs(fac * (G - B - R)), g) ||
             !picture::round32(std::fabs(fac * (B - R - G)), b))

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
@@ -27,9 +28,9 @@ void toneColumns(EffectFrame& f, int x1, int y1, std::int64_t xe, std::int64_t y
 }
 
 // The three channels of element i.
-std::array<std::int32_t, 3> channels(const EffectFrame& f, std::size_t i)
+std::array<std::int32_t, 3> channels(const std::array<EffectFrame::ConstChannel, 3>& rgb, std::size_t i)
 {
-    return {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+    return {rgb[0][i], rgb[1][i], rgb[2][i]};
 }
 
 // A per-channel rule of 32-bit results composed into a colour; a failing
@@ -55,12 +56,13 @@ bool fail(EffectFrame& f)
 
 void GammaCorrect(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Gamma Correct");
     const float g = static_cast<float>(level / 100.0);
     const double power = g != 0 ? 1.0 / static_cast<double>(g) : 0; // 0: every step fails below
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
-        return eachChannel(channels(f, i), [&](std::int32_t c, std::int32_t& out) {
+        return eachChannel(channels(rgb, i), [&](std::int32_t c, std::int32_t& out) {
             return g != 0 && picture::round32(255 * std::pow(c / 255.0, power), out);
         });
     });
@@ -69,13 +71,14 @@ void GammaCorrect(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t l
 
 void GrayScalePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Gray Scale");
     // The level times ten; when that overflows the level stays as it is.
     std::int32_t divisor = level;
     picture::fit32(static_cast<std::int64_t>(level) * 10, divisor);
     toneColumns(f, x1, y1, x2, y2, [&](std::size_t i, std::int64_t, std::int64_t) -> std::optional<std::uint32_t> {
-        const auto c = channels(f, i);
+        const auto c = channels(rgb, i);
         std::int32_t gray = 0;
         if (divisor == 0 ||
             !picture::round32((222.0 * c[0] + 707.0 * c[1] + 71.0 * c[2]) / divisor, gray))
@@ -88,10 +91,11 @@ void GrayScalePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32
 
 void PhotoNegative(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Photo Negative");
     toneColumns(f, x1, y1, x2, y2, [&](std::size_t i, std::int64_t, std::int64_t) {
-        const auto c = channels(f, i);
+        const auto c = channels(rgb, i);
         return composeLong(c[0] ^ level, c[1] ^ level, c[2] ^ level);
     });
     EndProgress(f);
@@ -99,6 +103,7 @@ void PhotoNegative(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t 
 
 bool BurnPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Burn");
     const float d = static_cast<float>(level / 32.0);
@@ -111,7 +116,7 @@ bool BurnPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t le
         return true;
     }
     toneColumns(f, x1, y1, x2, y2, [&](std::size_t i, std::int64_t, std::int64_t) {
-        return eachChannel(channels(f, i), [&](std::int32_t c, std::int32_t& out) {
+        return eachChannel(channels(rgb, i), [&](std::int32_t c, std::int32_t& out) {
             double v = c / static_cast<double>(d);
             v = v < 0 ? 0 : (v > 255 ? 255 : v);
             out = picture::roundEven(v);
@@ -127,11 +132,11 @@ void EngravePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Engrave");
     const std::int64_t below = f.stride() + 1;
-    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = std::as_const(f).channels();
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) -> std::optional<std::uint32_t> {
         std::int32_t v[3];
         for (int n = 0; n < 3; ++n) {
-            const ColourArray& a = *arrays[n];
+            const auto& a = arrays[n];
             const std::int64_t s = EffectFrame::read(a, static_cast<std::int64_t>(i) + below) + static_cast<std::int64_t>(level) - a[i];
             if (!picture::fit32(s, v[n]) || !picture::fit32(std::llabs(s), v[n]))
                 return std::nullopt;
@@ -143,29 +148,31 @@ void EngravePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
 
 void SolarizePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Solarize");
     f.host().Pic1().setPicture(f.host().Tempmem2().Picture);
     f.InitializePixelArrays(x1, y1, x2, y2);
-    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const auto arrays = f.channels();
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
-        for (auto* a : arrays) {
-            std::int32_t& c = (*a)[i];
+        for (const auto& a : arrays) {
+            std::int32_t& c = a[i];
             if (c < 128 || c > 255)
                 picture::fit32(static_cast<std::int64_t>(level) - c, c);
         }
-        return composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]);
+        return composeLong(reds[i], greens[i], blues[i]);
     });
     EndProgress(f);
 }
 
 void AquarelPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Aquarel");
     const float m = static_cast<float>(level / 25.0);
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
-        const auto c = channels(f, i);
+        const auto c = channels(rgb, i);
         const bool bright = c[0] > 127 || c[1] > 127 || c[2] > 127;
         return eachChannel(c, [&](std::int32_t v, std::int32_t& out) {
             if (bright && m == 0)
@@ -179,10 +186,11 @@ void AquarelPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
 
 void WetPaper(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Wet Paper");
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
-        return eachChannel(channels(f, i), [&](std::int32_t c, std::int32_t& out) {
+        return eachChannel(channels(rgb, i), [&](std::int32_t c, std::int32_t& out) {
             const float s = static_cast<float>(c + std::fabs(static_cast<float>(level) * std::sin(static_cast<float>(c))));
             return picture::round32(s, out);
         });
@@ -213,6 +221,7 @@ std::array<std::int32_t, 766> thirds()
 
 bool ContrastTone(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto reds = f.reds(), greens = f.greens(), blues = f.blues();
     f.clampRegion(x1, y1, x2, y2);
     std::array<std::int32_t, 766> table = thirds();
     // The mean brightness. The sum is 64-bit: a picture of more than about
@@ -224,7 +233,7 @@ bool ContrastTone(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t l
             std::int32_t t = 0;
             if (!f.index(x, y, i))
                 continue;
-            if (!entry(table, static_cast<std::int64_t>(f.RedArray[i]) + f.GreenArray[i] + f.BlueArray[i], t))
+            if (!entry(table, static_cast<std::int64_t>(reds[i]) + greens[i] + blues[i], t))
                 return false;
             sum += t;
             ++count;
@@ -247,7 +256,7 @@ bool ContrastTone(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t l
             if (!f.index(x, y, i))
                 continue;
             std::int32_t b0 = 0, g0 = 0, r0 = 0;
-            if (!entry(table, f.BlueArray[i], b0) || !entry(table, f.GreenArray[i], g0) || !entry(table, f.RedArray[i], r0))
+            if (!entry(table, blues[i], b0) || !entry(table, greens[i], g0) || !entry(table, reds[i], r0))
                 return fail(f);
             // Overflow of one channel goes half into each of the other two.
             std::int64_t B = b0, G = g0, R = r0;
@@ -275,6 +284,7 @@ bool ContrastTone(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t l
 
 bool SaturatePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t level)
 {
+    const auto rgb = std::as_const(f).channels();
     f.clampRegion(x1, y1, x2, y2);
     const std::array<std::int32_t, 766> table = thirds();
     const float s = static_cast<float>(level / 100.0);
@@ -285,7 +295,7 @@ bool SaturatePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_
             std::size_t i = 0;
             if (!f.index(x, y, i))
                 continue;
-            const auto c = channels(f, i);
+            const auto c = channels(rgb, i);
             std::int32_t gray = 0;
             if (!entry(table, static_cast<std::int64_t>(c[0]) + c[1] + c[2], gray))
                 return fail(f);

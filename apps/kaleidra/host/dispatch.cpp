@@ -88,8 +88,7 @@ void RunFilterAction(MainHost& host, FilterAction action)
     std::int32_t strength = 0;
     const int slider = host.Tools().actionOptions ? host.Tools().actionOptions->StrengthValue() : 0;
     if (namedFilterFor(action, slider, filter, strength)) {
-        host.NamedFilters().settings.crossX = host.CrossX();
-        host.NamedFilters().settings.crossY = host.CrossY();
+        host.NamedFilters().setCross(host.CrossX(), host.CrossY());
         host.NamedFilters().RunNamedFilter(filter, host.Pic1().Image, strength);
     }
     host.RefreshPic1();

@@ -17,18 +17,18 @@ void HeadlessMainHost::loadPicture(const QImage& picture)
     frame_.SetWorkRegionWhole();
     std::string error;
     if (!files_.save(kOriginalPicture, Pic1().Image, &error) || !files_.save(kUndoPicture, Pic1().Image, &error))
-        reports.push_back(error);
+        calls_.reports.push_back(error);
     changed_ = false;
 }
 
 void HeadlessMainHost::EndProgress()
 {
-    effect.EndProgress();
+    effect_.EndProgress();
 }
 
 void HeadlessMainHost::RefreshPreview()
 {
-    effect.RefreshPreview();
+    effect_.RefreshPreview();
 }
 
 void HeadlessMainHost::BeginAction(std::string_view name, int number)
@@ -37,7 +37,7 @@ void HeadlessMainHost::BeginAction(std::string_view name, int number)
     EndSelection();
     std::string error;
     if (!files_.save(kUndoPicture, Pic1().Image, &error))
-        reports.push_back("The undo picture could not be saved: " + error);
+        calls_.reports.push_back("The undo picture could not be saved: " + error);
     changed_ = true;
 }
 
@@ -46,7 +46,7 @@ void HeadlessMainHost::reload(std::string_view name)
     // Read first: an unreadable file leaves the picture as it is.
     const QImage picture = files_.load(name);
     if (picture.isNull()) {
-        reports.push_back("Cannot read " + files_.path(name).string());
+        calls_.reports.push_back("Cannot read " + files_.path(name).string());
         return;
     }
     Pic1().setPicture(picture);
@@ -72,17 +72,17 @@ bool HeadlessMainHost::ConfirmOverwrite(const std::string& path)
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0)
         return true;
-    overwriteAsked.push_back(path);
-    return overwriteAnswer;
+    calls_.overwriteAsked.push_back(path);
+    return overwriteAnswer_;
 }
 
 void HeadlessMainHost::Perform(const TriggerRequest& request)
 {
     const Trigger trigger = triggerOf(request);
-    presses.push_back(trigger);
-    requests.push_back(request);
-    if (onPress)
-        onPress(trigger);
+    calls_.presses.push_back(trigger);
+    calls_.requests.push_back(request);
+    if (onPress_)
+        onPress_(trigger);
     else
         RunRequest(*this, request);
 }

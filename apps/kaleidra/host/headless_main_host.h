@@ -1,5 +1,5 @@
 // The main-window services in memory, for tool-window tests: the effect
-// host's progress history (through `effect`), the work files in a private
+// host's progress history (through effect()), the work files in a private
 // folder, the Redo record, requests that run the shared dispatch, and
 // the questions a tool window asks of the main window, recorded.
 #pragma once
@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/kaleidra/engine/action_record.h"
@@ -14,6 +15,17 @@
 #include "apps/kaleidra/host/main_host.h"
 
 namespace kaleidra {
+
+// What the in-memory main window was asked, in order.
+struct HeadlessCalls {
+    bool frozen = false;                      // FreezeWindow's last value
+    int resizes = 0;                          // PictureResized calls
+    std::vector<std::string> openedPaths;     // OpenPictureByPath calls
+    std::vector<std::string> overwriteAsked;  // names ConfirmOverwrite asked about
+    std::vector<Trigger> presses;             // the buttons of the requests run, in order
+    std::vector<TriggerRequest> requests;     // the requests run, in order
+    std::vector<std::string> reports;         // failures the main window would show
+};
 
 class HeadlessMainHost : public MainHost {
 public:
@@ -24,28 +36,28 @@ public:
     void loadPicture(const QImage& picture);
 
     // --- EffectHost, kept by `effect` ---
-    void StartProgress(double count, std::string_view caption) override { effect.StartProgress(count, caption); }
+    void StartProgress(double count, std::string_view caption) override { effect_.StartProgress(count, caption); }
     void EndProgress() override;
     void RefreshPreview() override;
-    void SetProgressValue(double value) override { effect.SetProgressValue(value); }
-    picture::PictureBox& Pic1() override { return effect.Pic1(); }
-    picture::PictureBox& TempMem() override { return effect.TempMem(); }
-    picture::PictureBox& Tempmem2() override { return effect.Tempmem2(); }
-    picture::PictureBox& Picture4() override { return effect.Picture4(); }
-    QImage ClipboardPicture() const override { return effect.ClipboardPicture(); }
-    void SetClipboardPicture(const QImage& image) override { effect.SetClipboardPicture(image); }
-    void EndSelection() override { effect.EndSelection(); }
-    void SetBusyPointer(bool busy) override { effect.SetBusyPointer(busy); }
-    void RefreshPic1() override { effect.RefreshPic1(); }
-    void SetProgressCaption(std::string_view caption) override { effect.SetProgressCaption(caption); }
-    bool CrosshairVisible() const override { return effect.CrosshairVisible(); }
-    void SetCrosshairVisible(bool visible) override { effect.SetCrosshairVisible(visible); }
-    void SetProgressMax(double max) override { effect.SetProgressMax(max); }
+    void SetProgressValue(double value) override { effect_.SetProgressValue(value); }
+    picture::PictureBox& Pic1() override { return effect_.Pic1(); }
+    picture::PictureBox& TempMem() override { return effect_.TempMem(); }
+    picture::PictureBox& Tempmem2() override { return effect_.Tempmem2(); }
+    picture::PictureBox& Picture4() override { return effect_.Picture4(); }
+    QImage ClipboardPicture() const override { return effect_.ClipboardPicture(); }
+    void SetClipboardPicture(const QImage& image) override { effect_.SetClipboardPicture(image); }
+    void EndSelection() override { effect_.EndSelection(); }
+    void SetBusyPointer(bool busy) override { effect_.SetBusyPointer(busy); }
+    void RefreshPic1() override { effect_.RefreshPic1(); }
+    void SetProgressCaption(std::string_view caption) override { effect_.SetProgressCaption(caption); }
+    bool CrosshairVisible() const override { return effect_.CrosshairVisible(); }
+    void SetCrosshairVisible(bool visible) override { effect_.SetCrosshairVisible(visible); }
+    void SetProgressMax(double max) override { effect_.SetProgressMax(max); }
 
     // --- MainHost ---
     picture::PictureBox& Dummy() override { return backupPicture_; }
-    bool PreviewVisible() const override { return effect.previewVisible; }
-    void SetPreviewPicture(const QImage& picture) override { effect.preview = picture; }
+    bool PreviewVisible() const override { return effect_.previewVisible; }
+    void SetPreviewPicture(const QImage& picture) override { effect_.preview = picture; }
     double CrossX() const override { return crossX_; }
     double CrossY() const override { return crossY_; }
     void SetCross(double x, double y) override
@@ -53,17 +65,17 @@ public:
         crossX_ = x;
         crossY_ = y;
     }
-    void FreezeWindow(bool freeze) override { frozen = freeze; }
+    void FreezeWindow(bool freeze) override { calls_.frozen = freeze; }
     void BeginAction(std::string_view name, int number) override;
     std::optional<RedoRecord> LastRecord() const override { return record_.last(); }
     void RestoreUndoPicture() override;
     void UndoAll() override;
-    void OpenPictureByPath(const std::string& path) override { openedPaths.push_back(path); }
+    void OpenPictureByPath(const std::string& path) override { calls_.openedPaths.push_back(path); }
     bool ConfirmOverwrite(const std::string& path) override;
-    std::int32_t ClickedColor() const override { return clickedColor; }
+    std::int32_t ClickedColor() const override { return clickedColor_; }
     void PictureResized() override
     {
-        ++resizes;
+        ++calls_.resizes;
         frame_.ResizePixelArrays();
         frame_.SetWorkRegionWhole();
     }
@@ -71,7 +83,7 @@ public:
     void SetPictureChanged(bool changed) override { changed_ = changed; }
     HostFlags& Flags() override { return flags_; }
     std::string WorkFile(std::string_view name) const override { return files_.path(name).string(); }
-    std::string ProgramFolder() const override { return programFolder; }
+    std::string ProgramFolder() const override { return programFolder_; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
     effects::EffectFrame& Frame() override { return frame_; }
@@ -82,19 +94,17 @@ public:
     const ActionRecord& record() const { return record_; }
     const WorkFiles& files() const { return files_; }
 
-    picture::HeadlessHost effect;
-    bool frozen = false;
-    std::int32_t clickedColor = 0;
-    int resizes = 0;                            // PictureResized calls
-    std::string programFolder;
-    std::vector<std::string> openedPaths;       // OpenPictureByPath calls
-    std::vector<std::string> overwriteAsked;    // names ConfirmOverwrite asked about
-    bool overwriteAnswer = true;                // the answer to each question
-    std::vector<Trigger> presses;               // the buttons of the requests run, in order
-    std::vector<TriggerRequest> requests;       // the requests run, in order
-    std::vector<std::string> reports;           // failures the main window would show
+    const HeadlessCalls& calls() const { return calls_; }
+    // The effect host that keeps the progress history and the picture boxes.
+    picture::HeadlessHost& effect() { return effect_; }
+    const picture::HeadlessHost& effect() const { return effect_; }
+
+    // The answers the main window gives.
+    void setClickedColor(std::int32_t colour) { clickedColor_ = colour; }
+    void setProgramFolder(const std::string& folder) { programFolder_ = folder; }
+    void setOverwriteAnswer(bool answer) { overwriteAnswer_ = answer; }
     // Runs instead of the shared dispatch when set (a test watching presses).
-    std::function<void(Trigger)> onPress;
+    void setOnPress(std::function<void(Trigger)> onPress) { onPress_ = std::move(onPress); }
 
 protected:
     void Perform(const TriggerRequest& request) override;
@@ -102,6 +112,12 @@ protected:
 private:
     void reload(std::string_view name);
 
+    picture::HeadlessHost effect_;
+    HeadlessCalls calls_;
+    std::int32_t clickedColor_ = 0;
+    std::string programFolder_;
+    bool overwriteAnswer_ = true;
+    std::function<void(Trigger)> onPress_;
     WorkFiles files_;
     ActionRecord record_;
     picture::PictureBox backupPicture_; // Dummy

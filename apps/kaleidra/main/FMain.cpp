@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,8 +18,6 @@
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
-#include "imaging/picture/filter.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_window.h"
 #include "platform/qt_text.h"
@@ -30,10 +27,10 @@ namespace kaleidra {
 using platform::qs;
 
 FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
-    : tools_(tools), files_(workBase), recent_(platform::programFolder() / RecentFiles::kFileName),
-      client_(new QWidget(this)), pacing_(this), view_(client_, &workingPicture_.Image), preview_(client_),
+    : tools_(tools), files_(workBase), client_(new QWidget(this)), pacing_(this), view_(client_, &workingPicture_.Image), preview_(client_),
       selection_(*view_.pane(), workingPicture_, hiddenPicture_), saving_(*this, files_, pacing_, client_),
-      progress_(new ProgBar(client_)), menus_(menuBar(), pacing_)
+      progress_(new ProgBar(client_)), menus_(menuBar(), pacing_),
+      loading_(*this, this, files_, selection_, menus_, preview_)
 {
     setWindowTitle(kProgramTitle);
     if (!tools_.browser) {
@@ -41,7 +38,7 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
         ownTools_->install(tools_);
     }
     engines_ = std::make_unique<LiveCommandEngines>(*this);
-    renewPicEx();
+    loading_.renewPictureObject();
 
     client_->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client_);
@@ -66,15 +63,8 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
     menus_.enablePictureMenus(false);
     pacing_.onBusyChange([this](bool running) { menus_.showItemsFor(running); });
     pictureFolder_ = platform::programFolder().string();
-    // A damaged list is kept aside without a word (the list reports no
-    // errors), and its good paths are written in its place.
-    if (const std::string problem = recent_.load(); !problem.empty()) {
-        if (!platform::setDamagedFileAside(recent_.file(), qs(problem), kProgramTitle, this, false))
-            recent_.leaveFileAlone();
-        else if (!recent_.entries().empty())
-            recent_.save();
-    }
-    menus_.showRecent(recent_.entries(), recent_.separatorShown());
+    // The list reports no errors: a damaged one is set aside without a word.
+    loading_.loadRecentList();
     // The layout is fixed: one size, and no maximise button to offer another.
     platform::makeWindowFixed(*this);
 }
@@ -98,16 +88,16 @@ void FMain::buildMenus()
         });
     };
     QMenu* file = menus_.addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { Loadx(); });
-    item(file, MenuItem::LoadCropped, QStringLiteral("Load Cropped Image"), [this] { LoadCroppedImage(); });
+    item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { loading_.Loadx(); });
+    item(file, MenuItem::LoadCropped, QStringLiteral("Load Cropped Image"), [this] { loading_.LoadCroppedImage(); });
     item(file, MenuItem::SaveFull, QStringLiteral("Save Full Image"), [this] { saving_.save(0, selection_.has(), windowTitle()); });
     item(file, MenuItem::SaveCropped, QStringLiteral("Save Cropped Image"), [this] { saving_.save(1, selection_.has(), windowTitle()); });
     file->addSeparator();
     item(file, "mnuExit", QStringLiteral("Exit"), [this] { Exit(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menus_.addRecentItems(file, [this](std::size_t i) {
         pacing_.run([this, i] {
-            if (i < recent_.entries().size())
-                LoadPictureFromPath(recent_.entries()[i]);
+            if (i < loading_.recent().entries().size())
+                loading_.LoadPictureFromPath(loading_.recent().entries()[i]);
         });
     });
 
@@ -245,48 +235,10 @@ void FMain::BeginAction(std::string_view name, int number)
     changed_ = true;
 }
 
-void FMain::readFilterSettings()
-{
-    const std::filesystem::path folder = platform::programFolder();
-    if (filterSettingsLeftAlone_ || picture::LoadFilterSettings(folder, FilterFileSettings()))
-        return;
-    const std::filesystem::path file = platform::findFile(folder, "FltSet.dat");
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
-        return; // missing and the defaults could not be written: they hold for now
-    const QString why = std::filesystem::is_directory(file, ec) ? QStringLiteral("a folder stands in its place")
-                                                                 : QStringLiteral("reading it failed");
-    filterSettingsLeftAlone_ = !platform::setDamagedFileAside(file, why, kProgramTitle, this);
-}
-
-void FMain::renewPicEx()
-{
-    pictureObject_ = std::make_unique<picture::cPictureEx>(this, &FilterFileSettings());
-    pictureObject_->BoundPictureBox(workingPicture_);
-}
-
-bool FMain::reloadPicture(std::string_view name)
-{
-    // Read before clearing: an unreadable file leaves the picture as it is.
-    const QImage picture = files_.load(name);
-    if (picture.isNull()) {
-        tell(this, QStringLiteral("The saved picture cannot be read; the picture stays as it is."));
-        return false;
-    }
-    readFilterSettings();
-    renewPicEx();
-    workingPicture_.setPicture(picture);
-    SyncPictureObject(*this);
-    PictureResized();
-    selection_.clear();
-    RefreshPic1();
-    return true;
-}
-
 void FMain::RestoreUndoPicture()
 {
     FreezeWindow(true);
-    reloadPicture(kUndoPicture);
+    loading_.reloadPicture(kUndoPicture);
     EndProgress();
     FreezeWindow(false);
 }
@@ -295,91 +247,9 @@ void FMain::UndoAll()
 {
     BeginUnrecordedAction();
     FreezeWindow(true);
-    reloadPicture(kOriginalPicture);
+    loading_.reloadPicture(kOriginalPicture);
     EndProgress();
     FreezeWindow(false);
-}
-
-// --- Loading ---
-
-bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
-{
-    if (picture.isNull()) {
-        const std::string why = tools_.browser ? tools_.browser->LoadFailure() : std::string();
-        tell(this, QStringLiteral("Error loading file: ") + qs(path) +
-                       (why.empty() ? QString() : QStringLiteral("\n") + qs(why)));
-        return false;
-    }
-    SetBusyPointer(true);
-    BeginUnrecordedAction();
-    readFilterSettings();
-    renewPicEx();
-    workingPicture_.setPicture(picture);
-    SyncPictureObject(*this);
-    RefreshPic1();
-    PictureResized();
-    selection_.clear();
-    files_.keep(kOriginalPicture, workingPicture_.Image);
-    files_.keep(kUndoPicture, workingPicture_.Image);
-    changed_ = false;
-    // A picture just loaded has nothing to undo.
-    menus_.setItemEnabled(MenuItem::Undo, false);
-    menus_.setItemEnabled(MenuItem::UndoAll, false);
-    menus_.enablePictureMenus(true);
-    setWindowTitle(qs(path));
-    // The list cannot be kept (a read-only file or folder): said once.
-    if (const platform::WriteResult written = recent_.add(path); !written && !std::exchange(recentNotWrittenTold_, true))
-        platform::tellNotWritten(recent_.file(), written, kProgramTitle, this);
-    menus_.showRecent(recent_.entries(), recent_.separatorShown());
-    preview_.hide();
-    SetBusyPointer(false);
-    return true;
-}
-
-void FMain::Loadx()
-{
-    handOff_ = QImage();
-    const QString folder = QDir::currentPath();
-    tools_.browser->ShowModal();
-    QDir::setCurrent(folder);
-    const std::string path = tools_.browser->Tag();
-    if (path.empty())
-        return;
-    if (changed_ && askSaveFirst(this))
-        return;
-    takeLoadedPicture(path, handOff_);
-}
-
-void FMain::LoadPictureFromPath(const std::string& path)
-{
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0) {
-        tell(this, QStringLiteral("No such file:") + qs(path));
-        return;
-    }
-    if (changed_ && askSaveFirst(this))
-        return;
-    handOff_ = QImage();
-    tools_.browser->LoadChosenPicture(path);
-    takeLoadedPicture(tools_.browser->Tag(), handOff_);
-}
-
-void FMain::LoadCroppedImage()
-{
-    if (!selection_.has()) {
-        tell(this, QStringLiteral("Select area first"));
-        return;
-    }
-    if (changed_ && askSaveFirst(this))
-        return;
-    BeginUnrecordedAction();
-    SetClipboardPicture(hiddenPicture_.Image);
-    workingPicture_.clearPicture();
-    workingPicture_.setPicture(ClipboardPicture());
-    RefreshPic1();
-    pictureObject_->LoadFromFile(std::string());
-    PictureResized();
 }
 
 // --- Saving and printing ---

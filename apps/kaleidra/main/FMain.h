@@ -1,9 +1,10 @@
 // FMain, the image program's main window: the working picture (Pic1) with
-// its view, preview, selection and progress bar, loading, undo through work
-// pictures in a private folder, the recent-file list, and the menus that run
-// the commands. It implements MainHost for the tool windows and the menu
-// commands and wires its parts: the picture view, the preview frame, the
-// selection, the menus, saving and printing, and the pacing of long commands.
+// its view, preview, selection and progress bar, undo through work pictures
+// in a private folder, and the menus that run the commands. It implements
+// MainHost for the tool windows and the menu commands and wires its parts:
+// the picture view, the preview frame, the selection, the menus, loading
+// (with the recent-file list), saving and printing, and the pacing of long
+// commands.
 // The effects, filters and file formats live in the engines it calls.
 //
 // The picture menus are built from the menu rows; each item hands its work
@@ -17,10 +18,10 @@
 #include <QMainWindow>
 
 #include "apps/kaleidra/engine/action_record.h"
-#include "apps/kaleidra/engine/recent_files.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "apps/kaleidra/host/main_host.h"
 #include "apps/kaleidra/main/command_pacing.h"
+#include "apps/kaleidra/main/picture_loading.h"
 #include "apps/kaleidra/main/picture_saving.h"
 #include "apps/kaleidra/main/picture_selection.h"
 #include "apps/kaleidra/main/picture_view.h"
@@ -42,10 +43,7 @@ public:
     explicit FMain(ToolWindows tools = {}, const std::filesystem::path& workBase = {});
     ~FMain() override;
 
-    // --- Commands, as the menus run them ---
-    void Loadx();                                  // "Load Image from File"
-    void LoadPictureFromPath(const std::string& path); // a recent-file item
-    void LoadCroppedImage();
+    // --- Commands, as the menus run them (loading is in loading()) ---
     void MakePattern();
     void Help();
     void Exit();
@@ -65,8 +63,9 @@ public:
     const PreviewFrame& preview() const { return preview_; }
     const PictureSelection& selection() const { return selection_; }
     const PictureSaving& saving() const { return saving_; }
+    // Load Image from File, Load Cropped Image, the recent-file items.
+    PictureLoading& loading() { return loading_; }
     ProgBar* progressBar() const { return progress_; } // pb1
-    const RecentFiles& recent() const { return recent_; }
     const WorkFiles& workFiles() const { return files_; }
 
     // --- picture::EffectHost ---
@@ -101,7 +100,7 @@ public:
     std::optional<RedoRecord> LastRecord() const override { return record_.last(); }
     void RestoreUndoPicture() override; // Undo Last
     void UndoAll() override;
-    void OpenPictureByPath(const std::string& path) override { LoadPictureFromPath(path); }
+    void OpenPictureByPath(const std::string& path) override { loading_.LoadPictureFromPath(path); }
     bool ConfirmOverwrite(const std::string& path) override;
     QWidget* ProgramWindow() override { return this; }
     std::int32_t ClickedColor() const override { return selection_.clickedColour(); }
@@ -116,7 +115,7 @@ public:
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
-    picture::cPictureEx& PicEx() override { return *pictureObject_; }
+    picture::cPictureEx& PicEx() override { return loading_.pictureObject(); }
     ToolWindows& Tools() override { return tools_; }
 
     // The window's client size, pixels.
@@ -128,24 +127,11 @@ protected:
 
 private:
     void buildMenus();
-    void renewPicEx();
-    // The saved filter settings (FltSet.dat in the program folder), read
-    // afresh for each new picture object; a missing file is written with the
-    // defaults. A file that cannot be read is set aside, once, with a
-    // message, and the settings stay as they were.
-    void readFilterSettings();
-    // The common end of every load: false (with "Error loading file: ")
-    // when there is no picture, and then nothing has changed.
-    bool takeLoadedPicture(const std::string& path, const QImage& picture);
-    bool reloadPicture(std::string_view name);
 
     ToolWindows tools_;
     std::unique_ptr<DefaultTools> ownTools_;
     std::unique_ptr<CommandEngines> engines_;
     WorkFiles files_;
-    RecentFiles recent_;
-    bool recentNotWrittenTold_ = false;
-    bool filterSettingsLeftAlone_ = false; // an unreadable FltSet.dat that could not be moved aside
     ActionRecord record_;
     picture::PictureBox workingPicture_; // Pic1
     picture::PictureBox effectWork_;     // TempMem: the effects' work picture
@@ -155,7 +141,6 @@ private:
     QImage handOff_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
-    std::unique_ptr<picture::cPictureEx> pictureObject_;
     HostFlags flags_;
     std::string pictureFolder_;
     bool changed_ = false;
@@ -170,6 +155,7 @@ private:
     PictureSaving saving_;
     ProgBar* progress_;
     ProgramMenus menus_;
+    PictureLoading loading_;
 };
 
 } // namespace kaleidra

@@ -19,14 +19,19 @@ std::vector<std::uint8_t> greys(const Source& s)
 }
 
 // A plane of numbers read with its edges repeated.
+// v holds at least w x h values, row by row.
 template <class T>
-struct Plane {
-    const std::vector<T>& v;
-    int w, h;
+class Plane {
+public:
+    Plane(const std::vector<T>& v, int w, int h) : v_(v), w_(w), h_(h) {}
     T operator()(int x, int y) const
     {
-        return v[static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)];
+        return v_[static_cast<std::size_t>(std::clamp(y, 0, h_ - 1)) * w_ + std::clamp(x, 0, w_ - 1)];
     }
+
+private:
+    const std::vector<T>& v_;
+    int w_, h_;
 };
 
 // Sobel slope size of one channel, scaled so a step from 0 to 255 gives 255.

@@ -108,7 +108,7 @@ protected:
         picture = gradient(240, 160);
         const std::string path = (env.path() + "/photo.png").toStdString();
         ASSERT_TRUE(picture.save(QString::fromStdString(path)));
-        window->LoadPictureFromPath(path);
+        window->loading().LoadPictureFromPath(path);
         ASSERT_EQ(window->Pic1().Image, picture);
     }
     void choose(const char* name) { window->menus().action(QString::fromLatin1(name))->trigger(); }

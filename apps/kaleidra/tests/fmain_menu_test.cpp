@@ -90,7 +90,7 @@ protected:
     {
         const std::string path = (env.path() + "/start.png").toStdString();
         ASSERT_TRUE(picture.save(QString::fromStdString(path)));
-        window->LoadPictureFromPath(path);
+        window->loading().LoadPictureFromPath(path);
         ASSERT_EQ(window->Pic1().Image.size(), picture.size());
     }
     QImage pic() const { return window->Pic1().Image.convertToFormat(QImage::Format_RGB32); }

@@ -93,7 +93,7 @@ protected:
     void load(const std::string& path)
     {
         browser.nextPath = path;
-        window->Loadx();
+        window->loading().Loadx();
     }
     std::string loadNew(int w, int h, const QString& name = "p.png", QRgb base = qRgb(10, 20, 30))
     {
@@ -165,7 +165,7 @@ TEST_F(FMainTest, LoadSetsCaptionMenusWorkFilesAndRecentList)
     // The work files live in a private folder, not in the program folder.
     EXPECT_FALSE(QFile::exists(env.path() + "/OriginalPicture.bmp"));
     EXPECT_NE(window->WorkFile("OriginalPicture.bmp").find(window->workFiles().folder().string()), std::string::npos);
-    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
+    EXPECT_EQ(window->loading().recent().entries(), std::vector<std::string>{path});
     EXPECT_EQ(window->menus().action("files0")->text().toStdString(), path);
     EXPECT_TRUE(window->menus().action("files0")->isVisible());
     EXPECT_FALSE(window->menus().action("files1")->isVisible());
@@ -178,7 +178,7 @@ TEST_F(FMainTest, LoadHandOffLeavesTheSystemClipboardAlone)
     QApplication::clipboard()->setText(QStringLiteral("the user's text"));
     loadNew(20, 20);
     drag({2, 2}, {10, 10});
-    window->LoadCroppedImage();
+    window->loading().LoadCroppedImage();
     EXPECT_EQ(QApplication::clipboard()->text(), "the user's text");
 }
 
@@ -202,7 +202,7 @@ TEST_F(FMainTest, FailedLoadChangesNothing)
     EXPECT_EQ(window->Pic1().Image, before);
     EXPECT_EQ(window->windowTitle().toStdString(), good);
     EXPECT_TRUE(window->PictureChanged());
-    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{good});
+    EXPECT_EQ(window->loading().recent().entries(), std::vector<std::string>{good});
     EXPECT_EQ(QByteArray::fromStdString(platform::readBytes(window->WorkFile(kaleidra::kUndoPicture)).value_or("")),
               undoBefore);
 
@@ -211,7 +211,7 @@ TEST_F(FMainTest, FailedLoadChangesNothing)
     const std::string text = file("notes.xyz");
     ASSERT_TRUE(platform::writeAtomic(text, "plain words"));
     dialogs.answerMessage(MsgResult::No);
-    window->LoadPictureFromPath(text);
+    window->loading().LoadPictureFromPath(text);
     EXPECT_TRUE(asked().last().startsWith("Error loading file: " + QString::fromStdString(text) + "\n"));
     EXPECT_EQ(window->Pic1().Image, before);
 }
@@ -220,7 +220,7 @@ TEST_F(FMainTest, LoadQuestionsAndCancel)
 {
     loadNew(20, 20, "a.png");
     browser.nextPath.clear();
-    window->Loadx(); // cancelled browser: nothing, no question
+    window->loading().Loadx(); // cancelled browser: nothing, no question
     EXPECT_TRUE(asked().isEmpty());
 
     window->BeginAction("mnuKill", 0);
@@ -240,7 +240,7 @@ TEST_F(FMainTest, MissingRecentFileSaysNoSuchFile)
     std::filesystem::remove(path);
     window->menus().action("files0")->trigger();
     EXPECT_EQ(asked(), QStringList{"No such file:" + QString::fromStdString(path)});
-    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
+    EXPECT_EQ(window->loading().recent().entries(), std::vector<std::string>{path});
 }
 
 TEST_F(FMainTest, RecentListInTheMenu)
@@ -250,17 +250,17 @@ TEST_F(FMainTest, RecentListInTheMenu)
         paths.push_back(loadNew(8 + i, 8, QStringLiteral("r%1.png").arg(i)));
     // Six loads: the newest five, newest first.
     const std::vector<std::string> want(paths.rbegin(), paths.rbegin() + 5);
-    EXPECT_EQ(window->recent().entries(), want);
+    EXPECT_EQ(window->loading().recent().entries(), want);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->menus().action(QStringLiteral("files%1").arg(i))->text().toStdString(), want[static_cast<std::size_t>(i)]);
     // Choosing item 3 loads that file and moves it to the top.
     window->menus().action("files3")->trigger();
     EXPECT_EQ(window->windowTitle().toStdString(), want[3]);
-    EXPECT_EQ(window->recent().entries().front(), want[3]);
+    EXPECT_EQ(window->loading().recent().entries().front(), want[3]);
 
     // A new window reads the list back.
     FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
-    EXPECT_EQ(again.recent().entries(), window->recent().entries());
+    EXPECT_EQ(again.loading().recent().entries(), window->loading().recent().entries());
     EXPECT_TRUE(again.menus().action("files4")->isVisible());
 }
 
@@ -279,7 +279,7 @@ TEST_F(FMainTest, ARecentPictureInAFolderOfAnyLettersOpensAfterARestart)
 
     FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
     browser.host = &again;
-    ASSERT_EQ(again.recent().entries(), std::vector<std::string>{path});
+    ASSERT_EQ(again.loading().recent().entries(), std::vector<std::string>{path});
     EXPECT_EQ(again.menus().action("files0")->text().toStdString(), path);
     dialogs.clear();
     again.menus().action("files0")->trigger();
@@ -297,7 +297,7 @@ TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
     FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
     browser.host = &again;
     EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
-    EXPECT_EQ(again.recent().entries(), std::vector<std::string>{good});
+    EXPECT_EQ(again.loading().recent().entries(), std::vector<std::string>{good});
     EXPECT_EQ(again.menus().action("files0")->text().toStdString(), good);
     EXPECT_FALSE(again.menus().action("files1")->isVisible());
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
@@ -305,7 +305,7 @@ TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
     // The next load rewrites the list; the kept copy stays as it was.
     const std::string next = savePng("next.png", sample(7, 7));
     browser.nextPath = next;
-    again.Loadx();
+    again.loading().Loadx();
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), next + "\r\n" + good + "\r\n");
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
     EXPECT_FALSE(std::filesystem::exists(file("kaleidra.cfg.damaged.2")));
@@ -326,7 +326,7 @@ TEST_F(FMainTest, ARecentListThatCannotBeWrittenIsLeftAsItIsAndSaidOnce)
     EXPECT_EQ(asked()[0], "The file \"kaleidra.cfg\" could not be written: the file is read-only.\r\n"
                           "It is left as it is and the changes are not saved in it.");
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), before);
-    EXPECT_EQ(window->recent().entries(), (std::vector<std::string>{b, a, first})) << "the menu still lists them";
+    EXPECT_EQ(window->loading().recent().entries(), (std::vector<std::string>{b, a, first})) << "the menu still lists them";
 
     // No list yet, in a program folder the user made read-only.
     std::filesystem::permissions(file("kaleidra.cfg"), std::filesystem::perms::owner_all);
@@ -336,9 +336,9 @@ TEST_F(FMainTest, ARecentListThatCannotBeWrittenIsLeftAsItIsAndSaidOnce)
     testsupport::ReadOnlyFolder locked(env.path().toStdString());
     dialogs.clear();
     browser.nextPath = a;
-    again.Loadx();
+    again.loading().Loadx();
     browser.nextPath = b;
-    again.Loadx();
+    again.loading().Loadx();
     ASSERT_EQ(asked().size(), 1) << asked().join("|").toStdString();
     EXPECT_TRUE(asked()[0].contains("its folder cannot be written")) << asked()[0].toStdString();
     EXPECT_FALSE(std::filesystem::exists(file("kaleidra.cfg")));
@@ -539,7 +539,7 @@ TEST_F(FMainTest, SelectionDragClickAndClickedColour)
     drag({50, 50}, {50, 50});
     EXPECT_TRUE(window->selection().shown());
     EXPECT_FALSE(window->selection().has());
-    window->LoadCroppedImage();
+    window->loading().LoadCroppedImage();
     window->menus().action("Savefile1")->trigger();
     EXPECT_EQ(asked(), (QStringList{"Select area first", "Select area first"}));
     EXPECT_EQ(window->Pic1().Image.size(), QSize(300, 200));
@@ -556,7 +556,7 @@ TEST_F(FMainTest, LoadCroppedImage)
     const std::string path = savePng("crop.png", pic);
     load(path);
     drag({10, 20}, {60, 50});
-    window->LoadCroppedImage();
+    window->loading().LoadCroppedImage();
     EXPECT_EQ(window->Pic1().Image, pic.copy(10, 20, 50, 30));
     EXPECT_TRUE(window->PictureChanged());
     EXPECT_EQ(window->windowTitle().toStdString(), path);
@@ -567,7 +567,7 @@ TEST_F(FMainTest, LoadCroppedImage)
     drag({10, 20}, {60, 50});
     const auto undo = platform::readBytes(window->WorkFile(kaleidra::kUndoPicture));
     dialogs.answerMessage(MsgResult::Yes);
-    window->LoadCroppedImage();
+    window->loading().LoadCroppedImage();
     EXPECT_EQ(window->Pic1().Image, pic);
     EXPECT_EQ(platform::readBytes(window->WorkFile(kaleidra::kUndoPicture)), undo);
 }
@@ -850,9 +850,9 @@ TEST_F(FMainTest, SaveQuestionsIgnoreEscapeAndTheCloseButton)
         window->Exit();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->close());
-        window->LoadPictureFromPath(other);
+        window->loading().LoadPictureFromPath(other);
         drag({2, 2}, {10, 10});
-        window->LoadCroppedImage();
+        window->loading().LoadCroppedImage();
         EXPECT_EQ(boxes.texts, QStringList(4, "Do you wish to save image changes first?"));
         EXPECT_EQ(boxes.stayedOpen, std::vector<bool>(4, true));
     }
@@ -995,7 +995,7 @@ TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
     browser.host = &w;
     pattern.host = &w;
     browser.nextPath = savePng("j.png", sample(30, 20));
-    w.Loadx();
+    w.loading().Loadx();
 
     w.SetPictureChanged(true);
     const QString target = env.path() + "/out.JPG";

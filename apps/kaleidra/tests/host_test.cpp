@@ -100,8 +100,8 @@ TEST(HostDispatch, TriggerAGRunsTheNamedFilterOrPhotoCopy)
     host.PressTrigger(Trigger::AG);
     EXPECT_EQ(host.Pic1().Image.pixel(2, 1) & 0xFFFFFF, ~before.pixel(2, 1) & 0xFFFFFF);
     EXPECT_FALSE(host.PictureChanged()); // the menu command, not the trigger, records
-    ASSERT_FALSE(host.effect.runs().empty());
-    EXPECT_EQ(host.effect.runs().back().caption, "Negative...");
+    ASSERT_FALSE(host.effect().runs().empty());
+    EXPECT_EQ(host.effect().runs().back().caption, "Negative...");
 
     host.SetTriggerCaption(Trigger::AG, "TriggerAG"); // no number: Photo Copy with its own action
     host.PressTrigger(Trigger::AG);
@@ -112,11 +112,11 @@ TEST(HostDispatch, TriggerAGRunsTheNamedFilterOrPhotoCopy)
             const QRgb p = host.Pic1().Image.pixel(x, y);
             EXPECT_TRUE(p == qRgb(255, 255, 255) || (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) <= 25));
         }
-    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_FALSE(host.effect().busyPointer);
 
     host.SetTriggerCaption(Trigger::AG, "13");
     host.PressTrigger(Trigger::AG);
-    EXPECT_EQ(host.effect.runs().back().caption, "Edge Enhance...");
+    EXPECT_EQ(host.effect().runs().back().caption, "Edge Enhance...");
 }
 
 TEST(HostDispatch, TriggerPicxRunsThePictureOperationWithTheTagStrength)
@@ -130,13 +130,13 @@ TEST(HostDispatch, TriggerPicxRunsThePictureOperationWithTheTagStrength)
     const QImage before = host.Pic1().Image.copy();
     host.PressTrigger(Trigger::Picx);
     EXPECT_NE(host.Pic1().Image, before);
-    EXPECT_EQ(host.effect.caption(), ""); // EndProgress ran
+    EXPECT_EQ(host.effect().caption(), ""); // EndProgress ran
 
     host.SetTriggerCaption(Trigger::Picx, "99");
     const QImage now = host.Pic1().Image.copy();
     host.PressTrigger(Trigger::Picx);
     EXPECT_EQ(host.Pic1().Image, now);
-    EXPECT_EQ(host.presses.size(), 2u);
+    EXPECT_EQ(host.calls().presses.size(), 2u);
 }
 
 // A typed request runs what it names, whatever its button reads: the
@@ -155,7 +155,7 @@ TEST(HostRequests, RequestsRunWhatTheyNameNotWhatTheButtonReads)
     host.Run(FilterActionRequest{FilterAction::Negative, "shown"});
     EXPECT_EQ(host.Pic1().Image.pixel(3, 2) & 0xFFFFFF, ~before.pixel(3, 2) & 0xFFFFFF);
     EXPECT_EQ(host.TriggerCaption(Trigger::AG), "shown");
-    EXPECT_EQ(host.effect.runs().back().caption, "Negative...");
+    EXPECT_EQ(host.effect().runs().back().caption, "Negative...");
 
     // A picture operation with a strength leaves it as the parameter text;
     // one without keeps the text it found.
@@ -169,16 +169,16 @@ TEST(HostRequests, RequestsRunWhatTheyNameNotWhatTheButtonReads)
     host.Run(PictureOperationRequest{99, std::nullopt});
     EXPECT_EQ(host.ParameterText(), " 4");
     EXPECT_EQ(host.Pic1().Image, pixelized);
-    EXPECT_EQ(host.effect.caption(), ""); // each run ends its progress
+    EXPECT_EQ(host.effect().caption(), ""); // each run ends its progress
 
     // The quick fix belongs to the main window's command: the headless host
     // shows its mode and runs nothing.
     host.Run(kaleidra::QuickFixRequest{"2"});
     EXPECT_EQ(host.TriggerTag(Trigger::Photofix), "2");
     EXPECT_EQ(host.Pic1().Image, pixelized);
-    EXPECT_EQ(host.presses, (std::vector<Trigger>{Trigger::AG, Trigger::Picx, Trigger::Picx, Trigger::Photofix}));
-    ASSERT_EQ(host.requests.size(), 4u);
-    EXPECT_EQ(std::get<PictureOperationRequest>(host.requests[1]).operation, 13);
+    EXPECT_EQ(host.calls().presses, (std::vector<Trigger>{Trigger::AG, Trigger::Picx, Trigger::Picx, Trigger::Photofix}));
+    ASSERT_EQ(host.calls().requests.size(), 4u);
+    EXPECT_EQ(std::get<PictureOperationRequest>(host.calls().requests[1]).operation, 13);
 }
 
 // Photo Copy (a filter request naming no filter) begins its own action,
@@ -260,10 +260,10 @@ TEST(HostDispatch, CancelledOptionsRefreshAShownPreview)
     ScriptedOptions options;
     options.answer = kaleidra::ToolResult::Cancelled;
     host.Tools().actionOptions = &options;
-    host.effect.previewVisible = true;
-    host.effect.preview = QImage();
+    host.effect().previewVisible = true;
+    host.effect().preview = QImage();
     ShowActionOptions(host, "Fog", 7, 9, 1);
-    EXPECT_EQ(host.effect.preview, host.Pic1().Image);
+    EXPECT_EQ(host.effect().preview, host.Pic1().Image);
 }
 
 TEST(HeadlessHost, ActionFrameAndUndo)
@@ -295,7 +295,7 @@ TEST(HeadlessHost, ActionFrameAndUndo)
     std::filesystem::remove(host.WorkFile("undopicture.BMP"));
     host.RestoreUndoPicture();
     EXPECT_EQ(host.Pic1().Image, blue);
-    EXPECT_FALSE(host.reports.empty());
+    EXPECT_FALSE(host.calls().reports.empty());
 }
 
 TEST(HeadlessHost, OverwriteQuestionOnlyForFilesWithContent)
@@ -306,12 +306,12 @@ TEST(HeadlessHost, OverwriteQuestionOnlyForFilesWithContent)
     const std::string full = dir.filePath("full.png").toStdString();
     std::ofstream(empty).flush();
     std::ofstream(full) << "x";
-    host.overwriteAnswer = false;
+    host.setOverwriteAnswer(false);
     EXPECT_TRUE(host.ConfirmOverwrite(dir.filePath("missing.png").toStdString()));
     EXPECT_TRUE(host.ConfirmOverwrite(empty));
-    EXPECT_TRUE(host.overwriteAsked.empty());
+    EXPECT_TRUE(host.calls().overwriteAsked.empty());
     EXPECT_FALSE(host.ConfirmOverwrite(full));
-    EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{full});
+    EXPECT_EQ(host.calls().overwriteAsked, std::vector<std::string>{full});
 }
 
 // The picture object's edge detection reads the host's own saved filter

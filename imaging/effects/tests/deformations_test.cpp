@@ -59,7 +59,7 @@ TEST(MozaicPicture, EdgeTilesSampleTheNearestPixelInside)
             EXPECT_EQ(pixel(r.work(), x, y), pixel(before, sx, sy)) << x << "," << y;
         }
     EXPECT_EQ(r.pic(), before);
-    EXPECT_EQ(r.frame.RedArray[0], static_cast<std::int32_t>(pixel(before, 1, 1))) << "whole colours in RedArray";
+    EXPECT_EQ(r.frame.reds()[0], static_cast<std::int32_t>(pixel(before, 1, 1))) << "whole colours in RedArray";
     EXPECT_EQ(r.host.runs().back().caption, "Initialize...");
 }
 
@@ -130,8 +130,8 @@ TEST(EffectX, RowsZeroNineAndEighteenAtTenDegreesARow)
         // Row 18 moves 10 left; the end takes its last pixel.
         EXPECT_EQ(pixel(r.pic(), x, 18), pixel(before, x < 30 ? x + 10 : 39, 18)) << x;
     }
-    EXPECT_EQ(r.frame.LineBuffer.size(), 41u);
-    EXPECT_EQ(r.frame.LineBuffer[0], static_cast<std::int32_t>(pixel(before, 0, 19)));
+    EXPECT_EQ(r.frame.line().size(), 41u);
+    EXPECT_EQ(r.frame.line()[0], static_cast<std::int32_t>(pixel(before, 0, 19)));
     const auto& runs = r.host.runs();
     ASSERT_GE(runs.size(), 3u);
     EXPECT_EQ(runs[runs.size() - 2].caption, "Initialize...");

@@ -93,7 +93,7 @@ Rig::Rig(const QImage& picture)
 std::uint32_t Rig::arrays(int x, int y) const
 {
     const auto i = static_cast<std::size_t>(y * frame.stride() + x);
-    return static_cast<std::uint32_t>(frame.RedArray[i] | frame.GreenArray[i] << 8 | frame.BlueArray[i] << 16);
+    return static_cast<std::uint32_t>(frame.reds()[i] | frame.greens()[i] << 8 | frame.blues()[i] << 16);
 }
 
 } // namespace effects::test

@@ -52,14 +52,14 @@ struct Rig {
     explicit Rig(const QImage& picture);
     QImage& pic() { return host.Pic1().Image; }
     QImage& work() { return host.TempMem().Image; }
-    int w() const { return frame.PictureWidth; }
-    int h() const { return frame.PictureHeight; }
+    int w() const { return frame.pictureWidth(); }
+    int h() const { return frame.pictureHeight(); }
     // The work region as the callers pass it.
-    int x2() const { return frame.RegionX2; }
-    int y2() const { return frame.RegionY2; }
+    int x2() const { return frame.region().x2; }
+    int y2() const { return frame.region().y2; }
     // The elements of (x, y) of the three arrays.
     std::uint32_t arrays(int x, int y) const;
-    std::int32_t blue(int x, int y) const { return frame.BlueArray[static_cast<std::size_t>(y * frame.stride() + x)]; }
+    std::int32_t blue(int x, int y) const { return frame.blues()[static_cast<std::size_t>(y * frame.stride() + x)]; }
 };
 
 } // namespace effects::test

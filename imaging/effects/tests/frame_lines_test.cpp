@@ -38,31 +38,31 @@ TEST(FrameSplits, NoColourSplitsIntoMinusOneMinusOneAndBlue255)
 TEST(FrameLines, RowAndColumnReadersFillTheBufferFromElementZero)
 {
     Rig r(numberedPicture(5, 3, 7));
-    r.frame.LineBuffer.assign(6, 99);
+    r.frame.resetLine(6, 99);
     ReadPictureRow(r.frame, 2);
     for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(r.frame.LineBuffer[static_cast<std::size_t>(x)], static_cast<std::int32_t>(rgb(x, 2, 7))) << x;
-    EXPECT_EQ(r.frame.LineBuffer[5], 99) << "the spare element is left";
+        EXPECT_EQ(r.frame.line()[static_cast<std::size_t>(x)], static_cast<std::int32_t>(rgb(x, 2, 7))) << x;
+    EXPECT_EQ(r.frame.line()[5], 99) << "the spare element is left";
 
-    r.frame.LineBuffer.assign(4, 99);
+    r.frame.resetLine(4, 99);
     ReadPictureColumn(r.frame, 4);
     for (int y = 0; y < 3; ++y)
-        EXPECT_EQ(r.frame.LineBuffer[static_cast<std::size_t>(y)], static_cast<std::int32_t>(rgb(4, y, 7))) << y;
-    EXPECT_EQ(r.frame.LineBuffer[3], 99);
+        EXPECT_EQ(r.frame.line()[static_cast<std::size_t>(y)], static_cast<std::int32_t>(rgb(4, y, 7))) << y;
+    EXPECT_EQ(r.frame.line()[3], 99);
 }
 
 TEST(FrameLines, ReadersOffThePictureGiveNoColourAndStopAtTheBufferEnd)
 {
     Rig r(numberedPicture(5, 3, 7));
-    r.frame.LineBuffer.assign(2, 99);
+    r.frame.resetLine(2, 99);
     ReadPictureRow(r.frame, 1);
-    EXPECT_EQ(r.frame.LineBuffer[1], static_cast<std::int32_t>(rgb(1, 1, 7)));
+    EXPECT_EQ(r.frame.line()[1], static_cast<std::int32_t>(rgb(1, 1, 7)));
     ReadPictureRow(r.frame, 3);
-    EXPECT_EQ(r.frame.LineBuffer[0], -1);
-    EXPECT_EQ(r.frame.LineBuffer[1], -1);
-    r.frame.LineBuffer.clear();
+    EXPECT_EQ(r.frame.line()[0], -1);
+    EXPECT_EQ(r.frame.line()[1], -1);
+    r.frame.resetLine(0);
     ReadPictureColumn(r.frame, 0); // an empty buffer takes nothing
-    EXPECT_TRUE(r.frame.LineBuffer.empty());
+    EXPECT_TRUE(r.frame.line().empty());
 }
 
 TEST(FrameLines, TheHostKeepsAPicture4Box)

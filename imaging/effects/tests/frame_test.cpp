@@ -1,7 +1,9 @@
 // The frame: array sizes and layout, filling, the region, progress, the
 // number rules every effect shares, and the 3-D border.
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,21 +27,21 @@ TEST(EffectFrame, ArraysTakeThePictureSizePlusASpareColumnAndRow)
     f.SetWorkRegionWhole();
     EXPECT_EQ(f.stride(), 201);
     EXPECT_EQ(f.rows(), 101);
-    EXPECT_EQ(f.RedArray.size(), 201u * 101u);
-    EXPECT_EQ(f.PictureWidth, 200);
-    EXPECT_EQ(f.PictureHeight, 100);
+    EXPECT_EQ(f.reds().size(), 201u * 101u);
+    EXPECT_EQ(f.pictureWidth(), 200);
+    EXPECT_EQ(f.pictureHeight(), 100);
     EXPECT_EQ(host.selectionEnds, 1);
-    EXPECT_EQ(f.RegionX1, 0);
-    EXPECT_EQ(f.RegionY1, 0);
-    EXPECT_EQ(f.RegionX2, 199);
-    EXPECT_EQ(f.RegionY2, 99);
+    EXPECT_EQ(f.region().x1, 0);
+    EXPECT_EQ(f.region().y1, 0);
+    EXPECT_EQ(f.region().x2, 199);
+    EXPECT_EQ(f.region().y2, 99);
 
     f.BeginEffect();
     for (int y = 0; y <= 100; ++y)
-        EXPECT_EQ(f.RedArray[static_cast<std::size_t>(y * 201 + 200)], 0) << "spare column, row " << y;
+        EXPECT_EQ(f.reds()[static_cast<std::size_t>(y * 201 + 200)], 0) << "spare column, row " << y;
     for (int x = 0; x <= 200; ++x)
-        EXPECT_EQ(f.GreenArray[static_cast<std::size_t>(100 * 201 + x)], 0) << "spare row, column " << x;
-    EXPECT_EQ(f.BlueArray[0], 9);
+        EXPECT_EQ(f.greens()[static_cast<std::size_t>(100 * 201 + x)], 0) << "spare row, column " << x;
+    EXPECT_EQ(f.blues()[0], 9);
 }
 
 TEST(EffectFrame, ResizingGivesZeroedArraysWhateverTheyHeldBefore)
@@ -51,15 +53,15 @@ TEST(EffectFrame, ResizingGivesZeroedArraysWhateverTheyHeldBefore)
         host.Pic1().setPicture(plainPicture(size.width(), size.height(), rgb(9, 8, 7)));
         f.ResizePixelArrays();
         const std::size_t n = static_cast<std::size_t>(size.width() + 1) * static_cast<std::size_t>(size.height() + 1);
-        for (const auto* a : {&f.RedArray, &f.GreenArray, &f.BlueArray}) {
-            ASSERT_EQ(a->size(), n);
-            EXPECT_TRUE(std::all_of(a->begin(), a->end(), [](std::int32_t v) { return v == 0; }))
+        for (const auto& a : std::as_const(f).channels()) {
+            ASSERT_EQ(a.size(), n);
+            EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](std::int32_t v) { return v == 0; }))
                 << size.width() << "x" << size.height();
         }
         f.BeginEffect();
-        ASSERT_EQ(f.BlueArray[0], 7);
+        ASSERT_EQ(f.blues()[0], 7);
         const std::size_t last = static_cast<std::size_t>((size.height() - 1) * (size.width() + 1) + size.width() - 1);
-        ASSERT_EQ(f.RedArray[last], 9);   // the picture's last pixel
+        ASSERT_EQ(f.reds()[last], 9);   // the picture's last pixel
     }
 }
 
@@ -69,10 +71,42 @@ TEST(EffectFrame, FillingSplitsEachColourIntoItsComponents)
     setPixel(picture, 2, 1, 0x00804020);
     Rig rig(picture);
     EXPECT_EQ(rig.arrays(0, 0), rgb(255, 0, 0));
-    EXPECT_EQ(rig.frame.RedArray[static_cast<std::size_t>(1 * 4 + 2)], 0x20);
-    EXPECT_EQ(rig.frame.GreenArray[static_cast<std::size_t>(1 * 4 + 2)], 0x40);
-    EXPECT_EQ(rig.frame.BlueArray[static_cast<std::size_t>(1 * 4 + 2)], 0x80);
-    EXPECT_EQ(rig.frame.LastColor, 0x00804020);
+    EXPECT_EQ(rig.frame.reds()[static_cast<std::size_t>(1 * 4 + 2)], 0x20);
+    EXPECT_EQ(rig.frame.greens()[static_cast<std::size_t>(1 * 4 + 2)], 0x40);
+    EXPECT_EQ(rig.frame.blues()[static_cast<std::size_t>(1 * 4 + 2)], 0x80);
+    EXPECT_EQ(rig.frame.lastColour(), 0x00804020);
+}
+
+// channels() gives red, green and blue in that order, and writes through a
+// span reach the frame (both the array views and the pixel colour).
+TEST(EffectFrame, ChannelsAreTheArraysInRedGreenBlueOrder)
+{
+    Rig rig(plainPicture(3, 2, 0x00302010));
+    const std::array<std::int32_t, 3> expected = {0x10, 0x20, 0x30};
+    const auto channels = rig.frame.channels();
+    const std::array<EffectFrame::ConstChannel, 3> named = {std::as_const(rig.frame).reds(),
+                                                           std::as_const(rig.frame).greens(),
+                                                           std::as_const(rig.frame).blues()};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(channels[c].data(), named[c].data()) << c;
+        EXPECT_EQ(channels[c].size(), named[c].size()) << c;
+        EXPECT_EQ(channels[c][0], expected[c]) << c;
+    }
+    channels[1][0] = 0x77;
+    EXPECT_EQ(rig.frame.greens()[0], 0x77);
+    EXPECT_EQ(rig.arrays(0, 0), 0x00307710u);
+}
+
+// The region is what was set last, the whole picture after SetWorkRegionWhole.
+TEST(EffectFrame, RegionIsWhatWasSetLast)
+{
+    Rig rig(plainPicture(5, 4, 0));
+    rig.frame.setRegion({1, 2, 3, 3});
+    const Region set = rig.frame.region();
+    EXPECT_EQ((std::array{set.x1, set.y1, set.x2, set.y2}), (std::array{1, 2, 3, 3}));
+    rig.frame.SetWorkRegionWhole();
+    const Region whole = rig.frame.region();
+    EXPECT_EQ((std::array{whole.x1, whole.y1, whole.x2, whole.y2}), (std::array{0, 0, 4, 3}));
 }
 
 TEST(EffectFrame, InitializeReportsEachColumnInOrderAndEndsWithoutCaption)
@@ -118,7 +152,7 @@ TEST(EffectFrame, ProgressValuesFollowTheColumnsOneByOne)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 150; ++x) {
             const auto i = static_cast<std::size_t>(y * 151 + x);
-            EXPECT_EQ(static_cast<std::uint32_t>(f.RedArray[i] | f.GreenArray[i] << 8 | f.BlueArray[i] << 16),
+            EXPECT_EQ(static_cast<std::uint32_t>(f.reds()[i] | f.greens()[i] << 8 | f.blues()[i] << 16),
                       pixel(host.Pic1().Image, x, y));
         }
 }
@@ -142,9 +176,9 @@ TEST(EffectFrame, BeginAndEndSetThePointerAndRefreshTheViews)
 TEST(EffectFrame, ReadsOffTheArraysGiveZeroAndWritesThereAreDropped)
 {
     Rig rig(plainPicture(3, 3, rgb(7, 7, 7)));
-    EXPECT_EQ(EffectFrame::read(rig.frame.RedArray, -1), 0);
-    EXPECT_EQ(EffectFrame::read(rig.frame.RedArray, static_cast<std::int64_t>(rig.frame.RedArray.size())), 0);
-    EXPECT_EQ(EffectFrame::read(rig.frame.RedArray, 0), 7);
+    EXPECT_EQ(EffectFrame::read(rig.frame.reds(), -1), 0);
+    EXPECT_EQ(EffectFrame::read(rig.frame.reds(), static_cast<std::int64_t>(rig.frame.reds().size())), 0);
+    EXPECT_EQ(EffectFrame::read(rig.frame.reds(), 0), 7);
     std::size_t i = 0;
     EXPECT_FALSE(rig.frame.index(0, -1, i));
     ASSERT_TRUE(rig.frame.index(3, 3, i));

@@ -173,11 +173,8 @@ TEST(NamedFilterEngine, FourthByteSurvivesEveryFilter)
         for (int x = 0; x < picture.width(); ++x)
             line[x] = (line[x] & 0xFFFFFFu) | static_cast<std::uint32_t>((x * 31 + y * 7) & 0xFF) << 24;
     }
-    e.engine.settings.crossX = 3;
-    e.engine.settings.crossY = 2;
     // Settings under which every fade changes the picture.
-    e.engine.settings.scopeValue = 0;
-    e.engine.settings.intensity = 128;
+    e.engine.setSettings({.scopeValue = 0, .intensity = 128, .crossX = 3, .crossY = 2});
     for (int number = 1; number <= kNamedFilterCount; ++number) {
         const QImage after = e.run(number, picture, number == 16 ? 2 : 15);
         EXPECT_NE(checksum(after), checksum(picture)) << number;
@@ -619,25 +616,22 @@ TEST(NamedFilterEngine, ErrorOfMinusOneIsLost)
 TEST(NamedFilterEngine, LinearFadeAddsTheRamp)
 {
     Engine e;
-    e.engine.settings.scopeValue = 25; // factor 0.5
-    e.engine.settings.fadeColour = 0;
-    e.engine.settings.intensity = 255;
+    NamedFilterSettings settings{.fadeColour = 0, .scopeValue = 25, .intensity = 255}; // factor 0.5
+    e.engine.setSettings(settings);
     const QImage after = e.run(36, greyPicture(4, 1, 100)); // x * 0.5
     EXPECT_EQ(blue(after, 0, 0), 100); // 100.5 to the even neighbour
     EXPECT_EQ(blue(after, 1, 0), 101);
     EXPECT_EQ(blue(after, 2, 0), 102); // 101.5
     EXPECT_EQ(blue(after, 3, 0), 102);
-    e.engine.settings.intensity = 1;
+    settings.intensity = 1;
+    e.engine.setSettings(settings);
     EXPECT_EQ(blue(e.run(36, greyPicture(4, 1, 255)), 3, 0), 3);
 }
 
 TEST(NamedFilterEngine, CentreFadeKeepsLastColumnAndRow)
 {
     Engine e;
-    e.engine.settings.scopeMax = 50;
-    e.engine.settings.scopeValue = 0;
-    e.engine.settings.intensity = 128;
-    e.engine.settings.fadeColour = 0;
+    e.engine.setSettings({.fadeColour = 0, .scopeValue = 0, .scopeMax = 50, .intensity = 128});
     const QImage picture = mixedPicture(7, 6, 13);
     for (int number : {37, 38}) {
         const QImage after = e.run(number, picture);
@@ -655,10 +649,9 @@ TEST(NamedFilterEngine, CentreFadeDownCornerLosesTheOffsetOnly)
 {
     // At (cx, cy) u is 0, so the pixel loses clamp(off), off = m C' - I.
     Engine e;
-    e.engine.settings.scopeMax = 50;
-    e.engine.settings.scopeValue = 0; // m = 1
-    e.engine.settings.fadeColour = static_cast<std::int32_t>(rgb(200, 255, 255));
-    e.engine.settings.intensity = 10;
+    // scopeValue 0: m = 1
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(200, 255, 255)), .scopeValue = 0, .scopeMax = 50,
+                          .intensity = 10});
     const QImage after = e.run(38, greyPicture(4, 4, 100));
     EXPECT_EQ(pixel(after, 1, 1), rgb(55, 100, 100)); // red loses 55 - 10 = 45
 }
@@ -666,10 +659,9 @@ TEST(NamedFilterEngine, CentreFadeDownCornerLosesTheOffsetOnly)
 TEST(NamedFilterEngine, SpotlightDownLeavesRowsAboveTheCrosshair)
 {
     Engine e;
-    e.engine.settings.crossX = 1; // first column: no smoothing of its column
-    e.engine.settings.crossY = 3;
-    e.engine.settings.intensity = 255;
-    e.engine.settings.fadeColour = static_cast<std::int32_t>(rgb(50, 50, 50));
+    // crossX 1, the first column: no smoothing of its column
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(50, 50, 50)), .intensity = 255, .crossX = 1,
+                          .crossY = 3});
     const QImage picture = mixedPicture(8, 8, 17);
     const QImage after = e.run(39, picture);
     for (int y = 0; y < 3; ++y)
@@ -681,10 +673,8 @@ TEST(NamedFilterEngine, SpotlightDownLeavesRowsAboveTheCrosshair)
 TEST(NamedFilterEngine, SpotlightCircleWithNoScopeAddsTheIntensity)
 {
     Engine e;
-    e.engine.settings.scopeMax = 40;
-    e.engine.settings.scopeValue = 40;
-    e.engine.settings.intensity = 10;
-    e.engine.settings.fadeColour = static_cast<std::int32_t>(rgb(9, 9, 9));
+    e.engine.setSettings({.fadeColour = static_cast<std::int32_t>(rgb(9, 9, 9)), .scopeValue = 40, .scopeMax = 40,
+                          .intensity = 10});
     const QImage after = e.run(40, greyPicture(5, 4, 250));
     EXPECT_EQ(checksum(after), checksum(greyPicture(5, 4, 255)));
     EXPECT_EQ(blue(e.run(40, greyPicture(2, 2, 100)), 1, 1), 110);

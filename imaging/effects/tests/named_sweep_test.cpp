@@ -69,7 +69,7 @@ TEST(NamedSweep, EveryFilterEverySizeAndStrength)
     for (auto [w, h] : kFilterSizes) {
         const QImage picture = marked(w, h, static_cast<std::uint32_t>(w * 7 + h));
         for (const Wild& s : kWild) {
-            engine.settings = {s.colour, s.value, s.max, s.intensity, s.crossX, s.crossY, s.threshold};
+            engine.setSettings({s.colour, s.value, s.max, s.intensity, s.crossX, s.crossY, s.threshold});
             for (int number = 0; number <= kNamedFilterCount + 1; ++number)
                 for (std::int32_t strength : kFilterStrengths) {
                     QImage image = picture.copy();
@@ -184,8 +184,7 @@ TEST(NamedSweep, SavesResultsToLookAtWhenAsked)
     ASSERT_TRUE(start.save(QString("%1/named-00-start.png").arg(folder)));
     LoggingHost host;
     NamedFilterEngine engine(host);
-    engine.settings.crossX = 120;
-    engine.settings.crossY = 40;
+    engine.setCross(120, 40);
     for (int number = 1; number <= kNamedFilterCount; ++number) {
         QImage image = start.copy();
         platform::rng().setState(0x777);

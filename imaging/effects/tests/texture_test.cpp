@@ -73,7 +73,7 @@ TEST(ErodeBlowFreeze, WorkedPixels)
     Rig erode(plainPicture(3, 3, rgb(0, 16, 255)));
     ErodePicture(erode.frame, 0, 0, erode.x2(), erode.y2(), 2);
     EXPECT_EQ(pixel(erode.work(), 0, 0), rgb(16, 0, 239));
-    EXPECT_EQ(erode.frame.EffectAmount, 16);
+    EXPECT_EQ(erode.frame.amount(), 16);
 
     Rig blow(plainPicture(3, 3, rgb(9, 11, 0)));
     BlowPicture(blow.frame, 0, 0, blow.x2(), blow.y2(), 2);
@@ -122,7 +122,7 @@ TEST(FogPicture, OneDrawMovesAWholeRow)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(pixel(rig.work(), x, y), rgb(100 + d, 120 + d, 140 + d)) << x << "," << y;
     }
-    EXPECT_EQ(rig.frame.EffectAmount, 20);
+    EXPECT_EQ(rig.frame.amount(), 20);
 }
 
 TEST(AddNoisePicture, ScalesAndBrightensEachChannelByItsDraw)

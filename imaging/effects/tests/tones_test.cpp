@@ -83,13 +83,13 @@ TEST(Tones, SolarizeRestoresThePictureAndFoldsTheDarkChannels)
     SolarizePicture(r.frame, 0, 0, r.x2(), r.y2(), 255);
     EXPECT_EQ(pixel(r.pic(), 0, 0), rgb(100, 200, 0)) << "Pic1 back from Tempmem2";
     EXPECT_EQ(pixel(r.work(), 0, 0), rgb(155, 200, 255));
-    EXPECT_EQ(r.frame.RedArray[0], 155) << "written back into the arrays";
+    EXPECT_EQ(r.frame.reds()[0], 155) << "written back into the arrays";
 
     // Level 10 on a channel of 100 gives -90: the array keeps it, the pixel is not written.
     Rig dark(plainPicture(2, 2, rgb(100, 130, 140)));
     dark.work().fill(Qt::black);
     SolarizePicture(dark.frame, 0, 0, dark.x2(), dark.y2(), 10);
-    EXPECT_EQ(dark.frame.RedArray[0], -90);
+    EXPECT_EQ(dark.frame.reds()[0], -90);
     EXPECT_EQ(pixel(dark.work(), 0, 0), 0u);
 }
 

@@ -65,9 +65,9 @@ TEST_P(Turn, EveryPixelLandsWhereTheIndexMapSays)
         }
     // The host laid itself out for the new size once, and the effects work
     // on the whole new picture.
-    EXPECT_EQ(host.resizes, 1);
-    EXPECT_EQ(host.Frame().RegionX2, h - 1);
-    EXPECT_EQ(host.Frame().RegionY2, w - 1);
+    EXPECT_EQ(host.calls().resizes, 1);
+    EXPECT_EQ(host.Frame().region().x2, h - 1);
+    EXPECT_EQ(host.Frame().region().y2, w - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ImageCommands, Turn,
@@ -102,7 +102,7 @@ TEST_F(ImageFixture, TurnWithAnIndexOutsideTheMenuChangesNothing)
     commands.Run(Op::Rotate, 2);
     commands.Run(Op::Rotate, -1);
     EXPECT_EQ(pic1(), source);
-    EXPECT_EQ(host.resizes, 0);
+    EXPECT_EQ(host.calls().resizes, 0);
 }
 
 // --- Resize ---
@@ -121,9 +121,9 @@ TEST_F(ImageFixture, ResizeGivesTheNewSizeAndTheHostFollows)
     EXPECT_TRUE(commands.ResizeTo(80, 15));
     EXPECT_EQ(pic1().size(), QSize(80, 15));
     EXPECT_EQ(pic1().pixel(79, 14), kRed);
-    EXPECT_EQ(host.resizes, 1);
-    EXPECT_EQ(host.Frame().RegionX2, 79);
-    EXPECT_EQ(host.Frame().RegionY2, 14);
+    EXPECT_EQ(host.calls().resizes, 1);
+    EXPECT_EQ(host.Frame().region().x2, 79);
+    EXPECT_EQ(host.Frame().region().y2, 14);
 }
 
 TEST_F(ImageFixture, ResizeRefusesSidesBelowOneOrAboveTheLargest)
@@ -135,7 +135,7 @@ TEST_F(ImageFixture, ResizeRefusesSidesBelowOneOrAboveTheLargest)
         EXPECT_FALSE(commands.ResizeTo(size.width(), size.height())) << size.width() << " x " << size.height();
         EXPECT_EQ(pic1(), source);
     }
-    EXPECT_EQ(host.resizes, 0);
+    EXPECT_EQ(host.calls().resizes, 0);
     // The limits themselves are sizes.
     EXPECT_TRUE(commands.ResizeTo(1, 1));
     EXPECT_EQ(pic1().size(), QSize(1, 1));
@@ -166,7 +166,7 @@ TEST_F(ResizeWindowFixture, ApplyStretchesToTheTypedSize)
     commands.Run(Op::Resize, -1);
     EXPECT_EQ(pic1().size(), QSize(20, 12));
     EXPECT_EQ(pic1().pixel(10, 6), kBlue);
-    EXPECT_EQ(host.resizes, 1);
+    EXPECT_EQ(host.calls().resizes, 1);
 }
 
 TEST_F(ResizeWindowFixture, HalfGivesTheSmoothStretchThePreviewShowed)
@@ -183,7 +183,7 @@ TEST_F(ResizeWindowFixture, HalfGivesTheSmoothStretchThePreviewShowed)
     EXPECT_EQ(pic1().size(), QSize(20, 15));
     EXPECT_EQ(pic1(), kaleidra::stretchPicture(source, 20, 15, true));
     EXPECT_EQ(pic1(), shown);
-    EXPECT_EQ(host.resizes, 1);
+    EXPECT_EQ(host.calls().resizes, 1);
 }
 
 TEST_F(ResizeWindowFixture, TheClosedWindowHoldsNoPictureAndShowsTheNewOneWhenOpenedAgain)
@@ -225,7 +225,7 @@ TEST_F(ResizeWindowFixture, CancelChangesNothing)
     });
     commands.Run(Op::Resize, -1);
     EXPECT_EQ(pic1(), source);
-    EXPECT_EQ(host.resizes, 0);
+    EXPECT_EQ(host.calls().resizes, 0);
 }
 
 TEST_F(ImageFixture, ResizeWithoutItsWindowDoesNothing)
@@ -270,7 +270,7 @@ TEST_P(Mirror, HalvesTakeTheirColours)
             const bool inFirst = across ? x < 20 : y < 15;
             ASSERT_EQ(result.pixel(x, y), inFirst ? first : second) << x << "," << y;
         }
-    EXPECT_EQ(host.resizes, 0);
+    EXPECT_EQ(host.calls().resizes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ImageCommands, Mirror,

@@ -72,7 +72,7 @@ struct MenuBench : HostBench {
     explicit MenuBench(int width = 40, int height = 30)
     {
         host.loadPicture(patterned(width, height));
-        host.clickedColor = 0;
+        host.setClickedColor(0);
         host.BeginAction(kEarlierName, kEarlierNumber);
         host.Dummy().clearPicture();
     }

@@ -88,14 +88,14 @@ struct QuickFixFixture : ::testing::Test {
     QuickFixFixture()
     {
         QDir().mkpath(folder);
-        host.programFolder = folder.toStdString();
+        host.setProgramFolder(folder.toStdString());
         host.loadPicture(patterned(40, 30));
         // The main window's trigger runs the list or the save.
-        host.onPress = [this](Trigger t) {
+        host.setOnPress([this](Trigger t) {
             if (t == Trigger::Photofix)
                 kaleidra::TriggerPhotofix(host, engines, window, clock,
-                                          std::get<kaleidra::QuickFixRequest>(host.requests.back()).mode);
-        };
+                                          std::get<kaleidra::QuickFixRequest>(host.calls().requests.back()).mode);
+        });
         window.show();
     }
 
@@ -198,7 +198,7 @@ TEST_F(QuickFixFixture, RotateLeftThenRightGivesThePictureBackWithTwoUndoPicture
     EXPECT_EQ(engines.joined(), "Image Rotate 0 | Image Rotate 1");
     EXPECT_EQ(host.begun, 2);
     EXPECT_EQ(pic1(), before);
-    EXPECT_EQ(host.resizes, 2);
+    EXPECT_EQ(host.calls().resizes, 2);
     // The turns are not recorded for Redo Last.
     EXPECT_EQ(host.LastAction(), lastBefore);
 }
@@ -311,7 +311,7 @@ TEST_F(SaveFixture, TheSaveLeavesPicture4TheFlagAndTheRecordAlone)
     EXPECT_EQ(host.Picture4().Picture, selection);
     EXPECT_EQ(host.LastAction(), "mnuFlipx,-999");
     EXPECT_EQ(host.begun, begun);
-    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_FALSE(host.effect().busyPointer);
 }
 
 TEST_F(SaveFixture, NoWritesNothing)
@@ -322,7 +322,7 @@ TEST_F(SaveFixture, NoWritesNothing)
     EXPECT_TRUE(jpegs().isEmpty());
     EXPECT_EQ(env.dialogs().messageTexts().size(), 1);
     EXPECT_EQ(pic1(), before);
-    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_FALSE(host.effect().busyPointer);
 }
 
 TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
@@ -333,18 +333,18 @@ TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     kaleidra::TriggerPhotofix(host, engines, window, clock, "2");
     ASSERT_EQ(QImage(name).size(), QSize(32, 24));
-    EXPECT_TRUE(host.overwriteAsked.empty());
+    EXPECT_TRUE(host.calls().overwriteAsked.empty());
 
     // Refused: the half-size file stays.
-    host.overwriteAnswer = false;
+    host.setOverwriteAnswer(false);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
-    EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{expectedName()});
+    EXPECT_EQ(host.calls().overwriteAsked, std::vector<std::string>{expectedName()});
     EXPECT_EQ(QImage(name).size(), QSize(32, 24));
-    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_FALSE(host.effect().busyPointer);
 
     // Allowed: the full-size file replaces it.
-    host.overwriteAnswer = true;
+    host.setOverwriteAnswer(true);
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
@@ -362,7 +362,7 @@ TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    host.programFolder = blocked.toStdString();
+    host.setProgramFolder(blocked.toStdString());
     const QImage before = pic1();
     env.dialogs().answerMessage(platform::MsgResult::Yes);
     env.dialogs().answerMessage(platform::MsgResult::Ok);
@@ -371,7 +371,7 @@ TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[1].startsWith("Error in saving picture to jpeg format, image not saved\r\n")) << asked[1].toStdString();
     EXPECT_EQ(pic1(), before);
-    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_FALSE(host.effect().busyPointer);
     EXPECT_EQ(QFileInfo(blocked).size(), 1);
 }
 

@@ -286,7 +286,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
         SCOPED_TRACE("Find/Replace: the clicked colour is replaced");
         MenuBench f;
         f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.host.clickedColor = 0x123456;
+        f.host.setClickedColor(0x123456);
         f.picker.tagIn = "untouched";
         f.run(*findMenuRow("mnuFind_Replace"));
         ASSERT_EQ(f.dialogs.asked().size(), 1u);

@@ -229,13 +229,13 @@ TEST_F(RunFixture, AnyColorStartsThePickerAfreshAndACancelRunsNoFilter)
     picker.tagIn = "12345";
     picker.answer = std::nullopt; // Cancel
     earlierCommand();
-    const std::size_t runsBefore = host.effect.runs().size();
+    const std::size_t runsBefore = host.effect().runs().size();
     RunMenuCommand(host, engines, anyColour);
     EXPECT_EQ(picker.shows, 1);
     EXPECT_EQ(picker.tagIn, "");
     EXPECT_TRUE(engines.calls.empty());
     EXPECT_EQ(host.LastAction(), "mnuFilterColor, 6");
-    EXPECT_EQ(host.effect.runs().size(), runsBefore);
+    EXPECT_EQ(host.effect().runs().size(), runsBefore);
     // Undo Last goes back to the picture the cancelled command started from.
     const QImage atStart = host.Pic1().Image;
     host.Pic1().setPicture(original);
@@ -255,7 +255,7 @@ TEST_F(RunFixture, FindReplaceTellsTheUserThenReplacesTheClickedColour)
     for (int i = 0; i < 3; ++i)
         dialogs.answerMessage(platform::MsgResult::Ok);
     picker.tagIn = "777";
-    host.clickedColor = 0x00112233;
+    host.setClickedColor(0x00112233);
     RunMenuCommand(host, engines, findReplace);
     EXPECT_EQ(picker.tagIn, "777"); // the picker keeps its colour
     EXPECT_EQ(host.LastAction(), "mnuFind_Replace,-999");
@@ -266,7 +266,7 @@ TEST_F(RunFixture, FindReplaceTellsTheUserThenReplacesTheClickedColour)
     EXPECT_EQ(dialogs.asked()[0].buttons, platform::MsgButtons::Ok);
 
     // Before any click the colour replaced is black; a cancel replaces nothing.
-    host.clickedColor = 0;
+    host.setClickedColor(0);
     RunMenuCommand(host, engines, findReplace);
     EXPECT_EQ(engines.last(), "MainFilter FindReplace 0 255");
     picker.answer = std::nullopt; // Cancel

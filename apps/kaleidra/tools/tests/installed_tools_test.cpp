@@ -98,9 +98,9 @@ TEST_F(InstalledTools, FailedLoadIsReportedNotPassedOffAsTheNewFile)
     good.fill(qRgb(200, 10, 10));
     ASSERT_TRUE(good.save(QString::fromStdString(file("good.png"))));
     std::ofstream(file("bad.pcx")) << "this is no picture file";
-    window->LoadPictureFromPath(file("good.png"));
+    window->loading().LoadPictureFromPath(file("good.png"));
     ASSERT_EQ(window->windowTitle().toStdString(), file("good.png"));
-    window->LoadPictureFromPath(file("bad.pcx"));
+    window->loading().LoadPictureFromPath(file("bad.pcx"));
     EXPECT_EQ(window->windowTitle().toStdString(), file("good.png"));
     EXPECT_EQ(window->Pic1().Image.pixel(0, 0), qRgb(200, 10, 10));
     // The file's name, then the reader's reason on its own line.
@@ -115,7 +115,7 @@ TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(qRgb(10, 120, 200));
     ASSERT_TRUE(picture.save(QString::fromStdString(file("pic.png"))));
-    window->LoadPictureFromPath(file("pic.png"));
+    window->loading().LoadPictureFromPath(file("pic.png"));
     window->SetPictureChanged(true);
     const std::string target = file("out.jpg");
     env.dialogs().answerFile(QString::fromStdString(target));

@@ -38,16 +38,36 @@ bool callEffect(Effect effect, effects::EffectFrame& f, A&... args)
     }
 }
 
-// Forwards each row's call to the effect library or to the window's own
-// pixel procedures.
-class LibraryProcedures final : public ActionProcedures {
+// The framed rows' calls, forwarded to the effect library on the frame.
+class LibraryFramedProcedures final : public FramedProcedures {
 public:
-    explicit LibraryProcedures(MainHost& host) : host_(host), f_(host.Frame()) {}
+    explicit LibraryFramedProcedures(effects::EffectFrame& f) : f_(f) {}
 
 #define KALEIDRA_ACTION_FORWARD(name, letters, params, args) \
     bool name params override { return callEffect(effects::name, f_, KALEIDRA_ACTION_LIST args); }
-    KALEIDRA_ACTION_LIBRARY_PROCS(KALEIDRA_ACTION_FORWARD)
+    KALEIDRA_ACTION_FRAMED_PROCS(KALEIDRA_ACTION_FORWARD)
+
+private:
+    effects::EffectFrame& f_;
+};
+
+// The slider rows' library calls, forwarded the same way.
+class LibrarySliderProcedures final : public SliderProcedures {
+public:
+    explicit LibrarySliderProcedures(effects::EffectFrame& f) : f_(f) {}
+
+    KALEIDRA_ACTION_SLIDER_PROCS(KALEIDRA_ACTION_FORWARD)
 #undef KALEIDRA_ACTION_FORWARD
+
+private:
+    effects::EffectFrame& f_;
+};
+
+// The window's own pixel procedures. They always finish; those without a
+// box work on TempMem.
+class OwnPixelProcedures final : public PixelProcedures {
+public:
+    explicit OwnPixelProcedures(MainHost& host) : host_(host) {}
 
 #define KALEIDRA_ACTION_OWN(name, letters, params, args) \
     bool name params override { return callOwn(kaleidra::name, KALEIDRA_ACTION_LIST args); }
@@ -55,8 +75,6 @@ public:
 #undef KALEIDRA_ACTION_OWN
 
 private:
-    // The window's own pixel procedures always finish; those without a box
-    // work on TempMem.
     using OwnProcedure = void (*)(picture::EffectHost&, picture::PictureBox&, std::int32_t);
     bool callOwn(OwnProcedure proc, picture::PictureBox& box, std::int32_t value)
     {
@@ -66,7 +84,22 @@ private:
     bool callOwn(OwnProcedure proc, std::int32_t value) { return callOwn(proc, host_.TempMem(), value); }
 
     MainHost& host_;
-    effects::EffectFrame& f_;
+};
+
+// The real procedures: the effect library on the host's frame and the
+// window's own pixel procedures on the host.
+class LibraryProcedures final : public ActionProcedures {
+public:
+    explicit LibraryProcedures(MainHost& host) : framed_(host.Frame()), slider_(host.Frame()), pixel_(host) {}
+
+    FramedProcedures& framed() override { return framed_; }
+    SliderProcedures& slider() override { return slider_; }
+    PixelProcedures& pixel() override { return pixel_; }
+
+private:
+    LibraryFramedProcedures framed_;
+    LibrarySliderProcedures slider_;
+    OwnPixelProcedures pixel_;
 };
 
 } // namespace

@@ -241,8 +241,8 @@ public:
         if (a.kind == ArgKind::WholePicture) {
             return {0, 0, host_.Pic1().width(), host_.Pic1().height()};
         }
-        const effects::EffectFrame& f = host_.Frame();
-        return {f.RegionX1, f.RegionY1, f.RegionX2, f.RegionY2};
+        const effects::Region& r = host_.Frame().region();
+        return {r.x1, r.y1, r.x2, r.y2};
     }
     picture::PictureBox& box()
     {
@@ -301,11 +301,11 @@ private:
 
 // Calls one procedure with the row's arguments. A braced list is evaluated
 // left to right, so the controls are read in the row's order.
-template <class... P>
-bool invoke(Arguments& a, ActionProcedures& procs, bool (ActionProcedures::*proc)(P...))
+template <class Part, class... P>
+bool invoke(Arguments& a, Part& part, bool (Part::*proc)(P...))
 {
     std::tuple<P...> args{a.take<P>()...};
-    return std::apply([&](auto&&... v) { return (procs.*proc)(std::forward<decltype(v)>(v)...); },
+    return std::apply([&](auto&&... v) { return (part.*proc)(std::forward<decltype(v)>(v)...); },
                       std::move(args));
 }
 
@@ -313,11 +313,21 @@ bool callRow(MainHost& host, const PreviewRow& row, const ActionControlValues& v
 {
     Arguments a(host, row, values);
     switch (row.proc) {
-#define KALEIDRA_ACTION_CALL(name, letters, params, args) \
+#define KALEIDRA_ACTION_CALL_FRAMED(name, letters, params, args) \
     case ActionProc::name: \
-        return invoke(a, procs, &ActionProcedures::name);
-        KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_CALL)
-#undef KALEIDRA_ACTION_CALL
+        return invoke(a, procs.framed(), &FramedProcedures::name);
+        KALEIDRA_ACTION_FRAMED_PROCS(KALEIDRA_ACTION_CALL_FRAMED)
+#undef KALEIDRA_ACTION_CALL_FRAMED
+#define KALEIDRA_ACTION_CALL_SLIDER(name, letters, params, args) \
+    case ActionProc::name: \
+        return invoke(a, procs.slider(), &SliderProcedures::name);
+        KALEIDRA_ACTION_SLIDER_PROCS(KALEIDRA_ACTION_CALL_SLIDER)
+#undef KALEIDRA_ACTION_CALL_SLIDER
+#define KALEIDRA_ACTION_CALL_PIXEL(name, letters, params, args) \
+    case ActionProc::name: \
+        return invoke(a, procs.pixel(), &PixelProcedures::name);
+        KALEIDRA_ACTION_OWN_PROCS(KALEIDRA_ACTION_CALL_PIXEL)
+#undef KALEIDRA_ACTION_CALL_PIXEL
     }
     return true;
 }

@@ -60,7 +60,7 @@ public:
 // same name; the window's own pixel procedures are in action_procs.h. The
 // interface, the procedure names, the calls a row makes, the real
 // forwarding and the tests' recorder are all made from these rows.
-#define KALEIDRA_ACTION_LIBRARY_PROCS(X) \
+#define KALEIDRA_ACTION_FRAMED_PROCS(X) \
     /* Rows 0 to 50. */ \
     X(AdjustColor, "RFFF", (Region r, float red, float green, float blue), (r, red, green, blue)) \
     X(DiffusePicture, "RI", (Region r, int amount), (r, amount)) \
@@ -99,7 +99,9 @@ public:
     X(EffectX, "IFI", (int amplitude, float wave, int mode), (amplitude, wave, mode)) \
     X(EffectY, "IFI", (int amplitude, float wave, int mode), (amplitude, wave, mode)) \
     X(TilePicture, "II", (int across, int down), (across, down)) \
-    X(Image3DFade, "BICF", (picture::PictureBox& box, std::int32_t width, std::int32_t colour, float alpha), (box, width, colour, alpha)) \
+    X(Image3DFade, "BICF", (picture::PictureBox& box, std::int32_t width, std::int32_t colour, float alpha), (box, width, colour, alpha))
+
+#define KALEIDRA_ACTION_SLIDER_PROCS(X) \
     /* Rows 51 to 93: the effect library's slider effects. */ \
     X(EmbossPicture, "RI", (Region r, std::int32_t v), (r, v)) \
     X(GrayScalePicture, "RI", (Region r, std::int32_t v), (r, v)) \
@@ -132,6 +134,8 @@ public:
     X(SketchPaper, "RIC", (Region r, std::int32_t v, std::int32_t colour), (r, v, colour)) \
     X(BlurPicture, "RI", (Region r, std::int32_t v), (r, v))
 
+#define KALEIDRA_ACTION_LIBRARY_PROCS(X) KALEIDRA_ACTION_FRAMED_PROCS(X) KALEIDRA_ACTION_SLIDER_PROCS(X)
+
 #define KALEIDRA_ACTION_OWN_PROCS(X) \
     /* Rows 51 to 93: the window's own pixel procedures; those without a box work on TempMem. */ \
     X(AquaPhoto, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
@@ -148,13 +152,37 @@ public:
 
 // One virtual per procedure. Each returns false when the effect failed (the
 // window reports it and restores the kept picture). Blinds1/Blinds2 reverse
-// and SBorder/GBorder reduced are -1 or 0.
+// and SBorder/GBorder reduced are -1 or 0. The procedures come in three
+// parts by the rows they serve: the framed effects (rows 0 to 50), the
+// library's slider effects and the window's own pixel procedures (rows 51
+// to 93).
+#define KALEIDRA_ACTION_PURE(name, letters, params, args) virtual bool name params = 0;
+class FramedProcedures {
+public:
+    virtual ~FramedProcedures() = default;
+    KALEIDRA_ACTION_FRAMED_PROCS(KALEIDRA_ACTION_PURE)
+};
+
+class SliderProcedures {
+public:
+    virtual ~SliderProcedures() = default;
+    KALEIDRA_ACTION_SLIDER_PROCS(KALEIDRA_ACTION_PURE)
+};
+
+class PixelProcedures {
+public:
+    virtual ~PixelProcedures() = default;
+    KALEIDRA_ACTION_OWN_PROCS(KALEIDRA_ACTION_PURE)
+};
+#undef KALEIDRA_ACTION_PURE
+
+// The three parts one window runs its rows on.
 class ActionProcedures {
 public:
     virtual ~ActionProcedures() = default;
-#define KALEIDRA_ACTION_PURE(name, letters, params, args) virtual bool name params = 0;
-    KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_PURE)
-#undef KALEIDRA_ACTION_PURE
+    virtual FramedProcedures& framed() = 0;
+    virtual SliderProcedures& slider() = 0;
+    virtual PixelProcedures& pixel() = 0;
 };
 
 // The real procedures: the effect library on host.Frame() and the window's
@@ -171,7 +199,7 @@ std::string_view procName(ActionProc proc);
 
 // How one argument is formed.
 enum class ArgKind : std::uint8_t {
-    WorkRegion,  // the effect library's work region (RegionX1..RegionY2)
+    WorkRegion,  // the effect library's work region (EffectFrame::region())
     WholePicture,// 0, 0, W, H
     TempMemBox,  // the main window's TempMem itself
     Slider,      // the slider's value times mul plus add (mul 1, add 0: as it is)

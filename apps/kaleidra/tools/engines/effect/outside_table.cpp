@@ -310,7 +310,7 @@ QImage OutsideSurfaces::blendSurface() const
     surface.fill(Qt::white);
     if (!blend_.isNull()) {
         QPainter p(&surface);
-        if (fitBlend)
+        if (fitBlend_)
             p.drawImage(QRect(QPoint(0, 0), source_.size()), blend_);
         else
             p.drawImage(0, 0, blend_);

@@ -109,7 +109,8 @@ public:
     // stretched over the source's size (fit) or at its own size, top left.
     void setBlendPicture(const QImage& picture) { blend_ = picture; }
     const QImage& blendPicture() const { return blend_; }
-    bool fitBlend = true;
+    bool fitsBlend() const { return fitBlend_; }
+    void setFitBlend(bool fit) { fitBlend_ = fit; }
     // Picture3 as a run hands it over: the source's size, white where the
     // blend picture does not reach.
     QImage blendSurface() const;
@@ -121,6 +122,7 @@ public:
 
 private:
     QImage source_, result_, blend_;
+    bool fitBlend_ = true;
 };
 
 } // namespace kaleidra

@@ -315,9 +315,9 @@ void ActionOptionsDialog::sliderChanged(Bar bar, int index)
     cell.value->setText(QString::fromStdString(valueLabelText(bar, cell.bar->Value())));
     const effects::EffectFrame& f = host_.Frame();
     if (bar == Bar::HScroll2)
-        sizeChanged(Bar::HScroll2, f.PictureWidth, Bar::HScroll3, f.PictureHeight);
+        sizeChanged(Bar::HScroll2, f.pictureWidth(), Bar::HScroll3, f.pictureHeight());
     else if (bar == Bar::HScroll3)
-        sizeChanged(Bar::HScroll3, f.PictureHeight, Bar::HScroll2, f.PictureWidth);
+        sizeChanged(Bar::HScroll3, f.pictureHeight(), Bar::HScroll2, f.pictureWidth());
     else if (bar == Bar::HScroll13)
         syncFadeSettings();
 }
@@ -338,7 +338,7 @@ void ActionOptionsDialog::sizeChanged(Bar moved, int side, Bar other, int otherS
 
 void ActionOptionsDialog::syncFadeSettings()
 {
-    effects::NamedFilterSettings& s = host_.NamedFilters().settings;
+    effects::NamedFilterSettings s = host_.NamedFilters().settings();
     if (const ToolScrollBar* scope = slider(Bar::HScroll13, 0)) {
         s.scopeValue = scope->Value();
         s.scopeMax = scope->Max();
@@ -347,6 +347,7 @@ void ActionOptionsDialog::syncFadeSettings()
         s.intensity = intensity->Value();
     if (fadeColour_)
         s.fadeColour = SwatchColour(ActionControl::Lab, 3);
+    host_.NamedFilters().setSettings(s);
 }
 
 // --- Opening ---

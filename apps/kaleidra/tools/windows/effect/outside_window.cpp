@@ -95,7 +95,7 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     connect(cancelButton_, &ReleaseButton::released, this, [this] { finish(ToolResult::Cancelled); });
     connect(getFile_, &ReleaseButton::released, this, [this] { chooseBlendFile(); });
     connect(swatch_, &Swatch::released, this, [this] { chooseColour(); });
-    connect(blendOptions_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
+    connect(blendOptions_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.setFitBlend(on); });
     valueLabel_->setText(QString::fromStdString(platform::numberText(parameterBar_->Value())));
     platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }

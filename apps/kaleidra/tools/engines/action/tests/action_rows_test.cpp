@@ -73,10 +73,7 @@ void prepare(HeadlessMainHost& host)
     host.Tempmem2().setPicture(host.Pic1().Image);
     host.Frame().BeginEffect();
     auto& f = host.Frame();
-    f.RegionX1 = 2;
-    f.RegionY1 = 3;
-    f.RegionX2 = 11;
-    f.RegionY2 = 7;
+    f.setRegion({2, 3, 11, 7});
     host.TempMem().setPicture(host.Tempmem2().Picture);
 }
 
@@ -354,10 +351,7 @@ TEST_F(RowsTest, WholePictureFollowsPic1AndRegionFollowsTheFrame)
     other.fill(Qt::gray);
     host.Pic1().setPicture(other);
     auto& f = host.Frame();
-    f.RegionX1 = 1;
-    f.RegionY1 = 0;
-    f.RegionX2 = 4;
-    f.RegionY2 = 2;
+    f.setRegion({1, 0, 4, 2});
     Controls controls;
     RecordingProcedures whole, region;
     kaleidra::RunPreviewRow(host, 16, controls, whole);

@@ -160,11 +160,11 @@ TEST(OutsideSurfaces, BlendEffectsGetTheChosenPictureAtTheSourceSize)
     QImage red(2, 2, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     s.setBlendPicture(red);
-    s.fitBlend = true;   // stretched over the whole source
+    s.setFitBlend(true);   // stretched over the whole source
     ASSERT_TRUE(s.run(lib, 70, 0, 0));
     EXPECT_EQ(lib.calls.back().blend.pixel(7, 5), qRgb(255, 0, 0));
 
-    s.fitBlend = false;  // at its own size, top left
+    s.setFitBlend(false);  // at its own size, top left
     ASSERT_TRUE(s.run(lib, 68, 0, 0));
     EXPECT_EQ(lib.calls.back().blend.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(lib.calls.back().blend.pixel(2, 2), qRgb(255, 255, 255));

@@ -4,6 +4,8 @@
 // Apply, Cancel and closing, the trigger rows, the crosshair pad, and the
 // faults mended (busy refusals, blending rows that pile up, the reset on a
 // colour pick, a failing effect).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -253,12 +255,12 @@ TEST_F(ActionOptionsDialogTest, FadeColourAnswersAnyButtonAndReachesTheFilters)
         picker.answer = "65280";
         QTest::mouseClick(window->swatch(ActionControl::Lab, 3), Qt::RightButton);
         EXPECT_EQ(window->SwatchColour(ActionControl::Lab, 3), 0x00FF00);
-        EXPECT_EQ(host.NamedFilters().settings.fadeColour, 0x00FF00);
-        EXPECT_EQ(host.NamedFilters().settings.scopeValue, 30);
-        EXPECT_EQ(host.NamedFilters().settings.scopeMax, 50);
-        EXPECT_EQ(host.NamedFilters().settings.intensity, 255);
+        EXPECT_EQ(host.NamedFilters().settings().fadeColour, 0x00FF00);
+        EXPECT_EQ(host.NamedFilters().settings().scopeValue, 30);
+        EXPECT_EQ(host.NamedFilters().settings().scopeMax, 50);
+        EXPECT_EQ(host.NamedFilters().settings().intensity, 255);
         bar(Bar::HScroll13, 1)->setValue(99);
-        EXPECT_EQ(host.NamedFilters().settings.intensity, 99);
+        EXPECT_EQ(host.NamedFilters().settings().intensity, 99);
         // A line colour answers the left button only.
         QTest::mouseClick(window->swatch(ActionControl::Label9, 19), Qt::RightButton);
         EXPECT_EQ(picker.shows, 1);
@@ -363,10 +365,10 @@ TEST_F(ActionOptionsDialogTest, LightItemsRunTheirOwnTriggerOperation)
 {
     make();
     std::vector<std::string> captions;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         if (t == Trigger::AG)
             captions.push_back(host.TriggerCaption(Trigger::AG));
-    };
+    });
     struct Case { const char* menu; bool spot; };
     const Case kCases[] = {{"mnuFadeRightDown", false},  {"mnuFadeBottomLeft", false}, {"mnuFadeBottomHalf", false},
                            {"mnuFadeRightHalf", false},  {"mnuFadeCentreOut", false},  {"mnuFadeCentreDown", false},
@@ -397,10 +399,10 @@ TEST_F(ActionOptionsDialogTest, LightItemsRunTheirOwnTriggerOperation)
 TEST_F(ActionOptionsDialogTest, TheOpeningsEffectNotTheCaptionChoosesTheOperation)
 {
     std::vector<std::string> captions;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         if (t == Trigger::AG)
             captions.push_back(host.TriggerCaption(Trigger::AG));
-    };
+    });
     open("Spotlight Down", 48, 200, 1, FilterAction::FadeCentreOut, [&] {
         EXPECT_FALSE(host.CrosshairVisible());
         window->showButton()->click();
@@ -413,9 +415,9 @@ TEST_F(ActionOptionsDialogTest, TheOpeningsEffectNotTheCaptionChoosesTheOperatio
 TEST_F(ActionOptionsDialogTest, EdgeEnhanceAndPictureOperationsGoThroughTheirTriggers)
 {
     std::vector<std::pair<Trigger, std::string>> presses;
-    host.onPress = [&](Trigger t) {
+    host.setOnPress([&](Trigger t) {
         presses.push_back({t, t == Trigger::AG ? host.TriggerCaption(t) : host.TriggerTag(t)});
-    };
+    });
     open("Enhance Edge", 92, 100, 1, [&] { window->showButton()->click(); });
     host.SetTriggerCaption(Trigger::Picx, "9");
     open("Fade Picture", 72, 200, -200, [&] {
@@ -477,10 +479,10 @@ TEST_F(ActionOptionsDialogTest, DragPadMovesTheCrosshairByScreenPixels)
         mouse(pad, QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::NoButton);
         EXPECT_DOUBLE_EQ(host.CrossX(), 220);
         // The spotlight reads the new centre.
-        host.onPress = [&](Trigger) {
+        host.setOnPress([&](Trigger) {
             RunFilterAction(host, 40);
-            EXPECT_DOUBLE_EQ(host.NamedFilters().settings.crossX, 220);
-        };
+            EXPECT_DOUBLE_EQ(host.NamedFilters().settings().crossX, 220);
+        });
         window->showButton()->click();
     });
 }
@@ -551,11 +553,11 @@ TEST_F(ActionOptionsDialogTest, ColourArraysAreRefilledBeforeEachRow)
 {
     make(true);
     std::vector<std::int32_t> reds;
-    recorder->during = [&] { reds.push_back(host.Frame().RedArray[0]); };
+    recorder->during = [&] { reds.push_back(host.Frame().reds()[0]); };
     open("Mix", 37, 0, 0, [&] {
-        std::fill(host.Frame().RedArray.begin(), host.Frame().RedArray.end(), 7);
+        std::ranges::fill(host.Frame().reds(), 7);
         window->showButton()->click();
-        std::fill(host.Frame().RedArray.begin(), host.Frame().RedArray.end(), 9);
+        std::ranges::fill(host.Frame().reds(), 9);
         window->showButton()->click();
     });
     const std::vector<std::int32_t> expected(2, qRed(original.pixel(0, 0)));
@@ -702,7 +704,7 @@ TEST(ActionOptionsDialogInstalled, MainWindowOpensItOnItsPicture)
     EXPECT_NE(dynamic_cast<PatternMakerWindow*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
-    main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
+    main.loading().LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
     const QImage before = main.Pic1().Image;
     ASSERT_EQ(before.size(), QSize(24, 16));
     whenShown([&] {

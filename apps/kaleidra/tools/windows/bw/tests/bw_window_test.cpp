@@ -113,7 +113,7 @@ TEST_F(BwFixture, EachMethodShowsItsResultWithItsDisplayName)
             window.methodButton(info.method)->click();
             EXPECT_EQ(window.patternName()->text().toStdString(), name);
             EXPECT_EQ(host.Pic1().Image, expected) << name;
-            EXPECT_EQ(host.effect.runs().back().caption, std::string(info.progressCaption) + "...") << name;
+            EXPECT_EQ(host.effect().runs().back().caption, std::string(info.progressCaption) + "...") << name;
             EXPECT_TRUE(window.applyButton()->isEnabled()) << name;
             EXPECT_TRUE(window.invertButton()->isEnabled()) << name;
             EXPECT_TRUE(window.savePicButton()->isEnabled()) << name;
@@ -224,20 +224,20 @@ TEST_F(BwFixture, MainWindowMethodsPressTriggerAgWithTheirNumbersAndEnableApply)
         std::string caption;
         QImage atPress;
         bool frozenAtPress = false;
-        host.onPress = [&](Trigger t) {
+        host.setOnPress([&](Trigger t) {
             ASSERT_EQ(t, Trigger::AG);
             caption = host.TriggerCaption(Trigger::AG);
             atPress = host.Pic1().Image;
-            frozenAtPress = host.frozen;
+            frozenAtPress = host.calls().frozen;
             host.Pic1().setPicture(filled(24, 20, qRgb(9, 9, 9)));
-        };
+        });
         run([&] {
             window.methodButton(BwMethod::Stucki)->click();   // a result first: the trigger starts from Dummy
             window.mainMethodButton(c.method)->click();
             EXPECT_EQ(caption, c.caption) << c.name;
             EXPECT_EQ(atPress, original) << c.name;
             EXPECT_TRUE(frozenAtPress);
-            EXPECT_FALSE(host.frozen);
+            EXPECT_FALSE(host.calls().frozen);
             EXPECT_EQ(window.patternName()->text().toStdString(), c.name);
             EXPECT_EQ(window.darknessBar()->isEnabled(), c.barEnabled) << c.name;
             EXPECT_TRUE(window.applyButton()->isEnabled()) << c.name;
@@ -249,7 +249,7 @@ TEST_F(BwFixture, MainWindowMethodsPressTriggerAgWithTheirNumbersAndEnableApply)
     }
 
     // Apply is offered after a main-window method alone, too.
-    host.onPress = [&](Trigger) { host.Pic1().setPicture(filled(24, 20, qRgb(1, 2, 3))); };
+    host.setOnPress([&](Trigger) { host.Pic1().setPicture(filled(24, 20, qRgb(1, 2, 3))); });
     run([&] {
         window.mainMethodButton(BwMainMethod::OrderedDither)->click();
         EXPECT_TRUE(window.applyButton()->isEnabled());
@@ -275,9 +275,9 @@ TEST_F(BwFixture, PhotoCopyRunsThePhotoCopyFilterAndTheBarRunsItAgain)
     run([&] {
         window.mainMethodButton(BwMainMethod::PhotoCopy)->click();
         EXPECT_EQ(host.Pic1().Image, photoCopy);
-        const auto presses = host.presses.size();
+        const auto presses = host.calls().presses.size();
         window.darknessBar()->setValue(100);
-        EXPECT_EQ(host.presses.size(), presses + 1);
+        EXPECT_EQ(host.calls().presses.size(), presses + 1);
         EXPECT_EQ(host.Pic1().Image, photoCopy);
         EXPECT_EQ(window.darknessBar()->Value(), 100);
         EXPECT_EQ(window.constants().bwThreshold, 100);   // kept until the next reset
@@ -401,7 +401,7 @@ TEST_F(BwFixture, SavesWriteTheNamedFilesAndReportTheirLength)
         window.savePicButton()->click();
         const std::string bytes = fileBytes(two);
         EXPECT_EQ(bytes, kaleidra::twoColourBmpBytes(expected, BwColourTable{}));
-        EXPECT_EQ(host.effect.runs().back().caption, "Saving...");
+        EXPECT_EQ(host.effect().runs().back().caption, "Saving...");
 
         env.dialogs().answerFile(QString::fromStdString(full));
         env.dialogs().answerMessage(platform::MsgResult::Ok);
@@ -437,7 +437,7 @@ TEST_F(BwFixture, CancelledRefusedAndFailedSavesWriteNothingOrSaySo)
         window.methodButton(BwMethod::Stucki)->click();
         env.dialogs().answerFile(QString());   // cancelled
         window.savePicButton()->click();
-        host.overwriteAnswer = false;          // refused
+        host.setOverwriteAnswer(false);          // refused
         env.dialogs().answerFile(QString::fromStdString(kept));
         window.save32Button()->click();
         EXPECT_EQ(fileBytes(kept), "old");
@@ -451,7 +451,7 @@ TEST_F(BwFixture, CancelledRefusedAndFailedSavesWriteNothingOrSaySo)
         }
         release(window.cancelButton());
     });
-    EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{kept});
+    EXPECT_EQ(host.calls().overwriteAsked, std::vector<std::string>{kept});
     const QString said = QStringLiteral("Error in saving: ") +
                          QString::fromStdString(platform::writeAtomic(path("missing/out.bmp"), "x").reason());
     EXPECT_THAT(env.dialogs().messageTexts(), ::testing::ElementsAre(said, said));
@@ -460,8 +460,8 @@ TEST_F(BwFixture, CancelledRefusedAndFailedSavesWriteNothingOrSaySo)
 
 TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
 {
-    host.effect.previewVisible = true;
-    host.onPress = [&](Trigger) { host.Pic1().setPicture(filled(24, 20, qRgb(0, 0, 0))); };
+    host.effect().previewVisible = true;
+    host.setOnPress([&](Trigger) { host.Pic1().setPicture(filled(24, 20, qRgb(0, 0, 0))); });
     run([&] {
         window.methodButton(BwMethod::JarvisEtAl)->click();
         window.mainMethodButton(BwMainMethod::NearestColor)->click();
@@ -469,7 +469,7 @@ TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect.preview, original);
+    EXPECT_EQ(host.effect().preview, original);
     EXPECT_EQ(host.LastAction(), "mnuBlackWhite,-999");
     EXPECT_EQ(host.Dummy().Picture, original);
 
@@ -497,7 +497,7 @@ TEST_F(BwFixture, CommandsAreRefusedWhileAMethodRuns)
 {
     bool busyThen = false, stillOpen = false;
     QImage during;
-    host.onPress = [&](Trigger) {
+    host.setOnPress([&](Trigger) {
         busyThen = window.busy();
         window.methodButton(BwMethod::Stucki)->click();
         window.mainMethodButton(BwMainMethod::PhotoCopy)->click();
@@ -509,7 +509,7 @@ TEST_F(BwFixture, CommandsAreRefusedWhileAMethodRuns)
         window.close();
         stillOpen = window.isVisible();
         host.Pic1().setPicture(filled(24, 20, qRgb(7, 7, 7)));
-    };
+    });
     run([&] {
         window.methodButton(BwMethod::Burkes)->click();
         window.mainMethodButton(BwMainMethod::EnhancedDiffusion)->click();
@@ -518,17 +518,17 @@ TEST_F(BwFixture, CommandsAreRefusedWhileAMethodRuns)
     EXPECT_TRUE(busyThen);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(picker.shows, 0);
-    EXPECT_EQ(host.presses.size(), 1u);
+    EXPECT_EQ(host.calls().presses.size(), 1u);
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, filled(24, 20, qRgb(7, 7, 7)));
 }
 
 TEST_F(BwFixture, FailingMainWindowMethodIsReportedAndThePictureGoesBack)
 {
-    host.onPress = [&](Trigger) {
+    host.setOnPress([&](Trigger) {
         host.Pic1().setPicture(filled(24, 20, qRgb(50, 50, 50)));
         throw std::runtime_error("out of memory");
-    };
+    });
     run([&] {
         env.dialogs().answerMessage(platform::MsgResult::Ok);
         window.mainMethodButton(BwMainMethod::OrderedDither)->click();

@@ -343,12 +343,12 @@ struct QuickFixFixture : Fixture {
     std::vector<std::string> pressTags;
     QuickFixFixture()
     {
-        host.onPress = [this](kaleidra::Trigger t) {
+        host.setOnPress([this](kaleidra::Trigger t) {
             if (t == kaleidra::Trigger::Photofix)
                 pressTags.push_back(host.TriggerTag(t));
             // The main window's run of the list: here it darkens the picture.
             host.Pic1().Image.fill(qRgb(1, 2, 3));
-        };
+        });
     }
 };
 
@@ -410,25 +410,25 @@ TEST_F(QuickFixFixture, CancelBringsBackThePictureAndApplyKeepsTheFixes)
 TEST_F(QuickFixFixture, ResetAndCancelAfterATurnGiveTheViewTheKeptSize)
 {
     // The main window's run of the list turns the picture.
-    host.onPress = [this](kaleidra::Trigger) { host.Pic1().setPicture(original.transformed(QTransform().rotate(90))); };
+    host.setOnPress([this](kaleidra::Trigger) { host.Pic1().setPicture(original.transformed(QTransform().rotate(90))); });
     ASSERT_NE(original.width(), original.height());
     whenShown([&] {
         release(window.showButton());
         EXPECT_EQ(host.Pic1().Image.size(), original.size().transposed());
-        const int before = host.resizes;
+        const int before = host.calls().resizes;
         release(window.resetButton());
         EXPECT_EQ(host.Pic1().Image, original);
-        EXPECT_EQ(host.resizes, before + 1);
+        EXPECT_EQ(host.calls().resizes, before + 1);
         release(window.showButton());
         release(window.cancelButton());
-        EXPECT_EQ(host.resizes, before + 2);
+        EXPECT_EQ(host.calls().resizes, before + 2);
     });
     kaleidra::RunQuickFixCommand(host, window);
     EXPECT_EQ(host.Pic1().Image, original);
-    const int settled = host.resizes;
+    const int settled = host.calls().resizes;
     whenShown([&] { release(window.cancelButton()); }); // same size: nothing to lay out again
     kaleidra::RunQuickFixCommand(host, window);
-    EXPECT_EQ(host.resizes, settled);
+    EXPECT_EQ(host.calls().resizes, settled);
 }
 
 TEST_F(QuickFixFixture, ButtonsAreRefusedWhileTheMainWindowWorks)
@@ -436,13 +436,13 @@ TEST_F(QuickFixFixture, ButtonsAreRefusedWhileTheMainWindowWorks)
     host.Dummy().setPicture(original);
     window.show();
     int presses = 0;
-    host.onPress = [&](kaleidra::Trigger) {
+    host.setOnPress([&](kaleidra::Trigger) {
         ++presses;
         release(window.showButton());
         release(window.resetButton());
         release(window.cancelButton());
         host.Pic1().Image.fill(qRgb(9, 9, 9));
-    };
+    });
     release(window.showButton());
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(window.isVisible());
@@ -502,7 +502,7 @@ TEST_F(EchoFixture, ShowStartsFromTheOpeningPictureAndApplyKeepsTheLastShown)
 
 TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
 {
-    host.effect.previewVisible = true;
+    host.effect().previewVisible = true;
     whenShown([&] {
         window.showButton()->click();
         window.cancelButton()->click();
@@ -510,7 +510,7 @@ TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
     kaleidra::RunEchoCommand(host, window);
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect.preview, original);
+    EXPECT_EQ(host.effect().preview, original);
 
     whenShown([&] {
         EXPECT_FALSE(window.applyButton()->isEnabled());   // disabled again at each opening

@@ -65,7 +65,7 @@ struct PatternFixture : ::testing::Test {
 
     PatternFixture()
     {
-        host.programFolder = env.path().toStdString();
+        host.setProgramFolder(env.path().toStdString());
         host.loadPicture(original);
     }
 

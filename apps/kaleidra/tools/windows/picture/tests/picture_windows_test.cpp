@@ -126,8 +126,8 @@ TEST_F(Browser, ThirtyThreeFilesMakeTwoPagesWithTipsAndAPick)
         const QImage page1 = browser.previewCanvas()->image();
         EXPECT_EQ(page1.pixel(20, 20), colourOf(0));
         EXPECT_EQ(page1.pixel(7 * 53 + 20, 3 * 53 + 20), colourOf(31));
-        ASSERT_EQ(host.effect.runs().size(), 1u);
-        EXPECT_EQ(host.effect.runs()[0].caption, "Loading...");
+        ASSERT_EQ(host.effect().runs().size(), 1u);
+        EXPECT_EQ(host.effect().runs()[0].caption, "Loading...");
         // The second page holds the 33rd file alone in its top left cell.
         browser.verticalBar()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(browser.currentPage(), 2);
@@ -243,7 +243,7 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
     // The first showing on a folder that is gone falls back to the program folder.
     env.dialogs().clear();
     PictureBrowserDialog fresh(host);
-    host.programFolder = good;
+    host.setProgramFolder(good);
     host.SetPictureFolder(other + "/gone");
     whileShown(fresh, [&] { fresh.ShowModal(); }, [&] {
         EXPECT_EQ(fresh.folderBox()->text().toStdString(), good + "/");
@@ -715,7 +715,7 @@ TEST_F(RayWindowTest, ShowApplyAndCancelRefusedWhileDrawing)
             EXPECT_TRUE(window.isVisible());
         };
         QTest::mouseClick(window.createButton(), Qt::LeftButton);
-        EXPECT_EQ(host.effect.runs().size(), 1u);
+        EXPECT_EQ(host.effect().runs().size(), 1u);
         EXPECT_TRUE(window.isVisible());
         release(window.applyButton());
     });
@@ -762,7 +762,7 @@ TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
         };
         release(browser.viewAllButton());
         EXPECT_TRUE(browser.isVisible());
-        EXPECT_EQ(host.effect.runs().size(), 1u);
+        EXPECT_EQ(host.effect().runs().size(), 1u);
         release(browser.loadButton());    // after the page: taken
     });
     EXPECT_EQ(browser.Tag(), f + "/a.png");
