@@ -9,9 +9,9 @@ std::optional<LogEntry> AwariMoveLog::accept(int kind, const std::string& line)
     if (line.empty())
         return std::nullopt;
     const std::string key = (kind >= 0 ? " " : "") + std::to_string(kind) + line;
-    if (key == LastLogKey)
+    if (key == lastKey_)
         return std::nullopt;
-    if (LastLogKey.find("HINT") != std::string::npos && line.rfind("HINT", 0) == 0)
+    if (lastKey_.find("HINT") != std::string::npos && line.rfind("HINT", 0) == 0)
         return std::nullopt;
 
     LogEntry entry;
@@ -20,21 +20,21 @@ std::optional<LogEntry> AwariMoveLog::accept(int kind, const std::string& line)
         entry.text = line;
         entry.colour = kPlainColour;
     } else {
-        ++LogCount;
-        std::string number = std::to_string(LogCount);
+        ++entryCount_;
+        std::string number = std::to_string(entryCount_);
         if (number.size() < 3)
             number.insert(0, 3 - number.size(), '0');
         entry.text = "#" + number + ">" + line;
         entry.colour = kind == kKindHuman ? kHumanColour : kComputerColour;
     }
-    LastLogKey = key;
+    lastKey_ = key;
     return entry;
 }
 
 void AwariMoveLog::endGame()
 {
-    LogCount = 0;
-    LastLogKey.clear();
+    entryCount_ = 0;
+    lastKey_.clear();
 }
 
 } // namespace awari

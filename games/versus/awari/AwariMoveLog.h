@@ -33,8 +33,16 @@ public:
     // forgotten so a new game's first line is never taken for a repeat.
     void endGame();
 
-    int LogCount = 0;
-    std::string LastLogKey;
+    // How many numbered entries this game has written so far.
+    int entryCount() const { return entryCount_; }
+    // The kind and text of the last accepted line, as repeats are matched.
+    const std::string& lastKey() const { return lastKey_; }
+    // Numbering goes on from count; the next numbered entry takes count + 1.
+    void setEntryCount(int count) { entryCount_ = count; }
+
+private:
+    int entryCount_ = 0;
+    std::string lastKey_;
 };
 
 } // namespace awari

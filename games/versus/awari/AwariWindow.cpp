@@ -78,7 +78,7 @@ AwariWindow::AwariWindow(QWidget* parent)
     panels_->scorePanel()->raise();
 
     board_.setStartBeadCount(3);
-    log_.LogCount = 0;
+    log_.setEntryCount(0);
     startBeads_->setValue(3);
     startLabel_->setText(QStringLiteral("Start with 3 beads"));
     gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));

@@ -23,13 +23,13 @@ TEST(AwariMoveLog, NumbersAndColoursEntriesBySide)
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->text, "HINT: Move   1 from B");
     EXPECT_EQ(plain->colour, platform::rgb(0, 0, 0));
-    EXPECT_EQ(log.LogCount, 2) << "plain lines take no number";
+    EXPECT_EQ(log.entryCount(), 2) << "plain lines take no number";
 }
 
 TEST(AwariMoveLog, NumbersPastThreeDigitsAreWrittenInFull)
 {
     AwariMoveLog log;
-    log.LogCount = 999;
+    log.setEntryCount(999);
     EXPECT_EQ(log.accept(kKindHuman, "Move   1 from A")->text, "#1000>Move   1 from A");
 }
 
@@ -38,12 +38,12 @@ TEST(AwariMoveLog, RepeatsAndEmptyLinesAreDropped)
     AwariMoveLog log;
     ASSERT_TRUE(log.accept(kKindComputer, "Move   2 from A"));
     EXPECT_FALSE(log.accept(kKindComputer, "Move   2 from A"));
-    EXPECT_EQ(log.LogCount, 1);
+    EXPECT_EQ(log.entryCount(), 1);
 
-    const std::string key = log.LastLogKey;
+    const std::string key = log.lastKey();
     EXPECT_EQ(key, " 2Move   2 from A");
     EXPECT_FALSE(log.accept(kKindHuman, ""));
-    EXPECT_EQ(log.LastLogKey, key) << "an empty line leaves the key alone";
+    EXPECT_EQ(log.lastKey(), key) << "an empty line leaves the key alone";
 
     ASSERT_TRUE(log.accept(kKindHuman, "Move   5 from D"));
     EXPECT_TRUE(log.accept(kKindComputer, "Move   2 from A")) << "only a repeat in a row is dropped";
@@ -53,7 +53,7 @@ TEST(AwariMoveLog, OnlyTheFirstLineOfAHintIsWritten)
 {
     AwariMoveLog log;
     ASSERT_TRUE(log.accept(kKindPlain, "HINT: Move   3 from F"));
-    EXPECT_EQ(log.LastLogKey, "-1HINT: Move   3 from F");
+    EXPECT_EQ(log.lastKey(), "-1HINT: Move   3 from F");
     EXPECT_FALSE(log.accept(kKindPlain, std::string("HINT: ") + kExtraMoveLine));
     EXPECT_FALSE(log.accept(kKindPlain, "HINT: Move   2 from C")) << "a second hint adds nothing";
     ASSERT_TRUE(log.accept(kKindHuman, "Move   3 from F"));
