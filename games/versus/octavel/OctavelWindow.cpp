@@ -114,13 +114,31 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     red_ = pointPicture(QColor(200, 0, 0));
     green_ = pointPicture(QColor(0, 170, 0));
 
+    buildMenu();
+    buildBoard();
+    buildMovesLog();
+    buildCommands();
+    startLog();
+
+    platform::makeWindowFixed(*this);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// The Game menu.
+void OctavelWindow::buildMenu()
+{
     auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
     scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { gamewindow::showScorePanel(score1_); });
     helpx_ = gamex->addAction(QStringLiteral("Help"), this, &OctavelWindow::showRules);
     aboutx_ = gamex->addAction(QStringLiteral("About"), this, &OctavelWindow::showAbout);
     gamex->addSeparator();
     exitx_ = gamex->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+}
 
+// The board frame: the star, the ten slots with their numbers, the score panel.
+void OctavelWindow::buildBoard()
+{
     central_ = new QWidget(this);
     central_->setFixedSize(px(8970), px(5670));
     setCentralWidget(central_);
@@ -158,10 +176,13 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     }
 
     score1_ = gamewindow::placeScorePanel(boardFrame_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
+}
 
+// The moves log frame and its list.
+void OctavelWindow::buildMovesLog()
+{
     movesFrame_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
-    movesFrame_->setFont(arial);
+    movesFrame_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
     movesFrame_->setGeometry(twipsRect(5220, 30, 3705, 5595));
     movesFrame_->installEventFilter(this);
     // A plain move log: every button selects, no TopIndex, lines without pictures.
@@ -172,9 +193,13 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
                                                                .sortWhatSortsByData = false});
     movesList_->setGeometry(twipsRect(60, 240, 3585, 5235));
     movesList_->installEventFilter(this);
+}
 
+// The start button and the drag icon.
+void OctavelWindow::buildCommands()
+{
     computerStartButton_ = new QPushButton(QStringLiteral("Computer Start"), central_);
-    computerStartButton_->setFont(arial);
+    computerStartButton_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
     computerStartButton_->setGeometry(twipsRect(1890, 5190, 1395, 345));
     computerStartButton_->installEventFilter(this);
     connect(computerStartButton_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
@@ -188,8 +213,11 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     dragStone_->resize(px(480), px(480));
     dragStone_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dragStone_->hide();
+}
 
-    // Load.
+// The log's look and its opening lines, then the first board.
+void OctavelWindow::startLog()
+{
     dragSource_ = -1;
     movesList_->look().setDropDownHeight(5360);
     movesList_->setMode(0);
@@ -202,10 +230,6 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     addLine(QStringLiteral("Human is GREEN"), 2);
     game_.ResetBoard();
     ShowBoard();
-
-    platform::makeWindowFixed(*this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 OctavelWindow::~OctavelWindow() = default;

@@ -55,6 +55,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenu();
+    void buildBoard();
+    void buildMovesLog();
+    void buildCommands();
+    void startLog();
     void ShowBoard();
     void setLook(int point, Look look);
     void restoreSource();
