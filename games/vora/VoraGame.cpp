@@ -662,19 +662,29 @@ std::string Game::savedGameBytes() const
 
 std::string Game::loadSavedGame(std::string_view bytes) { return loadSavedGame(platform::splitLines(bytes)); }
 
-std::string Game::loadSavedGame(const std::vector<std::string>& lines)
+struct Game::SavedState {
+    int currentPlayer = 0;
+    int speed = 0;
+    int sound = 0;
+    std::array<PlayerKind, kSeats> type{};
+    std::array<int, kSeats> enabled{}, paused{};
+    std::array<std::array<int, kPieces>, kSeats> positions{};
+    Board board;
+};
+
+namespace {
+
+// Lines 1 to 5: the player to move, speed and sound, the seats' kinds and flags.
+std::string readSavedSettings(const std::vector<std::string>& lines, int& cp, int& sp, int& so,
+                              std::array<PlayerKind, kSeats>& ty, std::array<int, kSeats>& en,
+                              std::array<int, kSeats>& pa)
 {
-    if (lines.size() < 9)
-        return "the file is too short";
-    int cp = 0, sp = 0, so = 0;
     auto l1 = platform::readItems(lines[0]);
     if (l1.empty() || !wholeNumberInRange(l1[0], 0, 3, cp))
         return "line 1 holds no player 0 to 3";
     auto l2 = platform::readItems(lines[1]);
     if (l2.size() < 2 || !wholeNumberInRange(l2[0], 1, 30, sp) || !wholeNumberInRange(l2[1], 0, 1, so))
         return "line 2 holds no speed and sound";
-    std::array<PlayerKind, kSeats> ty{};
-    std::array<int, kSeats> en{}, pa{};
     if (!fourTypes(lines[2], ty, 0))
         return "line 3 holds no four player types";
     // The flag lines have no label: read them as a label-less list.
@@ -685,7 +695,14 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
         return "lines 4 and 5 hold no four flags";
     if (std::count(en.begin(), en.end(), 1) < 2)
         return "fewer than two players play";
-    std::array<std::array<int, kPieces>, kSeats> pos{};
+    return {};
+}
+
+// Lines 6 to 9: each seat's four positions, on the track or in its own yard,
+// never sharing a square with another seat.
+std::string readSavedPositions(const std::vector<std::string>& lines,
+                               std::array<std::array<int, kPieces>, kSeats>& pos)
+{
     std::array<int, kSquares> seatOn{};
     seatOn.fill(-1);
     for (int s = 0; s < kSeats; ++s) {
@@ -705,11 +722,13 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
             seatOn[q] = s;
         }
     }
-    Board b = board_;
-    b.reset();
-    for (int s = 0; s < kSeats; ++s)
-        for (int k = 0; k < kPieces; ++k)
-            b.movePiece(s, k, pos[s][k]);
+    return {};
+}
+
+// From line 10: one line for every occupied square of b, in square order,
+// agreeing with the pieces on it; its tag is taken into b. Nothing may follow.
+std::string readSavedSquares(const std::vector<std::string>& lines, Board& b)
+{
     std::size_t next = 9;
     for (int q = 0; q < kSquares; ++q) {
         if (b.owner(q) == -1)
@@ -733,16 +752,48 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
     for (; next < lines.size(); ++next)
         if (!platform::trim(lines[next]).empty())
             return "line " + std::to_string(next + 1) + " is one square line too many";
-    // Checked: now apply.
+    return {};
+}
+
+} // namespace
+
+std::string Game::loadSavedGame(const std::vector<std::string>& lines)
+{
+    if (lines.size() < 9)
+        return "the file is too short";
+    SavedState saved;
+    std::string error = readSavedSettings(lines, saved.currentPlayer, saved.speed, saved.sound, saved.type,
+                                          saved.enabled, saved.paused);
+    if (error.empty())
+        error = readSavedPositions(lines, saved.positions);
+    if (!error.empty())
+        return error;
+    saved.board = board_;
+    saved.board.reset();
+    for (int s = 0; s < kSeats; ++s)
+        for (int k = 0; k < kPieces; ++k)
+            saved.board.movePiece(s, k, saved.positions[s][k]);
+    error = readSavedSquares(lines, saved.board);
+    if (!error.empty())
+        return error;
+    applySaved(saved);
+    return {};
+}
+
+// The whole file has been checked: the game becomes the saved one.
+void Game::applySaved(const SavedState& saved)
+{
+    const Board& b = saved.board;
+    const auto& en = saved.enabled;
     board_ = b;
     newGameBoard();
     board_ = b;
-    currentPlayer_ = cp;
-    speed_ = sp;
-    sound_ = so;
-    type_ = ty;
+    currentPlayer_ = saved.currentPlayer;
+    speed_ = saved.speed;
+    sound_ = saved.sound;
+    type_ = saved.type;
     enabled_ = en;
-    paused_ = pa;
+    paused_ = saved.paused;
     playersInGame_ = static_cast<int>(std::count(en.begin(), en.end(), 1));
     for (int s = 0; s < kSeats; ++s) {
         if (!enabled_[s]) {
@@ -765,7 +816,6 @@ std::string Game::loadSavedGame(const std::vector<std::string>& lines)
     requested_ = {};
     extraTurn_ = false;
     loadedGame_ = true;
-    return {};
 }
 
 } // namespace vora

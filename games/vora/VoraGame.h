@@ -191,6 +191,8 @@ public:
     std::string loadSavedGame(const std::vector<std::string>& lines);
 
 private:
+    struct SavedState; // a saved game, checked in full, before it is applied
+    void applySaved(const SavedState& saved);
     void newGameBoard();
     void prepareMoves(int seat);
     void movePieces(int seat, TurnView& view);
