@@ -188,6 +188,26 @@ QString diceHeadText(DiceHead head)
     return {};
 }
 
+// The chosen item's data; none for Cancel or no choice.
+QVariant popup(QMenu& menu, const QPoint& at)
+{
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data() : QVariant();
+}
+
+// The command line between turns: white on dark grey.
+void restoreCommandLine(QLineEdit& line)
+{
+    line.setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; }"));
+}
+
+// Asks the human at the command line for a move.
+void prompt(QLineEdit& line)
+{
+    line.setText(QStringLiteral(">Take your turn (enter piece#=moveby)"));
+    line.setFocus();
+}
+
 } // namespace
 
 VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
@@ -588,7 +608,7 @@ void VoraWindow::wait(int halfSeconds, int seatPaused)
                                     .arg(qc(kSeatColour[seatPaused]).name()));
         command_->setText(QStringLiteral(">player paused, hit space bar to continue"));
         pacer_.wait(500 * halfSeconds);
-        restoreCommandLine();
+        restoreCommandLine(*command_);
         command_->clear();
         return;
     }
@@ -636,7 +656,7 @@ bool VoraWindow::loadFromDialog()
     }
     cancelSelection();
     setSpeed(game_.speed());
-    restoreCommandLine();
+    restoreCommandLine(*command_);
     command_->clear();
     statusLine(-1, "GAME LOADED FROM " + path.toStdString());
     refresh();
@@ -676,18 +696,7 @@ void VoraWindow::humanTurn(int seat)
 {
     command_->setStyleSheet(
         QStringLiteral("QLineEdit { color: white; background: %1; }").arg(qc(kSeatColour[seat]).name()));
-    prompt();
-}
-
-void VoraWindow::prompt()
-{
-    command_->setText(QStringLiteral(">Take your turn (enter piece#=moveby)"));
-    command_->setFocus();
-}
-
-void VoraWindow::restoreCommandLine()
-{
-    command_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; }"));
+    prompt(*command_);
 }
 
 void VoraWindow::cancelSelection()
@@ -754,10 +763,10 @@ void VoraWindow::afterHumanMove(bool turnDone)
     cancelSelection();
     refresh();
     if (turnDone) {
-        restoreCommandLine();
+        restoreCommandLine(*command_);
         runLoop();
     } else {
-        prompt();
+        prompt(*command_);
     }
 }
 
@@ -767,7 +776,7 @@ void VoraWindow::playChosenForHuman()
         return;
     cancelSelection();
     const int seat = game_.currentPlayer();
-    restoreCommandLine();
+    restoreCommandLine(*command_);
     command_->clear();
     // The choice covers the rest of the throw; it runs as a move of the loop.
     game_.playChosenMove(seat, *this);
@@ -874,7 +883,7 @@ void VoraWindow::startCommand()
         return;
     game_.request(Request::Restart);
     command_->clear();
-    restoreCommandLine();
+    restoreCommandLine(*command_);
     if (!game_.running())
         runLoop();
 }
@@ -922,12 +931,6 @@ void VoraWindow::writeSettings()
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
 }
 
-QVariant VoraWindow::popup(QMenu& menu, const QPoint& at)
-{
-    QAction* chosen = menu.exec(at);
-    return chosen ? chosen->data() : QVariant();
-}
-
 void VoraWindow::playerOptionsReleased(int s)
 {
     QMenu menu(this);
@@ -950,7 +953,7 @@ void VoraWindow::playerOptionsReleased(int s)
             refresh();
             if (myTurn) {
                 // The computer takes over the rest of this throw at once.
-                restoreCommandLine();
+                restoreCommandLine(*command_);
                 command_->clear();
                 cancelSelection();
                 game_.playChosenMove(s, *this);

@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
-class QMenu;
 namespace controls {
 class ComboList;
 }
@@ -105,11 +104,7 @@ private:
     bool loadFromDialog();
     void exitProgram();
     void togglePlayer(int seat);
-    void restoreCommandLine();
-    void prompt();
     void playChosenForHuman();
-    // The chosen item's data; none for Cancel or no choice.
-    QVariant popup(QMenu& menu, const QPoint& at);
     void writeSettings();
     void setSpeed(int value);
     void startLog();
