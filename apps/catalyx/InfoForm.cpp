@@ -62,11 +62,12 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
 
 void InfoForm::fill()
 {
-    const auto texts = GetFileProperties(platform::ss(path_));
+    const InfoProperties info = ReadInfoProperties(platform::ss(path_));
     for (int i = 0; i < 14; ++i)
-        values_[static_cast<std::size_t>(i)]->setText(platform::qs(texts[static_cast<std::size_t>(i)]));
+        values_[static_cast<std::size_t>(i)]->setText(platform::qs(info.texts[static_cast<std::size_t>(i)]));
+    const files::AttributeBoxes held = files::AttributeBoxesOf(info.properties);
     for (int i = 0; i < 8; ++i)
-        boxes_[static_cast<std::size_t>(i)]->setChecked(texts[static_cast<std::size_t>(14 + i)] == "True");
+        boxes_[static_cast<std::size_t>(i)]->setChecked(held[static_cast<std::size_t>(i)]);
 }
 
 void InfoForm::showEvent(QShowEvent* e)

@@ -141,6 +141,11 @@ PropertyTexts PropertyTextsOf(const FileProperties& p, LengthText length)
     return t;
 }
 
+AttributeBoxes AttributeBoxesOf(const FileProperties& p)
+{
+    return {false, false, false, p.hidden, false, p.readOnly, false, false};
+}
+
 std::string FileTimeText(const std::string& path, int selector)
 {
     if (selector != 0 && selector != 1)

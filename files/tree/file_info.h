@@ -71,6 +71,12 @@ FileAttributes ReadFileAttributes(const std::string& path);
 using PropertyTexts = std::array<std::string, 23>;
 PropertyTexts PropertyTextsOf(const FileProperties& p, LengthText length);
 
+// The properties window's eight attribute boxes in their order: archive,
+// compressed, directory, hidden, normal, read-only, system, temporary. Only
+// hidden and read-only can hold.
+using AttributeBoxes = std::array<bool, 8>;
+AttributeBoxes AttributeBoxesOf(const FileProperties& p);
+
 // selector 0 creation, 1 last write; other selectors give "".
 std::string FileTimeText(const std::string& path, int selector);
 std::string FileTypeName(const std::string& path);

@@ -449,13 +449,16 @@ AddResult AddFolderToTable(FileTable& table, const std::string& folder, const Li
 
 namespace catalyx {
 
-std::array<std::string, 23> GetFileProperties(const std::string& path)
+InfoProperties ReadInfoProperties(const std::string& path)
 {
-    std::array<std::string, 23> out =
-        files::PropertyTextsOf(files::ReadFileProperties(viewerDefaults(), path), files::LengthText::Plain);
+    InfoProperties out;
+    out.properties = files::ReadFileProperties(viewerDefaults(), path);
+    out.texts = files::PropertyTextsOf(out.properties, files::LengthText::Plain);
     const auto d = files::GetFindData(path);
-    out[8] = d.size == 0 ? std::string() : platform::formatNumberForUser(static_cast<double>(d.size), "###,###,###");
+    out.texts[8] = d.size == 0 ? std::string() : platform::formatNumberForUser(static_cast<double>(d.size), "###,###,###");
     return out;
 }
+
+std::array<std::string, 23> GetFileProperties(const std::string& path) { return ReadInfoProperties(path).texts; }
 
 } // namespace catalyx

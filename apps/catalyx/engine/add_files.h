@@ -6,6 +6,7 @@
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/work.h"
+#include "files/tree/file_info.h"
 
 #include <array>
 #include <cstdint>
@@ -110,5 +111,13 @@ namespace catalyx {
 // times, type, icon index and flags from the file-information reader, the
 // length grouped in thousands ("" for 0 bytes), version strings empty.
 std::array<std::string, 23> GetFileProperties(const std::string& path);
+
+// What the information window shows of one file: the properties read once
+// and their 23 texts as GetFileProperties gives them.
+struct InfoProperties {
+    files::FileProperties properties;
+    std::array<std::string, 23> texts;
+};
+InfoProperties ReadInfoProperties(const std::string& path);
 
 } // namespace catalyx

@@ -25,10 +25,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace catalyx;
 namespace fs = std::filesystem;
@@ -543,6 +545,38 @@ TEST(CatalyxWindow, AStatusPanelClickStopsTheWholeAddWithOneAbortedMessage)
     EXPECT_LT(s.window.table().rowCount(), 200);
     EXPECT_EQ(s.window.progressPanel()->count(), " " + QString::number(s.window.table().rowCount()));
     EXPECT_FALSE(s.window.guard().busy());
+}
+
+TEST(CatalyxWindow, InformationBoxesShowOnlyHiddenAndReadOnly)
+{
+    Started s;
+    struct Case {
+        const char* name;
+        bool readOnly;
+        std::vector<int> checked; // boxes in their shown order
+    };
+    const Case cases[] = {
+        {"plain.txt", false, {}},
+        {".hidden.txt", false, {3}},
+        {"locked.txt", true, {5}},
+        {".both.txt", true, {3, 5}},
+    };
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const Case& c : cases) {
+        const std::string path = s.root() + "boxes/" + c.name;
+        write(path, "abc");
+        if (c.readOnly)
+            fs::permissions(path, writable, fs::perm_options::remove);
+        InfoForm form;
+        form.setFilePath(QString::fromStdString(path));
+        form.fill();
+        for (int i = 0; i < 8; ++i) {
+            const bool expected = std::find(c.checked.begin(), c.checked.end(), i) != c.checked.end();
+            EXPECT_EQ(form.box(i)->isChecked(), expected) << c.name << " box " << i;
+        }
+        EXPECT_EQ(form.value(8)->text(), "3") << c.name << ": the length";
+        fs::permissions(path, writable, fs::perm_options::add);
+    }
 }
 
 TEST(CatalyxWindow, ShiftRightClickOnAFolderShowsItsInformation)

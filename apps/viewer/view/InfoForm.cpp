@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <tuple>
 
 namespace viewer {
 
@@ -81,9 +82,8 @@ void InfoForm::fillFromProperties(const files::FileProperties& properties)
     const files::PropertyTexts texts = files::PropertyTextsOf(properties, files::LengthText::Grouped);
     for (int k = 0; k < kRows; ++k)
         values_[static_cast<std::size_t>(k)]->setText(platform::qs(texts[static_cast<std::size_t>(k)]));
-    // The boxes in kBoxes' order; only hidden and read-only can hold here.
-    const std::array<bool, kAttributes> held{false, false, false, properties.hidden, false, properties.readOnly,
-                                             false, false};
+    const files::AttributeBoxes held = files::AttributeBoxesOf(properties);
+    static_assert(std::tuple_size_v<files::AttributeBoxes> == kAttributes);
     for (int k = 0; k < kAttributes; ++k)
         attributes_[static_cast<std::size_t>(k)]->setChecked(held[static_cast<std::size_t>(k)]);
 }
