@@ -289,115 +289,153 @@ void CentreFade(const FilterRun& r, bool down)
     }
 }
 
-void SpotlightDown(const FilterRun& r)
+namespace {
+
+// The cone of Spotlight Down: its apex at the crosshair (ox, oy), its
+// brightness I at the apex and its spread R.
+struct SpotlightCone {
+    double I, R;
+    std::int64_t ox, oy;
+
+    // The light at (x, y) below the apex; false when no 32-bit integer
+    // holds it, `out` then unchanged.
+    bool light(std::int64_t x, std::int64_t y, std::int32_t& out) const
+    {
+        return picture::round32(I - static_cast<double>(y - oy + 1) -
+                                    R * std::pow(static_cast<double>(ox - x + 1), 2) / static_cast<double>(y - oy),
+                                out);
+    }
+};
+
+SpotlightCone spotlightCone(const FilterRun& r)
 {
     const NamedFilterSettings& set = *r.settings;
     const double b = static_cast<float>(scopeSpan(set) / 10.0);
-    const double R = static_cast<float>(r.W * b * b / 8000.0);
     // A crosshair no 32-bit integer holds leaves its coordinate at 0.
     std::int32_t ox32 = 0, oy32 = 0;
     picture::round32(set.crossX, ox32);
     picture::round32(set.crossY, oy32);
-    const std::int64_t ox = ox32, oy = oy32;
-    const std::int64_t cx = picture::roundEven(r.W / 2.0);
-    const Colour3 col = fadeColour(set);
-    const double I = set.intensity;
+    return {static_cast<double>(set.intensity), static_cast<float>(r.W * b * b / 8000.0), ox32, oy32};
+}
 
-    // The columns to visit, and of them those that (or whose mirror 2 ox - x)
-    // lie on the picture; the others change nothing but the value v.
-    const std::int64_t first = ox == cx ? 1 : -(cx + ox);
-    const std::int64_t last = ox == cx ? cx : 2 * cx + ox;
-    std::vector<std::pair<std::int64_t, std::int64_t>> spans;
+using ColumnSpans = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// Of the columns first..last, those that (or whose mirror 2 ox - x) lie on
+// the picture, as sorted runs that do not touch.
+ColumnSpans columnsOnPicture(std::int64_t first, std::int64_t last, std::int64_t ox, std::int64_t W)
+{
+    ColumnSpans spans;
     auto addSpan = [&spans](std::int64_t a, std::int64_t b) {
         if (a <= b)
             spans.emplace_back(a, b);
     };
-    addSpan(std::max<std::int64_t>(first, 1), std::min<std::int64_t>(last, r.W));
-    addSpan(std::max(first, 2 * ox - r.W), std::min(last, 2 * ox - 1));
+    addSpan(std::max<std::int64_t>(first, 1), std::min<std::int64_t>(last, W));
+    addSpan(std::max(first, 2 * ox - W), std::min(last, 2 * ox - 1));
     std::sort(spans.begin(), spans.end());
     if (spans.size() == 2 && spans[1].first <= spans[0].second + 1) {
         spans[0].second = std::max(spans[0].second, spans[1].second);
         spans.pop_back();
     }
+    return spans;
+}
+
+// v after visiting columns s..e of row y without writing: the last value
+// that computes. Away from the peak column ox + 1 the value only falls, so
+// the computing columns form one run around it.
+void skipColumns(const SpotlightCone& cone, std::int64_t y, std::int64_t s, std::int64_t e, std::int32_t& v)
+{
+    if (s > e)
+        return;
+    if (y <= cone.oy) {
+        v = -255;
+        return;
+    }
+    std::int32_t t = 0;
+    if (cone.light(e, y, t)) {
+        v = t;
+        return;
+    }
+    const std::int64_t peak = cone.ox + 1;
+    std::int64_t lo = std::max(s, peak);
+    if (e <= peak || lo >= e || !cone.light(lo, y, t))
+        return;
+    std::int64_t hi = e; // lo computes, hi does not
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (cone.light(mid, y, t))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    cone.light(lo, y, t);
+    v = t;
+}
+
+void addLight(const FilterRun& r, std::int64_t x, std::int64_t y, const int (&vc)[3])
+{
+    if (x < 1 || x > r.W)
+        return;
+    std::uint32_t& p = r.w(x, y);
+    p = withBGR(p, clamp255(chan(p, 0) + vc[0]), clamp255(chan(p, 1) + vc[1]), clamp255(chan(p, 2) + vc[2]));
+}
+
+// The crosshair's column becomes the mean of its two neighbours, when both
+// lie on the picture.
+void smoothCrosshairColumn(const FilterRun& r, std::int64_t ox)
+{
+    if (ox - 1 < 1 || ox + 1 > r.W)
+        return;
+    for (std::int64_t y = 1; y <= r.H; ++y) {
+        const std::uint32_t a = r.w(ox - 1, y), c = r.w(ox + 1, y);
+        int out[3];
+        for (int k = 0; k < 3; ++k)
+            out[k] = picture::roundEven((chan(a, k) + chan(c, k)) / 2.0);
+        std::uint32_t& p = r.w(ox, y);
+        p = withBGR(p, out[0], out[1], out[2]);
+        r.row(y);
+    }
+}
+
+} // namespace
+
+void SpotlightDown(const FilterRun& r)
+{
+    const SpotlightCone cone = spotlightCone(r);
+    const std::int64_t ox = cone.ox;
+    const std::int64_t cx = picture::roundEven(r.W / 2.0);
+    const Colour3 col = fadeColour(*r.settings);
+
+    // The columns to visit; those off the picture change nothing but v.
+    const std::int64_t first = ox == cx ? 1 : -(cx + ox);
+    const std::int64_t last = ox == cx ? cx : 2 * cx + ox;
+    const ColumnSpans spans = columnsOnPicture(first, last, ox, r.W);
 
     // v keeps its value when its statement fails (a value no 32-bit
     // integer holds), including across columns and rows.
     std::int32_t v = 0;
-    std::int64_t y = 0;
-    auto compute = [&](std::int64_t x, std::int32_t& out) {
-        return picture::round32(I - static_cast<double>(y - oy + 1) -
-                                    R * std::pow(static_cast<double>(ox - x + 1), 2) / static_cast<double>(y - oy),
-                                out);
-    };
-    // v after visiting columns s..e without writing: the last value that
-    // computes. Away from the peak column ox + 1 the value only falls, so
-    // the computing columns form one run around it.
-    auto pass = [&](std::int64_t s, std::int64_t e) {
-        if (s > e)
-            return;
-        if (y <= oy) {
-            v = -255;
-            return;
-        }
-        std::int32_t t = 0;
-        if (compute(e, t)) {
-            v = t;
-            return;
-        }
-        const std::int64_t peak = ox + 1;
-        std::int64_t lo = std::max(s, peak);
-        if (e <= peak || lo >= e || !compute(lo, t))
-            return;
-        std::int64_t hi = e; // lo computes, hi does not
-        while (hi - lo > 1) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (compute(mid, t))
-                lo = mid;
-            else
-                hi = mid;
-        }
-        compute(lo, t);
-        v = t;
-    };
-    auto light = [&](std::int64_t x, const int (&vc)[3]) {
-        if (x < 1 || x > r.W)
-            return;
-        std::uint32_t& p = r.w(x, y);
-        p = withBGR(p, clamp255(chan(p, 0) + vc[0]), clamp255(chan(p, 1) + vc[1]), clamp255(chan(p, 2) + vc[2]));
-    };
-    for (y = 1; y <= r.H; ++y) {
+    for (std::int64_t y = 1; y <= r.H; ++y) {
         std::int64_t next = first;
         for (const auto& span : spans) {
-            pass(next, span.first - 1);
+            skipColumns(cone, y, next, span.first - 1, v);
             for (std::int64_t x = span.first; x <= span.second; ++x) {
                 std::int32_t t = 0;
-                if (y <= oy)
+                if (y <= cone.oy)
                     v = -255;
-                else if (compute(x, t))
+                else if (cone.light(x, y, t))
                     v = t;
                 int vc[3];
                 for (int c = 0; c < 3; ++c)
                     vc[c] = clamp255(v + col.c[c]);
-                light(x, vc);
-                light(2 * ox - x, vc);
+                addLight(r, x, y, vc);
+                addLight(r, 2 * ox - x, y, vc);
             }
             next = span.second + 1;
         }
-        pass(next, last);
+        skipColumns(cone, y, next, last, v);
         r.row(y);
     }
     r.host->SetProgressValue(0);
-    if (ox - 1 >= 1 && ox + 1 <= r.W) {
-        for (y = 1; y <= r.H; ++y) {
-            const std::uint32_t a = r.w(ox - 1, y), c = r.w(ox + 1, y);
-            int out[3];
-            for (int k = 0; k < 3; ++k)
-                out[k] = picture::roundEven((chan(a, k) + chan(c, k)) / 2.0);
-            std::uint32_t& p = r.w(ox, y);
-            p = withBGR(p, out[0], out[1], out[2]);
-            r.row(y);
-        }
-    }
+    smoothCrosshairColumn(r, ox);
 }
 
 void SpotlightCircle(const FilterRun& r)

@@ -20,9 +20,9 @@ void HeadlessHost::EndProgress()
 
 void HeadlessHost::RefreshPreview()
 {
-    if (previewVisible) {
-        preview = pic1_.Image;
-        ++previewRefreshes;
+    if (previewVisible_) {
+        calls_.preview = pic1_.Image;
+        ++calls_.previewRefreshes;
     }
 }
 

@@ -62,6 +62,18 @@ public:
     virtual void KeepWindowDrawing() {}
 };
 
+// What the pixel effects asked of the headless main window.
+struct HeadlessEffectCalls {
+    QImage preview;               // the preview image, refreshed when visible
+    int previewRefreshes = 0;     // refreshes while the preview is visible
+    int selectionEnds = 0;        // EndSelection calls
+    bool busyPointer = false;     // the pointer as last set
+    int busyPointerChanges = 0;   // SetBusyPointer calls
+    int pic1Refreshes = 0;        // RefreshPic1 calls
+    bool crosshairVisible = false;
+    int crosshairChanges = 0;     // SetCrosshairVisible calls
+};
+
 // Keeps everything in memory and records the progress calls.
 class HeadlessHost : public EffectHost {
 public:
@@ -88,19 +100,19 @@ public:
     QImage ClipboardPicture() const override { return clipboard_; }
     void SetClipboardPicture(const QImage& image) override { clipboard_ = image; }
 
-    void EndSelection() override { ++selectionEnds; }
+    void EndSelection() override { ++calls_.selectionEnds; }
     void SetBusyPointer(bool busy) override
     {
-        busyPointer = busy;
-        ++busyPointerChanges;
+        calls_.busyPointer = busy;
+        ++calls_.busyPointerChanges;
     }
-    void RefreshPic1() override { ++pic1Refreshes; }
+    void RefreshPic1() override { ++calls_.pic1Refreshes; }
     void SetProgressCaption(std::string_view caption) override { caption_ = std::string(caption); }
-    bool CrosshairVisible() const override { return crosshairVisible; }
+    bool CrosshairVisible() const override { return calls_.crosshairVisible; }
     void SetCrosshairVisible(bool visible) override
     {
-        crosshairVisible = visible;
-        ++crosshairChanges;
+        calls_.crosshairVisible = visible;
+        ++calls_.crosshairChanges;
     }
     void SetProgressMax(double max) override { max_ = max; }
 
@@ -110,15 +122,17 @@ public:
     double value() const { return value_; }
     const std::vector<ProgressRun>& runs() const { return runs_; }
 
-    bool previewVisible = false;
-    QImage preview;            // the preview image, refreshed when visible
-    int previewRefreshes = 0;
-    int selectionEnds = 0;        // EndSelection calls
-    bool busyPointer = false;     // the pointer as last set
-    int busyPointerChanges = 0;   // SetBusyPointer calls
-    int pic1Refreshes = 0;        // RefreshPic1 calls
-    bool crosshairVisible = false;
-    int crosshairChanges = 0;     // SetCrosshairVisible calls
+    const HeadlessEffectCalls& calls() const { return calls_; }
+    // The window state a test starts from.
+    bool previewVisible() const { return previewVisible_; }
+    void setPreviewVisible(bool visible) { previewVisible_ = visible; }
+    void setPreview(const QImage& preview) { calls_.preview = preview; }
+    // The crosshair shown or hidden with no changes counted yet.
+    void resetCrosshair(bool visible)
+    {
+        calls_.crosshairVisible = visible;
+        calls_.crosshairChanges = 0;
+    }
 
 private:
     PictureBox pic1_, tempMem_, tempMem2_, picture4_;
@@ -129,6 +143,8 @@ private:
     double value_ = 0;
     std::vector<ProgressRun> runs_;
     bool inRun_ = false;
+    bool previewVisible_ = false;
+    HeadlessEffectCalls calls_;
 };
 
 // Progress reporting that tolerates a missing host.

@@ -20,7 +20,7 @@ const FilterSettings kDefaultFilterSettings{};
 } // namespace
 
 cPictureEx::cPictureEx(EffectHost* host, const FilterSettings* settings)
-    : Filter(host), ImgProcess(host), host_(host), settings_(settings ? settings : &kDefaultFilterSettings)
+    : filter_(host), imageProcess_(host), host_(host), settings_(settings ? settings : &kDefaultFilterSettings)
 {
 }
 
@@ -156,9 +156,9 @@ void cPictureEx::Balance(std::int32_t BalanceType, std::int32_t lAmount, std::in
         return;
     PixelBuffer copy = buffer_;
     switch (BalanceType) {
-    case 0: ImgProcess.ChangeBrightness(copy, lAmount, clrIdx); break;
-    case 1: ImgProcess.ChangeContrast(copy, lAmount, clrIdx); break;
-    case 2: ImgProcess.ChangeGamma(copy, lAmount, clrIdx); break;
+    case 0: imageProcess_.ChangeBrightness(copy, lAmount, clrIdx); break;
+    case 1: imageProcess_.ChangeContrast(copy, lAmount, clrIdx); break;
+    case 2: imageProcess_.ChangeGamma(copy, lAmount, clrIdx); break;
     default: break;
     }
     PixelArrayToPicture(*box_, copy, header_);
@@ -179,30 +179,30 @@ void cPictureEx::UpdateChanges(bool bUpdate)
 void cPictureEx::ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std::int32_t fPower, std::int32_t GaussSD)
 {
     if (fPower != 0)
-        Filter.setFilterPower(fPower);
+        filter_.setFilterPower(fPower);
     if (KernelSize != 0)
-        Filter.setKernelSize(KernelSize);
+        filter_.setKernelSize(KernelSize);
     if (GaussSD != 0)
-        Filter.setGaussian_SD(static_cast<float>(GaussSD));
+        filter_.setGaussian_SD(static_cast<float>(GaussSD));
     operationName_ = "Filtering";
     readPending();
     std::vector<double> kernel;
     switch (fltType) {
-    case 0: Filter.Convolve(buffer_, kBox, kernel); break;
-    case 1: Filter.Convolve(buffer_, kDisc, kernel); break;
-    case 2: Filter.DeConvolve(buffer_, kGaussian, kernel); break;
+    case 0: filter_.Convolve(buffer_, kBox, kernel); break;
+    case 1: filter_.Convolve(buffer_, kDisc, kernel); break;
+    case 2: filter_.DeConvolve(buffer_, kGaussian, kernel); break;
     case 3:
         // Settings set in the program reach here unread: a kind outside the
         // four does nothing, its sum never computed.
         if (const auto kind = platform::numberInRange<std::int32_t>(settings_->FilterKinds[3], 0, kEdgeKinds - 1))
-            Filter.EdgeDetection(buffer_, 13 + *kind, settings_->KernelSteps[3], true);
+            filter_.EdgeDetection(buffer_, 13 + *kind, settings_->KernelSteps[3], true);
         break;
     case 4:
     case 5:
-    case 6: Filter.RankFilter(buffer_, fltType - 3); break;
+    case 6: filter_.RankFilter(buffer_, fltType - 3); break;
     case 7:
     case 8:
-    case 9: Filter.DeConvolve(buffer_, kExponential, kernel); break;
+    case 9: filter_.DeConvolve(buffer_, kExponential, kernel); break;
     default: break;
     }
     AddUndoStep();
@@ -236,7 +236,7 @@ void cPictureEx::ResizeImage(std::int32_t wdt, std::int32_t Hgt)
     box_->resize(wdt, Hgt);
     if (UseResampling_) {
         readPending();
-        ImgProcess.Resample(wdt, Hgt, buffer_);
+        imageProcess_.Resample(wdt, Hgt, buffer_);
         header_.biWidth = wdt;
         header_.biHeight = Hgt;
         header_.biSizeImage = ScanLineBytes(wdt) * Hgt;
@@ -261,26 +261,26 @@ void cPictureEx::runOperation(std::int32_t type, std::int32_t& lAmount, std::int
 {
     std::int32_t background = 0;
     switch (type) {
-    case 0: ImgProcess.AddNoise(b, lAmount); break;
-    case 1: Histo.EqualizeHisto(b, 3); break;
-    case 2: ImgProcess.BathRoom(b); break;
-    case 3: ImgProcess.Caricature(b, 0, background); break;
-    case 5: ImgProcess.Fade(b, lAmount); break;
-    case 6: ImgProcess.FishEye(b, 0, background); break;
-    case 7: ImgProcess.Swirle(b, static_cast<float>(lAmount), 0, 0); break;
-    case 8: ImgProcess.Melt(b); break;
-    case 9: ImgProcess.Negative(b); break;
-    case 10: ImgProcess.Pixelize(b, lAmount); break;
-    case 11: ImgProcess.Relief(b); break;
-    case 12: ImgProcess.Flip(b, flip); break;
-    case 13: ImgProcess.Rotate(b, rotate); break;
-    case 14: ImgProcess.BlackWhite(b); break;
-    case 15: ImgProcess.GrayScale(b); break;
+    case 0: imageProcess_.AddNoise(b, lAmount); break;
+    case 1: histogram_.EqualizeHisto(b, 3); break;
+    case 2: imageProcess_.BathRoom(b); break;
+    case 3: imageProcess_.Caricature(b, 0, background); break;
+    case 5: imageProcess_.Fade(b, lAmount); break;
+    case 6: imageProcess_.FishEye(b, 0, background); break;
+    case 7: imageProcess_.Swirle(b, static_cast<float>(lAmount), 0, 0); break;
+    case 8: imageProcess_.Melt(b); break;
+    case 9: imageProcess_.Negative(b); break;
+    case 10: imageProcess_.Pixelize(b, lAmount); break;
+    case 11: imageProcess_.Relief(b); break;
+    case 12: imageProcess_.Flip(b, flip); break;
+    case 13: imageProcess_.Rotate(b, rotate); break;
+    case 14: imageProcess_.BlackWhite(b); break;
+    case 15: imageProcess_.GrayScale(b); break;
     case 16:
         PreparePalette();
-        ImgProcess.ReduceColors(b, lAmount != 0);
+        imageProcess_.ReduceColors(b, lAmount != 0);
         break;
-    case 17: ImgProcess.Colourise(b, static_cast<float>(lAmount), static_cast<float>(lAmount)); break;
+    case 17: imageProcess_.Colourise(b, static_cast<float>(lAmount), static_cast<float>(lAmount)); break;
     default: break;
     }
 }

@@ -83,9 +83,10 @@ public:
     const std::string& OperationName() const { return operationName_; }
     const std::vector<QImage>& undoPictures() const { return UndoPictures; }
 
-    cHistogram Histo;
-    cFilter Filter;
-    cImgProcess ImgProcess;
+    // The workers it runs; the filter's kernel settings follow the last ApplyFilter.
+    const cHistogram& histogram() const { return histogram_; }
+    const cFilter& filter() const { return filter_; }
+    const cImgProcess& imageProcess() const { return imageProcess_; }
 
 private:
     void AddUndoStep();
@@ -96,6 +97,9 @@ private:
     std::int32_t FileTypeOf(const std::string& path) const;
     void runOperation(std::int32_t type, std::int32_t& lAmount, std::int32_t flip, std::int32_t rotate, PixelBuffer& buffer);
 
+    cHistogram histogram_;
+    cFilter filter_;
+    cImgProcess imageProcess_;
     EffectHost* host_;
     const FilterSettings* settings_;
     // The box's picture as pixels; made from pending_ on first use.

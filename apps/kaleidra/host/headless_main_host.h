@@ -56,8 +56,8 @@ public:
 
     // --- MainHost ---
     picture::PictureBox& Dummy() override { return backupPicture_; }
-    bool PreviewVisible() const override { return effect_.previewVisible; }
-    void SetPreviewPicture(const QImage& picture) override { effect_.preview = picture; }
+    bool PreviewVisible() const override { return effect_.previewVisible(); }
+    void SetPreviewPicture(const QImage& picture) override { effect_.setPreview(picture); }
     double CrossX() const override { return crossX_; }
     double CrossY() const override { return crossY_; }
     void SetCross(double x, double y) override

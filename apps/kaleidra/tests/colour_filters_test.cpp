@@ -52,7 +52,7 @@ TEST(ColourFilters, HeatCarriesTheLastStrictlyLargestColour)
     EXPECT_EQ(at(host, 2, 1), rgb(0, 0, 99));
     ASSERT_EQ(host.runs().size(), 1u);
     EXPECT_EQ(host.runs()[0].caption, "Heat...");
-    EXPECT_EQ(host.busyPointerChanges, 0);
+    EXPECT_EQ(host.calls().busyPointerChanges, 0);
 }
 
 TEST(ColourFilters, SingleColourFiltersKeepTheirComponentsWithTheirProgress)
@@ -82,10 +82,10 @@ TEST(ColourFilters, SingleColourFiltersKeepTheirComponentsWithTheirProgress)
             EXPECT_EQ(host.runs()[0].caption, c.caption);
             EXPECT_EQ(host.runs()[0].max, 2);        // H - 1
             EXPECT_EQ(host.runs()[0].lastValue, 2);  // the last row
-            EXPECT_TRUE(host.busyPointer);           // left for FinishPixelFilter
+            EXPECT_TRUE(host.calls().busyPointer); // left for FinishPixelFilter
         } else {
             EXPECT_TRUE(host.runs().empty());
-            EXPECT_EQ(host.busyPointerChanges, 0);
+            EXPECT_EQ(host.calls().busyPointerChanges, 0);
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(ColourFilters, ReplaceColorExactMatchesOnly)
     EXPECT_EQ(host.runs().back().valueCount, 2); // every row still reported
 
     kaleidra::FinishPixelFilter(host);
-    EXPECT_FALSE(host.busyPointer);
+    EXPECT_FALSE(host.calls().busyPointer);
     EXPECT_EQ(host.caption(), "");
-    EXPECT_GE(host.pic1Refreshes, 1);
+    EXPECT_GE(host.calls().pic1Refreshes, 1);
 }

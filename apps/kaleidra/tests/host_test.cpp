@@ -112,7 +112,7 @@ TEST(HostDispatch, TriggerAGRunsTheNamedFilterOrPhotoCopy)
             const QRgb p = host.Pic1().Image.pixel(x, y);
             EXPECT_TRUE(p == qRgb(255, 255, 255) || (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) <= 25));
         }
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 
     host.SetTriggerCaption(Trigger::AG, "13");
     host.PressTrigger(Trigger::AG);
@@ -260,10 +260,10 @@ TEST(HostDispatch, CancelledOptionsRefreshAShownPreview)
     ScriptedOptions options;
     options.answer = kaleidra::ToolResult::Cancelled;
     host.Tools().actionOptions = &options;
-    host.effect().previewVisible = true;
-    host.effect().preview = QImage();
+    host.effect().setPreviewVisible(true);
+    host.effect().setPreview(QImage());
     ShowActionOptions(host, "Fog", 7, 9, 1);
-    EXPECT_EQ(host.effect().preview, host.Pic1().Image);
+    EXPECT_EQ(host.effect().calls().preview, host.Pic1().Image);
 }
 
 TEST(HeadlessHost, ActionFrameAndUndo)

@@ -30,7 +30,7 @@ TEST(EffectFrame, ArraysTakeThePictureSizePlusASpareColumnAndRow)
     EXPECT_EQ(f.reds().size(), 201u * 101u);
     EXPECT_EQ(f.pictureWidth(), 200);
     EXPECT_EQ(f.pictureHeight(), 100);
-    EXPECT_EQ(host.selectionEnds, 1);
+    EXPECT_EQ(host.calls().selectionEnds, 1);
     EXPECT_EQ(f.region().x1, 0);
     EXPECT_EQ(f.region().y1, 0);
     EXPECT_EQ(f.region().x2, 199);
@@ -113,7 +113,7 @@ TEST(EffectFrame, InitializeReportsEachColumnInOrderAndEndsWithoutCaption)
 {
     picture::HeadlessHost host;
     host.Pic1().setPicture(plainPicture(200, 100, 0));
-    host.previewVisible = true;
+    host.setPreviewVisible(true);
     EffectFrame f(host);
     f.ResizePixelArrays();
 
@@ -125,7 +125,7 @@ TEST(EffectFrame, InitializeReportsEachColumnInOrderAndEndsWithoutCaption)
     EXPECT_EQ(host.runs()[0].valueCount, 201);
     EXPECT_EQ(host.value(), 0);
     EXPECT_EQ(host.caption(), "");
-    EXPECT_EQ(host.previewRefreshes, 0) << "filling does not refresh the preview";
+    EXPECT_EQ(host.calls().previewRefreshes, 0) << "filling does not refresh the preview";
 }
 
 // A host that keeps every progress value, to check their order.
@@ -161,15 +161,15 @@ TEST(EffectFrame, BeginAndEndSetThePointerAndRefreshTheViews)
 {
     picture::HeadlessHost host;
     host.Pic1().setPicture(plainPicture(4, 3, rgb(1, 2, 3)));
-    host.previewVisible = true;
+    host.setPreviewVisible(true);
     EffectFrame f(host);
     f.ResizePixelArrays();
     f.BeginEffect();
-    EXPECT_TRUE(host.busyPointer);
+    EXPECT_TRUE(host.calls().busyPointer);
     f.EndEffect();
-    EXPECT_FALSE(host.busyPointer);
-    EXPECT_EQ(host.pic1Refreshes, 1);
-    EXPECT_EQ(host.previewRefreshes, 1);
+    EXPECT_FALSE(host.calls().busyPointer);
+    EXPECT_EQ(host.calls().pic1Refreshes, 1);
+    EXPECT_EQ(host.calls().previewRefreshes, 1);
     EXPECT_EQ(host.caption(), "");
 }
 

@@ -159,7 +159,7 @@ TEST(Kernels, ProgressByColumnThenEnd)
         ApplyKernelFilter(r.host, 1);
         EXPECT_EQ(r.host.values, (std::vector<double>{1, 2, 3, 4, 5}));
         EXPECT_EQ(r.host.caption(), "Soften 0...");
-        EXPECT_EQ(r.host.pic1Refreshes, 1);
+        EXPECT_EQ(r.host.calls().pic1Refreshes, 1);
     }
     EXPECT_EQ(r.host.caption(), "");
     ASSERT_EQ(r.host.runs().size(), 1u);

@@ -98,24 +98,23 @@ TEST(NamedFilterEngine, CrosshairHiddenOnlyWhileReading)
         bool shownAtStart = false;
         void StartProgress(double count, std::string_view caption) override
         {
-            shownAtStart = crosshairVisible;
+            shownAtStart = CrosshairVisible();
             LoggingHost::StartProgress(count, caption);
         }
     };
     Host host;
     NamedFilterEngine engine(host);
     QImage image = mixedPicture(4, 4, 2);
-    host.crosshairVisible = true;
+    host.resetCrosshair(true);
     engine.RunNamedFilter(2, image, 0);
     EXPECT_TRUE(host.shownAtStart);
-    EXPECT_TRUE(host.crosshairVisible);
-    EXPECT_EQ(host.crosshairChanges, 2);
+    EXPECT_TRUE(host.calls().crosshairVisible);
+    EXPECT_EQ(host.calls().crosshairChanges, 2);
 
-    host.crosshairVisible = false;
-    host.crosshairChanges = 0;
+    host.resetCrosshair(false);
     engine.RunNamedFilter(2, image, 0);
-    EXPECT_EQ(host.crosshairChanges, 0);
-    EXPECT_FALSE(host.crosshairVisible);
+    EXPECT_EQ(host.calls().crosshairChanges, 0);
+    EXPECT_FALSE(host.calls().crosshairVisible);
 }
 
 TEST(NamedFilterEngine, CallNestedInProgressDoesNothing)

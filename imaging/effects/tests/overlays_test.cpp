@@ -187,7 +187,7 @@ TEST(WaveLines, TheFirstColumnIsDisplacedByTheAmplitude)
             const bool line = ((y - c.shift) % 3 == 0) && y - c.shift >= 0 && y - c.shift <= 8;
             EXPECT_EQ(pixel(rig.pic(), 0, y), line ? ink : ground) << c.mode << " row " << y;
         }
-        EXPECT_EQ(rig.host.pic1Refreshes, 1);
+        EXPECT_EQ(rig.host.calls().pic1Refreshes, 1);
     }
     Rig rig(plainPicture(9, 5, ground));
     SinusLinY(rig.frame, 0, 0, rig.w(), rig.h(), 10, 1, 2, ink, 3, 2);

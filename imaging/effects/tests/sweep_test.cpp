@@ -161,7 +161,7 @@ TEST(EffectSweep, WildSettingsNeitherCrashNorChangeTheSize)
                 Rig r(before);
                 e.run(r, v);
                 EXPECT_EQ(r.pic().size(), before.size()) << e.name << " variant " << v;
-                EXPECT_FALSE(r.host.busyPointer && e.target == Target::Pic1 && !std::string(e.name).starts_with("Flip") &&
+                EXPECT_FALSE(r.host.calls().busyPointer && e.target == Target::Pic1 && !std::string(e.name).starts_with("Flip") &&
                              !std::string(e.name).starts_with("Mirror"))
                     << e.name << ": the pointer is back";
             }

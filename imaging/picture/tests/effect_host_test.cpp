@@ -30,11 +30,11 @@ TEST(HeadlessHost, EndProgressRefreshesAVisiblePreview)
     image.fill(qRgb(1, 2, 3));
     host.Pic1().setPicture(image);
     host.EndProgress();
-    EXPECT_EQ(host.previewRefreshes, 0) << "no preview frame shown";
-    host.previewVisible = true;
+    EXPECT_EQ(host.calls().previewRefreshes, 0) << "no preview frame shown";
+    host.setPreviewVisible(true);
     host.EndProgress();
-    EXPECT_EQ(host.previewRefreshes, 1);
-    EXPECT_EQ(host.preview.pixel(1, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(host.calls().previewRefreshes, 1);
+    EXPECT_EQ(host.calls().preview.pixel(1, 1), qRgb(1, 2, 3));
 }
 
 TEST(HeadlessHost, WorkersReportTheirPasses)

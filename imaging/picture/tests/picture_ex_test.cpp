@@ -59,9 +59,9 @@ TEST_F(PictureObject, LoadFilterUndo)
     EXPECT_EQ(pic.buffer().width, 6);
 
     pic.ApplyFilter(0, 0, 0, 0);   // box mean with the current size 3, power 1, deviation 0.7
-    EXPECT_EQ(pic.Filter.KernelSize(), 3);
-    EXPECT_EQ(pic.Filter.FilterPower(), 1);
-    EXPECT_FLOAT_EQ(pic.Filter.Gaussian_SD(), 0.7f);
+    EXPECT_EQ(pic.filter().KernelSize(), 3);
+    EXPECT_EQ(pic.filter().FilterPower(), 1);
+    EXPECT_FLOAT_EQ(pic.filter().Gaussian_SD(), 0.7f);
     ASSERT_EQ(pic.Operations().size(), 2u);
     EXPECT_EQ(pic.Operations()[1], "Filtering");
     EXPECT_TRUE(pic.EnableUndo());

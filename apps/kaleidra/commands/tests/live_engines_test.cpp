@@ -70,7 +70,7 @@ TEST_F(LiveFixture, OutsideSliderOpensWhereItsRangeAllowsAndCancelPutsEverything
         {"dnuFishEyeEx", 227, true},
         {"dnuAmbient", 255, true},
     };
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + (c.apply ? " apply" : " cancel"));
         load(testing::patterned(40, 30));
@@ -93,7 +93,7 @@ TEST_F(LiveFixture, OutsideSliderOpensWhereItsRangeAllowsAndCancelPutsEverything
             EXPECT_EQ(host.Pic1().Image.pixel(20, 15), kTint);
         } else {
             EXPECT_EQ(host.Pic1().Image, original);
-            EXPECT_EQ(host.effect().preview, original);
+            EXPECT_EQ(host.effect().calls().preview, original);
         }
     }
 }
@@ -133,7 +133,7 @@ TEST_F(LiveFixture, FadeLeavesItsOperationOnTheTriggerAfterACancel)
 {
     ActionOptionsDialog options(host);
     host.Tools().actionOptions = &options;
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     whenShown([&] {
         options.showButton()->click();
         options.cancelButton()->click();
@@ -143,7 +143,7 @@ TEST_F(LiveFixture, FadeLeavesItsOperationOnTheTriggerAfterACancel)
     EXPECT_EQ(host.TriggerCaption(Trigger::Picx), "9");
     EXPECT_EQ(host.LastAction(), "mnuFadeAll,-999");
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
 }
 
 TEST_F(LiveFixture, ProceduresAndFiltersReachTheLastRowAndColumn)
@@ -162,7 +162,7 @@ TEST_F(LiveFixture, ProceduresAndFiltersReachTheLastRowAndColumn)
     const QImage red = host.Pic1().Image;
     EXPECT_EQ(red.pixel(39, 29), qRgb(qRed(original.pixel(39, 29)), 0, 0));
     EXPECT_EQ(red.pixel(0, 0), qRgb(qRed(original.pixel(0, 0)), 0, 0));
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 }
 
 TEST_F(LiveFixture, AnyColorCancelledChangesNothing)
@@ -185,7 +185,7 @@ TEST_F(LiveFixture, XNoiseDrawsFromTheProgramsOneGenerator)
     run("mnuxnoise");
     const QImage fromMenu = host.Pic1().Image;
     const std::uint32_t after = platform::rng().state();
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 
     load(testing::patterned(40, 30));
     platform::Random own(kSeed);
@@ -202,20 +202,20 @@ TEST_F(LiveFixture, KernelFilterShowsItsTitleAndPutsThePointerBack)
     EXPECT_EQ(host.effect().runs().back().caption, "Emboss 11...");
     EXPECT_EQ(host.effect().runs().back().max, 37); // a count of W - 2 = 38 steps
     EXPECT_NE(host.Pic1().Image, original);
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
     EXPECT_EQ(host.effect().caption(), ""); // the progress has ended
 }
 
 // The kernel's progress begins and ends once: one preview refresh after it.
 TEST_F(LiveFixture, KernelFilterEndsItsProgressOnce)
 {
-    host.effect().previewVisible = true;
-    const int refreshes = host.effect().previewRefreshes;
+    host.effect().setPreviewVisible(true);
+    const int refreshes = host.effect().calls().previewRefreshes;
     const std::size_t runs = host.effect().runs().size();
     run("mnuEmbossDirectional", 6);
     EXPECT_EQ(host.effect().runs().size(), runs + 1);
-    EXPECT_EQ(host.effect().previewRefreshes, refreshes + 1);
-    EXPECT_EQ(host.effect().preview, host.Pic1().Image);
+    EXPECT_EQ(host.effect().calls().previewRefreshes, refreshes + 1);
+    EXPECT_EQ(host.effect().calls().preview, host.Pic1().Image);
 }
 
 TEST_F(LiveFixture, IncreaseEdgesDarkensTheCornersTwice)
@@ -283,7 +283,7 @@ TEST_F(LiveFixture, SoftenWithTheSavedSettingsRecordsNothing)
     engines.Run(SoftenRequest{});
     EXPECT_NE(host.Pic1().Image, original);
     EXPECT_EQ(host.Pic1().Image.size(), original.size());
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
     EXPECT_EQ(host.LastAction(), "before, 3");
 }
 
@@ -310,7 +310,7 @@ TEST(LiveTinyPictures, EveryRowCopesWithPicturesOfOneOrTwoPixels)
             RunMenuCommand(host, engines, row);
             const QSize after = host.Pic1().Image.size();
             EXPECT_TRUE(after == size || after == size.transposed()) << after.width() << "x" << after.height();
-            EXPECT_FALSE(host.effect().busyPointer);
+            EXPECT_FALSE(host.effect().calls().busyPointer);
         }
         engines.Run(SoftenRequest{});
         EXPECT_EQ(host.Pic1().Image.size(), size);

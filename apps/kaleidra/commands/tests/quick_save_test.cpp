@@ -311,7 +311,7 @@ TEST_F(SaveFixture, TheSaveLeavesPicture4TheFlagAndTheRecordAlone)
     EXPECT_EQ(host.Picture4().Picture, selection);
     EXPECT_EQ(host.LastAction(), "mnuFlipx,-999");
     EXPECT_EQ(host.begun, begun);
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 }
 
 TEST_F(SaveFixture, NoWritesNothing)
@@ -322,7 +322,7 @@ TEST_F(SaveFixture, NoWritesNothing)
     EXPECT_TRUE(jpegs().isEmpty());
     EXPECT_EQ(env.dialogs().messageTexts().size(), 1);
     EXPECT_EQ(pic1(), before);
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 }
 
 TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
@@ -341,7 +341,7 @@ TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
     kaleidra::TriggerPhotofix(host, engines, window, clock, "1");
     EXPECT_EQ(host.calls().overwriteAsked, std::vector<std::string>{expectedName()});
     EXPECT_EQ(QImage(name).size(), QSize(32, 24));
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
 
     // Allowed: the full-size file replaces it.
     host.setOverwriteAnswer(true);
@@ -371,7 +371,7 @@ TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[1].startsWith("Error in saving picture to jpeg format, image not saved\r\n")) << asked[1].toStdString();
     EXPECT_EQ(pic1(), before);
-    EXPECT_FALSE(host.effect().busyPointer);
+    EXPECT_FALSE(host.effect().calls().busyPointer);
     EXPECT_EQ(QFileInfo(blocked).size(), 1);
 }
 

@@ -460,7 +460,7 @@ TEST_F(BwFixture, CancelledRefusedAndFailedSavesWriteNothingOrSaySo)
 
 TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
 {
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     host.setOnPress([&](Trigger) { host.Pic1().setPicture(filled(24, 20, qRgb(0, 0, 0))); });
     run([&] {
         window.methodButton(BwMethod::JarvisEtAl)->click();
@@ -469,7 +469,7 @@ TEST_F(BwFixture, CancelAndTheCloseBoxRestoreTheExactKeptPicture)
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
     EXPECT_EQ(host.LastAction(), "mnuBlackWhite,-999");
     EXPECT_EQ(host.Dummy().Picture, original);
 

@@ -238,7 +238,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
 
 TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
 {
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(128);
         EXPECT_NE(host.Pic1().Image, original);
@@ -248,7 +248,7 @@ TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.Pic1().Picture, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
 
     whenShownClosing<kaleidra::ColourEffectsWindow>([&] {
         window.channelBar(1)->setValue(3);

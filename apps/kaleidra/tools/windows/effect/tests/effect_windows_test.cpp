@@ -502,7 +502,7 @@ TEST_F(EchoFixture, ShowStartsFromTheOpeningPictureAndApplyKeepsTheLastShown)
 
 TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
 {
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     whenShown([&] {
         window.showButton()->click();
         window.cancelButton()->click();
@@ -510,7 +510,7 @@ TEST_F(EchoFixture, CancelAndClosingRestoreAndRefreshThePreview)
     kaleidra::RunEchoCommand(host, window);
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
 
     whenShown([&] {
         EXPECT_FALSE(window.applyButton()->isEnabled());   // disabled again at each opening

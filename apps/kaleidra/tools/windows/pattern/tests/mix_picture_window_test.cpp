@@ -225,7 +225,7 @@ TEST_F(MixFixture, ACancelledOrFailedChoiceKeepsTheChosenPicture)
 
 TEST_F(MixFixture, CancelRestoresTheExactPictureAndThePreview)
 {
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     open(8, [&] {
         choose("/pictures/spots.bmp", spotted(30, 20));
         window.showButton()->click();
@@ -234,7 +234,7 @@ TEST_F(MixFixture, CancelRestoresTheExactPictureAndThePreview)
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
 }
 
 TEST_F(MixFixture, PatternModeTilesThePictureFromTheTopLeft)
@@ -298,7 +298,7 @@ TEST_F(MixFixture, TitleBarCloseCancelsAndTheNextOpeningStartsAfresh)
 // unapplied blend left in the picture.
 TEST_F(MixFixture, EscapeCancelsAsTheTitleBarCloseDoes)
 {
-    host.effect().previewVisible = true;
+    host.effect().setPreviewVisible(true);
     open(8, [&] {
         choose("/pictures/spots.bmp", spotted(30, 20));
         window.showButton()->click();
@@ -308,7 +308,7 @@ TEST_F(MixFixture, EscapeCancelsAsTheTitleBarCloseDoes)
     });
     EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
-    EXPECT_EQ(host.effect().preview, original);
+    EXPECT_EQ(host.effect().calls().preview, original);
 }
 
 TEST_F(MixFixture, ShowApplyCancelChooseAndCloseAreRefusedWhileABlendRuns)
