@@ -10,30 +10,35 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace files {
 
+namespace {
+
+// Each kind with the extension it is known by, for both directions.
+struct KindName {
+    ArchiveKind kind;
+    std::string_view extension;
+};
+constexpr KindName kKindNames[] = {
+    {ArchiveKind::Zip, "zip"}, {ArchiveKind::Cab, "cab"}, {ArchiveKind::Rar, "rar"}, {ArchiveKind::Ace, "ace"}};
+
+} // namespace
+
 std::optional<ArchiveKind> archiveKindOf(std::string_view extension)
 {
-    if (extension == "zip")
-        return ArchiveKind::Zip;
-    if (extension == "cab")
-        return ArchiveKind::Cab;
-    if (extension == "rar")
-        return ArchiveKind::Rar;
-    if (extension == "ace")
-        return ArchiveKind::Ace;
+    for (const KindName& k : kKindNames)
+        if (k.extension == extension)
+            return k.kind;
     return std::nullopt;
 }
 
 std::string extensionOf(ArchiveKind kind)
 {
-    switch (kind) {
-    case ArchiveKind::Zip: return "zip";
-    case ArchiveKind::Cab: return "cab";
-    case ArchiveKind::Rar: return "rar";
-    case ArchiveKind::Ace: return "ace";
-    }
+    for (const KindName& k : kKindNames)
+        if (k.kind == kind)
+            return std::string(k.extension);
     return {};
 }
 
