@@ -132,143 +132,212 @@ FreeSpaceProbe& freeSpaceProbe()
     return probe;
 }
 
+using EntryReader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
+using EntryWriter = std::unique_ptr<struct archive, decltype(&archive_write_free)>;
+
+// The zip's reader, asking for a password through `password`; null, with the
+// reason in `result`, when the archive cannot be opened.
+EntryReader openZipReader(const std::string& zipFile, PasswordState& password, Unzipped& result)
+{
+    EntryReader in(la().archive_read_new(), la().archive_read_free);
+    la().archive_read_support_format_zip_seekable(in.get());
+    la().archive_read_set_passphrase_callback(in.get(), &password, askPassword);
+    if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        notWritten(result, UnzipProblem::ArchiveUnreadable,
+                   "the archive cannot be read: " + libraryWords(in.get(), "it is damaged"));
+        return EntryReader(nullptr, la().archive_read_free);
+    }
+    return in;
+}
+
+EntryWriter openDiskWriter()
+{
+    EntryWriter out(la().archive_write_disk_new(), la().archive_write_free);
+    la().archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                  ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                                                  ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    la().archive_write_disk_set_standard_lookup(out.get());
+    return out;
+}
+
+// The header of the `occurrence`th entry named `entryName`; null, with why in
+// `result`, when there is none or the directory breaks off before it.
+struct archive_entry* findZipEntry(struct archive* in, const std::string& entryName, int occurrence, Unzipped& result)
+{
+    struct archive_entry* entry = nullptr;
+    notWritten(result, UnzipProblem::NoEntry, "the archive holds no entry of this name");
+    for (;;) {
+        const int r = la().archive_read_next_header(in, &entry);
+        if (r == ARCHIVE_FATAL)
+            notWritten(result, UnzipProblem::ArchiveUnreadable,
+                       "the archive is damaged: " + libraryWords(in, "its directory cannot be read"));
+        if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
+            return nullptr;
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
+            continue;
+        if (!sameName(entry, entryName) || --occurrence > 0)
+            continue;
+        notWritten(result, UnzipProblem::None, {});
+        return entry;
+    }
+}
+
+// Checks the entry may be written into `base` and readies its header for the
+// disk writer. Whether it is cut to `keep` bytes; nothing, with why in
+// `result`, when it is not to be written.
+std::optional<bool> readyToWrite(struct archive_entry* entry, const std::string& entryName, const fs::path& base,
+                                 std::uint64_t keep, Unzipped& result)
+{
+    // Only plain files: folders, links and hard links are not extracted.
+    if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
+        la().archive_entry_symlink(entry)) {
+        notWritten(result, UnzipProblem::NotAFile, kNotAFile);
+        return std::nullopt;
+    }
+    const bool sized = la().archive_entry_size_is_set(entry) != 0;
+    const std::uint64_t declared =
+        sized ? static_cast<std::uint64_t>(std::max<la_int64_t>(0, la().archive_entry_size(entry))) : 0;
+    result.entryBytes = declared;
+    // The writer fills a file up to the size its header gives, so a cut
+    // entry is given its cut size.
+    const bool cutShort = keep > 0 && sized && declared > keep;
+    const std::uint64_t toWrite = cutShort ? keep : declared;
+    if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
+        result.refusal = "there is no room to extract " + entryName + ": it takes " + FormatSize(static_cast<double>(toWrite)) +
+                         " and the temporary folder has " + FormatSize(static_cast<double>(*room)) + " free";
+        result.problem = UnzipProblem::NoRoom;
+        return std::nullopt;
+    }
+    if (cutShort)
+        la().archive_entry_set_size(entry, static_cast<la_int64_t>(keep));
+    la().archive_entry_set_pathname(entry, entryName.c_str());
+    la().archive_entry_set_perm(entry, 0644);
+    return cutShort;
+}
+
+// Copies the entry's data from `in` to `out`, never past the bound asked for
+// (`keep` bytes when keep > 0); sets result.cut when data was left out. False
+// when the data cannot be read or written.
+bool copyEntryData(struct archive* in, struct archive* out, std::uint64_t keep, bool cutShort, Unzipped& result)
+{
+    // Data running on past the size the entry declares is damaged, and needs
+    // no check here: the reader refuses an entry of the wrong size, and where
+    // it compares no sizes (ZIP64) the disk writer refuses a write past the
+    // size its header holds ("Too much data").
+    const std::uint64_t bound = keep > 0 ? keep : UINT64_MAX;
+    bool dataOk = true;
+    const void* buf = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+        const int d = la().archive_read_data_block(in, &buf, &size, &offset);
+        if (d == ARCHIVE_EOF)
+            break;
+        if (d != ARCHIVE_OK || offset < 0) {
+            dataOk = false;
+            break;
+        }
+        if (size == 0)
+            continue;
+        const auto at = static_cast<std::uint64_t>(offset);
+        if (at >= bound) {
+            result.cut = true; // data goes on past the bound
+            break;
+        }
+        const size_t take = size > bound - at ? static_cast<size_t>(bound - at) : size;
+        if (take > 0 && la().archive_write_data_block(out, buf, take, offset) != ARCHIVE_OK) {
+            dataOk = false;
+            break;
+        }
+        if (take < size || (cutShort && at + take >= bound)) {
+            result.cut = true;
+            break;
+        }
+    }
+    result.cut = result.cut || cutShort;
+    return dataOk;
+}
+
+// Why a copied entry was not written, into `result`: a wrong or missing
+// password, damaged data, or a writer that refused it. Sets wrongPassword
+// when a password given was wrong, so it is asked again.
+void judgeCopy(struct archive* in, struct archive* out, struct archive_entry* entry, bool dataOk, bool finished,
+               const PasswordState& password, bool& wrongPassword, Unzipped& result)
+{
+    const bool encrypted = la().archive_entry_is_data_encrypted(entry) != 0;
+    wrongPassword = !dataOk && encrypted && !password.current.empty();
+    if (!dataOk && encrypted && password.declined && (password.wrongGiven || wrongPassword))
+        notWritten(result, UnzipProblem::WrongPassword, "the password given is wrong");
+    else if (!dataOk && encrypted && password.declined)
+        notWritten(result, UnzipProblem::NoPassword, "it is encrypted and no password was given");
+    else if (!dataOk)
+        notWritten(result, UnzipProblem::Damaged,
+                   "its data is damaged: " + libraryWords(in, "it does not match what the archive declares"));
+    else if (!finished)
+        notWritten(result, UnzipProblem::WriteFailed,
+                   "it cannot be written: " + libraryWords(out, "the temporary folder refused it"));
+}
+
+// Writes the found entry into `base`; true when all of it, as far as asked,
+// was written.
+bool writeZipEntry(struct archive* in, struct archive* out, struct archive_entry* entry, const std::string& entryName,
+                   const fs::path& base, std::uint64_t keep, const PasswordState& password, bool& wrongPassword,
+                   Unzipped& result)
+{
+    const auto cutShort = readyToWrite(entry, entryName, base, keep, result);
+    if (!cutShort)
+        return false;
+    InFolder here(base.string());
+    if (!here.ok()) {
+        notWritten(result, UnzipProblem::NoFolder,
+                   "the temporary folder cannot be entered: " +
+                       systemWords(std::error_code(errno, std::generic_category())));
+        return false;
+    }
+    if (la().archive_write_header(out, entry) != ARCHIVE_OK) {
+        notWritten(result, UnzipProblem::WriteFailed,
+                   "it cannot be written: " + libraryWords(out, "the temporary folder refused it"));
+        return false;
+    }
+    const bool dataOk = copyEntryData(in, out, keep, *cutShort, result);
+    const bool finished = la().archive_write_finish_entry(out) == ARCHIVE_OK;
+    judgeCopy(in, out, entry, dataOk, finished, password, wrongPassword, result);
+    return finished && dataOk;
+}
+
+// True when `target` stands as a plain file after a pass that wrote it; else
+// any part of it goes and `result` says why, if nothing said so yet.
+bool keptOnDisk(const fs::path& target, bool written, Unzipped& result)
+{
+    std::error_code ec;
+    const auto st = fs::symlink_status(target, ec);
+    if (written && fs::is_regular_file(st))
+        return true;
+    if (fs::is_regular_file(st))
+        fs::remove(target, ec);
+    if (result.why.empty())
+        result.why = "it did not reach the temporary folder";
+    if (result.problem == UnzipProblem::None)
+        result.problem = UnzipProblem::WriteFailed;
+    return false;
+}
+
 // One pass over the archive for one entry; true when it was written as far
 // as asked (the whole entry, or its first `keep` bytes when keep > 0).
 bool extractEntry(const std::string& zipFile, const std::string& entryName, int occurrence, const fs::path& base,
                   const fs::path& target, std::uint64_t keep, PasswordState& password, bool& wrongPassword,
                   Unzipped& result)
 {
-    std::error_code ec;
     const Utf8Names utf8Names;
-    std::unique_ptr<struct archive, decltype(&archive_read_free)> in(la().archive_read_new(), la().archive_read_free);
-    la().archive_read_support_format_zip_seekable(in.get());
-    la().archive_read_set_passphrase_callback(in.get(), &password, askPassword);
-    if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK) {
-        notWritten(result, UnzipProblem::ArchiveUnreadable,
-                   "the archive cannot be read: " + libraryWords(in.get(), "it is damaged"));
+    const EntryReader in = openZipReader(zipFile, password, result);
+    if (!in)
         return false;
-    }
-    std::unique_ptr<struct archive, decltype(&archive_write_free)> out(la().archive_write_disk_new(), la().archive_write_free);
-    la().archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                  ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                  ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
-    la().archive_write_disk_set_standard_lookup(out.get());
-
-    struct archive_entry* entry = nullptr;
+    const EntryWriter out = openDiskWriter();
     bool written = false;
-    notWritten(result, UnzipProblem::NoEntry, "the archive holds no entry of this name");
-    for (;;) {
-        const int r = la().archive_read_next_header(in.get(), &entry);
-        if (r == ARCHIVE_FATAL)
-            notWritten(result, UnzipProblem::ArchiveUnreadable,
-                       "the archive is damaged: " + libraryWords(in.get(), "its directory cannot be read"));
-        if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
-            break;
-        if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
-            continue;
-        if (!sameName(entry, entryName) || --occurrence > 0)
-            continue;
-        notWritten(result, UnzipProblem::None, {});
-        // Only plain files: folders, links and hard links are not extracted.
-        if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
-            la().archive_entry_symlink(entry)) {
-            notWritten(result, UnzipProblem::NotAFile, kNotAFile);
-            break;
-        }
-        const bool sized = la().archive_entry_size_is_set(entry) != 0;
-        const std::uint64_t declared =
-            sized ? static_cast<std::uint64_t>(std::max<la_int64_t>(0, la().archive_entry_size(entry))) : 0;
-        result.entryBytes = declared;
-        // The writer fills a file up to the size its header gives, so a cut
-        // entry is given its cut size.
-        const bool cutShort = keep > 0 && sized && declared > keep;
-        const std::uint64_t toWrite = cutShort ? keep : declared;
-        if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
-            result.refusal = "there is no room to extract " + entryName + ": it takes " + FormatSize(static_cast<double>(toWrite)) +
-                             " and the temporary folder has " + FormatSize(static_cast<double>(*room)) + " free";
-            result.problem = UnzipProblem::NoRoom;
-            break;
-        }
-        if (cutShort)
-            la().archive_entry_set_size(entry, static_cast<la_int64_t>(keep));
-        la().archive_entry_set_pathname(entry, entryName.c_str());
-        la().archive_entry_set_perm(entry, 0644);
-        InFolder here(base.string());
-        if (!here.ok()) {
-            notWritten(result, UnzipProblem::NoFolder,
-                       "the temporary folder cannot be entered: " +
-                           systemWords(std::error_code(errno, std::generic_category())));
-            break;
-        }
-        if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK) {
-            notWritten(result, UnzipProblem::WriteFailed,
-                       "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it"));
-            break;
-        }
-        // Never past the bound asked for. Data running on past the size the
-        // entry declares is damaged, and needs no check here: the reader
-        // refuses an entry of the wrong size, and where it compares no sizes
-        // (ZIP64) the disk writer refuses a write past the size its header
-        // holds ("Too much data").
-        const std::uint64_t bound = keep > 0 ? keep : UINT64_MAX;
-        bool dataOk = true;
-        const void* buf = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        for (;;) {
-            const int d = la().archive_read_data_block(in.get(), &buf, &size, &offset);
-            if (d == ARCHIVE_EOF)
-                break;
-            if (d != ARCHIVE_OK || offset < 0) {
-                dataOk = false;
-                break;
-            }
-            if (size == 0)
-                continue;
-            const auto at = static_cast<std::uint64_t>(offset);
-            if (at >= bound) {
-                result.cut = true; // data goes on past the bound
-                break;
-            }
-            const size_t take = size > bound - at ? static_cast<size_t>(bound - at) : size;
-            if (take > 0 && la().archive_write_data_block(out.get(), buf, take, offset) != ARCHIVE_OK) {
-                dataOk = false;
-                break;
-            }
-            if (take < size || (cutShort && at + take >= bound)) {
-                result.cut = true;
-                break;
-            }
-        }
-        result.cut = result.cut || cutShort;
-        const bool finished = la().archive_write_finish_entry(out.get()) == ARCHIVE_OK;
-        written = finished && dataOk;
-        const bool encrypted = la().archive_entry_is_data_encrypted(entry) != 0;
-        wrongPassword = !dataOk && encrypted && !password.current.empty();
-        if (!dataOk && encrypted && password.declined && (password.wrongGiven || wrongPassword))
-            notWritten(result, UnzipProblem::WrongPassword, "the password given is wrong");
-        else if (!dataOk && encrypted && password.declined)
-            notWritten(result, UnzipProblem::NoPassword, "it is encrypted and no password was given");
-        else if (!dataOk)
-            notWritten(result, UnzipProblem::Damaged,
-                       "its data is damaged: " + libraryWords(in.get(), "it does not match what the archive declares"));
-        else if (!finished)
-            notWritten(result, UnzipProblem::WriteFailed,
-                       "it cannot be written: " + libraryWords(out.get(), "the temporary folder refused it"));
-        break;
-    }
+    if (struct archive_entry* entry = findZipEntry(in.get(), entryName, occurrence, result))
+        written = writeZipEntry(in.get(), out.get(), entry, entryName, base, keep, password, wrongPassword, result);
     la().archive_write_close(out.get());
-    const auto st = fs::symlink_status(target, ec);
-    if (!written || !fs::is_regular_file(st)) {
-        if (fs::is_regular_file(st))
-            fs::remove(target, ec);
-        if (result.why.empty())
-            result.why = "it did not reach the temporary folder";
-        if (result.problem == UnzipProblem::None)
-            result.problem = UnzipProblem::WriteFailed;
-        return false;
-    }
-    return true;
+    return keptOnDisk(target, written, result);
 }
 
 } // namespace
