@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBoardLeft = 3, kBoardTop = 3;
+constexpr int kBoardLeft = SpinnelControls::kBoardLeft, kBoardTop = SpinnelControls::kBoardTop;
 constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
 constexpr int kHeight = 300;              // 4500 twips
 const QColor kBlank = QColor::fromRgb(kBlankTileColour);
@@ -72,86 +72,9 @@ QString pictureCaption(int n, int count)
 
 } // namespace
 
-// The 25 cells, painted from the board and the board picture; presses,
-// moves and releases go to the window by cell (-1: off the board, on release).
-class BoardView : public QWidget {
-public:
-    struct Hooks {
-        std::function<QImage(int cell)> cellImage;
-        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> pressed;
-        std::function<void(int cell)> moved;
-        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> released;
-    };
-    BoardView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
-    {
-        setMouseTracking(true);
-        setGeometry(kBoardLeft, kBoardTop, 5 * kCell, 5 * kCell);
-    }
-    static int cellAt(QPoint p)
-    {
-        if (p.x() < 0 || p.y() < 0 || p.x() >= 5 * kCell || p.y() >= 5 * kCell)
-            return -1;
-        return 5 * (p.y() / kCell) + p.x() / kCell;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        for (int k = 0; k < 25; ++k)
-            p.drawImage((k % 5) * kCell, (k / 5) * kCell, hooks_.cellImage(k));
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        const int k = cellAt(e->position().toPoint());
-        if (k >= 0)
-            hooks_.pressed(k, e->button(), e->modifiers());
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const int k = cellAt(e->position().toPoint());
-        if (k >= 0)
-            hooks_.moved(k);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        hooks_.released(cellAt(e->position().toPoint()), e->button(), e->modifiers());
-    }
-
-private:
-    Hooks hooks_;
-};
-
-// The target picture on the right; also the thumbnail page. It shows the
-// image it is given and hands the pointer's moves and releases on.
-class TargetView : public QWidget {
-public:
-    struct Hooks {
-        std::function<const QImage&()> image;
-        std::function<void(QPoint)> moved;
-        std::function<void(QPoint)> released;
-    };
-    TargetView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
-    {
-        setMouseTracking(true);
-        setGeometry(360, 2, 240, 192);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        p.drawImage(0, 0, hooks_.image());
-    }
-    void mouseMoveEvent(QMouseEvent* e) override { hooks_.moved(e->position().toPoint()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { hooks_.released(e->position().toPoint()); }
-
-private:
-    Hooks hooks_;
-};
-
-SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return ui_.pauseFactor->value(); }), pacer_(this)
+SpinnelWindow::SpinnelWindow(QWidget* parent)
+    : QWidget(parent), list_(this, [this] { return controls_.pauseFactor()->value(); }), pacer_(this),
+      controls_(*this, list_, controlHooks())
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
@@ -159,164 +82,88 @@ SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [th
     setMouseTracking(true);
     for (int d = 0; d < 4; ++d)
         hands_[static_cast<size_t>(d)] = drawHand(d);
-    buildControls();
+    connectControls();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     startUp();
 }
 
-SpinnelWindow::~SpinnelWindow()
+SpinnelWindow::~SpinnelWindow() { pacer_.stop(); }
+
+// What the board, the target area and the thumbnail page ask of the window.
+SpinnelControls::Hooks SpinnelWindow::controlHooks()
 {
-    pacer_.stop();
-    delete ui_.helpForm;
+    return {
+        .board = {.cellImage = [this](int k) { return cellImage(k); },
+                  .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
+                  .moved = [this](int k) { cellMoved(k); },
+                  .released = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellReleased(k, b, m); }},
+        .targetImage = [this]() -> const QImage& { return targetImage_; },
+        .targetReleased =
+            [this] {
+                if (!solvingMode_ && !replay_.busy() && !checking_.busy())
+                    openFullView();
+            },
+        .thumbnails = ThumbnailPage::Host{
+            .busy = [this] { return replay_.busy() || checking_.busy(); },
+            .tell = [this](const std::string& text) { message(this, text); },
+            .leaveFullView =
+                [this] {
+                    if (!controls_.fullPictureFrame()->isVisible())
+                        return;
+                    controls_.fullView()->hide();
+                    controls_.targetArea()->show();
+                    controls_.listFrame()->show();
+                    controls_.pictureFrame()->show();
+                    controls_.fullPictureFrame()->hide();
+                },
+            .showPage =
+                [this](const QImage& page) {
+                    targetImage_ = page;
+                    controls_.targetArea()->update();
+                },
+            .pageLayout =
+                [this](bool page) {
+                    controls_.listFrame()->setVisible(!page);
+                    setWide(page);
+                },
+            .showPointed =
+                [this](int n) {
+                    controls_.pictureFrame()->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
+                    showPath(controls_.pathLabel(),
+                             n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
+                },
+            .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
+            .targetArea = [this] { return controls_.targetArea(); },
+        },
+    };
 }
 
-void SpinnelWindow::buildControls()
+// The commands behind the buttons, the bar and the entry.
+void SpinnelWindow::connectControls()
 {
-    // Creation order is the widgets' stacking and focus order: keep it.
-    buildBoardViews();
-    buildFrames();
-    buildListButtons();
-    const int belowButtons = buildCommandButtons();
-    buildEntryButtons(belowButtons);
-    buildThumbnails();
-    buildFullView();
-    ui_.arrowDown->raise();
-    ui_.arrowRight->raise();
-}
-
-// The board, the target picture and the arrows that point at a replayed turn.
-void SpinnelWindow::buildBoardViews()
-{
-    ui_.boardView = new BoardView(
-        this, {.cellImage = [this](int k) { return cellImage(k); },
-               .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
-               .moved = [this](int k) { cellMoved(k); },
-               .released = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellReleased(k, b, m); }});
-    ui_.targetView = new TargetView(
-        this, {.image = [this]() -> const QImage& { return targetImage_; },
-               .moved =
-                   [this](QPoint at) {
-                       if (ui_.thumbnails->open())
-                           ui_.thumbnails->hover(at);
-                   },
-               .released =
-                   [this](QPoint at) {
-                       if (ui_.thumbnails->open())
-                           ui_.thumbnails->release(at);
-                       else if (!solvingMode_ && !replay_.busy() && !checking_.busy())
-                           openFullView();
-                   }});
-
-    ui_.arrowDown = new QLabel(this);
-    ui_.arrowDown->setPixmap(QPixmap::fromImage(drawArrowDown()));
-    ui_.arrowDown->resize(13, 12);
-    ui_.arrowDown->hide();
-    ui_.arrowRight = new QLabel(this);
-    ui_.arrowRight->setPixmap(QPixmap::fromImage(drawArrowRight()));
-    ui_.arrowRight->resize(13, 12);
-    ui_.arrowRight->hide();
-    ui_.arrowDown->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui_.arrowRight->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-// The status line and the frames around the pause, turn count and picture name.
-void SpinnelWindow::buildFrames()
-{
-    ui_.statusFrame = new QGroupBox(this);
-    ui_.statusFrame->setGeometry(4, 246, 241, 50);
-    ui_.statusLabel = new QLabel(QStringLiteral("Press Randomize to start"), ui_.statusFrame);
-    ui_.statusLabel->setGeometry(6, 16, 229, 28);
-    ui_.statusLabel->setMouseTracking(true);
-
-    ui_.pauseFrame = new QGroupBox(this);
-    ui_.listFrame = new QGroupBox(this);
-    ui_.pictureFrame = new QGroupBox(this);
-    ui_.turnsFrame = new QGroupBox(this);
-    ui_.pauseFrame->setTitle(QStringLiteral("Solve pause"));
-    ui_.pauseFrame->setGeometry(250, 246, 105, 50);
-    ui_.pauseFactor = new QScrollBar(Qt::Horizontal, ui_.pauseFrame);
-    ui_.pauseFactor->setRange(0, 200);
-    ui_.pauseFactor->setValue(50);
-    ui_.pauseFactor->setGeometry(6, 22, 93, 17);
-    connect(ui_.pauseFactor, &QScrollBar::valueChanged, this, [this] {
+    connect(controls_.pauseFactor(), &QScrollBar::valueChanged, this, [this] {
         if (replay_.busy() && pacer_.waiting())
             pacer_.finish(); // the running pause takes the new value at once
     });
-    ui_.pauseFrame->hide();
-    ui_.turnsFrame->setTitle(QStringLiteral("Turns taken"));
-    ui_.turnsFrame->setGeometry(ui_.pauseFrame->geometry());
-    ui_.turnsLabel = new QLabel(ui_.turnsFrame);
-    ui_.turnsLabel->setGeometry(6, 18, 93, 26);
-    ui_.turnsLabel->setAlignment(Qt::AlignCenter);
-
-    ui_.pictureFrame->setTitle(QStringLiteral("Picture#"));
-    ui_.pictureFrame->setGeometry(360, 196, 239, 48);
-    ui_.pathLabel = new QLabel(QStringLiteral("none"), ui_.pictureFrame);
-    ui_.pathLabel->setGeometry(6, 17, 227, 26);
-    ui_.pathLabel->setMouseTracking(true);
-}
-
-// The picture list's row of icon buttons; slot 8 has never had one.
-void SpinnelWindow::buildListButtons()
-{
-    ui_.listFrame->setTitle(QStringLiteral("Picture list"));
-    ui_.listFrame->setGeometry(360, 246, 239, 50);
-    constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
-                                           "select last picture", "select a picture randomly",
-                                           "remove existing picture from the list", "add a new picture to the list",
-                                           "save pictures list as a file", nullptr, "open new picture list file"};
-    int x = 5;
-    for (int i = 0; i < 10; ++i) {
-        if (!kListTips[i])
-            continue;
-        auto* b = new Cellpane(ui_.listFrame);
-        b->setGeometry(x, 18, 25, 26);
-        x += 26;
-        b->SetCaption(QString());
-        b->SetPicture(drawListIcon(i));
-        b->SetToolTipText(QString::fromLatin1(kListTips[i]));
-        connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
-        ui_.listButtons[static_cast<size_t>(i)] = b;
-    }
-}
-
-// The column of command buttons, found later by caption; returns the y below them.
-int SpinnelWindow::buildCommandButtons()
-{
-    struct ButtonDef {
-        const char* caption;
-        const char* tip;
+    for (int i = 0; i < 10; ++i)
+        if (Cellpane* b = controls_.listButton(i)) // slot 8 has no button
+            connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
+    const auto onUp = [this](const char* caption, auto act) {
+        connect(controls_.button(caption), &Cellpane::MouseUp, this, [act](const BoxMouseEvent&) { act(); });
     };
-    constexpr ButtonDef kButtons[] = {
-        {"Randomize", "arrange tiles randomly"}, {"Reset", "rest tiles to original positions"},
-        {"Auto solve", "solve picture"},        {"Undo", "undo last move"},
-        {"Manual preset", "preset tiles manually"}, {"Check tiles", "check tiles for duplicates"},
-        {"Help", "help"},                        {"About", "about Spinnel"},
-        {"Exit", "exit this program"},       {"View thumbnails", "show all pictures in list"},
-    };
-    int y = 2;
-    for (const ButtonDef& d : kButtons) {
-        auto* b = new Cellpane(this);
-        b->setGeometry(250, y, 105, 20);
-        y += 22;
-        b->SetCaption(QString::fromLatin1(d.caption));
-        b->SetToolTipText(QString::fromLatin1(d.tip));
-        ui_.buttons.push_back(b);
-    }
-    connect(button("Randomize"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { shuffle(); });
-    connect(button("Reset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { resetBoard(); });
-    connect(button("Auto solve"), &Cellpane::Click, this, [this] { autoSolve(); });
-    connect(button("Undo"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { undo(); });
-    connect(button("Manual preset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { manualPreset(); });
-    connect(button("Check tiles"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { checkTiles(); });
-    connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
-        if (!ui_.helpForm)
-            ui_.helpForm = new HelpForm(QStringLiteral("Spinnel"), HelpForm::Variant::Standard, this);
-        ui_.helpForm->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
-        platform::bringForward(*ui_.helpForm);
+    onUp("Randomize", [this] { shuffle(); });
+    onUp("Reset", [this] { resetBoard(); });
+    connect(controls_.button("Auto solve"), &Cellpane::Click, this, [this] { autoSolve(); });
+    onUp("Undo", [this] { undo(); });
+    onUp("Manual preset", [this] { manualPreset(); });
+    onUp("Check tiles", [this] { checkTiles(); });
+    onUp("Help", [this] {
+        HelpForm& help = controls_.help();
+        help.SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
+        platform::bringForward(help);
     });
-    connect(button("About"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
+    onUp("About", [this] {
         if (checking_.busy())
             return;
         auto* about = new AboutForm(QStringLiteral("Spinnel"),
@@ -326,117 +173,15 @@ int SpinnelWindow::buildCommandButtons()
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->open();
     });
-    connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
-    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { ui_.thumbnails->show(); });
-    return y;
+    onUp("Exit", [this] { close(); });
+    onUp("View thumbnails", [this] { controls_.thumbnails().show(); });
+    connect(controls_.addFilesButton(), &QPushButton::released, this, [this] { addFiles(); });
+    connect(controls_.swapText(), &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
+    connect(controls_.swapButton(), &QPushButton::clicked, this, [this] { swapEntry(true); });
+    onUp("Cancel", [this] { closeFullView(); });
+    onUp("Add to list", [this] { addShownPart(); });
 }
 
-// The add-files button under the command column and the hidden swap entry.
-void SpinnelWindow::buildEntryButtons(int y)
-{
-    ui_.addFilesButton = new QPushButton(QStringLiteral("Add files"), this);
-    ui_.addFilesButton->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
-    ui_.addFilesButton->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
-    ui_.addFilesButton->setGeometry(250, y, 105, 20);
-    ui_.addFilesButton->setFocusPolicy(Qt::NoFocus);
-    connect(ui_.addFilesButton, &QPushButton::released, this, [this] { addFiles(); });
-
-    // The swap entry lies below the visible area, as it always has.
-    ui_.swapText = new QLineEdit(this);
-    ui_.swapText->setGeometry(282, 310, 60, 20);
-    connect(ui_.swapText, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
-    ui_.swapButton = new QPushButton(QStringLiteral("Swap"), this);
-    ui_.swapButton->setGeometry(284, 340, 60, 24);
-    connect(ui_.swapButton, &QPushButton::clicked, this, [this] { swapEntry(true); });
-    ui_.swapButton->hide(); // below the window's edge: no one can press it there
-}
-
-// The thumbnail page borrows the target area and the picture frames while open.
-void SpinnelWindow::buildThumbnails()
-{
-    ui_.thumbnails = new ThumbnailPage(this, list_, ThumbnailPage::Host{
-        .busy = [this] { return replay_.busy() || checking_.busy(); },
-        .tell = [this](const std::string& text) { message(this, text); },
-        .leaveFullView =
-            [this] {
-                if (!ui_.fullPictureFrame->isVisible())
-                    return;
-                ui_.fullView->hide();
-                ui_.targetView->show();
-                ui_.listFrame->show();
-                ui_.pictureFrame->show();
-                ui_.fullPictureFrame->hide();
-            },
-        .showPage =
-            [this](const QImage& page) {
-                targetImage_ = page;
-                ui_.targetView->update();
-            },
-        .pageLayout =
-            [this](bool page) {
-                ui_.listFrame->setVisible(!page);
-                setWide(page);
-            },
-        .showPointed =
-            [this](int n) {
-                ui_.pictureFrame->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
-                showPath(ui_.pathLabel, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
-            },
-        .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
-        .targetArea = [this] { return static_cast<QWidget*>(ui_.targetView); },
-    });
-}
-
-// The scrolled full-size view a new list entry is cut from, with its two buttons.
-void SpinnelWindow::buildFullView()
-{
-    ui_.fullView = new QWidget(this);
-    ui_.fullView->setGeometry(360, 2, 258, 210);
-    ui_.fullViewPort = new QWidget(ui_.fullView);
-    ui_.fullViewPort->setGeometry(0, 0, 240, 193);
-    ui_.fullViewPicture = new QLabel(ui_.fullViewPort);
-    ui_.fullViewH = new QScrollBar(Qt::Horizontal, ui_.fullView);
-    ui_.fullViewH->setGeometry(0, 192, 240, 17);
-    ui_.fullViewV = new QScrollBar(Qt::Vertical, ui_.fullView);
-    ui_.fullViewV->setGeometry(240, 0, 17, 209);
-    for (QScrollBar* bar : {ui_.fullViewH, ui_.fullViewV}) {
-        bar->setSingleStep(1);
-        bar->setPageStep(5);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { ui_.fullViewPicture->move(-ui_.fullViewH->value(), -ui_.fullViewV->value()); });
-    }
-    ui_.fullView->hide();
-    ui_.fullPictureFrame = new QGroupBox(this);
-    ui_.fullPictureFrame->setGeometry(360, 214, 257, 82);
-    auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), ui_.fullPictureFrame);
-    fullLabel->setWordWrap(true);
-    fullLabel->setGeometry(6, 16, 245, 30);
-    auto* cancelFull = new Cellpane(ui_.fullPictureFrame);
-    cancelFull->setGeometry(10, 50, 100, 26);
-    cancelFull->SetCaption(QStringLiteral("Cancel"));
-    cancelFull->SetToolTipText(QStringLiteral("end full picture view"));
-    connect(cancelFull, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { closeFullView(); });
-    auto* saveToList = new Cellpane(ui_.fullPictureFrame);
-    saveToList->setGeometry(140, 50, 100, 26);
-    saveToList->SetCaption(QStringLiteral("Add to list"));
-    saveToList->SetToolTipText(QStringLiteral("add picture to list"));
-    connect(saveToList, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { addShownPart(); });
-    ui_.buttons.push_back(cancelFull);
-    ui_.buttons.push_back(saveToList);
-    ui_.buttons.push_back(ui_.thumbnails->endButton());
-    ui_.fullPictureFrame->hide();
-}
-
-Cellpane* SpinnelControls::button(const QString& caption) const
-{
-    for (Cellpane* b : ui_.buttons)
-        if (b->Caption() == caption)
-            return b;
-    return nullptr;
-}
-
-Cellpane* SpinnelControls::listButton(int index) const { return ui_.listButtons.at(static_cast<size_t>(index)); }
-QWidget* SpinnelControls::cellArea() const { return ui_.boardView; }
-QWidget* SpinnelControls::targetArea() const { return ui_.targetView; }
 QImage SpinnelWindow::targetImage() const { return targetImage_; }
 
 QPoint SpinnelWindow::cellCentre(int cell) const
@@ -448,8 +193,8 @@ QPoint SpinnelWindow::cellCentre(int cell) const
 
 void SpinnelWindow::startUp()
 {
-    if (const auto pause = list_.readSettings(ui_.pauseFactor->value()))
-        ui_.pauseFactor->setValue(*pause);
+    if (const auto pause = list_.readSettings(controls_.pauseFactor()->value()))
+        controls_.pauseFactor()->setValue(*pause);
     list_.readAtStart();
     platform::rng().seedFromClock();
     const int count = list_.count();
@@ -479,8 +224,8 @@ void SpinnelWindow::closeEvent(QCloseEvent* event)
         return;
     }
     pacer_.stop();
-    if (ui_.helpForm)
-        ui_.helpForm->hide();
+    if (controls_.helpForm())
+        controls_.helpForm()->hide();
     event->accept();
 }
 
@@ -506,7 +251,7 @@ QImage SpinnelWindow::cellImage(int cell) const
 
 void SpinnelWindow::redrawBoard()
 {
-    ui_.boardView->update();
+    controls_.cellArea()->update();
 }
 
 void SpinnelWindow::paintEvent(QPaintEvent*)
@@ -527,9 +272,9 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         const PictureEntry& e = list_.entries()[static_cast<size_t>(n - 1)];
         list_.setCurrent(n);
         shownPicturePath_ = e.path;
-        ui_.pictureFrame->setTitle(pictureCaption(n, count));
+        controls_.pictureFrame()->setTitle(pictureCaption(n, count));
         loadedPicture_ = loadPicture(e.path);
-        showPath(ui_.pathLabel, qs(e.path));
+        showPath(controls_.pathLabel(), qs(e.path));
         readable = !loadedPicture_.isNull();
         if (readable) {
             QPainter p(&boardPicture_);
@@ -543,17 +288,17 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         list_.setCurrent(std::min(std::max(n, 0), count));
         shownPicturePath_.clear();
         loadedPicture_ = QImage();
-        ui_.pictureFrame->setTitle(pictureCaption(list_.current(), count));
-        showPath(ui_.pathLabel, QStringLiteral("none"));
+        controls_.pictureFrame()->setTitle(pictureCaption(list_.current(), count));
+        showPath(controls_.pathLabel(), QStringLiteral("none"));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
     marks_.clear();
-    button("Reset")->setEnabled(false);
+    controls_.button("Reset")->setEnabled(false);
     resetBoardState();
     if (!readable)
-        ui_.statusLabel->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
-    ui_.targetView->update();
+        controls_.statusLabel()->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
+    controls_.targetArea()->update();
     redrawBoard();
     QApplication::restoreOverrideCursor();
 }
@@ -567,27 +312,27 @@ void SpinnelWindow::countMisplaced()
     misplaced_ = board_.misplaced();
 }
 
-void SpinnelWindow::showCorrectPlaces() { ui_.statusLabel->setText(qs(correctPlacesCaption(misplaced_))); }
+void SpinnelWindow::showCorrectPlaces() { controls_.statusLabel()->setText(qs(correctPlacesCaption(misplaced_))); }
 
 void SpinnelWindow::countTurn(bool reset)
 {
     if (reset) {
-        ui_.turnsLabel->setText(QString());
+        controls_.turnsLabel()->setText(QString());
         return;
     }
     ++turnsTaken_;
-    ui_.turnsLabel->setText(qs(platform::numberText(turnsTaken_)));
+    controls_.turnsLabel()->setText(qs(platform::numberText(turnsTaken_)));
 }
 
 void SpinnelWindow::resetBoardState()
 {
     solvingMode_ = false;
     solutionSteps_ = -1;
-    ui_.arrowDown->hide();
-    ui_.arrowRight->hide();
+    controls_.arrowDown()->hide();
+    controls_.arrowRight()->hide();
     board_.resetIdentities();
     undo_.clear();
-    ui_.statusLabel->setText(QStringLiteral("press RANDOMIZE to start"));
+    controls_.statusLabel()->setText(QStringLiteral("press RANDOMIZE to start"));
     misplaced_ = 0;
     countTurn(true);
     turnsTaken_ = -1;
@@ -595,7 +340,7 @@ void SpinnelWindow::resetBoardState()
 
 bool SpinnelWindow::busyForBoard() const
 {
-    return solvingMode_ || checking_.busy() || replay_.busy() || ui_.fullPictureFrame->isVisible() || ui_.thumbnails->open();
+    return solvingMode_ || checking_.busy() || replay_.busy() || controls_.fullPictureFrame()->isVisible() || controls_.thumbnails().open();
 }
 
 // ---- manual play ----
@@ -633,7 +378,7 @@ void SpinnelWindow::cellMoved(int k)
     if (!solvingMode_) {
         const Tile& t = board_.at(k);
         const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
-        ui_.statusLabel->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+        controls_.statusLabel()->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
     }
 }
 
@@ -681,8 +426,8 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
         }
     }
     marks_.clear();
-    button("Auto solve")->setEnabled(true);
-    button("Reset")->setEnabled(true);
+    controls_.button("Auto solve")->setEnabled(true);
+    controls_.button("Reset")->setEnabled(true);
     countMisplaced();
     redrawBoard();
     if (misplaced_ != 0 || turnsTaken_ == -1) {
@@ -698,8 +443,8 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
 
 void SpinnelWindow::undo()
 {
-    if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || ui_.fullPictureFrame->isVisible() ||
-        ui_.thumbnails->open())
+    if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || controls_.fullPictureFrame()->isVisible() ||
+        controls_.thumbnails().open())
         return;
     if (undo_.empty())
         return;
@@ -728,11 +473,11 @@ void SpinnelWindow::shuffle()
     undo_.clear();
     countMisplaced();
     showCorrectPlaces();
-    button("Auto solve")->setEnabled(true);
+    controls_.button("Auto solve")->setEnabled(true);
     savedBoard_ = board_;
-    button("Reset")->setEnabled(true);
-    ui_.arrowDown->hide();
-    ui_.arrowRight->hide();
+    controls_.button("Reset")->setEnabled(true);
+    controls_.arrowDown()->hide();
+    controls_.arrowRight()->hide();
     redrawBoard();
 }
 
@@ -746,7 +491,7 @@ void SpinnelWindow::resetBoard()
     misplaced_ = board_.misplaced(); // the restore recounts, game or not
     countMisplaced();
     showCorrectPlaces();
-    button("Auto solve")->setEnabled(true);
+    controls_.button("Auto solve")->setEnabled(true);
     redrawBoard();
 }
 
@@ -783,9 +528,9 @@ void SpinnelWindow::manualPreset()
         countMisplaced();
         savedBoard_ = board_;
         showCorrectPlaces();
-        button("Auto solve")->setEnabled(true);
-        ui_.arrowDown->hide();
-        ui_.arrowRight->hide();
+        controls_.button("Auto solve")->setEnabled(true);
+        controls_.arrowDown()->hide();
+        controls_.arrowRight()->hide();
         redrawBoard();
         return;
     }
@@ -795,11 +540,11 @@ void SpinnelWindow::manualPreset()
 
 void SpinnelWindow::autoSolve()
 {
-    if (checking_.busy() || ui_.fullPictureFrame->isVisible() || ui_.thumbnails->open() || solvingMode_ || replay_.busy())
+    if (checking_.busy() || controls_.fullPictureFrame()->isVisible() || controls_.thumbnails().open() || solvingMode_ || replay_.busy())
         return;
     solvingMode_ = true;
     savedBoard_ = board_;
-    Cellpane* solveButton = button("Auto solve");
+    Cellpane* solveButton = controls_.button("Auto solve");
     solveButton->setEnabled(false);
     const Solution found = solve(board_);
     solution_ = found.moves();
@@ -809,8 +554,8 @@ void SpinnelWindow::autoSolve()
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
         platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        ui_.arrowDown->hide();
-        ui_.arrowRight->hide();
+        controls_.arrowDown()->hide();
+        controls_.arrowRight()->hide();
         solvingMode_ = false;
         solutionSteps_ = -1;
         solveButton->setEnabled(true);
@@ -838,17 +583,17 @@ void SpinnelWindow::placeArrow(int k, int direction, bool replay)
     const int row = k / 5, col = k - 5 * row;
     const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
     if (direction == 1) {
-        ui_.arrowRight->hide();
-        ui_.statusLabel->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
-        ui_.arrowDown->move(replay ? x + 2 : x + 1, y + kCell - ui_.arrowDown->height() - (replay ? 2 : 1));
-        ui_.arrowDown->raise();
-        ui_.arrowDown->show();
+        controls_.arrowRight()->hide();
+        controls_.statusLabel()->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        controls_.arrowDown()->move(replay ? x + 2 : x + 1, y + kCell - controls_.arrowDown()->height() - (replay ? 2 : 1));
+        controls_.arrowDown()->raise();
+        controls_.arrowDown()->show();
     } else {
-        ui_.arrowDown->hide();
-        ui_.statusLabel->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
-        ui_.arrowRight->move(x + kCell - ui_.arrowRight->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
-        ui_.arrowRight->raise();
-        ui_.arrowRight->show();
+        controls_.arrowDown()->hide();
+        controls_.statusLabel()->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        controls_.arrowRight()->move(x + kCell - controls_.arrowRight()->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
+        controls_.arrowRight()->raise();
+        controls_.arrowRight()->show();
     }
 }
 
@@ -864,7 +609,7 @@ void SpinnelWindow::showSolutionStep()
     placeArrow(m.cell, stepDirection_, false);
     stepCell_ = m.cell;
     countMisplaced();
-    ui_.turnsLabel->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+    controls_.turnsLabel()->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
 }
 
 void SpinnelWindow::performStep(bool byMouse)
@@ -886,15 +631,15 @@ void SpinnelWindow::performStep(bool byMouse)
         showCorrectPlaces();
     showSolutionStep();
     if (solutionStep_ >= solutionSteps_) {
-        ui_.turnsLabel->setText(qs(platform::numberText(solutionSteps_)));
+        controls_.turnsLabel()->setText(qs(platform::numberText(solutionSteps_)));
         solutionSteps_ = -1;
         solvingMode_ = false;
         countMisplaced();
-        ui_.statusLabel->setText(QStringLiteral("SOLVED"));
+        controls_.statusLabel()->setText(QStringLiteral("SOLVED"));
         turnsTaken_ = -1;
-        ui_.arrowDown->hide();
-        ui_.arrowRight->hide();
-        button("Auto solve")->setEnabled(true);
+        controls_.arrowDown()->hide();
+        controls_.arrowRight()->hide();
+        controls_.button("Auto solve")->setEnabled(true);
         platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
@@ -903,7 +648,7 @@ bool SpinnelWindow::solvePause()
 {
     const qint64 start = platform::clock().nowMs();
     for (;;) {
-        const double p = ui_.pauseFactor->value(); // read again while waiting: a change acts at once
+        const double p = controls_.pauseFactor()->value(); // read again while waiting: a change acts at once
         const double total = p * p * p * kPauseUnitMs;
         const double left = total - static_cast<double>(platform::clock().nowMs() - start);
         if (left <= 0)
@@ -923,8 +668,8 @@ void SpinnelWindow::playSolution()
     solutionSteps_ = static_cast<int>(solution_.size());
     if (solutionSteps_ < 1)
         return;
-    ui_.pauseFrame->show();
-    ui_.turnsFrame->hide();
+    controls_.pauseFrame()->show();
+    controls_.turnsFrame()->hide();
     bool closed = false;
     while (solutionStep_ < solutionSteps_) {
         const Move m = solution_[static_cast<size_t>(solutionStep_)];
@@ -953,32 +698,32 @@ void SpinnelWindow::playSolution()
     if (!solvingMode_) {
         if (!closed)
             platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        ui_.statusLabel->setText(QStringLiteral("INTERRUPTED"));
+        controls_.statusLabel()->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
-        ui_.statusLabel->setText(QStringLiteral("SOLVED"));
-        ui_.turnsLabel->setText(qs(platform::numberText(solutionSteps_)));
+        controls_.statusLabel()->setText(QStringLiteral("SOLVED"));
+        controls_.turnsLabel()->setText(qs(platform::numberText(solutionSteps_)));
     }
-    ui_.pauseFrame->hide();
-    ui_.turnsFrame->show();
-    ui_.arrowDown->hide();
-    ui_.arrowRight->hide();
+    controls_.pauseFrame()->hide();
+    controls_.turnsFrame()->show();
+    controls_.arrowDown()->hide();
+    controls_.arrowRight()->hide();
     solvingMode_ = false;
     solutionSteps_ = -1;
-    button("Auto solve")->setEnabled(true);
+    controls_.button("Auto solve")->setEnabled(true);
 }
 
 void SpinnelWindow::escapeDisplay()
 {
     if (!solvingMode_)
         return;
-    ui_.arrowDown->hide();
-    ui_.arrowRight->hide();
+    controls_.arrowDown()->hide();
+    controls_.arrowRight()->hide();
     solutionSteps_ = -1;
     solvingMode_ = false;
-    ui_.statusLabel->setText(QStringLiteral("SOLUTION INTERRUPTED"));
+    controls_.statusLabel()->setText(QStringLiteral("SOLUTION INTERRUPTED"));
     turnsTaken_ = 0;
-    button("Auto solve")->setEnabled(true);
+    controls_.button("Auto solve")->setEnabled(true);
     if (replay_.busy())
         pacer_.finish(); // the pause ends now; its move is made, then the replay stops
 }
@@ -988,7 +733,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
     // Not while the board is on display for a solution or being checked.
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
-    const std::string text = platform::toUpper(ss(ui_.swapText->text()));
+    const std::string text = platform::toUpper(ss(controls_.swapText()->text()));
     std::string a, b;
     if (fromButton) {
         const auto cut = text.find('>');
@@ -1001,7 +746,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
             a = text.substr(0, 1);
             b = text.substr(text.size() - 1);
         }
-        ui_.swapText->clear();
+        controls_.swapText()->clear();
     }
     moveTileTo(board_, board_.find(a).cell, board_.find(b).cell);
     marks_.clear();
@@ -1039,10 +784,10 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
             return true; // no button acts on the Space of a step
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == ui_.statusLabel)
-            ui_.statusLabel->setToolTip(qs(correctPlacesHover(misplaced_)));
+        if (watched == controls_.statusLabel())
+            controls_.statusLabel()->setToolTip(qs(correctPlacesHover(misplaced_)));
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == ui_.fullViewPicture && ui_.fullPictureFrame->isVisible()) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == controls_.fullViewPicture() && controls_.fullPictureFrame()->isVisible()) {
         closeFullView();
         return true;
     }
@@ -1051,7 +796,7 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    ui_.statusLabel->setText(QString());
+    controls_.statusLabel()->setText(QString());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -1060,8 +805,8 @@ void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 SimilarityResult SpinnelWindow::checkTileSimilarity()
 {
     auto hold = checking_.hold();
-    ui_.arrowRight->show();
-    ui_.arrowRight->raise();
+    controls_.arrowRight()->show();
+    controls_.arrowRight()->raise();
     std::vector<TileImage> tiles;
     for (int i = 0; i < 20; ++i) {
         const QImage img = cellImage(i);
@@ -1075,18 +820,18 @@ SimilarityResult SpinnelWindow::checkTileSimilarity()
         tiles.push_back(std::move(t));
     }
     const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
-        ui_.arrowRight->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
-        ui_.statusLabel->setText(qs("checking tile" + platform::numberText(i + 1)));
+        controls_.arrowRight()->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
+        controls_.statusLabel()->setText(qs("checking tile" + platform::numberText(i + 1)));
         return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
     });
-    ui_.arrowRight->hide();
-    ui_.statusLabel->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
+    controls_.arrowRight()->hide();
+    controls_.statusLabel()->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
     return result;
 }
 
 void SpinnelWindow::checkTiles()
 {
-    if (checking_.busy() || ui_.thumbnails->open() || replay_.busy())
+    if (checking_.busy() || controls_.thumbnails().open() || replay_.busy())
         return;
     const SimilarityResult result = checkTileSimilarity();
     for (const auto& [a, b] : result.pairs) {
@@ -1207,9 +952,9 @@ void SpinnelWindow::addFiles()
         if (platform::trim(path).empty())
             continue;
         list_.add({path, 0, 0});
-        ui_.statusLabel->setText(qs("picture" + platform::numberText(i) + " added"));
+        controls_.statusLabel()->setText(qs("picture" + platform::numberText(i) + " added"));
     }
-    if (ui_.fullPictureFrame->isVisible())
+    if (controls_.fullPictureFrame()->isVisible())
         closeFullView();
     LoadPuzzlePicture(list_.count());
     message(this, platform::numberText(list_.count() - before) + " pictures added to the list");
@@ -1224,38 +969,38 @@ void SpinnelWindow::openFullView()
     if (loadedPicture_.isNull())
         return; // nothing to look at
     setWide(true);
-    ui_.fullViewPicture->setPixmap(QPixmap::fromImage(loadedPicture_));
-    ui_.fullViewPicture->resize(loadedPicture_.size());
-    ui_.fullView->move(ui_.targetView->pos());
-    ui_.fullView->show();
-    ui_.fullView->raise();
-    ui_.targetView->hide();
-    ui_.fullViewH->setRange(0, std::max(0, loadedPicture_.width() - ui_.fullViewPort->width()));
-    ui_.fullViewV->setRange(0, std::max(0, loadedPicture_.height() - ui_.fullViewPort->height()));
-    ui_.fullViewPicture->move(-ui_.fullViewH->value(), -ui_.fullViewV->value());
-    ui_.listFrame->hide();
-    ui_.pictureFrame->hide();
-    ui_.fullPictureFrame->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
-    ui_.fullPictureFrame->show();
+    controls_.fullViewPicture()->setPixmap(QPixmap::fromImage(loadedPicture_));
+    controls_.fullViewPicture()->resize(loadedPicture_.size());
+    controls_.fullView()->move(controls_.targetArea()->pos());
+    controls_.fullView()->show();
+    controls_.fullView()->raise();
+    controls_.targetArea()->hide();
+    controls_.fullViewH()->setRange(0, std::max(0, loadedPicture_.width() - controls_.fullViewPort()->width()));
+    controls_.fullViewV()->setRange(0, std::max(0, loadedPicture_.height() - controls_.fullViewPort()->height()));
+    controls_.fullViewPicture()->move(-controls_.fullViewH()->value(), -controls_.fullViewV()->value());
+    controls_.listFrame()->hide();
+    controls_.pictureFrame()->hide();
+    controls_.fullPictureFrame()->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
+    controls_.fullPictureFrame()->show();
 }
 
 void SpinnelWindow::closeFullView()
 {
     setWide(false);
-    ui_.fullView->hide();
-    ui_.targetView->show();
+    controls_.fullView()->hide();
+    controls_.targetArea()->show();
     LoadPuzzlePicture(list_.current());
-    ui_.listFrame->show();
-    ui_.pictureFrame->show();
-    ui_.fullPictureFrame->hide();
+    controls_.listFrame()->show();
+    controls_.pictureFrame()->show();
+    controls_.fullPictureFrame()->hide();
 }
 
 void SpinnelWindow::addShownPart()
 {
     setWide(false);
-    ui_.fullView->hide();
-    ui_.targetView->show();
-    const int v = ui_.fullViewV->value(), h = ui_.fullViewH->value();
+    controls_.fullView()->hide();
+    controls_.targetArea()->show();
+    const int v = controls_.fullViewV()->value(), h = controls_.fullViewH()->value();
     const auto offset = [](int pixels) {
         return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
@@ -1270,13 +1015,13 @@ void SpinnelWindow::addShownPart()
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
     marks_.clear();
-    button("Reset")->setEnabled(false);
+    controls_.button("Reset")->setEnabled(false);
     resetBoardState();
-    ui_.pictureFrame->setTitle(pictureCaption(list_.current(), list_.count()));
-    ui_.listFrame->show();
-    ui_.pictureFrame->show();
-    ui_.fullPictureFrame->hide();
-    ui_.targetView->update();
+    controls_.pictureFrame()->setTitle(pictureCaption(list_.current(), list_.count()));
+    controls_.listFrame()->show();
+    controls_.pictureFrame()->show();
+    controls_.fullPictureFrame()->hide();
+    controls_.targetArea()->update();
     redrawBoard();
     offerSimilarityCheck();
 }

@@ -1,7 +1,7 @@
 // SpinnelWindow: Spinnel's only working window. It mirrors the engine's board
 // in 25 cells painted from one board picture, runs the play, the shuffle and
-// the solver's display; its picture list (PictureList) and thumbnail page
-// (ThumbnailPage) are parts it owns.
+// the solver's display; its picture list (PictureList) and its widgets
+// (SpinnelControls, the thumbnail page among them) are parts it owns.
 //
 // Busy states: a solution shown or replayed (solvingMode), a similarity
 // check running (checking guard), the thumbnail page and the full picture
@@ -11,6 +11,7 @@
 
 #include "games/puzzles/spinnel/PictureList.h"
 #include "games/puzzles/spinnel/SpinnelBoard.h"
+#include "games/puzzles/spinnel/SpinnelControls.h"
 #include "games/puzzles/spinnel/SpinnelFiles.h"
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
 #include "games/puzzles/spinnel/ThumbnailPage.h"
@@ -25,84 +26,9 @@
 #include <string>
 #include <vector>
 
-class Cellpane;
-class HelpForm;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-class QAction;
-
 namespace spinnel {
 
-class BoardView;
-class TargetView;
-
-// The window's widgets, made by its builders.
-struct SpinnelWidgets {
-    BoardView* boardView = nullptr;
-    TargetView* targetView = nullptr;
-    QLabel* arrowDown = nullptr;
-    QLabel* arrowRight = nullptr;
-    QGroupBox* statusFrame = nullptr;
-    QLabel* statusLabel = nullptr;
-    QGroupBox* pauseFrame = nullptr;
-    QGroupBox* listFrame = nullptr;
-    QGroupBox* pictureFrame = nullptr;
-    QGroupBox* turnsFrame = nullptr;
-    QLabel* turnsLabel = nullptr;
-    QLabel* pathLabel = nullptr;
-    QScrollBar* pauseFactor = nullptr;
-    std::vector<Cellpane*> buttons;
-    std::array<Cellpane*, 10> listButtons{};
-    QPushButton* addFilesButton = nullptr;
-    QLineEdit* swapText = nullptr;
-    QPushButton* swapButton = nullptr;
-    ThumbnailPage* thumbnails = nullptr;
-    QWidget* fullView = nullptr;
-    QWidget* fullViewPort = nullptr;
-    QLabel* fullViewPicture = nullptr;
-    QScrollBar* fullViewH = nullptr;
-    QScrollBar* fullViewV = nullptr;
-    QGroupBox* fullPictureFrame = nullptr;
-    HelpForm* helpForm = nullptr;
-};
-
-// The window's controls as tests and the window itself reach them; the
-// window builds them into ui_ and drives them.
-class SpinnelControls {
-public:
-    const ThumbnailPage& thumbnails() const { return *ui_.thumbnails; }
-    QWidget* cellArea() const;
-    QWidget* targetArea() const;
-    Cellpane* button(const QString& caption) const;
-    Cellpane* listButton(int index) const; // 0..7 and 9
-    QPushButton* addFilesButton() const { return ui_.addFilesButton; }
-    QLabel* statusLabel() const { return ui_.statusLabel; }
-    QLabel* turnsLabel() const { return ui_.turnsLabel; }
-    QLabel* pathLabel() const { return ui_.pathLabel; }
-    QGroupBox* pictureFrame() const { return ui_.pictureFrame; }
-    QGroupBox* pauseFrame() const { return ui_.pauseFrame; }
-    QGroupBox* turnsFrame() const { return ui_.turnsFrame; }
-    QGroupBox* listFrame() const { return ui_.listFrame; }
-    QGroupBox* fullPictureFrame() const { return ui_.fullPictureFrame; }
-    QScrollBar* pauseFactor() const { return ui_.pauseFactor; }
-    QScrollBar* fullViewH() const { return ui_.fullViewH; }
-    QScrollBar* fullViewV() const { return ui_.fullViewV; }
-    QWidget* fullView() const { return ui_.fullView; }
-    QLabel* arrowDown() const { return ui_.arrowDown; }
-    QLabel* arrowRight() const { return ui_.arrowRight; }
-    QLineEdit* swapText() const { return ui_.swapText; }
-    QPushButton* swapButton() const { return ui_.swapButton; }
-    HelpForm* helpForm() const { return ui_.helpForm; }
-
-protected:
-    SpinnelWidgets ui_;
-};
-
-class SpinnelWindow : public QWidget, public SpinnelControls { // Form1
+class SpinnelWindow : public QWidget { // Form1
     Q_OBJECT
 
 public:
@@ -123,8 +49,10 @@ public:
     const QImage& boardPicture() const { return boardPicture_; }
     QImage targetImage() const;
 
-    // A cell's centre; the controls are SpinnelControls'.
-    QPoint cellCentre(int cell) const; // in cellArea() coordinates
+    // The window's widgets, as tests reach them.
+    const SpinnelControls& controls() const { return controls_; }
+    // A cell's centre, in controls().cellArea() coordinates.
+    QPoint cellCentre(int cell) const;
     platform::Pacer& pacer() { return pacer_; }
 
     // Puts picture n of the list on the board in its home layout; a number
@@ -139,14 +67,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildControls();
-    void buildBoardViews();
-    void buildFrames();
-    void buildListButtons();
-    int buildCommandButtons();
-    void buildEntryButtons(int y);
-    void buildThumbnails();
-    void buildFullView();
+    SpinnelControls::Hooks controlHooks();
+    void connectControls();
     void startUp();
 
     // board drawing
@@ -223,6 +145,9 @@ private:
     platform::BusyGuard replay_;
 
     std::array<QImage, 4> hands_;
+
+    // Last: its widgets are made after the window's other children.
+    SpinnelControls controls_;
 };
 
 } // namespace spinnel

@@ -68,10 +68,10 @@ struct Fixture {
         w = std::make_unique<SpinnelWindow>();
         w->show();
     }
-    Cellpane* b(const char* caption) { return w->button(QString::fromLatin1(caption)); }
+    Cellpane* b(const char* caption) { return w->controls().button(QString::fromLatin1(caption)); }
     void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(w->cellArea(), button, {}, w->cellCentre(cell));
+        QTest::mouseClick(w->controls().cellArea(), button, {}, w->cellCentre(cell));
     }
     QStringList messages() const { return dialogs.messageTexts(); }
     ~Fixture()
@@ -110,9 +110,9 @@ TEST(SpinnelWindow, FirstStartNamesTheMissingListAndShowsTheDefaultPicture)
     ASSERT_EQ(f.w->pictureList().entries().size(), 1u);
     EXPECT_EQ(f.w->pictureList().entries()[0].path, (f.dir() / "alpha1.png").string());
     EXPECT_TRUE(f.w->pictureList().changed());
-    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 1 of 1");
-    EXPECT_EQ(f.w->statusLabel()->text(), "press RANDOMIZE to start");
-    EXPECT_FALSE(f.w->button("Reset")->isEnabled());
+    EXPECT_EQ(f.w->controls().pictureFrame()->title(), "picture 1 of 1");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "press RANDOMIZE to start");
+    EXPECT_FALSE(f.w->controls().button("Reset")->isEnabled());
     // The settings file was made with its defaults.
     EXPECT_EQ(platform::readLines(f.dir() / "Spinnel.cfg").value_or(std::vector<std::string>{}), (std::vector<std::string>{"50", "SpinnelConfig.rot"}));
     EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
@@ -138,7 +138,7 @@ TEST(SpinnelWindow, AMissingNamedListFallsBackToTheDefaultFileAndNeverOverwrites
     EXPECT_EQ(f.messages().value(0), "configuration file:\r\nElsewhere.rot\r\nnot found, default file will be created");
     ASSERT_EQ(f.w->pictureList().entries().size(), 2u) << "the existing default list is read";
     EXPECT_FALSE(f.w->pictureList().changed());
-    EXPECT_EQ(f.w->pauseFactor()->value(), 20);
+    EXPECT_EQ(f.w->controls().pauseFactor()->value(), 20);
     const auto before = platform::readBytes(f.dir() / "SpinnelConfig.rot");
     f.w->close(); // asks nothing: the list did not change
     EXPECT_FALSE(f.w->isVisible());
@@ -154,8 +154,8 @@ TEST(SpinnelWindow, AListWithoutValidPicturesAndAnUnreadablePicture)
     f.settings({" 50", "SpinnelConfig.rot"});
     f.open();
     EXPECT_EQ(f.messages().value(0).left(38), "no valid pictures in configuration fil");
-    EXPECT_EQ(f.w->statusLabel()->text(), "picture cannot be read");
-    EXPECT_EQ(f.w->pathLabel()->toolTip(), QString::fromStdString((f.dir() / "alpha1.png").string()));
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "picture cannot be read");
+    EXPECT_EQ(f.w->controls().pathLabel()->toolTip(), QString::fromStdString((f.dir() / "alpha1.png").string()));
     for (int k = 0; k < 25; ++k)
         EXPECT_EQ(f.w->board().at(k).piece, k);
     // The board still plays.
@@ -216,7 +216,7 @@ TEST(SpinnelWindow, ARefusedNamedListIsNeverSavedOverAndTheDefaultListIsRead)
     EXPECT_EQ(f.w->pictureList().entries().size(), 2u) << "the default list is read in its place";
     EXPECT_EQ(f.w->pictureList().fileName(), (f.dir() / "SpinnelConfig.rot").string());
     f.dialogs.answerMessage(MsgResult::Yes); // remove the picture shown
-    click(f.w->listButton(5));
+    click(f.w->controls().listButton(5));
     f.dialogs.answerMessage(MsgResult::Yes);
     f.dialogs.answerMessage(MsgResult::Ok);
     f.w->close();
@@ -349,11 +349,11 @@ TEST(SpinnelWindow, AReadOnlySettingsFileIsLeftAsItIsAndToldOnce)
     f.settings({" 20", "SpinnelConfig.rot"});
     fs::permissions(f.dir() / "Spinnel.cfg", kReadOnly);
     f.open();
-    EXPECT_EQ(f.w->pauseFactor()->value(), 20);
+    EXPECT_EQ(f.w->controls().pauseFactor()->value(), 20);
     ASSERT_EQ(f.messages().size(), 1);
     EXPECT_EQ(f.messages()[0], "The file \"Spinnel.cfg\" could not be written: the file is read-only.\r\nIt is left as "
                                "it is and the changes are not saved in it.");
-    f.w->pauseFactor()->setValue(90);
+    f.w->controls().pauseFactor()->setValue(90);
     click(f.b("Exit"));
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(f.messages().size(), 1) << "told once";
@@ -373,7 +373,7 @@ TEST(SpinnelWindow, AReadOnlyProgramFolderSaysNothingCanBeSaved)
     EXPECT_EQ(f.messages().value(0), "The file \"Spinnel.cfg\" could not be written: its folder cannot be "
                                      "written.\r\nThe changes are not saved.");
     f.dialogs.answerMessage(MsgResult::Yes);
-    click(f.w->listButton(5));
+    click(f.w->controls().listButton(5));
     f.dialogs.answerMessage(MsgResult::Yes);
     f.dialogs.answerMessage(MsgResult::Ok);
     f.w->close();
@@ -392,9 +392,9 @@ TEST(SpinnelWindow, ShuffleClicksUndoAndReset)
     click(f.b("Randomize"));
     const Board shuffled = f.w->board();
     EXPECT_EQ(f.w->turnsTaken(), 0);
-    EXPECT_EQ(f.w->turnsLabel()->text(), "");
-    EXPECT_EQ(f.w->statusLabel()->text().toStdString(), spinnel::correctPlacesCaption(shuffled.misplaced()));
-    EXPECT_TRUE(f.w->button("Reset")->isEnabled());
+    EXPECT_EQ(f.w->controls().turnsLabel()->text(), "");
+    EXPECT_EQ(f.w->controls().statusLabel()->text().toStdString(), spinnel::correctPlacesCaption(shuffled.misplaced()));
+    EXPECT_TRUE(f.w->controls().button("Reset")->isEnabled());
 
     // Left on 7: the tile goes to 6 (a D at 6); right on 21: to 22 (a D at 21).
     Board expect = shuffled;
@@ -408,7 +408,7 @@ TEST(SpinnelWindow, ShuffleClicksUndoAndReset)
     expect.moveDown(k);
     f.clickCell(21, Qt::RightButton);
     EXPECT_EQ(f.w->board(), expect);
-    EXPECT_EQ(f.w->turnsLabel()->text(), " 2");
+    EXPECT_EQ(f.w->controls().turnsLabel()->text(), " 2");
 
     // Refused corners move nothing and count nothing.
     f.clickCell(20);
@@ -457,7 +457,7 @@ TEST(SpinnelWindow, ManualPresetChecksAndStartsAGame)
     EXPECT_THAT(f.messages(),
                 ::testing::Contains(QString("incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5")));
     EXPECT_EQ(f.w->board().layoutText(), "TSRQ1PON2MLK3JIH4GFE5DCBA");
-    EXPECT_EQ(f.w->statusLabel()->text(), "NO correct places");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "NO correct places");
     EXPECT_EQ(f.w->turnsTaken(), 0);
 }
 
@@ -474,23 +474,23 @@ TEST(SpinnelWindow, AutoSolveStepWiseBySpace)
     EXPECT_EQ(f.messages().back(), QString("Solved in %1 turns\r\nShow solution step-wise?").arg(steps));
     EXPECT_TRUE(replay(start, f.w->solution()).solved());
     EXPECT_EQ(f.w->board(), start) << "the solver leaves the board as it was";
-    EXPECT_EQ(f.w->turnsLabel()->text(), QString(" 1 of %1").arg(steps));
-    EXPECT_TRUE(f.w->statusLabel()->text().startsWith("Move tile"));
-    EXPECT_TRUE(f.w->arrowDown()->isVisible() || f.w->arrowRight()->isVisible());
+    EXPECT_EQ(f.w->controls().turnsLabel()->text(), QString(" 1 of %1").arg(steps));
+    EXPECT_TRUE(f.w->controls().statusLabel()->text().startsWith("Move tile"));
+    EXPECT_TRUE(f.w->controls().arrowDown()->isVisible() || f.w->controls().arrowRight()->isVisible());
     EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
 
     // The swap entry does nothing while a solution is shown.
-    f.w->swapText()->setText("A>B");
-    f.w->swapButton()->click();
+    f.w->controls().swapText()->setText("A>B");
+    f.w->controls().swapButton()->click();
     EXPECT_EQ(f.w->board(), start);
 
     for (int i = 0; i < steps && f.w->solvingMode(); ++i)
         QTest::keyClick(f.w.get(), Qt::Key_Space);
     EXPECT_FALSE(f.w->solvingMode());
     EXPECT_TRUE(f.w->board().solved());
-    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "SOLVED");
     EXPECT_EQ(f.messages().back(), "solved");
-    EXPECT_TRUE(f.w->button("Auto solve")->isEnabled());
+    EXPECT_TRUE(f.w->controls().button("Auto solve")->isEnabled());
 }
 
 TEST(SpinnelWindow, AutoSolveReplayedAtPauseZeroAndAlreadySolved)
@@ -503,15 +503,15 @@ TEST(SpinnelWindow, AutoSolveReplayedAtPauseZeroAndAlreadySolved)
     EXPECT_FALSE(f.w->solvingMode());
 
     click(f.b("Randomize"));
-    f.w->pauseFactor()->setValue(0);
+    f.w->controls().pauseFactor()->setValue(0);
     f.dialogs.answerMessage(MsgResult::No);
     click(f.b("Auto solve"));
     EXPECT_TRUE(f.w->board().solved());
-    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
-    EXPECT_EQ(f.w->turnsLabel()->text(), QString(" %1").arg(f.w->solution().size()));
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "SOLVED");
+    EXPECT_EQ(f.w->controls().turnsLabel()->text(), QString(" %1").arg(f.w->solution().size()));
     EXPECT_FALSE(f.w->solvingMode());
-    EXPECT_FALSE(f.w->pauseFrame()->isVisible());
-    EXPECT_TRUE(f.w->turnsFrame()->isVisible());
+    EXPECT_FALSE(f.w->controls().pauseFrame()->isVisible());
+    EXPECT_TRUE(f.w->controls().turnsFrame()->isVisible());
     EXPECT_EQ(f.w->undoCount(), static_cast<int>(f.w->solution().size()));
 }
 
@@ -523,18 +523,18 @@ TEST(SpinnelWindow, EscapeDuringAReplayStopsAfterThePausedMoveAndNothingElseActs
     f.start();
     click(f.b("Randomize"));
     const Board start = f.w->board();
-    f.w->pauseFactor()->setValue(100); // 4 s a move, which this clock never reaches: only Escape ends the wait
+    f.w->controls().pauseFactor()->setValue(100); // 4 s a move, which this clock never reaches: only Escape ends the wait
     bool sawPauseFrame = false;
     Board during;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(f.w->replaying());
-        sawPauseFrame = f.w->pauseFrame()->isVisible();
+        sawPauseFrame = f.w->controls().pauseFrame()->isVisible();
         EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
         // Tile clicks, Space, the swap entry and the board buttons are refused.
         f.clickCell(7);
         QTest::keyClick(f.w.get(), Qt::Key_Space);
-        f.w->swapText()->setText("A>B");
-        f.w->swapButton()->click();
+        f.w->controls().swapText()->setText("A>B");
+        f.w->controls().swapButton()->click();
         click(f.b("Randomize"));
         click(f.b("Undo"));
         during = f.w->board();
@@ -548,7 +548,7 @@ TEST(SpinnelWindow, EscapeDuringAReplayStopsAfterThePausedMoveAndNothingElseActs
     ASSERT_GE(f.w->solution().size(), 1u);
     EXPECT_EQ(f.w->board(), replay(start, {f.w->solution()[0]})) << "the paused move is made, then the replay stops";
     EXPECT_EQ(f.messages().back(), "interrupted");
-    EXPECT_EQ(f.w->statusLabel()->text(), "INTERRUPTED");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "INTERRUPTED");
     EXPECT_EQ(f.w->turnsTaken(), 0);
     EXPECT_FALSE(f.w->solvingMode());
     click(f.b("Undo"));
@@ -562,7 +562,7 @@ TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
     platform::setClock(&clock);
     f.start();
     click(f.b("Randomize"));
-    f.w->pauseFactor()->setValue(50); // 50^3 units of 4 microseconds: 500 ms a move
+    f.w->controls().pauseFactor()->setValue(50); // 50^3 units of 4 microseconds: 500 ms a move
     int before = -1, at499 = -1, at500 = -1, afterBarMoved = -1;
     QTimer::singleShot(0, [&] {
         before = f.w->undoCount();
@@ -573,7 +573,7 @@ TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
             QTimer::singleShot(0, [&] {
                 at500 = f.w->undoCount();
                 // The bar is read while waiting: down to 0 ends this pause and the rest.
-                f.w->pauseFactor()->setValue(0);
+                f.w->controls().pauseFactor()->setValue(0);
                 afterBarMoved = f.w->undoCount();
             });
         });
@@ -588,7 +588,7 @@ TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
     EXPECT_EQ(at500, 1);
     EXPECT_EQ(afterBarMoved, 1);
     EXPECT_TRUE(f.w->board().solved());
-    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "SOLVED");
 }
 
 TEST(SpinnelWindow, ClosingDuringAReplayEndsIt)
@@ -598,7 +598,7 @@ TEST(SpinnelWindow, ClosingDuringAReplayEndsIt)
     platform::setClock(&clock);
     f.start();
     click(f.b("Randomize"));
-    f.w->pauseFactor()->setValue(100);
+    f.w->controls().pauseFactor()->setValue(100);
     QTimer::singleShot(0, [&] {
         f.dialogs.answerMessage(MsgResult::No); // the list question
         f.w->close();
@@ -616,7 +616,7 @@ TEST(SpinnelWindow, TheCloseBoxAsksAsExitDoes)
     Fixture f;
     f.start(2);
     f.dialogs.answerMessage(MsgResult::Yes);
-    click(f.w->listButton(5)); // remove the picture shown
+    click(f.w->controls().listButton(5)); // remove the picture shown
     ASSERT_TRUE(f.w->pictureList().changed());
     f.dialogs.answerMessage(MsgResult::Cancel);
     f.w->close();
@@ -634,17 +634,17 @@ TEST(SpinnelWindow, RemovingTheLastPictureLeavesABlankBoardAndIdleCommands)
     Fixture f;
     f.start(1);
     f.dialogs.answerMessage(MsgResult::Yes);
-    click(f.w->listButton(5));
+    click(f.w->controls().listButton(5));
     EXPECT_EQ(f.messages().back(), "remove picture# 1 ?");
     EXPECT_TRUE(f.w->pictureList().entries().empty());
-    EXPECT_EQ(f.w->pathLabel()->text(), "none");
-    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 0 of 0");
+    EXPECT_EQ(f.w->controls().pathLabel()->text(), "none");
+    EXPECT_EQ(f.w->controls().pictureFrame()->title(), "picture 0 of 0");
     const auto asked = f.dialogs.asked().size();
     for (int i : {0, 1, 2, 3, 4, 5, 7})
-        click(f.w->listButton(i));
+        click(f.w->controls().listButton(i));
     click(f.b("View thumbnails"));
     EXPECT_EQ(f.dialogs.asked().size(), asked) << "with no pictures these commands do nothing";
-    EXPECT_FALSE(f.w->thumbnails().open());
+    EXPECT_FALSE(f.w->controls().thumbnails().open());
     click(f.b("Randomize"));
     EXPECT_EQ(f.w->turnsTaken(), 0);
 }
@@ -653,14 +653,14 @@ TEST(SpinnelWindow, ListNavigationWrapsAround)
 {
     Fixture f;
     f.start(3);
-    click(f.w->listButton(0));
+    click(f.w->controls().listButton(0));
     EXPECT_EQ(f.w->pictureList().current(), 1);
-    click(f.w->listButton(1));
+    click(f.w->controls().listButton(1));
     EXPECT_EQ(f.w->pictureList().current(), 3);
-    click(f.w->listButton(2));
+    click(f.w->controls().listButton(2));
     EXPECT_EQ(f.w->pictureList().current(), 1);
-    click(f.w->listButton(3));
-    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
+    click(f.w->controls().listButton(3));
+    EXPECT_EQ(f.w->controls().pictureFrame()->title(), "picture 3 of 3");
 }
 
 TEST(SpinnelWindow, ThumbnailPagesFor20_21And40Pictures)
@@ -670,26 +670,26 @@ TEST(SpinnelWindow, ThumbnailPagesFor20_21And40Pictures)
         Fixture f;
         f.start(c.count);
         click(f.b("View thumbnails"));
-        ASSERT_TRUE(f.w->thumbnails().open()) << c.count;
-        EXPECT_EQ(f.w->thumbnails().pageBar()->isEnabled(), c.enabled) << c.count;
-        EXPECT_EQ(f.w->thumbnails().pageBar()->maximum(), c.max) << c.count;
-        EXPECT_FALSE(f.w->listFrame()->isVisible());
+        ASSERT_TRUE(f.w->controls().thumbnails().open()) << c.count;
+        EXPECT_EQ(f.w->controls().thumbnails().pageBar()->isEnabled(), c.enabled) << c.count;
+        EXPECT_EQ(f.w->controls().thumbnails().pageBar()->maximum(), c.max) << c.count;
+        EXPECT_FALSE(f.w->controls().listFrame()->isVisible());
         EXPECT_EQ(f.w->width(), 625);
         EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
         if (c.count == 21) {
-            f.w->thumbnails().pageBar()->setValue(1);
-            testsupport::hover(f.w->targetArea()); // the middle: row 2, column 2 of page 1
-            EXPECT_EQ(f.w->pictureFrame()->title(), "");
-            QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), f.w->targetArea()->mapToGlobal(QPointF(10, 10)),
+            f.w->controls().thumbnails().pageBar()->setValue(1);
+            testsupport::hover(f.w->controls().targetArea()); // the middle: row 2, column 2 of page 1
+            EXPECT_EQ(f.w->controls().pictureFrame()->title(), "");
+            QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), f.w->controls().targetArea()->mapToGlobal(QPointF(10, 10)),
                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(f.w->targetArea(), &move);
-            EXPECT_EQ(f.w->pictureFrame()->title(), "picture 21 of 21");
-            f.w->thumbnails().action(1)->trigger(); // delete it
+            QApplication::sendEvent(f.w->controls().targetArea(), &move);
+            EXPECT_EQ(f.w->controls().pictureFrame()->title(), "picture 21 of 21");
+            f.w->controls().thumbnails().action(1)->trigger(); // delete it
             EXPECT_EQ(f.w->pictureList().entries().size(), 20u);
-            EXPECT_FALSE(f.w->thumbnails().pageBar()->isEnabled());
+            EXPECT_FALSE(f.w->controls().thumbnails().pageBar()->isEnabled());
         }
-        f.w->thumbnails().action(2)->trigger();
-        EXPECT_FALSE(f.w->thumbnails().open());
+        f.w->controls().thumbnails().action(2)->trigger();
+        EXPECT_FALSE(f.w->controls().thumbnails().open());
         EXPECT_EQ(f.w->width(), 608);
     }
 }
@@ -699,28 +699,28 @@ TEST(SpinnelWindow, AddToListStoresTheScrollOffsets)
     Fixture f;
     f.start(1);
     f.w->LoadPuzzlePicture(1);
-    click(f.w->targetArea());
-    ASSERT_TRUE(f.w->fullPictureFrame()->isVisible());
-    EXPECT_EQ(f.w->fullPictureFrame()->title(), "full picture view of picture# 1");
+    click(f.w->controls().targetArea());
+    ASSERT_TRUE(f.w->controls().fullPictureFrame()->isVisible());
+    EXPECT_EQ(f.w->controls().fullPictureFrame()->title(), "full picture view of picture# 1");
     EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
     f.dialogs.answerMessage(MsgResult::No);
-    click(f.w->button("Add to list"));
+    click(f.w->controls().button("Add to list"));
     ASSERT_EQ(f.w->pictureList().entries().size(), 2u);
     EXPECT_EQ(f.w->pictureList().entries()[1].x, 1);
     EXPECT_EQ(f.w->pictureList().entries()[1].y, 1);
     EXPECT_EQ(f.messages().back(), "do you want to check similarity of tiles?");
 
-    click(f.w->targetArea());
-    f.w->fullViewH()->setValue(10);
-    f.w->fullViewV()->setValue(4);
+    click(f.w->controls().targetArea());
+    f.w->controls().fullViewH()->setValue(10);
+    f.w->controls().fullViewV()->setValue(4);
     f.dialogs.answerMessage(MsgResult::Yes);
     f.dialogs.answerMessage(MsgResult::Ok);
-    click(f.w->button("Add to list"));
+    click(f.w->controls().button("Add to list"));
     ASSERT_EQ(f.w->pictureList().entries().size(), 3u);
     EXPECT_EQ(f.w->pictureList().entries()[2].x, 151);
     EXPECT_EQ(f.w->pictureList().entries()[2].y, 61);
     EXPECT_EQ(f.w->pictureList().current(), 3);
-    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
+    EXPECT_EQ(f.w->controls().pictureFrame()->title(), "picture 3 of 3");
     // The board shows the picture from pixel (10, 4), unscaled.
     const QImage original = spinnel::drawDefaultPicture(480);
     EXPECT_EQ(f.w->boardPicture().pixel(0, 0), original.pixel(10, 4));
@@ -749,8 +749,8 @@ TEST(SpinnelWindow, EveryTileShowsItsPartOfTheShippedPicture)
     Fixture f;
     f.start();
     const QImage original = spinnel::drawDefaultPicture(480);
-    const QImage board = f.w->cellArea()->grab().toImage();
-    const QImage target = f.w->targetArea()->grab().toImage();
+    const QImage board = f.w->controls().cellArea()->grab().toImage();
+    const QImage target = f.w->controls().targetArea()->grab().toImage();
     const int cell = board.width() / 5;
     ASSERT_EQ(board.height() / 5, cell);
     std::set<QRgb> tileColours;
@@ -776,7 +776,7 @@ TEST(SpinnelWindow, CheckTilesOnTheDefaultPictureAndOnBlanks)
     f.start();
     click(f.b("Check tiles"));
     EXPECT_EQ(f.messages().back(), "picture appears good to reassemble");
-    EXPECT_EQ(f.w->statusLabel()->text(), "finished checking");
+    EXPECT_EQ(f.w->controls().statusLabel()->text(), "finished checking");
     EXPECT_TRUE(f.w->markedCells().empty());
 
     // Blanks on cells 2 and 6 look alike.
@@ -794,13 +794,13 @@ TEST(SpinnelWindow, SwapEntryMovesATileWhenIdle)
 {
     Fixture f;
     f.start();
-    f.w->swapText()->setText("ab");
-    QTest::keyClick(f.w->swapText(), Qt::Key_Return);
+    f.w->controls().swapText()->setText("ab");
+    QTest::keyClick(f.w->controls().swapText(), Qt::Key_Return);
     EXPECT_EQ(f.w->board().at(1).id, 'A');
-    EXPECT_EQ(f.w->swapText()->text(), "");
+    EXPECT_EQ(f.w->controls().swapText()->text(), "");
     const Board before = f.w->board();
-    f.w->swapText()->setText("A>T");
-    f.w->swapButton()->click();
+    f.w->controls().swapText()->setText("A>T");
+    f.w->controls().swapButton()->click();
     EXPECT_EQ(f.w->board(), before) << "T lies three rows below";
 }
 
@@ -814,7 +814,7 @@ TEST(SpinnelWindow, AddFilesFromAFolderTree)
     f.picture("pics/sub/b.png", 60);
     f.dialogs.answerFolder(QString::fromStdString(tree.string()));
     f.dialogs.answerMessage(MsgResult::Ok);
-    click(f.w->addFilesButton());
+    click(f.w->controls().addFilesButton());
     EXPECT_EQ(f.messages().back(), " 2 pictures added to the list");
     ASSERT_EQ(f.w->pictureList().entries().size(), 3u);
     EXPECT_EQ(f.w->pictureList().entries()[2].path, (tree / "sub" / "b.png").string());
@@ -823,6 +823,6 @@ TEST(SpinnelWindow, AddFilesFromAFolderTree)
     const fs::path empty = f.dir() / "empty";
     fs::create_directories(empty);
     f.dialogs.answerFolder(QString::fromStdString(empty.string()));
-    click(f.w->addFilesButton());
+    click(f.w->controls().addFilesButton());
     EXPECT_EQ(f.messages().back(), QString::fromStdString("no picture files in directory:\r\n" + empty.string() + "/"));
 }
