@@ -74,10 +74,10 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
 
     engine_.takeBoxes("15", std::nullopt);
     sizeBox_->setText(QStringLiteral("15"));
-    titleBox_->setText(QStringLiteral("New Puzzle"));
+    puzzle_->titleBox()->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
-    layoutGrid();
-    redrawNow();
+    puzzle_->layoutGrid();
+    puzzle_->redrawNow();
     solutionFrame_->setEnabled(false);
     wordList_->loadStartList();
     engine_.blackEdited("");
@@ -88,7 +88,6 @@ CrosswordWindow::~CrosswordWindow()
 {
     qApp->removeEventFilter(this);
     engine_.setView(nullptr);
-    delete overview_;
     delete help_;
 }
 
@@ -107,12 +106,12 @@ void CrosswordWindow::buildControls()
                                   QString::fromLatin1(kProgram));
     buildSolutionFrame(central);
     buildProgressBars(central);
-    buildPuzzleView(central);
+    puzzle_ = new PuzzleView(parts_, this, central, engine_, *this, busy_);
+    puzzle_->gridPicture()->installEventFilter(this);
     connectEntryBoxes();
     connectCommands();
     developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
-    connect(developer_, &DeveloperPanel::gridChanged, this, [this] { redrawNow(); });
-    buildOverview();
+    connect(developer_, &DeveloperPanel::gridChanged, puzzle_, &PuzzleView::redrawNow);
 
     // F1 works wherever the focus is in this window: the window sees the key first.
     qApp->installEventFilter(this);
@@ -183,35 +182,6 @@ void CrosswordWindow::buildProgressBars(QWidget* central)
     }
 }
 
-// The title line over the puzzle picture, which scrolls inside its pane.
-void CrosswordWindow::buildPuzzleView(QWidget* central)
-{
-    constexpr int viewWidth = 9225 / kTwipsPerPixel, viewHeight = 9525 / kTwipsPerPixel;
-    puzzlePane_ = new QWidget(central);
-    puzzlePane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
-    titleBox_ = new QLineEdit(puzzlePane_);
-    titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.titleEdited(ss(t)); });
-    gridPicture_ = new platform::Surface(puzzlePane_);
-    gridPicture_->setBackColour(kPlainColour);
-    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
-    gridPicture_->installEventFilter(this);
-    gridPicture_->setFocusPolicy(Qt::ClickFocus);
-    vScroll_ = new QScrollBar(Qt::Vertical, puzzlePane_);
-    vScroll_->setGeometry(viewWidth - 18, 22, 18, viewHeight - 40);
-    hScroll_ = new QScrollBar(Qt::Horizontal, puzzlePane_);
-    hScroll_->setGeometry(0, viewHeight - 18, viewWidth - 18, 18);
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        gridPicture_->move(gridPicture_->x(), 330 / kTwipsPerPixel - v);
-        gridPicture_->setFocus();
-    });
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        gridPicture_->move(30 / kTwipsPerPixel - v, gridPicture_->y());
-        gridPicture_->setFocus();
-    });
-    gridPicture_->lower();
-}
-
 // The grid size and the black-square count are checked as they are typed.
 void CrosswordWindow::connectEntryBoxes()
 {
@@ -232,32 +202,17 @@ void CrosswordWindow::connectEntryBoxes()
 
 void CrosswordWindow::connectCommands()
 {
-    auto askThenPrint = [this](const QString& question, bool solution) {
-        if (platform::msgBox(question, platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) ==
-            platform::MsgResult::Yes)
-            printPuzzle(solution);
-    };
     onRelease(drawButton_, this, [this](Qt::MouseButton) { draw(); });
     onRelease(clearButton_, this, [this](Qt::MouseButton) { clearWords(); });
-    onRelease(printGridButton_, this,
-              [askThenPrint](Qt::MouseButton) { askThenPrint(QStringLiteral("Do you want to print grid?"), false); });
+    onRelease(printGridButton_, this, [this](Qt::MouseButton) {
+        puzzle_->askThenPrint(QStringLiteral("Do you want to print grid?"), false);
+    });
     onRelease(insertButton_, this, [this](Qt::MouseButton) { blacksMenu_->popup(QCursor::pos()); });
     onRelease(checkButton_, this, [this](Qt::MouseButton) { check(); });
     onRelease(compileButton_, this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
     connect(printSolutionButton_, &QPushButton::clicked, this,
-            [askThenPrint] { askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
+            [this] { puzzle_->askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
     onRelease(haltButton_, this, [this](Qt::MouseButton) { halt(); });
-}
-
-// The separate window that shows the whole puzzle small.
-void CrosswordWindow::buildOverview()
-{
-    overview_ = new QWidget(this, Qt::Window); // kept with the puzzle window
-    overview_->setWindowTitle(QStringLiteral("Puzzle Overview"));
-    overview_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
-    overviewPicture_ = new platform::Surface(overview_);
-    overviewPicture_->setBackColour(kPlainColour);
-    overviewPicture_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
 }
 
 void CrosswordWindow::buildMenus()
@@ -267,10 +222,7 @@ void CrosswordWindow::buildMenus()
     mainMenu_->addAction(QStringLiteral("Update"), this, [this] { update(); });
     mainMenu_->addAction(QStringLiteral("Save As"), this, [this] { saveAs(); });
     mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
-    mainMenu_->addAction(QStringLiteral("Overview"), this, [this] {
-        redrawNow();
-        platform::bringForward(*overview_);
-    });
+    mainMenu_->addAction(QStringLiteral("Overview"), this, [this] { puzzle_->showOverview(); });
     mainMenu_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
     mainMenu_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
     mainMenu_->addSeparator();
@@ -292,53 +244,11 @@ void CrosswordWindow::buildMenus()
 
 // ---- drawing -----------------------------------------------------------------------------
 
-void CrosswordWindow::layoutGrid()
-{
-    const int n = engine_.grid().size();
-    const int side = (n * kCellPitch + 100) / kTwipsPerPixel;
-    gridPicture_->setPixelSize(side, side);
-    const bool scroll = n >= 23;
-    const int max = scroll ? (n - 21) * kCellPitch / kTwipsPerPixel : 0;
-    for (QScrollBar* bar : {vScroll_, hScroll_}) {
-        bar->setValue(0);
-        bar->setRange(0, max);
-        bar->setSingleStep(kCellPitch / kTwipsPerPixel);
-        bar->setPageStep(5 * kCellPitch / kTwipsPerPixel);
-        bar->setEnabled(scroll);
-    }
-    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
-}
-
-void CrosswordWindow::redrawNow()
-{
-    redrawPending_ = false;
-    const int side = (engine_.grid().size() * kCellPitch + 100) / kTwipsPerPixel;
-    if (gridPicture_->width() != side)
-        layoutGrid();
-    gridPicture_->cls();
-    drawGrid(*gridPicture_, engine_);
-    gridPicture_->refresh();
-    overviewPicture_->cls();
-    drawOverview(*overviewPicture_, engine_);
-    overviewPicture_->refresh();
-}
-
-void CrosswordWindow::scheduleRedraw()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (redrawPending_)
-            redrawNow();
-    });
-}
-
-void CrosswordWindow::cellPainted(int, int) { scheduleRedraw(); }
+void CrosswordWindow::cellPainted(int, int) { puzzle_->scheduleRedraw(); }
 
 void CrosswordWindow::gridRedrawn()
 {
-    scheduleRedraw();
+    puzzle_->scheduleRedraw();
     refreshCounts();
 }
 
@@ -376,7 +286,7 @@ void CrosswordWindow::showDifficulty()
 void CrosswordWindow::setFramesEnabled(bool on)
 {
     for (QWidget* w : {static_cast<QWidget*>(solutionFrame_), static_cast<QWidget*>(gridFrame_),
-                       static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzlePane_})
+                       static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzle_->pane()})
         w->setEnabled(on);
     mainMenu_->setEnabled(on);
     developer_->setFramesEnabled(on);
@@ -395,8 +305,7 @@ void CrosswordWindow::poll()
 {
     if (!yieldedThisRun_ || sinceYield_.elapsed() >= kYieldEveryMs) {
         yieldedThisRun_ = true;
-        if (redrawPending_)
-            redrawNow();
+        puzzle_->redrawIfPending();
         refreshCounts();
         if (developer_->shown())
             developer_->refresh();
@@ -409,20 +318,20 @@ void CrosswordWindow::poll()
 
 void CrosswordWindow::message(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
 }
 
 bool CrosswordWindow::askYesNo(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     return platform::msgBox(qs(text), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) ==
            platform::MsgResult::Yes;
 }
 
 crossword::View::TryAnswer CrosswordWindow::askTryLimit(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     // Enter goes on with the fill unless the user has asked it to stop.
     const int defaultButton = engine_.haltRequested() || pacer_.stopped() ? 1 : 2;
     switch (platform::msgBox(qs(text), platform::MsgButtons::AbortRetryIgnore, {}, platform::MsgIcon::None,
@@ -456,7 +365,7 @@ void CrosswordWindow::draw()
     engine_.takeBoxes(ss(sizeBox_->text()), std::nullopt);
     engine_.resetGrid();
     sizeBox_->setText(qs(engine_.sizeText()).trimmed());
-    redrawNow();
+    puzzle_->redrawNow();
 }
 
 void CrosswordWindow::clearWords()
@@ -464,7 +373,7 @@ void CrosswordWindow::clearWords()
     if (busy())
         return;
     engine_.clearSolution();
-    redrawNow();
+    puzzle_->redrawNow();
 }
 
 void CrosswordWindow::randomLayout() { layout(&Engine::placeRandomBlacks); }
@@ -480,7 +389,7 @@ void CrosswordWindow::layout(void (Engine::*place)())
     setWindowTitle(QStringLiteral("New Puzzle"));
     engine_.takeBoxes(ss(sizeBox_->text()), ss(blackBox_->text()));
     (engine_.*place)();
-    redrawNow();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -492,7 +401,7 @@ void CrosswordWindow::check()
     yieldedThisRun_ = false;
     engine_.checkGrid(false);
     showDifficulty();
-    redrawNow();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -503,7 +412,7 @@ void CrosswordWindow::solve(crossword::SolveStart from)
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     engine_.solve(from);
-    redrawNow();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -531,11 +440,11 @@ void CrosswordWindow::load()
         return message("error loading: " + ss(path));
     engine_.setPuzzle(read.title, read.rows);
     sizeBox_->setText(qs(engine_.sizeText()));
-    titleBox_->setText(qs(read.title));
+    puzzle_->titleBox()->setText(qs(read.title));
     progress(Bar::Slot, 0, 100, "");
     progress(Bar::Solution, 0, 100, "");
-    layoutGrid();
-    redrawNow();
+    puzzle_->layoutGrid();
+    puzzle_->redrawNow();
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
     puzzleFileName_ = path;
     showDifficulty();
@@ -554,7 +463,7 @@ void CrosswordWindow::saveAs()
     const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
-    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
+    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(puzzle_->titleBox()->text()), gridRows(engine_)));
         !written)
         return message("error saving: " + ss(path) + "\r\n" + written.reason() + "; the file was not changed.");
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
@@ -573,7 +482,7 @@ void CrosswordWindow::update()
                          this) != platform::MsgResult::Yes)
         return;
     if (const auto written =
-            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
+            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(puzzle_->titleBox()->text()), gridRows(engine_)));
         !written)
         message("error saving: " + ss(puzzleFileName_) + "\r\n" + written.reason() + "; the file was not changed.");
 }
@@ -589,12 +498,12 @@ void CrosswordWindow::copyToBitmap()
     const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
-    redrawNow();
+    puzzle_->redrawNow();
     // The picture is written straight to the file; the clipboard is left alone.
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded = gridPicture_->image().save(&buffer, "BMP");
+    const bool encoded = puzzle_->gridPicture()->image().save(&buffer, "BMP");
     const platform::WriteResult written =
         encoded ? platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
                 : platform::WriteResult{platform::WriteError::Failed};
@@ -603,30 +512,6 @@ void CrosswordWindow::copyToBitmap()
                        "; the file was not changed.");
     message("Puzzle copied to:\r\n" + ss(path) + "\r\n" + platform::numberText(static_cast<double>(data.size())) +
             " bytes");
-}
-
-void CrosswordWindow::printPuzzle(bool withSolution)
-{
-    if (busy())
-        return;
-    // Without a system printer the puzzle goes into a PDF file of the user's choice.
-    const std::optional<QString> pdf = platform::choosePrintTarget(
-        this, qs(platform::currentFolder().string()), QStringLiteral("Gridler1.pdf"), pdfOutput_);
-    if (!pdf)
-        return;
-    platform::PrinterObject printer;
-    if (!pdf->isEmpty())
-        printer.setPdfOutput(*pdf);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool ok = crossword::printPuzzle(printer, engine_, withSolution, [this](int done, int total) {
-        progress(Bar::Slot, done, total, "Printing...");
-    });
-    QApplication::restoreOverrideCursor();
-    progress(Bar::Slot, 0, 100, "");
-    if (ok)
-        message("Printing completed");
-    else
-        message("Printing failed: " + ss(printer.errorText()));
 }
 
 void CrosswordWindow::developerKey()
@@ -645,25 +530,6 @@ void CrosswordWindow::developerKey()
     engine_.setDeveloperMode(true);
 }
 
-std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
-{
-    // Twips inside the drawn grid, whose boxes start 32 twips in.
-    const int x = pixel.x() * kTwipsPerPixel - kGridMargin;
-    const int y = pixel.y() * kTwipsPerPixel - kGridMargin;
-    if (x < 0 || y < 0)
-        return {0, 0};
-    const int col = x / kCellPitch + 1, row = y / kCellPitch + 1;
-    if (row > engine_.grid().size() || col > engine_.grid().size())
-        return {0, 0};
-    return {row, col};
-}
-
-QPoint CrosswordWindow::cellCentre(int row, int col) const
-{
-    return {((col - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel,
-            ((row - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel};
-}
-
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
@@ -673,7 +539,7 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == gridPicture_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == puzzle_->gridPicture() && event->type() == QEvent::MouseButtonRelease) {
         gridReleased(static_cast<QMouseEvent*>(event));
         return true;
     }
@@ -684,7 +550,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
 {
     if (busy())
         return;
-    const auto [row, col] = cellAt(event->position().toPoint());
+    const auto [row, col] = puzzle_->cellAt(event->position().toPoint());
     if (row == 0)
         return;
     engine_.selectCell(row, col);
@@ -694,7 +560,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
     if (mods == Qt::ShiftModifier) {
         engine_.toggleBlackPair(row, col);
         showDifficulty();
-        redrawNow();
+        puzzle_->redrawNow();
     } else if (mods == Qt::ControlModifier) {
         const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));
         const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + directionLetter(dir);
@@ -709,7 +575,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             engine_.writeSlotWord(row, col, typed, dir, static_cast<int>(typed.size()));
             for (const Cell& x : engine_.grid().slotCells(row, col, gridDirection(dir)))
                 engine_.paintCell(x.row, x.col, kPlainColour);
-            redrawNow();
+            puzzle_->redrawNow();
             return;
         }
     } else if (mods == Qt::NoModifier) {
@@ -739,7 +605,7 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
     // A running layout, check or solve ends at its next step.
     engine_.requestHalt();
     pacer_.stop();
-    overview_->hide();
+    puzzle_->overviewWindow()->hide();
     if (help_)
         help_->hide();
     QMainWindow::closeEvent(event);

@@ -10,6 +10,7 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
+#include "games/crossword/PuzzleView.h"
 #include "games/crossword/WordListFrame.h"
 #include "platform/pace.h"
 
@@ -45,17 +46,14 @@ public:
     crossword::Engine& engine() { return engine_; }
     bool busy() const { return busy_.busy(); }
 
-    // Printouts go to this PDF file instead of the printer (tests).
-    void setPdfOutput(const QString& path) { pdfOutput_ = path; }
-
     // Controls and parts, for tests.
     crossword::WordListFrame& wordList() { return *wordList_; }
     crossword::DeveloperPanel& developer() { return *developer_; }
+    crossword::PuzzleView& puzzle() { return *puzzle_; }
     QLineEdit* sizeBox() const { return sizeBox_; }
     QLineEdit* blackBox() const { return blackBox_; }
     QLabel* percentLabel() const { return percentLabel_; }
     QLabel* clueLabel() const { return clueLabel_; }
-    QLineEdit* titleBox() const { return titleBox_; }
     QPushButton* drawButton() const { return drawButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* printGridButton() const { return printGridButton_; }
@@ -67,17 +65,9 @@ public:
     QMenu* blacksMenu() const { return blacksMenu_; }
     QMenu* solutionMenu() const { return solutionMenu_; }
     QMenu* mainMenu() const { return mainMenu_; }
-    platform::Surface* gridPicture() const { return gridPicture_; }
-    QScrollBar* vScroll() const { return vScroll_; }
-    QScrollBar* hScroll() const { return hScroll_; }
     QWidget* gauge() const { return gauge_; }
     ProgBar* slotBar() const { return slotBar_; }
     ProgBar* solutionBar() const { return solutionBar_; }
-    QWidget* overviewWindow() const { return overview_; }
-
-    // Grid cell under a point of the grid picture (pixels); 0 outside.
-    std::pair<int, int> cellAt(QPoint pixel) const;
-    QPoint cellCentre(int row, int col) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,14 +94,9 @@ private:
     void buildBlacksFrame(QWidget* central);
     void buildSolutionFrame(QWidget* central);
     void buildProgressBars(QWidget* central);
-    void buildPuzzleView(QWidget* central);
     void connectEntryBoxes();
     void connectCommands();
-    void buildOverview();
     void buildMenus();
-    void layoutGrid();
-    void redrawNow();
-    void scheduleRedraw();
     void refreshCounts();
     void setFramesEnabled(bool on);
     void showDifficulty();
@@ -130,7 +115,6 @@ private:
     void saveAs();
     void update();
     void copyToBitmap();
-    void printPuzzle(bool withSolution);
     void developerKey();
     void gridReleased(QMouseEvent* event);
     void showHelp();
@@ -141,9 +125,7 @@ private:
     platform::BusyGuard busy_;
     QElapsedTimer sinceYield_;
     bool yieldedThisRun_ = false;
-    bool redrawPending_ = false;
     QString puzzleFileName_;
-    QString pdfOutput_;
     QString developerCode_;
 
     QGroupBox* gridFrame_ = nullptr;
@@ -151,7 +133,6 @@ private:
     QGroupBox* solutionFrame_ = nullptr;
     QLineEdit* sizeBox_ = nullptr;     // Text3
     QLineEdit* blackBox_ = nullptr;    // Text2
-    QLineEdit* titleBox_ = nullptr;    // Text5
     QLabel* clueLabel_ = nullptr;      // Label1
     QLabel* percentLabel_ = nullptr;   // Label2
     QPushButton* insertButton_ = nullptr;        // Command1
@@ -166,18 +147,13 @@ private:
     ProgBar* solutionBar_ = nullptr; // WordProg
     QWidget* gaugeBox_ = nullptr;    // Shape1
     QWidget* gauge_ = nullptr;       // Shape2
-    QWidget* puzzlePane_ = nullptr;              // Picture2
-    platform::Surface* gridPicture_ = nullptr;   // Picture1
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
     QMenu* mainMenu_ = nullptr;
     QMenu* blacksMenu_ = nullptr;
     QMenu* solutionMenu_ = nullptr;
     FNDialog* fileDialog_ = nullptr;
     crossword::WordListFrame* wordList_ = nullptr;
     crossword::DeveloperPanel* developer_ = nullptr;
-    QWidget* overview_ = nullptr;                  // Form2
-    platform::Surface* overviewPicture_ = nullptr; // Picture3
+    crossword::PuzzleView* puzzle_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;

@@ -63,7 +63,7 @@ struct Fixture {
     QString path(const QString& name) const { return env.path() + "/" + name; }
     void clickCell(int r, int c, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {
-        QTest::mouseClick(w.gridPicture(), b, mods, w.cellCentre(r, c));
+        QTest::mouseClick(w.puzzle().gridPicture(), b, mods, w.puzzle().cellCentre(r, c));
     }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -115,8 +115,8 @@ TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
     EXPECT_THAT(f.w.wordList().totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
     EXPECT_TRUE(f.w.wordList().listChoice(1)->isChecked());
     EXPECT_EQ(f.w.engine().grid().size(), 15);
-    EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
-    EXPECT_FALSE(f.w.vScroll()->isEnabled());
+    EXPECT_EQ(f.w.puzzle().gridPicture()->width(), (15 * 420 + 100) / 15);
+    EXPECT_FALSE(f.w.puzzle().vScroll()->isEnabled());
     EXPECT_TRUE(f.messages().isEmpty());
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
 }
@@ -143,8 +143,8 @@ TEST(CrosswordWindow, SizeBoxDrawAndScrollBars)
     f.w.sizeBox()->setText(QStringLiteral("25"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
     EXPECT_EQ(f.w.engine().grid().size(), 25);
-    EXPECT_TRUE(f.w.vScroll()->isEnabled());
-    EXPECT_EQ(f.w.vScroll()->maximum(), 4 * 420 / 15);
+    EXPECT_TRUE(f.w.puzzle().vScroll()->isEnabled());
+    EXPECT_EQ(f.w.puzzle().vScroll()->maximum(), 4 * 420 / 15);
 }
 
 TEST(CrosswordWindow, RandomLayoutThenCheck)
@@ -252,7 +252,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
         const Engine& e = f.w.engine();
         Shot s;
         s.caption = f.w.slotBar()->Caption();
-        const QImage picture = f.w.gridPicture()->grab().toImage();
+        const QImage picture = f.w.puzzle().gridPicture()->grab().toImage();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor c = picture.pixelColor(x, y);
@@ -269,7 +269,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
                 for (int c = 1; c <= 9; ++c)
                     if (QString::fromStdString(e.grid().clueNumber(r, c)) == m.captured(2) &&
                         !e.grid().slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
-                        const QPoint centre = f.w.cellCentre(r, c);
+                        const QPoint centre = f.w.puzzle().cellCentre(r, c);
                         int here = 0;
                         for (int dy = -12; dy <= 12; ++dy)
                             for (int dx = -12; dx <= 12; ++dx)
@@ -294,7 +294,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
     }
     EXPECT_TRUE(wordsShown);
     EXPECT_EQ(f.w.slotBar()->Caption(), QString());
-    const QImage done = f.w.gridPicture()->grab().toImage();
+    const QImage done = f.w.puzzle().gridPicture()->grab().toImage();
     int marked = 0;
     for (int y = 0; y < done.height(); ++y)
         for (int x = 0; x < done.width(); ++x)
@@ -429,7 +429,7 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     Fixture f;
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
-    f.w.titleBox()->setText(QStringLiteral("My Puzzle"));
+    f.w.puzzle().titleBox()->setText(QStringLiteral("My Puzzle"));
     f.w.engine().setCell(2, 1, 'Q');
 
     f.dialogs().answerFile(f.path("saved"));
@@ -452,7 +452,7 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     EXPECT_EQ(f.w.engine().grid().size(), 15);
     f.load("saved.gdp");
     EXPECT_EQ(f.w.engine().grid().size(), 9);
-    EXPECT_EQ(f.w.titleBox()->text(), QStringLiteral("My Puzzle"));
+    EXPECT_EQ(f.w.puzzle().titleBox()->text(), QStringLiteral("My Puzzle"));
     EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.sizeBox()->text().trimmed(), QStringLiteral("9"));
 
@@ -510,14 +510,14 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
     const QString grid = f.path("grid.pdf");
-    f.w.setPdfOutput(grid);
+    f.w.puzzle().setPdfOutput(grid);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
     EXPECT_EQ(f.messages().back(), QStringLiteral("Printing completed"));
     EXPECT_EQ(pdfPages(grid), 1);
 
     const QString solution = f.path("solution.pdf");
-    f.w.setPdfOutput(solution);
+    f.w.puzzle().setPdfOutput(solution);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
     EXPECT_EQ(pdfPages(solution), 2);
@@ -530,7 +530,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
             f.w.engine().setCell(r, c, kBlackMark);
     f.w.engine().numberClues();
     const QString big = f.path("big.pdf");
-    f.w.setPdfOutput(big);
+    f.w.puzzle().setPdfOutput(big);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
     EXPECT_GT(static_cast<int>(f.w.engine().grid().clueFormLines().size()), 100);
@@ -538,7 +538,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
 
     // No: nothing printed.
     const QString none = f.path("none.pdf");
-    f.w.setPdfOutput(none);
+    f.w.puzzle().setPdfOutput(none);
     f.dialogs().answerMessage(platform::MsgResult::No);
     QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(none));
@@ -703,10 +703,10 @@ TEST(CrosswordWindow, ClicksMapToTheDrawnBoxes)
     Fixture f;
     // The first box runs from 32 to 452 twips: pixel 30 (450 twips) is still
     // column 1, pixel 31 (465 twips) column 2; the 32-twip edge is outside.
-    EXPECT_EQ(f.w.cellAt({30, 10}), std::make_pair(1, 1));
-    EXPECT_EQ(f.w.cellAt({31, 10}), std::make_pair(1, 2));
-    EXPECT_EQ(f.w.cellAt({1, 10}), std::make_pair(0, 0));
-    EXPECT_EQ(f.w.cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
+    EXPECT_EQ(f.w.puzzle().cellAt({30, 10}), std::make_pair(1, 1));
+    EXPECT_EQ(f.w.puzzle().cellAt({31, 10}), std::make_pair(1, 2));
+    EXPECT_EQ(f.w.puzzle().cellAt({1, 10}), std::make_pair(0, 0));
+    EXPECT_EQ(f.w.puzzle().cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
 }
 
 TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
@@ -722,8 +722,8 @@ TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
     };
     ASSERT_TRUE(trigger(QStringLiteral("Overview")));
     ASSERT_TRUE(trigger(QStringLiteral("Help")));
-    EXPECT_TRUE(f.w.overviewWindow()->isVisible());
-    EXPECT_EQ(f.w.overviewWindow()->parentWidget(), &f.w);
+    EXPECT_TRUE(f.w.puzzle().overviewWindow()->isVisible());
+    EXPECT_EQ(f.w.puzzle().overviewWindow()->parentWidget(), &f.w);
     const QStringList stray = testsupport::strayWindows(f.w);
     EXPECT_TRUE(stray.isEmpty()) << stray.join(", ").toStdString();
 }
