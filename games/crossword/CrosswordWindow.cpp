@@ -57,16 +57,11 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     engine_.setView(this);
     busy_.setOnChange([this](bool on) {
         setFramesEnabled(!on);
-        if (on) {
-            solutionFrame_->setEnabled(true);
-            for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
-                w->setEnabled(w == haltButton_ || w == clueLabel_ || w == solutionBar_ || w == gaugeBox_ || w == gauge_);
+        solution_->setRunning(on);
+        if (on)
             QApplication::setOverrideCursor(Qt::BusyCursor);
-        } else {
-            for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
-                w->setEnabled(true);
+        else
             QApplication::restoreOverrideCursor();
-        }
     });
     buildControls();
     buildMenus();
@@ -78,7 +73,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     engine_.resetGrid();
     puzzle_->layoutGrid();
     puzzle_->redrawNow();
-    solutionFrame_->setEnabled(false);
+    solution_->frame()->setEnabled(false);
     wordList_->loadStartList();
     engine_.blackEdited("");
     refreshCounts();
@@ -104,7 +99,7 @@ void CrosswordWindow::buildControls()
     fileDialog_->hide();
     wordList_ = new WordListFrame(parts_, central, engine_.words(), *this, busy_, *fileDialog_,
                                   QString::fromLatin1(kProgram));
-    buildSolutionFrame(central);
+    solution_ = new SolutionFrame(parts_, central, engine_);
     buildProgressBars(central);
     puzzle_ = new PuzzleView(parts_, this, central, engine_, *this, busy_);
     puzzle_->gridPicture()->installEventFilter(this);
@@ -142,38 +137,13 @@ void CrosswordWindow::buildBlacksFrame(QWidget* central)
     percentLabel_->setGeometry(62, 56, 62, 20);
 }
 
-void CrosswordWindow::buildSolutionFrame(QWidget* central)
-{
-    solutionFrame_ = new QGroupBox(QStringLiteral("SOLUTION"), central);
-    solutionFrame_->setGeometry(2, kSolutionTop, kFrameWidth, 186);
-    compileButton_ = frameButton(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
-    printSolutionButton_ = frameButton(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
-    haltButton_ = frameButton(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
-    solutionBar_ = new ProgBar(solutionFrame_, ProgBar::Build::DrawnBar);
-    solutionBar_->setGeometry(8, 80, 116, 20);
-    clueLabel_ = new QLabel(solutionFrame_);
-    clueLabel_->setGeometry(8, 104, 116, 18);
-    // The difficulty gauge: a red bar inside a box.
-    gaugeBox_ = new QFrame(solutionFrame_);
-    static_cast<QFrame*>(gaugeBox_)->setFrameShape(QFrame::Box);
-    gaugeBox_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
-    gauge_ = new QWidget(gaugeBox_);
-    gauge_->setAutoFillBackground(true);
-    QPalette red = gauge_->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    gauge_->setPalette(red);
-    gauge_->setGeometry(1, 1, 6, 12);
-    auto* label6 = new QLabel(QStringLiteral("Easy        Impossible"), solutionFrame_);
-    label6->setGeometry(8, 148, 116, 18);
-}
-
 // The whole run's bar under the frames; the word bar of the solution frame
 // gets the same look.
 void CrosswordWindow::buildProgressBars(QWidget* central)
 {
     slotBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
     slotBar_->setGeometry(2, kSolutionTop + 190, kFrameWidth, 20);
-    for (ProgBar* bar : {slotBar_, solutionBar_}) {
+    for (ProgBar* bar : {slotBar_, solution_->solutionBar()}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
         // on top, on a clear background, instead of behind the bar.
@@ -209,10 +179,10 @@ void CrosswordWindow::connectCommands()
     });
     onRelease(insertButton_, this, [this](Qt::MouseButton) { blacksMenu_->popup(QCursor::pos()); });
     onRelease(checkButton_, this, [this](Qt::MouseButton) { check(); });
-    onRelease(compileButton_, this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
-    connect(printSolutionButton_, &QPushButton::clicked, this,
+    onRelease(solution_->compileButton(), this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
+    connect(solution_->printSolutionButton(), &QPushButton::clicked, this,
             [this] { puzzle_->askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
-    onRelease(haltButton_, this, [this](Qt::MouseButton) { halt(); });
+    onRelease(solution_->haltButton(), this, [this](Qt::MouseButton) { halt(); });
 }
 
 void CrosswordWindow::buildMenus()
@@ -254,7 +224,7 @@ void CrosswordWindow::gridRedrawn()
 
 void CrosswordWindow::progress(Bar bar, double value, double max, const std::string& caption)
 {
-    ProgBar* p = bar == Bar::Slot ? slotBar_ : solutionBar_;
+    ProgBar* p = bar == Bar::Slot ? slotBar_ : solution_->solutionBar();
     p->Setmax(max);
     p->SetValue(value);
     p->SetCaption(qs(caption));
@@ -265,7 +235,7 @@ void CrosswordWindow::refreshCounts()
     if (blackBox_->text() != qs(engine_.blackText()))
         blackBox_->setText(qs(engine_.blackText()));
     percentLabel_->setText(qs(engine_.percentText()));
-    clueLabel_->setText(qs(engine_.clueCountText()));
+    solution_->clueLabel()->setText(qs(engine_.clueCountText()));
     if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
                                              platform::leadingNumber(engine_.sizeText()))
         sizeBox_->setText(qs(engine_.sizeText()));
@@ -274,18 +244,12 @@ void CrosswordWindow::refreshCounts()
 void CrosswordWindow::countsChanged()
 {
     refreshCounts();
-    showDifficulty();
-}
-
-void CrosswordWindow::showDifficulty()
-{
-    const int level = engine_.difficultyLevel();
-    gauge_->setGeometry(1, 1, 30 * level / kTwipsPerPixel, gaugeBox_->height() - 2);
+    solution_->showDifficulty();
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(solutionFrame_), static_cast<QWidget*>(gridFrame_),
+    for (QWidget* w : {static_cast<QWidget*>(solution_->frame()), static_cast<QWidget*>(gridFrame_),
                        static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzle_->pane()})
         w->setEnabled(on);
     mainMenu_->setEnabled(on);
@@ -400,7 +364,7 @@ void CrosswordWindow::check()
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     engine_.checkGrid(false);
-    showDifficulty();
+    solution_->showDifficulty();
     puzzle_->redrawNow();
     developer_->refresh();
 }
@@ -447,7 +411,7 @@ void CrosswordWindow::load()
     puzzle_->redrawNow();
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
     puzzleFileName_ = path;
-    showDifficulty();
+    solution_->showDifficulty();
     message(ss(path) + " loaded");
     setFramesEnabled(true);
 }
@@ -559,7 +523,7 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
     const Direction dir = event->button() == Qt::LeftButton ? Direction::Across : Direction::Down;
     if (mods == Qt::ShiftModifier) {
         engine_.toggleBlackPair(row, col);
-        showDifficulty();
+        solution_->showDifficulty();
         puzzle_->redrawNow();
     } else if (mods == Qt::ControlModifier) {
         const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));

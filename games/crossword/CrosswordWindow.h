@@ -11,6 +11,7 @@
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
 #include "games/crossword/PuzzleView.h"
+#include "games/crossword/SolutionFrame.h"
 #include "games/crossword/WordListFrame.h"
 #include "platform/pace.h"
 
@@ -50,24 +51,19 @@ public:
     crossword::WordListFrame& wordList() { return *wordList_; }
     crossword::DeveloperPanel& developer() { return *developer_; }
     crossword::PuzzleView& puzzle() { return *puzzle_; }
+    crossword::SolutionFrame& solution() { return *solution_; }
     QLineEdit* sizeBox() const { return sizeBox_; }
     QLineEdit* blackBox() const { return blackBox_; }
     QLabel* percentLabel() const { return percentLabel_; }
-    QLabel* clueLabel() const { return clueLabel_; }
     QPushButton* drawButton() const { return drawButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* printGridButton() const { return printGridButton_; }
     QPushButton* insertButton() const { return insertButton_; }
     QPushButton* checkButton() const { return checkButton_; }
-    QPushButton* compileButton() const { return compileButton_; }
-    QPushButton* printSolutionButton() const { return printSolutionButton_; }
-    QPushButton* haltButton() const { return haltButton_; }
     QMenu* blacksMenu() const { return blacksMenu_; }
     QMenu* solutionMenu() const { return solutionMenu_; }
     QMenu* mainMenu() const { return mainMenu_; }
-    QWidget* gauge() const { return gauge_; }
     ProgBar* slotBar() const { return slotBar_; }
-    ProgBar* solutionBar() const { return solutionBar_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,14 +88,12 @@ private:
     void buildControls();
     void buildGridFrame(QWidget* central);
     void buildBlacksFrame(QWidget* central);
-    void buildSolutionFrame(QWidget* central);
     void buildProgressBars(QWidget* central);
     void connectEntryBoxes();
     void connectCommands();
     void buildMenus();
     void refreshCounts();
     void setFramesEnabled(bool on);
-    void showDifficulty();
 
     // commands
     void draw();
@@ -130,23 +124,15 @@ private:
 
     QGroupBox* gridFrame_ = nullptr;
     QGroupBox* blacksFrame_ = nullptr;
-    QGroupBox* solutionFrame_ = nullptr;
     QLineEdit* sizeBox_ = nullptr;     // Text3
     QLineEdit* blackBox_ = nullptr;    // Text2
-    QLabel* clueLabel_ = nullptr;      // Label1
     QLabel* percentLabel_ = nullptr;   // Label2
     QPushButton* insertButton_ = nullptr;        // Command1
     QPushButton* drawButton_ = nullptr;          // Command2
     QPushButton* printGridButton_ = nullptr;     // Command7
-    QPushButton* haltButton_ = nullptr;          // Command8
-    QPushButton* printSolutionButton_ = nullptr; // Command18
     QPushButton* checkButton_ = nullptr;         // Command19
-    QPushButton* compileButton_ = nullptr;       // Command20
     QPushButton* clearButton_ = nullptr;         // Command22
     ProgBar* slotBar_ = nullptr;     // ProgBar
-    ProgBar* solutionBar_ = nullptr; // WordProg
-    QWidget* gaugeBox_ = nullptr;    // Shape1
-    QWidget* gauge_ = nullptr;       // Shape2
     QMenu* mainMenu_ = nullptr;
     QMenu* blacksMenu_ = nullptr;
     QMenu* solutionMenu_ = nullptr;
@@ -154,6 +140,7 @@ private:
     crossword::WordListFrame* wordList_ = nullptr;
     crossword::DeveloperPanel* developer_ = nullptr;
     crossword::PuzzleView* puzzle_ = nullptr;
+    crossword::SolutionFrame* solution_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;

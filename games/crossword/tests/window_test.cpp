@@ -157,8 +157,8 @@ TEST(CrosswordWindow, RandomLayoutThenCheck)
     ASSERT_FALSE(f.messages().isEmpty());
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::EndsWith(" Clues"));
     EXPECT_EQ(f.w.blackBox()->text(), QString::number(f.w.engine().blackCount()));
-    EXPECT_EQ(f.w.clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
-    EXPECT_GE(f.w.gauge()->width(), 90 / 15);
+    EXPECT_EQ(f.w.solution().clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
+    EXPECT_GE(f.w.solution().gauge()->width(), 90 / 15);
 
     f.dialogs().clear();
     f.dialogs().answerMessage(platform::MsgResult::No); // skip the optional step if asked
@@ -194,7 +194,7 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
                     const std::string word = e.grid().slotWord(r, c, d);
                     EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
                 }
-    EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
+    EXPECT_EQ(f.w.solution().solutionBar()->Value().toInt(), f.w.solution().solutionBar()->max().toInt());
 }
 
 TEST(CrosswordWindow, WordsMadeListShowsEachPlacedWordWithItsChange)
@@ -331,7 +331,7 @@ TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
 TEST(CrosswordWindow, ProgressCaptionsStayReadableOverTheirBars)
 {
     Fixture f;
-    for (ProgBar* bar : {f.w.slotBar(), f.w.solutionBar()}) {
+    for (ProgBar* bar : {f.w.slotBar(), f.w.solution().solutionBar()}) {
         bar->Setmax(10);
         bar->SetValue(10); // the bar across the whole control
         bar->SetCaption(QStringLiteral("Solve 16A: 3 options"));
@@ -360,11 +360,11 @@ TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
     bool drawEnabled = true, haltEnabled = false, busyMeanwhile = false;
     QTimer::singleShot(300, &f.w, [&] {
         drawEnabled = f.w.drawButton()->isEnabled();
-        haltEnabled = f.w.haltButton()->isEnabled();
+        haltEnabled = f.w.solution().haltButton()->isEnabled();
         busyMeanwhile = f.w.busy();
         // A second command while busy is refused.
         f.w.blacksMenu()->actions().at(0)->trigger();
-        QTest::mouseClick(f.w.haltButton(), Qt::LeftButton);
+        QTest::mouseClick(f.w.solution().haltButton(), Qt::LeftButton);
     });
     f.dialogs().answerMessage(platform::MsgResult::Ignore);
     f.w.solutionMenu()->actions().at(0)->trigger();
@@ -519,7 +519,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     const QString solution = f.path("solution.pdf");
     f.w.puzzle().setPdfOutput(solution);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
-    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.solution().printSolutionButton(), Qt::LeftButton);
     EXPECT_EQ(pdfPages(solution), 2);
 
     // A large grid's clue form runs on to further pages.
@@ -532,7 +532,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     const QString big = f.path("big.pdf");
     f.w.puzzle().setPdfOutput(big);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
-    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.solution().printSolutionButton(), Qt::LeftButton);
     EXPECT_GT(static_cast<int>(f.w.engine().grid().clueFormLines().size()), 100);
     EXPECT_GE(pdfPages(big), 3);
 
