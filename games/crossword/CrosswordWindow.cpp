@@ -107,6 +107,8 @@ void CrosswordWindow::buildControls()
     connectCommands();
     developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
     connect(developer_, &DeveloperPanel::gridChanged, puzzle_, &PuzzleView::redrawNow);
+    files_ = new PuzzleFiles(parts_, this, engine_, *this, busy_, *fileDialog_, *puzzle_, *solution_, sizeBox_);
+    connect(files_, &PuzzleFiles::loaded, this, [this] { setFramesEnabled(true); });
 
     // F1 works wherever the focus is in this window: the window sees the key first.
     qApp->installEventFilter(this);
@@ -188,10 +190,10 @@ void CrosswordWindow::connectCommands()
 void CrosswordWindow::buildMenus()
 {
     mainMenu_ = menuBar()->addMenu(QString::fromLatin1(kProgram));
-    mainMenu_->addAction(QStringLiteral("Load"), this, [this] { load(); });
-    mainMenu_->addAction(QStringLiteral("Update"), this, [this] { update(); });
-    mainMenu_->addAction(QStringLiteral("Save As"), this, [this] { saveAs(); });
-    mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
+    mainMenu_->addAction(QStringLiteral("Load"), files_, &PuzzleFiles::load);
+    mainMenu_->addAction(QStringLiteral("Update"), files_, &PuzzleFiles::update);
+    mainMenu_->addAction(QStringLiteral("Save As"), files_, &PuzzleFiles::saveAs);
+    mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), files_, &PuzzleFiles::copyToBitmap);
     mainMenu_->addAction(QStringLiteral("Overview"), this, [this] { puzzle_->showOverview(); });
     mainMenu_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
     mainMenu_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
@@ -383,99 +385,6 @@ void CrosswordWindow::solve(crossword::SolveStart from)
 void CrosswordWindow::halt()
 {
     engine_.requestHalt();
-}
-
-void CrosswordWindow::load()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select a saved solution file"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("OPEN"));
-    if (path.isEmpty())
-        return;
-    const auto bytes = platform::readBytes(ss(path));
-    const PuzzleRead read = bytes ? parsePuzzle(*bytes) : PuzzleRead{PuzzleRead::Fault::Damaged, {}, {}};
-    if (read.fault == PuzzleRead::Fault::EvenSize)
-        return message("Grid size must be an odd number");
-    if (!read.ok())
-        return message("error loading: " + ss(path));
-    engine_.setPuzzle(read.title, read.rows);
-    sizeBox_->setText(qs(engine_.sizeText()));
-    puzzle_->titleBox()->setText(qs(read.title));
-    progress(Bar::Slot, 0, 100, "");
-    progress(Bar::Solution, 0, 100, "");
-    puzzle_->layoutGrid();
-    puzzle_->redrawNow();
-    setWindowTitle(QStringLiteral("Puzzle File: ") + path);
-    puzzleFileName_ = path;
-    solution_->showDifficulty();
-    message(ss(path) + " loaded");
-    setFramesEnabled(true);
-}
-
-void CrosswordWindow::saveAs()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select a file to save solution"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
-    if (path.isEmpty() || !OverwriteQuestion(path, this))
-        return;
-    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(puzzle_->titleBox()->text()), gridRows(engine_)));
-        !written)
-        return message("error saving: " + ss(path) + "\r\n" + written.reason() + "; the file was not changed.");
-    setWindowTitle(QStringLiteral("Puzzle File: ") + path);
-    puzzleFileName_ = path;
-    message("Saved to: " + ss(path));
-}
-
-void CrosswordWindow::update()
-{
-    if (busy())
-        return;
-    if (puzzleFileName_.isEmpty())
-        return message("No file name to save");
-    if (platform::msgBox(QStringLiteral("Update ") + puzzleFileName_ + QStringLiteral(" ?"),
-                         platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
-                         this) != platform::MsgResult::Yes)
-        return;
-    if (const auto written =
-            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(puzzle_->titleBox()->text()), gridRows(engine_)));
-        !written)
-        message("error saving: " + ss(puzzleFileName_) + "\r\n" + written.reason() + "; the file was not changed.");
-}
-
-void CrosswordWindow::copyToBitmap()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.bmp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Puzzle Bitmap Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
-    if (path.isEmpty() || !OverwriteQuestion(path, this))
-        return;
-    puzzle_->redrawNow();
-    // The picture is written straight to the file; the clipboard is left alone.
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = puzzle_->gridPicture()->image().save(&buffer, "BMP");
-    const platform::WriteResult written =
-        encoded ? platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
-                : platform::WriteResult{platform::WriteError::Failed};
-    if (!written)
-        return message("error saving: " + ss(path) + "\r\n" + (encoded ? written.reason() : "the picture could not be made") +
-                       "; the file was not changed.");
-    message("Puzzle copied to:\r\n" + ss(path) + "\r\n" + platform::numberText(static_cast<double>(data.size())) +
-            " bytes");
 }
 
 void CrosswordWindow::developerKey()

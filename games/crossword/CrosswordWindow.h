@@ -10,6 +10,7 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
+#include "games/crossword/PuzzleFiles.h"
 #include "games/crossword/PuzzleView.h"
 #include "games/crossword/SolutionFrame.h"
 #include "games/crossword/WordListFrame.h"
@@ -105,10 +106,6 @@ private:
     void check();
     void solve(crossword::SolveStart from);
     void halt();
-    void load();
-    void saveAs();
-    void update();
-    void copyToBitmap();
     void developerKey();
     void gridReleased(QMouseEvent* event);
     void showHelp();
@@ -119,7 +116,6 @@ private:
     platform::BusyGuard busy_;
     QElapsedTimer sinceYield_;
     bool yieldedThisRun_ = false;
-    QString puzzleFileName_;
     QString developerCode_;
 
     QGroupBox* gridFrame_ = nullptr;
@@ -141,6 +137,7 @@ private:
     crossword::DeveloperPanel* developer_ = nullptr;
     crossword::PuzzleView* puzzle_ = nullptr;
     crossword::SolutionFrame* solution_ = nullptr;
+    crossword::PuzzleFiles* files_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;

@@ -489,6 +489,40 @@ TEST(CrosswordWindow, UpdateOfAReadOnlyPuzzleFileLeavesItAndSaysWhy)
     EXPECT_EQ(platform::readBytes(f.path("nine.gdp").toStdString()), before);
 }
 
+// Save As and Copy to Bitmap over a read-only file: after the overwrite
+// question the file stays as it was, the message says why, and the window
+// keeps the file it had.
+TEST(CrosswordWindow, WritingOverAReadOnlyFileLeavesItAndSaysWhy)
+{
+    struct Case {
+        int action;
+        const char* file;
+    };
+    for (const Case c : {Case{2, "locked.gdp"}, Case{3, "locked.bmp"}}) {
+        SCOPED_TRACE(c.file);
+        Fixture f;
+        f.writeFile("nine.gdp", kNine);
+        f.load("nine.gdp");
+        f.writeFile(c.file, "old bytes");
+        QFile::setPermissions(f.path(c.file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        f.dialogs().answerFile(f.path(c.file));
+        f.dialogs().answerMessage(platform::MsgResult::Yes);
+        f.w.mainMenu()->actions().at(c.action)->trigger();
+        EXPECT_EQ(f.messages().back(),
+                  "error saving: " + f.path(c.file) + "\r\nthe file is read-only; the file was not changed.");
+        EXPECT_EQ(platform::readBytes(f.path(c.file).toStdString()), std::optional<std::string>("old bytes"));
+        EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("nine.gdp"));
+
+        // Update still writes the file that was loaded.
+        f.w.engine().setCell(2, 2, 'Z');
+        f.dialogs().answerMessage(platform::MsgResult::Yes);
+        f.w.mainMenu()->actions().at(1)->trigger(); // Update
+        const PuzzleRead back = parsePuzzle(platform::readBytes(f.path("nine.gdp").toStdString()).value_or(""));
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.rows[1][1], 'Z');
+    }
+}
+
 TEST(CrosswordWindow, UpdateWithoutAFileAndCopyToBitmap)
 {
     Fixture f;
