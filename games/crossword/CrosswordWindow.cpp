@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -102,7 +103,7 @@ void CrosswordWindow::buildControls()
     solution_ = new SolutionFrame(parts_, central, engine_);
     buildProgressBars(central);
     puzzle_ = new PuzzleView(parts_, this, central, engine_, *this, busy_);
-    puzzle_->gridPicture()->installEventFilter(this);
+    editor_ = new GridEditor(parts_, engine_, *this, busy_, *puzzle_, *wordList_, *solution_);
     connectEntryBoxes();
     connectCommands();
     developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
@@ -412,48 +413,7 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == puzzle_->gridPicture() && event->type() == QEvent::MouseButtonRelease) {
-        gridReleased(static_cast<QMouseEvent*>(event));
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void CrosswordWindow::gridReleased(QMouseEvent* event)
-{
-    if (busy())
-        return;
-    const auto [row, col] = puzzle_->cellAt(event->position().toPoint());
-    if (row == 0)
-        return;
-    engine_.selectCell(row, col);
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    // A left click reads the across word, any other the down word.
-    const Direction dir = event->button() == Qt::LeftButton ? Direction::Across : Direction::Down;
-    if (mods == Qt::ShiftModifier) {
-        engine_.toggleBlackPair(row, col);
-        solution_->showDifficulty();
-        puzzle_->redrawNow();
-    } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));
-        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + directionLetter(dir);
-        for (;;) {
-            const auto answer = input(prompt, "Edit grid word", current);
-            const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
-            if (typed.empty())
-                return;
-            const bool letters = std::all_of(typed.begin(), typed.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-            if (typed.size() != current.size() || !letters)
-                continue;
-            engine_.writeSlotWord(row, col, typed, dir, static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.grid().slotCells(row, col, gridDirection(dir)))
-                engine_.paintCell(x.row, x.col, kPlainColour);
-            puzzle_->redrawNow();
-            return;
-        }
-    } else if (mods == Qt::NoModifier) {
-        wordList_->showWord(qs(engine_.grid().slotWord(row, col, gridDirection(dir))));
-    }
 }
 
 void CrosswordWindow::showHelp()

@@ -10,6 +10,7 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
+#include "games/crossword/GridEditor.h"
 #include "games/crossword/PuzzleFiles.h"
 #include "games/crossword/PuzzleView.h"
 #include "games/crossword/SolutionFrame.h"
@@ -107,7 +108,6 @@ private:
     void solve(crossword::SolveStart from);
     void halt();
     void developerKey();
-    void gridReleased(QMouseEvent* event);
     void showHelp();
     void showAbout();
 
@@ -138,6 +138,7 @@ private:
     crossword::PuzzleView* puzzle_ = nullptr;
     crossword::SolutionFrame* solution_ = nullptr;
     crossword::PuzzleFiles* files_ = nullptr;
+    crossword::GridEditor* editor_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;
