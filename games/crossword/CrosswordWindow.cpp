@@ -54,7 +54,6 @@ using platform::ss;
 CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
 {
     setWindowTitle(QString::fromLatin1(kProgram));
-    developerCode_ = qs(platform::programSetting(kProgram, "DeveloperCode", "871kalpo"));
     engine_.setView(this);
     busy_.setOnChange([this](bool on) {
         setFramesEnabled(!on);
@@ -106,7 +105,7 @@ void CrosswordWindow::buildControls()
     editor_ = new GridEditor(parts_, engine_, *this, busy_, *puzzle_, *wordList_, *solution_);
     connectEntryBoxes();
     connectCommands();
-    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
+    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_, QString::fromLatin1(kProgram));
     connect(developer_, &DeveloperPanel::gridChanged, puzzle_, &PuzzleView::redrawNow);
     files_ = new PuzzleFiles(parts_, this, engine_, *this, busy_, *fileDialog_, *puzzle_, *solution_, sizeBox_);
     connect(files_, &PuzzleFiles::loaded, this, [this] { setFramesEnabled(true); });
@@ -388,28 +387,12 @@ void CrosswordWindow::halt()
     engine_.requestHalt();
 }
 
-void CrosswordWindow::developerKey()
-{
-    if (engine_.developerMode()) {
-        developer_->panel()->hide();
-        resize(kNormalWidth, height());
-        return;
-    }
-    const auto answer = platform::dialogs().input({QStringLiteral("enter code"), QString::fromLatin1(kProgram), {}, false}, this);
-    if (!answer || *answer != developerCode_)
-        return;
-    developer_->refresh();
-    developer_->panel()->show();
-    resize(kDeveloperWidth, height());
-    engine_.setDeveloperMode(true);
-}
-
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
-            developerKey();
+            developer_->developerKey();
             return true;
         }
     }

@@ -107,7 +107,6 @@ private:
     void check();
     void solve(crossword::SolveStart from);
     void halt();
-    void developerKey();
     void showHelp();
     void showAbout();
 
@@ -116,7 +115,6 @@ private:
     platform::BusyGuard busy_;
     QElapsedTimer sinceYield_;
     bool yieldedThisRun_ = false;
-    QString developerCode_;
 
     QGroupBox* gridFrame_ = nullptr;
     QGroupBox* blacksFrame_ = nullptr;
