@@ -3,27 +3,20 @@
 #include "controls/common/AboutForm.h"
 #include "controls/common/FNDialog.h"
 #include "controls/common/HelpForm.h"
-#include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
 #include "games/crossword/FrameControls.h"
-#include "games/crossword/PuzzleDrawing.h"
-#include "games/crossword/PuzzleFile.h"
+#include "games/crossword/GridEditor.h"
+#include "games/crossword/PuzzleFiles.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/fonts.h"
-#include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/qt_text.h"
-#include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -31,18 +24,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QPushButton>
 
 using namespace crossword;
 
 namespace {
 
 constexpr const char* kProgram = "Gridler1";
-using platform::kTwipsPerPixel;
 // How long the work may run before the window gets its events again.
 constexpr qint64 kYieldEveryMs = 30;
 

@@ -1,7 +1,8 @@
-// Gridler1's main window: the GRID, BLACK SQUARES and SOLUTION frames, the
-// grid picture with its scroll bars and title box, and the overview window;
-// it owns the DICTIONARY frame and the developer frames that show the
-// engine's working lists as parts of their own, and wires them.
+// Gridler1's main window: the GRID and BLACK SQUARES frames, the run's bar
+// and the menus. Its parts own the rest, each with its own controls: the
+// SOLUTION frame, the DICTIONARY frame, the puzzle view (picture, overview,
+// printouts), the file commands, the grid clicks' editing and the developer
+// frames; the window wires them.
 // It turns clicks into engine calls and shows the engine's state; layouts,
 // the check and the solve run inside one busy hold, during which only Halt
 // can be used; they yield to the event loop through the window's pacer, and
@@ -10,8 +11,6 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
-#include "games/crossword/GridEditor.h"
-#include "games/crossword/PuzzleFiles.h"
 #include "games/crossword/PuzzleView.h"
 #include "games/crossword/SolutionFrame.h"
 #include "games/crossword/WordListFrame.h"
@@ -21,23 +20,20 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <memory>
-
 class FNDialog;
 class HelpForm;
 class ProgBar;
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollBar;
 class QWidget;
 
-namespace platform {
-class Surface;
-}
+namespace crossword {
+class GridEditor;
+class PuzzleFiles;
+} // namespace crossword
 
 class CrosswordWindow : public QMainWindow, private crossword::View {
     Q_OBJECT
