@@ -424,6 +424,52 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     EXPECT_EQ(e.grid().slotWord(2, 1, 1), "PLANE");
 }
 
+// The clicks that change nothing: the right button reads the down word, an
+// empty answer to Ctrl leaves the word, Alt and a click past the grid do nothing.
+TEST(CrosswordWindow, OtherClicksOnTheGridChangeNothing)
+{
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        int row, col;    // the cell clicked; 0 for a point past the grid
+        bool wordShown;  // the down word ORAL from (1, 2) lands in the word box
+        bool asked;      // the word is asked for
+    };
+    const Case cases[] = {
+        {"right button", Qt::RightButton, {}, 1, 2, true, false},
+        {"Ctrl, no answer", Qt::LeftButton, Qt::ControlModifier, 2, 1, false, true},
+        {"Alt", Qt::LeftButton, Qt::AltModifier, 1, 2, false, false},
+        {"past the grid", Qt::LeftButton, {}, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.writeFile("nine.gdp", kNine);
+        f.load("nine.gdp");
+        Engine& e = f.w.engine();
+        for (int col = 1; col <= 5; ++col)
+            e.setCell(2, col, "CRANE"[col - 1]);
+        for (int row : {1, 3, 4})
+            e.setCell(row, 2, "ORAL"[row - 1]);
+        e.numberClues();
+        const std::vector<std::string> before = gridRows(e);
+        f.w.wordList().wordBox()->setText(QStringLiteral("keep"));
+        f.dialogs().clear();
+        f.dialogs().answerInput(QString());
+        const QPoint at = c.row == 0 ? QPoint((9 * 420 + 32) / 15 + 2, 10) : f.w.puzzle().cellCentre(c.row, c.col);
+        QTest::mouseClick(f.w.puzzle().gridPicture(), c.button, c.mods, at);
+        ASSERT_EQ(e.grid().slotWord(1, 2, 0), "ORAL");
+        EXPECT_EQ(f.w.wordList().wordBox()->text(), c.wordShown ? QStringLiteral("ORAL") : QStringLiteral("keep"));
+        ASSERT_EQ(f.dialogs().asked().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(f.dialogs().asked()[0].defaultText, QStringLiteral("CRANE"));
+            EXPECT_EQ(f.dialogs().asked()[0].owner, &f.w);
+        }
+        EXPECT_EQ(gridRows(e), before);
+    }
+}
+
 TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
 {
     Fixture f;
