@@ -91,7 +91,8 @@ void CrosswordWindow::buildControls()
     solution_ = new SolutionFrame(parts_, central, engine_);
     buildProgressBars(central);
     puzzle_ = new PuzzleView(parts_, this, central, engine_, *this, busy_);
-    editor_ = new GridEditor(parts_, engine_, *this, busy_, *puzzle_, *wordList_, *solution_);
+    // Kept by parts_ alone: nothing else calls it.
+    new GridEditor(parts_, engine_, *this, busy_, *puzzle_, *wordList_, *solution_);
     connectEntryBoxes();
     connectCommands();
     developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_, QString::fromLatin1(kProgram));

@@ -31,7 +31,6 @@ class QPushButton;
 class QWidget;
 
 namespace crossword {
-class GridEditor;
 class PuzzleFiles;
 } // namespace crossword
 
@@ -132,7 +131,6 @@ private:
     crossword::PuzzleView* puzzle_ = nullptr;
     crossword::SolutionFrame* solution_ = nullptr;
     crossword::PuzzleFiles* files_ = nullptr;
-    crossword::GridEditor* editor_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;
