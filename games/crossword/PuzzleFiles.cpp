@@ -49,6 +49,11 @@ QString PuzzleFiles::askPath(const QString& title, const QString& types, const Q
     return files_.GetFileName(mode);
 }
 
+QString PuzzleFiles::askPuzzlePath(const QString& title, const QString& mode)
+{
+    return askPath(title, QStringLiteral("*.gdp"), QStringLiteral("Crossword Files"), mode);
+}
+
 bool PuzzleFiles::write(const QString& path)
 {
     const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(puzzle_.titleBox()->text()), gridRows(engine_)));
@@ -67,9 +72,7 @@ void PuzzleFiles::load()
 {
     if (busy_.busy())
         return;
-    const QString path = askPath(QStringLiteral("Select a saved solution file"), QStringLiteral("*.gdp"),
-                                 QStringLiteral("Crossword Files"),
-                                 QStringLiteral("OPEN"));
+    const QString path = askPuzzlePath(QStringLiteral("Select a saved solution file"), QStringLiteral("OPEN"));
     if (path.isEmpty())
         return;
     const auto bytes = platform::readBytes(ss(path));
@@ -95,9 +98,7 @@ void PuzzleFiles::saveAs()
 {
     if (busy_.busy())
         return;
-    const QString path = askPath(QStringLiteral("Select a file to save solution"), QStringLiteral("*.gdp"),
-                                 QStringLiteral("Crossword Files"),
-                                 QStringLiteral("SAVE"));
+    const QString path = askPuzzlePath(QStringLiteral("Select a file to save solution"), QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, window_))
         return;
     if (!write(path))

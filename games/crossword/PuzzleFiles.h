@@ -47,6 +47,7 @@ signals:
 private:
     // The file dialog set up for one command; empty when cancelled.
     QString askPath(const QString& title, const QString& types, const QString& typesName, const QString& mode);
+    QString askPuzzlePath(const QString& title, const QString& mode);
     // The puzzle's bytes written to `path`; false, after saying why, when not.
     bool write(const QString& path);
     void nameFile(const QString& path);
