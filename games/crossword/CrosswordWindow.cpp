@@ -3,45 +3,35 @@
 #include "controls/common/AboutForm.h"
 #include "controls/common/FNDialog.h"
 #include "controls/common/HelpForm.h"
-#include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
 #include "games/crossword/FrameControls.h"
-#include "games/crossword/PuzzleDrawing.h"
-#include "games/crossword/PuzzleFile.h"
+#include "games/crossword/GridEditor.h"
+#include "games/crossword/PuzzleFiles.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/fonts.h"
-#include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/qt_text.h"
-#include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QPushButton>
 
 using namespace crossword;
 
 namespace {
 
 constexpr const char* kProgram = "Gridler1";
-using platform::kTwipsPerPixel;
 // How long the work may run before the window gets its events again.
 constexpr qint64 kYieldEveryMs = 30;
 
@@ -53,20 +43,14 @@ using platform::ss;
 CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
 {
     setWindowTitle(QString::fromLatin1(kProgram));
-    developerCode_ = qs(platform::programSetting(kProgram, "DeveloperCode", "871kalpo"));
     engine_.setView(this);
     busy_.setOnChange([this](bool on) {
         setFramesEnabled(!on);
-        if (on) {
-            solutionFrame_->setEnabled(true);
-            for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
-                w->setEnabled(w == haltButton_ || w == clueLabel_ || w == solutionBar_ || w == gaugeBox_ || w == gauge_);
+        solution_->setRunning(on);
+        if (on)
             QApplication::setOverrideCursor(Qt::BusyCursor);
-        } else {
-            for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
-                w->setEnabled(true);
+        else
             QApplication::restoreOverrideCursor();
-        }
     });
     buildControls();
     buildMenus();
@@ -74,11 +58,11 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
 
     engine_.takeBoxes("15", std::nullopt);
     sizeBox_->setText(QStringLiteral("15"));
-    titleBox_->setText(QStringLiteral("New Puzzle"));
+    puzzle_->titleBox()->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
-    layoutGrid();
-    redrawNow();
-    solutionFrame_->setEnabled(false);
+    puzzle_->layoutGrid();
+    puzzle_->redrawNow();
+    solution_->frame()->setEnabled(false);
     wordList_->loadStartList();
     engine_.blackEdited("");
     refreshCounts();
@@ -88,7 +72,6 @@ CrosswordWindow::~CrosswordWindow()
 {
     qApp->removeEventFilter(this);
     engine_.setView(nullptr);
-    delete overview_;
     delete help_;
 }
 
@@ -105,14 +88,17 @@ void CrosswordWindow::buildControls()
     fileDialog_->hide();
     wordList_ = new WordListFrame(parts_, central, engine_.words(), *this, busy_, *fileDialog_,
                                   QString::fromLatin1(kProgram));
-    buildSolutionFrame(central);
+    solution_ = new SolutionFrame(parts_, central, engine_);
     buildProgressBars(central);
-    buildPuzzleView(central);
+    puzzle_ = new PuzzleView(parts_, this, central, engine_, *this, busy_);
+    // Kept by parts_ alone: nothing else calls it.
+    new GridEditor(parts_, engine_, *this, busy_, *puzzle_, *wordList_, *solution_);
     connectEntryBoxes();
     connectCommands();
-    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
-    connect(developer_, &DeveloperPanel::gridChanged, this, [this] { redrawNow(); });
-    buildOverview();
+    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_, QString::fromLatin1(kProgram));
+    connect(developer_, &DeveloperPanel::gridChanged, puzzle_, &PuzzleView::redrawNow);
+    files_ = new PuzzleFiles(parts_, this, engine_, *this, busy_, *fileDialog_, *puzzle_, *solution_, sizeBox_);
+    connect(files_, &PuzzleFiles::loaded, this, [this] { setFramesEnabled(true); });
 
     // F1 works wherever the focus is in this window: the window sees the key first.
     qApp->installEventFilter(this);
@@ -143,73 +129,19 @@ void CrosswordWindow::buildBlacksFrame(QWidget* central)
     percentLabel_->setGeometry(62, 56, 62, 20);
 }
 
-void CrosswordWindow::buildSolutionFrame(QWidget* central)
-{
-    solutionFrame_ = new QGroupBox(QStringLiteral("SOLUTION"), central);
-    solutionFrame_->setGeometry(2, kSolutionTop, kFrameWidth, 186);
-    compileButton_ = frameButton(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
-    printSolutionButton_ = frameButton(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
-    haltButton_ = frameButton(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
-    solutionBar_ = new ProgBar(solutionFrame_, ProgBar::Build::DrawnBar);
-    solutionBar_->setGeometry(8, 80, 116, 20);
-    clueLabel_ = new QLabel(solutionFrame_);
-    clueLabel_->setGeometry(8, 104, 116, 18);
-    // The difficulty gauge: a red bar inside a box.
-    gaugeBox_ = new QFrame(solutionFrame_);
-    static_cast<QFrame*>(gaugeBox_)->setFrameShape(QFrame::Box);
-    gaugeBox_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
-    gauge_ = new QWidget(gaugeBox_);
-    gauge_->setAutoFillBackground(true);
-    QPalette red = gauge_->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    gauge_->setPalette(red);
-    gauge_->setGeometry(1, 1, 6, 12);
-    auto* label6 = new QLabel(QStringLiteral("Easy        Impossible"), solutionFrame_);
-    label6->setGeometry(8, 148, 116, 18);
-}
-
 // The whole run's bar under the frames; the word bar of the solution frame
 // gets the same look.
 void CrosswordWindow::buildProgressBars(QWidget* central)
 {
     slotBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
     slotBar_->setGeometry(2, kSolutionTop + 190, kFrameWidth, 20);
-    for (ProgBar* bar : {slotBar_, solutionBar_}) {
+    for (ProgBar* bar : {slotBar_, solution_->solutionBar()}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
         // on top, on a clear background, instead of behind the bar.
         bar->textLabel()->setAutoFillBackground(false);
         bar->textLabel()->raise();
     }
-}
-
-// The title line over the puzzle picture, which scrolls inside its pane.
-void CrosswordWindow::buildPuzzleView(QWidget* central)
-{
-    constexpr int viewWidth = 9225 / kTwipsPerPixel, viewHeight = 9525 / kTwipsPerPixel;
-    puzzlePane_ = new QWidget(central);
-    puzzlePane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
-    titleBox_ = new QLineEdit(puzzlePane_);
-    titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.titleEdited(ss(t)); });
-    gridPicture_ = new platform::Surface(puzzlePane_);
-    gridPicture_->setBackColour(kPlainColour);
-    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
-    gridPicture_->installEventFilter(this);
-    gridPicture_->setFocusPolicy(Qt::ClickFocus);
-    vScroll_ = new QScrollBar(Qt::Vertical, puzzlePane_);
-    vScroll_->setGeometry(viewWidth - 18, 22, 18, viewHeight - 40);
-    hScroll_ = new QScrollBar(Qt::Horizontal, puzzlePane_);
-    hScroll_->setGeometry(0, viewHeight - 18, viewWidth - 18, 18);
-    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        gridPicture_->move(gridPicture_->x(), 330 / kTwipsPerPixel - v);
-        gridPicture_->setFocus();
-    });
-    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        gridPicture_->move(30 / kTwipsPerPixel - v, gridPicture_->y());
-        gridPicture_->setFocus();
-    });
-    gridPicture_->lower();
 }
 
 // The grid size and the black-square count are checked as they are typed.
@@ -232,45 +164,27 @@ void CrosswordWindow::connectEntryBoxes()
 
 void CrosswordWindow::connectCommands()
 {
-    auto askThenPrint = [this](const QString& question, bool solution) {
-        if (platform::msgBox(question, platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) ==
-            platform::MsgResult::Yes)
-            printPuzzle(solution);
-    };
     onRelease(drawButton_, this, [this](Qt::MouseButton) { draw(); });
     onRelease(clearButton_, this, [this](Qt::MouseButton) { clearWords(); });
-    onRelease(printGridButton_, this,
-              [askThenPrint](Qt::MouseButton) { askThenPrint(QStringLiteral("Do you want to print grid?"), false); });
+    onRelease(printGridButton_, this, [this](Qt::MouseButton) {
+        puzzle_->askThenPrint(QStringLiteral("Do you want to print grid?"), false);
+    });
     onRelease(insertButton_, this, [this](Qt::MouseButton) { blacksMenu_->popup(QCursor::pos()); });
     onRelease(checkButton_, this, [this](Qt::MouseButton) { check(); });
-    onRelease(compileButton_, this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
-    connect(printSolutionButton_, &QPushButton::clicked, this,
-            [askThenPrint] { askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
-    onRelease(haltButton_, this, [this](Qt::MouseButton) { halt(); });
-}
-
-// The separate window that shows the whole puzzle small.
-void CrosswordWindow::buildOverview()
-{
-    overview_ = new QWidget(this, Qt::Window); // kept with the puzzle window
-    overview_->setWindowTitle(QStringLiteral("Puzzle Overview"));
-    overview_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
-    overviewPicture_ = new platform::Surface(overview_);
-    overviewPicture_->setBackColour(kPlainColour);
-    overviewPicture_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
+    onRelease(solution_->compileButton(), this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
+    connect(solution_->printSolutionButton(), &QPushButton::clicked, this,
+            [this] { puzzle_->askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
+    onRelease(solution_->haltButton(), this, [this](Qt::MouseButton) { halt(); });
 }
 
 void CrosswordWindow::buildMenus()
 {
     mainMenu_ = menuBar()->addMenu(QString::fromLatin1(kProgram));
-    mainMenu_->addAction(QStringLiteral("Load"), this, [this] { load(); });
-    mainMenu_->addAction(QStringLiteral("Update"), this, [this] { update(); });
-    mainMenu_->addAction(QStringLiteral("Save As"), this, [this] { saveAs(); });
-    mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
-    mainMenu_->addAction(QStringLiteral("Overview"), this, [this] {
-        redrawNow();
-        platform::bringForward(*overview_);
-    });
+    mainMenu_->addAction(QStringLiteral("Load"), files_, &PuzzleFiles::load);
+    mainMenu_->addAction(QStringLiteral("Update"), files_, &PuzzleFiles::update);
+    mainMenu_->addAction(QStringLiteral("Save As"), files_, &PuzzleFiles::saveAs);
+    mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), files_, &PuzzleFiles::copyToBitmap);
+    mainMenu_->addAction(QStringLiteral("Overview"), this, [this] { puzzle_->showOverview(); });
     mainMenu_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
     mainMenu_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
     mainMenu_->addSeparator();
@@ -292,59 +206,17 @@ void CrosswordWindow::buildMenus()
 
 // ---- drawing -----------------------------------------------------------------------------
 
-void CrosswordWindow::layoutGrid()
-{
-    const int n = engine_.grid().size();
-    const int side = (n * kCellPitch + 100) / kTwipsPerPixel;
-    gridPicture_->setPixelSize(side, side);
-    const bool scroll = n >= 23;
-    const int max = scroll ? (n - 21) * kCellPitch / kTwipsPerPixel : 0;
-    for (QScrollBar* bar : {vScroll_, hScroll_}) {
-        bar->setValue(0);
-        bar->setRange(0, max);
-        bar->setSingleStep(kCellPitch / kTwipsPerPixel);
-        bar->setPageStep(5 * kCellPitch / kTwipsPerPixel);
-        bar->setEnabled(scroll);
-    }
-    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
-}
-
-void CrosswordWindow::redrawNow()
-{
-    redrawPending_ = false;
-    const int side = (engine_.grid().size() * kCellPitch + 100) / kTwipsPerPixel;
-    if (gridPicture_->width() != side)
-        layoutGrid();
-    gridPicture_->cls();
-    drawGrid(*gridPicture_, engine_);
-    gridPicture_->refresh();
-    overviewPicture_->cls();
-    drawOverview(*overviewPicture_, engine_);
-    overviewPicture_->refresh();
-}
-
-void CrosswordWindow::scheduleRedraw()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (redrawPending_)
-            redrawNow();
-    });
-}
-
-void CrosswordWindow::cellPainted(int, int) { scheduleRedraw(); }
+void CrosswordWindow::cellPainted(int, int) { puzzle_->scheduleRedraw(); }
 
 void CrosswordWindow::gridRedrawn()
 {
-    scheduleRedraw();
+    puzzle_->scheduleRedraw();
     refreshCounts();
 }
 
 void CrosswordWindow::progress(Bar bar, double value, double max, const std::string& caption)
 {
-    ProgBar* p = bar == Bar::Slot ? slotBar_ : solutionBar_;
+    ProgBar* p = bar == Bar::Slot ? slotBar_ : solution_->solutionBar();
     p->Setmax(max);
     p->SetValue(value);
     p->SetCaption(qs(caption));
@@ -355,7 +227,7 @@ void CrosswordWindow::refreshCounts()
     if (blackBox_->text() != qs(engine_.blackText()))
         blackBox_->setText(qs(engine_.blackText()));
     percentLabel_->setText(qs(engine_.percentText()));
-    clueLabel_->setText(qs(engine_.clueCountText()));
+    solution_->clueLabel()->setText(qs(engine_.clueCountText()));
     if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
                                              platform::leadingNumber(engine_.sizeText()))
         sizeBox_->setText(qs(engine_.sizeText()));
@@ -364,19 +236,13 @@ void CrosswordWindow::refreshCounts()
 void CrosswordWindow::countsChanged()
 {
     refreshCounts();
-    showDifficulty();
-}
-
-void CrosswordWindow::showDifficulty()
-{
-    const int level = engine_.difficultyLevel();
-    gauge_->setGeometry(1, 1, 30 * level / kTwipsPerPixel, gaugeBox_->height() - 2);
+    solution_->showDifficulty();
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(solutionFrame_), static_cast<QWidget*>(gridFrame_),
-                       static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzlePane_})
+    for (QWidget* w : {static_cast<QWidget*>(solution_->frame()), static_cast<QWidget*>(gridFrame_),
+                       static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzle_->pane()})
         w->setEnabled(on);
     mainMenu_->setEnabled(on);
     developer_->setFramesEnabled(on);
@@ -395,8 +261,7 @@ void CrosswordWindow::poll()
 {
     if (!yieldedThisRun_ || sinceYield_.elapsed() >= kYieldEveryMs) {
         yieldedThisRun_ = true;
-        if (redrawPending_)
-            redrawNow();
+        puzzle_->redrawIfPending();
         refreshCounts();
         if (developer_->shown())
             developer_->refresh();
@@ -409,20 +274,20 @@ void CrosswordWindow::poll()
 
 void CrosswordWindow::message(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
 }
 
 bool CrosswordWindow::askYesNo(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     return platform::msgBox(qs(text), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) ==
            platform::MsgResult::Yes;
 }
 
 crossword::View::TryAnswer CrosswordWindow::askTryLimit(const std::string& text)
 {
-    redrawNow();
+    puzzle_->redrawNow();
     // Enter goes on with the fill unless the user has asked it to stop.
     const int defaultButton = engine_.haltRequested() || pacer_.stopped() ? 1 : 2;
     switch (platform::msgBox(qs(text), platform::MsgButtons::AbortRetryIgnore, {}, platform::MsgIcon::None,
@@ -456,7 +321,7 @@ void CrosswordWindow::draw()
     engine_.takeBoxes(ss(sizeBox_->text()), std::nullopt);
     engine_.resetGrid();
     sizeBox_->setText(qs(engine_.sizeText()).trimmed());
-    redrawNow();
+    puzzle_->redrawNow();
 }
 
 void CrosswordWindow::clearWords()
@@ -464,7 +329,7 @@ void CrosswordWindow::clearWords()
     if (busy())
         return;
     engine_.clearSolution();
-    redrawNow();
+    puzzle_->redrawNow();
 }
 
 void CrosswordWindow::randomLayout() { layout(&Engine::placeRandomBlacks); }
@@ -480,7 +345,7 @@ void CrosswordWindow::layout(void (Engine::*place)())
     setWindowTitle(QStringLiteral("New Puzzle"));
     engine_.takeBoxes(ss(sizeBox_->text()), ss(blackBox_->text()));
     (engine_.*place)();
-    redrawNow();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -491,8 +356,8 @@ void CrosswordWindow::check()
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     engine_.checkGrid(false);
-    showDifficulty();
-    redrawNow();
+    solution_->showDifficulty();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -503,7 +368,7 @@ void CrosswordWindow::solve(crossword::SolveStart from)
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     engine_.solve(from);
-    redrawNow();
+    puzzle_->redrawNow();
     developer_->refresh();
 }
 
@@ -512,209 +377,16 @@ void CrosswordWindow::halt()
     engine_.requestHalt();
 }
 
-void CrosswordWindow::load()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select a saved solution file"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("OPEN"));
-    if (path.isEmpty())
-        return;
-    const auto bytes = platform::readBytes(ss(path));
-    const PuzzleRead read = bytes ? parsePuzzle(*bytes) : PuzzleRead{PuzzleRead::Fault::Damaged, {}, {}};
-    if (read.fault == PuzzleRead::Fault::EvenSize)
-        return message("Grid size must be an odd number");
-    if (!read.ok())
-        return message("error loading: " + ss(path));
-    engine_.setPuzzle(read.title, read.rows);
-    sizeBox_->setText(qs(engine_.sizeText()));
-    titleBox_->setText(qs(read.title));
-    progress(Bar::Slot, 0, 100, "");
-    progress(Bar::Solution, 0, 100, "");
-    layoutGrid();
-    redrawNow();
-    setWindowTitle(QStringLiteral("Puzzle File: ") + path);
-    puzzleFileName_ = path;
-    showDifficulty();
-    message(ss(path) + " loaded");
-    setFramesEnabled(true);
-}
-
-void CrosswordWindow::saveAs()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select a file to save solution"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
-    if (path.isEmpty() || !OverwriteQuestion(path, this))
-        return;
-    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
-        !written)
-        return message("error saving: " + ss(path) + "\r\n" + written.reason() + "; the file was not changed.");
-    setWindowTitle(QStringLiteral("Puzzle File: ") + path);
-    puzzleFileName_ = path;
-    message("Saved to: " + ss(path));
-}
-
-void CrosswordWindow::update()
-{
-    if (busy())
-        return;
-    if (puzzleFileName_.isEmpty())
-        return message("No file name to save");
-    if (platform::msgBox(QStringLiteral("Update ") + puzzleFileName_ + QStringLiteral(" ?"),
-                         platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
-                         this) != platform::MsgResult::Yes)
-        return;
-    if (const auto written =
-            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
-        !written)
-        message("error saving: " + ss(puzzleFileName_) + "\r\n" + written.reason() + "; the file was not changed.");
-}
-
-void CrosswordWindow::copyToBitmap()
-{
-    if (busy())
-        return;
-    fileDialog_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    fileDialog_->SetFileTypes(QStringLiteral("*.bmp"));
-    fileDialog_->SetFileTypesName(QStringLiteral("Puzzle Bitmap Files"));
-    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
-    if (path.isEmpty() || !OverwriteQuestion(path, this))
-        return;
-    redrawNow();
-    // The picture is written straight to the file; the clipboard is left alone.
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = gridPicture_->image().save(&buffer, "BMP");
-    const platform::WriteResult written =
-        encoded ? platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
-                : platform::WriteResult{platform::WriteError::Failed};
-    if (!written)
-        return message("error saving: " + ss(path) + "\r\n" + (encoded ? written.reason() : "the picture could not be made") +
-                       "; the file was not changed.");
-    message("Puzzle copied to:\r\n" + ss(path) + "\r\n" + platform::numberText(static_cast<double>(data.size())) +
-            " bytes");
-}
-
-void CrosswordWindow::printPuzzle(bool withSolution)
-{
-    if (busy())
-        return;
-    // Without a system printer the puzzle goes into a PDF file of the user's choice.
-    const std::optional<QString> pdf = platform::choosePrintTarget(
-        this, qs(platform::currentFolder().string()), QStringLiteral("Gridler1.pdf"), pdfOutput_);
-    if (!pdf)
-        return;
-    platform::PrinterObject printer;
-    if (!pdf->isEmpty())
-        printer.setPdfOutput(*pdf);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool ok = crossword::printPuzzle(printer, engine_, withSolution, [this](int done, int total) {
-        progress(Bar::Slot, done, total, "Printing...");
-    });
-    QApplication::restoreOverrideCursor();
-    progress(Bar::Slot, 0, 100, "");
-    if (ok)
-        message("Printing completed");
-    else
-        message("Printing failed: " + ss(printer.errorText()));
-}
-
-void CrosswordWindow::developerKey()
-{
-    if (engine_.developerMode()) {
-        developer_->panel()->hide();
-        resize(kNormalWidth, height());
-        return;
-    }
-    const auto answer = platform::dialogs().input({QStringLiteral("enter code"), QString::fromLatin1(kProgram), {}, false}, this);
-    if (!answer || *answer != developerCode_)
-        return;
-    developer_->refresh();
-    developer_->panel()->show();
-    resize(kDeveloperWidth, height());
-    engine_.setDeveloperMode(true);
-}
-
-std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
-{
-    // Twips inside the drawn grid, whose boxes start 32 twips in.
-    const int x = pixel.x() * kTwipsPerPixel - kGridMargin;
-    const int y = pixel.y() * kTwipsPerPixel - kGridMargin;
-    if (x < 0 || y < 0)
-        return {0, 0};
-    const int col = x / kCellPitch + 1, row = y / kCellPitch + 1;
-    if (row > engine_.grid().size() || col > engine_.grid().size())
-        return {0, 0};
-    return {row, col};
-}
-
-QPoint CrosswordWindow::cellCentre(int row, int col) const
-{
-    return {((col - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel,
-            ((row - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel};
-}
-
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
-            developerKey();
+            developer_->developerKey();
             return true;
         }
     }
-    if (watched == gridPicture_ && event->type() == QEvent::MouseButtonRelease) {
-        gridReleased(static_cast<QMouseEvent*>(event));
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void CrosswordWindow::gridReleased(QMouseEvent* event)
-{
-    if (busy())
-        return;
-    const auto [row, col] = cellAt(event->position().toPoint());
-    if (row == 0)
-        return;
-    engine_.selectCell(row, col);
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    // A left click reads the across word, any other the down word.
-    const Direction dir = event->button() == Qt::LeftButton ? Direction::Across : Direction::Down;
-    if (mods == Qt::ShiftModifier) {
-        engine_.toggleBlackPair(row, col);
-        showDifficulty();
-        redrawNow();
-    } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.grid().slotWord(row, col, gridDirection(dir));
-        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + directionLetter(dir);
-        for (;;) {
-            const auto answer = input(prompt, "Edit grid word", current);
-            const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
-            if (typed.empty())
-                return;
-            const bool letters = std::all_of(typed.begin(), typed.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-            if (typed.size() != current.size() || !letters)
-                continue;
-            engine_.writeSlotWord(row, col, typed, dir, static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.grid().slotCells(row, col, gridDirection(dir)))
-                engine_.paintCell(x.row, x.col, kPlainColour);
-            redrawNow();
-            return;
-        }
-    } else if (mods == Qt::NoModifier) {
-        wordList_->showWord(qs(engine_.grid().slotWord(row, col, gridDirection(dir))));
-    }
 }
 
 void CrosswordWindow::showHelp()
@@ -739,7 +411,7 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
     // A running layout, check or solve ends at its next step.
     engine_.requestHalt();
     pacer_.stop();
-    overview_->hide();
+    puzzle_->overviewWindow()->hide();
     if (help_)
         help_->hide();
     QMainWindow::closeEvent(event);

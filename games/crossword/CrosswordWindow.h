@@ -1,7 +1,8 @@
-// Gridler1's main window: the GRID, BLACK SQUARES and SOLUTION frames, the
-// grid picture with its scroll bars and title box, and the overview window;
-// it owns the DICTIONARY frame and the developer frames that show the
-// engine's working lists as parts of their own, and wires them.
+// Gridler1's main window: the GRID and BLACK SQUARES frames, the run's bar
+// and the menus. Its parts own the rest, each with its own controls: the
+// SOLUTION frame, the DICTIONARY frame, the puzzle view (picture, overview,
+// printouts), the file commands, the grid clicks' editing and the developer
+// frames; the window wires them.
 // It turns clicks into engine calls and shows the engine's state; layouts,
 // the check and the solve run inside one busy hold, during which only Halt
 // can be used; they yield to the event loop through the window's pacer, and
@@ -10,6 +11,8 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/DeveloperPanel.h"
+#include "games/crossword/PuzzleView.h"
+#include "games/crossword/SolutionFrame.h"
 #include "games/crossword/WordListFrame.h"
 #include "platform/pace.h"
 
@@ -17,23 +20,19 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <memory>
-
 class FNDialog;
 class HelpForm;
 class ProgBar;
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollBar;
 class QWidget;
 
-namespace platform {
-class Surface;
-}
+namespace crossword {
+class PuzzleFiles;
+} // namespace crossword
 
 class CrosswordWindow : public QMainWindow, private crossword::View {
     Q_OBJECT
@@ -45,39 +44,23 @@ public:
     crossword::Engine& engine() { return engine_; }
     bool busy() const { return busy_.busy(); }
 
-    // Printouts go to this PDF file instead of the printer (tests).
-    void setPdfOutput(const QString& path) { pdfOutput_ = path; }
-
     // Controls and parts, for tests.
     crossword::WordListFrame& wordList() { return *wordList_; }
     crossword::DeveloperPanel& developer() { return *developer_; }
+    crossword::PuzzleView& puzzle() { return *puzzle_; }
+    crossword::SolutionFrame& solution() { return *solution_; }
     QLineEdit* sizeBox() const { return sizeBox_; }
     QLineEdit* blackBox() const { return blackBox_; }
     QLabel* percentLabel() const { return percentLabel_; }
-    QLabel* clueLabel() const { return clueLabel_; }
-    QLineEdit* titleBox() const { return titleBox_; }
     QPushButton* drawButton() const { return drawButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* printGridButton() const { return printGridButton_; }
     QPushButton* insertButton() const { return insertButton_; }
     QPushButton* checkButton() const { return checkButton_; }
-    QPushButton* compileButton() const { return compileButton_; }
-    QPushButton* printSolutionButton() const { return printSolutionButton_; }
-    QPushButton* haltButton() const { return haltButton_; }
     QMenu* blacksMenu() const { return blacksMenu_; }
     QMenu* solutionMenu() const { return solutionMenu_; }
     QMenu* mainMenu() const { return mainMenu_; }
-    platform::Surface* gridPicture() const { return gridPicture_; }
-    QScrollBar* vScroll() const { return vScroll_; }
-    QScrollBar* hScroll() const { return hScroll_; }
-    QWidget* gauge() const { return gauge_; }
     ProgBar* slotBar() const { return slotBar_; }
-    ProgBar* solutionBar() const { return solutionBar_; }
-    QWidget* overviewWindow() const { return overview_; }
-
-    // Grid cell under a point of the grid picture (pixels); 0 outside.
-    std::pair<int, int> cellAt(QPoint pixel) const;
-    QPoint cellCentre(int row, int col) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,19 +85,12 @@ private:
     void buildControls();
     void buildGridFrame(QWidget* central);
     void buildBlacksFrame(QWidget* central);
-    void buildSolutionFrame(QWidget* central);
     void buildProgressBars(QWidget* central);
-    void buildPuzzleView(QWidget* central);
     void connectEntryBoxes();
     void connectCommands();
-    void buildOverview();
     void buildMenus();
-    void layoutGrid();
-    void redrawNow();
-    void scheduleRedraw();
     void refreshCounts();
     void setFramesEnabled(bool on);
-    void showDifficulty();
 
     // commands
     void draw();
@@ -126,13 +102,6 @@ private:
     void check();
     void solve(crossword::SolveStart from);
     void halt();
-    void load();
-    void saveAs();
-    void update();
-    void copyToBitmap();
-    void printPuzzle(bool withSolution);
-    void developerKey();
-    void gridReleased(QMouseEvent* event);
     void showHelp();
     void showAbout();
 
@@ -141,43 +110,27 @@ private:
     platform::BusyGuard busy_;
     QElapsedTimer sinceYield_;
     bool yieldedThisRun_ = false;
-    bool redrawPending_ = false;
-    QString puzzleFileName_;
-    QString pdfOutput_;
-    QString developerCode_;
 
     QGroupBox* gridFrame_ = nullptr;
     QGroupBox* blacksFrame_ = nullptr;
-    QGroupBox* solutionFrame_ = nullptr;
     QLineEdit* sizeBox_ = nullptr;     // Text3
     QLineEdit* blackBox_ = nullptr;    // Text2
-    QLineEdit* titleBox_ = nullptr;    // Text5
-    QLabel* clueLabel_ = nullptr;      // Label1
     QLabel* percentLabel_ = nullptr;   // Label2
     QPushButton* insertButton_ = nullptr;        // Command1
     QPushButton* drawButton_ = nullptr;          // Command2
     QPushButton* printGridButton_ = nullptr;     // Command7
-    QPushButton* haltButton_ = nullptr;          // Command8
-    QPushButton* printSolutionButton_ = nullptr; // Command18
     QPushButton* checkButton_ = nullptr;         // Command19
-    QPushButton* compileButton_ = nullptr;       // Command20
     QPushButton* clearButton_ = nullptr;         // Command22
     ProgBar* slotBar_ = nullptr;     // ProgBar
-    ProgBar* solutionBar_ = nullptr; // WordProg
-    QWidget* gaugeBox_ = nullptr;    // Shape1
-    QWidget* gauge_ = nullptr;       // Shape2
-    QWidget* puzzlePane_ = nullptr;              // Picture2
-    platform::Surface* gridPicture_ = nullptr;   // Picture1
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
     QMenu* mainMenu_ = nullptr;
     QMenu* blacksMenu_ = nullptr;
     QMenu* solutionMenu_ = nullptr;
     FNDialog* fileDialog_ = nullptr;
     crossword::WordListFrame* wordList_ = nullptr;
     crossword::DeveloperPanel* developer_ = nullptr;
-    QWidget* overview_ = nullptr;                  // Form2
-    platform::Surface* overviewPicture_ = nullptr; // Picture3
+    crossword::PuzzleView* puzzle_ = nullptr;
+    crossword::SolutionFrame* solution_ = nullptr;
+    crossword::PuzzleFiles* files_ = nullptr;
     QPointer<HelpForm> help_;
     // Last: the parts end before the members they reach into.
     platform::WindowParts parts_;

@@ -2,7 +2,9 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/FrameControls.h"
+#include "platform/dialogs.h"
 #include "platform/pace.h"
+#include "platform/program_ini.h"
 #include "platform/qt_text.h"
 #include "platform/text.h"
 
@@ -15,10 +17,12 @@
 namespace crossword {
 
 using platform::qs;
+using platform::ss;
 
 DeveloperPanel::DeveloperPanel(platform::WindowParts& parts, QWidget* parent, Engine& engine, View& view,
-                               const platform::BusyGuard& busy)
-    : WindowPart(parts, parent), parent_(parent), engine_(engine), view_(view), busy_(busy)
+                               const platform::BusyGuard& busy, const QString& programName)
+    : WindowPart(parts, parent), parent_(parent), engine_(engine), view_(view), busy_(busy),
+      programName_(programName), code_(qs(platform::programSetting(ss(programName), "DeveloperCode", "871kalpo")))
 {
 }
 
@@ -54,6 +58,23 @@ void DeveloperPanel::setFramesEnabled(bool on)
     framesOn_ = on;
     if (panel_)
         panel_->setEnabled(on);
+}
+
+void DeveloperPanel::developerKey()
+{
+    QWidget* window = parent_->window();
+    if (engine_.developerMode()) {
+        panel()->hide();
+        window->resize(kNormalWidth, window->height());
+        return;
+    }
+    const auto answer = platform::dialogs().input({QStringLiteral("enter code"), programName_, {}, false}, window);
+    if (!answer || *answer != code_)
+        return;
+    refresh();
+    panel()->show();
+    window->resize(kDeveloperWidth, window->height());
+    engine_.setDeveloperMode(true);
 }
 
 void DeveloperPanel::build()

@@ -63,7 +63,7 @@ struct Fixture {
     QString path(const QString& name) const { return env.path() + "/" + name; }
     void clickCell(int r, int c, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {
-        QTest::mouseClick(w.gridPicture(), b, mods, w.cellCentre(r, c));
+        QTest::mouseClick(w.puzzle().gridPicture(), b, mods, w.puzzle().cellCentre(r, c));
     }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -115,8 +115,8 @@ TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
     EXPECT_THAT(f.w.wordList().totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
     EXPECT_TRUE(f.w.wordList().listChoice(1)->isChecked());
     EXPECT_EQ(f.w.engine().grid().size(), 15);
-    EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
-    EXPECT_FALSE(f.w.vScroll()->isEnabled());
+    EXPECT_EQ(f.w.puzzle().gridPicture()->width(), (15 * 420 + 100) / 15);
+    EXPECT_FALSE(f.w.puzzle().vScroll()->isEnabled());
     EXPECT_TRUE(f.messages().isEmpty());
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
 }
@@ -143,8 +143,8 @@ TEST(CrosswordWindow, SizeBoxDrawAndScrollBars)
     f.w.sizeBox()->setText(QStringLiteral("25"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
     EXPECT_EQ(f.w.engine().grid().size(), 25);
-    EXPECT_TRUE(f.w.vScroll()->isEnabled());
-    EXPECT_EQ(f.w.vScroll()->maximum(), 4 * 420 / 15);
+    EXPECT_TRUE(f.w.puzzle().vScroll()->isEnabled());
+    EXPECT_EQ(f.w.puzzle().vScroll()->maximum(), 4 * 420 / 15);
 }
 
 TEST(CrosswordWindow, RandomLayoutThenCheck)
@@ -157,8 +157,8 @@ TEST(CrosswordWindow, RandomLayoutThenCheck)
     ASSERT_FALSE(f.messages().isEmpty());
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::EndsWith(" Clues"));
     EXPECT_EQ(f.w.blackBox()->text(), QString::number(f.w.engine().blackCount()));
-    EXPECT_EQ(f.w.clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
-    EXPECT_GE(f.w.gauge()->width(), 90 / 15);
+    EXPECT_EQ(f.w.solution().clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
+    EXPECT_GE(f.w.solution().gauge()->width(), 90 / 15);
 
     f.dialogs().clear();
     f.dialogs().answerMessage(platform::MsgResult::No); // skip the optional step if asked
@@ -194,7 +194,7 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
                     const std::string word = e.grid().slotWord(r, c, d);
                     EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
                 }
-    EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
+    EXPECT_EQ(f.w.solution().solutionBar()->Value().toInt(), f.w.solution().solutionBar()->max().toInt());
 }
 
 TEST(CrosswordWindow, WordsMadeListShowsEachPlacedWordWithItsChange)
@@ -252,7 +252,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
         const Engine& e = f.w.engine();
         Shot s;
         s.caption = f.w.slotBar()->Caption();
-        const QImage picture = f.w.gridPicture()->grab().toImage();
+        const QImage picture = f.w.puzzle().gridPicture()->grab().toImage();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor c = picture.pixelColor(x, y);
@@ -269,7 +269,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
                 for (int c = 1; c <= 9; ++c)
                     if (QString::fromStdString(e.grid().clueNumber(r, c)) == m.captured(2) &&
                         !e.grid().slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
-                        const QPoint centre = f.w.cellCentre(r, c);
+                        const QPoint centre = f.w.puzzle().cellCentre(r, c);
                         int here = 0;
                         for (int dy = -12; dy <= 12; ++dy)
                             for (int dx = -12; dx <= 12; ++dx)
@@ -294,7 +294,7 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
     }
     EXPECT_TRUE(wordsShown);
     EXPECT_EQ(f.w.slotBar()->Caption(), QString());
-    const QImage done = f.w.gridPicture()->grab().toImage();
+    const QImage done = f.w.puzzle().gridPicture()->grab().toImage();
     int marked = 0;
     for (int y = 0; y < done.height(); ++y)
         for (int x = 0; x < done.width(); ++x)
@@ -331,7 +331,7 @@ TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
 TEST(CrosswordWindow, ProgressCaptionsStayReadableOverTheirBars)
 {
     Fixture f;
-    for (ProgBar* bar : {f.w.slotBar(), f.w.solutionBar()}) {
+    for (ProgBar* bar : {f.w.slotBar(), f.w.solution().solutionBar()}) {
         bar->Setmax(10);
         bar->SetValue(10); // the bar across the whole control
         bar->SetCaption(QStringLiteral("Solve 16A: 3 options"));
@@ -360,11 +360,11 @@ TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
     bool drawEnabled = true, haltEnabled = false, busyMeanwhile = false;
     QTimer::singleShot(300, &f.w, [&] {
         drawEnabled = f.w.drawButton()->isEnabled();
-        haltEnabled = f.w.haltButton()->isEnabled();
+        haltEnabled = f.w.solution().haltButton()->isEnabled();
         busyMeanwhile = f.w.busy();
         // A second command while busy is refused.
         f.w.blacksMenu()->actions().at(0)->trigger();
-        QTest::mouseClick(f.w.haltButton(), Qt::LeftButton);
+        QTest::mouseClick(f.w.solution().haltButton(), Qt::LeftButton);
     });
     f.dialogs().answerMessage(platform::MsgResult::Ignore);
     f.w.solutionMenu()->actions().at(0)->trigger();
@@ -424,12 +424,58 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     EXPECT_EQ(e.grid().slotWord(2, 1, 1), "PLANE");
 }
 
+// The clicks that change nothing: the right button reads the down word, an
+// empty answer to Ctrl leaves the word, Alt and a click past the grid do nothing.
+TEST(CrosswordWindow, OtherClicksOnTheGridChangeNothing)
+{
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        int row, col;    // the cell clicked; 0 for a point past the grid
+        bool wordShown;  // the down word ORAL from (1, 2) lands in the word box
+        bool asked;      // the word is asked for
+    };
+    const Case cases[] = {
+        {"right button", Qt::RightButton, {}, 1, 2, true, false},
+        {"Ctrl, no answer", Qt::LeftButton, Qt::ControlModifier, 2, 1, false, true},
+        {"Alt", Qt::LeftButton, Qt::AltModifier, 1, 2, false, false},
+        {"past the grid", Qt::LeftButton, {}, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.writeFile("nine.gdp", kNine);
+        f.load("nine.gdp");
+        Engine& e = f.w.engine();
+        for (int col = 1; col <= 5; ++col)
+            e.setCell(2, col, "CRANE"[col - 1]);
+        for (int row : {1, 3, 4})
+            e.setCell(row, 2, "ORAL"[row - 1]);
+        e.numberClues();
+        const std::vector<std::string> before = gridRows(e);
+        f.w.wordList().wordBox()->setText(QStringLiteral("keep"));
+        f.dialogs().clear();
+        f.dialogs().answerInput(QString());
+        const QPoint at = c.row == 0 ? QPoint((9 * 420 + 32) / 15 + 2, 10) : f.w.puzzle().cellCentre(c.row, c.col);
+        QTest::mouseClick(f.w.puzzle().gridPicture(), c.button, c.mods, at);
+        ASSERT_EQ(e.grid().slotWord(1, 2, 0), "ORAL");
+        EXPECT_EQ(f.w.wordList().wordBox()->text(), c.wordShown ? QStringLiteral("ORAL") : QStringLiteral("keep"));
+        ASSERT_EQ(f.dialogs().asked().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(f.dialogs().asked()[0].defaultText, QStringLiteral("CRANE"));
+            EXPECT_EQ(f.dialogs().asked()[0].owner, &f.w);
+        }
+        EXPECT_EQ(gridRows(e), before);
+    }
+}
+
 TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
 {
     Fixture f;
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
-    f.w.titleBox()->setText(QStringLiteral("My Puzzle"));
+    f.w.puzzle().titleBox()->setText(QStringLiteral("My Puzzle"));
     f.w.engine().setCell(2, 1, 'Q');
 
     f.dialogs().answerFile(f.path("saved"));
@@ -452,7 +498,7 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     EXPECT_EQ(f.w.engine().grid().size(), 15);
     f.load("saved.gdp");
     EXPECT_EQ(f.w.engine().grid().size(), 9);
-    EXPECT_EQ(f.w.titleBox()->text(), QStringLiteral("My Puzzle"));
+    EXPECT_EQ(f.w.puzzle().titleBox()->text(), QStringLiteral("My Puzzle"));
     EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.sizeBox()->text().trimmed(), QStringLiteral("9"));
 
@@ -489,6 +535,40 @@ TEST(CrosswordWindow, UpdateOfAReadOnlyPuzzleFileLeavesItAndSaysWhy)
     EXPECT_EQ(platform::readBytes(f.path("nine.gdp").toStdString()), before);
 }
 
+// Save As and Copy to Bitmap over a read-only file: after the overwrite
+// question the file stays as it was, the message says why, and the window
+// keeps the file it had.
+TEST(CrosswordWindow, WritingOverAReadOnlyFileLeavesItAndSaysWhy)
+{
+    struct Case {
+        int action;
+        const char* file;
+    };
+    for (const Case c : {Case{2, "locked.gdp"}, Case{3, "locked.bmp"}}) {
+        SCOPED_TRACE(c.file);
+        Fixture f;
+        f.writeFile("nine.gdp", kNine);
+        f.load("nine.gdp");
+        f.writeFile(c.file, "old bytes");
+        QFile::setPermissions(f.path(c.file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        f.dialogs().answerFile(f.path(c.file));
+        f.dialogs().answerMessage(platform::MsgResult::Yes);
+        f.w.mainMenu()->actions().at(c.action)->trigger();
+        EXPECT_EQ(f.messages().back(),
+                  "error saving: " + f.path(c.file) + "\r\nthe file is read-only; the file was not changed.");
+        EXPECT_EQ(platform::readBytes(f.path(c.file).toStdString()), std::optional<std::string>("old bytes"));
+        EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("nine.gdp"));
+
+        // Update still writes the file that was loaded.
+        f.w.engine().setCell(2, 2, 'Z');
+        f.dialogs().answerMessage(platform::MsgResult::Yes);
+        f.w.mainMenu()->actions().at(1)->trigger(); // Update
+        const PuzzleRead back = parsePuzzle(platform::readBytes(f.path("nine.gdp").toStdString()).value_or(""));
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.rows[1][1], 'Z');
+    }
+}
+
 TEST(CrosswordWindow, UpdateWithoutAFileAndCopyToBitmap)
 {
     Fixture f;
@@ -510,16 +590,16 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
     const QString grid = f.path("grid.pdf");
-    f.w.setPdfOutput(grid);
+    f.w.puzzle().setPdfOutput(grid);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
     EXPECT_EQ(f.messages().back(), QStringLiteral("Printing completed"));
     EXPECT_EQ(pdfPages(grid), 1);
 
     const QString solution = f.path("solution.pdf");
-    f.w.setPdfOutput(solution);
+    f.w.puzzle().setPdfOutput(solution);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
-    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.solution().printSolutionButton(), Qt::LeftButton);
     EXPECT_EQ(pdfPages(solution), 2);
 
     // A large grid's clue form runs on to further pages.
@@ -530,15 +610,15 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
             f.w.engine().setCell(r, c, kBlackMark);
     f.w.engine().numberClues();
     const QString big = f.path("big.pdf");
-    f.w.setPdfOutput(big);
+    f.w.puzzle().setPdfOutput(big);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
-    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.solution().printSolutionButton(), Qt::LeftButton);
     EXPECT_GT(static_cast<int>(f.w.engine().grid().clueFormLines().size()), 100);
     EXPECT_GE(pdfPages(big), 3);
 
     // No: nothing printed.
     const QString none = f.path("none.pdf");
-    f.w.setPdfOutput(none);
+    f.w.puzzle().setPdfOutput(none);
     f.dialogs().answerMessage(platform::MsgResult::No);
     QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(none));
@@ -703,10 +783,10 @@ TEST(CrosswordWindow, ClicksMapToTheDrawnBoxes)
     Fixture f;
     // The first box runs from 32 to 452 twips: pixel 30 (450 twips) is still
     // column 1, pixel 31 (465 twips) column 2; the 32-twip edge is outside.
-    EXPECT_EQ(f.w.cellAt({30, 10}), std::make_pair(1, 1));
-    EXPECT_EQ(f.w.cellAt({31, 10}), std::make_pair(1, 2));
-    EXPECT_EQ(f.w.cellAt({1, 10}), std::make_pair(0, 0));
-    EXPECT_EQ(f.w.cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
+    EXPECT_EQ(f.w.puzzle().cellAt({30, 10}), std::make_pair(1, 1));
+    EXPECT_EQ(f.w.puzzle().cellAt({31, 10}), std::make_pair(1, 2));
+    EXPECT_EQ(f.w.puzzle().cellAt({1, 10}), std::make_pair(0, 0));
+    EXPECT_EQ(f.w.puzzle().cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
 }
 
 TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
@@ -722,8 +802,8 @@ TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
     };
     ASSERT_TRUE(trigger(QStringLiteral("Overview")));
     ASSERT_TRUE(trigger(QStringLiteral("Help")));
-    EXPECT_TRUE(f.w.overviewWindow()->isVisible());
-    EXPECT_EQ(f.w.overviewWindow()->parentWidget(), &f.w);
+    EXPECT_TRUE(f.w.puzzle().overviewWindow()->isVisible());
+    EXPECT_EQ(f.w.puzzle().overviewWindow()->parentWidget(), &f.w);
     const QStringList stray = testsupport::strayWindows(f.w);
     EXPECT_TRUE(stray.isEmpty()) << stray.join(", ").toStdString();
 }
