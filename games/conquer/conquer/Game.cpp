@@ -69,6 +69,15 @@ std::vector<BreakIn> breakIns(const std::string& text)
     return out;
 }
 
+// Shifts armies between two own areas as a computer's move says.
+void redeploy(GameState& s, const Redeploy& move)
+{
+    const auto from = static_cast<std::size_t>(move.from), to = static_cast<std::size_t>(move.to);
+    const int both = s.areaArmies[from] + s.areaArmies[to];
+    s.areaArmies[from] = move.fromKeeps;
+    s.areaArmies[to] = both - move.fromKeeps;
+}
+
 } // namespace
 
 std::string cardText(const GameState& s, int card)
@@ -171,14 +180,18 @@ void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
     s_.cardHolder[n + 2] = -1;
 }
 
-CardKind Game::cardKind(int card) const
+CardKind cardKindOf(const GameState& s, int card)
 {
     if (card < 1 || card >= kTable)
         return CardKind::None;
-    return s_.cardKind[static_cast<std::size_t>(card)];
+    return s.cardKind[static_cast<std::size_t>(card)];
 }
 
-bool Game::isSet(CardKind k1, CardKind k2, CardKind k3)
+CardKind Game::cardKind(int card) const { return cardKindOf(s_, card); }
+
+bool Game::isSet(CardKind k1, CardKind k2, CardKind k3) { return conquer::isSet(k1, k2, k3); }
+
+bool isSet(CardKind k1, CardKind k2, CardKind k3)
 {
     if (k1 == k2 && k2 == k3)
         return true;
@@ -856,7 +869,7 @@ void Game::continueOccupation()
         refresh();
         if (s_.settings.playerKinds[i] != PlayerKind::Computer)
             return;
-        computer_.chooseClaim(p);
+        computerClaim(p);
         ++s_.areasOccupied;
         if (board_.areasOf(-1) == 0) {
             occupationComplete();
@@ -950,7 +963,7 @@ void Game::continueExtraPlacement()
             refresh();
             return;
         }
-        computer_.placeArmies(p);
+        placeComputerArmies(p);
         if (halted_ || s_.unplayable)
             return;
         s_.turnName[1].clear();
@@ -1189,15 +1202,15 @@ bool Game::computerTurn(int p)
     if (stop())
         return false;
     s_.turnName[1] = "ATTACK";
-    computer_.breakStep(p);
+    computerBreakIn(p);
     if (stop())
         return false;
-    computer_.blitzStep(p);
+    computerBlitz(p);
     if (stop())
         return false;
     if (s_.armiesToAdd[pi] > 0) {
         s_.turnName[1] = "PLACE ARMIES";
-        computer_.placeArmies(p);
+        placeComputerArmies(p);
         if (stop())
             return false;
         updateCounts();
@@ -1220,12 +1233,12 @@ bool Game::computerTurn(int p)
     s_.turnName[1] = s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
     refresh();
     if (s_.settings.multiMoves == 1)
-        computer_.buildMoveGroups(p);
+        computerGather(p);
     for (int moves = 0; moves < 10000; ++moves) {
         updateCounts();
         if (stop())
             return false;
-        computer_.moveArmies(p);
+        computerFortify(p);
         if (halted_)
             return false;
         if (s_.movesMade == 0 || s_.settings.multiMoves != 1)
@@ -1248,6 +1261,175 @@ void Game::addTurnArmies(int player)
             bonus = s_.regionBonus[static_cast<std::size_t>(r)];
     s_.armiesToAdd[pi] += armies + bonus;
     setText(s_.panelCaption[pi], {plain(s_.armiesToAdd[pi]), " armies,", plain(s_.cardCount[pi]), " cards"});
+}
+
+// ---- the computer's moves -----------------------------------------------------
+
+void Game::computerClaim(int player)
+{
+    const auto claim = computer_.claim(player);
+    if (!claim)
+        return;
+    const int a = claim->area;
+    claimArea(s_.playerOnMove, a);
+    promptAndWait(player, s_.settings.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
+                  -1);
+    refresh();
+}
+
+void Game::placeComputerArmies(int player)
+{
+    const PlacementPlan plan = computer_.placement(player);
+    if (plan.noFrontier) {
+        mapUnplayable();
+        return;
+    }
+    if (plan.best == 0)
+        return;
+    const auto pi = static_cast<std::size_t>(player);
+    const std::string w = player == 2 && s_.turnStep == 4 ? " Neutral army at " : " army at ";
+    auto place = [&](const Placement& placement) {
+        const auto a = static_cast<std::size_t>(placement.area);
+        const std::string& name = s_.areaNames[a];
+        logEvent(player, "placed" + str(placement.armies) + w + name);
+        s_.areaArmies[a] += placement.armies;
+        promptAndWait(player, s_.settings.pausePlace, " placed" + str(placement.armies) + w + name, placement.area, -1);
+    };
+    int placed = 0;
+    for (const Placement& share : plan.shares) {
+        if (halted_)
+            break;
+        place(share);
+        placed += share.armies;
+    }
+    s_.armiesToAdd[pi] -= placed;
+    if (s_.armiesToAdd[pi] > 0 && !halted_)
+        place({plan.best, s_.armiesToAdd[pi]});
+    s_.armiesToAdd[pi] = 0;
+    refresh();
+}
+
+void Game::computerBreakIn(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    auto breakIns = computer_.breakIns(player);
+    while (const auto move = breakIns.next()) {
+        const int n = move->outside, a = move->inside;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
+        s_.turnName[1] = "BREAK-PLACE ARMIES";
+        logEvent(player, "attack attack from area " + name + " for region " +
+                             s_.regionNames[static_cast<std::size_t>(move->region)]);
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(n)] += k;
+        s_.armiesToAdd[pi] = 0;
+        if (k > 0) {
+            logEvent(player, "placed" + str(k) + " armies at " + name + " : total=" +
+                                 str(s_.areaArmies[static_cast<std::size_t>(n)]));
+            promptAndWait(player, s_.settings.pausePlace, " placed" + str(k) + " armies at " + name, n, -1);
+        }
+        s_.turnName[1] = "BREAK-ATTACK";
+        refresh();
+        while (const auto attack = computer_.pressAttack(player, n, a)) {
+            resolveBattle(attack->from, attack->to);
+            if (halted_ || s_.gameOver)
+                return;
+        }
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
+            if (const auto forward = computer_.advance(n, a))
+                redeploy(s_, *forward);
+            refresh();
+            return;
+        }
+    }
+}
+
+void Game::computerBlitz(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    auto blitzes = computer_.blitzes(player);
+    while (const auto move = blitzes.next()) {
+        const int i = move->start;
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(i)] += k;
+        s_.armiesToAdd[pi] = 0;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
+        if (k > 0) {
+            s_.turnName[1] = "BLITZ-PLACE";
+            promptAndWait(player, s_.settings.pausePlace, " placed" + str(k) + " armies at " + name, i, -1);
+            logEvent(player, "placed" + str(k) + " armies at " + name + " : total=" +
+                                 str(s_.areaArmies[static_cast<std::size_t>(i)]));
+        }
+        s_.turnName[1] = "BLITZ-ATTACK";
+        logEvent(player, "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(move->region)]);
+        refresh();
+        int m = i;
+        for (int o : move->path) {
+            const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
+            while (const auto attack = computer_.pressAttack(player, m, o)) {
+                resolveBattle(attack->from, attack->to);
+                if (halted_ || s_.gameOver)
+                    return;
+            }
+            if (s_.areaOwner[oi] != player)
+                return;
+            const auto forward = computer_.advance(m, o);
+            if (!forward)
+                return;
+            const int before = s_.areaArmies[oi];
+            redeploy(s_, *forward);
+            if (s_.areaArmies[oi] > before)
+                logEvent(s_.playerOnMove, "moved" + str(s_.areaArmies[oi] - before) + " armies from " + s_.areaNames[mi] +
+                                              " to " + s_.areaNames[oi] + " : total=" + str(s_.areaArmies[oi]));
+            m = o;
+        }
+        if (!move->wholeChain)
+            return;
+    }
+}
+
+void Game::computerFortify(int player)
+{
+    s_.movesMade = 0;
+    const auto move = computer_.fortify(player);
+    if (!move)
+        return;
+    const auto from = static_cast<std::size_t>(move->from), to = static_cast<std::size_t>(move->to);
+    const int k = s_.areaArmies[from] - move->fromKeeps;
+    redeploy(s_, *move);
+    s_.movesMade = 1;
+    highlightArea(move->from);
+    highlightArea(move->to);
+    const std::string& fromName = s_.areaNames[from];
+    const std::string& toName = s_.areaNames[to];
+    logEvent(player, "moved" + str(k) + " armies from " + fromName + " to " + toName + " : total=" + str(s_.areaArmies[to]));
+    promptAndWait(player, s_.settings.pauseMove, " moved" + str(k) + " army from " + fromName + " to " + toName, move->from,
+                  move->to);
+    clearHighlights();
+    refresh();
+}
+
+void Game::computerGather(int player)
+{
+    auto gatherings = computer_.gatherings(player);
+    while (!halted_) {
+        const auto gathering = gatherings.next();
+        if (!gathering)
+            return;
+        const auto border = static_cast<std::size_t>(gathering->border);
+        s_.areaMark[border] = Mark::Grey;
+        int k = 0;
+        for (int source : gathering->sources) {
+            k += s_.areaArmies[static_cast<std::size_t>(source)] - 1;
+            s_.areaArmies[static_cast<std::size_t>(source)] = 1;
+            highlightArea(source);
+        }
+        s_.areaArmies[border] += k;
+        const std::string& name = s_.areaNames[border];
+        logEvent(player, "moved" + str(k) + " armies towards " + name + " : total=" + str(s_.areaArmies[border]));
+        promptAndWait(player, s_.settings.pauseMove, " moved" + str(k) + " army towards " + name);
+        clearHighlights();
+        refresh();
+    }
 }
 
 // ---- clicks -----------------------------------------------------------------
@@ -1727,7 +1909,14 @@ int Game::occupyConquered(int from, int to, int attackDice)
         showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
         return 0;
     }
-    return kind == PlayerKind::Computer ? computer_.followUp(from, to, owner) : 0;
+    if (kind != PlayerKind::Computer)
+        return 0;
+    const auto followUp = computer_.followUp(from, to, owner);
+    if (!followUp)
+        return 0;
+    const int before = s_.areaArmies[t];
+    redeploy(s_, *followUp);
+    return s_.areaArmies[t] - before;
 }
 
 void Game::moveInto(int source, int taken, int dice)

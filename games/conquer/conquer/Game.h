@@ -64,7 +64,7 @@ public:
     // The view reported that the window went: every loop has ended.
     bool halted() const { return halted_; }
     const Territories& board() const { return board_; }
-    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
     Dice& dice() { return dice_; }
     // The settings, files and switches the windows change.
     GameSetup& setup() { return setup_; }
@@ -140,8 +140,20 @@ public:
     void writeLogHeader();
     void showTurnName(int player);
     void manualSetUpClick(int button, int shift, int area);
-    // The computer trades the set it chooses, if any.
+    // The computer's moves, as it decides them, applied by the rules.
+    // It trades the set it chooses, if any.
     void computerTrade(int player);
+    void computerClaim(int player);
+    // Places the armies to add; a player without a frontier finds the map unplayable.
+    void placeComputerArmies(int player);
+    // Breaks into a region where the player has no area.
+    void computerBreakIn(int player);
+    // Follows a region's blitz chain from the player's one area in it.
+    void computerBlitz(int player);
+    // Moves armies between two own areas toward the frontier.
+    void computerFortify(int player);
+    // Gathers interior armies onto the border areas, group by group.
+    void computerGather(int player);
     void claimArea(int player, int area);
     // A player none of whose areas borders another's: the game ends.
     void mapUnplayable();
@@ -184,7 +196,7 @@ private:
     Territories board_{s_};
     Dice dice_{random_};
     GameSetup setup_{s_};
-    ComputerPlayer computer_{*this, s_, board_};
+    ComputerPlayer computer_{s_, board_};
     std::vector<std::string> log_;
     bool halted_ = false;
     bool pendingEndTurn_ = false;

@@ -558,7 +558,7 @@ TEST(Faults, AnUnplayableMapEndsTheGameNotTheProgram)
     f.board({0, 0, 1, 1}, {3, 3, 3, 3});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.computer().placeArmies(0);
+    f.game.placeComputerArmies(0);
     EXPECT_EQ(f.view.boxes, (std::vector<std::string>{"Map not logically correct"}));
     EXPECT_EQ(f.s().unplayable, 1);
     EXPECT_FALSE(f.s().endTurnEnabled);
