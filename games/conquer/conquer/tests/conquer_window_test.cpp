@@ -678,7 +678,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     EXPECT_EQ(s().playerOnMove, 0);
     EXPECT_EQ(s().cardCount[0], 1);
     EXPECT_EQ(window_->cards(0)->LCount(), 1);
-    EXPECT_TRUE(window_->game().log().size() > 10);
+    EXPECT_TRUE(window_->game().display().log().size() > 10);
     EXPECT_EQ(testsupport::cutTexts(window_.get()).join(QStringLiteral("; ")).toStdString(), "");
 }
 
@@ -801,7 +801,7 @@ TEST_F(ConquerWindowTest, CommandsAreRefusedWhileAPromptWaitsAndClosingEndsIt)
     });
     press("Restart");
     EXPECT_TRUE(refused);
-    EXPECT_TRUE(window_->game().halted());
+    EXPECT_TRUE(window_->game().display().halted());
     EXPECT_FALSE(window_->busy());
 }
 

@@ -657,12 +657,12 @@ TEST(Faults, AnOldYesNeverAnswersANewQuestion)
 {
     Fixture f;
     f.load(smallMap(), testProfile({"H", "H"}));
-    f.game.keyReleased('y');
-    EXPECT_FALSE(f.game.askYesNo("Do you want to quit (Y/N) ?")); // answered by a click, no key
+    f.game.display().keyReleased('y');
+    EXPECT_FALSE(f.game.display().askYesNo("Do you want to quit (Y/N) ?")); // answered by a click, no key
     f.view.keys = {'Y'};
-    EXPECT_TRUE(f.game.askYesNo("Restart the game (Y/N) ?"));
+    EXPECT_TRUE(f.game.display().askYesNo("Restart the game (Y/N) ?"));
     f.view.keys = {'n'};
-    EXPECT_FALSE(f.game.askYesNo("Restart the game (Y/N) ?"));
+    EXPECT_FALSE(f.game.display().askYesNo("Restart the game (Y/N) ?"));
 }
 
 TEST(Faults, RestartAfterAreaSelectionSelectsAgain)
