@@ -710,7 +710,7 @@ void ConquerWindow::showState()
             shownHands_[i] = s.playerCards[i];
             cards_[i]->Clear();
             for (int c : s.playerCards[i]) {
-                const CardKind kind = game_->cardKind(c);
+                const CardKind kind = cardKindOf(game_->state(), c);
                 cards_[i]->AddItem(qs(s.cardName[static_cast<std::size_t>(c)]),
                                    kind == CardKind::Wild ? 3 : static_cast<int>(kind) - 1);
             }

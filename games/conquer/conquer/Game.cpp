@@ -341,10 +341,6 @@ CardKind cardKindOf(const GameState& s, int card)
     return s.cardKind[static_cast<std::size_t>(card)];
 }
 
-CardKind Game::cardKind(int card) const { return cardKindOf(s_, card); }
-
-bool Game::isSet(CardKind k1, CardKind k2, CardKind k3) { return conquer::isSet(k1, k2, k3); }
-
 bool isSet(CardKind k1, CardKind k2, CardKind k3)
 {
     if (k1 == k2 && k2 == k3)
@@ -368,7 +364,7 @@ void Game::resetSelection()
 
 // ---- cards -----------------------------------------------------------------
 
-int Game::drawCard()
+int CardPack::draw()
 {
     for (int t = 0; t < 10; ++t) {
         const int c = dice_.draw(s_.cardTotal);
@@ -381,7 +377,7 @@ int Game::drawCard()
     return 0;
 }
 
-void Game::addCardToHand(int card, int player)
+void CardPack::addToHand(int card, int player)
 {
     if (card < 1 || card > s_.cardTotal || player < 0 || player >= kPlayers)
         return;
@@ -391,7 +387,7 @@ void Game::addCardToHand(int card, int player)
     s_.cardCount[p] = static_cast<int>(s_.playerCards[p].size());
 }
 
-void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
+int CardPack::tradeValue(CardKind k1, CardKind k2, CardKind k3) const
 {
     const int wild = (k1 == CardKind::Wild) + (k2 == CardKind::Wild) + (k3 == CardKind::Wild);
     auto kindValue = [&](CardKind k) {
@@ -416,8 +412,14 @@ void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
         setValue = s_.settings.setValues[static_cast<std::size_t>(s)];
     else if (s > 8)
         setValue = s_.settings.setValues[8] + (s - 8) * s_.settings.setValues[9];
-    s_.armiesToAdd[static_cast<std::size_t>(player)] += v + setValue;
-    tradeText_ += " : armies received =" + str(v + setValue);
+    return v + setValue;
+}
+
+void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
+{
+    const int value = cards_.tradeValue(k1, k2, k3);
+    s_.armiesToAdd[static_cast<std::size_t>(player)] += value;
+    tradeText_ += " : armies received =" + str(value);
 }
 
 void Game::tradeBonus(int player, const std::vector<int>& cards, bool withSound)
@@ -433,7 +435,7 @@ void Game::tradeBonus(int player, const std::vector<int>& cards, bool withSound)
     }
 }
 
-void Game::returnTradedCards(int player, const std::vector<int>& cards)
+void CardPack::returnTraded(int player, const std::vector<int>& cards)
 {
     for (int c : cards)
         s_.cardHolder[static_cast<std::size_t>(c)] = -1;
@@ -442,7 +444,7 @@ void Game::returnTradedCards(int player, const std::vector<int>& cards)
     s_.cardCount[p] = 0;
     for (int c = 1; c <= s_.cardTotal; ++c)
         if (s_.cardHolder[static_cast<std::size_t>(c)] == player)
-            addCardToHand(c, player);
+            addToHand(c, player);
 }
 
 void Game::tradePress(const std::vector<int>& marked)
@@ -477,7 +479,7 @@ void Game::tradePress(const std::vector<int>& marked)
     std::vector<int> cards;
     for (int slot : slots)
         cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(slot)]);
-    if (!isSet(cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]))) {
+    if (!isSet(cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]))) {
         display_.showMessage("Cannot select two of same kind");
         display_.sound("Cnqerr2.wav");
         display_.refresh();
@@ -486,10 +488,10 @@ void Game::tradePress(const std::vector<int>& marked)
     ++s_.setsTraded;
     tradeText_ = "Set Num=" + str(s_.setsTraded) + " - cards traded: " + str(slots[0]) + "," + str(slots[1]) + "," +
                  str(slots[2]);
-    addTradeArmies(p, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
+    addTradeArmies(p, cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]));
     display_.logEvent(p, tradeText_);
     tradeBonus(p, cards, true);
-    returnTradedCards(p, cards);
+    cards_.returnTraded(p, cards);
     updateCounts();
     if (s_.gameOver)
         return;
@@ -514,12 +516,12 @@ void Game::computerTrade(int player)
     std::vector<int> cards;
     for (int pick : *picks)
         cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(pick - 1)]);
-    addTradeArmies(player, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
+    addTradeArmies(player, cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]));
     display_.logEvent(player, tradeText_);
     display_.promptAndWait(player, s_.settings.pauseTrade, tradeText_);
     tradeBonus(player, cards, false);
     updateCounts();
-    returnTradedCards(player, cards);
+    cards_.returnTraded(player, cards);
     display_.logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
 }
 
@@ -810,7 +812,7 @@ void Game::loadSavedGame(const GameStatus& status, const std::string& pathRef)
         s_.cardHolder[static_cast<std::size_t>(c)] = -1;
     for (int p = 0; p < kPlayers; ++p)
         for (int c : status.hands[static_cast<std::size_t>(p)])
-            addCardToHand(c, p);
+            cards_.addToHand(c, p);
     showPlayerPanels();
     s_.files.savedGameFile = path;
     updateCounts();
@@ -1146,9 +1148,9 @@ void Game::endTurn()
         if (s_.cardCount[pi] > 2)
             s_.tradeEnabled = true;
         if (s_.conqueredThisTurn[pi] > 0) {
-            const int c = drawCard();
+            const int c = cards_.draw();
             if (c > 0) {
-                addCardToHand(c, p);
+                cards_.addToHand(c, p);
                 display_.logEvent(p, " Area Card given : " + cardText(s_, c));
             } else {
                 // The pack is empty: no card this time, and play goes on.

@@ -1,7 +1,8 @@
 // The conquest game's engine: the rules, the turn flow, battles and cards
 // over one GameState, with the parts it owns: the computer player, whose
 // moves it applies (ComputerPlayer), the board queries (Territories), the
-// random numbers (Dice), what the board shows and the pauses (BoardDisplay)
+// random numbers (Dice), the pack and the hands (CardPack), what the board
+// shows and the pauses (BoardDisplay)
 // and what the windows change outside the rules (GameSetup). It knows no
 // widgets; it reaches the board through GameView (log lines, sounds,
 // painting, waits, messages), so a game of computers runs headless in
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "games/conquer/conquer/BoardDisplay.h"
+#include "games/conquer/conquer/CardPack.h"
 #include "games/conquer/conquer/ComputerPlayer.h"
 #include "games/conquer/conquer/Dice.h"
 #include "games/conquer/conquer/GameSetup.h"
@@ -42,6 +44,8 @@ public:
     const GameState& state() const { return s_; }
     // The log, the captions and the pauses.
     BoardDisplay& display() { return display_; }
+    // The pack and the hands.
+    CardPack& cards() { return cards_; }
     const Territories& board() const { return board_; }
     const ComputerPlayer& computer() const { return computer_; }
     Dice& dice() { return dice_; }
@@ -82,8 +86,8 @@ public:
     // Routines of the rules, public for the window and the tests.
     void updateCounts();
     void resetSelection();
-    int drawCard();                    // a card from the pack, 0 when none is left
-    void addCardToHand(int card, int player);
+    // A card into a hand, as the pack deals it.
+    void addCardToHand(int card, int player) { cards_.addToHand(card, player); }
     void addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3);
     void addTurnArmies(int player);
     void resolveBattle(int from, int to);
@@ -123,11 +127,6 @@ public:
     // A player none of whose areas borders another's: the game ends.
     void mapUnplayable();
 
-    // Whether three card kinds form a set.
-    static bool isSet(CardKind k1, CardKind k2, CardKind k3);
-    // None outside 1..99.
-    CardKind cardKind(int card) const;
-
 private:
     struct CommandScope;
     void drain();
@@ -148,7 +147,6 @@ private:
     void moveClick(int button, int shift, int area);
     void chooseAttackSource(int area);
     void applyTypeChanges();
-    void returnTradedCards(int player, const std::vector<int>& cards);
     void tradeBonus(int player, const std::vector<int>& cards, bool withSound);
 
     platform::Random& random_;
@@ -156,6 +154,7 @@ private:
     BoardDisplay display_;
     Territories board_{s_};
     Dice dice_{random_};
+    CardPack cards_{s_, dice_};
     GameSetup setup_{s_};
     ComputerPlayer computer_{s_, board_};
     bool pendingEndTurn_ = false;

@@ -699,7 +699,7 @@ TEST_F(ConquerWindowTest, CardsMarkedInTheListAreTraded)
     const int h = list->rowHeight();
     std::vector<CardKind> kinds;
     for (int c : s().playerCards[0])
-        kinds.push_back(game.cardKind(c));
+        kinds.push_back(cardKindOf(game.state(), c));
     // Mark the wild card and two others, unmark a mistaken one.
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h / 2));
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h + h / 2));
