@@ -334,6 +334,8 @@ void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
     s_.cardHolder[n + 2] = -1;
 }
 
+// ---- cards -----------------------------------------------------------------
+
 CardKind cardKindOf(const GameState& s, int card)
 {
     if (card < 1 || card >= kTable)
@@ -349,20 +351,6 @@ bool isSet(CardKind k1, CardKind k2, CardKind k3)
         return true;
     return k1 != k2 && k2 != k3 && k1 != k3;
 }
-
-void Game::resetSelection()
-{
-    s_.placingFlag = -1;
-    s_.placePlayer = -1;
-    s_.extraPlacePlayer = -1;
-    s_.selectionReset = -1;
-    s_.attackingPlayer = -1;
-    s_.occupyingPlayer = -1;
-    s_.movingPlayer = -1;
-    display_.clearHighlights();
-}
-
-// ---- cards -----------------------------------------------------------------
 
 int CardPack::draw()
 {
@@ -1058,6 +1046,18 @@ void Game::manualSetUpClick(int button, int shift, int area)
         return;
     }
     updateCounts();
+}
+
+void Game::resetSelection()
+{
+    s_.placingFlag = -1;
+    s_.placePlayer = -1;
+    s_.extraPlacePlayer = -1;
+    s_.selectionReset = -1;
+    s_.attackingPlayer = -1;
+    s_.occupyingPlayer = -1;
+    s_.movingPlayer = -1;
+    display_.clearHighlights();
 }
 
 // ---- turns ------------------------------------------------------------------
