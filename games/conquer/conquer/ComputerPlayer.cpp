@@ -1,7 +1,5 @@
 #include "games/conquer/conquer/ComputerPlayer.h"
 
-#include "games/conquer/conquer/Game.h"
-
 #include "games/conquer/map/MapModel.h"
 
 #include "platform/text.h"
@@ -10,15 +8,9 @@
 
 namespace conquer {
 
-namespace {
-
-std::string num(int n) { return platform::numberText(n); }
-
-} // namespace
-
-void ComputerPlayer::recountRegions()
+Table<int> ComputerPlayer::regionsHeld(int player) const
 {
-    regionPlayerAreas_ = board_.holdings().regionAreas;
+    return board_.holdings().regionAreas[static_cast<std::size_t>(player)];
 }
 
 int ComputerPlayer::attackLimit(int player) const
@@ -28,10 +20,9 @@ int ComputerPlayer::attackLimit(int player) const
         platform::roundHalfEven(hi - (hi - lo) * s_.settings.playerLevel[static_cast<std::size_t>(player)] / 4.0));
 }
 
-void ComputerPlayer::placeArmies(int player)
+PlacementPlan ComputerPlayer::placement(int player) const
 {
     const int n = s_.areaCount;
-    recountRegions();
     // Candidates: own areas with enemy neighbours, by how many (-1: none).
     std::vector<int> frontier(static_cast<std::size_t>(n) + 1, -1);
     bool any = false;
@@ -44,17 +35,45 @@ void ComputerPlayer::placeArmies(int player)
             any = true;
         }
     }
+    PlacementPlan plan;
     if (!any) {
-        game_.mapUnplayable();
-        return;
+        plan.noFrontier = true;
+        return plan;
     }
-    placeArmiesByScore(player, placementScores(player, frontier));
+    const std::vector<int> scores = placementScores(player, frontier);
+    int sum = 0, best = 0, bestScore = -1;
+    for (int a = 1; a <= n; ++a) {
+        sum += scores[static_cast<std::size_t>(a)];
+        if (scores[static_cast<std::size_t>(a)] > bestScore) {
+            bestScore = scores[static_cast<std::size_t>(a)];
+            best = a;
+        }
+    }
+    if (sum == 0)
+        return plan;
+    plan.best = best;
+    const int toPlace = s_.armiesToAdd[static_cast<std::size_t>(player)];
+    int placed = 0;
+    for (int a = 1; a <= n; ++a) {
+        if (scores[static_cast<std::size_t>(a)] <= 0)
+            continue;
+        int k = static_cast<int>(
+            platform::roundHalfEven(static_cast<double>(toPlace) * scores[static_cast<std::size_t>(a)] / sum - 0.4));
+        // Rounding many small shares up can promise more than there is.
+        k = std::min(k, toPlace - placed);
+        if (k > 0) {
+            plan.shares.push_back({a, k});
+            placed += k;
+        }
+    }
+    return plan;
 }
 
-std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<int>& score)
+std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<int>& score) const
 {
     const int n = s_.areaCount;
     const auto pi = static_cast<std::size_t>(player);
+    const Table<int> held = regionsHeld(player);
     auto candidate = [&](int a) { return score[static_cast<std::size_t>(a)] != -1; };
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     // Only each area's sum of tokens and whether it has any count.
@@ -71,8 +90,7 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
         if (!candidate(a))
             continue;
         const int r = s_.areaRegion[static_cast<std::size_t>(a)];
-        const int lack = s_.regionSize[static_cast<std::size_t>(r)] -
-                         regionPlayerAreas_[pi][static_cast<std::size_t>(r)];
+        const int lack = s_.regionSize[static_cast<std::size_t>(r)] - held[static_cast<std::size_t>(r)];
         if (lack == 2)
             token = 50;
         if (lack == 1 || lack == 2)
@@ -140,55 +158,10 @@ std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<i
     return sums;
 }
 
-void ComputerPlayer::placeArmiesByScore(int player, const std::vector<int>& scores)
-{
-    const int n = s_.areaCount;
-    const auto pi = static_cast<std::size_t>(player);
-    int sum = 0, best = 0, bestScore = -1;
-    for (int a = 1; a <= n; ++a) {
-        sum += scores[static_cast<std::size_t>(a)];
-        if (scores[static_cast<std::size_t>(a)] > bestScore) {
-            bestScore = scores[static_cast<std::size_t>(a)];
-            best = a;
-        }
-    }
-    if (sum == 0)
-        return;
-    const int toPlace = s_.armiesToAdd[pi];
-    const std::string w = player == 2 && s_.turnStep == 4 ? " Neutral army at " : " army at ";
-    auto place = [&](int a, int k) {
-        const std::string& name = s_.areaNames[static_cast<std::size_t>(a)];
-        game_.logEvent(player, "placed" + num(k) + w + name);
-        s_.areaArmies[static_cast<std::size_t>(a)] += k;
-        game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + w + name, a, -1);
-    };
-    int placed = 0;
-    for (int a = 1; a <= n && !game_.halted(); ++a) {
-        if (scores[static_cast<std::size_t>(a)] <= 0)
-            continue;
-        int k = static_cast<int>(
-            platform::roundHalfEven(static_cast<double>(toPlace) * scores[static_cast<std::size_t>(a)] / sum - 0.4));
-        // Rounding many small shares up can promise more than there is.
-        k = std::min(k, toPlace - placed);
-        if (k > 0) {
-            place(a, k);
-            placed += k;
-        }
-    }
-    s_.armiesToAdd[pi] -= placed;
-    if (s_.armiesToAdd[pi] > 0 && !game_.halted()) {
-        const int rest = s_.armiesToAdd[pi];
-        place(best, rest);
-    }
-    s_.armiesToAdd[pi] = 0;
-    game_.refresh();
-}
-
-ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player)
+ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player) const
 {
     AttackChoice out;
-    recountRegions();
-    const auto pi = static_cast<std::size_t>(player);
+    const Table<int> held = regionsHeld(player);
     const int n = s_.areaCount;
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     // Scoring changes nothing, so each target is scored as it is found.
@@ -201,8 +174,7 @@ ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player)
                 continue;
             ++out.candidateCount;
             const int r = s_.areaRegion[static_cast<std::size_t>(t)];
-            const int lack = s_.regionSize[static_cast<std::size_t>(r)] -
-                             regionPlayerAreas_[pi][static_cast<std::size_t>(r)];
+            const int lack = s_.regionSize[static_cast<std::size_t>(r)] - held[static_cast<std::size_t>(r)];
             int score = 0;
             if (lack == 1)
                 score += 99;
@@ -231,123 +203,96 @@ ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player)
     return out;
 }
 
-void ComputerPlayer::breakStep(int player)
+ComputerPlayer::BreakIns::BreakIns(const ComputerPlayer& computer, int player)
+    : computer_(computer), player_(player), held_(computer.regionsHeld(player))
 {
-    recountRegions();
-    const auto pi = static_cast<std::size_t>(player);
-    int best = 0, n = -1, a = -1;
-    for (int r = 1; r <= s_.regionCount; ++r) {
-        if (regionPlayerAreas_[pi][static_cast<std::size_t>(r)] > 0)
-            continue;
-        for (const auto [outside, inside] : s_.regionBreaks[static_cast<std::size_t>(r)]) {
-            if (outside < 1 || outside > s_.areaCount || inside < 1 || inside > s_.areaCount)
-                continue;
-            if (s_.areaOwner[static_cast<std::size_t>(outside)] != player)
-                continue;
-            const int advantage = s_.areaArmies[static_cast<std::size_t>(outside)] + s_.armiesToAdd[pi] -
-                                  s_.areaArmies[static_cast<std::size_t>(inside)];
-            if (advantage > best) {
-                n = outside;
-                a = inside;
-                best = s_.areaArmies[static_cast<std::size_t>(outside)];
-            }
-        }
-        if (n == -1 || !board_.adjacent(n, a))
-            continue;
-        s_.turnName[1] = "BREAK-PLACE ARMIES";
-        game_.logEvent(player, "attack attack from area " + s_.areaNames[static_cast<std::size_t>(n)] + " for region " +
-                             s_.regionNames[static_cast<std::size_t>(r)]);
-        const int k = s_.armiesToAdd[pi];
-        s_.areaArmies[static_cast<std::size_t>(n)] += k;
-        s_.armiesToAdd[pi] = 0;
-        if (k > 0) {
-            const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
-            game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
-                                 num(s_.areaArmies[static_cast<std::size_t>(n)]));
-            game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
-        }
-        s_.turnName[1] = "BREAK-ATTACK";
-        game_.refresh();
-        while (s_.areaArmies[static_cast<std::size_t>(n)] > 1 && s_.areaOwner[static_cast<std::size_t>(n)] == player &&
-               s_.areaOwner[static_cast<std::size_t>(a)] != player) {
-            game_.resolveBattle(n, a);
-            if (game_.halted() || s_.gameOver)
-                return;
-        }
-        if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
-            const int both = s_.areaArmies[static_cast<std::size_t>(n)] + s_.areaArmies[static_cast<std::size_t>(a)];
-            if (both > 3) {
-                s_.areaArmies[static_cast<std::size_t>(a)] = both - 2;
-                s_.areaArmies[static_cast<std::size_t>(n)] = 2;
-            }
-            game_.refresh();
-            return;
-        }
-    }
 }
 
-void ComputerPlayer::blitzStep(int player)
+std::optional<BreakInMove> ComputerPlayer::BreakIns::next()
 {
-    recountRegions();
-    const auto pi = static_cast<std::size_t>(player);
-    for (int r = 1; r <= s_.regionCount; ++r) {
-        if (regionPlayerAreas_[pi][static_cast<std::size_t>(r)] != 1)
+    const GameState& s = computer_.s_;
+    const auto pi = static_cast<std::size_t>(player_);
+    for (; region_ <= s.regionCount; ++region_) {
+        const int r = region_;
+        if (held_[static_cast<std::size_t>(r)] > 0)
             continue;
-        int i = -1;
-        for (int a = 1; a <= s_.areaCount && i == -1; ++a)
-            if (s_.areaOwner[static_cast<std::size_t>(a)] == player && s_.areaRegion[static_cast<std::size_t>(a)] == r)
-                i = a;
-        if (i == -1)
+        for (const auto [outside, inside] : s.regionBreaks[static_cast<std::size_t>(r)]) {
+            if (outside < 1 || outside > s.areaCount || inside < 1 || inside > s.areaCount)
+                continue;
+            if (s.areaOwner[static_cast<std::size_t>(outside)] != player_)
+                continue;
+            const int advantage = s.areaArmies[static_cast<std::size_t>(outside)] + s.armiesToAdd[pi] -
+                                  s.areaArmies[static_cast<std::size_t>(inside)];
+            if (advantage > best_) {
+                outside_ = outside;
+                inside_ = inside;
+                best_ = s.areaArmies[static_cast<std::size_t>(outside)];
+            }
+        }
+        if (outside_ == -1 || !computer_.board_.adjacent(outside_, inside_))
             continue;
-        const std::optional<std::vector<int>>& chain = s_.areaBlitz[static_cast<std::size_t>(i)];
+        ++region_;
+        return BreakInMove{r, outside_, inside_};
+    }
+    return std::nullopt;
+}
+
+ComputerPlayer::Blitzes::Blitzes(const ComputerPlayer& computer, int player)
+    : computer_(computer), player_(player), held_(computer.regionsHeld(player))
+{
+}
+
+std::optional<BlitzMove> ComputerPlayer::Blitzes::next()
+{
+    const GameState& s = computer_.s_;
+    for (; region_ <= s.regionCount; ++region_) {
+        const int r = region_;
+        if (held_[static_cast<std::size_t>(r)] != 1)
+            continue;
+        int start = -1;
+        for (int a = 1; a <= s.areaCount && start == -1; ++a)
+            if (s.areaOwner[static_cast<std::size_t>(a)] == player_ && s.areaRegion[static_cast<std::size_t>(a)] == r)
+                start = a;
+        if (start == -1)
+            continue;
+        const std::optional<std::vector<int>>& chain = s.areaBlitz[static_cast<std::size_t>(start)];
         if (!chain)
             continue;
-        const int k = s_.armiesToAdd[pi];
-        s_.areaArmies[static_cast<std::size_t>(i)] += k;
-        s_.armiesToAdd[pi] = 0;
-        const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
-        if (k > 0) {
-            s_.turnName[1] = "BLITZ-PLACE";
-            game_.promptAndWait(player, s_.settings.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
-            game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
-                                 num(s_.areaArmies[static_cast<std::size_t>(i)]));
-        }
-        s_.turnName[1] = "BLITZ-ATTACK";
-        game_.logEvent(player,
-                       "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(r)]);
-        game_.refresh();
-        int m = i;
+        BlitzMove move{r, start, {}, true};
+        int m = start;
         for (int o : *chain) {
-            if (o < 1 || o > s_.areaCount || !board_.adjacent(m, o))
-                return;
-            const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
-            while (s_.areaArmies[mi] > 1 && s_.areaOwner[mi] == player && s_.areaOwner[oi] != player) {
-                game_.resolveBattle(m, o);
-                if (game_.halted() || s_.gameOver)
-                    return;
+            if (o < 1 || o > s.areaCount || !computer_.board_.adjacent(m, o)) {
+                move.wholeChain = false;
+                break;
             }
-            if (s_.areaOwner[oi] != player)
-                return;
-            const int v = s_.areaArmies[mi] + s_.areaArmies[oi];
-            if (v < 4)
-                return;
-            const int before = s_.areaArmies[oi];
-            s_.areaArmies[oi] = v - 2;
-            s_.areaArmies[mi] = 2;
-            if (s_.areaArmies[oi] > before)
-                game_.logEvent(s_.playerOnMove, "moved" + num(s_.areaArmies[oi] - before) + " armies from " +
-                                              s_.areaNames[mi] + " to " + s_.areaNames[oi] + " : total=" +
-                                              num(s_.areaArmies[oi]));
+            move.path.push_back(o);
             m = o;
         }
+        ++region_;
+        return move;
     }
+    return std::nullopt;
 }
 
-void ComputerPlayer::moveArmies(int player)
+std::optional<Attack> ComputerPlayer::pressAttack(int player, int from, int to) const
 {
-    recountRegions();
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    if (s_.areaArmies[f] > 1 && s_.areaOwner[f] == player && s_.areaOwner[t] != player)
+        return Attack{from, to};
+    return std::nullopt;
+}
+
+std::optional<Redeploy> ComputerPlayer::advance(int from, int to) const
+{
+    if (s_.areaArmies[static_cast<std::size_t>(from)] + s_.areaArmies[static_cast<std::size_t>(to)] > 3)
+        return Redeploy{from, to, 2};
+    return std::nullopt;
+}
+
+std::optional<Redeploy> ComputerPlayer::fortify(int player) const
+{
+    const Table<int> held = regionsHeld(player);
     const int n = s_.areaCount;
-    s_.movesMade = 0;
     std::vector<int> border(static_cast<std::size_t>(n) + 1, -1);
     for (int a = 1; a <= n; ++a)
         if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
@@ -355,7 +300,7 @@ void ComputerPlayer::moveArmies(int player)
             if (foreign > 0)
                 border[static_cast<std::size_t>(a)] = foreign;
         }
-    auto armies = [&](int a) -> int& { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     // The own neighbour with most armies, and the interior one with most.
     auto strongest = [&](int area, int& own, int& interior) {
         own = interior = -1;
@@ -396,9 +341,7 @@ void ComputerPlayer::moveArmies(int player)
         if (s_.areaOwner[static_cast<std::size_t>(f)] != player || border[static_cast<std::size_t>(f)] != -1)
             continue;
         const int r = s_.areaRegion[static_cast<std::size_t>(f)];
-        if (r >= 0 && r < kTable &&
-            regionPlayerAreas_[static_cast<std::size_t>(player)][static_cast<std::size_t>(r)] ==
-                s_.regionSize[static_cast<std::size_t>(r)])
+        if (r >= 0 && r < kTable && held[static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)])
             continue;
         int own, interior;
         strongest(f, own, interior);
@@ -413,126 +356,105 @@ void ComputerPlayer::moveArmies(int player)
         }
     }
     if (x == -1 || newX == armies(x))
-        return;
-    const int source = newX < armies(x) ? x : y;
-    const int target = source == x ? y : x;
-    const int k = armies(source) - (source == x ? newX : newY);
-    armies(x) = newX;
-    armies(y) = newY;
-    s_.movesMade = 1;
-    game_.highlightArea(source);
-    game_.highlightArea(target);
-    const std::string& from = s_.areaNames[static_cast<std::size_t>(source)];
-    const std::string& to = s_.areaNames[static_cast<std::size_t>(target)];
-    game_.logEvent(player, "moved" + num(k) + " armies from " + from + " to " + to + " : total=" + num(armies(target)));
-    game_.promptAndWait(player, s_.settings.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
-    game_.clearHighlights();
-    game_.refresh();
+        return std::nullopt;
+    // The armies go from the area that loses some.
+    if (newX < armies(x))
+        return Redeploy{x, y, newX};
+    return Redeploy{y, x, newY};
 }
 
-void ComputerPlayer::buildMoveGroups(int player)
+bool ComputerPlayer::contributes(int player, int area) const
 {
-    std::vector<std::vector<int>> groups;
-    for (int e = 1; e <= s_.areaCount; ++e) {
-        if (s_.areaOwner[static_cast<std::size_t>(e)] == player)
+    return s_.areaOwner[static_cast<std::size_t>(area)] == player && s_.areaArmies[static_cast<std::size_t>(area)] > 1 &&
+           !board_.hasForeignNeighbour(area, player);
+}
+
+ComputerPlayer::Gatherings::Gatherings(const ComputerPlayer& computer, int player)
+    : computer_(computer), player_(player)
+{
+    const GameState& s = computer.s_;
+    const Territories& board = computer.board_;
+    for (int e = 1; e <= s.areaCount; ++e) {
+        if (s.areaOwner[static_cast<std::size_t>(e)] == player)
             continue;
-        for (int o : board_.neighbours(e)) {
-            if (s_.areaOwner[static_cast<std::size_t>(o)] != player)
+        for (int o : board.neighbours(e)) {
+            if (s.areaOwner[static_cast<std::size_t>(o)] != player)
                 continue;
-            const bool taken = std::any_of(groups.begin(), groups.end(),
+            const bool taken = std::any_of(groups_.begin(), groups_.end(),
                                            [&](const std::vector<int>& g) { return g.size() > 1 && g[1] == o; });
             if (taken)
                 continue;
-            const auto g = board_.connectedAreas(player, o);
+            const auto g = board.connectedAreas(player, o);
             if (g.size() > 1) {
                 std::vector<int> group{e};
                 group.insert(group.end(), g.begin(), g.end());
-                groups.push_back(group);
+                groups_.push_back(group);
             }
         }
     }
-    gatherArmies(player, groups);
+    done_.assign(groups_.size(), false);
 }
 
-void ComputerPlayer::gatherArmies(int player, std::vector<std::vector<int>>& groups)
+std::optional<Gathering> ComputerPlayer::Gatherings::next()
 {
-    std::vector<bool> done(groups.size(), false);
-    auto armies = [&](int a) -> int& { return s_.areaArmies[static_cast<std::size_t>(a)]; };
-    auto contributes = [&](int a) {
-        return s_.areaOwner[static_cast<std::size_t>(a)] == player && armies(a) > 1 &&
-               !board_.hasForeignNeighbour(a, player);
-    };
-    for (std::size_t round = 0; round <= groups.size() && !game_.halted(); ++round) {
+    const GameState& s = computer_.s_;
+    auto armies = [&](int a) { return s.areaArmies[static_cast<std::size_t>(a)]; };
+    for (; round_ <= groups_.size(); ++round_) {
         int best = -9999, chosen = -1, chosenSum = 0;
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (done[g])
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            if (done_[g])
                 continue;
             int sum = 0;
-            for (std::size_t k = 2; k < groups[g].size(); ++k)
-                if (contributes(groups[g][k]))
-                    sum += armies(groups[g][k]) - 1;
-            const int score = armies(groups[g][0]) + armies(groups[g][1]) + sum;
+            for (std::size_t k = 2; k < groups_[g].size(); ++k)
+                if (computer_.contributes(player_, groups_[g][k]))
+                    sum += armies(groups_[g][k]) - 1;
+            const int score = armies(groups_[g][0]) + armies(groups_[g][1]) + sum;
             if (score > best) {
                 best = score;
                 chosen = static_cast<int>(g);
                 chosenSum = sum;
             }
         }
-        if (chosen < 0)
-            return;
-        const auto& g = groups[static_cast<std::size_t>(chosen)];
-        done[static_cast<std::size_t>(chosen)] = true;
+        if (chosen < 0) {
+            round_ = groups_.size() + 1;
+            return std::nullopt;
+        }
+        const auto& g = groups_[static_cast<std::size_t>(chosen)];
+        done_[static_cast<std::size_t>(chosen)] = true;
         if (chosenSum == 0)
             continue;
-        const int borderArea = g[1];
-        s_.areaMark[static_cast<std::size_t>(borderArea)] = Mark::Grey;
-        int k = 0;
-        for (std::size_t i = 2; i < g.size(); ++i) {
-            if (!contributes(g[i]))
-                continue;
-            k += armies(g[i]) - 1;
-            armies(g[i]) = 1;
-            game_.highlightArea(g[i]);
-        }
-        armies(borderArea) += k;
-        const std::string& name = s_.areaNames[static_cast<std::size_t>(borderArea)];
-        game_.logEvent(player, "moved" + num(k) + " armies towards " + name + " : total=" + num(armies(borderArea)));
-        game_.promptAndWait(player, s_.settings.pauseMove, " moved" + num(k) + " army towards " + name);
-        game_.clearHighlights();
-        game_.refresh();
+        Gathering out{g[1], {}};
+        for (std::size_t i = 2; i < g.size(); ++i)
+            if (computer_.contributes(player_, g[i]))
+                out.sources.push_back(g[i]);
+        ++round_;
+        return out;
     }
+    return std::nullopt;
 }
 
-void ComputerPlayer::chooseClaim(int player)
+std::optional<Claim> ComputerPlayer::claim(int player) const
 {
-    recountRegions();
+    const auto regionAreas = board_.holdings().regionAreas;
     const int n = s_.areaCount;
     const auto pi = static_cast<std::size_t>(player);
     auto free = [&](int a) { return s_.areaOwner[static_cast<std::size_t>(a)] == -1; };
-    auto claim = [&](int a) {
-        game_.claimArea(s_.playerOnMove, a);
-        game_.promptAndWait(player, s_.settings.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
-                            -1);
-        game_.refresh();
-    };
     // Blocking: the last free area of a region that one other player holds otherwise.
     for (int a = 1; a <= n; ++a) {
         if (!free(a))
             continue;
         const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
-        if (r >= static_cast<std::size_t>(kTable) || regionPlayerAreas_[pi][r] > 0)
+        if (r >= static_cast<std::size_t>(kTable) || regionAreas[pi][r] > 0)
             continue;
         int others = 0;
         for (int q = 0; q < kPlayers; ++q)
             if (q != player)
-                others += regionPlayerAreas_[static_cast<std::size_t>(q)][r];
+                others += regionAreas[static_cast<std::size_t>(q)][r];
         if (s_.regionSize[r] - others != 1)
             continue;
         for (int q = 0; q < s_.settings.playerCount; ++q)
-            if (s_.regionSize[r] - regionPlayerAreas_[static_cast<std::size_t>(q)][r] == 1) {
-                claim(a);
-                return;
-            }
+            if (s_.regionSize[r] - regionAreas[static_cast<std::size_t>(q)][r] == 1)
+                return Claim{a};
     }
     std::vector<int> score(static_cast<std::size_t>(n) + 1, 0);
     std::vector<bool> coded(static_cast<std::size_t>(n) + 1, false);
@@ -542,7 +464,7 @@ void ComputerPlayer::chooseClaim(int player)
         const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
         int occupied = 0;
         for (int q = 0; q < kPlayers; ++q)
-            occupied += r < static_cast<std::size_t>(kTable) ? regionPlayerAreas_[static_cast<std::size_t>(q)][r] : 0;
+            occupied += r < static_cast<std::size_t>(kTable) ? regionAreas[static_cast<std::size_t>(q)][r] : 0;
         if (occupied == 0) {
             score[static_cast<std::size_t>(a)] += 99;
             coded[static_cast<std::size_t>(a)] = true;
@@ -553,10 +475,8 @@ void ComputerPlayer::chooseClaim(int player)
         if (!free(a))
             continue;
         const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
-        if (r < static_cast<std::size_t>(kTable) && s_.regionSize[r] - regionPlayerAreas_[pi][r] == 1) {
-            claim(a);
-            return;
-        }
+        if (r < static_cast<std::size_t>(kTable) && s_.regionSize[r] - regionAreas[pi][r] == 1)
+            return Claim{a};
     }
     int best = -1, chosen = -1;
     for (int a = 1; a <= n; ++a) {
@@ -586,13 +506,12 @@ void ComputerPlayer::chooseClaim(int player)
         }
     }
     if (chosen != -1)
-        claim(chosen);
+        return Claim{chosen};
+    return std::nullopt;
 }
 
 namespace {
 
-// Hand positions (from 1) of three cards to trade.
-using HandPicks = std::array<int, 3>;
 // Hand positions by kind: [1] guns, [2] horses, [3] soldiers; a wild card
 // stands in each.
 using KindGroups = std::array<std::vector<int>, 4>;
@@ -685,7 +604,7 @@ std::optional<HandPicks> ownLedOneOfEach(const KindGroups& groups, const auto& o
 
 } // namespace
 
-std::optional<std::array<int, 3>> ComputerPlayer::setChoice(int player) const
+std::optional<HandPicks> ComputerPlayer::setChoice(int player) const
 {
     const auto pi = static_cast<std::size_t>(player);
     const int n = s_.cardCount[pi];
@@ -695,10 +614,10 @@ std::optional<std::array<int, 3>> ComputerPlayer::setChoice(int player) const
     std::vector<CardKind> kind(static_cast<std::size_t>(n) + 1, CardKind::None);
     for (int i = 1; i <= n; ++i) {
         card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
-        kind[static_cast<std::size_t>(i)] = game_.cardKind(card[static_cast<std::size_t>(i)]);
+        kind[static_cast<std::size_t>(i)] = cardKindOf(s_, card[static_cast<std::size_t>(i)]);
     }
     if (n == 3) {
-        if (!Game::isSet(kind[1], kind[2], kind[3]))
+        if (!isSet(kind[1], kind[2], kind[3]))
             return std::nullopt;
         return HandPicks{1, 2, 3};
     }
@@ -710,7 +629,7 @@ std::optional<std::array<int, 3>> ComputerPlayer::setChoice(int player) const
     const auto usable = [&](const HandPicks& t) {
         if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
             return false;
-        return Game::isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
+        return isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
                      kind[static_cast<std::size_t>(t[2])]);
     };
     const KindGroups groups = kindGroups(kind);
@@ -725,25 +644,17 @@ std::optional<std::array<int, 3>> ComputerPlayer::setChoice(int player) const
     return std::nullopt;
 }
 
-int ComputerPlayer::followUp(int from, int to, int owner)
+std::optional<Redeploy> ComputerPlayer::followUp(int from, int to, int owner) const
 {
-    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
     const bool fForeign = board_.hasForeignNeighbour(from, owner);
     const bool tForeign = board_.hasForeignNeighbour(to, owner);
-    const int tOld = s_.areaArmies[t];
-    if (!fForeign && tForeign) {
-        const int moved = s_.areaArmies[f] - 1;
-        s_.areaArmies[t] += moved;
-        s_.areaArmies[f] = 1;
-        return moved;
-    }
+    if (!fForeign && tForeign)
+        return Redeploy{from, to, 1};
     if (fForeign && tForeign) {
-        const int sum = s_.areaArmies[f] + s_.areaArmies[t];
-        s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
-        s_.areaArmies[t] = sum - s_.areaArmies[f];
-        return s_.areaArmies[t] - tOld;
+        const int sum = s_.areaArmies[static_cast<std::size_t>(from)] + s_.areaArmies[static_cast<std::size_t>(to)];
+        return Redeploy{from, to, static_cast<int>(platform::roundHalfEven(sum / 2.0))};
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace conquer

@@ -710,7 +710,7 @@ void ConquerWindow::showState()
             shownHands_[i] = s.playerCards[i];
             cards_[i]->Clear();
             for (int c : s.playerCards[i]) {
-                const CardKind kind = game_->cardKind(c);
+                const CardKind kind = cardKindOf(game_->state(), c);
                 cards_[i]->AddItem(qs(s.cardName[static_cast<std::size_t>(c)]),
                                    kind == CardKind::Wild ? 3 : static_cast<int>(kind) - 1);
             }
@@ -765,7 +765,7 @@ void ConquerWindow::tell(const QString& text)
 
 void ConquerWindow::answerPrompt()
 {
-    game_->messageClicked();
+    game_->display().messageClicked();
     eventLog_->hide();
     pacer_.finish();
     showState();
@@ -815,7 +815,7 @@ void ConquerWindow::keyReleaseEvent(QKeyEvent* event)
     const QString text = event->text();
     const char c = key == Qt::Key_Space ? ' ' : (text.isEmpty() ? 0 : text.at(0).toLatin1());
     if (c != 0) {
-        game_->keyReleased(c);
+        game_->display().keyReleased(c);
         if (s.resumeFlag == 1)
             pacer_.finish();
         showState();
@@ -860,7 +860,7 @@ void ConquerWindow::toggleLog()
     eventLog_->raise();
     eventLog_->scrollToBottom();
     if (!busy_.busy())
-        command([this] { game_->promptAndWait(-1, 1, " click here to continue "); });
+        command([this] { game_->display().promptAndWait(-1, 1, " click here to continue "); });
 }
 
 void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
@@ -891,7 +891,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
         saveGame();
     } else if (pressed == BoardCommand::Restart) {
         command([this] {
-            if (!game_->askYesNo("Restart the game (Y/N) ?") || picture_.width() <= 0)
+            if (!game_->display().askYesNo("Restart the game (Y/N) ?") || picture_.width() <= 0)
                 return;
             // A loaded game starts again from its file.
             const std::string saved = game_->state().files.savedGameFile;
@@ -909,7 +909,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
             return;
         }
         command([this] {
-            if (game_->askYesNo("Start a new game (Y/N) ?")) {
+            if (game_->display().askYesNo("Start a new game (Y/N) ?")) {
                 clearLog();
                 runOptions();
             }
@@ -929,7 +929,7 @@ void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
         eventLog_->hide();
     } else if (pressed == BoardCommand::Exit) {
         command([this] {
-            if (game_->askYesNo("Do you want to quit (Y/N) ?")) {
+            if (game_->display().askYesNo("Do you want to quit (Y/N) ?")) {
                 if (game_->state().settings.soundEnabled == 1)
                     playSound("Cnqexit.wav");
                 close();

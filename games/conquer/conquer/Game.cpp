@@ -69,6 +69,15 @@ std::vector<BreakIn> breakIns(const std::string& text)
     return out;
 }
 
+// Shifts armies between two own areas as a computer's move says.
+void redeploy(GameState& s, const Redeploy& move)
+{
+    const auto from = static_cast<std::size_t>(move.from), to = static_cast<std::size_t>(move.to);
+    const int both = s.areaArmies[from] + s.areaArmies[to];
+    s.areaArmies[from] = move.fromKeeps;
+    s.areaArmies[to] = both - move.fromKeeps;
+}
+
 } // namespace
 
 std::string cardText(const GameState& s, int card)
@@ -115,93 +124,26 @@ void clearBoard(GameState& s)
     }
 }
 
-Game::Game(GameView& view, platform::Random& random) : view_(view), random_(random)
+Game::Game(GameView& view, platform::Random& random) : random_(random), display_(view, s_)
 {
     clearBoard(s_);
 }
 
-// ---- map ----------------------------------------------------------------
+// ---- what the board shows -------------------------------------------------------
 
-void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
-{
-    const MapModel& map = file.map;
-    s_.areaCount = std::clamp(map.areaCount, 0, kMaxFileAreas);
-    s_.regionCount = std::clamp(map.regionCount, 0, kMaxFileRegions);
-    s_.mapPicturePath = file.head.picture;
-    s_.mapColour1 = colourOf(map.playerColours[0]);
-    s_.mapColour2 = colourOf(map.playerColours[1]);
-    s_.mapColour3 = colourOf(map.playerColours[2]);
-    s_.mapNeutralColour = colourOf(map.playerColours[3]);
-    for (int r = 0; r < kTable; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        s_.regionNames[i] = map.regions[i].name;
-        s_.regionSize[i] = file.regionSizes[i];
-        s_.regionBonus[i] = map.regions[i].armies;
-        s_.regionColour[i] = colourOf(map.regions[i].colour);
-        s_.regionLeft[i] = map.regions[i].left * factorX;
-        s_.regionTop[i] = map.regions[i].top * factorY;
-        s_.regionBreaks[i] = breakIns(file.breaks[i]);
-    }
-    for (int a = 0; a < kTable; ++a) {
-        const auto i = static_cast<std::size_t>(a);
-        const Area& area = map.areas[i];
-        s_.areaNames[i] = area.name;
-        s_.areaRegion[i] = area.region;
-        s_.areaNeighbours[i] = areasOnMap(area.neighbours, s_.areaCount);
-        s_.areaFillCorner[i] = area.fillCorner;
-        s_.areaLeft[i] = area.left * factorX;
-        s_.areaTop[i] = area.top * factorY;
-        s_.areaBridges[i] = entries(file.bridges[i]);
-        // The reader refuses a chain it cannot hold; one given here unread
-        // reads as none.
-        s_.areaBlitz[i] = commaEntries(file.blitz[i]).numbers;
-        // A map made before cards were given reads every card as a gun.
-        s_.cardKind[i] = area.card == CardKind::None ? CardKind::Gun : area.card;
-        s_.cardName[i] = area.name;
-    }
-    const auto n = static_cast<std::size_t>(s_.areaCount);
-    s_.cardTotal = s_.areaCount + 2;
-    s_.areaNames[n + 1] = "WILD CARD 1";
-    s_.areaNames[n + 2] = "WILD CARD 2";
-    for (std::size_t w : {n + 1, n + 2}) {
-        s_.cardKind[w] = CardKind::Wild;
-        s_.cardName[w] = w == n + 1 ? "WILD CARD1" : "WILD CARD2";
-    }
-    s_.cardHolder[n + 1] = -1;
-    s_.cardHolder[n + 2] = -1;
-}
-
-CardKind Game::cardKind(int card) const
-{
-    if (card < 1 || card >= kTable)
-        return CardKind::None;
-    return s_.cardKind[static_cast<std::size_t>(card)];
-}
-
-bool Game::isSet(CardKind k1, CardKind k2, CardKind k3)
-{
-    if (k1 == k2 && k2 == k3)
-        return true;
-    if (k1 == CardKind::Wild || k2 == CardKind::Wild || k3 == CardKind::Wild)
-        return true;
-    return k1 != k2 && k2 != k3 && k1 != k3;
-}
-
-// ---- small board routines -------------------------------------------------
-
-void Game::sound(const char* file)
+void BoardDisplay::sound(const char* file)
 {
     if (s_.settings.soundEnabled == 1)
         view_.playSound(file);
 }
 
-void Game::paint(int owner, int area)
+void BoardDisplay::paint(int owner, int area)
 {
     if (owner >= 0 && owner < kPlayers)
         view_.paintArea(s_.playerColour[static_cast<std::size_t>(owner)], area);
 }
 
-void Game::showMessage(const std::string& text)
+void BoardDisplay::showMessage(const std::string& text)
 {
     if (text != s_.message) {
         s_.message = text;
@@ -209,9 +151,7 @@ void Game::showMessage(const std::string& text)
     }
 }
 
-void Game::showHelpBar(const std::string& text) { s_.helpBar = text; }
-
-void Game::logEvent(int player, const std::string& text)
+void BoardDisplay::logEvent(int player, const std::string& text)
 {
     std::string line;
     if (player < 0)
@@ -224,7 +164,7 @@ void Game::logEvent(int player, const std::string& text)
     view_.logLine(line);
 }
 
-void Game::showTurnName(int player)
+void BoardDisplay::showTurnName(int player)
 {
     if (player < 0 || player >= kPlayers)
         return;
@@ -233,7 +173,7 @@ void Game::showTurnName(int player)
     setText(s_.turnName[0], {s_.settings.playerNames[i], "'s turn"});
 }
 
-void Game::setPhase(int mode, const std::string& caption)
+void BoardDisplay::setPhase(int mode, const std::string& caption)
 {
     showMessage("");
     s_.turnName[1] = caption;
@@ -248,7 +188,7 @@ void Game::setPhase(int mode, const std::string& caption)
     }
 }
 
-void Game::highlightArea(int n)
+void BoardDisplay::highlightArea(int n)
 {
     const int a = n > 0 ? n : -n;
     if (a < 1 || a >= kTable)
@@ -256,24 +196,12 @@ void Game::highlightArea(int n)
     s_.areaMark[static_cast<std::size_t>(a)] = n > 0 ? Mark::White : Mark::None;
 }
 
-void Game::clearHighlights()
+void BoardDisplay::clearHighlights()
 {
     s_.areaMark = {}; // Mark::None
 }
 
-void Game::resetSelection()
-{
-    s_.placingFlag = -1;
-    s_.placePlayer = -1;
-    s_.extraPlacePlayer = -1;
-    s_.selectionReset = -1;
-    s_.attackingPlayer = -1;
-    s_.occupyingPlayer = -1;
-    s_.movingPlayer = -1;
-    clearHighlights();
-}
-
-void Game::promptAndWait(int player, int mode, const std::string& text, int area1, int area2)
+void BoardDisplay::promptAndWait(int player, int mode, const std::string& text, int area1, int area2)
 {
     if (halted_)
         return;
@@ -327,22 +255,20 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
     refresh();
 }
 
-bool Game::askYesNo(const std::string& question)
+bool BoardDisplay::askYesNo(const std::string& question)
 {
     s_.lastKey = 0;
     promptAndWait(-1, 1, question);
     return !halted_ && platform::asciiUpper(s_.lastKey) == 'Y';
 }
 
-void Game::answer() { s_.resumeFlag = 1; }
-
-void Game::messageClicked()
+void BoardDisplay::messageClicked()
 {
     showMessage("");
     s_.resumeFlag = 1;
 }
 
-void Game::keyReleased(char key)
+void BoardDisplay::keyReleased(char key)
 {
     s_.lastKey = platform::asciiUpper(key);
     if (key == ' ' || s_.lastKey == 'Y' || s_.lastKey == 'N') {
@@ -351,9 +277,82 @@ void Game::keyReleased(char key)
     }
 }
 
+void BoardDisplay::clearLog()
+{
+    log_.clear();
+    view_.clearLog();
+}
+
+// ---- map ----------------------------------------------------------------
+
+void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
+{
+    const MapModel& map = file.map;
+    s_.areaCount = std::clamp(map.areaCount, 0, kMaxFileAreas);
+    s_.regionCount = std::clamp(map.regionCount, 0, kMaxFileRegions);
+    s_.mapPicturePath = file.head.picture;
+    s_.mapColour1 = colourOf(map.playerColours[0]);
+    s_.mapColour2 = colourOf(map.playerColours[1]);
+    s_.mapColour3 = colourOf(map.playerColours[2]);
+    s_.mapNeutralColour = colourOf(map.playerColours[3]);
+    for (int r = 0; r < kTable; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        s_.regionNames[i] = map.regions[i].name;
+        s_.regionSize[i] = file.regionSizes[i];
+        s_.regionBonus[i] = map.regions[i].armies;
+        s_.regionColour[i] = colourOf(map.regions[i].colour);
+        s_.regionLeft[i] = map.regions[i].left * factorX;
+        s_.regionTop[i] = map.regions[i].top * factorY;
+        s_.regionBreaks[i] = breakIns(file.breaks[i]);
+    }
+    for (int a = 0; a < kTable; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const Area& area = map.areas[i];
+        s_.areaNames[i] = area.name;
+        s_.areaRegion[i] = area.region;
+        s_.areaNeighbours[i] = areasOnMap(area.neighbours, s_.areaCount);
+        s_.areaFillCorner[i] = area.fillCorner;
+        s_.areaLeft[i] = area.left * factorX;
+        s_.areaTop[i] = area.top * factorY;
+        s_.areaBridges[i] = entries(file.bridges[i]);
+        // The reader refuses a chain it cannot hold; one given here unread
+        // reads as none.
+        s_.areaBlitz[i] = commaEntries(file.blitz[i]).numbers;
+        // A map made before cards were given reads every card as a gun.
+        s_.cardKind[i] = area.card == CardKind::None ? CardKind::Gun : area.card;
+        s_.cardName[i] = area.name;
+    }
+    const auto n = static_cast<std::size_t>(s_.areaCount);
+    s_.cardTotal = s_.areaCount + 2;
+    s_.areaNames[n + 1] = "WILD CARD 1";
+    s_.areaNames[n + 2] = "WILD CARD 2";
+    for (std::size_t w : {n + 1, n + 2}) {
+        s_.cardKind[w] = CardKind::Wild;
+        s_.cardName[w] = w == n + 1 ? "WILD CARD1" : "WILD CARD2";
+    }
+    s_.cardHolder[n + 1] = -1;
+    s_.cardHolder[n + 2] = -1;
+}
+
 // ---- cards -----------------------------------------------------------------
 
-int Game::drawCard()
+CardKind cardKindOf(const GameState& s, int card)
+{
+    if (card < 1 || card >= kTable)
+        return CardKind::None;
+    return s.cardKind[static_cast<std::size_t>(card)];
+}
+
+bool isSet(CardKind k1, CardKind k2, CardKind k3)
+{
+    if (k1 == k2 && k2 == k3)
+        return true;
+    if (k1 == CardKind::Wild || k2 == CardKind::Wild || k3 == CardKind::Wild)
+        return true;
+    return k1 != k2 && k2 != k3 && k1 != k3;
+}
+
+int CardPack::draw()
 {
     for (int t = 0; t < 10; ++t) {
         const int c = dice_.draw(s_.cardTotal);
@@ -366,7 +365,7 @@ int Game::drawCard()
     return 0;
 }
 
-void Game::addCardToHand(int card, int player)
+void CardPack::addToHand(int card, int player)
 {
     if (card < 1 || card > s_.cardTotal || player < 0 || player >= kPlayers)
         return;
@@ -376,7 +375,7 @@ void Game::addCardToHand(int card, int player)
     s_.cardCount[p] = static_cast<int>(s_.playerCards[p].size());
 }
 
-void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
+int CardPack::tradeValue(CardKind k1, CardKind k2, CardKind k3) const
 {
     const int wild = (k1 == CardKind::Wild) + (k2 == CardKind::Wild) + (k3 == CardKind::Wild);
     auto kindValue = [&](CardKind k) {
@@ -401,8 +400,14 @@ void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
         setValue = s_.settings.setValues[static_cast<std::size_t>(s)];
     else if (s > 8)
         setValue = s_.settings.setValues[8] + (s - 8) * s_.settings.setValues[9];
-    s_.armiesToAdd[static_cast<std::size_t>(player)] += v + setValue;
-    tradeText_ += " : armies received =" + str(v + setValue);
+    return v + setValue;
+}
+
+void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
+{
+    const int value = cards_.tradeValue(k1, k2, k3);
+    s_.armiesToAdd[static_cast<std::size_t>(player)] += value;
+    tradeText_ += " : armies received =" + str(value);
 }
 
 void Game::tradeBonus(int player, const std::vector<int>& cards, bool withSound)
@@ -410,15 +415,15 @@ void Game::tradeBonus(int player, const std::vector<int>& cards, bool withSound)
     for (int c : cards) {
         if (c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player) {
             s_.areaArmies[static_cast<std::size_t>(c)] += 2;
-            logEvent(player, "gets two bonus armies for area " + s_.areaNames[static_cast<std::size_t>(c)]);
+            display_.logEvent(player, "gets two bonus armies for area " + s_.areaNames[static_cast<std::size_t>(c)]);
             if (withSound)
-                sound("Cnqtrade.wav");
+                display_.sound("Cnqtrade.wav");
             return;
         }
     }
 }
 
-void Game::returnTradedCards(int player, const std::vector<int>& cards)
+void CardPack::returnTraded(int player, const std::vector<int>& cards)
 {
     for (int c : cards)
         s_.cardHolder[static_cast<std::size_t>(c)] = -1;
@@ -427,7 +432,7 @@ void Game::returnTradedCards(int player, const std::vector<int>& cards)
     s_.cardCount[p] = 0;
     for (int c = 1; c <= s_.cardTotal; ++c)
         if (s_.cardHolder[static_cast<std::size_t>(c)] == player)
-            addCardToHand(c, player);
+            addToHand(c, player);
 }
 
 void Game::tradePress(const std::vector<int>& marked)
@@ -439,9 +444,9 @@ void Game::tradePress(const std::vector<int>& marked)
     const auto pi = static_cast<std::size_t>(p);
     tradeText_.clear();
     if (s_.cardCount[pi] <= 2) {
-        showMessage(s_.settings.playerNames[pi] + " has nothing to trade");
-        sound("Cnqerr2.wav");
-        refresh();
+        display_.showMessage(s_.settings.playerNames[pi] + " has nothing to trade");
+        display_.sound("Cnqerr2.wav");
+        display_.refresh();
         return;
     }
     std::vector<int> slots;
@@ -453,38 +458,38 @@ void Game::tradePress(const std::vector<int>& marked)
                 slots.push_back(m);
         std::sort(slots.begin(), slots.end());
         if (slots.size() != 3) {
-            showMessage("Select 3 Cards");
-            sound("Cnqerr2.wav");
-            refresh();
+            display_.showMessage("Select 3 Cards");
+            display_.sound("Cnqerr2.wav");
+            display_.refresh();
             return;
         }
     }
     std::vector<int> cards;
     for (int slot : slots)
         cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(slot)]);
-    if (!isSet(cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]))) {
-        showMessage("Cannot select two of same kind");
-        sound("Cnqerr2.wav");
-        refresh();
+    if (!isSet(cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]))) {
+        display_.showMessage("Cannot select two of same kind");
+        display_.sound("Cnqerr2.wav");
+        display_.refresh();
         return;
     }
     ++s_.setsTraded;
     tradeText_ = "Set Num=" + str(s_.setsTraded) + " - cards traded: " + str(slots[0]) + "," + str(slots[1]) + "," +
                  str(slots[2]);
-    addTradeArmies(p, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
-    logEvent(p, tradeText_);
+    addTradeArmies(p, cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]));
+    display_.logEvent(p, tradeText_);
     tradeBonus(p, cards, true);
-    returnTradedCards(p, cards);
+    cards_.returnTraded(p, cards);
     updateCounts();
     if (s_.gameOver)
         return;
     resetSelection();
     s_.placingFlag = s_.placePlayer = p;
-    setPhase(1, "PLACE" + str(s_.armiesToAdd[pi]) + " ARMIES");
-    showHelpBar("left-click on the area where you want to place army");
-    logEvent(p, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
+    display_.setPhase(1, "PLACE" + str(s_.armiesToAdd[pi]) + " ARMIES");
+    display_.showHelpBar("left-click on the area where you want to place army");
+    display_.logEvent(p, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
     s_.tradeEnabled = false;
-    refresh();
+    display_.refresh();
 }
 
 void Game::computerTrade(int player)
@@ -499,13 +504,13 @@ void Game::computerTrade(int player)
     std::vector<int> cards;
     for (int pick : *picks)
         cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(pick - 1)]);
-    addTradeArmies(player, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
-    logEvent(player, tradeText_);
-    promptAndWait(player, s_.settings.pauseTrade, tradeText_);
+    addTradeArmies(player, cardKindOf(s_, cards[0]), cardKindOf(s_, cards[1]), cardKindOf(s_, cards[2]));
+    display_.logEvent(player, tradeText_);
+    display_.promptAndWait(player, s_.settings.pauseTrade, tradeText_);
     tradeBonus(player, cards, false);
     updateCounts();
-    returnTradedCards(player, cards);
-    logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
+    cards_.returnTraded(player, cards);
+    display_.logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
 }
 
 // ---- counts and end of game -------------------------------------------------
@@ -550,7 +555,7 @@ void Game::updateCounts()
         }
     }
     if (out < 1 || (out == 1 && c == 3)) {
-        refresh();
+        display_.refresh();
         return;
     }
     int winner = -1;
@@ -559,29 +564,28 @@ void Game::updateCounts()
             s_.settings.playerKinds[static_cast<std::size_t>(p)] != PlayerKind::Neutral)
             winner = p;
     if (winner < 0) {
-        refresh();
+        display_.refresh();
         return;
     }
     const auto w = static_cast<std::size_t>(winner);
     const std::string text = s_.settings.playerNames[w] + " has won: END OF GAME";
-    showHelpBar("");
-    logEvent(-1, text);
+    display_.showHelpBar("");
+    display_.logEvent(-1, text);
     s_.turnColour = s_.playerPanelColour[w];
     s_.turnName[0] = s_.settings.playerNames[w];
     s_.turnName[1] = "WON";
     s_.pauseLimit = kPauseForever;
     if (s_.settings.playerKinds[w] != PlayerKind::Computer)
-        sound("Cnqwon.wav");
+        display_.sound("Cnqwon.wav");
     endingGame_ = true;
     skipNextGame_ = false;
-    promptAndWait(-1, 1, text);
-    if (halted_ || skipNextGame_) {
+    display_.promptAndWait(-1, 1, text);
+    if (display_.halted() || skipNextGame_) {
         endingGame_ = skipNextGame_ = false;
         s_.gameOver = 1;
         return;
     }
-    log_.clear();
-    view_.clearLog();
+    display_.clearLog();
     startGame();
     endingGame_ = false;
     s_.gameOver = 1;
@@ -589,14 +593,14 @@ void Game::updateCounts()
 
 void Game::mapUnplayable()
 {
-    view_.messageBox("Map not logically correct");
+    display_.messageBox("Map not logically correct");
     s_.unplayable = 1;
     resetSelection();
-    setPhase(-1, "GAME ENDED");
+    display_.setPhase(-1, "GAME ENDED");
     s_.tradeEnabled = false;
-    showHelpBar("This map cannot be played on: click New to start another game");
-    logEvent(-1, "Map not logically correct: game ended");
-    refresh();
+    display_.showHelpBar("This map cannot be played on: click New to start another game");
+    display_.logEvent(-1, "Map not logically correct: game ended");
+    display_.refresh();
 }
 
 void Game::endWithoutNextGame()
@@ -604,7 +608,7 @@ void Game::endWithoutNextGame()
     if (!endingGame_)
         return;
     skipNextGame_ = true;
-    answer();
+    display_.answer();
 }
 
 // ---- game start -------------------------------------------------------------
@@ -661,21 +665,21 @@ void Game::showPlayerPanels()
 
 void Game::writeLogHeader()
 {
-    logEvent(-1, "EVENT LOG @ " + dateLineNow());
-    logEvent(-1, "Profile File = " + s_.files.profileFile);
-    logEvent(-1, "Map Layout File = " + s_.mapPicturePath);
-    logEvent(-1, "Total Players = " + str(s_.settings.playerCount));
+    display_.logEvent(-1, "EVENT LOG @ " + dateLineNow());
+    display_.logEvent(-1, "Profile File = " + s_.files.profileFile);
+    display_.logEvent(-1, "Map Layout File = " + s_.mapPicturePath);
+    display_.logEvent(-1, "Total Players = " + str(s_.settings.playerCount));
     for (int i = 1; i <= s_.settings.playerCount; ++i)
-        logEvent(-1, "Player" + str(i) + " = " + s_.settings.playerNames[static_cast<std::size_t>(i - 1)]);
-    logEvent(-1, "First Deal =" + str(s_.settings.initialArmies));
-    logEvent(-1, "Additional Army Placement per turn =" + str(s_.settings.extraArmies));
+        display_.logEvent(-1, "Player" + str(i) + " = " + s_.settings.playerNames[static_cast<std::size_t>(i - 1)]);
+    display_.logEvent(-1, "First Deal =" + str(s_.settings.initialArmies));
+    display_.logEvent(-1, "Additional Army Placement per turn =" + str(s_.settings.extraArmies));
     if (s_.settings.extraTurns > 0)
-        logEvent(-1, "Number of turns =" + str(s_.settings.extraTurns));
-    logEvent(-1, "Neutral Army (Y=1/N=0) =" + str(s_.settings.thirdNeutral));
-    logEvent(-1, "Initial Deal Random (Y=1/N=0) =" + str(s_.settings.dealRandomly));
-    logEvent(-1, "Many Moves Per Turn (Y=1/N=0) =" + str(s_.settings.multiMoves));
+        display_.logEvent(-1, "Number of turns =" + str(s_.settings.extraTurns));
+    display_.logEvent(-1, "Neutral Army (Y=1/N=0) =" + str(s_.settings.thirdNeutral));
+    display_.logEvent(-1, "Initial Deal Random (Y=1/N=0) =" + str(s_.settings.dealRandomly));
+    display_.logEvent(-1, "Many Moves Per Turn (Y=1/N=0) =" + str(s_.settings.multiMoves));
     for (int i = 0; i < s_.settings.playerCount; ++i)
-        logEvent(-1, "Play Level for player" + str(i + 1) + " = " + str(s_.settings.playerLevel[static_cast<std::size_t>(i)]));
+        display_.logEvent(-1, "Play Level for player" + str(i + 1) + " = " + str(s_.settings.playerLevel[static_cast<std::size_t>(i)]));
 }
 
 void Game::dealAreasEqually(int armies)
@@ -700,9 +704,9 @@ void Game::dealAreasEqually(int armies)
     }
     for (int a = 1; a <= n; ++a) {
         s_.areaArmies[static_cast<std::size_t>(a)] = armies;
-        paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
+        display_.paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
     }
-    refresh();
+    display_.refresh();
 }
 
 void Game::startGame()
@@ -718,18 +722,18 @@ void Game::startGame()
     writeLogHeader();
     s_.setupMode = s_.manualSetUp == 1 ? 1 : (s_.settings.dealRandomly == 1 ? -1 : 0);
     showPlayerPanels();
-    view_.reloadMap();
-    setPhase(-1, "");
+    display_.reloadMap();
+    display_.setPhase(-1, "");
     s_.tradeEnabled = false;
 
     if (s_.manualSetUp == 1) {
         resetSelection();
         dealAreasEqually(s_.settings.initialArmies);
-        showHelpBar("left/right-click to add/remove army, shift-click to occupy, click End-Turn to start play");
-        showMessage("");
-        showTurnName(0);
+        display_.showHelpBar("left/right-click to add/remove army, shift-click to occupy, click End-Turn to start play");
+        display_.showMessage("");
+        display_.showTurnName(0);
         s_.endTurnEnabled = true;
-        refresh();
+        display_.refresh();
         return;
     }
     if (s_.settings.dealRandomly == 1) {
@@ -746,10 +750,10 @@ void Game::startGame()
             beginExtraPlacement();
         else
             startPlay();
-        refresh();
+        display_.refresh();
         return;
     }
-    logEvent(-1, "Start initialisation of armies");
+    display_.logEvent(-1, "Start initialisation of armies");
     resetSelection();
     for (int a = 1; a <= s_.areaCount; ++a) {
         s_.areaOwner[static_cast<std::size_t>(a)] = -1;
@@ -759,14 +763,13 @@ void Game::startGame()
     s_.playerOnMove = 0;
     s_.setupMode = 0;
     continueOccupation();
-    refresh();
+    display_.refresh();
 }
 
 void Game::restartGame()
 {
     CommandScope scope(*this);
-    log_.clear();
-    view_.clearLog();
+    display_.clearLog();
     s_.skipStartPrompt = 1;
     startGame();
 }
@@ -797,22 +800,22 @@ void Game::loadSavedGame(const GameStatus& status, const std::string& pathRef)
         s_.cardHolder[static_cast<std::size_t>(c)] = -1;
     for (int p = 0; p < kPlayers; ++p)
         for (int c : status.hands[static_cast<std::size_t>(p)])
-            addCardToHand(c, p);
+            cards_.addToHand(c, p);
     showPlayerPanels();
     s_.files.savedGameFile = path;
     updateCounts();
     resetSelection();
     s_.playerOnMove = status.playerOnMove - 1;
     s_.turnName = {};
-    logEvent(-1, "Loaded Saved Game from " + path);
-    view_.reloadMap();
+    display_.logEvent(-1, "Loaded Saved Game from " + path);
+    display_.reloadMap();
     for (int a = 1; a <= s_.areaCount; ++a)
         if (s_.areaOwner[static_cast<std::size_t>(a)] >= 0)
-            paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
+            display_.paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
     writeLogHeader();
-    showHelpBar("");
-    promptAndWait(-1, 1, "New game loaded from " + path + ", click here to continue");
-    if (halted_)
+    display_.showHelpBar("");
+    display_.promptAndWait(-1, 1, "New game loaded from " + path + ", click here to continue");
+    if (display_.halted())
         return;
     pendingEndTurn_ = true;
 }
@@ -830,10 +833,10 @@ void Game::startPlay()
     const std::string prompt =
         allComputers ? "ALL COMPUTER PLAY - CLICK HERE TO START PLAY" : "CLICK HERE TO START PLAY";
     s_.playerOnMove = 0;
-    showTurnName(0);
+    display_.showTurnName(0);
     s_.playerOnMove = -1;
     if (s_.skipStartPrompt != 1)
-        promptAndWait(-1, 1, prompt);
+        display_.promptAndWait(-1, 1, prompt);
     s_.skipStartPrompt = 0;
     pendingEndTurn_ = true;
 }
@@ -841,22 +844,22 @@ void Game::startPlay()
 // Area selection: computers claim until a human must click or every area is held.
 void Game::continueOccupation()
 {
-    while (!halted_ && !s_.unplayable) {
+    while (!display_.halted() && !s_.unplayable) {
         if (board_.areasOf(-1) == 0) {
             occupationComplete();
             return;
         }
         const int p = s_.playerOnMove;
         const auto i = static_cast<std::size_t>(p);
-        showTurnName(p);
+        display_.showTurnName(p);
         s_.turnName[1] = "SELECT AREA";
-        showHelpBar("left-click on the area that you want to occupy");
+        display_.showHelpBar("left-click on the area that you want to occupy");
         s_.setupMode = p;
         s_.conqueredThisTurn[i] = 0;
-        refresh();
+        display_.refresh();
         if (s_.settings.playerKinds[i] != PlayerKind::Computer)
             return;
-        computer_.chooseClaim(p);
+        computerClaim(p);
         ++s_.areasOccupied;
         if (board_.areasOf(-1) == 0) {
             occupationComplete();
@@ -885,9 +888,9 @@ void Game::claimArea(int player, int area)
 {
     const auto a = static_cast<std::size_t>(area);
     s_.areaArmies[a] = s_.settings.initialArmies;
-    logEvent(player, "Initialised army at " + s_.areaNames[a]);
+    display_.logEvent(player, "Initialised army at " + s_.areaNames[a]);
     s_.areaOwner[a] = player;
-    paint(player, area);
+    display_.paint(player, area);
 }
 
 void Game::occupationComplete()
@@ -897,17 +900,17 @@ void Game::occupationComplete()
     updateCounts();
     if (s_.gameOver)
         return;
-    logEvent(-1, "Initialisation complete");
-    showMessage("initialisation complete");
+    display_.logEvent(-1, "Initialisation complete");
+    display_.showMessage("initialisation complete");
     s_.playerOnMove = 0;
-    showTurnName(0);
+    display_.showTurnName(0);
     if (s_.settings.extraTurns >= 1) {
         beginExtraPlacement();
         return;
     }
     s_.playerOnMove = -1;
     pendingEndTurn_ = true;
-    refresh();
+    display_.refresh();
 }
 
 // Additional-army turns: Player#1, Player#2, Player#3 in turn (with a neutral
@@ -918,7 +921,7 @@ void Game::beginExtraPlacement()
     s_.playerOnMove = 0;
     for (auto& n : s_.armiesToAdd)
         n = s_.settings.extraArmies;
-    setPhase(-1, "");
+    display_.setPhase(-1, "");
     s_.turnCounter = 1;
     s_.turnStep = 1;
     s_.extraPlacePlayer = 0;
@@ -927,7 +930,7 @@ void Game::beginExtraPlacement()
 
 void Game::continueExtraPlacement()
 {
-    while (!halted_ && !s_.unplayable) {
+    while (!display_.halted() && !s_.unplayable) {
         const int p = s_.playerOnMove;
         const auto pi = static_cast<std::size_t>(p);
         const bool neutralStep = s_.settings.thirdNeutral == 1 && s_.settings.playerCount == 3 && p == 2;
@@ -938,23 +941,23 @@ void Game::continueExtraPlacement()
         const int n = s_.armiesToAdd[pi];
         s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.settings.extraTurns);
         if (s_.settings.playerKinds[static_cast<std::size_t>(placer)] != PlayerKind::Computer) {
-            showTurnName(placer);
+            display_.showTurnName(placer);
             if (neutralStep) {
                 s_.turnColour = s_.neutralColour;
-                showMessage(s_.settings.playerNames[static_cast<std::size_t>(placer)] + " to place" + str(n) + " Neutral armies");
+                display_.showMessage(s_.settings.playerNames[static_cast<std::size_t>(placer)] + " to place" + str(n) + " Neutral armies");
             } else {
-                showMessage(s_.settings.playerNames[pi] + " to place" + str(n) + " armies");
-                logEvent(p, "to place" + str(n) + " initial armies");
+                display_.showMessage(s_.settings.playerNames[pi] + " to place" + str(n) + " armies");
+                display_.logEvent(p, "to place" + str(n) + " initial armies");
             }
-            showHelpBar("left-click on the area where you want to place army");
-            refresh();
+            display_.showHelpBar("left-click on the area where you want to place army");
+            display_.refresh();
             return;
         }
-        computer_.placeArmies(p);
-        if (halted_ || s_.unplayable)
+        placeComputerArmies(p);
+        if (display_.halted() || s_.unplayable)
             return;
         s_.turnName[1].clear();
-        clearHighlights();
+        display_.clearHighlights();
         if (!nextExtraPlacement())
             return;
     }
@@ -998,7 +1001,7 @@ bool Game::nextExtraPlacement()
     resetSelection();
     s_.playerOnMove = -1;
     pendingEndTurn_ = true;
-    refresh();
+    display_.refresh();
     return false;
 }
 
@@ -1007,18 +1010,18 @@ void Game::placeExtraArmies(int area)
     const int p = s_.playerOnMove;
     const auto a = static_cast<std::size_t>(area);
     if (s_.areaOwner[a] != p) {
-        sound("Cnqerr2.wav");
+        display_.sound("Cnqerr2.wav");
         return;
     }
-    sound("Cnqplace.wav");
+    display_.sound("Cnqplace.wav");
     s_.tradeEnabled = false;
     const int n = s_.armiesToAdd[static_cast<std::size_t>(p)];
     s_.areaArmies[a] += n;
     s_.armiesToAdd[static_cast<std::size_t>(p)] = 0;
-    logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
+    display_.logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
     if (nextExtraPlacement())
         continueExtraPlacement();
-    refresh();
+    display_.refresh();
 }
 
 void Game::manualSetUpClick(int button, int shift, int area)
@@ -1028,7 +1031,7 @@ void Game::manualSetUpClick(int button, int shift, int area)
         int owner = s_.areaOwner[a] + 1;
         if (owner > s_.settings.playerCount - 1)
             owner = 0;
-        paint(owner, area);
+        display_.paint(owner, area);
         s_.areaOwner[a] = owner;
     } else if (shift == 0) {
         int n = s_.areaArmies[a];
@@ -1045,12 +1048,24 @@ void Game::manualSetUpClick(int button, int shift, int area)
     updateCounts();
 }
 
+void Game::resetSelection()
+{
+    s_.placingFlag = -1;
+    s_.placePlayer = -1;
+    s_.extraPlacePlayer = -1;
+    s_.selectionReset = -1;
+    s_.attackingPlayer = -1;
+    s_.occupyingPlayer = -1;
+    s_.movingPlayer = -1;
+    display_.clearHighlights();
+}
+
 // ---- turns ------------------------------------------------------------------
 
 void Game::drain()
 {
     ++depth_;
-    while (pendingEndTurn_ && !halted_) {
+    while (pendingEndTurn_ && !display_.halted()) {
         pendingEndTurn_ = false;
         endTurn();
     }
@@ -1075,11 +1090,11 @@ void Game::applyTypeChanges()
         if (s_.settings.playerKinds[i] == PlayerKind::Computer) {
             s_.settings.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
-            logEvent(p, "SET TO HUMAN PLAYER");
+            display_.logEvent(p, "SET TO HUMAN PLAYER");
         } else {
             s_.settings.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
-            logEvent(p, "SET TO COMPUTER PLAYER");
+            display_.logEvent(p, "SET TO COMPUTER PLAYER");
         }
         s_.typeChangePending[i] = 0;
     }
@@ -1087,33 +1102,33 @@ void Game::applyTypeChanges()
 
 void Game::endTurn()
 {
-    sound("Cnqeturn.wav");
+    display_.sound("Cnqeturn.wav");
     s_.resumeFlag = 1;
     if (s_.unplayable)
         return;
     if (s_.manualSetUp == 1) {
         if (board_.areasOf(-1) > 0) {
-            showHelpBar("set the map first");
-            refresh();
+            display_.showHelpBar("set the map first");
+            display_.refresh();
             return;
         }
         s_.manualSetUp = 0;
         s_.setupMode = -1;
         s_.playerOnMove = -1;
     }
-    clearHighlights();
-    for (int turns = 0; turns < 100000 && !halted_; ++turns) {
-        showMessage("");
+    display_.clearHighlights();
+    for (int turns = 0; turns < 100000 && !display_.halted(); ++turns) {
+        display_.showMessage("");
         s_.tradeEnabled = false;
         updateCounts();
-        if (s_.gameOver || halted_)
+        if (s_.gameOver || display_.halted())
             return;
         resetSelection();
         const int previous = s_.playerOnMove;
         if (previous >= 0 && s_.settings.playerKinds[static_cast<std::size_t>(previous)] == PlayerKind::Computer &&
             s_.pauseEveryMove == 1) {
-            promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
-            if (halted_)
+            display_.promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
+            if (display_.halted())
                 return;
         }
         int p = s_.playerOnMove;
@@ -1128,18 +1143,18 @@ void Game::endTurn()
         s_.moveFrom = s_.moveTo = -1;
         s_.movesMade = 0;
         applyTypeChanges();
-        showTurnName(p);
-        logEvent(p, " START TURN");
+        display_.showTurnName(p);
+        display_.logEvent(p, " START TURN");
         if (s_.cardCount[pi] > 2)
             s_.tradeEnabled = true;
         if (s_.conqueredThisTurn[pi] > 0) {
-            const int c = drawCard();
+            const int c = cards_.draw();
             if (c > 0) {
-                addCardToHand(c, p);
-                logEvent(p, " Area Card given : " + cardText(s_, c));
+                cards_.addToHand(c, p);
+                display_.logEvent(p, " Area Card given : " + cardText(s_, c));
             } else {
                 // The pack is empty: no card this time, and play goes on.
-                view_.messageBox("NO AREA CARDS LEFT - end of game");
+                display_.messageBox("NO AREA CARDS LEFT - end of game");
             }
             s_.conqueredThisTurn[pi] = 0;
             if (s_.cardCount[pi] > 2)
@@ -1162,25 +1177,25 @@ void Game::humanTurn(int p)
     workText_.clear();
     if (s_.cardCount[pi] < 5) {
         s_.placePlayer = s_.placingFlag = p;
-        setPhase(1, "PLACE" + plain(s_.armiesToAdd[pi]) + " ARMIES");
-        showHelpBar("left-click on the area where you want to place army");
+        display_.setPhase(1, "PLACE" + plain(s_.armiesToAdd[pi]) + " ARMIES");
+        display_.showHelpBar("left-click on the area where you want to place army");
         updateCounts();
     } else {
         resetSelection();
-        setPhase(-1, "");
+        display_.setPhase(-1, "");
         s_.tradeEnabled = true;
-        showMessage("trade your Area Cards now");
+        display_.showMessage("trade your Area Cards now");
         s_.turnName[1] = "TRADE CARDS";
-        showHelpBar("select Area Cards and click TRADE button to trade");
+        display_.showHelpBar("select Area Cards and click TRADE button to trade");
     }
-    refresh();
+    display_.refresh();
 }
 
 bool Game::computerTurn(int p)
 {
     const auto pi = static_cast<std::size_t>(p);
-    auto stop = [&] { return halted_ || s_.unplayable || s_.gameOver; };
-    setPhase(-1, "");
+    auto stop = [&] { return display_.halted() || s_.unplayable || s_.gameOver; };
+    display_.setPhase(-1, "");
     addTurnArmies(p);
     s_.conqueredThisTurn[pi] = 0;
     s_.turnName[1] = "TRADE CARDS";
@@ -1189,15 +1204,15 @@ bool Game::computerTurn(int p)
     if (stop())
         return false;
     s_.turnName[1] = "ATTACK";
-    computer_.breakStep(p);
+    computerBreakIn(p);
     if (stop())
         return false;
-    computer_.blitzStep(p);
+    computerBlitz(p);
     if (stop())
         return false;
     if (s_.armiesToAdd[pi] > 0) {
         s_.turnName[1] = "PLACE ARMIES";
-        computer_.placeArmies(p);
+        placeComputerArmies(p);
         if (stop())
             return false;
         updateCounts();
@@ -1205,7 +1220,7 @@ bool Game::computerTurn(int p)
             return false;
     }
     s_.turnName[1] = "ATTACK";
-    refresh();
+    display_.refresh();
     for (int battles = 0; battles < 100000; ++battles) {
         const ComputerPlayer::AttackChoice choice = computer_.chooseAttack(p);
         if (choice.bestScore == -1)
@@ -1218,15 +1233,15 @@ bool Game::computerTurn(int p)
             return false;
     }
     s_.turnName[1] = s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
-    refresh();
+    display_.refresh();
     if (s_.settings.multiMoves == 1)
-        computer_.buildMoveGroups(p);
+        computerGather(p);
     for (int moves = 0; moves < 10000; ++moves) {
         updateCounts();
         if (stop())
             return false;
-        computer_.moveArmies(p);
-        if (halted_)
+        computerFortify(p);
+        if (display_.halted())
             return false;
         if (s_.movesMade == 0 || s_.settings.multiMoves != 1)
             break;
@@ -1250,12 +1265,181 @@ void Game::addTurnArmies(int player)
     setText(s_.panelCaption[pi], {plain(s_.armiesToAdd[pi]), " armies,", plain(s_.cardCount[pi]), " cards"});
 }
 
+// ---- the computer's moves -----------------------------------------------------
+
+void Game::computerClaim(int player)
+{
+    const auto claim = computer_.claim(player);
+    if (!claim)
+        return;
+    const int a = claim->area;
+    claimArea(s_.playerOnMove, a);
+    display_.promptAndWait(player, s_.settings.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
+                  -1);
+    display_.refresh();
+}
+
+void Game::placeComputerArmies(int player)
+{
+    const PlacementPlan plan = computer_.placement(player);
+    if (plan.noFrontier) {
+        mapUnplayable();
+        return;
+    }
+    if (plan.best == 0)
+        return;
+    const auto pi = static_cast<std::size_t>(player);
+    const std::string w = player == 2 && s_.turnStep == 4 ? " Neutral army at " : " army at ";
+    auto place = [&](const Placement& placement) {
+        const auto a = static_cast<std::size_t>(placement.area);
+        const std::string& name = s_.areaNames[a];
+        display_.logEvent(player, "placed" + str(placement.armies) + w + name);
+        s_.areaArmies[a] += placement.armies;
+        display_.promptAndWait(player, s_.settings.pausePlace, " placed" + str(placement.armies) + w + name, placement.area, -1);
+    };
+    int placed = 0;
+    for (const Placement& share : plan.shares) {
+        if (display_.halted())
+            break;
+        place(share);
+        placed += share.armies;
+    }
+    s_.armiesToAdd[pi] -= placed;
+    if (s_.armiesToAdd[pi] > 0 && !display_.halted())
+        place({plan.best, s_.armiesToAdd[pi]});
+    s_.armiesToAdd[pi] = 0;
+    display_.refresh();
+}
+
+void Game::computerBreakIn(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    auto breakIns = computer_.breakIns(player);
+    while (const auto move = breakIns.next()) {
+        const int n = move->outside, a = move->inside;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
+        s_.turnName[1] = "BREAK-PLACE ARMIES";
+        display_.logEvent(player, "attack attack from area " + name + " for region " +
+                             s_.regionNames[static_cast<std::size_t>(move->region)]);
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(n)] += k;
+        s_.armiesToAdd[pi] = 0;
+        if (k > 0) {
+            display_.logEvent(player, "placed" + str(k) + " armies at " + name + " : total=" +
+                                 str(s_.areaArmies[static_cast<std::size_t>(n)]));
+            display_.promptAndWait(player, s_.settings.pausePlace, " placed" + str(k) + " armies at " + name, n, -1);
+        }
+        s_.turnName[1] = "BREAK-ATTACK";
+        display_.refresh();
+        while (const auto attack = computer_.pressAttack(player, n, a)) {
+            resolveBattle(attack->from, attack->to);
+            if (display_.halted() || s_.gameOver)
+                return;
+        }
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
+            if (const auto forward = computer_.advance(n, a))
+                redeploy(s_, *forward);
+            display_.refresh();
+            return;
+        }
+    }
+}
+
+void Game::computerBlitz(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    auto blitzes = computer_.blitzes(player);
+    while (const auto move = blitzes.next()) {
+        const int i = move->start;
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(i)] += k;
+        s_.armiesToAdd[pi] = 0;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
+        if (k > 0) {
+            s_.turnName[1] = "BLITZ-PLACE";
+            display_.promptAndWait(player, s_.settings.pausePlace, " placed" + str(k) + " armies at " + name, i, -1);
+            display_.logEvent(player, "placed" + str(k) + " armies at " + name + " : total=" +
+                                 str(s_.areaArmies[static_cast<std::size_t>(i)]));
+        }
+        s_.turnName[1] = "BLITZ-ATTACK";
+        display_.logEvent(player, "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(move->region)]);
+        display_.refresh();
+        int m = i;
+        for (int o : move->path) {
+            const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
+            while (const auto attack = computer_.pressAttack(player, m, o)) {
+                resolveBattle(attack->from, attack->to);
+                if (display_.halted() || s_.gameOver)
+                    return;
+            }
+            if (s_.areaOwner[oi] != player)
+                return;
+            const auto forward = computer_.advance(m, o);
+            if (!forward)
+                return;
+            const int before = s_.areaArmies[oi];
+            redeploy(s_, *forward);
+            if (s_.areaArmies[oi] > before)
+                display_.logEvent(s_.playerOnMove, "moved" + str(s_.areaArmies[oi] - before) + " armies from " + s_.areaNames[mi] +
+                                              " to " + s_.areaNames[oi] + " : total=" + str(s_.areaArmies[oi]));
+            m = o;
+        }
+        if (!move->wholeChain)
+            return;
+    }
+}
+
+void Game::computerFortify(int player)
+{
+    s_.movesMade = 0;
+    const auto move = computer_.fortify(player);
+    if (!move)
+        return;
+    const auto from = static_cast<std::size_t>(move->from), to = static_cast<std::size_t>(move->to);
+    const int k = s_.areaArmies[from] - move->fromKeeps;
+    redeploy(s_, *move);
+    s_.movesMade = 1;
+    display_.highlightArea(move->from);
+    display_.highlightArea(move->to);
+    const std::string& fromName = s_.areaNames[from];
+    const std::string& toName = s_.areaNames[to];
+    display_.logEvent(player, "moved" + str(k) + " armies from " + fromName + " to " + toName + " : total=" + str(s_.areaArmies[to]));
+    display_.promptAndWait(player, s_.settings.pauseMove, " moved" + str(k) + " army from " + fromName + " to " + toName, move->from,
+                  move->to);
+    display_.clearHighlights();
+    display_.refresh();
+}
+
+void Game::computerGather(int player)
+{
+    auto gatherings = computer_.gatherings(player);
+    while (!display_.halted()) {
+        const auto gathering = gatherings.next();
+        if (!gathering)
+            return;
+        const auto border = static_cast<std::size_t>(gathering->border);
+        s_.areaMark[border] = Mark::Grey;
+        int k = 0;
+        for (int source : gathering->sources) {
+            k += s_.areaArmies[static_cast<std::size_t>(source)] - 1;
+            s_.areaArmies[static_cast<std::size_t>(source)] = 1;
+            display_.highlightArea(source);
+        }
+        s_.areaArmies[border] += k;
+        const std::string& name = s_.areaNames[border];
+        display_.logEvent(player, "moved" + str(k) + " armies towards " + name + " : total=" + str(s_.areaArmies[border]));
+        display_.promptAndWait(player, s_.settings.pauseMove, " moved" + str(k) + " army towards " + name);
+        display_.clearHighlights();
+        display_.refresh();
+    }
+}
+
 // ---- clicks -----------------------------------------------------------------
 
 void Game::areaClick(int area, int button, int shift)
 {
     CommandScope scope(*this);
-    if (area < 1 || area > s_.areaCount || s_.resumeFlag == 0 || s_.unplayable || halted_)
+    if (area < 1 || area > s_.areaCount || s_.resumeFlag == 0 || s_.unplayable || display_.halted())
         return;
     const auto a = static_cast<std::size_t>(area);
     if (s_.areaOwner[a] == -1 && s_.setupMode != -1 && s_.manualSetUp != 1) {
@@ -1273,7 +1457,7 @@ void Game::areaClick(int area, int button, int shift)
     } else if (s_.movingPlayer != -1) {
         moveClick(button, shift, area);
     }
-    refresh();
+    display_.refresh();
 }
 
 void Game::placeClick(int /*button*/, int shift, int area)
@@ -1282,28 +1466,28 @@ void Game::placeClick(int /*button*/, int shift, int area)
     const auto pi = static_cast<std::size_t>(p);
     const auto a = static_cast<std::size_t>(area);
     if (s_.areaOwner[a] != p || s_.armiesToAdd[pi] <= 0) {
-        sound("Cnqerr2.wav");
+        display_.sound("Cnqerr2.wav");
         return;
     }
-    sound("Cnqplace.wav");
+    display_.sound("Cnqplace.wav");
     s_.tradeEnabled = false;
     const int n = shift == 1 ? s_.armiesToAdd[pi] : 1;
     s_.areaArmies[a] += n;
     s_.armiesToAdd[pi] -= n;
-    logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
+    display_.logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
     updateCounts();
     if (s_.gameOver)
         return;
     if (s_.armiesToAdd[pi] == 0) {
         s_.turnName[1] = "all armies placed";
         resetSelection();
-        setPhase(2, "ATTACK");
-        showHelpBar("left-click/right-click on the area to attack from/to");
+        display_.setPhase(2, "ATTACK");
+        display_.showHelpBar("left-click/right-click on the area to attack from/to");
         s_.attackingPlayer = p;
         s_.attackSource = -1;
-        logEvent(p, "in ATTACK MODE");
+        display_.logEvent(p, "in ATTACK MODE");
     } else {
-        showTurnName(p);
+        display_.showTurnName(p);
         s_.turnName[1] = "PLACE REMAINING" + str(s_.armiesToAdd[pi]) + " ARMIES";
     }
 }
@@ -1318,16 +1502,16 @@ void Game::attackPress()
         resetSelection();
         s_.attackingPlayer = p;
         s_.attackSource = -1;
-        setPhase(2, "ATTACK");
-        showHelpBar("left-click/right-click on the area to attack from/to");
-        sound("Cnqatt.wav");
-        logEvent(p, "in ATTACK MODE");
+        display_.setPhase(2, "ATTACK");
+        display_.showHelpBar("left-click/right-click on the area to attack from/to");
+        display_.sound("Cnqatt.wav");
+        display_.logEvent(p, "in ATTACK MODE");
         s_.tradeEnabled = false;
     } else {
-        showMessage(s_.settings.playerNames[pi] + " trade you Cards first");
-        sound("Cnqerr2.wav");
+        display_.showMessage(s_.settings.playerNames[pi] + " trade you Cards first");
+        display_.sound("Cnqerr2.wav");
     }
-    refresh();
+    display_.refresh();
 }
 
 void Game::chooseAttackSource(int area)
@@ -1337,14 +1521,14 @@ void Game::chooseAttackSource(int area)
     std::string list;
     for (int t : targets)
         list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
-    clearHighlights();
+    display_.clearHighlights();
     for (int t : targets)
-        highlightArea(t);
+        display_.highlightArea(t);
     s_.attackDice = std::min(3, s_.areaArmies[static_cast<std::size_t>(area)] - 1);
     s_.attackSource = area;
-    showMessage("Attack " + list + " from " + s_.areaNames[static_cast<std::size_t>(area)] + " : roll" +
+    display_.showMessage("Attack " + list + " from " + s_.areaNames[static_cast<std::size_t>(area)] + " : roll" +
                 str(s_.attackDice) + " dice");
-    highlightArea(area);
+    display_.highlightArea(area);
     s_.tradeEnabled = false;
 }
 
@@ -1355,35 +1539,35 @@ void Game::attackClick(int button, int area)
     const bool own = s_.areaOwner[a] == p;
     if (button == 2) {
         if (own || s_.attackSource < 1) {
-            sound("Cnqerr2.wav");
+            display_.sound("Cnqerr2.wav");
             return;
         }
         const int src = s_.attackSource;
         if (s_.areaArmies[static_cast<std::size_t>(src)] < 2 || s_.areaOwner[static_cast<std::size_t>(src)] != p) {
-            showMessage("");
-            sound("Cnqerr2.wav");
+            display_.showMessage("");
+            display_.sound("Cnqerr2.wav");
             return;
         }
         const auto targets = board_.foreignNeighbours(src, p);
         if (targets.empty()) {
-            showMessage("");
-            sound("Cnqerr2.wav");
+            display_.showMessage("");
+            display_.sound("Cnqerr2.wav");
             return;
         }
         if (std::find(targets.begin(), targets.end(), area) == targets.end()) {
-            sound("Cnqerr2.wav");
+            display_.sound("Cnqerr2.wav");
             return;
         }
         resolveBattle(src, area);
         return;
     }
     if (s_.areaArmies[a] < 2) {
-        sound("Cnqerr2.wav");
+        display_.sound("Cnqerr2.wav");
         return;
     }
     if (!own || !board_.hasForeignNeighbour(area, p)) {
-        showMessage("");
-        sound("Cnqerr2.wav");
+        display_.showMessage("");
+        display_.sound("Cnqerr2.wav");
         return;
     }
     if (s_.attackSource == area) {
@@ -1392,7 +1576,7 @@ void Game::attackClick(int button, int area)
         std::string list;
         for (int t : board_.foreignNeighbours(area, p))
             list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
-        showMessage("Attack " + list + " from " + s_.areaNames[a] + " : roll" + str(s_.attackDice) + " dice");
+        display_.showMessage("Attack " + list + " from " + s_.areaNames[a] + " : roll" + str(s_.attackDice) + " dice");
         return;
     }
     chooseAttackSource(area);
@@ -1415,7 +1599,7 @@ void Game::occupyClick(int shift, int area)
             ++t;
         }
         if (f <= 0) {
-            sound("Cnqerr2.wav");
+            display_.sound("Cnqerr2.wav");
             return;
         }
         s_.areaArmies[from] = f;
@@ -1436,8 +1620,8 @@ void Game::occupyClick(int shift, int area)
         return;
     }
     if (s_.areaArmies[a] >= 2 && s_.areaOwner[a] == p)
-        showMessage("");
-    sound("Cnqerr2.wav");
+        display_.showMessage("");
+    display_.sound("Cnqerr2.wav");
 }
 
 void Game::fortifyPress()
@@ -1448,28 +1632,28 @@ void Game::fortifyPress()
     resetSelection();
     s_.movingPlayer = p;
     if (s_.moveFrom != -1 && s_.moveTo != -1 && s_.settings.multiMoves == 0) {
-        showMessage("Only one move allowed");
-        sound("Cnqerr2.wav");
-        refresh();
+        display_.showMessage("Only one move allowed");
+        display_.sound("Cnqerr2.wav");
+        display_.refresh();
         return;
     }
     bool spare = false;
     for (int a = 1; a <= s_.areaCount; ++a)
         spare = spare || (s_.areaOwner[static_cast<std::size_t>(a)] == p && s_.areaArmies[static_cast<std::size_t>(a)] > 1);
     if (board_.totalArmies(p) < 2 || !spare) {
-        showMessage("No armies to move");
-        sound("Cnqerr2.wav");
-        refresh();
+        display_.showMessage("No armies to move");
+        display_.sound("Cnqerr2.wav");
+        display_.refresh();
         return;
     }
-    setPhase(3, s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES");
+    display_.setPhase(3, s_.settings.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES");
     s_.moveCandidates.fill(0);
     s_.moveFrom = s_.moveTo = -1;
     s_.movesMade = 0;
-    showHelpBar("Click areas to move armies between");
-    clearHighlights();
+    display_.showHelpBar("Click areas to move armies between");
+    display_.clearHighlights();
     s_.tradeEnabled = false;
-    refresh();
+    display_.refresh();
 }
 
 void Game::moveClick(int button, int shift, int area)
@@ -1480,11 +1664,11 @@ void Game::moveClick(int button, int shift, int area)
     auto transfer = [&](int c) {
         const int o = c == s_.moveFrom ? s_.moveTo : s_.moveFrom;
         const auto ci = static_cast<std::size_t>(c), oi = static_cast<std::size_t>(o);
-        sound("Cnqmove.wav");
+        display_.sound("Cnqmove.wav");
         s_.tradeEnabled = false;
         if (button == 1) {
             if (s_.areaArmies[oi] <= 1) {
-                sound("Cnqerr2.wav");
+                display_.sound("Cnqerr2.wav");
                 return;
             }
             int k = 1;
@@ -1493,24 +1677,24 @@ void Game::moveClick(int button, int shift, int area)
             s_.areaArmies[ci] += k;
             s_.areaArmies[oi] -= k;
             s_.movesMade = 1;
-            logEvent(p, "moved" + str(k) + " armies from " + s_.areaNames[oi] + " to " + s_.areaNames[ci] +
+            display_.logEvent(p, "moved" + str(k) + " armies from " + s_.areaNames[oi] + " to " + s_.areaNames[ci] +
                             " : total=" + str(s_.areaArmies[ci]));
         } else if (button == 2) {
             if (s_.areaArmies[ci] <= 1) {
-                sound("Cnqerr2.wav");
+                display_.sound("Cnqerr2.wav");
                 return;
             }
             --s_.areaArmies[ci];
             ++s_.areaArmies[oi];
             s_.movesMade = 1;
-            logEvent(p, "moved 1 army from " + s_.areaNames[ci] + " to " + s_.areaNames[oi] + " : total=" +
+            display_.logEvent(p, "moved 1 army from " + s_.areaNames[ci] + " to " + s_.areaNames[oi] + " : total=" +
                             str(s_.areaArmies[oi]));
         }
     };
     for (int pass = 0; pass < 2; ++pass) {
         if (s_.moveFrom == -1) {
             if (!own || s_.areaArmies[a] <= 1) {
-                sound("Cnqerr2.wav");
+                display_.sound("Cnqerr2.wav");
                 return;
             }
             std::vector<int> partners;
@@ -1524,36 +1708,36 @@ void Game::moveClick(int button, int shift, int area)
                         partners.push_back(n);
             }
             if (partners.empty()) {
-                sound("Cnqerr2.wav");
+                display_.sound("Cnqerr2.wav");
                 return;
             }
             s_.moveCandidates.fill(0);
             for (int c : partners) {
                 s_.moveCandidates[static_cast<std::size_t>(c)] = 1;
-                highlightArea(c);
+                display_.highlightArea(c);
             }
             s_.moveFrom = area;
-            showMessage("Click another area to move armies to/from " + s_.areaNames[a]);
+            display_.showMessage("Click another area to move armies to/from " + s_.areaNames[a]);
             s_.areaMark[a] = Mark::Grey;
             return;
         }
         if (s_.moveTo == -1) {
             if (!own) {
-                sound("Cnqerr2.wav");
+                display_.sound("Cnqerr2.wav");
                 return;
             }
             if (s_.moveCandidates[a] == 1) {
                 s_.moveTo = area;
                 for (int c = 1; c <= s_.areaCount; ++c)
                     if (c != area && s_.moveCandidates[static_cast<std::size_t>(c)] == 1)
-                        highlightArea(-c);
-                highlightArea(area);
-                showMessage("Move armies between " + s_.areaNames[static_cast<std::size_t>(s_.moveFrom)] + " and " +
+                        display_.highlightArea(-c);
+                display_.highlightArea(area);
+                display_.showMessage("Move armies between " + s_.areaNames[static_cast<std::size_t>(s_.moveFrom)] + " and " +
                             s_.areaNames[a]);
                 transfer(area);
                 return;
             }
-            clearHighlights();
+            display_.clearHighlights();
             s_.moveFrom = s_.moveTo = -1;
             continue;
         }
@@ -1562,10 +1746,10 @@ void Game::moveClick(int button, int shift, int area)
             return;
         }
         if (!own || s_.settings.multiMoves != 1) {
-            sound("Cnqerr2.wav");
+            display_.sound("Cnqerr2.wav");
             return;
         }
-        clearHighlights();
+        display_.clearHighlights();
         s_.moveFrom = s_.moveTo = -1;
     }
 }
@@ -1578,33 +1762,33 @@ void Game::typeLabelClick(int player)
     if (s_.selectionReset != -1 || (s_.placingFlag == -1 && s_.placePlayer != -1))
         return;
     const auto i = static_cast<std::size_t>(player);
-    sound("Cnqmenu.wav");
+    display_.sound("Cnqmenu.wav");
     if (player == s_.playerOnMove) {
         if (s_.typeChangePending[i] == 1) {
             s_.typeItalic[i] = false;
             s_.typeChangePending[i] = 0;
-            showHelpBar("");
+            display_.showHelpBar("");
         } else {
             s_.typeItalic[i] = true;
             s_.typeChangePending[i] = 1;
             const bool computer = s_.settings.playerKinds[i] == PlayerKind::Computer;
-            showHelpBar("Player type of " + s_.settings.playerNames[i] + " will change from " +
+            display_.showHelpBar("Player type of " + s_.settings.playerNames[i] + " will change from " +
                         (computer ? "COMPUTER" : "HUMAN") + " to " + (computer ? "HUMAN" : "COMPUTER") +
                         "  at the end of turn");
         }
     } else {
-        clearHighlights();
+        display_.clearHighlights();
         if (s_.settings.playerKinds[i] != PlayerKind::Computer) {
             s_.settings.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
-            logEvent(player, "SET TO COMPUTER PLAYER");
+            display_.logEvent(player, "SET TO COMPUTER PLAYER");
         } else {
             s_.settings.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
-            logEvent(player, "SET TO HUMAN PLAYER");
+            display_.logEvent(player, "SET TO HUMAN PLAYER");
         }
     }
-    refresh();
+    display_.refresh();
 }
 
 void Game::regionSummary(int region)
@@ -1621,8 +1805,8 @@ void Game::regionSummary(int region)
                        plain(armies[0]) + " armies, " + s_.settings.playerNames[1] + " =" + plain(armies[1]) + " armies";
     if (s_.settings.playerCount == 3)
         text += ", " + s_.settings.playerNames[2] + " =" + plain(armies[2]) + " armies";
-    showMessage(text);
-    refresh();
+    display_.showMessage(text);
+    display_.refresh();
 }
 
 // ---- battles ----------------------------------------------------------------
@@ -1674,7 +1858,7 @@ void Game::resolveBattle(int from, int to)
     s_.areaArmies[f] = attacker;
     s_.areaArmies[t] = defender;
     if (attacker == 0 || defender == 0) {
-        clearHighlights();
+        display_.clearHighlights();
         s_.attackSource = -1;
     }
     int moved = 0;
@@ -1682,11 +1866,11 @@ void Game::resolveBattle(int from, int to)
         attackerOverrun(from, to, lost.defendDice);
     else if (defender == 0)
         moved = occupyConquered(from, to, lost.attackDice);
-    logEvent(p, workText_);
+    display_.logEvent(p, workText_);
     setText(battleText_, {" ", workText_});
-    promptAndWait(p, s_.settings.pauseAttack, battleText_, from, to);
+    display_.promptAndWait(p, s_.settings.pauseAttack, battleText_, from, to);
     if (moved > 0)
-        logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
+        display_.logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
                         " : total=" + str(s_.areaArmies[t]));
     updateCounts();
 }
@@ -1694,11 +1878,11 @@ void Game::resolveBattle(int from, int to)
 void Game::attackerOverrun(int from, int to, int defendDice)
 {
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+    display_.sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
     int owner = s_.areaOwner[t];
     if (owner >= 0 && s_.settings.playerKinds[static_cast<std::size_t>(owner)] == PlayerKind::Neutral)
         owner = 2;
-    paint(owner, from);
+    display_.paint(owner, from);
     s_.areaOwner[f] = owner;
     moveInto(to, from, defendDice);
     if (owner >= 0)
@@ -1709,10 +1893,10 @@ void Game::attackerOverrun(int from, int to, int defendDice)
 int Game::occupyConquered(int from, int to, int attackDice)
 {
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+    display_.sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
     s_.lastConqueredArea = to;
     const int owner = s_.areaOwner[f];
-    paint(owner, to);
+    display_.paint(owner, to);
     s_.areaOwner[t] = owner;
     moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
@@ -1724,10 +1908,17 @@ int Game::occupyConquered(int from, int to, int attackDice)
         s_.occupyFrom = from;
         s_.occupyTo = to;
         s_.turnName[1] = "OCCUPY " + s_.areaNames[t];
-        showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
+        display_.showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
         return 0;
     }
-    return kind == PlayerKind::Computer ? computer_.followUp(from, to, owner) : 0;
+    if (kind != PlayerKind::Computer)
+        return 0;
+    const auto followUp = computer_.followUp(from, to, owner);
+    if (!followUp)
+        return 0;
+    const int before = s_.areaArmies[t];
+    redeploy(s_, *followUp);
+    return s_.areaArmies[t] - before;
 }
 
 void Game::moveInto(int source, int taken, int dice)

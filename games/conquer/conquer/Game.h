@@ -1,10 +1,13 @@
 // The conquest game's engine: the rules, the turn flow, battles and cards
-// over one GameState, with the parts it owns: the computer player
-// (ComputerPlayer), the board queries (Territories), the random numbers
-// (Dice) and what the windows change outside the rules (GameSetup). It knows no widgets; it reaches the board through GameView (log
-// lines, sounds, painting, waits, messages), so a game of computers runs
-// headless in tests. The window turns clicks and keys
-// into the calls below and mirrors the state after each.
+// over one GameState, with the parts it owns: the computer player, whose
+// moves it applies (ComputerPlayer), the board queries (Territories), the
+// random numbers (Dice), the pack and the hands (CardPack), what the board
+// shows and the pauses (BoardDisplay)
+// and what the windows change outside the rules (GameSetup). It knows no
+// widgets; it reaches the board through GameView (log lines, sounds,
+// painting, waits, messages), so a game of computers runs headless in
+// tests. The window turns clicks and keys into the calls below and mirrors
+// the state after each.
 //
 // A call that hands the turn on (End Turn, the last click of a set-up, a
 // conquest that ends a game) runs the following computer turns before it
@@ -12,6 +15,8 @@
 // view reports that the window has gone, or the map proves unplayable.
 #pragma once
 
+#include "games/conquer/conquer/BoardDisplay.h"
+#include "games/conquer/conquer/CardPack.h"
 #include "games/conquer/conquer/ComputerPlayer.h"
 #include "games/conquer/conquer/Dice.h"
 #include "games/conquer/conquer/GameSetup.h"
@@ -31,40 +36,18 @@ namespace conquer {
 struct LayoutFile;
 struct GameStatus;
 
-enum class WaitResult { Answered, Elapsed, Stopped };
-
-class GameView {
-public:
-    virtual ~GameView() = default;
-    // One line of the event log, as it is shown.
-    virtual void logLine(const std::string& line) = 0;
-    virtual void clearLog() = 0;
-    // A sound file by its name ("Cnqplace.wav"); only called while sound is on.
-    virtual void playSound(const std::string& file) = 0;
-    // Fills area `area` of the map picture in `colour` from its fill corner.
-    virtual void paintArea(platform::Colour colour, int area) = 0;
-    // Loads the map picture afresh (no area coloured).
-    virtual void reloadMap() = 0;
-    // The state changed: show it now (captions, labels, counts, cards).
-    virtual void showState() = 0;
-    // Waits until the user answers (passes < 0) or `passes` passes of 0.1 ms
-    // have gone. While it waits the user answers through Game::answer().
-    virtual WaitResult wait(long passes) = 0;
-    // A message box with an OK button.
-    virtual void messageBox(const std::string& text) = 0;
-};
-
 class Game {
 public:
     Game(GameView& view, platform::Random& random);
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
-    const std::vector<std::string>& log() const { return log_; }
-    // The view reported that the window went: every loop has ended.
-    bool halted() const { return halted_; }
+    // The log, the captions and the pauses.
+    BoardDisplay& display() { return display_; }
+    // The pack and the hands.
+    CardPack& cards() { return cards_; }
     const Territories& board() const { return board_; }
-    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
     Dice& dice() { return dice_; }
     // The settings, files and switches the windows change.
     GameSetup& setup() { return setup_; }
@@ -93,31 +76,18 @@ public:
     void typeLabelClick(int player);
     void regionSummary(int region);
 
-    // A question answered by "Y" (the key released while it waited).
-    bool askYesNo(const std::string& question);
     // While a finished game is announced and the next one set up.
     bool endingGame() const { return endingGame_; }
     // New during the announcement of a finished game: the announcement is
     // answered and the next game is not set up, so the window can ask
     // about a new one once the finishing move has returned.
     void endWithoutNextGame();
-    // The user answered a pause: a click on the message bar, Space, Y or N.
-    void answer();
-    void keyReleased(char key);
-    void messageClicked();
 
     // Routines of the rules, public for the window and the tests.
     void updateCounts();
-    void setPhase(int mode, const std::string& caption);
-    void showMessage(const std::string& text);
-    void showHelpBar(const std::string& text);
-    void logEvent(int player, const std::string& text);
-    void promptAndWait(int player, int mode, const std::string& text, int area1 = -1, int area2 = -1);
-    void highlightArea(int n);
-    void clearHighlights();
     void resetSelection();
-    int drawCard();                    // a card from the pack, 0 when none is left
-    void addCardToHand(int card, int player);
+    // A card into a hand, as the pack deals it.
+    void addCardToHand(int card, int player) { cards_.addToHand(card, player); }
     void addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3);
     void addTurnArmies(int player);
     void resolveBattle(int from, int to);
@@ -138,25 +108,27 @@ public:
     void resetGameState();
     void showPlayerPanels();
     void writeLogHeader();
-    void showTurnName(int player);
     void manualSetUpClick(int button, int shift, int area);
-    // The computer trades the set it chooses, if any.
+    // The computer's moves, as it decides them, applied by the rules.
+    // It trades the set it chooses, if any.
     void computerTrade(int player);
+    void computerClaim(int player);
+    // Places the armies to add; a player without a frontier finds the map unplayable.
+    void placeComputerArmies(int player);
+    // Breaks into a region where the player has no area.
+    void computerBreakIn(int player);
+    // Follows a region's blitz chain from the player's one area in it.
+    void computerBlitz(int player);
+    // Moves armies between two own areas toward the frontier.
+    void computerFortify(int player);
+    // Gathers interior armies onto the border areas, group by group.
+    void computerGather(int player);
     void claimArea(int player, int area);
     // A player none of whose areas borders another's: the game ends.
     void mapUnplayable();
-    void refresh() { view_.showState(); }
-
-    // Whether three card kinds form a set.
-    static bool isSet(CardKind k1, CardKind k2, CardKind k3);
-    // None outside 1..99.
-    CardKind cardKind(int card) const;
 
 private:
     struct CommandScope;
-    void sound(const char* file);
-    void paint(int owner, int area);
-    bool running() const { return !halted_ && !s_.unplayable && s_.gameOver == 0; }
     void drain();
     void endTurn();
     bool computerTurn(int p);
@@ -175,18 +147,16 @@ private:
     void moveClick(int button, int shift, int area);
     void chooseAttackSource(int area);
     void applyTypeChanges();
-    void returnTradedCards(int player, const std::vector<int>& cards);
     void tradeBonus(int player, const std::vector<int>& cards, bool withSound);
 
-    GameView& view_;
     platform::Random& random_;
     GameState s_;
+    BoardDisplay display_;
     Territories board_{s_};
     Dice dice_{random_};
+    CardPack cards_{s_, dice_};
     GameSetup setup_{s_};
-    ComputerPlayer computer_{*this, s_, board_};
-    std::vector<std::string> log_;
-    bool halted_ = false;
+    ComputerPlayer computer_{s_, board_};
     bool pendingEndTurn_ = false;
     bool endingGame_ = false;
     bool skipNextGame_ = false;
@@ -194,7 +164,6 @@ private:
     std::string workText_;
     std::string tradeText_;
     std::string battleText_;           // a battle's line as its pause shows it
-    std::string promptText_;           // the message a pause shows, built in place
 };
 
 } // namespace conquer

@@ -187,4 +187,10 @@ void clearBoard(GameState& s);
 // A card as saved games and the log show it: its kind's code digit, then its name.
 std::string cardText(const GameState& s, int card);
 
+// A card's kind; none outside 1..99.
+CardKind cardKindOf(const GameState& s, int card);
+
+// Whether three card kinds form a set.
+bool isSet(CardKind k1, CardKind k2, CardKind k3);
+
 } // namespace conquer

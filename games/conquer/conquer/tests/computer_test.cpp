@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace conquer::test {
 namespace {
 
@@ -55,7 +57,7 @@ TEST(ChooseClaim, BlocksThenCompletesThenScores)
             if (c.owners[static_cast<std::size_t>(a - 1)] == -1)
                 f.s().areaArmies[static_cast<std::size_t>(a)] = 0;
         f.s().playerOnMove = 0;
-        f.game.computer().chooseClaim(0);
+        f.game.computerClaim(0);
         EXPECT_EQ(f.s().areaOwner[static_cast<std::size_t>(c.claimed)], 0) << c.claimed;
         EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.claimed)], f.s().settings.initialArmies);
         EXPECT_TRUE(f.view.logged("Initialised army at Area" + std::to_string(c.claimed)));
@@ -70,7 +72,7 @@ TEST(BreakStep, PlacesOnTheOutsideAreaAndBreaksIn)
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
     f.game.dice().setSource(attackerWins());
-    f.game.computer().breakStep(0);
+    f.game.computerBreakIn(0);
     EXPECT_TRUE(f.view.logged("attack attack from area Area3 for region Region2"));
     EXPECT_EQ(f.s().armiesToAdd[0], 0);
     EXPECT_EQ(f.s().areaOwner[4], 0);
@@ -86,7 +88,7 @@ TEST(BreakStep, NeedsTheOutsideAreaOfAPair)
     f.board({0, 0, 1, 1, 1, 1}, {5, 5, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.computer().breakStep(0);
+    f.game.computerBreakIn(0);
     EXPECT_EQ(f.s().armiesToAdd[0], 5);
     EXPECT_FALSE(f.view.logged("attack attack"));
 }
@@ -99,7 +101,7 @@ TEST(BlitzStep, RunsAlongTheChainFromALoneFoothold)
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
     f.game.dice().setSource(attackerWins());
-    f.game.computer().blitzStep(0);
+    f.game.computerBlitz(0);
     EXPECT_TRUE(f.view.logged("attack from area Area4 for region Region2"));
     EXPECT_EQ(f.s().areaOwner[5], 0);
     EXPECT_EQ(f.s().areaOwner[6], 0);
@@ -116,14 +118,14 @@ TEST(ComputerMove, BringsInteriorArmiesToTheBorder)
     f.load(smallMap(), testProfile({"C", "H"}));
     f.board({0, 0, 0, 1, 1, 1}, {5, 2, 1, 3, 3, 3});
     f.s().playerOnMove = 0;
-    f.game.computer().moveArmies(0);
+    f.game.computerFortify(0);
     EXPECT_EQ(f.s().movesMade, 1);
     EXPECT_EQ(f.s().areaArmies[1], 2);
     EXPECT_EQ(f.s().areaArmies[3], 4);
     EXPECT_TRUE(f.view.logged("moved 3 armies from Area1 to Area3 : total= 4"));
     // Nothing worth moving: no move.
     f.board({0, 0, 0, 1, 1, 1}, {2, 2, 2, 3, 3, 3});
-    f.game.computer().moveArmies(0);
+    f.game.computerFortify(0);
     EXPECT_EQ(f.s().movesMade, 0);
 }
 
@@ -134,7 +136,7 @@ TEST(ComputerPlacement, ASingleCandidateTakesEveryArmy)
     f.board({0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 7;
-    f.game.computer().placeArmies(0);
+    f.game.placeComputerArmies(0);
     EXPECT_EQ(f.s().areaArmies[3], 8);
     EXPECT_EQ(f.s().armiesToAdd[0], 0);
     EXPECT_TRUE(f.view.logged("placed 7 army at Area3"));
@@ -156,7 +158,7 @@ TEST(ComputerPlacement, PlacesExactlyTheArmiesItHas)
         f.board({0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
         f.s().playerOnMove = 0;
         f.s().armiesToAdd[0] = armies;
-        f.game.computer().placeArmies(0);
+        f.game.placeComputerArmies(0);
         int placed = 0;
         for (int a = 1; a <= 6; ++a)
             placed += f.s().areaArmies[static_cast<std::size_t>(a)] - 3;
@@ -239,6 +241,104 @@ TEST(ComputerTrade, ChoosesHandPositionsRuleByRule)
             f.game.addCardToHand(card, 0);
         EXPECT_EQ(f.game.computer().setChoice(0), c.picks) << c.rule;
     }
+}
+
+// Each decision is a record; asking for it leaves the board, the log and the
+// captions as they were.
+TEST(ComputerDecisions, AreMovesThatLeaveTheGameAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> owners, armies;
+        int toAdd;
+        std::function<void(const ComputerPlayer&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a move from the interior to the border", {0, 0, 0, 1, 1, 1}, {5, 2, 1, 3, 3, 3}, 0,
+         [](const ComputerPlayer& c) { EXPECT_EQ(c.fortify(0), (Redeploy{1, 3, 2})); }},
+        {"no move worth making", {0, 0, 0, 1, 1, 1}, {2, 2, 2, 3, 3, 3}, 0,
+         [](const ComputerPlayer& c) { EXPECT_EQ(c.fortify(0), std::nullopt); }},
+        {"a placement with one candidate", {0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, 7,
+         [](const ComputerPlayer& c) {
+             const PlacementPlan plan = c.placement(0);
+             EXPECT_FALSE(plan.noFrontier);
+             EXPECT_EQ(plan.shares, (std::vector<Placement>{{3, 7}}));
+             EXPECT_EQ(plan.best, 3);
+         }},
+        {"a claim that completes a region", {0, 0, -1, -1, -1, -1}, {1, 1, 0, 0, 0, 0}, 0,
+         [](const ComputerPlayer& c) { EXPECT_EQ(c.claim(0), (Claim{3})); }},
+        {"one break-in, then none", {0, 0, 0, 1, 1, 1}, {1, 1, 2, 1, 1, 1}, 5,
+         [](const ComputerPlayer& c) {
+             auto scan = c.breakIns(0);
+             EXPECT_EQ(scan.next(), (BreakInMove{2, 3, 4}));
+             EXPECT_EQ(scan.next(), std::nullopt);
+         }},
+        {"a blitz along the whole chain", {1, 0, 0, 0, 1, 1}, {1, 1, 1, 3, 1, 1}, 5,
+         [](const ComputerPlayer& c) {
+             auto scan = c.blitzes(0);
+             const auto move = scan.next();
+             ASSERT_TRUE(move);
+             EXPECT_EQ(move->region, 2);
+             EXPECT_EQ(move->start, 4);
+             EXPECT_EQ(move->path, (std::vector<int>{5, 6}));
+             EXPECT_TRUE(move->wholeChain);
+         }},
+        {"attacks go on while the source has armies and the target is not taken", {0, 0, 0, 1, 1, 1},
+         {1, 1, 2, 1, 1, 1}, 0,
+         [](const ComputerPlayer& c) {
+             EXPECT_EQ(c.pressAttack(0, 3, 4), (Attack{3, 4}));
+             EXPECT_EQ(c.pressAttack(0, 1, 4), std::nullopt); // one army left
+             EXPECT_EQ(c.pressAttack(0, 3, 2), std::nullopt); // already own
+             EXPECT_EQ(c.pressAttack(0, 4, 3), std::nullopt); // not the player's source
+         }},
+        {"a taken area takes the armies forward only from four on", {0, 0, 0, 0, 1, 1}, {1, 1, 2, 2, 1, 1}, 0,
+         [](const ComputerPlayer& c) {
+             EXPECT_EQ(c.advance(3, 4), (Redeploy{3, 4, 2}));
+             EXPECT_EQ(c.advance(1, 2), std::nullopt);
+         }},
+        {"after a conquest from the interior every army but one goes on", {0, 0, 0, 0, 1, 1}, {1, 6, 1, 3, 1, 1}, 0,
+         [](const ComputerPlayer& c) {
+             EXPECT_EQ(c.followUp(3, 4, 0), (Redeploy{3, 4, 1}));
+             EXPECT_EQ(c.followUp(1, 2, 0), std::nullopt); // nothing faces an enemy
+         }},
+        {"the interior gathers onto the border", {0, 0, 0, 1, 1, 1}, {4, 3, 1, 3, 3, 3}, 0,
+         [](const ComputerPlayer& c) {
+             auto scan = c.gatherings(0);
+             EXPECT_EQ(scan.next(), (Gathering{3, {2, 1}})); // in the order they are reached from 3
+             EXPECT_EQ(scan.next(), std::nullopt);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.load(smallMap(), testProfile({"C", "H"}));
+        f.board(c.owners, c.armies);
+        f.s().playerOnMove = 0;
+        f.s().armiesToAdd[0] = c.toAdd;
+        const GameState before = f.s();
+        c.check(f.game.computer());
+        EXPECT_EQ(f.s().areaArmies, before.areaArmies);
+        EXPECT_EQ(f.s().areaOwner, before.areaOwner);
+        EXPECT_EQ(f.s().armiesToAdd, before.armiesToAdd);
+        EXPECT_EQ(f.s().areaMark, before.areaMark);
+        EXPECT_EQ(f.s().turnName, before.turnName);
+        EXPECT_EQ(f.s().message, before.message);
+        EXPECT_TRUE(f.view.lines.empty());
+    }
+}
+
+TEST(ComputerDecisions, APlayerFacingNobodyHasNoFrontier)
+{
+    // Two islands, each one player's.
+    Fixture f;
+    f.load(makeMap({{1, 3}, {2, 4}}, {{1, 2}, {3, 4}}), testProfile({"C", "H"}));
+    f.board({0, 0, 1, 1}, {3, 3, 3, 3});
+    f.s().armiesToAdd[0] = 5;
+    const PlacementPlan plan = f.game.computer().placement(0);
+    EXPECT_TRUE(plan.noFrontier);
+    EXPECT_TRUE(plan.shares.empty());
+    EXPECT_EQ(f.s().unplayable, 0);
+    EXPECT_TRUE(f.view.boxes.empty());
 }
 
 } // namespace

@@ -678,7 +678,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     EXPECT_EQ(s().playerOnMove, 0);
     EXPECT_EQ(s().cardCount[0], 1);
     EXPECT_EQ(window_->cards(0)->LCount(), 1);
-    EXPECT_TRUE(window_->game().log().size() > 10);
+    EXPECT_TRUE(window_->game().display().log().size() > 10);
     EXPECT_EQ(testsupport::cutTexts(window_.get()).join(QStringLiteral("; ")).toStdString(), "");
 }
 
@@ -699,7 +699,7 @@ TEST_F(ConquerWindowTest, CardsMarkedInTheListAreTraded)
     const int h = list->rowHeight();
     std::vector<CardKind> kinds;
     for (int c : s().playerCards[0])
-        kinds.push_back(game.cardKind(c));
+        kinds.push_back(cardKindOf(game.state(), c));
     // Mark the wild card and two others, unmark a mistaken one.
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h / 2));
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h + h / 2));
@@ -801,7 +801,7 @@ TEST_F(ConquerWindowTest, CommandsAreRefusedWhileAPromptWaitsAndClosingEndsIt)
     });
     press("Restart");
     EXPECT_TRUE(refused);
-    EXPECT_TRUE(window_->game().halted());
+    EXPECT_TRUE(window_->game().display().halted());
     EXPECT_FALSE(window_->busy());
 }
 

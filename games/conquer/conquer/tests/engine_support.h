@@ -43,7 +43,7 @@ public:
     {
         ++waits;
         if (passes < 0 && !keys.empty() && game) {
-            game->keyReleased(keys.front());
+            game->display().keyReleased(keys.front());
             keys.pop_front();
         }
         return onWait ? onWait(passes) : WaitResult::Answered;

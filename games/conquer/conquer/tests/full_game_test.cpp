@@ -69,7 +69,7 @@ TEST_P(ComputerGame, PlaysToAWinnerKeepingArmiesAndCardsWhole)
             return WaitResult::Answered;
         };
         f.game.startGame();
-        EXPECT_TRUE(f.game.halted()) << setting.name;
+        EXPECT_TRUE(f.game.display().halted()) << setting.name;
         EXPECT_FALSE(winner.empty()) << setting.name << " seed " << GetParam();
         EXPECT_GT(battles, 10) << setting.name;
         EXPECT_TRUE(f.view.boxes.empty()) << setting.name;

@@ -105,6 +105,38 @@ TEST(SetArmies, KindValuePlusTheValueOfTheSetNumber)
     }
 }
 
+TEST(CardPack, DrawsFromThePackAndTakesTradedCardsBackInCardOrder)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "C"})); // six areas: eight cards
+    CardPack& pack = f.game.cards();
+    f.game.dice().setSource([](int) { return 1; });
+    EXPECT_EQ(pack.draw(), 1);
+    pack.addToHand(1, 0);
+    EXPECT_EQ(pack.draw(), 2); // every random try finds card 1 held: the first left
+    // Cards or players out of range change nothing.
+    for (const auto& [card, player] : {std::pair{0, 0}, {9, 0}, {1, 3}, {2, -1}})
+        pack.addToHand(card, player);
+    EXPECT_EQ(f.s().playerCards[0], (std::vector<int>{1}));
+    EXPECT_TRUE(f.cardsWhole());
+
+    for (int c : {5, 2, 7})
+        pack.addToHand(c, 0);
+    pack.addToHand(3, 1);
+    pack.returnTraded(0, {5, 7});
+    EXPECT_EQ(f.s().playerCards[0], (std::vector<int>{1, 2}));
+    EXPECT_EQ(f.s().cardCount[0], 2);
+    EXPECT_EQ(f.s().cardHolder[5], -1);
+    EXPECT_EQ(f.s().cardHolder[7], -1);
+    EXPECT_EQ(f.s().playerCards[1], (std::vector<int>{3}));
+    EXPECT_TRUE(f.cardsWhole());
+
+    for (int c = 1; c <= f.s().cardTotal; ++c)
+        if (f.s().cardHolder[static_cast<std::size_t>(c)] == -1)
+            pack.addToHand(c, 1);
+    EXPECT_EQ(pack.draw(), 0);
+}
+
 TEST(MapLoad, ReadsTheMapsListsOnceAsItLoads)
 {
     LayoutFile file = smallMap();
@@ -141,7 +173,7 @@ TEST(MapLoad, ReadsTheMapsListsOnceAsItLoads)
         {0, CardKind::None, ""},          {100, CardKind::None, ""},
     };
     for (const CardCase& c : cards) {
-        EXPECT_EQ(f.game.cardKind(c.card), c.kind) << c.card;
+        EXPECT_EQ(cardKindOf(f.s(), c.card), c.kind) << c.card;
         EXPECT_EQ(cardText(f.s(), c.card), c.text) << c.card;
     }
 }
@@ -156,7 +188,7 @@ TEST(SetRule, ThreeAlikeOneOfEachOrAnyWithAWildCard)
                                {9, 9, 2, true},  {9, 9, 9, true},  {1, 1, 2, false}, {3, 2, 3, false},
                                {2, 3, 3, false}};
     for (const Case& c : kCases)
-        EXPECT_EQ(Game::isSet(kindOfCode(c.k1), kindOfCode(c.k2), kindOfCode(c.k3)), c.set) << c.k1 << c.k2 << c.k3;
+        EXPECT_EQ(isSet(kindOfCode(c.k1), kindOfCode(c.k2), kindOfCode(c.k3)), c.set) << c.k1 << c.k2 << c.k3;
 }
 
 // The losses of one battle as the rules say: sorted dice compared pairwise,
@@ -558,7 +590,7 @@ TEST(Faults, AnUnplayableMapEndsTheGameNotTheProgram)
     f.board({0, 0, 1, 1}, {3, 3, 3, 3});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.computer().placeArmies(0);
+    f.game.placeComputerArmies(0);
     EXPECT_EQ(f.view.boxes, (std::vector<std::string>{"Map not logically correct"}));
     EXPECT_EQ(f.s().unplayable, 1);
     EXPECT_FALSE(f.s().endTurnEnabled);
@@ -657,12 +689,12 @@ TEST(Faults, AnOldYesNeverAnswersANewQuestion)
 {
     Fixture f;
     f.load(smallMap(), testProfile({"H", "H"}));
-    f.game.keyReleased('y');
-    EXPECT_FALSE(f.game.askYesNo("Do you want to quit (Y/N) ?")); // answered by a click, no key
+    f.game.display().keyReleased('y');
+    EXPECT_FALSE(f.game.display().askYesNo("Do you want to quit (Y/N) ?")); // answered by a click, no key
     f.view.keys = {'Y'};
-    EXPECT_TRUE(f.game.askYesNo("Restart the game (Y/N) ?"));
+    EXPECT_TRUE(f.game.display().askYesNo("Restart the game (Y/N) ?"));
     f.view.keys = {'n'};
-    EXPECT_FALSE(f.game.askYesNo("Restart the game (Y/N) ?"));
+    EXPECT_FALSE(f.game.display().askYesNo("Restart the game (Y/N) ?"));
 }
 
 TEST(Faults, RestartAfterAreaSelectionSelectsAgain)
