@@ -138,7 +138,7 @@ void FilePane::putTree(const GroupedTree& t)
 {
     nodes_.clear();
     nodes_.setStyle(7);
-    nodes_.add({}, "R", t.rootText, std::to_string(t.rootImage));
+    addRootNode(nodes_, t);
     for (const auto& f : t.files)
         nodes_.add("R", f.key, f.text, std::to_string(f.image));
     for (const auto& g : t.groups) {
@@ -419,7 +419,7 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
         return;
     const int clicked = state_.pressedFileNode;
     if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes_.count()) {
-        const bool basket = nodes_.node(clicked).text == "FileBasket";
+        const bool basket = files::IsBasketRoot(nodes_, clicked);
         startDrag(tree_, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }

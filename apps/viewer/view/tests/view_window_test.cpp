@@ -35,6 +35,7 @@
 #include "apps/viewer/view/tests/fake_services.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
+#include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
 #include "platform/fonts.h"
 #include "platform/dialogs.h"
@@ -1412,7 +1413,7 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
 {
     basketRows({file("a.txt", std::string(3000, 'a')), file("b.txt", std::string(1000, 'b'))});
-    services.pressed = services.main.tree.add("", "FB", "FileBasket");
+    services.pressed = files::AddBasketRoot(services.main.tree, "27");
     v->pages().dropOnChartButton(viewer::DragSource::FileList);
     EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     EXPECT_FALSE(v->pages().pageBox()->isHidden());
