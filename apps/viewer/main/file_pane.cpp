@@ -329,9 +329,7 @@ void FilePane::actOnNode(int node, const MenuCommand command)
     }
     if (folderIsArchive && !nameIsArchive && (command == Command::View || command == Command::ViewIcons)) {
         // A view gets only as much of the entry as it shows.
-        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
-        if (!why.empty())
-            w_.talk().tell(why, kTitle);
+        viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
         pending.clear();
         return;
     }
