@@ -47,7 +47,7 @@ std::int64_t SafeFileLen(const std::string& path)
     return static_cast<std::int64_t>(st.st_size);
 }
 
-std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel, std::string_view fileTreeRoot)
+std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel, std::string_view listedFolderRoot)
 {
     std::string r;
     if (openingFolder) {
@@ -60,8 +60,8 @@ std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel, st
             r += '/';
         return r;
     }
-    r = std::string(fileTreeRoot);
-    if (r.empty() || r == "FileBasket")
+    r = std::string(listedFolderRoot);
+    if (r.empty())
         return {};
     // "/" is a folder like any other here: the files listed at the root are
     // read there, not beside the program.

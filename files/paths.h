@@ -22,10 +22,10 @@ std::string FileNameOf(std::string_view path);
 std::int64_t SafeFileLen(const std::string& path);
 // The folder the main window's file tree shows, with a trailing "/", or empty:
 // while a folder is being opened the path label's text (a leading CR LF
-// dropped), else the file tree's root text ("FileBasket" and an empty tree give
-// empty).
+// dropped), else the root text of the folder the file tree lists (empty for
+// the basket listing and an empty tree: see ListedFolderRoot).
 std::string CurrentFolderPath(bool openingFolder, std::string_view pathLabel,
-                              std::string_view fileTreeRoot);
+                              std::string_view listedFolderRoot);
 // "0 bytes", "1.074 Kb", "1024 Kb", "1 Gb": three decimals, trailing zeros cut.
 std::string FormatSize(double bytes);
 // A view of a user's file (text, document text, a web page, a font sample)

@@ -2,7 +2,7 @@
 // without a window. Every node has a unique key (adding a second node with a
 // key already in the tree fails and changes nothing, which the placeholder
 // scheme of the folder tree relies on), a text, an image key or number, a
-// selected image, a tag, a marked flag and an expanded flag. Nodes are
+// selected image, a tag, a kind, a marked flag and an expanded flag. Nodes are
 // numbered from 1 in the order they were added (Index); removing a node
 // removes its subtree and renumbers the nodes after it. Keys compare exactly
 // (letter case counts).
@@ -19,12 +19,19 @@ namespace platform {
 
 class NodeTree {
 public:
+    // What the program made a node, in its own terms: each program names its
+    // kinds as constants of this type, so none is told by the node's text.
+    // A node is added plain (Kind{}); the kind stays with the node when
+    // others are removed or renumbered.
+    enum class Kind : unsigned char {};
+
     struct Node {
         std::string key;
         std::string text;
         std::string image;          // an image key, or an image number as text
         std::string selectedImage;
         std::string tag;
+        Kind kind{};
         bool marked = false;        // the program's mark; the view draws none (the image shows it)
         bool expanded = false;
         int index = 0;              // 1-based, in order of addition

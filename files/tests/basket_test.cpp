@@ -230,7 +230,10 @@ TEST(NodeFilePath, EveryKindOfNode)
     for (const auto& c : kCases) {
         s.state.FileTreeType = c.grouping;
         t.clear();
-        t.add({}, "R", c.root);
+        if (std::string(c.root) == kBasketRootText)
+            AddBasketRoot(t, "27");
+        else
+            t.add({}, "R", c.root);
         for (const auto& [parent, text] : c.nodes)
             t.add(parent, text, text);
         const NodeLocation got = NodeFilePath(s.state, t, t.find(c.node), "/data/");
@@ -247,6 +250,8 @@ TEST_F(Basket, ListingInTheFileTree)
         AddFileToBasket(s, v, w, "/x/", n, NodeKind::ListedFile, "", Confirm::No);
     ShowBasketInFileTree(s, w, "*");
     EXPECT_EQ(w.tree.node(1).text, "FileBasket");
+    EXPECT_TRUE(ListsBasket(w.tree));
+    EXPECT_FALSE(IsBasketRoot(w.tree, 2));
     EXPECT_EQ(w.tree.node(1).image, "27");
     EXPECT_EQ(w.tree.count(), 5);
     EXPECT_EQ(s.listing.File1Backup.size(), 5u);
@@ -263,6 +268,7 @@ TEST_F(Basket, ListingInTheFileTree)
     w.tab = "Text";
     ShowBasketInFileTree(s, w, ".*.DOC");
     EXPECT_EQ(w.tree.node(1).image, "2");
+    EXPECT_TRUE(ListsBasket(w.tree)) << "the empty listing is still the basket's";
     EXPECT_EQ(w.childTexts(1), (Names{"no [Text] files"}));
     EXPECT_TRUE(s.listing.ShowsNoFiles);
     EXPECT_EQ(w.caption, " no [Text] files");
@@ -271,6 +277,50 @@ TEST_F(Basket, ListingInTheFileTree)
     SetOtherFilter(s.listing.Other, s.state, "notes.*", Compare::Equal, "", Compare::Equal, "", {});
     ShowBasketInFileTree(s, w, "*.x");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/notes.text", "/x/notes.txt"}));
+}
+
+// The basket's root is known by its kind: a folder's file or root that only
+// reads "FileBasket" is no basket.
+TEST(BasketRoot, KnownByKindNotByText)
+{
+    platform::NodeTree basket;
+    ASSERT_EQ(AddBasketRoot(basket, "27"), 1);
+    basket.add("R", "/x/a.txt", "/x/a.txt");
+    EXPECT_EQ(AddBasketRoot(basket, "27"), 0) << "one root only";
+
+    platform::NodeTree folder;
+    folder.add({}, "R", "/data");
+    folder.add("R", "/data/FileBasket", "FileBasket");
+
+    platform::NodeTree namedLikeIt;
+    namedLikeIt.add({}, "R", "FileBasket");
+
+    const platform::NodeTree empty;
+    struct Case {
+        const char* what;
+        const platform::NodeTree& tree;
+        bool lists;
+        std::vector<int> roots; // the nodes that are the basket's root
+        std::string folderRoot;
+    };
+    const Case kCases[] = {
+        {"basket", basket, true, {1}, ""},
+        {"folder with a file named like the basket", folder, false, {}, "/data"},
+        {"root text alone", namedLikeIt, false, {}, "FileBasket"},
+        {"empty tree", empty, false, {}, ""},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ListsBasket(c.tree), c.lists) << c.what;
+        std::vector<int> roots;
+        for (int n = 0; n <= c.tree.count() + 1; ++n)
+            if (IsBasketRoot(c.tree, n))
+                roots.push_back(n);
+        EXPECT_EQ(roots, c.roots) << c.what;
+        EXPECT_EQ(ListedFolderRoot(c.tree), c.folderRoot) << c.what;
+    }
+    EXPECT_TRUE(IsBasketBackup({"FileBasket", "/x/a.txt"}));
+    EXPECT_FALSE(IsBasketBackup({"/data", "FileBasket"}));
+    EXPECT_FALSE(IsBasketBackup({}));
 }
 
 TEST(FileNodeIcon, ImageFromTheExtensionAndMarkCleared)

@@ -1,6 +1,7 @@
 // Path, name and size helpers.
 #include "files/paths.h"
 #include "files/talk.h"
+#include "files/tree/file_nodes.h"
 #include "files/tests/fixtures.h"
 #include "files/tests/recording_talk.h"
 #include "tests/support/user_locale.h"
@@ -71,7 +72,9 @@ TEST(PathHelpers, CurrentFolderPath)
     EXPECT_EQ(CurrentFolderPath(true, "", "/x"), "");
     EXPECT_EQ(CurrentFolderPath(false, "", "/data/pics"), "/data/pics/");
     EXPECT_EQ(CurrentFolderPath(false, "", "/data/pics/"), "/data/pics/");
-    EXPECT_EQ(CurrentFolderPath(false, "", "FileBasket"), "");
+    platform::NodeTree basket;
+    AddBasketRoot(basket, "27");
+    EXPECT_EQ(CurrentFolderPath(false, "", ListedFolderRoot(basket)), "") << "the basket lists no folder";
     EXPECT_EQ(CurrentFolderPath(false, "", ""), "");
     EXPECT_EQ(CurrentFolderPath(false, "", "/"), "/") << "the root's files are read at the root";
 }

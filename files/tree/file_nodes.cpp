@@ -12,6 +12,8 @@ namespace files {
 
 namespace {
 
+constexpr platform::NodeTree::Kind kBasketRoot{1};
+
 // "|archive|entry": the entry after the last bar, the archive between the last two.
 void splitLocator(const std::string& text, std::string& archive, std::string& entry)
 {
@@ -30,6 +32,31 @@ void splitPath(const std::string& text, NodeLocation& out)
 
 } // namespace
 
+int AddBasketRoot(platform::NodeTree& tree, const std::string& image)
+{
+    const int root = tree.add({}, "R", kBasketRootText, image);
+    if (root)
+        tree.node(root).kind = kBasketRoot;
+    return root;
+}
+
+bool IsBasketRoot(const platform::NodeTree& tree, int node)
+{
+    return node >= 1 && node <= tree.count() && tree.node(node).kind == kBasketRoot;
+}
+
+bool ListsBasket(const platform::NodeTree& tree) { return IsBasketRoot(tree, 1); }
+
+std::string ListedFolderRoot(const platform::NodeTree& tree)
+{
+    return tree.count() == 0 || ListsBasket(tree) ? std::string() : tree.node(1).text;
+}
+
+bool IsBasketBackup(const std::vector<std::string>& backup)
+{
+    return !backup.empty() && backup.front() == kBasketRootText;
+}
+
 int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, int node)
 {
     const int parent = tree.parentIndex(node);
@@ -46,7 +73,7 @@ NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tr
     const std::string& text = tree.node(node).text;
     const int parent = tree.parentIndex(node);
     const bool flat = state.FileTreeType == 0;
-    const bool basket = tree.node(1).text == "FileBasket";
+    const bool basket = ListsBasket(tree);
     const bool hasBar = text.find('|') != std::string::npos;
     std::string archive, entry;
 
@@ -111,12 +138,12 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
 {
     FileListing& s = session.listing;
     s.File1Backup.clear();
-    s.File1Backup.push_back("FileBasket");
+    s.File1Backup.push_back(kBasketRootText);
     w.freezeFileTree(true);
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
     tree.setStyle(7);
-    tree.add({}, "R", "FileBasket", "27");
+    AddBasketRoot(tree, "27");
     const platform::GridModel& g = session.basket.grid;
     int last = 0;
     for (int r = 1; r < g.rows(); ++r) {
@@ -142,7 +169,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
     if (s.File1Backup.size() == 1) {
         tree.clear();
         tree.setStyle(7);
-        tree.add({}, "R", "FileBasket", "2");
+        AddBasketRoot(tree, "2");
         const std::string tab = w.fileTypeTag();
         const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
         tree.ensureVisible(tree.add("R", "no files", text, "28"));

@@ -3,15 +3,34 @@
 // for a folder listing, B for the basket listing; second letter: N a file
 // of the folder, Z an archive entry, F a basket row or a basket file's
 // entry, T a file of the grouped basket listing. Also the basket's listing
-// in the file tree. Folders end with "/".
+// in the file tree, whose root is known by its node kind, never by the text
+// it shows. Folders end with "/".
 #pragma once
 
 #include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 
 #include <string>
+#include <vector>
 
 namespace files {
+
+// The text the basket listing's root shows, also item 0 of that listing's
+// backup (FileListing::File1Backup).
+inline constexpr const char* kBasketRootText = "FileBasket";
+
+// Adds the basket listing's root ("R", showing kBasketRootText) to an empty
+// tree; returns its index (0 when the tree has a root keyed "R" already).
+int AddBasketRoot(platform::NodeTree& tree, const std::string& image);
+// Whether the node is the basket listing's root; false for any other node
+// and for an index outside the tree.
+bool IsBasketRoot(const platform::NodeTree& tree, int node);
+// Whether the tree lists the basket: its first node is the basket's root.
+bool ListsBasket(const platform::NodeTree& tree);
+// The root text of a folder listing; "" for the basket listing and an empty tree.
+std::string ListedFolderRoot(const platform::NodeTree& tree);
+// Whether a file list backup is the basket listing's.
+bool IsBasketBackup(const std::vector<std::string>& backup);
 
 // What a file node's file is.
 enum class NodeKind {

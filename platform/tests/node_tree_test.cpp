@@ -1,6 +1,6 @@
 // The keyed node tree: unique keys, numbering from 1 in order of addition,
 // removal of whole subtrees with renumbering, its sorted child order, and the
-// tree's own tag and style.
+// tree's own tag and style, and the kinds nodes carry.
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +70,20 @@ TEST(NodeTree, OwnTagAndStyleOutliveClearing)
     EXPECT_EQ(t.count(), 0);
     EXPECT_EQ(t.style(), 3) << "clearing the nodes leaves the tree's own settings";
     EXPECT_EQ(t.tag(), "/a/");
+}
+
+TEST(NodeTree, KindStaysWithItsNode)
+{
+    constexpr NodeTree::Kind kSpecial{1};
+    NodeTree t;
+    t.add({}, "R", "r");
+    t.add("R", "a", "a");
+    t.node(t.add("R", "b", "b")).kind = kSpecial;
+    EXPECT_EQ(t.node(2).kind, NodeTree::Kind{}) << "a node is added plain";
+    t.remove(2);
+    EXPECT_EQ(t.node(t.find("b")).kind, kSpecial) << "renumbering moves the kind with its node";
+    EXPECT_EQ(t.node(1).kind, NodeTree::Kind{});
+    t.clear();
+    t.add({}, "b", "b");
+    EXPECT_EQ(t.node(1).kind, NodeTree::Kind{}) << "a new node of an old key starts plain";
 }

@@ -482,7 +482,7 @@ void MainWindow::setPathLabels(const std::string& text)
 std::string MainWindow::currentFolder() const
 {
     const auto& tree = filePane_->nodes();
-    return files::CurrentFolderPath(!state_.openingFolderKey.empty(), state_.listedFolder, tree.count() ? tree.node(1).text : std::string());
+    return files::CurrentFolderPath(!state_.openingFolderKey.empty(), state_.listedFolder, files::ListedFolderRoot(tree));
 }
 
 void MainWindow::showFilterButton(const std::string& toolTip, bool anyFilter)

@@ -274,7 +274,7 @@ void CopyCommands::dropOnFolderTree(DragSource source, int node)
         return;
     }
     const int dragged = state_.pressedFileNode;
-    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == DragSource::FileList) {
+    if (files::IsBasketRoot(tree, dragged) && source == DragSource::FileList) {
         w_.talk().tell("In order to copy FileBasket, drag-drop FileBasket icon to Folder Tree", kTitle);
         return;
     }

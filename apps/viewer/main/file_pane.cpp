@@ -138,7 +138,7 @@ void FilePane::putTree(const GroupedTree& t)
 {
     nodes_.clear();
     nodes_.setStyle(7);
-    nodes_.add({}, "R", t.rootText, std::to_string(t.rootImage));
+    addRootNode(nodes_, t);
     for (const auto& f : t.files)
         nodes_.add("R", f.key, f.text, std::to_string(f.image));
     for (const auto& g : t.groups) {
@@ -329,9 +329,7 @@ void FilePane::actOnNode(int node, const MenuCommand command)
     }
     if (folderIsArchive && !nameIsArchive && (command == Command::View || command == Command::ViewIcons)) {
         // A view gets only as much of the entry as it shows.
-        const std::string why = viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
-        if (!why.empty())
-            w_.talk().tell(why, kTitle);
+        viewZipEntry(w_.view(), loc.folder, loc.name, loc.occurrence, command == Command::ViewIcons);
         pending.clear();
         return;
     }
@@ -419,7 +417,7 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
         return;
     const int clicked = state_.pressedFileNode;
     if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes_.count()) {
-        const bool basket = nodes_.node(clicked).text == "FileBasket";
+        const bool basket = files::IsBasketRoot(nodes_, clicked);
         startDrag(tree_, DragSource::FileList, basket ? art::dragWholeBasket() : art::dragOneRow());
         return;
     }

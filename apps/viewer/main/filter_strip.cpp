@@ -188,7 +188,7 @@ void FilterStrip::applyTab(int index)
         else
             pane.show();
     };
-    if (tree.node(1).text != "FileBasket") {
+    if (!files::ListsBasket(tree)) {
         if (state_.pathCaption.empty()) {
             setCaption(" [" + fileTypeTag_ + "] files");
             return;

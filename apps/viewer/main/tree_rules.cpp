@@ -104,7 +104,7 @@ std::string RootText(const std::string& folder)
 
 std::string FileNodeKey(const std::string& rootText, const std::string& name)
 {
-    if (rootText == "FileBasket")
+    if (rootText == files::kBasketRootText)
         return name;
     return rootText.empty() || rootText.back() == '/' ? rootText + name : rootText + "/" + name;
 }
@@ -116,7 +116,10 @@ int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, con
     if (backup.empty())
         return 0;
     const std::string& root = backup.front();
-    tree.add({}, "R", root, root == "FileBasket" ? "27" : "1");
+    if (files::IsBasketBackup(backup))
+        files::AddBasketRoot(tree, "27");
+    else
+        tree.add({}, "R", root, "1");
     int added = 0;
     for (std::size_t i = 1; i < backup.size(); ++i) {
         const std::string& name = backup[i];
@@ -152,7 +155,7 @@ std::pair<std::string, std::string> FileStatusTexts(const platform::NodeTree& tr
             k.erase(p, 4);
         return {k + " (" + std::to_string(n.children.size()) + " files)", {}};
     }
-    std::string path = tree.node(1).text == "FileBasket" ? n.text : n.key;
+    std::string path = files::ListsBasket(tree) ? n.text : n.key;
     // A second entry of one name in an archive has a key made unique with a
     // number; the path shown is the entry's own.
     if (const int parent = tree.parentIndex(node); parent > 1) {

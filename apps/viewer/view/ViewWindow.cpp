@@ -548,7 +548,10 @@ void ViewWindow::triggerView(const ViewRequest& r, const std::optional<std::stri
     if (shown.toHistory)
         navigation_->record(path);
     st.CurrentViewFile = path;
-    files::SetViewStatus2(*this, statusNote ? *statusNote : text_->textNote());
+    if (statusNote)
+        files::SetViewStatus2(*this, *statusNote);
+    else
+        text_->showNote();
     files::SetViewStatus1(*this, shown.status1);
 }
 

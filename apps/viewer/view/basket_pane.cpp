@@ -369,7 +369,7 @@ void BasketPane::clear()
     files::InitBasketGrid(session_.basket, w_);
     ui_.basketGrid->hide();
     auto& tree = main_.port().fileTree();
-    if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
+    if (files::ListsBasket(tree)) {
         tree.clear();
         main_.port().setFileTypeCaption(" no files");
     }
@@ -387,7 +387,7 @@ void BasketPane::deleteRow()
     if (g.rows() == 2) {
         files::InitBasketGrid(session_.basket, w_);
         auto& tree = main_.port().fileTree();
-        if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
+        if (files::ListsBasket(tree)) {
             tree.clear();
             main_.port().setFileTypeCaption(" no files");
         }
@@ -538,14 +538,14 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         if (node <= 0 || node > tree.count())
             return;
         const auto& n = tree.node(node);
-        if (IsBasketFile(n.text, n.key, markerKey_) || n.text == "FileBasket")
+        if (IsBasketFile(n.text, n.key, markerKey_) || files::IsBasketRoot(tree, node))
             return;
         main_.endFileTreeDrag();
         if (node == 1) {
             files::AddNodeToBasket(session_, w_, w, 1);
         } else if (tree.parentIndex(node) == 1 && main_.fileTreeGrouping() != 0) {
             files::AddNodeToBasket(session_, w_, w, node);
-        } else if (tree.node(1).text != "FileBasket") {
+        } else if (!files::ListsBasket(tree)) {
             auto loc = files::NodeFilePath(st, tree, node, w.currentFolder());
             std::string folder = loc.folder;
             if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == files::ViewKind::Archive) {

@@ -2,6 +2,7 @@
 
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/text_views.h"
+#include "apps/viewer/view/view_messages.h"
 #include "files/ViewerState.h"
 #include "files/archive/unzip.h"
 #include "files/paths.h"
@@ -16,8 +17,8 @@ std::uint64_t entryBytesForView(files::ViewKind kind, bool iconPages)
     return kind == files::ViewKind::Text || kind == files::ViewKind::Document ? kTextViewBytes : 0;
 }
 
-std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
-                         bool iconPages)
+bool viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
+                  bool iconPages)
 {
     auto& st = v.session().state;
     const std::string ext = files::GetExtension(files::FileNameOf(entryName));
@@ -26,12 +27,13 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
     const files::Unzipped got = files::UnzipEntry(zipFile, st.Options.TempFolder, entryName, occurrence, keep);
     if (got.path.empty()) {
         v.showNothing();
-        return got.failure(entryName);
+        tell(got.failure(entryName), kViewTitle);
+        return false;
     }
     const std::string name = files::FileNameOf(got.path);
     v.triggerView({got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages},
                   got.cut ? std::optional<std::string>(cutNote(keep, got.entryBytes)) : std::nullopt);
-    return {};
+    return true;
 }
 
 } // namespace viewer

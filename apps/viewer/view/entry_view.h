@@ -20,9 +20,10 @@ class ViewWindow;
 // 0 for the whole file.
 std::uint64_t entryBytesForView(files::ViewKind kind, bool iconPages);
 
-// Shows the entry in `v` and returns ""; or shows nothing and returns why:
-// no room in the temporary folder, a damaged, missing or declined entry.
-std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
-                         bool iconPages);
+// Shows the entry in `v` and returns true; or shows nothing, says why in the
+// view window's message (no room in the temporary folder, a damaged, missing
+// or declined entry) and returns false.
+bool viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
+                  bool iconPages);
 
 } // namespace viewer

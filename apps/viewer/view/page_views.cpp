@@ -12,6 +12,7 @@
 #include "files/chart/grid_listing.h"
 #include "files/chart/size_chart.h"
 #include "files/paths.h"
+#include "files/tree/file_nodes.h"
 #include "files/talk.h"
 #include "files/view_kinds.h"
 #include "files/view_window.h"
@@ -473,7 +474,7 @@ void PageViews::dropOnChartButton(DragSource source)
         const int node = main_.pressedFileNode();
         if (node <= 0 || node > tree.count())
             return;
-        if (tree.node(node).text == "FileBasket") {
+        if (files::IsBasketRoot(tree, node)) {
             kind_ = PageKind::BasketBars;
             w_.drawSizeChart(-1);
             session_.tableGrid.tag.clear();

@@ -138,6 +138,8 @@ QString TextPane::tail() const
     return textNote_.empty() ? QString() : platform::qs("\n\n" + textNote_);
 }
 
+void TextPane::showNote() { files::SetViewStatus2(w_, textNote_); }
+
 void TextPane::noteBrokenLines()
 {
     if (textFill_->linesBroken())

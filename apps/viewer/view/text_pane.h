@@ -51,9 +51,11 @@ public:
 
     void clearText();    // stops a fill and empties the box
     void stopVideo();
-    // What the status bar says of a text view: how much of a cut file is
-    // shown, that long lines are shown broken; "" for neither.
-    const std::string& textNote() const { return textNote_; }
+    // Says in the status bar's note panel what it has to say of its last
+    // text view: how much of a cut file is shown, that long lines are shown
+    // broken; "" for neither. The note stands until the next text view or
+    // clearText.
+    void showNote();
     TextFill* textFill() const { return textFill_; }
     QWidget* videoWindow() const { return video_; }
     QTextEdit* textBox() const;

@@ -108,9 +108,7 @@ int main(int argc, char** argv)
                 services.pictures.push_back(args[i]);
             v.pages().showPictureThumbnails();
         } else if (args.size() >= 4 && args[1] == "--zip") {
-            const std::string why = viewer::viewZipEntry(v, args[2], args[3], 1, false);
-            if (!why.empty())
-                viewer::tell(why, viewer::kViewTitle);
+            viewer::viewZipEntry(v, args[2], args[3], 1, false);
         } else if (args.size() >= 3) {
             const std::string p = args[1];
             const std::string extension = args.size() >= 4 ? args[3] : files::GetExtension(p);

@@ -87,7 +87,7 @@ void ViewNavigation::reshowHistoryEntry()
         tell("error in displaying file:\r\n" + path, kViewTitle);
         return;
     }
-    files::SetViewStatus2(w_, w_.textPane().textNote());
+    w_.textPane().showNote();
     files::SetViewStatus1(w_, path);
     files::talk().busyPointer(false);
 }

@@ -8,6 +8,7 @@
 #include "files/ViewerState.h"
 #include "files/session.h"
 #include "files/paths.h"
+#include "files/tree/file_nodes.h"
 #include "platform/files.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/user_locale.h"
@@ -71,8 +72,11 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
     EXPECT_NE(t.node(4).key, t.node(2).key);
     EXPECT_EQ(t.node(4).text, "a.txt");
     EXPECT_EQ(t.node(2).image, "3") << "tabs not coloured: every file shows picture 3";
+    EXPECT_FALSE(files::ListsBasket(t));
 
     BuildNameTree(session.state, t, {"FileBasket", "/x/one.txt"});
+    EXPECT_TRUE(files::ListsBasket(t)) << "the basket's backup makes the basket's root";
+    EXPECT_EQ(t.node(1).text, "FileBasket");
     EXPECT_EQ(t.node(1).image, "27");
     EXPECT_EQ(t.node(2).key, "/x/one.txt");
     EXPECT_EQ(RootText("/"), "/");

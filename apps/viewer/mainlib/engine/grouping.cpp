@@ -2,6 +2,7 @@
 
 #include "files/ViewerState.h"
 #include "files/paths.h"
+#include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
 #include "platform/node_tree.h"
 #include "platform/text.h"
@@ -127,8 +128,8 @@ std::string DateKey(const files::CalendarTime& t)
 
 std::string rootTextOf(const std::string& backupItem0, const std::string& currentFolder)
 {
-    if (backupItem0 == "FileBasket")
-        return "FileBasket";
+    if (backupItem0 == files::kBasketRootText)
+        return backupItem0;
     std::string root = currentFolder;
     if (root.size() > 1 && root.back() == '/')
         root.pop_back();
@@ -241,8 +242,9 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
     GroupedTree out;
     if (in.backup.empty())
         return out;
-    const bool basket = in.backup.front() == "FileBasket";
+    const bool basket = files::IsBasketBackup(in.backup);
     out.rootText = rootTextOf(in.backup.front(), in.currentFolder);
+    out.basketRoot = basket;
     out.rootImage = basket ? 27 : 1;
     const std::string prefix = basket ? std::string() : in.currentFolder;
     KeyBook keys;
@@ -283,13 +285,19 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
     return out;
 }
 
+int addRootNode(platform::NodeTree& tree, const GroupedTree& built)
+{
+    const std::string image = std::to_string(built.rootImage);
+    return built.basketRoot ? files::AddBasketRoot(tree, image) : tree.add({}, "R", built.rootText, image);
+}
+
 int putIntoTree(platform::NodeTree& tree, const GroupedTree& built)
 {
     tree.clear();
     tree.setStyle(7);
     if (built.rootText.empty())
         return 0;
-    const int root = tree.add({}, "R", built.rootText, std::to_string(built.rootImage));
+    const int root = addRootNode(tree, built);
     int last = 0;
     for (const auto& f : built.files)
         last = tree.add("R", f.key, f.text, std::to_string(f.image));

@@ -46,6 +46,7 @@ struct TreeGroupNode {
 // The built tree: root key "R", then either files (name tree) or groups.
 struct GroupedTree {
     std::string rootText;
+    bool basketRoot = false;          // the root is the basket listing's
     int rootImage = 1;                // 27 for the basket
     std::vector<TreeFileNode> files;  // name tree only
     std::vector<TreeGroupNode> groups;
@@ -58,7 +59,7 @@ struct GroupedTree {
 enum class SortDirection { Ascending, Descending };
 
 struct GroupingInput {
-    // File1Backup: item 0 the folder or "FileBasket", then names or full paths.
+    // File1Backup: item 0 the folder or files::kBasketRootText, then names or full paths.
     std::vector<std::string> backup;
     std::string currentFolder;        // CurrentFolderPath, with trailing "/"
     FileTreeType type = FileTreeType::Name;
@@ -80,9 +81,12 @@ std::string GroupDateText(const files::CalendarTime& t);
 std::string DateKey(const files::CalendarTime& t);
 
 // The root text of a folder path: without its trailing "/" unless it is the
-// file system root; "FileBasket" stays.
+// file system root; the basket's root text stays.
 std::string rootTextOf(const std::string& backupItem0, const std::string& currentFolder);
 
+// Adds built's root to the empty `tree`: the basket listing's root or the
+// folder's. Returns its index.
+int addRootNode(platform::NodeTree& tree, const GroupedTree& built);
 // Clears `tree` and fills it from `built` (style 7, root expanded, groups
 // closed). Returns the number of nodes.
 int putIntoTree(platform::NodeTree& tree, const GroupedTree& built);

@@ -1,5 +1,6 @@
 #include "apps/viewer/mainlib/engine/size_table.h"
 
+#include "files/tree/file_nodes.h"
 #include "platform/node_tree.h"
 #include "platform/text.h"
 
@@ -25,7 +26,7 @@ SizeTable fileSizeTable(const platform::NodeTree& tree, int node, const FileFact
     if (node < 1 || node > tree.count())
         return t;
     const std::string& root = tree.node(1).text;
-    const bool basket = root == "FileBasket";
+    const bool basket = files::ListsBasket(tree);
     const std::string folder = basket ? std::string() : (root.ends_with('/') ? root : root + "/");
     if (tree.node(node).marked)
         return t;

@@ -1,6 +1,7 @@
 #include "apps/viewer/mainlib/engine/sorting.h"
 
 #include "files/paths.h"
+#include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
 #include "platform/node_tree.h"
 
@@ -87,8 +88,9 @@ GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTr
         return out;
     std::sort(keys.begin(), keys.end());
 
-    const bool basket = tree.node(1).text == "FileBasket";
-    out.rootText = rootTextOf(basket ? "FileBasket" : currentFolder, currentFolder);
+    const bool basket = files::ListsBasket(tree);
+    out.rootText = rootTextOf(basket ? files::kBasketRootText : currentFolder, currentFolder);
+    out.basketRoot = basket;
     out.rootImage = basket ? 27 : 1;
     std::unordered_set<std::string> used{"R"};
     for (std::size_t k = 0; k < keys.size(); ++k) {

@@ -3,6 +3,7 @@
 // made unique.
 #include "apps/viewer/mainlib/engine/grouping.h"
 
+#include "files/tree/file_nodes.h"
 #include "platform/node_tree.h"
 #include "tests/support/user_locale.h"
 
@@ -182,6 +183,11 @@ TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
     ASSERT_EQ(t.groups.size(), 1u);
     EXPECT_EQ(t.groups[0].key, ".TXT");
     EXPECT_EQ(t.groups[0].files[0].key, "/a/one.txt");
+    EXPECT_TRUE(t.basketRoot);
+    platform::NodeTree tree;
+    viewer::putIntoTree(tree, t);
+    EXPECT_TRUE(files::ListsBasket(tree)) << "the built basket tree's root is the basket's";
+    EXPECT_EQ(tree.node(1).text, "FileBasket");
 }
 
 TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
@@ -194,6 +200,7 @@ TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
     platform::NodeTree tree;
     EXPECT_EQ(viewer::putIntoTree(tree, t), 4); // root, group, both files
     EXPECT_EQ(tree.node(1).key, "R");
+    EXPECT_FALSE(files::ListsBasket(tree));
     EXPECT_TRUE(tree.node(1).expanded);
     EXPECT_FALSE(tree.node(2).expanded);
     EXPECT_EQ(tree.childCount(2), 2);

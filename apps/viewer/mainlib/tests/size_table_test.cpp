@@ -3,6 +3,7 @@
 #include "apps/viewer/mainlib/engine/size_table.h"
 
 #include "apps/viewer/mainlib/tests/sized_facts.h"
+#include "files/tree/file_nodes.h"
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(SizeTable, FileTableOfANameTreeRoot)
 TEST(SizeTable, BasketRootUsesFullPathsAndNoTag)
 {
     platform::NodeTree t;
-    t.add({}, "R", "FileBasket");
+    files::AddBasketRoot(t, "27");
     t.add("R", "/x/one", "/x/one");
     const auto table = viewer::showSizeTable(t, 1, 0, "", sizes({{"/x/one", 7}}));
     EXPECT_EQ(table.rows[0][2], "7");

@@ -3,6 +3,7 @@
 #include "apps/viewer/mainlib/engine/sorting.h"
 
 #include "apps/viewer/mainlib/tests/sized_facts.h"
+#include "files/tree/file_nodes.h"
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,12 @@ TEST(Sorting, RootsAndBasketKeys)
     EXPECT_EQ(t.files[0].key, "/a");
 
     platform::NodeTree basket;
-    basket.add({}, "R", "FileBasket");
+    files::AddBasketRoot(basket, "27");
     basket.add("R", "/x/b.txt", "/x/b.txt");
     basket.add("R", "/y/a.txt", "/y/a.txt");
     t = sorted(basket, SortKind::Name, kAsc, "", {});
     EXPECT_EQ(t.rootText, "FileBasket");
+    EXPECT_TRUE(t.basketRoot);
     EXPECT_EQ(t.rootImage, 27);
     EXPECT_EQ(t.files[0].key, "/x/b.txt");
     EXPECT_EQ(t.files[0].text, "/x/b.txt");

@@ -4,6 +4,7 @@
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/copy_and_find.h"
+#include "apps/viewer/view/entry_view.h"
 
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/basket_pane.h"
@@ -14,6 +15,7 @@
 #include "apps/viewer/view/view_status_bar.h"
 #include "apps/viewer/view/sheet_views.h"
 #include "apps/viewer/view/text_pane.h"
+#include "apps/viewer/view/view_messages.h"
 #include "apps/viewer/view/view_navigation.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
@@ -35,6 +37,8 @@
 #include "apps/viewer/view/tests/fake_services.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
+#include "files/tests/zip_fixtures.h"
+#include "files/tree/file_nodes.h"
 #include "files/view_kinds.h"
 #include "platform/fonts.h"
 #include "platform/dialogs.h"
@@ -375,6 +379,47 @@ TEST_F(ViewWindowTest, TheNotesUnderATextAreTrue)
     view(file("plain.txt", "plain"), files::ViewKind::Text);
     waitForFill();
     EXPECT_EQ(v->statusText(2), "");
+}
+
+// An archive entry shown here says itself why it cannot be shown, once, and
+// leaves no view; an entry extracted only as far as its view shows it says
+// so in the note panel, in place of the text's own note.
+TEST_F(ViewWindowTest, AnEntrySaysWhyItIsNotShownAndHowMuchIsShown)
+{
+    testsupport::UserLocale english("C"); // the texts below are the English forms
+    const std::string zip = (dir / "entries.zip").string();
+    const std::uint64_t bigSize = 3 * viewer::kTextViewBytes;
+    ASSERT_TRUE(fx::writeSparseZip64(zip, {{"small.txt", 5, "small"}, {"big.txt", bigSize, "start of big\n"}}));
+    struct Case {
+        const char* entry;
+        QString starts;     // the text shown; empty when nothing is
+        std::vector<std::string> said;
+        std::string note;   // the status bar's note panel
+    };
+    const Case kCases[] = {
+        {"small.txt", "small", {}, ""},
+        {"big.txt", "start of big", {}, viewer::cutNote(viewer::kTextViewBytes, bigSize)},
+        {"none.txt", {}, {"cannot extract none.txt\r\nthe archive holds no entry of this name"}, ""},
+    };
+    for (const Case& c : kCases) {
+        view(file("before.txt", "before"), files::ViewKind::Text);
+        talk.asked.clear();
+        const bool shown = !c.starts.isEmpty();
+        EXPECT_EQ(viewer::viewZipEntry(*v, zip, c.entry, 1, false), shown) << c.entry;
+        for (int i = 0; i < 100000 && v->textPane().textFill()->running(); ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(texts(), c.said) << c.entry;
+        if (!c.said.empty()) {
+            EXPECT_EQ(talk.asked.back().title, viewer::kViewTitle) << c.entry;
+        }
+        EXPECT_EQ(v->statusText(2), c.note) << c.entry;
+        EXPECT_EQ(v->textPane().textBox()->isVisible(), shown) << c.entry;
+        const std::string& current = session.state.CurrentViewFile;
+        EXPECT_EQ(files::FileNameOf(current), shown ? c.entry : "") << current;
+        EXPECT_EQ(current.rfind(temp, 0) == 0, shown) << "an entry is viewed where its extraction put it: " << current;
+        const QString text = v->textPane().textBox()->toPlainText();
+        EXPECT_TRUE(shown ? text.startsWith(c.starts) : text.isEmpty()) << c.entry << ": " << text.left(40).toStdString();
+    }
 }
 
 TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
@@ -1412,7 +1457,7 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
 TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
 {
     basketRows({file("a.txt", std::string(3000, 'a')), file("b.txt", std::string(1000, 'b'))});
-    services.pressed = services.main.tree.add("", "FB", "FileBasket");
+    services.pressed = files::AddBasketRoot(services.main.tree, "27");
     v->pages().dropOnChartButton(viewer::DragSource::FileList);
     EXPECT_EQ(v->shownPages(), files::PageKind::BasketBars);
     EXPECT_FALSE(v->pages().pageBox()->isHidden());
