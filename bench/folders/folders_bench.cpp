@@ -111,9 +111,9 @@ Found engineRun(const std::string& root, const files::OtherFilterCriteria& other
         listing.OtherFilterMode = 1;
         listing.Other = other;
         if (files::ListFolderFiles(session, w, w.folder, "*.dat") > 0)
-            for (std::size_t i = 1; i < listing.File1Backup.size(); ++i)
-                found.emplace_back(w.folder + listing.File1Backup[i],
-                                   files::SafeFileLen(w.folder + listing.File1Backup[i]));
+            for (std::size_t i = 1; i < listing.File1Backup.lines.size(); ++i)
+                found.emplace_back(w.folder + listing.File1Backup.lines[i],
+                                   files::SafeFileLen(w.folder + listing.File1Backup.lines[i]));
     }
     return found;
 }

@@ -254,14 +254,15 @@ TEST_F(Basket, ListingInTheFileTree)
     EXPECT_FALSE(IsBasketRoot(w.tree, 2));
     EXPECT_EQ(w.tree.node(1).image, "27");
     EXPECT_EQ(w.tree.count(), 5);
-    EXPECT_EQ(s.listing.File1Backup.size(), 5u);
+    EXPECT_EQ(s.listing.File1Backup.lines.size(), 5u);
+    EXPECT_TRUE(s.listing.File1Backup.basket);
     EXPECT_TRUE(w.notSorted);
     EXPECT_EQ(w.freezes, 1);
     EXPECT_EQ(w.thaws, 1);
 
     ShowBasketInFileTree(s, w, ".*.TXT");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/notes.txt"}));
-    EXPECT_EQ(s.listing.SavedFileList, (Names{"FileBasket", "/x/notes.txt"}));
+    EXPECT_EQ(s.listing.SavedFileList, (FileListBackup{{"FileBasket", "/x/notes.txt"}, true}));
     ShowBasketInFileTree(s, w, ".*.HTM");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/page.htm", "/x/x.H"})) << "the substring test lets .H pass";
 
@@ -317,10 +318,10 @@ TEST(BasketRoot, KnownByKindNotByText)
                 roots.push_back(n);
         EXPECT_EQ(roots, c.roots) << c.what;
         EXPECT_EQ(ListedFolderRoot(c.tree), c.folderRoot) << c.what;
+        const FileListBackup root = TreeRootBackup(c.tree);
+        EXPECT_EQ(root.basket, c.lists) << c.what;
+        EXPECT_EQ(root.lines, (Names{c.tree.count() ? c.tree.node(1).text : ""})) << c.what;
     }
-    EXPECT_TRUE(IsBasketBackup({"FileBasket", "/x/a.txt"}));
-    EXPECT_FALSE(IsBasketBackup({"/data", "FileBasket"}));
-    EXPECT_FALSE(IsBasketBackup({}));
 }
 
 TEST(FileNodeIcon, ImageFromTheExtensionAndMarkCleared)

@@ -157,8 +157,9 @@ TEST_F(Listing, OtherModeListsThroughTheFilterUnlessThePatternIsStarDotStar)
     auto& s = session.listing;
     s.OtherFilterMode = 1;
     SetOtherFilter(s.Other, session.state, "*.dll", Compare::Equal, "", Compare::Equal, "", {});
+    s.File1Backup = {{"FileBasket", "/x/a.dll"}, true}; // the basket was listed before
     EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*"), 1);
-    EXPECT_EQ(s.File1Backup, (Names{d.str(), "shell.dll"}));
+    EXPECT_EQ(s.File1Backup, (FileListBackup{{d.str(), "shell.dll"}})) << "a folder's listing";
     EXPECT_EQ(w.tree.node(1).key, "R");
     EXPECT_EQ(w.tree.node(1).text, d.str());
     EXPECT_EQ(w.freezes, 1);
@@ -168,7 +169,7 @@ TEST_F(Listing, OtherModeListsThroughTheFilterUnlessThePatternIsStarDotStar)
 
     SetOtherFilter(s.Other, session.state, "*.zip", Compare::Equal, "", Compare::Equal, "", {});
     EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*"), 0);
-    EXPECT_TRUE(s.File1Backup.empty());
+    EXPECT_EQ(s.File1Backup, FileListBackup{});
     EXPECT_TRUE(s.ShowsNoFiles);
     EXPECT_EQ(w.caption, " no files");
 }
@@ -299,15 +300,22 @@ TEST_F(Listing, FilterStateTexts)
 TEST_F(Listing, BackupKeepsTheLastRealListing)
 {
     auto& s = session.listing;
-    s.File1Backup = {"FileBasket"};
+    s.File1Backup = {{"FileBasket"}, true};
     RestoreFileList(session.listing);
-    EXPECT_EQ(s.File1Backup, (Names{"FileBasket"})) << "nothing saved yet: left alone";
-    s.File1Backup = {"/a/", "x", "y"};
+    EXPECT_EQ(s.File1Backup, (FileListBackup{{"FileBasket"}, true})) << "nothing saved yet: left alone";
+    s.File1Backup = {{"/a/", "x", "y"}};
     BackupFileList(session.listing);
-    s.File1Backup = {"/b/"};
+    s.File1Backup = {{"/b/"}};
     BackupFileList(session.listing); // only the folder line: the earlier copy stays
     RestoreFileList(session.listing);
-    EXPECT_EQ(s.File1Backup, (Names{"/a/", "x", "y"}));
+    EXPECT_EQ(s.File1Backup, (FileListBackup{{"/a/", "x", "y"}}));
+
+    // The basket's listing comes back as the basket's, whatever its first line reads.
+    s.File1Backup = {{"/c/", "/x/a.txt"}, true};
+    BackupFileList(session.listing);
+    s.File1Backup = {{"/d/", "b"}};
+    RestoreFileList(session.listing);
+    EXPECT_EQ(s.File1Backup, (FileListBackup{{"/c/", "/x/a.txt"}, true}));
 }
 
 TEST(RemoveEmptyGroups, LeavesOnlyGroupsWithFiles)

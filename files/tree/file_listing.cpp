@@ -239,8 +239,7 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
     const bool readable = fs::is_directory(folder, ec);
     std::string why;
     w.freezeFileTree(true);
-    s.File1Backup.clear();
-    s.File1Backup.push_back(folder);
+    s.File1Backup = {{folder}};
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
     s.ShowsNoFiles = false;
@@ -250,13 +249,13 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
         const std::string base = (!folder.empty() && folder.back() == '/') ? folder : folder + "/";
         for (const std::string& name : filesOf(folder, &why)) {
             if (PassesOtherFilter(s.Other, base + name)) {
-                s.File1Backup.push_back(name);
+                s.File1Backup.lines.push_back(name);
                 ++count;
             }
         }
     }
     if (count == 0) {
-        s.File1Backup.clear();
+        s.File1Backup = {};
         ShowNoFilesTree(s, w);
     }
     w.freezeFileTree(false);
@@ -276,7 +275,7 @@ int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& fold
         const int n = ListOtherFilteredFiles(s, w, folder);
         if (n > 0)
             return n;
-        s.File1Backup.clear();
+        s.File1Backup = {};
         ShowNoFilesTree(s, w);
         talk().busyPointer(false);
         return 0;
@@ -285,7 +284,7 @@ int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& fold
     s.File1x = ListByPattern(folder, pattern, session.state.Options.ShowSystemHidden == 1, &why);
     const int count = static_cast<int>(s.File1x.size());
     if (count == 0) {
-        s.File1Backup.clear();
+        s.File1Backup = {};
         ShowNoFilesTree(s, w);
     }
     talk().busyPointer(false);
@@ -328,7 +327,7 @@ void ShowFileCount(FileListing& s, MainWindowPort& w, int count)
 
 void BackupFileList(FileListing& s)
 {
-    if (s.File1Backup.size() <= 1)
+    if (s.File1Backup.lines.size() <= 1)
         return;
     s.SavedFileList = s.File1Backup;
 }
@@ -336,7 +335,7 @@ void BackupFileList(FileListing& s)
 void RestoreFileList(FileListing& s)
 {
     // Before any copy there is nothing to restore: the list stays as it is.
-    if (s.SavedFileList.empty())
+    if (s.SavedFileList.lines.empty())
         return;
     s.File1Backup = s.SavedFileList;
 }

@@ -32,11 +32,20 @@ struct OtherFilterCriteria {
     std::array<bool, 4> AttributeBoxes{}; // Hidden, Normal, ReadOnly, System
 };
 
+// The file set the filters and groupings rebuild the tree from. Whether it
+// is the basket's listing is held beside its lines: the root's text is only
+// what the root shows.
+struct FileListBackup {
+    std::vector<std::string> lines; // item 0 the root's text, then names (the basket's: full paths)
+    bool basket = false;            // the basket's listing, not a folder's
+    bool operator==(const FileListBackup&) const = default;
+};
+
 // The main window's listing state.
 struct FileListing {
     std::vector<std::string> File1x;      // names the pattern listing found
-    std::vector<std::string> File1Backup; // item 0 the folder (or "FileBasket"), then names
-    std::vector<std::string> SavedFileList;
+    FileListBackup File1Backup;
+    FileListBackup SavedFileList;         // File1Backup as BackupFileList last kept it
     OtherFilterCriteria Other;
     int OtherFilterMode = -1;             // 1 while the Other tab is selected
     std::string NameFilterText, ContentFilterText, PropertyFilterText, AttributeFilterText;

@@ -52,9 +52,9 @@ std::string ListedFolderRoot(const platform::NodeTree& tree)
     return tree.count() == 0 || ListsBasket(tree) ? std::string() : tree.node(1).text;
 }
 
-bool IsBasketBackup(const std::vector<std::string>& backup)
+FileListBackup TreeRootBackup(const platform::NodeTree& tree)
 {
-    return !backup.empty() && backup.front() == kBasketRootText;
+    return {{tree.count() ? tree.node(1).text : std::string()}, ListsBasket(tree)};
 }
 
 int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, int node)
@@ -137,8 +137,7 @@ void SetFileNodeIcon(const ViewerState& state, platform::NodeTree& tree, int nod
 void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string& filter)
 {
     FileListing& s = session.listing;
-    s.File1Backup.clear();
-    s.File1Backup.push_back(kBasketRootText);
+    s.File1Backup = {{kBasketRootText}, true};
     w.freezeFileTree(true);
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
@@ -159,14 +158,14 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
         const int n = tree.add("R", path, path, std::to_string(IconIndexOfExtension(session.state, ext)));
         if (n) {
             last = n;
-            s.File1Backup.push_back(path);
+            s.File1Backup.lines.push_back(path);
         }
     }
     if (last)
         tree.ensureVisible(last);
     tree.ensureVisible(1);
     s.ShowsNoFiles = false;
-    if (s.File1Backup.size() == 1) {
+    if (s.File1Backup.lines.size() == 1) {
         tree.clear();
         tree.setStyle(7);
         AddBasketRoot(tree, "2");

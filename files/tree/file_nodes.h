@@ -8,6 +8,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
 #include "files/tree/main_window_port.h"
 
 #include <string>
@@ -16,7 +17,7 @@
 namespace files {
 
 // The text the basket listing's root shows, also item 0 of that listing's
-// backup (FileListing::File1Backup).
+// backup lines (FileListing::File1Backup), where it decides nothing.
 inline constexpr const char* kBasketRootText = "FileBasket";
 
 // Adds the basket listing's root ("R", showing kBasketRootText) to an empty
@@ -29,8 +30,9 @@ bool IsBasketRoot(const platform::NodeTree& tree, int node);
 bool ListsBasket(const platform::NodeTree& tree);
 // The root text of a folder listing; "" for the basket listing and an empty tree.
 std::string ListedFolderRoot(const platform::NodeTree& tree);
-// Whether a file list backup is the basket listing's.
-bool IsBasketBackup(const std::vector<std::string>& backup);
+// A backup of the tree's root alone: its text ("" for an empty tree) and
+// whether it is the basket's root, for the nodes still to be added.
+FileListBackup TreeRootBackup(const platform::NodeTree& tree);
 
 // What a file node's file is.
 enum class NodeKind {

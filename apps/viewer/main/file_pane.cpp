@@ -511,15 +511,15 @@ void FilePane::RebuildFileTree()
     files::ClearFilters(l, w_);
     const std::string folder = RootText(w_.currentFolder());
     if (l.File1x.empty() && s.FileSetBy != files::FileSetSource::OtherFilter) {
-        l.File1Backup.clear();
+        l.File1Backup = {};
         files::ShowNoFilesTree(l, w_);
         show();
         return;
     }
     w_.filterStrip().countLabel()->clear();
     if (s.FileSetBy != files::FileSetSource::OtherFilter) {
-        l.File1Backup.assign(1, folder);
-        l.File1Backup.insert(l.File1Backup.end(), l.File1x.begin(), l.File1x.end());
+        l.File1Backup = {{folder}};
+        l.File1Backup.lines.insert(l.File1Backup.lines.end(), l.File1x.begin(), l.File1x.end());
     }
     TriggerTreeFromBackup();
     files::BackupFileList(l);
@@ -532,9 +532,9 @@ void FilePane::TriggerTreeFromBackup()
 {
     auto& l = w_.session().listing;
     const auto& s = w_.session().state;
-    if (s.FileTreeType == 0 || l.File1Backup.empty()) {
+    if (s.FileTreeType == 0 || l.File1Backup.lines.empty()) {
         BuildNameTree(s, nodes_, l.File1Backup);
-        if (!l.File1Backup.empty())
+        if (!l.File1Backup.lines.empty())
             l.ShowsNoFiles = false;
         files::ShowFileCount(l, w_, nodes_.count() - 1);
         show();

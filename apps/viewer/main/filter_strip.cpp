@@ -236,19 +236,20 @@ void FilterStrip::RefilterFileList(const std::string& pattern, const std::string
     files::RestoreFileList(l);
     if (!pattern.empty() && pattern != "*") {
         const std::string wanted = ";" + upper(pattern) + ";";
+        const std::vector<std::string>& lines = l.File1Backup.lines;
         std::vector<std::string> kept;
-        if (!l.File1Backup.empty())
-            kept.push_back(l.File1Backup.front());
-        for (std::size_t i = 1; i < l.File1Backup.size(); ++i) {
-            const std::string& item = l.File1Backup[i];
+        if (!lines.empty())
+            kept.push_back(lines.front());
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string& item = lines[i];
             const auto dot = item.rfind('.');
             if (dot == std::string::npos)
                 continue;
             if (wanted.find(";*." + upper(item.substr(dot + 1)) + ";") != std::string::npos)
                 kept.push_back(item);
         }
-        l.File1Backup = kept;
-        if (kept.size() <= 1) {
+        l.File1Backup.lines = std::move(kept);
+        if (l.File1Backup.lines.size() <= 1) {
             files::ShowNoFilesTree(l, w_);
             w_.filePane().show();
             setCaption("no [" + caption + "] files");
@@ -336,7 +337,7 @@ void FilterStrip::ShowSelectedOnly()
     files::BackupFileList(l);
     files::StartLongWork();
     const bool grouped = w_.session().state.FileTreeType != 0;
-    l.File1Backup.assign(1, tree.count() ? tree.node(1).text : std::string());
+    l.File1Backup = files::TreeRootBackup(tree);
     int count = 0;
     for (int i = 2; i <= tree.count();) {
         if (grouped && tree.parentIndex(i) == 1) {
@@ -350,7 +351,7 @@ void FilterStrip::ShowSelectedOnly()
             continue;
         }
         ++count;
-        l.File1Backup.push_back(tree.node(i).text);
+        l.File1Backup.lines.push_back(tree.node(i).text);
         ++i;
     }
     if (count == 0) {

@@ -104,26 +104,26 @@ std::string RootText(const std::string& folder)
 
 std::string FileNodeKey(const std::string& rootText, const std::string& name)
 {
-    if (rootText == files::kBasketRootText)
-        return name;
     return rootText.empty() || rootText.back() == '/' ? rootText + name : rootText + "/" + name;
 }
 
-int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const std::vector<std::string>& backup)
+int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const files::FileListBackup& backup)
 {
     tree.clear();
     tree.setStyle(7);
-    if (backup.empty())
+    const std::vector<std::string>& lines = backup.lines;
+    if (lines.empty())
         return 0;
-    const std::string& root = backup.front();
-    if (files::IsBasketBackup(backup))
+    const std::string& root = lines.front();
+    if (backup.basket)
         files::AddBasketRoot(tree, "27");
     else
         tree.add({}, "R", root, "1");
     int added = 0;
-    for (std::size_t i = 1; i < backup.size(); ++i) {
-        const std::string& name = backup[i];
-        if (tree.add("R", uniqueKey(tree, FileNodeKey(root, name)), name, fileImage(state, name)))
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& name = lines[i];
+        const std::string key = backup.basket ? name : FileNodeKey(root, name);
+        if (tree.add("R", uniqueKey(tree, key), name, fileImage(state, name)))
             ++added;
     }
     tree.node(1).expanded = true; // the files show at once

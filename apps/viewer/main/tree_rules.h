@@ -7,6 +7,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
 #include "files/tree/folder_tree.h"
 #include "platform/node_tree.h"
 
@@ -39,12 +40,13 @@ std::vector<HistoryEntry> DriveEntries(const std::vector<files::Volume>& volumes
 
 // The root's text for a listed folder: without its trailing "/", except "/".
 std::string RootText(const std::string& folder);
-// The name tree: root "R" (text backup[0], picture 1, or 27 for the basket)
-// and one node per further item, keyed by its path. A name met twice gets a
-// unique key so no listing is lost. Returns the number of file nodes. An
-// empty backup leaves the tree empty.
-int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const std::vector<std::string>& backup);
-// The key of a file of the listed folder (or the basket's full path).
+// The name tree: root "R" (text of the first line, picture 1; the basket's
+// root, picture 27, for the basket's backup) and one node per further line,
+// keyed by its path. A name met twice gets a unique key so no listing is
+// lost. Returns the number of file nodes. An empty backup leaves the tree
+// empty.
+int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const files::FileListBackup& backup);
+// The key of a file of the listed folder whose root shows `rootText`.
 std::string FileNodeKey(const std::string& rootText, const std::string& name);
 
 // The status panels 1 and 2 while the pointer is over `node` (0: none).

@@ -3,6 +3,7 @@
 #include "apps/viewer/mainlib/engine/contents_filter.h"
 #include "files/qt/dialog_talk.h"
 #include "files/session.h"
+#include "files/tree/file_nodes.h"
 #include "files/view_window.h"
 #include "platform/dialogs.h"
 #include "platform/node_tree.h"
@@ -187,7 +188,7 @@ void ContentsFilterForm::apply()
         files::BackupFileList(listing);
         raise();
         files::StartLongWork();
-        listing.File1Backup = {tree.node(1).text};
+        listing.File1Backup = files::TreeRootBackup(tree);
 
         scan.grouped = host_.fileTreeType() != 0;
         scan.examineZipped = host_.examineZippedFiles() == 1;

@@ -1107,7 +1107,7 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
     w->filePane().sortButton()->click();
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
     EXPECT_EQ(w->filePane().sortButton()->toolTip(), "Sorted by Size - Descending");
-    EXPECT_EQ(session.listing.File1Backup.size(), 5u) << "the sorted order is the file set";
+    EXPECT_EQ(session.listing.File1Backup.lines.size(), 5u) << "the sorted order is the file set";
     EXPECT_TRUE(w->paneState().pendingCommand.empty());
 }
 

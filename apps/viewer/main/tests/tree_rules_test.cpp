@@ -62,7 +62,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
 {
     files::Session session;
     platform::NodeTree t;
-    EXPECT_EQ(BuildNameTree(session.state, t, {"/data/docs", "a.txt", "b.zip", "a.txt"}), 3)
+    EXPECT_EQ(BuildNameTree(session.state, t, {{"/data/docs", "a.txt", "b.zip", "a.txt"}}), 3)
         << "a repeated name is still listed";
     EXPECT_EQ(t.node(1).key, "R");
     EXPECT_EQ(t.node(1).image, "1");
@@ -74,7 +74,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
     EXPECT_EQ(t.node(2).image, "3") << "tabs not coloured: every file shows picture 3";
     EXPECT_FALSE(files::ListsBasket(t));
 
-    BuildNameTree(session.state, t, {"FileBasket", "/x/one.txt"});
+    BuildNameTree(session.state, t, {{"FileBasket", "/x/one.txt"}, true});
     EXPECT_TRUE(files::ListsBasket(t)) << "the basket's backup makes the basket's root";
     EXPECT_EQ(t.node(1).text, "FileBasket");
     EXPECT_EQ(t.node(1).image, "27");
@@ -84,6 +84,34 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
     EXPECT_EQ(IsBasketEntryKey("[b.bsk]/x"), 1);
     EXPECT_EQ(IsBasketEntryKey("x[]"), 0);
     EXPECT_EQ(IsBasketEntryKey("[nope"), 0);
+}
+
+// The basket's root comes from the backup's kind, never from its first line.
+TEST(NameTree, TheBackupsKindNotItsFirstLineMakesTheBasketRoot)
+{
+    struct Case {
+        const char* what;
+        files::FileListBackup backup;
+        bool basket;
+        const char* rootText;
+        const char* rootImage;
+        const char* fileKey;
+    };
+    const Case kCases[] = {
+        {"folder whose first line reads like the basket", {{"FileBasket", "a.txt"}}, false, "FileBasket", "1",
+         "FileBasket/a.txt"},
+        {"basket whose first line is a folder", {{"/data", "/x/one.txt"}, true}, true, "FileBasket", "27",
+         "/x/one.txt"},
+    };
+    files::Session session;
+    for (const auto& c : kCases) {
+        platform::NodeTree t;
+        ASSERT_EQ(BuildNameTree(session.state, t, c.backup), 1) << c.what;
+        EXPECT_EQ(files::ListsBasket(t), c.basket) << c.what;
+        EXPECT_EQ(t.node(1).text, c.rootText) << c.what;
+        EXPECT_EQ(t.node(1).image, c.rootImage) << c.what;
+        EXPECT_EQ(t.node(2).key, c.fileKey) << c.what;
+    }
 }
 
 TEST(StatusTexts, ByKindOfNodeUnderThePointer)
@@ -119,7 +147,7 @@ TEST(Marks, SingleAndMultiSelect)
 {
     files::Session session;
     platform::NodeTree t;
-    BuildNameTree(session.state, t, {"/d", "a.txt", "b.txt", "c.txt"});
+    BuildNameTree(session.state, t, {{"/d", "a.txt", "b.txt", "c.txt"}});
     MarkState m;
     ToggleFileMark(session.state, t, 2, true, false, m);
     ToggleFileMark(session.state, t, 3, true, false, m);
@@ -146,10 +174,10 @@ TEST(Marks, VanishedLastMarkedNodeCountsAsNone)
 {
     files::Session session;
     platform::NodeTree t;
-    BuildNameTree(session.state, t, {"/d", "a.txt", "b.txt"});
+    BuildNameTree(session.state, t, {{"/d", "a.txt", "b.txt"}});
     MarkState m;
     ToggleFileMark(session.state, t, 2, true, false, m);
-    BuildNameTree(session.state, t, {"/e", "a.txt", "b.txt"}); // a rebuild: the marked node is gone
+    BuildNameTree(session.state, t, {{"/e", "a.txt", "b.txt"}}); // a rebuild: the marked node is gone
     ToggleFileMark(session.state, t, 2, true, false, m);
     ToggleFileMark(session.state, t, 3, true, false, m);
     EXPECT_FALSE(IsMarked(t, 2)) << "single select keeps clearing earlier marks after a rebuild";
@@ -160,7 +188,7 @@ TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
 {
     files::Session session;
     platform::NodeTree t;
-    BuildNameTree(session.state, t, {"/d", "a.zip"});
+    BuildNameTree(session.state, t, {{"/d", "a.zip"}});
     EXPECT_EQ(AddArchiveEntries(session.state, t, 2, {"a.txt", "docs/", "docs/b.txt", "a.txt"}), 3);
     const auto kids = t.childIndexes(2);
     ASSERT_EQ(kids.size(), 3u);
@@ -171,7 +199,7 @@ TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
 
     const auto todo = UnlistedArchiveNodes(t, {}, [](const std::string& s) { return s.ends_with(".zip"); });
     EXPECT_TRUE(todo.empty()) << "a listed archive is not listed again";
-    BuildNameTree(session.state, t, {"/d", "x.zip", "y.zip"});
+    BuildNameTree(session.state, t, {{"/d", "x.zip", "y.zip"}});
     EXPECT_EQ(UnlistedArchiveNodes(t, {"/d/x.zip"}, [](const std::string& s) { return s.ends_with(".zip"); }),
               std::vector<int>{3})
         << "an archive already tried in this command is skipped even when it listed nothing";

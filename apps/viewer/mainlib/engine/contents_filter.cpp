@@ -181,7 +181,7 @@ ContentScanResult scanFileTree(const files::ViewerState& state, platform::NodeTr
     ContentScanResult out;
     if (tree.count() == 0)
         return out;
-    out.kept.push_back(tree.node(1).text);
+    out.kept = files::TreeRootBackup(tree);
     int pos = 2;
     while (pos <= tree.count()) {
         ++out.visited;
@@ -221,7 +221,7 @@ ContentScanResult scanFileTree(const files::ViewerState& state, platform::NodeTr
             files::ForceDeleteFile(extracted);
         if (pass) {
             ++out.matches;
-            out.kept.push_back(tree.node(pos).text);
+            out.kept.lines.push_back(tree.node(pos).text);
             ++pos;
         } else if (tree.childCount(pos) > 0) {
             ++pos;

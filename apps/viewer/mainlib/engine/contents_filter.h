@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
 
 #include <array>
 #include <cstdint>
@@ -74,7 +75,7 @@ struct ContentScanResult {
     int matches = 0;
     int visited = 0;
     bool cancelled = false;
-    std::vector<std::string> kept; // File1Backup: root text, then the kept nodes' texts
+    files::FileListBackup kept; // File1Backup: the root, then the kept nodes' texts
 };
 
 // Visits the nodes of `tree` from position 2, removing those that fail (a

@@ -121,7 +121,7 @@ bool RefilterFileList(files::FileListing& listing, files::MainWindowPort& w, con
                       const std::string& caption)
 {
     files::RestoreFileList(listing);
-    std::vector<std::string>& backup = listing.File1Backup;
+    std::vector<std::string>& backup = listing.File1Backup.lines;
     if (pattern.empty() || pattern == "*")
         return true;
     backup = refilterFileList(backup, pattern);

@@ -126,10 +126,10 @@ std::string DateKey(const files::CalendarTime& t)
     return digits(t.year, 4) + digits(t.month, 2) + digits(t.day, 2);
 }
 
-std::string rootTextOf(const std::string& backupItem0, const std::string& currentFolder)
+std::string rootTextOf(bool basket, const std::string& currentFolder)
 {
-    if (backupItem0 == files::kBasketRootText)
-        return backupItem0;
+    if (basket)
+        return files::kBasketRootText;
     std::string root = currentFolder;
     if (root.size() > 1 && root.back() == '/')
         root.pop_back();
@@ -145,8 +145,8 @@ std::vector<std::string> extensionLines(const GroupingInput& in, const FileFacts
     std::vector<std::string> lines;
     if (in.extensionNames) {
         std::vector<std::string> byExtension;
-        for (std::size_t i = 1; i < in.backup.size(); ++i)
-            byExtension.push_back(files::GetExtension(in.backup[i]) + "\t" + in.backup[i]);
+        for (std::size_t i = 1; i < in.backup.lines.size(); ++i)
+            byExtension.push_back(files::GetExtension(in.backup.lines[i]) + "\t" + in.backup.lines[i]);
         std::sort(byExtension.begin(), byExtension.end());
         std::string lastExt, group;
         bool first = true;
@@ -164,8 +164,8 @@ std::vector<std::string> extensionLines(const GroupingInput& in, const FileFacts
         }
         return lines;
     }
-    for (std::size_t i = 1; i < in.backup.size(); ++i) {
-        const std::string& item = in.backup[i];
+    for (std::size_t i = 1; i < in.backup.lines.size(); ++i) {
+        const std::string& item = in.backup.lines[i];
         std::string ext = files::GetExtension(item);
         if (leftOutArchiveEntry(ext, item))
             continue;
@@ -180,8 +180,8 @@ std::vector<std::string> extensionLines(const GroupingInput& in, const FileFacts
 std::vector<std::string> sizeLines(const GroupingInput& in, const FileFacts& facts)
 {
     std::vector<std::string> lines;
-    for (std::size_t i = 1; i < in.backup.size(); ++i) {
-        const std::string& item = in.backup[i];
+    for (std::size_t i = 1; i < in.backup.lines.size(); ++i) {
+        const std::string& item = in.backup.lines[i];
         const std::int64_t size = facts.size ? std::max<std::int64_t>(0, facts.size(in.currentFolder + item)) : 0;
         lines.push_back(digits(size, 15) + "." + SizeClassText(size) + "\t" + barredIfBackslashed(item));
     }
@@ -193,8 +193,8 @@ std::vector<std::string> sizeLines(const GroupingInput& in, const FileFacts& fac
 std::vector<std::string> dateLines(const GroupingInput& in, const FileFacts& facts)
 {
     std::vector<std::string> lines;
-    for (std::size_t i = 1; i < in.backup.size(); ++i) {
-        const std::string& item = in.backup[i];
+    for (std::size_t i = 1; i < in.backup.lines.size(); ++i) {
+        const std::string& item = in.backup.lines[i];
         const files::CalendarTime t = facts.time ? facts.time(in.currentFolder + item, in.dateKind) : files::CalendarTime{};
         if (in.type == FileTreeType::Date)
             lines.push_back(DateKey(t) + "." + GroupDateText(t) + "\t" + barredIfBackslashed(item));
@@ -240,18 +240,18 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
         return files::IconIndexOfExtension(state, files::GetExtension(text));
     };
     GroupedTree out;
-    if (in.backup.empty())
+    if (in.backup.lines.empty())
         return out;
-    const bool basket = files::IsBasketBackup(in.backup);
-    out.rootText = rootTextOf(in.backup.front(), in.currentFolder);
+    const bool basket = in.backup.basket;
+    out.rootText = rootTextOf(basket, in.currentFolder);
     out.basketRoot = basket;
     out.rootImage = basket ? 27 : 1;
     const std::string prefix = basket ? std::string() : in.currentFolder;
     KeyBook keys;
 
     if (in.type == FileTreeType::Name) {
-        for (std::size_t i = 1; i < in.backup.size(); ++i) {
-            const std::string& item = in.backup[i];
+        for (std::size_t i = 1; i < in.backup.lines.size(); ++i) {
+            const std::string& item = in.backup.lines[i];
             out.files.push_back({keys.take(prefix + item), item, iconOf(item)});
         }
         out.fileCount = static_cast<int>(out.files.size());
@@ -280,7 +280,7 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
     const char* kind = in.type == FileTreeType::Extension ? "Extensions" : in.type == FileTreeType::Size ? "Size" : "Date";
     out.ascendingFace = in.direction == SortDirection::Ascending;
     out.sortToolTip = std::string("Sorted by ") + kind + (out.ascendingFace ? " - Ascending" : " - Descending");
-    out.workList.push_back(in.backup.front());
+    out.workList.push_back(in.backup.lines.front());
     out.workList.insert(out.workList.end(), list1.begin(), list1.end());
     return out;
 }

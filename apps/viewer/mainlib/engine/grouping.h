@@ -7,6 +7,7 @@
 
 #include "files/ViewerState.h"
 #include "files/tree/file_info.h"
+#include "files/tree/file_listing.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,8 +60,8 @@ struct GroupedTree {
 enum class SortDirection { Ascending, Descending };
 
 struct GroupingInput {
-    // File1Backup: item 0 the folder or files::kBasketRootText, then names or full paths.
-    std::vector<std::string> backup;
+    // File1Backup: the root's text, then names (the basket's: full paths).
+    files::FileListBackup backup;
     std::string currentFolder;        // CurrentFolderPath, with trailing "/"
     FileTreeType type = FileTreeType::Name;
     int dateKind = 1;                 // 0 creation, 1 last write
@@ -80,9 +81,9 @@ std::string AgeText(const CalendarDate& date, const CalendarDate& today);
 std::string GroupDateText(const files::CalendarTime& t);
 std::string DateKey(const files::CalendarTime& t);
 
-// The root text of a folder path: without its trailing "/" unless it is the
-// file system root; the basket's root text stays.
-std::string rootTextOf(const std::string& backupItem0, const std::string& currentFolder);
+// The root text of the basket's listing (basket), or of the listed folder:
+// without its trailing "/" unless it is the file system root.
+std::string rootTextOf(bool basket, const std::string& currentFolder);
 
 // Adds built's root to the empty `tree`: the basket listing's root or the
 // folder's. Returns its index.

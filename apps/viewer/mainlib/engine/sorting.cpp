@@ -61,14 +61,13 @@ std::string sortKey(SortKind kind, const std::string& text, std::int64_t size)
     return text;
 }
 
-std::vector<std::string> collectBackup(const platform::NodeTree& tree)
+files::FileListBackup collectBackup(const platform::NodeTree& tree)
 {
-    std::vector<std::string> out;
     if (tree.count() == 0)
-        return out;
-    out.push_back(tree.node(1).text);
+        return {};
+    files::FileListBackup out = files::TreeRootBackup(tree);
     for (int c : tree.childIndexes(1))
-        out.push_back(tree.node(c).text);
+        out.lines.push_back(tree.node(c).text);
     return out;
 }
 
@@ -89,7 +88,7 @@ GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTr
     std::sort(keys.begin(), keys.end());
 
     const bool basket = files::ListsBasket(tree);
-    out.rootText = rootTextOf(basket ? files::kBasketRootText : currentFolder, currentFolder);
+    out.rootText = rootTextOf(basket, currentFolder);
     out.basketRoot = basket;
     out.rootImage = basket ? 27 : 1;
     std::unordered_set<std::string> used{"R"};

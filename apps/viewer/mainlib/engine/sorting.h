@@ -48,7 +48,8 @@ std::string sortKey(SortKind kind, const std::string& text, std::int64_t size);
 GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
                          SortDirection direction, const std::string& currentFolder, const FileFacts& facts);
 
-// File1Backup as the sort leaves it: the root text, then the children's texts.
-std::vector<std::string> collectBackup(const platform::NodeTree& tree);
+// File1Backup as the sort leaves it: the root's text and kind, then the
+// children's texts; empty for an empty tree.
+files::FileListBackup collectBackup(const platform::NodeTree& tree);
 
 } // namespace viewer

@@ -5,6 +5,7 @@
 #include "files/ViewerState.h"
 #include "files/archive/zip_writer.h"
 #include "files/tests/fixtures.h"
+#include "files/tree/file_nodes.h"
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
     auto r = viewer::scanFileTree(state, tree, scan);
     EXPECT_EQ(r.matches, 2);
     EXPECT_EQ(left(), (std::vector<std::string>{"XABCY.TXT", "abc.doc"}));
-    EXPECT_EQ(r.kept, (std::vector<std::string>{dir.path.string(), "XABCY.TXT", "abc.doc"}));
+    EXPECT_EQ(r.kept, (files::FileListBackup{{dir.path.string(), "XABCY.TXT", "abc.doc"}}));
 
     scan.nameFilter = "*";
     scan.criteria = criteria({{Or, "red"}});
@@ -185,6 +186,21 @@ TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
     r = viewer::scanFileTree(state, tree, scan);
     EXPECT_EQ(left(), (std::vector<std::string>{"abc.doc"}));
     EXPECT_EQ(progress, 2);
+}
+
+TEST_F(ScanTest, TheBasketsKeptFilesStayTheBaskets)
+{
+    put("red.txt", "red");
+    put("blue.txt", "blue");
+    platform::NodeTree basket;
+    files::AddBasketRoot(basket, "27");
+    for (const char* n : {"red.txt", "blue.txt"})
+        basket.add("R", dir.str() + n, dir.str() + n);
+    viewer::ContentScan scan;
+    scan.criteria = criteria({{Or, "red"}});
+    const auto r = viewer::scanFileTree(state, basket, scan);
+    EXPECT_EQ(r.matches, 1);
+    EXPECT_EQ(r.kept, (files::FileListBackup{{"FileBasket", dir.str() + "red.txt"}, true}));
 }
 
 TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
@@ -206,7 +222,7 @@ TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.matches, 1);
     EXPECT_EQ(left(), (std::vector<std::string>{".TXT", "a.txt", "c.txt"}));
-    EXPECT_EQ(r.kept.size(), 2u);
+    EXPECT_EQ(r.kept.lines.size(), 2u);
 }
 
 TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
@@ -231,7 +247,7 @@ TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
     listing(examined);
     auto r = viewer::scanFileTree(state, examined, scan);
     EXPECT_EQ(examined.count(), 3);
-    EXPECT_EQ(r.kept.back(), "inner.txt");
+    EXPECT_EQ(r.kept.lines.back(), "inner.txt");
     for (const auto& f : fx::treeOf(temp.path))
         EXPECT_EQ(f.find("inner.txt"), std::string::npos) << f;
 

@@ -123,20 +123,31 @@ struct Window : files::MainWindowPort {
 TEST(FilterTabs, RefilterNarrowsTheSavedSetEachTimeAfresh)
 {
     files::FileListing listing;
-    listing.File1Backup = {"/data/", "a.txt", "b.jpg", "c.gif"};
+    listing.File1Backup = {{"/data/", "a.txt", "b.jpg", "c.gif"}};
     files::BackupFileList(listing);
     Window w;
     ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*.jpg;*.gif", "Picture"));
-    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "b.jpg", "c.gif"}));
+    EXPECT_EQ(listing.File1Backup.lines, (std::vector<std::string>{"/data/", "b.jpg", "c.gif"}));
     ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*.txt", "Text")); // from the saved set, not the narrowed one
-    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "a.txt"}));
+    EXPECT_EQ(listing.File1Backup.lines, (std::vector<std::string>{"/data/", "a.txt"}));
+    EXPECT_FALSE(listing.File1Backup.basket);
 
     EXPECT_FALSE(viewer::RefilterFileList(listing, w, "*.mp3", "Sound"));
     EXPECT_EQ(w.caption, "no [Sound] files");
     EXPECT_FALSE(w.frozen);
-    EXPECT_EQ(listing.SavedFileList.size(), 4u);
+    EXPECT_EQ(listing.SavedFileList.lines.size(), 4u);
     ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*", "ALL"));
-    EXPECT_EQ(listing.File1Backup.size(), 4u);
+    EXPECT_EQ(listing.File1Backup.lines.size(), 4u);
+}
+
+TEST(FilterTabs, RefilterKeepsTheBasketListingTheBaskets)
+{
+    files::FileListing listing;
+    listing.File1Backup = {{"FileBasket", "/a/x.txt", "/b/y.jpg"}, true};
+    files::BackupFileList(listing);
+    Window w;
+    ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*.jpg", "Picture"));
+    EXPECT_EQ(listing.File1Backup, (files::FileListBackup{{"FileBasket", "/b/y.jpg"}, true}));
 }
 
 } // namespace

@@ -104,8 +104,8 @@ std::vector<std::string> texts(const viewer::GroupedTree& t)
 viewer::GroupingInput input(FileTreeType type, std::vector<std::string> names, viewer::SortDirection direction = kUp)
 {
     viewer::GroupingInput in;
-    in.backup = std::move(names);
-    in.backup.insert(in.backup.begin(), "/data/");
+    in.backup.lines = std::move(names);
+    in.backup.lines.insert(in.backup.lines.begin(), "/data/");
     in.currentFolder = "/data/";
     in.type = type;
     in.direction = direction;
@@ -175,7 +175,7 @@ TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
 {
     FakeDisk disk;
     viewer::GroupingInput in;
-    in.backup = {"FileBasket", "/a/one.txt", "/b/two.txt"};
+    in.backup = {{"FileBasket", "/a/one.txt", "/b/two.txt"}, true};
     in.type = FileTreeType::Extension;
     const auto t = built(in, disk.facts());
     EXPECT_EQ(t.rootText, "FileBasket");
@@ -188,6 +188,51 @@ TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
     viewer::putIntoTree(tree, t);
     EXPECT_TRUE(files::ListsBasket(tree)) << "the built basket tree's root is the basket's";
     EXPECT_EQ(tree.node(1).text, "FileBasket");
+}
+
+// The backup's kind makes the basket's tree, not its first line: a folder
+// listing whose first line reads "FileBasket" is a folder's, and the
+// basket's listing is the basket's whatever its first line.
+TEST(Grouping, TheBackupsKindNotItsFirstLineMakesTheBasketTree)
+{
+    FakeDisk disk;
+    struct Case {
+        const char* what;
+        files::FileListBackup backup;
+        bool basket;
+        const char* rootText;
+        const char* groupKey;
+        const char* fileKey;
+    };
+    const Case kCases[] = {
+        {"folder whose first line reads like the basket", {{"FileBasket", "a.txt"}}, false, "/data", "/data/.TXT",
+         "/data/a.txt"},
+        {"basket whose first line is a folder", {{"/data/", "/a/one.txt"}, true}, true, "FileBasket", ".TXT",
+         "/a/one.txt"},
+    };
+    for (const auto& c : kCases) {
+        viewer::GroupingInput in;
+        in.backup = c.backup;
+        in.currentFolder = "/data/";
+        in.type = FileTreeType::Extension;
+        const auto t = built(in, disk.facts());
+        EXPECT_EQ(t.basketRoot, c.basket) << c.what;
+        EXPECT_EQ(t.rootImage, c.basket ? 27 : 1) << c.what;
+        EXPECT_EQ(t.rootText, c.rootText) << c.what;
+        ASSERT_EQ(t.groups.size(), 1u) << c.what;
+        EXPECT_EQ(t.groups[0].key, c.groupKey) << c.what;
+        ASSERT_EQ(t.groups[0].files.size(), 1u) << c.what;
+        EXPECT_EQ(t.groups[0].files[0].key, c.fileKey) << c.what;
+        platform::NodeTree tree;
+        viewer::putIntoTree(tree, t);
+        EXPECT_EQ(files::ListsBasket(tree), c.basket) << c.what;
+
+        in.type = FileTreeType::Name;
+        const auto names = built(in, disk.facts());
+        EXPECT_EQ(names.basketRoot, c.basket) << c.what;
+        ASSERT_EQ(names.files.size(), 1u) << c.what;
+        EXPECT_EQ(names.files[0].key, c.fileKey) << c.what;
+    }
 }
 
 TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
@@ -214,7 +259,9 @@ TEST(Grouping, NameTreeKeepsListOrderAndRootTexts)
     EXPECT_EQ(t.files[0].text, "b");
     EXPECT_EQ(t.files[0].key, "/data/b");
     EXPECT_EQ(t.sortToolTip, "Not sorted");
-    EXPECT_EQ(viewer::rootTextOf("/", "/"), "/");
+    EXPECT_EQ(viewer::rootTextOf(false, "/"), "/");
+    EXPECT_EQ(viewer::rootTextOf(false, "/data/"), "/data");
+    EXPECT_EQ(viewer::rootTextOf(true, "/data/"), "FileBasket");
     EXPECT_TRUE(built({}, disk.facts()).rootText.empty());
 }
 

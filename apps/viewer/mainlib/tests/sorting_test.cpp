@@ -97,6 +97,8 @@ TEST(Sorting, RootsAndBasketKeys)
     EXPECT_EQ(t.rootImage, 27);
     EXPECT_EQ(t.files[0].key, "/x/b.txt");
     EXPECT_EQ(t.files[0].text, "/x/b.txt");
+    EXPECT_EQ(viewer::collectBackup(basket), (files::FileListBackup{{"FileBasket", "/x/b.txt", "/y/a.txt"}, true}))
+        << "the sorted basket's file set stays the basket's";
 }
 
 TEST(Sorting, TooFewNodesLeaveTheTreeAlone)
@@ -106,7 +108,8 @@ TEST(Sorting, TooFewNodesLeaveTheTreeAlone)
     platform::NodeTree t = nameTree("/d", {"a.zip"});
     t.add("/d/a.zip", "entry", "inner.txt");
     EXPECT_TRUE(sorted(t, SortKind::Name, kAsc, "/d/", {}).rootText.empty());
-    EXPECT_EQ(viewer::collectBackup(t), (std::vector<std::string>{"/d", "a.zip"}));
+    EXPECT_EQ(viewer::collectBackup(t), (files::FileListBackup{{"/d", "a.zip"}}));
+    EXPECT_EQ(viewer::collectBackup(platform::NodeTree{}), files::FileListBackup{});
 }
 
 } // namespace

@@ -56,7 +56,7 @@ struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
     {
         ++rebuilds;
         tree.clear();
-        const auto& b = session.listing.File1Backup;
+        const auto& b = session.listing.File1Backup.lines;
         tree.add({}, "R", b.at(0));
         for (std::size_t i = 1; i < b.size(); ++i)
             tree.add("R", folder + b[i], b[i]);
@@ -68,7 +68,7 @@ struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
     {
         tree.clear();
         tree.add({}, "R", folder);
-        auto& backup = session.listing.File1Backup;
+        auto& backup = session.listing.File1Backup.lines;
         backup = {folder};
         for (const auto& [name, text] : files) {
             std::ofstream(folder + name, std::ios::binary) << text;
@@ -126,7 +126,7 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
     EXPECT_EQ(main.caption, " 1 files");
     const auto& listing = main.session.listing;
     EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
-    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(listing.File1Backup.lines, (std::vector<std::string>{main.folder, "a.txt"}));
     EXPECT_EQ(form->progress()->value(), 0);
     EXPECT_TRUE(form->isVisible());
 }
@@ -148,7 +148,7 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     click(form->applyButton());
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
-    EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(main.session.listing.File1Backup.lines, (std::vector<std::string>{main.folder, "a.txt"}));
 }
 
 TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
@@ -169,7 +169,7 @@ TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
     files::setTalk(nullptr);
     EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
-    EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(main.session.listing.File1Backup.lines, (std::vector<std::string>{main.folder, "a.txt"}));
 }
 
 TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
