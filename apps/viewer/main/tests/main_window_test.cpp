@@ -41,6 +41,7 @@
 #include "files/qt/dialog_talk.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
+#include "files/tree/file_nodes.h"
 #include "platform/units.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -202,6 +203,19 @@ protected:
         w->paneState().pendingCommand.clear();
         menuChoices.push_back(item);
         w->filePane().filePress(Qt::RightButton, node);
+    }
+
+    // Drags one of this program's controls (by its drag source name) onto
+    // the file tree and drops it there; whether the tree took the drag.
+    bool dropOnFileTree(const QByteArray& source)
+    {
+        QMimeData mime;
+        mime.setData(viewer::kDragSourceFormat, source);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->filePane().treeView()->viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->filePane().treeView()->viewport(), &drop);
+        return enter.isAccepted();
     }
 };
 
@@ -1209,13 +1223,7 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     w->folderPane().folderExpand(w->folderPane().nodes().find(root.path().toStdString()));
     w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes().find(data.substr(0, data.size() - 1)));
     w->paneState().listedFolder = "x";
-    QMimeData mime;
-    mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().treeView()->viewport(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->filePane().treeView()->viewport(), &drop);
+    EXPECT_TRUE(dropOnFileTree("tvwDirTree"));
     EXPECT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     // Something else dragged in is refused.
@@ -1930,6 +1938,57 @@ TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
     EXPECT_EQ(basketPaths(), want);
     for (const auto& path : want)
         EXPECT_TRUE(w->fileTree().has("[temp.bsk]" + path)) << testing::PrintToString(path);
+}
+
+// The basket listed in the file tree stays the basket's through the
+// groupings and a sort: its root is the basket's and its files keep their
+// full paths as keys.
+TEST_F(Viewer, BasketListingStaysTheBasketsThroughGroupingsAndSorting)
+{
+    start();
+    w->folderPane().listFolder(data);
+    fileMenu(1, "AddNode2Basketx");
+    ASSERT_EQ(session.basket.fileCount(), 4);
+    ASSERT_TRUE(dropOnFileTree("FileBasketctrl")); // the basket button dropped on the file tree
+
+    auto& t = w->fileTree();
+    const std::vector<std::string> paths = {data + "notes.txt", data + "photo.bmp", data + "plain.dat",
+                                            data + "readme.txt"};
+    // The file nodes (below the groups in a grouped tree), sorted.
+    auto fileNodes = [&](bool grouped, bool keys) {
+        std::vector<std::string> out;
+        for (int c : t.childIndexes(1))
+            for (int f : grouped ? t.childIndexes(c) : std::vector<int>{c})
+                out.push_back(keys ? t.node(f).key : t.node(f).text);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto expectBasket = [&](const char* step, bool grouped) {
+        EXPECT_TRUE(files::ListsBasket(t)) << step;
+        EXPECT_EQ(t.node(1).text, "FileBasket") << step;
+        EXPECT_EQ(t.node(1).image, "27") << step;
+        EXPECT_EQ(fileNodes(grouped, true), paths) << step;
+        EXPECT_EQ(fileNodes(grouped, false), paths) << step << ": the basket's files show their full paths";
+    };
+    auto choose = [&](QToolButton* button, const char* entry) {
+        menuChoices.push_back(entry);
+        button->click();
+    };
+    QToolButton* treeType = w->filePane().treeTypeButton();
+    expectBasket("listed", false);
+
+    session.state.Options.ExtensionNames = 0;
+    choose(treeType, "TreeTypeExtx");
+    expectBasket("grouped by extension", true);
+    choose(treeType, "TreeTypeNamex");
+    expectBasket("back to the name tree", false);
+
+    choose(w->filePane().sortButton(), "Sortnm");
+    expectBasket("sorted by name", false);
+    choose(treeType, "TreeTypeExtx");
+    expectBasket("grouped after the sort", true);
+    choose(treeType, "TreeTypeNamex");
+    EXPECT_EQ(session.state.FileTreeType, 0);
 }
 
 TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
