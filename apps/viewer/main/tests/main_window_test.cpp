@@ -1941,9 +1941,9 @@ TEST_F(Viewer, NamesInAnyBytesReachEveryAction)
 }
 
 // The basket listed in the file tree stays the basket's through the
-// groupings and a sort: its root is the basket's and its files keep their
-// full paths as keys.
-TEST_F(Viewer, BasketListingStaysTheBasketsThroughGroupingsAndSorting)
+// groupings, a sort and showing the selected files only: its root is the
+// basket's and its files keep their full paths as keys.
+TEST_F(Viewer, BasketListingStaysTheBasketsThroughGroupingsSortAndSelection)
 {
     start();
     w->folderPane().listFolder(data);
@@ -1963,32 +1963,44 @@ TEST_F(Viewer, BasketListingStaysTheBasketsThroughGroupingsAndSorting)
         std::sort(out.begin(), out.end());
         return out;
     };
-    auto expectBasket = [&](const char* step, bool grouped) {
+    auto expectBasket = [&](const char* step, bool grouped, const std::vector<std::string>& files) {
         EXPECT_TRUE(files::ListsBasket(t)) << step;
         EXPECT_EQ(t.node(1).text, "FileBasket") << step;
         EXPECT_EQ(t.node(1).image, "27") << step;
-        EXPECT_EQ(fileNodes(grouped, true), paths) << step;
-        EXPECT_EQ(fileNodes(grouped, false), paths) << step << ": the basket's files show their full paths";
+        EXPECT_EQ(fileNodes(grouped, true), files) << step;
+        EXPECT_EQ(fileNodes(grouped, false), files) << step << ": the basket's files show their full paths";
     };
     auto choose = [&](QToolButton* button, const char* entry) {
         menuChoices.push_back(entry);
         button->click();
     };
     QToolButton* treeType = w->filePane().treeTypeButton();
-    expectBasket("listed", false);
+    expectBasket("listed", false, paths);
 
     session.state.Options.ExtensionNames = 0;
     choose(treeType, "TreeTypeExtx");
-    expectBasket("grouped by extension", true);
+    expectBasket("grouped by extension", true, paths);
     choose(treeType, "TreeTypeNamex");
-    expectBasket("back to the name tree", false);
+    expectBasket("back to the name tree", false, paths);
 
     choose(w->filePane().sortButton(), "Sortnm");
-    expectBasket("sorted by name", false);
+    expectBasket("sorted by name", false, paths);
     choose(treeType, "TreeTypeExtx");
-    expectBasket("grouped after the sort", true);
+    expectBasket("grouped after the sort", true, paths);
     choose(treeType, "TreeTypeNamex");
     EXPECT_EQ(session.state.FileTreeType, 0);
+
+    session.state.Options.MultiSelect = 1;
+    for (const std::string& path : {paths[0], paths[3]}) {
+        w->filePane().filePress(Qt::LeftButton, fileNode(path));
+        w->filePane().fileRelease(Qt::LeftButton);
+    }
+    w->filterStrip().ShowSelectedOnly();
+    const std::vector<std::string> selected = {paths[0], paths[3]};
+    expectBasket("selected only", false, selected);
+    choose(treeType, "TreeTypeExtx");
+    expectBasket("selected only, grouped", true, selected);
+    choose(treeType, "TreeTypeNamex");
 }
 
 TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)

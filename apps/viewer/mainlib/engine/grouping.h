@@ -81,8 +81,8 @@ std::string AgeText(const CalendarDate& date, const CalendarDate& today);
 std::string GroupDateText(const files::CalendarTime& t);
 std::string DateKey(const files::CalendarTime& t);
 
-// The root text of the basket's listing (basket), or of the listed folder:
-// without its trailing "/" unless it is the file system root.
+// The root text: the basket's for the basket's listing, else the listed
+// folder without its trailing "/" unless it is the file system root.
 std::string rootTextOf(bool basket, const std::string& currentFolder);
 
 // Adds built's root to the empty `tree`: the basket listing's root or the
