@@ -16,7 +16,7 @@ Qt::Alignment alignmentOf(const GridModel& model, int col)
     constexpr Qt::Alignment kVertical[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     const int a = model.alignment(col);
     if (a == GridModel::AlignGeneral)
-        return model.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+        return model.look().centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     return kHorizontal[a / 3] | kVertical[a % 3];
 }
 
@@ -55,8 +55,9 @@ void Grid::sync()
     syncing_ = true;
     setRowCount(model_.rows());
     setColumnCount(model_.cols());
-    const int rowHeight = model_.rowHeight > 0 ? static_cast<int>(twipsToPixels(model_.rowHeight) + 0.5)
-                                               : fontMetrics().height() + 4;
+    const GridModel::Look& look = model_.look();
+    const int rowHeight = look.rowHeight > 0 ? static_cast<int>(twipsToPixels(look.rowHeight) + 0.5)
+                                             : fontMetrics().height() + 4;
     for (int c = 0; c < model_.cols(); ++c)
         setColumnWidth(c, static_cast<int>(twipsToPixels(model_.colWidth(c)) + 0.5));
     for (int r = 0; r < model_.rows(); ++r) {
@@ -72,8 +73,8 @@ void Grid::sync()
             it->setTextAlignment(alignmentOf(model_, c));
             const bool fixed = r < model_.fixedRows() || c < model_.fixedCols();
             it->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            it->setBackground(toQColor(cell.back.value_or(fixed ? model_.fixedBackColour : model_.backColour)));
-            it->setForeground(toQColor(cell.fore.value_or(fixed ? model_.fixedForeColour : model_.foreColour)));
+            it->setBackground(toQColor(cell.back.value_or(fixed ? look.fixedBackColour : look.backColour)));
+            it->setForeground(toQColor(cell.fore.value_or(fixed ? look.fixedForeColour : look.foreColour)));
         }
     }
     // Setting a style sheet re-polishes the table and every child, which costs
@@ -81,7 +82,7 @@ void Grid::sync()
     // and a hidden grid (most are, until they have something to show) takes
     // it as it is shown.
     sheet_ = QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
-                 .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name());
+                 .arg(toQColor(look.gridColour).name(), toQColor(look.backColour).name());
     if (isVisible())
         applySheet();
     showMerges();
@@ -105,7 +106,7 @@ void Grid::showEvent(QShowEvent* event)
 void Grid::showMerges()
 {
     clearSpans();
-    for (int c = 0; model_.mergeCells && c < model_.cols(); ++c) {
+    for (int c = 0; model_.look().mergeCells && c < model_.cols(); ++c) {
         if (!model_.mergeCol(c))
             continue;
         int start = model_.fixedRows();

@@ -3,7 +3,8 @@
 // header rows and columns, column widths in twips, per-column alignment and
 // merge marks, cell colours, a current cell, whole-row sorts, rows added from
 // tab-separated text, a format text giving headers, alignments and widths,
-// and the grid's Tag. Out-of-range rows and columns read "" and change nothing.
+// the grid's look (Look) and its Tag. Out-of-range rows and columns read ""
+// and change nothing.
 #pragma once
 
 #include "platform/colour.h"
@@ -24,8 +25,23 @@ public:
 
     enum class Sort { TextAscending, TextDescending, NumericAscending, NumericDescending };
 
+    // What the view draws the cells with, where a cell has no colour of its own.
+    struct Look {
+        Colour backColour = rgb(255, 255, 255);
+        Colour foreColour = rgb(0, 0, 0);
+        Colour fixedBackColour = rgb(192, 192, 192);
+        Colour fixedForeColour = rgb(0, 0, 0);
+        Colour gridColour = rgb(192, 192, 192);
+        // Height of every row in twips; 0 takes it from the view's font.
+        int rowHeight = 0;
+        // Every general-aligned cell's text centred; else left-aligned.
+        bool centred = false;
+        // Marked columns merge (see mergeCol).
+        bool mergeCells = false;
+    };
+
     // Column alignments, numbered as the flex grid numbers them. General is
-    // the grid's default: centred when `centred` is set, else left.
+    // the grid's default: centred when the look's `centred` is set, else left.
     static constexpr int AlignLeftTop = 0, AlignLeftCenter = 1, AlignLeftBottom = 2,
                          AlignCenterTop = 3, AlignCenterCenter = 4, AlignCenterBottom = 5,
                          AlignRightTop = 6, AlignRightCenter = 7, AlignRightBottom = 8,
@@ -71,7 +87,7 @@ public:
     int alignment(int col) const;
     void setAlignment(int col, int alignment);
 
-    // Merge marks: while mergeCells is on, a marked column shows runs of
+    // Merge marks: while the look's mergeCells is on, a marked column shows runs of
     // equal, non-empty texts below the fixed rows as one cell. Marks alone
     // change nothing, as on the flex grid.
     bool mergeCol(int col) const;
@@ -89,19 +105,13 @@ public:
     // right edge lies beyond x, the last when x is past all of them.
     int colAt(int xTwips) const;
 
-    Colour backColour = rgb(255, 255, 255);
-    Colour foreColour = rgb(0, 0, 0);
-    Colour fixedBackColour = rgb(192, 192, 192);
-    Colour fixedForeColour = rgb(0, 0, 0);
-    Colour gridColour = rgb(192, 192, 192);
-    // Height of every row in twips; 0 takes it from the view's font.
-    int rowHeight = 0;
-    // Every general-aligned cell's text centred; else left-aligned.
-    bool centred = false;
-    // Marked columns merge (see mergeCol).
-    bool mergeCells = false;
-    // The grid's Tag: free text its owner keeps with it.
-    QString tag;
+    const Look& look() const { return look_; }
+    void setLook(const Look& look) { look_ = look; }
+
+    // The grid's Tag: free text its owner keeps with it. Not part of the
+    // look, so a look copied from another grid leaves it as it is.
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
 private:
     bool valid(int row, int col) const { return row >= 0 && row < rows() && col >= 0 && col < cols_; }
@@ -115,6 +125,8 @@ private:
     int fixedCols_;
     int row_ = 0;
     int col_ = 0;
+    Look look_;
+    QString tag_;
 };
 
 } // namespace platform

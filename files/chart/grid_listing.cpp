@@ -19,9 +19,9 @@ void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, 
     StartLongWork();
     platform::GridModel& g = s.tableGrid;
     v.setVisible(ViewPart::Vgrid, false);
-    const QString keepTag = g.tag;
+    const QString keepTag = g.tag();
     g = platform::GridModel(2, 3, 1, 0);
-    g.tag = keepTag;
+    g.setTag(keepTag);
     g.setRows(1);
     constexpr int kAlign[3] = {6, 1, 6};
     constexpr int kWidths[3] = {400, 1600, 600};
@@ -57,7 +57,7 @@ void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, 
     std::string shown = folder;
     if (shown.size() > 1 && shown.back() == '/' && opening == FolderNodeKind::SpecialFolder)
         shown.pop_back();
-    g.tag = platform::qs(shown);
+    g.setTag(platform::qs(shown));
     s.tableGridContent = TableGridContent::Other;
     v.setVisible(ViewPart::Vgrid, true);
     v.bringToFront(ViewPart::Vgrid);

@@ -147,7 +147,7 @@ void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, f
         in.countCol = 1;
     }
     if (shown == PageKind::BasketBars) {
-        table.tag.clear();
+        table.setTag({});
         session.tableGridContent = TableGridContent::Other;
     }
     ClearViewWindow(s, v);

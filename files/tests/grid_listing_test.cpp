@@ -42,7 +42,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     EXPECT_EQ(g.alignment(0), 6);
     EXPECT_EQ(g.alignment(1), 1);
     EXPECT_EQ(g.colWidth(1), 1600);
-    EXPECT_EQ(g.tag.toStdString(), d.str());
+    EXPECT_EQ(g.tag().toStdString(), d.str());
     EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
     EXPECT_EQ(s.state.ViewMode.mode, files::ViewKind::None);
     EXPECT_EQ(v.status[1], d.str());
@@ -67,7 +67,7 @@ TEST_F(GridListing, SpecialFolderKeysLoseTheDoubledSlash)
 {
     fx::writeFile(d.path / "a", "a");
     ListFolderInGrid(s, v, d.str() + "/", FolderNodeKind::SpecialFolder);
-    EXPECT_EQ(s.tableGrid.tag.toStdString(), d.str());
+    EXPECT_EQ(s.tableGrid.tag().toStdString(), d.str());
 }
 
 TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)

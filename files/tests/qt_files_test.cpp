@@ -175,7 +175,7 @@ TEST_F(ChartRequests, RefusalsAndTheChosenSource)
 
     s.basket.grid.addItem("/a/x\tx\t/a/x\t100");
     s.tableGrid = sizeTable({"5", "6"});
-    s.tableGrid.tag = "[/a/]";
+    s.tableGrid.setTag("[/a/]");
     DrawSizeChart(s, v, pages, -1);
     EXPECT_EQ(pages.kind, PageKind::BasketBars) << "the shown basket wins";
     EXPECT_EQ(pages.shown, 1);
@@ -184,7 +184,7 @@ TEST_F(ChartRequests, RefusalsAndTheChosenSource)
     v.pages = PageKind::BasketBars;
     DrawSizeChart(s, v, pages, -1);
     EXPECT_EQ(pages.kind, PageKind::BasketBars);
-    EXPECT_EQ(s.tableGrid.tag, "") << "redrawing a basket chart empties the table grid's tag";
+    EXPECT_EQ(s.tableGrid.tag(), "") << "redrawing a basket chart empties the table grid's tag";
 
     v.pages = PageKind::None;
     v.visible[ViewPart::Vgrid] = true;

@@ -290,10 +290,12 @@ void SquareGrid::fitColumns()
 void SquareGrid::prepare(int n, platform::Colour back)
 {
     platform::GridModel m(n + 2, n + 2, 1, 1);
-    m.rowHeight = kCell;
-    m.centred = true;
-    m.fixedBackColour = back;
-    m.backColour = back;
+    auto look = m.look();
+    look.rowHeight = kCell;
+    look.centred = true;
+    look.fixedBackColour = back;
+    look.backColour = back;
+    m.setLook(look);
     for (int c = 0; c < n + 2; ++c)
         m.setColWidth(c, kCell);
     for (int r = 0; r < n + 2; ++r)

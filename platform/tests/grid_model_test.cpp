@@ -106,11 +106,39 @@ TEST(GridModelItems, AlignmentMergeMarksAndTagPerGrid)
     EXPECT_EQ(m.alignment(1), GridModel::AlignGeneral);
     EXPECT_TRUE(m.mergeCol(0));
 
-    m.tag = "/some/folder";
+    m.setTag("/some/folder");
     GridModel copy = m;
-    EXPECT_EQ(copy.tag, "/some/folder");
+    EXPECT_EQ(copy.tag(), "/some/folder");
     m = GridModel(2, 2, 1, 0);
-    EXPECT_TRUE(m.tag.isEmpty()) << "a fresh grid has no Tag";
+    EXPECT_TRUE(m.tag().isEmpty()) << "a fresh grid has no Tag";
+}
+
+// The look and the Tag are kept apart: a look taken from another grid leaves
+// the Tag as it was, and a new Tag leaves the look.
+TEST(GridModelItems, LookAndTagChangeApart)
+{
+    GridModel source(2, 2, 1, 0);
+    GridModel::Look look = source.look();
+    look.backColour = platform::rgb(1, 2, 3);
+    look.gridColour = platform::rgb(4, 5, 6);
+    look.rowHeight = 300;
+    look.mergeCells = true;
+    source.setLook(look);
+    source.setTag("source");
+
+    GridModel m(2, 2, 1, 0);
+    m.setTag("/kept/");
+    m.setLook(source.look());
+    EXPECT_EQ(m.tag(), "/kept/");
+    EXPECT_EQ(m.look().backColour, platform::rgb(1, 2, 3));
+    EXPECT_EQ(m.look().gridColour, platform::rgb(4, 5, 6));
+    EXPECT_EQ(m.look().rowHeight, 300);
+    EXPECT_TRUE(m.look().mergeCells);
+
+    m.setTag("");
+    EXPECT_EQ(m.look().rowHeight, 300);
+    EXPECT_EQ(m.look().backColour, platform::rgb(1, 2, 3));
+    EXPECT_EQ(source.tag(), "source") << "the source grid keeps its own";
 }
 
 } // namespace

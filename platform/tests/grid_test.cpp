@@ -111,7 +111,9 @@ TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
     m.setMergeCol(0, true);
     grid.sync();
     EXPECT_EQ(grid.rowSpan(1, 0), 1) << "marks alone merge nothing";
-    m.mergeCells = true;
+    GridModel::Look look = m.look();
+    look.mergeCells = true;
+    m.setLook(look);
     grid.sync();
     EXPECT_EQ(grid.item(1, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << "general: left";
     EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
@@ -124,7 +126,8 @@ TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
     EXPECT_EQ(grid.rowSpan(3, 2), 1) << "column 2 is not merged";
 
     // General follows the grid's centred setting; spans follow the texts.
-    m.centred = true;
+    look.centred = true;
+    m.setLook(look);
     m.setText(2, 0, "other");
     grid.sync();
     EXPECT_EQ(grid.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
@@ -135,6 +138,61 @@ TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
     grid.sync();
     EXPECT_EQ(grid.rowSpan(3, 2), 4);
     EXPECT_EQ(grid.rowSpan(1, 0), 1);
+}
+
+// The look colours the cells a cell's own colour leaves alone: the fixed
+// colours the header row and column, the others the rest; its row height
+// (twips, to the nearest pixel) sets every row, 0 the font's.
+TEST(Grid, TheLookColoursTheCellsAndSizesTheRows)
+{
+    Grid grid;
+    GridModel& m = grid.model();
+    m = GridModel(3, 3, 1, 1);
+    m.setCellBack(2, 2, platform::rgb(1, 2, 3));
+    m.setCellFore(0, 2, platform::rgb(4, 5, 6));
+    GridModel::Look look;
+    look.backColour = platform::rgb(10, 20, 30);
+    look.foreColour = platform::rgb(40, 50, 60);
+    look.fixedBackColour = platform::rgb(70, 80, 90);
+    look.fixedForeColour = platform::rgb(100, 110, 120);
+    m.setLook(look);
+    grid.sync();
+    struct Expect {
+        int row, col;
+        QColor back, fore;
+    };
+    const Expect cells[] = {
+        {0, 0, QColor(70, 80, 90), QColor(100, 110, 120)},
+        {0, 1, QColor(70, 80, 90), QColor(100, 110, 120)},
+        {2, 0, QColor(70, 80, 90), QColor(100, 110, 120)}, // the fixed column
+        {1, 1, QColor(10, 20, 30), QColor(40, 50, 60)},
+        {2, 2, QColor(1, 2, 3), QColor(40, 50, 60)},
+        {0, 2, QColor(70, 80, 90), QColor(4, 5, 6)},
+    };
+    for (const Expect& e : cells) {
+        EXPECT_EQ(grid.item(e.row, e.col)->background().color(), e.back) << e.row << "," << e.col;
+        EXPECT_EQ(grid.item(e.row, e.col)->foreground().color(), e.fore) << e.row << "," << e.col;
+    }
+
+    struct Height {
+        int twips, pixels;
+    };
+    const int fontRow = grid.fontMetrics().height() + 4;
+    for (const Height& h : {Height{600, 40}, Height{250, 17}, Height{0, fontRow}, Height{-30, fontRow}}) {
+        look.rowHeight = h.twips;
+        m.setLook(look);
+        grid.sync();
+        for (int r = 0; r < m.rows(); ++r)
+            EXPECT_EQ(grid.rowHeight(r), h.pixels) << h.twips << " twips, row " << r;
+    }
+    EXPECT_EQ(grid.item(1, 1)->background().color(), QColor(10, 20, 30)) << "a new height keeps the colours";
+}
+
+void setBack(GridModel& m, platform::Colour back)
+{
+    GridModel::Look look = m.look();
+    look.backColour = back;
+    m.setLook(look);
 }
 
 // The colour of the ground below the last row of a grid.
@@ -157,14 +215,14 @@ TEST(Grid, GroundFollowsTheBackColourAcrossSyncs)
         grid.sync();
         return groundOf(grid);
     };
-    grid.model().backColour = platform::rgb(10, 200, 30);
+    setBack(grid.model(), platform::rgb(10, 200, 30));
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30));
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30)) << "a sync that changes nothing keeps it";
     grid.model().setText(1, 3, "emu");
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30));
-    grid.model().backColour = platform::rgb(250, 240, 0);
+    setBack(grid.model(), platform::rgb(250, 240, 0));
     EXPECT_EQ(groundAfterSync(), QColor(250, 240, 0));
-    grid.model().backColour = platform::rgb(10, 200, 30);
+    setBack(grid.model(), platform::rgb(10, 200, 30));
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30)) << "and back again";
 }
 
@@ -177,7 +235,7 @@ TEST(Grid, AGridSyncedWhileHiddenShowsItsColoursWhenShown)
     grid->hide();
     window.show();
     grid->model() = scores();
-    grid->model().backColour = platform::rgb(250, 240, 0);
+    setBack(grid->model(), platform::rgb(250, 240, 0));
     grid->sync();
     grid->show();
     EXPECT_EQ(groundOf(*grid), QColor(250, 240, 0));

@@ -404,7 +404,7 @@ void MainWindow::triggerFileSizes()
         for (int c = 0; c < cols && c < static_cast<int>(row.size()); ++c)
             g.setText(r, c, qs(row[static_cast<std::size_t>(c)]));
     }
-    g.tag = qs(table.gridTag);
+    g.setTag(qs(table.gridTag));
     session_.tableGridContent = files::TableGridContent::Other;
     v_->basket().grid()->hide();
     v_->sheets().syncTable();

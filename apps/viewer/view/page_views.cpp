@@ -477,7 +477,7 @@ void PageViews::dropOnChartButton(DragSource source)
         if (files::IsBasketRoot(tree, node)) {
             kind_ = PageKind::BasketBars;
             w_.drawSizeChart(-1);
-            session_.tableGrid.tag.clear();
+            session_.tableGrid.setTag({});
             session_.tableGridContent = files::TableGridContent::Other;
             w_.sheets().syncTable();
             return;

@@ -61,7 +61,7 @@ bool SheetViews::eventFilter(QObject* watched, QEvent* event)
         // The grid's tag is the listed folder before a row's name; a database
         // table's rows go after the text "MDB".
         const auto& m = ui_.tableGrid->model();
-        const QString before = shownContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
+        const QString before = shownContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag();
         files::SetViewStatus1(w_, row > 0 ? platform::ss((before + m.text(row, 1))) : std::string());
     }
     return false;
@@ -153,7 +153,7 @@ void SheetViews::openTreeNode(int node)
         st.ViewMode = {files::ViewKind::Sheets, st.CurrentViewFile};
         if (!ok) {
             tell("unable to open:\r\n" + st.CurrentViewFile + "[" + sheet + "]", kViewTitle);
-            session_.tableGrid.tag.clear();
+            session_.tableGrid.setTag({});
             session_.tableGridContent = files::TableGridContent::Other;
             syncTable();
             ui_.tree->show();

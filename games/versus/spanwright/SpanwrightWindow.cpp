@@ -75,8 +75,10 @@ SpanwrightWindow::SpanwrightWindow(QWidget* parent)
     m.setCols(14);
     for (int c = 0; c <= 13; ++c)
         m.setColWidth(c, kCellWidth);
-    m.rowHeight = kCellHeight;
-    m.centred = true;
+    auto look = m.look();
+    look.rowHeight = kCellHeight;
+    look.centred = true;
+    m.setLook(look);
     for (int c = 1; c <= 13; ++c)
         m.setText(0, c, QString::number(c));
     for (int r = 1; r <= 13; ++r) {

@@ -1804,7 +1804,7 @@ TEST_F(ViewWindowTest, HoveringATableRowNamesItInThePathPanel)
     g.setText(0, 1, "Name");
     g.setText(1, 1, "a.txt");
     g.setText(2, 1, "b.txt");
-    g.tag = "/data/";
+    g.setTag("/data/");
     session.tableGrid = g;
     session.tableGridContent = files::TableGridContent::Other;
     session.state.ViewMode.clear();

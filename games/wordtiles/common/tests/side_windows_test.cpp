@@ -1138,13 +1138,13 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     // The status line shows it on screen.
     const QImage shot = w.statusLine().label()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), back);
-    EXPECT_EQ(w.wordsMade().grid()->model().backColour, platform::rgb(10, 20, 30));
-    EXPECT_EQ(w.wordsMade().grid()->model().gridColour, platform::rgb(200, 100, 50));
+    EXPECT_EQ(w.wordsMade().grid()->model().look().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(w.wordsMade().grid()->model().look().gridColour, platform::rgb(200, 100, 50));
     HintsWindow& hints = *w.sideWindows().hints();
     EXPECT_EQ(hints.palette().color(QPalette::Window), back);
     EXPECT_EQ(hints.meaningButton()->palette().color(QPalette::Button), back);
-    EXPECT_EQ(hints.grid()->model().backColour, platform::rgb(10, 20, 30));
-    EXPECT_EQ(hints.grid()->model().fixedBackColour, platform::rgb(200, 100, 50));
+    EXPECT_EQ(hints.grid()->model().look().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(hints.grid()->model().look().fixedBackColour, platform::rgb(200, 100, 50));
     EXPECT_EQ(w.sideWindows().topTen()->table()->palette().color(QPalette::Base), back);
     EXPECT_EQ(w.sideWindows().topTen()->newGameButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(w.sideWindows().stats()->computerFrame()->palette().color(QPalette::Window), back);

@@ -56,9 +56,11 @@ void HintsWindow::paintScheme(const SchemeColours& colours)
     for (QWidget* w : std::initializer_list<QWidget*>{this, close_, select_, meaning_})
         paintBack(w, colours[0]);
     auto& m = grid_->model();
-    m.backColour = colours[0];
-    m.gridColour = colours[11];
-    m.fixedBackColour = colours[11];
+    auto look = m.look();
+    look.backColour = colours[0];
+    look.gridColour = colours[11];
+    look.fixedBackColour = colours[11];
+    m.setLook(look);
     for (int c = 0; c < m.cols() && m.rows() > 0; ++c)
         m.setCellBack(0, c, colours[11]);
     grid_->sync();

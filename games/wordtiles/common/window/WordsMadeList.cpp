@@ -38,11 +38,12 @@ QString WordsMadeList::selectedWord() const
 
 void WordsMadeList::paintScheme(const SchemeColours& scheme)
 {
-    auto& m = grid_->model();
-    m.backColour = scheme[0];
-    m.gridColour = scheme[11];
-    m.fixedBackColour = scheme[11];
-    m.fixedForeColour = kLightGrey;
+    auto look = grid_->model().look();
+    look.backColour = scheme[0];
+    look.gridColour = scheme[11];
+    look.fixedBackColour = scheme[11];
+    look.fixedForeColour = kLightGrey;
+    grid_->model().setLook(look);
     grid_->sync();
 }
 
