@@ -1,7 +1,5 @@
 #include "games/conquer/conquer/Profile.h"
 
-#include "games/conquer/map/RecordItems.h"
-
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -97,14 +95,14 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
         return fail(static_cast<int>(lines.size() > first ? lines.size() - first + 1 : 1),
                     "the profile ends early");
     std::array<int, kProfileLines + 1> value{};
-    RecordItems items;
+    platform::ItemReader items;
     for (int k = 1; k < kProfileLines; ++k) {
         const std::string& line = lines[first + static_cast<std::size_t>(k) - 1];
         if (isPlain(k)) {
             p.lines[static_cast<std::size_t>(k)] = line;
             continue;
         }
-        items.read(line);
+        items.readLine(line);
         const auto n = platform::wholeNumber(items[0], 6);
         if (!n)
             return fail(k, "a whole number is expected, not \"" + line + "\"");
