@@ -1143,57 +1143,6 @@ WriteResult appendLines(const fs::path& path, const std::vector<std::string>& li
 
 namespace {
 
-// One item of comma-and-quote text from `at`: blanks before it skipped, a
-// quoted item read to its closing quote (a doubled quote stands for one) and
-// anything after that quote up to the separator dropped, a bare item trimmed
-// of blanks. Items end at a comma and, where `lineEnds`, at CR or LF outside
-// quotes; `next` is where that separator (or the end) stands.
-struct ScannedItem {
-    std::string text;
-    std::size_t next = 0;
-    std::size_t quoteAt = std::string_view::npos; // where an unclosed quote opened
-};
-
-bool isItemBlank(char c) { return c == ' ' || c == '\t'; }
-
-ScannedItem scanItem(std::string_view s, std::size_t at, bool lineEnds)
-{
-    const std::string_view stops = lineEnds ? std::string_view(",\r\n") : std::string_view(",");
-    ScannedItem out;
-    std::size_t i = at;
-    while (i < s.size() && isItemBlank(s[i])) ++i;
-    if (i < s.size() && s[i] == '"') {
-        const std::size_t open = i++;
-        for (;;) {
-            const std::size_t q = s.find('"', i);
-            if (q == std::string_view::npos) {
-                out.text.append(s.substr(i));
-                out.next = s.size();
-                out.quoteAt = open;
-                return out;
-            }
-            out.text.append(s.substr(i, q - i));
-            if (q + 1 < s.size() && s[q + 1] == '"') {
-                out.text += '"';
-                i = q + 2;
-                continue;
-            }
-            i = q + 1;
-            break;
-        }
-        const std::size_t stop = s.find_first_of(stops, i);
-        out.next = stop == std::string_view::npos ? s.size() : stop;
-        return out;
-    }
-    const std::size_t stop = s.find_first_of(stops, i);
-    const std::size_t end = stop == std::string_view::npos ? s.size() : stop;
-    std::size_t last = end;
-    while (last > i && isItemBlank(s[last - 1])) --last;
-    out.text = std::string(s.substr(i, last - i));
-    out.next = end;
-    return out;
-}
-
 // The line (from 1) that byte `at` of `text` stands on; CR LF counts once.
 std::size_t lineAt(std::string_view text, std::size_t at)
 {
@@ -1204,45 +1153,36 @@ std::size_t lineAt(std::string_view text, std::size_t at)
     return line;
 }
 
+std::vector<std::string> itemStrings(const ItemReader& items)
+{
+    std::vector<std::string> out;
+    out.reserve(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        out.emplace_back(items[k]);
+    return out;
+}
+
 } // namespace
 
 std::vector<std::string> readItems(std::string_view line)
 {
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    for (;;) {
-        ScannedItem item = scanItem(line, i, false);
-        const bool open = item.quoteAt != std::string_view::npos;
-        items.push_back(std::move(item.text));
-        if (open || item.next >= line.size())
-            return items; // an unclosed quote takes the rest of the line
-        i = item.next + 1; // past the comma
-    }
+    ItemReader items;
+    items.readLine(line);
+    return itemStrings(items);
 }
 
 CsvRecords readCsvRecords(std::string_view text)
 {
     CsvRecords out;
+    ItemReader items;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::vector<std::string> record;
-        for (;;) {
-            ScannedItem item = scanItem(text, i, true);
-            if (item.quoteAt != std::string_view::npos) {
-                out.fault = "line " + std::to_string(lineAt(text, item.quoteAt)) + ": a quoted field is not closed";
-                return out;
-            }
-            record.push_back(std::move(item.text));
-            i = item.next;
-            if (i < text.size() && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            if (i < text.size()) // the record's line end
-                i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-            break;
+        i = items.readRecord(text, i);
+        if (items.openQuote() != std::string_view::npos) {
+            out.fault = "line " + std::to_string(lineAt(text, items.openQuote())) + ": a quoted field is not closed";
+            return out;
         }
-        out.records.push_back(std::move(record));
+        out.records.push_back(itemStrings(items));
     }
     return out;
 }

@@ -1005,6 +1005,121 @@ std::optional<double> realNumber(std::string_view text)
     return v;
 }
 
+// ---- Comma-and-quote items --------------------------------------------------
+
+namespace {
+
+// The longest records the programs' own files hold have a dozen items.
+constexpr std::size_t kUsualItems = 12;
+
+} // namespace
+
+void ItemReader::start(std::string_view text)
+{
+    if (items_.capacity() == 0)
+        items_.reserve(kUsualItems);
+    items_.clear();
+    unquoted_.clear();
+    openQuote_ = std::string_view::npos;
+    text_ = text;
+}
+
+// One item from `at`; gives where the separator after it (or the end of
+// the text) stands. Items end at a comma and, where `lineEnds`, at CR or LF
+// outside quotes.
+std::size_t ItemReader::scanItem(std::size_t at, bool lineEnds)
+{
+    const std::string_view s = text_;
+    constexpr auto npos = std::string_view::npos;
+    auto stopAfter = [&](std::size_t i) {
+        const std::size_t stop = lineEnds ? s.find_first_of(",\r\n", i) : s.find(',', i);
+        return stop == npos ? s.size() : stop;
+    };
+    std::size_t i = at;
+    while (i < s.size() && isItemBlank(s[i]))
+        ++i;
+    if (i >= s.size() || s[i] != '"') {
+        const std::size_t end = stopAfter(i);
+        std::size_t last = end;
+        while (last > i && isItemBlank(s[last - 1]))
+            --last;
+        items_.push_back({i, last - i, false});
+        return end;
+    }
+    const std::size_t open = i++;
+    std::size_t q = s.find('"', i);
+    if (q == npos || q + 1 >= s.size() || s[q + 1] != '"') {
+        // No doubled quote: the item stands in the text as it is.
+        if (q == npos) {
+            items_.push_back({i, s.size() - i, false});
+            openQuote_ = open;
+            return s.size();
+        }
+        items_.push_back({i, q - i, false});
+        return stopAfter(q + 1);
+    }
+    const std::size_t first = unquoted_.size();
+    for (;;) {
+        if (q == npos) {
+            unquoted_.append(s.substr(i));
+            items_.push_back({first, unquoted_.size() - first, true});
+            openQuote_ = open;
+            return s.size();
+        }
+        unquoted_.append(s.substr(i, q - i));
+        i = q + 1;
+        if (i < s.size() && s[i] == '"') {
+            unquoted_ += '"';
+            q = s.find('"', ++i);
+            continue;
+        }
+        break;
+    }
+    items_.push_back({first, unquoted_.size() - first, true});
+    return stopAfter(i);
+}
+
+std::string_view ItemReader::operator[](std::size_t k) const
+{
+    const Span& item = items_[k];
+    return {(item.unquoted ? unquoted_.data() : text_.data()) + item.at, item.size};
+}
+
+std::string_view ItemReader::itemOr(std::size_t k) const
+{
+    return k < items_.size() ? (*this)[k] : std::string_view();
+}
+
+void ItemReader::readLine(std::string_view line)
+{
+    start(line);
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t next = scanItem(i, false);
+        if (openQuote_ != std::string_view::npos || next >= line.size())
+            return; // an unclosed quote takes the rest of the line
+        i = next + 1; // past the comma
+    }
+}
+
+std::size_t ItemReader::readRecord(std::string_view text, std::size_t at)
+{
+    start(text);
+    std::size_t i = at;
+    for (;;) {
+        i = scanItem(i, true);
+        if (openQuote_ != std::string_view::npos)
+            return text.size();
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < text.size()) // the record's line end
+            i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+        return i;
+    }
+}
+
 // ---- Windows-1252 -----------------------------------------------------------
 
 namespace {

@@ -210,6 +210,55 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // surrogates become U+FFFD.
 std::string decodeUserText(std::string_view bytes, bool cut = false);
 
+// The blanks a bare comma-and-quote item is trimmed of.
+inline constexpr bool isItemBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The items of comma-and-quote records (readItems and readCsvRecords in
+// files.h read by these rules) as views, without a string of their own: each
+// item views the text read or, where doubled quotes stand for one, a buffer
+// kept from read to read, so a reader taking record after record allocates
+// only when a record needs more room than any before it.
+// Blanks and tabs before an item are skipped; a quoted item runs to its
+// closing quote (a doubled quote stands for one) and anything after that
+// quote up to the separator is dropped; an unclosed one takes the rest of
+// the text; a bare item is trimmed of blanks and tabs; n commas give n + 1
+// items.
+class ItemReader {
+public:
+    ItemReader() = default;
+    // The items may view this reader's own buffer.
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
+
+    // The items of one line, where only commas separate them. `line` must
+    // outlive the items; they stay until the next read.
+    void readLine(std::string_view line);
+    // The record of CSV text from `at`, where CR, LF or CR LF outside quotes
+    // ends it: gives where the next record starts, past that line end.
+    std::size_t readRecord(std::string_view text, std::size_t at);
+
+    std::size_t size() const { return items_.size(); }
+    std::string_view operator[](std::size_t k) const;
+    // Item k, or "" past the last.
+    std::string_view itemOr(std::size_t k) const;
+    // Where the quote opened that the last read left unclosed; npos when none.
+    std::size_t openQuote() const { return openQuote_; }
+
+private:
+    struct Span {
+        std::size_t at = 0;
+        std::size_t size = 0;
+        bool unquoted = false; // in unquoted_, not in text_
+    };
+    std::size_t scanItem(std::size_t at, bool lineEnds);
+    void start(std::string_view text);
+
+    std::string_view text_;
+    std::vector<Span> items_;
+    std::string unquoted_; // the items that held doubled quotes, one after another
+    std::size_t openQuote_ = std::string_view::npos;
+};
+
 // Split on a separator, keeping empty fields (Split()). An empty text gives no
 // fields; an empty separator gives the whole text as one field.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -1164,3 +1164,102 @@ TEST(ValidUtf8, KeepsUtf8AndMarksEveryOtherByte)
         EXPECT_EQ(validUtf8Length(validUtf8(in)), validUtf8(in).size()) << in;
     }
 }
+
+namespace {
+
+std::vector<std::string> itemsOf(const ItemReader& items)
+{
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        out.emplace_back(items[k]);
+    return out;
+}
+
+constexpr auto kNone = std::string_view::npos;
+
+} // namespace
+
+TEST(ItemReader, ReadsALinesItemsByTheCommaAndQuoteRules)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> items;
+        std::size_t openQuote;
+    };
+    const Case cases[] = {
+        {"", {""}, kNone},
+        {",", {"", ""}, kNone},
+        {"1,\"G\",\"Frostgate\",\"03020305\",0", {"1", "G", "Frostgate", "03020305", "0"}, kNone},
+        {"  7 ,\t x y \t,", {"7", "x y", ""}, kNone},
+        {"\"a, b\",c", {"a, b", "c"}, kNone},
+        {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}, kNone},
+        {"\"\"\"\"", {"\""}, kNone},
+        {"\"closed\" junk ,next", {"closed", "next"}, kNone},
+        {"\"closed\" junk", {"closed"}, kNone},
+        {"1,\"unclosed, with comma", {"1", "unclosed, with comma"}, 2},
+        {"1,\"ends in a doubled \"\"", {"1", "ends in a doubled \""}, 2},
+        {"1, \"", {"1", ""}, 3},
+        {"a\"b,c", {"a\"b", "c"}, kNone},
+        {" \t", {""}, kNone},
+        {"9,\" padded \" ", {"9", " padded "}, kNone},
+        {"a\r\nb,c", {"a\r\nb", "c"}, kNone}, // a line's items end only at commas
+    };
+    ItemReader items;
+    for (const Case& c : cases) {
+        items.readLine(c.line);
+        EXPECT_EQ(itemsOf(items), c.items) << c.line;
+        EXPECT_EQ(items.openQuote(), c.openQuote) << c.line;
+    }
+}
+
+// Items unquoted into the reader's buffer stay whole while later ones of the
+// same line grow it, and a line after a longer one shows only its own items.
+TEST(ItemReader, ItemsStayWholeAndNothingOfAnEarlierLineIsLeft)
+{
+    ItemReader items;
+    std::string line;
+    std::vector<std::string> expected;
+    for (int k = 0; k < 40; ++k) {
+        const std::string text(static_cast<std::size_t>(k), static_cast<char>('a' + k % 26));
+        line += (k ? "," : "") + ("\"" + text + "\"\"" + text + "\"");
+        expected.push_back(text + "\"" + text);
+    }
+    items.readLine(line);
+    EXPECT_EQ(itemsOf(items), expected);
+    items.readLine("\"z\",  ");
+    EXPECT_EQ(itemsOf(items), (std::vector<std::string>{"z", ""}));
+    EXPECT_EQ(items.openQuote(), kNone);
+    items.readLine("\"\"\"");
+    EXPECT_EQ(itemsOf(items), (std::vector<std::string>{"\""}));
+    EXPECT_EQ(items.openQuote(), 0u);
+    EXPECT_EQ(items.itemOr(0), "\"");
+    EXPECT_EQ(items.itemOr(1), "");
+    EXPECT_EQ(items.itemOr(6), "");
+}
+
+// Records of CSV text end at CR, LF or CR LF outside quotes; each read says
+// where the next begins, and an unclosed quote takes the rest of the text.
+TEST(ItemReader, ReadsCsvRecordAfterRecord)
+{
+    const std::string_view text = "a, b\r\n\"c\nd\",\"e\"\"\"\r\rf\n\"g,\"\"h\r\n";
+    struct Step {
+        std::vector<std::string> items;
+        std::size_t next;
+        std::size_t openQuote;
+    };
+    const Step steps[] = {
+        {{"a", "b"}, 6, kNone},
+        {{"c\nd", "e\""}, 18, kNone},
+        {{""}, 19, kNone},
+        {{"f"}, 21, kNone},
+        {{"g,\"h\r\n"}, text.size(), 21},
+    };
+    ItemReader items;
+    std::size_t at = 0;
+    for (const Step& step : steps) {
+        at = items.readRecord(text, at);
+        EXPECT_EQ(itemsOf(items), step.items) << at;
+        EXPECT_EQ(at, step.next);
+        EXPECT_EQ(items.openQuote(), step.openQuote) << at;
+    }
+}

@@ -1,7 +1,5 @@
 #include "games/conquer/conquer/Profile.h"
 
-#include "games/conquer/map/RecordItems.h"
-
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -85,26 +83,29 @@ Profile defaultProfile()
     return p;
 }
 
-ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first)
+namespace {
+
+// Fills the record the caller returns: a profile holds some fifty strings,
+// not to be made once and moved twice on every read.
+void readProfileInto(const std::vector<std::string>& lines, std::size_t first, ProfileRead& out)
 {
-    ProfileRead out;
-    Profile p;
+    Profile& p = out.profile.emplace();
     auto fail = [&](int line, const std::string& why) {
+        out.profile.reset();
         out.error = "line " + std::to_string(line) + ": " + why;
-        return out;
     };
     if (lines.size() < first + kProfileLines - 1)
         return fail(static_cast<int>(lines.size() > first ? lines.size() - first + 1 : 1),
                     "the profile ends early");
     std::array<int, kProfileLines + 1> value{};
-    RecordItems items;
+    platform::ItemReader items;
     for (int k = 1; k < kProfileLines; ++k) {
         const std::string& line = lines[first + static_cast<std::size_t>(k) - 1];
         if (isPlain(k)) {
             p.lines[static_cast<std::size_t>(k)] = line;
             continue;
         }
-        items.read(line);
+        items.readLine(line);
         const auto n = platform::wholeNumber(items[0], 6);
         if (!n)
             return fail(k, "a whole number is expected, not \"" + line + "\"");
@@ -144,7 +145,14 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
         p.pauses[static_cast<std::size_t>(i)] = value[static_cast<std::size_t>(35 + i)];
     p.sound = value[39];
     p.levelLimits = {value[40], value[41]};
-    out.profile = std::move(p);
+}
+
+} // namespace
+
+ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first)
+{
+    ProfileRead out;
+    readProfileInto(lines, first, out);
     return out;
 }
 

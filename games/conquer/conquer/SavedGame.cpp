@@ -2,8 +2,6 @@
 
 #include "games/conquer/conquer/Game.h"
 
-#include "games/conquer/map/RecordItems.h"
-
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -56,7 +54,7 @@ public:
         const std::string* line = next();
         if (!line)
             return fail("the file ends early");
-        items_.read(*line);
+        items_.readLine(*line);
         const auto n = savedNumber(items_[0]);
         if (!n)
             return fail("a whole number is expected, not \"" + *line + "\"");
@@ -66,15 +64,15 @@ public:
         return n;
     }
     // The items of the next line, or none at the end of the file.
-    const RecordItems* record()
+    const platform::ItemReader* record()
     {
         const std::string* line = next();
         if (!line)
             return nullptr;
-        items_.read(*line);
+        items_.readLine(*line);
         return &items_;
     }
-    const RecordItems& items() const { return items_; }
+    const platform::ItemReader& items() const { return items_; }
     bool skip()
     {
         if (next())
@@ -93,7 +91,7 @@ public:
 private:
     const std::vector<std::string>& lines_;
     std::size_t at_;
-    RecordItems items_;
+    platform::ItemReader items_;
 };
 
 } // namespace
@@ -209,28 +207,34 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         return out;
     }
     const auto mapPart = std::span(lines).subspan(kProfileLines, end + 1 - kProfileLines);
-    auto map = readMapLayoutLines(mapPart);
-    if (!map) {
-        out.error = "its map part, " + map.error;
+    // Made only for a file whose profile reads, and filled in place: the map
+    // is a large record, not to be made twice or moved.
+    SavedGameHead& h = out.value.emplace();
+    // Every return gives `out` itself: the record is never copied.
+    auto refuse = [&](std::string why) {
+        out.value.reset();
+        out.error = std::move(why);
+    };
+    if (std::string why = readMapLayoutInto(mapPart, h.map); !why.empty()) {
+        refuse("its map part, " + why);
         return out;
     }
-    if (map.value->map.areaCount < 6 || map.value->map.areaCount > kTable - 3) {
-        out.error = "its map has " + std::to_string(map.value->map.areaCount) + " areas";
+    const int areas = h.map.map.areaCount;
+    if (areas < 6 || areas > kTable - 3) {
+        refuse("its map has " + std::to_string(areas) + " areas");
         return out;
     }
-    SavedGameHead h; // made only for a file whose profile and map read
     h.profile = std::move(*profile.profile);
-    h.map = std::move(*map.value);
     Lines in(lines, end + 1);
     const std::string* data = in.next();
     if (!data || *data != kGameData) {
-        out.error = "line " + std::to_string(in.at()) + ": \"GAME DATA\" is expected";
+        refuse("line " + std::to_string(in.at()) + ": \"GAME DATA\" is expected");
         return out;
     }
     in.skip(); // the date line
     for (int p = 0; p < kPlayers && in.error.empty(); ++p) {
         const auto i = static_cast<std::size_t>(p);
-        const RecordItems* items = in.record();
+        const platform::ItemReader* items = in.record();
         if (!items) {
             in.fail("the file ends early");
             break;
@@ -269,7 +273,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
             in.fail("\"GAME STATUS\" is expected");
     }
     if (!in.error.empty()) {
-        out.error = in.error;
+        refuse(in.error);
         return out;
     }
     // A neutral third player deals at random with three players, whatever
@@ -279,7 +283,6 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         h.playerCount = 3;
     h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
     h.mapLines.assign(mapPart.begin(), mapPart.end());
-    out.value = std::move(h);
     return out;
 }
 
@@ -336,7 +339,7 @@ Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int ar
             const auto a = in.number(1, areaCount);
             if (!a)
                 return false;
-            const RecordItems& items = in.items();
+            const platform::ItemReader& items = in.items();
             const auto owner = savedNumber(items.itemOr(1));
             const auto armies = savedNumber(items.itemOr(2));
             if (!owner || *owner < -1 || *owner >= playerCount) {

@@ -1,7 +1,5 @@
 #include "games/conquer/map/MapLayoutFile.h"
 
-#include "games/conquer/map/RecordItems.h"
-
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -214,10 +212,10 @@ public:
     }
 
     // The items of the next line; they stay until the next record is read.
-    const RecordItems& record(const char* what, std::size_t fields)
+    const platform::ItemReader& record(const char* what, std::size_t fields)
     {
         const std::size_t lineNo = at_ + 1;
-        items_.read(line(what));
+        items_.readLine(line(what));
         if (items_.size() != fields)
             throw Fault{"line " + std::to_string(lineNo) + ": " + what + " needs " + std::to_string(fields)
                         + " fields, has " + std::to_string(items_.size())};
@@ -238,17 +236,41 @@ public:
 private:
     std::span<const std::string> lines_;
     std::size_t at_ = 0;
-    RecordItems items_;
+    platform::ItemReader items_;
 };
+
+// The whole text as std::from_chars reads an int: an optional minus, then
+// one digit or more, the value within int. Read here digit by digit, as it
+// runs for nearly every field of a map.
+std::optional<int> wholeInt(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    if (p == end)
+        return std::nullopt;
+    // Checked after every digit, so the magnitude stays far inside long long.
+    const long long most = negative ? 2147483648LL : 2147483647LL;
+    long long v = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return std::nullopt;
+        v = v * 10 + digit;
+        if (v > most)
+            return std::nullopt;
+    }
+    return static_cast<int>(negative ? -v : v);
+}
 
 int integer(std::string_view text, int lo, int hi, const char* what)
 {
-    int v = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || text.empty())
+    const std::optional<int> read = wholeInt(text);
+    if (!read)
         throw Fault{std::string(what) + " is not a whole number: \"" + std::string(text) + "\""};
+    const int v = *read;
     if (v < lo || v > hi)
         throw Fault{std::string(what) + " " + std::string(text) + " is outside " + std::to_string(lo) + ".." +
                     std::to_string(hi)};
@@ -278,6 +300,8 @@ LayoutHead readHead(Reader& in)
     return head;
 }
 
+void readBody(Reader& in, LayoutFile& file);
+
 } // namespace
 
 ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
@@ -304,93 +328,115 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
         // Made only for a file whose head reads, where it is returned.
         LayoutFile& file = result.value.emplace();
         file.head = std::move(head);
-        MapModel& map = file.map;
-        map.clear();
-        map.title = file.head.title;
-        map.picture = file.head.picture;
-        const int n = file.head.areaCount;
-        const int rc = file.head.regionCount;
-        map.areaCount = n;
-        map.regionCount = rc;
-
-        const auto& colours = in.record("player colours", 12);
-        for (std::size_t k = 0; k < 12; ++k)
-            map.playerColours[k / 3][k % 3] = integer(colours[k], 0, 256, "colour component");
-
-        for (int block = 0; block < rc; ++block) {
-            const auto& rec = in.record("region record", 7);
-            const int r = integer(rec[0], 1, rc, "region number");
-            const int members = integer(rec[1], 0, n, "region area count");
-            Region& region = map.regions[static_cast<std::size_t>(r)];
-            for (std::size_t c = 0; c < 3; ++c)
-                region.colour[c] = integer(rec[2 + c], 0, 256, "colour component");
-            region.name = rec[5];
-            region.armies = integer(rec[6], -32768, 32767, "bonus armies");
-            file.regionSizes[static_cast<std::size_t>(r)] = members;
-            for (int k = 0; k < members; ++k) {
-                const auto& ar = in.record("area record", 5);
-                const int a = integer(ar[0], 1, n, "area number");
-                // One capital G, H, S or X: a letter the case of which
-                // changes, or any other text, is refused.
-                const std::string_view letter = ar[1];
-                const CardKind kind = letter.size() == 1 ? cardKindOfCapital(letter[0]) : CardKind::None;
-                if (kind == CardKind::None)
-                    throw Fault{"card letter \"" + std::string(letter) + "\" is not G, H, S or X"};
-                Area& area = map.areas[static_cast<std::size_t>(a)];
-                area.card = kind;
-                area.name = ar[2];
-                area.neighbours = ar[3];
-                area.fillCorner = integer(ar[4], 0, 3, "fill corner");
-                area.region = r;
-            }
-        }
-
-        in.line("bridges heading");
-        for (int k = 0; k < 99; ++k) {
-            const auto& rec = in.record("bridge record", 2);
-            const int a = integer(rec[0], 0, n, "bridge area number");
-            if (a == 0)
-                break;
-            file.bridges[static_cast<std::size_t>(a)] = rec[1];
-        }
-        in.line("BLITZ heading");
-        for (int k = 0; k < n; ++k) {
-            const auto& rec = in.record("blitz record", 2);
-            in.entriesFit(rec[1], "blitz chain");
-            file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
-        }
-        in.line("BREAKS heading");
-        for (int k = 0; k < rc; ++k) {
-            const auto& rec = in.record("break record", 2);
-            in.entriesFit(rec[1], "break pairs");
-            file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
-        }
-
-        in.line("area positions heading");
-        const auto& tw = in.record("twips per pixel", 2);
-        file.twipsX = static_cast<double>(platform::roundHalfEven(real(tw[0], "twips per pixel")));
-        file.twipsY = static_cast<double>(platform::roundHalfEven(real(tw[1], "twips per pixel")));
-        if (file.twipsX < 1 || file.twipsY < 1 || file.twipsX > 1440 || file.twipsY > 1440)
-            throw Fault{"twips per pixel out of range"};
-        for (int k = 0; k <= n; ++k) {
-            const auto& rec = in.record("area position", 3);
-            Area& area = map.areas[static_cast<std::size_t>(integer(rec[0], 0, n, "area marker number"))];
-            area.left = real(rec[1], "area marker left");
-            area.top = real(rec[2], "area marker top");
-        }
-        in.line("region positions heading");
-        for (int k = 0; k < rc; ++k) {
-            const auto& rec = in.record("region position", 3);
-            Region& region = map.regions[static_cast<std::size_t>(integer(rec[0], 1, rc, "region marker number"))];
-            region.left = real(rec[1], "region marker left");
-            region.top = real(rec[2], "region marker top");
-        }
+        readBody(in, file);
     } catch (const Fault& f) {
         result.value.reset();
         result.error = f.reason;
     }
     return result;
 }
+
+std::string readMapLayoutInto(std::span<const std::string> lines, LayoutFile& file)
+{
+    try {
+        Reader in(lines);
+        file.head = readHead(in);
+        readBody(in, file);
+    } catch (const Fault& f) {
+        return f.reason;
+    }
+    return {};
+}
+
+namespace {
+
+// Everything after the head, which `file` holds already.
+void readBody(Reader& in, LayoutFile& file)
+{
+    MapModel& map = file.map;
+    map.clear();
+    map.title = file.head.title;
+    map.picture = file.head.picture;
+    const int n = file.head.areaCount;
+    const int rc = file.head.regionCount;
+    map.areaCount = n;
+    map.regionCount = rc;
+
+    const auto& colours = in.record("player colours", 12);
+    for (std::size_t k = 0; k < 12; ++k)
+        map.playerColours[k / 3][k % 3] = integer(colours[k], 0, 256, "colour component");
+
+    for (int block = 0; block < rc; ++block) {
+        const auto& rec = in.record("region record", 7);
+        const int r = integer(rec[0], 1, rc, "region number");
+        const int members = integer(rec[1], 0, n, "region area count");
+        Region& region = map.regions[static_cast<std::size_t>(r)];
+        for (std::size_t c = 0; c < 3; ++c)
+            region.colour[c] = integer(rec[2 + c], 0, 256, "colour component");
+        region.name = rec[5];
+        region.armies = integer(rec[6], -32768, 32767, "bonus armies");
+        file.regionSizes[static_cast<std::size_t>(r)] = members;
+        for (int k = 0; k < members; ++k) {
+            const auto& ar = in.record("area record", 5);
+            const int a = integer(ar[0], 1, n, "area number");
+            // One capital G, H, S or X: a letter the case of which
+            // changes, or any other text, is refused.
+            const std::string_view letter = ar[1];
+            const CardKind kind = letter.size() == 1 ? cardKindOfCapital(letter[0]) : CardKind::None;
+            if (kind == CardKind::None)
+                throw Fault{"card letter \"" + std::string(letter) + "\" is not G, H, S or X"};
+            Area& area = map.areas[static_cast<std::size_t>(a)];
+            area.card = kind;
+            area.name = ar[2];
+            area.neighbours = ar[3];
+            area.fillCorner = integer(ar[4], 0, 3, "fill corner");
+            area.region = r;
+        }
+    }
+
+    in.line("bridges heading");
+    for (int k = 0; k < 99; ++k) {
+        const auto& rec = in.record("bridge record", 2);
+        const int a = integer(rec[0], 0, n, "bridge area number");
+        if (a == 0)
+            break;
+        file.bridges[static_cast<std::size_t>(a)] = rec[1];
+    }
+    in.line("BLITZ heading");
+    for (int k = 0; k < n; ++k) {
+        const auto& rec = in.record("blitz record", 2);
+        in.entriesFit(rec[1], "blitz chain");
+        file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
+    }
+    in.line("BREAKS heading");
+    for (int k = 0; k < rc; ++k) {
+        const auto& rec = in.record("break record", 2);
+        in.entriesFit(rec[1], "break pairs");
+        file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
+    }
+
+    in.line("area positions heading");
+    const auto& tw = in.record("twips per pixel", 2);
+    file.twipsX = static_cast<double>(platform::roundHalfEven(real(tw[0], "twips per pixel")));
+    file.twipsY = static_cast<double>(platform::roundHalfEven(real(tw[1], "twips per pixel")));
+    if (file.twipsX < 1 || file.twipsY < 1 || file.twipsX > 1440 || file.twipsY > 1440)
+        throw Fault{"twips per pixel out of range"};
+    for (int k = 0; k <= n; ++k) {
+        const auto& rec = in.record("area position", 3);
+        Area& area = map.areas[static_cast<std::size_t>(integer(rec[0], 0, n, "area marker number"))];
+        area.left = real(rec[1], "area marker left");
+        area.top = real(rec[2], "area marker top");
+    }
+    in.line("region positions heading");
+    for (int k = 0; k < rc; ++k) {
+        const auto& rec = in.record("region position", 3);
+        Region& region = map.regions[static_cast<std::size_t>(integer(rec[0], 1, rc, "region marker number"))];
+        region.left = real(rec[1], "region marker left");
+        region.top = real(rec[2], "region marker top");
+    }
+}
+
+} // namespace
 
 void scalePositions(MapModel& map, double factorX, double factorY)
 {

@@ -15,16 +15,18 @@ MapModel::MapModel()
 void MapModel::clear()
 {
     // Copied from whole strings: no length to measure or overlap to check.
+    // Walked by iterator: every map read clears a model, and the sanitized
+    // builds check each indexed access.
     static const std::string unknown = kUnknownName, blank = " ";
-    for (int i = 1; i < kTableSize; ++i) {
-        Area& a = areas[static_cast<std::size_t>(i)];
-        a.name = unknown;
-        a.region = 0;
-        a.neighbours = blank;
-        a.card = CardKind::None;
-        Region& r = regions[static_cast<std::size_t>(i)];
-        r.name = unknown;
-        r.armies = 5;
+    for (auto a = areas.begin() + 1; a != areas.end(); ++a) {
+        a->name = unknown;
+        a->region = 0;
+        a->neighbours = blank;
+        a->card = CardKind::None;
+    }
+    for (auto r = regions.begin() + 1; r != regions.end(); ++r) {
+        r->name = unknown;
+        r->armies = 5;
     }
     for (Region& r : regions)
         r.colour = {256, 256, 256};

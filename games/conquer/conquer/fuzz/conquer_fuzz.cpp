@@ -100,8 +100,9 @@ void checkSaveReadsBack(const GameState& s, const MapModel& map)
             __builtin_trap();
 }
 
-// The options window reads a map's lines once and parses those.
-void tryMap(const std::vector<std::string>& lines)
+// The options window reads a map's lines once and parses those; the game
+// keeps them, moved in as nothing here reads them after.
+void tryMap(std::vector<std::string> lines)
 {
     const auto read = readMapLayoutLines(lines);
     if (!read) {
@@ -117,7 +118,7 @@ void tryMap(const std::vector<std::string>& lines)
     game.loadMapLayout(*read.value);
     const GameState& s = game.state();
     GameFiles files = game.setup().files();
-    files.mapLines = lines;
+    files.mapLines = std::move(lines);
     game.setup().setFiles(std::move(files));
     Profile p = defaultProfile();
     p.playerCount = 3;
@@ -152,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // Both readers take the file's lines as splitLines gives them.
-    const std::vector<std::string> lines = platform::splitLines(bytes);
-    tryMap(lines);
+    std::vector<std::string> lines = platform::splitLines(bytes);
     trySavedGame(lines);
+    tryMap(std::move(lines));
     return 0;
 }

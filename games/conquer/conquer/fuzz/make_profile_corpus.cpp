@@ -3,7 +3,7 @@
 // saves it, the start file the program makes, and damaged copies of both.
 // Built by hand against a build's libraries, run from this folder; the output
 // is committed:
-//   g++ -std=c++20 -I../../../.. make_profile_corpus.cpp ../Profile.cpp ../../map/RecordItems.cpp \
+//   g++ -std=c++20 -I../../../.. make_profile_corpus.cpp ../Profile.cpp \
 //       -L../../../../build/lib -lplatform_core -o /tmp/make_profile_corpus
 //   LD_LIBRARY_PATH=../../../../build/lib /tmp/make_profile_corpus
 #include "games/conquer/conquer/Profile.h"

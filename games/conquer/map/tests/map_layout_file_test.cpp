@@ -250,6 +250,82 @@ TEST(MapLayoutFile, DamagedFilesAreRefused)
     EXPECT_FALSE(readMapLayout(std::string(5000, '\xff')));
 }
 
+// A whole-number field is a minus at most, then digits, nothing else, and
+// its value within int; one outside its field's range is refused by value.
+TEST(MapLayoutFile, WholeNumberFieldsReadOnlyPlainDigits)
+{
+    struct Case {
+        const char* bonus; // the West region's bonus armies, -32768..32767
+        std::string error; // empty: read, giving `armies`
+        int armies = 0;
+    };
+    const Case cases[] = {
+        {"3", "", 3},
+        {"007", "", 7},
+        {"-0", "", 0},
+        {"-32768", "", -32768},
+        {"32767", "", 32767},
+        {"000000000000000000012", "", 12},
+        {"32768", "bonus armies 32768 is outside -32768..32767"},
+        {"-2147483648", "bonus armies -2147483648 is outside -32768..32767"},
+        {"2147483647", "bonus armies 2147483647 is outside -32768..32767"},
+        {"2147483648", "bonus armies is not a whole number: \"2147483648\""},
+        {"-2147483649", "bonus armies is not a whole number: \"-2147483649\""},
+        {"99999999999999999999", "bonus armies is not a whole number: \"99999999999999999999\""},
+        {"+3", "bonus armies is not a whole number: \"+3\""},
+        {"-", "bonus armies is not a whole number: \"-\""},
+        {"--3", "bonus armies is not a whole number: \"--3\""},
+        {"3x", "bonus armies is not a whole number: \"3x\""},
+        {"3.0", "bonus armies is not a whole number: \"3.0\""},
+        {"\"\"", "bonus armies is not a whole number: \"\""},
+        {"\"3 \"", "bonus armies is not a whole number: \"3 \""},
+        {"\"4\"", "", 4},
+    };
+    for (const Case& c : cases) {
+        std::string text = kSixAreaFile;
+        const std::string from = "\"West\",3\r\n";
+        text.replace(text.find(from), from.size(), "\"West\"," + std::string(c.bonus) + "\r\n");
+        const auto read = readMapLayout(text);
+        EXPECT_EQ(read.error, c.error) << c.bonus;
+        if (c.error.empty()) {
+            ASSERT_TRUE(read) << c.bonus;
+            EXPECT_EQ(read.value->map.regions[1].armies, c.armies) << c.bonus;
+        }
+    }
+}
+
+// The read in place fills a fresh record as the read that makes one does,
+// and on a damaged file gives the same reason.
+TEST(MapLayoutFile, ReadInPlaceGivesWhatTheReadGives)
+{
+    std::string cut = kSixAreaFile;
+    cut.resize(cut.find("BREAKS"));
+    std::string badCard = kSixAreaFile;
+    badCard.replace(badCard.find("\"X\""), 3, "\"Q\"");
+    for (const std::string& text : {std::string(kSixAreaFile), cut, badCard, std::string("1\r\n2\r\n")}) {
+        const std::vector<std::string> lines = platform::splitLines(text);
+        const auto read = readMapLayoutLines(lines);
+        LayoutFile file;
+        const std::string error = readMapLayoutInto(lines, file);
+        EXPECT_EQ(error, read.error);
+        if (read) {
+            EXPECT_TRUE(error.empty());
+            EXPECT_EQ(file.head.title, read.value->head.title);
+            EXPECT_TRUE(sameContent(file.map, read.value->map));
+            EXPECT_EQ(file.map.regions, read.value->map.regions); // beyond the counts too
+            EXPECT_EQ(file.map.areas, read.value->map.areas);
+            EXPECT_EQ(file.regionSizes, read.value->regionSizes);
+            EXPECT_EQ(file.bridges, read.value->bridges);
+            EXPECT_EQ(file.blitz, read.value->blitz);
+            EXPECT_EQ(file.breaks, read.value->breaks);
+            EXPECT_EQ(file.twipsX, read.value->twipsX);
+            EXPECT_EQ(file.twipsY, read.value->twipsY);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
 TEST(MapLayoutFile, ChainNumbersReadAsTheirWholePart)
 {
     struct Case {
