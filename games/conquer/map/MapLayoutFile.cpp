@@ -195,6 +195,8 @@ CommaEntries commaEntries(std::string_view text)
 
 namespace {
 
+constexpr const char* kEndOfMapLine = "END OF MAP DEFINITION";
+
 // A fault found while reading; carries the reason to the caller.
 struct Fault {
     std::string reason;
@@ -209,6 +211,16 @@ public:
         if (at_ >= lines_.size())
             throw Fault{std::string("missing line: ") + what};
         return lines_[at_++];
+    }
+
+    // A heading's words are free, but a saved game ends its copy of the map
+    // at the first "END OF MAP DEFINITION" after the head, so a heading that
+    // reads so would cut the map out of every game saved on it.
+    void heading(const char* what)
+    {
+        if (line(what) == kEndOfMapLine)
+            throw Fault{"line " + std::to_string(at_) + ": " + what + ": only the map's last line may read \""
+                        + kEndOfMapLine + "\""};
     }
 
     // The items of the next line; they stay until the next record is read.
@@ -394,7 +406,7 @@ void readBody(Reader& in, LayoutFile& file)
         }
     }
 
-    in.line("bridges heading");
+    in.heading("bridges heading");
     for (int k = 0; k < 99; ++k) {
         const auto& rec = in.record("bridge record", 2);
         const int a = integer(rec[0], 0, n, "bridge area number");
@@ -402,20 +414,20 @@ void readBody(Reader& in, LayoutFile& file)
             break;
         file.bridges[static_cast<std::size_t>(a)] = rec[1];
     }
-    in.line("BLITZ heading");
+    in.heading("BLITZ heading");
     for (int k = 0; k < n; ++k) {
         const auto& rec = in.record("blitz record", 2);
         in.entriesFit(rec[1], "blitz chain");
         file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
     }
-    in.line("BREAKS heading");
+    in.heading("BREAKS heading");
     for (int k = 0; k < rc; ++k) {
         const auto& rec = in.record("break record", 2);
         in.entriesFit(rec[1], "break pairs");
         file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
     }
 
-    in.line("area positions heading");
+    in.heading("area positions heading");
     const auto& tw = in.record("twips per pixel", 2);
     file.twipsX = static_cast<double>(platform::roundHalfEven(real(tw[0], "twips per pixel")));
     file.twipsY = static_cast<double>(platform::roundHalfEven(real(tw[1], "twips per pixel")));
@@ -427,7 +439,7 @@ void readBody(Reader& in, LayoutFile& file)
         area.left = real(rec[1], "area marker left");
         area.top = real(rec[2], "area marker top");
     }
-    in.line("region positions heading");
+    in.heading("region positions heading");
     for (int k = 0; k < rc; ++k) {
         const auto& rec = in.record("region position", 3);
         Region& region = map.regions[static_cast<std::size_t>(integer(rec[0], 1, rc, "region marker number"))];

@@ -233,6 +233,14 @@ TEST(MapLayoutFile, DamagedFilesAreRefused)
          "line 19: blitz chain: -3000000000 is out of range (-2147483648 to 2147483647)"},
         {"break area beyond an int", "2,\"01,03,04\"", "2,\"01,03,1e11\"",
          "line 27: break pairs: 100000000000 is out of range (-2147483648 to 2147483647)"},
+        // A saved game's copy of the map ends at the first such line.
+        {"bridges heading reading the end", "BRIDGES BETWEEN REGIONS\r\n", "END OF MAP DEFINITION\r\n"},
+        {"BLITZ heading reading the end", "BLITZ\r\n", "END OF MAP DEFINITION\r\n",
+         "line 18: BLITZ heading: only the map's last line may read \"END OF MAP DEFINITION\""},
+        {"BREAKS heading reading the end", "BREAKS\r\n", "END OF MAP DEFINITION\r\n"},
+        {"area positions heading reading the end", "X,Y Coordinates for Areas\r\n", "END OF MAP DEFINITION\r\n"},
+        {"region positions heading reading the end", "X,Y Coordinates for Regions\r\n",
+         "END OF MAP DEFINITION\r\n"},
     };
     for (const Case& c : cases) {
         std::string text = kSixAreaFile;
