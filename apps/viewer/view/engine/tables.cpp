@@ -44,7 +44,8 @@ void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
     const QString empty = platform::qs(std::string());
     auto fillRow = [&](int r, const std::vector<std::string>& values) {
         grid.setText(r, 0, QString::number(r));
-        for (int c = 0; c < n && c < static_cast<int>(values.size()); ++c) {
+        const int shown = std::min(n, static_cast<int>(values.size()));
+        for (int c = 0; c < shown; ++c) {
             const std::string& value = values[static_cast<std::size_t>(c)];
             grid.setText(r, c + 1, value.empty() ? empty : platform::qs(value));
         }

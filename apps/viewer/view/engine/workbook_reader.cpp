@@ -351,8 +351,9 @@ public:
             for (unsigned int r = 0; r < rows; ++r) {
                 // Most cells of a large sheet are empty.
                 std::uint32_t empty = 0;
+                std::string number;
                 for (unsigned short c = 0; c < cols; ++c) {
-                    const std::string text = cell(r, c);
+                    const std::string_view text = cell(r, c, number);
                     if (text.empty()) {
                         ++empty;
                         continue;
@@ -377,19 +378,21 @@ private:
         putLength(out, count);
     }
 
-    std::string cell(unsigned int r, unsigned short c)
+    // A cell's text, valid until the next cell is asked for: the library's
+    // own text, or a number written into `number`.
+    std::string_view cell(unsigned int r, unsigned short c, std::string& number)
     {
         FreeXL_CellValue v;
         if (freexl_get_cell_value(handle_, r, c, &v) != FREEXL_OK)
             return {};
         switch (v.type) {
-        case FREEXL_CELL_INT: return std::to_string(v.value.int_value);
-        case FREEXL_CELL_DOUBLE: return numberText(v.value.double_value);
+        case FREEXL_CELL_INT: return number = std::to_string(v.value.int_value);
+        case FREEXL_CELL_DOUBLE: return number = numberText(v.value.double_value);
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: return v.value.text_value ? v.value.text_value : "";
+        case FREEXL_CELL_TIME: return v.value.text_value ? std::string_view(v.value.text_value) : std::string_view();
         default: return {};
         }
     }
