@@ -19,26 +19,32 @@ std::string columnLetters(int i)
     return std::string(letters + first, sizeof letters - first);
 }
 
+namespace {
+
+// The first `count` column headings as the grid shows them (and maybe more).
+// The headings of the widest sheet shown so far are kept (grids are filled in
+// the window's thread alone): a sheet of thousands of columns would otherwise
+// make every one of them anew, and the grid's cells share the kept texts.
+// Letters are ASCII, which reads alike as Latin-1 and as UTF-8.
+const std::vector<QString>& columnHeadings(int count)
+{
+    static std::vector<QString> made;
+    for (int i = static_cast<int>(made.size()); i < count; ++i)
+        made.push_back(QString::fromLatin1(columnLetters(i)));
+    return made;
+}
+
+} // namespace
+
 void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
 {
     const int n = static_cast<int>(sheet.fieldNames.size());
     // All rows at once (the headings, the field names, the records): a row
     // added at a time costs a new row's copy for each.
     grid = platform::GridModel(static_cast<int>(sheet.rows.size()) + 2, n + 1, 1, 1);
-    // Each heading follows from the one before as columnLetters counts (Z
-    // to AA, AZ to BA, ZZ to AAA); headings and row numbers are ASCII, which
-    // reads alike as Latin-1 and as UTF-8, so no check of the bytes is needed.
-    std::string letters;
-    for (int i = 0; i < n; ++i) {
-        std::size_t at = letters.size();
-        while (at > 0 && letters[at - 1] == 'Z')
-            letters[--at] = 'A';
-        if (at == 0)
-            letters.insert(letters.begin(), 'A');
-        else
-            ++letters[at - 1];
-        grid.setText(0, i + 1, QString::fromLatin1(letters));
-    }
+    const std::vector<QString>& headings = columnHeadings(n);
+    for (int i = 0; i < n; ++i)
+        grid.setText(0, i + 1, headings[static_cast<std::size_t>(i)]);
     // An empty cell's text, converted once: empty, yet not the null text of
     // a cell never set.
     const QString empty = platform::qs(std::string());

@@ -97,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!heading.isEmpty());
             std::uint64_t number = 0;
             for (const QChar ch : heading) {
-                FUZZ_CHECK(ch >= u'A' && ch <= u'Z');
-                number = number * 26 + (ch.unicode() - u'A' + 1);
+                // One unsigned comparison: below 'A' wraps round past 25.
+                const unsigned letter = static_cast<unsigned>(ch.unicode()) - u'A';
+                FUZZ_CHECK(letter < 26);
+                number = number * 26 + letter + 1;
             }
             if (heading.size() > 13)
                 FUZZ_CHECK(seenLong.insert(heading).second);
