@@ -6,6 +6,7 @@
 #include "apps/viewer/view/engine/tables.h"
 #include "apps/viewer/view/engine/workbook_check.h"
 
+#include "files/archive/byte_source.h"
 #include "platform/text.h"
 
 #include <freexl.h>
@@ -124,8 +125,7 @@ std::optional<std::string> receiveFrame(int fd)
     unsigned char size[4];
     if (!receiveAll(fd, reinterpret_cast<char*>(size), sizeof size))
         return std::nullopt;
-    const std::uint32_t n = static_cast<std::uint32_t>(size[0]) | static_cast<std::uint32_t>(size[1]) << 8 |
-                            static_cast<std::uint32_t>(size[2]) << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+    const std::uint32_t n = files::le32(size);
     std::string bytes(n, '\0');
     if (n > 0 && !receiveAll(fd, bytes.data(), n))
         return std::nullopt;
@@ -282,9 +282,7 @@ public:
     {
         if (bytes_.size() - at_ < 4)
             return false;
-        const auto* size = reinterpret_cast<const unsigned char*>(bytes_.data() + at_);
-        n = static_cast<std::uint32_t>(size[0]) | static_cast<std::uint32_t>(size[1]) << 8 |
-            static_cast<std::uint32_t>(size[2]) << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+        n = files::le32(reinterpret_cast<const unsigned char*>(bytes_.data() + at_));
         at_ += 4;
         return true;
     }
