@@ -408,9 +408,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
         }
     const std::size_t verseCount = profile.verseLines.size();
     // Where each poem's verse lines are in `output` (start, length), poem by
-    // poem: the shuffle copies them from there rather than from copies of its own.
+    // poem: the shuffle copies them from there rather than from copies of its
+    // own. It grows as poems are made: most profiles make far fewer than the
+    // most passes, and memory kept for them all would only be touched anew.
     std::vector<std::pair<std::size_t, std::size_t>> written;
-    written.reserve(verseCount * kMaxPasses);
     WordDraw draw(groups, rhymePairs(profile.rhymeLines));
     const auto verseSlots = verseSlotsOf(profile);
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
