@@ -34,6 +34,19 @@ const std::vector<QString>& columnHeadings(int count)
     return made;
 }
 
+// Row r's number as the grid shows it, kept like the headings for the rows
+// a workbook can hold (a damaged one may claim more, made as they come).
+QString rowNumber(int r)
+{
+    constexpr int kKept = 65536;
+    static std::vector<QString> made;
+    if (r > kKept)
+        return QString::number(r);
+    while (static_cast<int>(made.size()) < r)
+        made.push_back(QString::number(static_cast<int>(made.size()) + 1));
+    return made[static_cast<std::size_t>(r) - 1];
+}
+
 } // namespace
 
 void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
@@ -49,7 +62,7 @@ void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
     // a cell never set.
     const QString empty = platform::qs(std::string());
     auto fillRow = [&](int r, const std::vector<std::string>& values) {
-        grid.setText(r, 0, QString::number(r));
+        grid.setText(r, 0, rowNumber(r));
         const int shown = std::min(n, static_cast<int>(values.size()));
         for (int c = 0; c < shown; ++c) {
             const std::string& value = values[static_cast<std::size_t>(c)];

@@ -122,6 +122,23 @@ TEST(Sheets, GridHeadingsOfWideSheets)
     }
 }
 
+// Row numbers, which are kept from one grid to the next for the rows a
+// workbook holds, and made as they come past them.
+TEST(Sheets, GridRowNumbersOfTallSheets)
+{
+    for (const int records : {2, 70000, 10}) {
+        TableData sheet;
+        sheet.fieldNames = {"f"};
+        sheet.rows.assign(static_cast<std::size_t>(records), {"v"});
+        platform::GridModel g;
+        fillSheetGrid(g, sheet);
+        ASSERT_EQ(g.rows(), records + 2);
+        for (int r = 1; r < g.rows(); ++r)
+            ASSERT_EQ(g.text(r, 0).toStdString(), std::to_string(r)) << records << " records, row " << r;
+        EXPECT_EQ(g.text(records + 1, 1), "v");
+    }
+}
+
 TEST(Sheets, WorkbookFixtureThroughTheLibrary)
 {
     auto book = makeWorkbookSource();
