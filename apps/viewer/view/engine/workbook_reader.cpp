@@ -277,6 +277,7 @@ public:
         at_ += n;
         return text;
     }
+    std::size_t left() const { return bytes_.size() - at_; }
     // A length in four bytes.
     bool length(std::uint32_t& n)
     {
@@ -491,6 +492,11 @@ public:
         // A damaged sheet may give millions of rows without a column: no
         // cell to show, so nothing is read (rather than as many empty rows).
         const unsigned long rowCount = width == 0 ? 0 : std::strtoul(rows->c_str(), nullptr, 10);
+        // Room for the records at once; each row takes five bytes of the
+        // answer at least (a text, or a run of empty cells), which bounds
+        // what a damaged count may claim.
+        if (rowCount > 1)
+            out.rows.reserve(std::min<std::size_t>(rowCount - 1, in.left() / 5));
         for (unsigned long r = 0; r < rowCount; ++r) {
             // Empty at first: a run of empty cells comes as an empty text
             // and the run's length, within its row.
