@@ -297,42 +297,59 @@ private:
     std::vector<std::string_view> chosen_;
 };
 
+// A poem's heading with its line ends; those of every poem a compile can
+// make (passes, then as many again from the shuffle) are made once.
+std::string_view heading(int poem)
+{
+    static const std::vector<std::string> made = [] {
+        std::vector<std::string> h(2 * kMaxPasses + 1);
+        for (int n = 1; n <= 2 * kMaxPasses; ++n)
+            h[static_cast<std::size_t>(n)] = "\r\nPoem Number" + platform::numberText(n) + "\r\n";
+        return h;
+    }();
+    return made.at(static_cast<std::size_t>(poem));
+}
+
 void appendHeading(std::string& output, int poem)
 {
-    output += "\r\nPoem Number";
-    output += platform::numberText(poem);
-    output += "\r\n";
+    output += heading(poem);
 }
 
 // The poem's verse lines into `output`, each recorded in `written` (start,
-// length); `linesSize` grows by what they take with their line ends.
+// length); `linesSize` grows by what they take with their line ends. The
+// title leads the first line.
 void writeVerses(std::string& output, const std::string& title,
                  const std::vector<std::vector<std::optional<int>>>& verseSlots, const WordDraw& draw,
-                 std::vector<std::pair<std::size_t, std::size_t>>& written, std::size_t& linesSize, std::string& s)
+                 std::vector<std::pair<std::size_t, std::size_t>>& written, std::size_t& linesSize)
 {
-    s = title;
+    bool firstLine = true;
     for (const auto& slots : verseSlots) {
+        // The line is made in the output, then trimmed of blanks there and
+        // its first character put in capitals.
+        const std::size_t start = output.size();
+        if (firstLine)
+            output += title;
+        firstLine = false;
         for (const auto& m : slots) {
             if (!m)
                 throw CompileFailure{};
-            s += ' ';
-            s += draw.chosen(static_cast<std::size_t>(*m));
+            output += ' ';
+            output += draw.chosen(static_cast<std::size_t>(*m));
         }
-        // The line trimmed of blanks, its first character in capitals,
-        // written straight into the output.
-        const std::size_t start = output.size();
-        if (const auto first = s.find_first_not_of(' '); first != std::string::npos) {
-            output.append(s, first, s.find_last_not_of(' ') - first + 1);
+        if (const auto first = output.find_first_not_of(' ', start); first != std::string::npos) {
+            output.resize(output.find_last_not_of(' ') + 1);
+            output.erase(start, first - start);
             char& lead = output[start];
             if (lead >= 'a' && lead <= 'z')
                 lead = static_cast<char>(lead - 'a' + 'A');
             else if (static_cast<unsigned char>(lead) >= 0x80)
                 output.replace(start, 1, platform::toUpper(std::string_view(output).substr(start, 1)));
+        } else {
+            output.resize(start);
         }
         written.emplace_back(start, output.size() - start);
         linesSize += output.size() - start + 2;
         output += "\r\n";
-        s.clear();
     }
 }
 
@@ -350,7 +367,7 @@ int shuffleVerses(std::string& output, const std::vector<std::pair<std::size_t, 
     // The shuffle writes the same lines again under as many headings.
     std::size_t more = linesSize;
     for (int n = poems + 1; n <= 2 * poems && verseCount > 0; ++n)
-        more += 13 + platform::numberText(n).size() + 2;
+        more += heading(n).size();
     output.reserve(output.size() + more);
     while (verseCount > 0 && !lines[0].empty()) {
         appendHeading(output, ++poems);
@@ -391,19 +408,19 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
         }
     const std::size_t verseCount = profile.verseLines.size();
     // Where each poem's verse lines are in `output` (start, length), poem by
-    // poem: the shuffle copies them from there rather than from copies of its own.
+    // poem: the shuffle copies them from there rather than from copies of its
+    // own. It grows as poems are made: most profiles make far fewer than the
+    // most passes, and memory kept for them all would only be touched anew.
     std::vector<std::pair<std::size_t, std::size_t>> written;
-    written.reserve(verseCount * kMaxPasses);
     WordDraw draw(groups, rhymePairs(profile.rhymeLines));
     const auto verseSlots = verseSlotsOf(profile);
     std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
     int poems = 0;
-    std::string s;              // a verse line as it is made, kept for its room
     std::size_t linesSize = 0;  // the verse lines written, each with its line end
     try {
         for (int pass = 0; pass < kMaxPasses && draw.drawPass(rng); ++pass) {
             appendHeading(output, ++poems);
-            writeVerses(output, profile.title, verseSlots, draw, written, linesSize, s);
+            writeVerses(output, profile.title, verseSlots, draw, written, linesSize);
         }
         poems = shuffleVerses(output, written, verseCount, poems, linesSize, rng);
     } catch (const CompileFailure&) {

@@ -75,29 +75,35 @@ std::string joinText(const std::vector<std::string>& lines)
 
 std::string ProfileLine(std::string_view profileText)
 {
-    std::string out;
-    out.reserve(profileText.size());
-    std::size_t start = 0;
+    // Each line kept takes its bytes and a ";" for the line break after it
+    // (one or two bytes), so the line is never longer than the text and a
+    // last ";": written in place, then cut to what was written.
+    std::string out(profileText.size() + 1, '\0');
+    char* to = out.data();
+    const char* const end = profileText.data() + profileText.size();
+    const char* from = profileText.data();
     for (std::size_t i = 0;; ++i) {
-        const auto lf = profileText.find('\n', start);
-        std::string_view line = profileText.substr(start, lf == std::string_view::npos ? lf : lf - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+        const bool followed = lf != nullptr;
+        std::size_t length = static_cast<std::size_t>((followed ? lf : end) - from);
+        if (length > 0 && from[length - 1] == '\r')
+            --length;
         // The number is always kept, and so are an empty title and its
         // heading that lines follow, so that a read never shifts the lines
         // after them; the empty piece after the text's last line break is no
         // line of its own (a short profile line read back would otherwise
         // gain an empty field).
-        const bool followed = lf != std::string_view::npos;
         const bool keptEmpty = i == 1 || (i <= 3 && followed);
-        if (i >= 1 && (!line.empty() || keptEmpty)) {
-            out += line;
-            out += ';';
+        if (i >= 1 && (length > 0 || keptEmpty)) {
+            std::memcpy(to, from, length);
+            to += length;
+            *to++ = ';';
         }
         if (!followed)
             break;
-        start = lf + 1;
+        from = lf + 1;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
@@ -105,21 +111,30 @@ std::string profileTextOfLine(std::string_view line)
 {
     // The fields between ";"s: the first (the number) always, then every
     // field a ";" follows; the text after the last ";" is no field of its own.
-    // Made once at its full length: each field grows the text by a line end.
-    std::string text;
-    text.reserve(line.size() + 2 * occurrences(line, ';') + 22);
-    text += "PROFILE NUMBER\r\n";
-    std::size_t end = line.find(';');
-    text += line.substr(0, end);
-    text += "\r\n";
-    while (end != std::string_view::npos) {
-        const std::size_t start = end + 1;
-        end = line.find(';', start);
-        if (end == std::string_view::npos)
+    // Each field is its bytes and a line end for the ";" after it (one byte
+    // more), and a number without a ";" takes a line end of its own: written
+    // in place at the most that can take, then cut to what was written.
+    static constexpr std::string_view heading = "PROFILE NUMBER\r\n";
+    std::string text(heading.size() + line.size() + occurrences(line, ';') + 2, '\0');
+    char* to = text.data();
+    std::memcpy(to, heading.data(), heading.size());
+    to += heading.size();
+    const char* const end = line.data() + line.size();
+    const char* from = line.data();
+    for (bool first = true;; first = false) {
+        const auto* semicolon = static_cast<const char*>(std::memchr(from, ';', static_cast<std::size_t>(end - from)));
+        if (!semicolon && !first)
             break;
-        text += line.substr(start, end - start);
-        text += "\r\n";
+        const std::size_t length = static_cast<std::size_t>((semicolon ? semicolon : end) - from);
+        std::memcpy(to, from, length);
+        to += length;
+        *to++ = '\r';
+        *to++ = '\n';
+        if (!semicolon)
+            break;
+        from = semicolon + 1;
     }
+    text.resize(static_cast<std::size_t>(to - text.data()));
     return text;
 }
 

@@ -11,29 +11,68 @@ std::string columnLetters(int i)
 {
     // Past ZZ a third letter, and so on (a damaged workbook may claim any
     // number of columns), so every column has its own heading.
-    std::string letters;
+    // Written from the last letter back (seven letters reach past any int).
+    char letters[16];
+    std::size_t first = sizeof letters;
     for (long long n = static_cast<long long>(i) + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters;
+        letters[--first] = static_cast<char>('A' + (n - 1) % 26);
+    return std::string(letters + first, sizeof letters - first);
 }
+
+namespace {
+
+// The first `count` column headings as the grid shows them (and maybe more).
+// The headings of the widest sheet shown so far are kept (grids are filled in
+// the window's thread alone): a sheet of thousands of columns would otherwise
+// make every one of them anew, and the grid's cells share the kept texts.
+// Letters are ASCII, which reads alike as Latin-1 and as UTF-8.
+const std::vector<QString>& columnHeadings(int count)
+{
+    static std::vector<QString> made;
+    for (int i = static_cast<int>(made.size()); i < count; ++i)
+        made.push_back(QString::fromLatin1(columnLetters(i)));
+    return made;
+}
+
+// Row r's number as the grid shows it, kept like the headings for the rows
+// a workbook can hold (a damaged one may claim more, made as they come).
+QString rowNumber(int r)
+{
+    constexpr int kKept = 65536;
+    static std::vector<QString> made;
+    if (r > kKept)
+        return QString::number(r);
+    while (static_cast<int>(made.size()) < r)
+        made.push_back(QString::number(static_cast<int>(made.size()) + 1));
+    return made[static_cast<std::size_t>(r) - 1];
+}
+
+} // namespace
 
 void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
 {
     const int n = static_cast<int>(sheet.fieldNames.size());
-    grid = platform::GridModel(1, n + 1, 1, 1);
+    // All rows at once (the headings, the field names, the records): a row
+    // added at a time costs a new row's copy for each.
+    grid = platform::GridModel(static_cast<int>(sheet.rows.size()) + 2, n + 1, 1, 1);
+    const std::vector<QString>& headings = columnHeadings(n);
     for (int i = 0; i < n; ++i)
-        grid.setText(0, i + 1, platform::qs(columnLetters(i)));
-    auto addRow = [&](const std::string& number, const std::vector<std::string>& values) {
-        const int r = grid.rows();
-        grid.setRows(r + 1);
-        grid.setText(r, 0, platform::qs(number));
-        for (int c = 0; c < n && c < static_cast<int>(values.size()); ++c)
-            grid.setText(r, c + 1, platform::qs(values[static_cast<std::size_t>(c)]));
+        grid.setText(0, i + 1, headings[static_cast<std::size_t>(i)]);
+    // An empty cell's text, converted once: empty, yet not the null text of
+    // a cell never set.
+    const QString empty = platform::qs(std::string());
+    auto fillRow = [&](int r, const std::vector<std::string>& values) {
+        grid.setText(r, 0, rowNumber(r));
+        const int shown = std::min(n, static_cast<int>(values.size()));
+        for (int c = 0; c < shown; ++c) {
+            const std::string& value = values[static_cast<std::size_t>(c)];
+            grid.setText(r, c + 1, value.empty() ? empty : platform::qs(value));
+        }
     };
-    addRow("1", sheet.fieldNames);
-    int number = 1;
+    fillRow(1, sheet.fieldNames);
+    int r = 1;
     for (const auto& row : sheet.rows)
-        addRow(std::to_string(++number), row);
+        fillRow(++r, row);
     grid.setColWidth(0, 600);
     for (int c = 1; c <= n; ++c)
         grid.setColWidth(c, 2000);

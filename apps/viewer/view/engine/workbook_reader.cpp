@@ -6,10 +6,12 @@
 #include "apps/viewer/view/engine/tables.h"
 #include "apps/viewer/view/engine/workbook_check.h"
 
+#include "files/archive/byte_source.h"
 #include "platform/text.h"
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string_view>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,25 +90,19 @@ std::optional<std::string> readInChild(const std::function<std::optional<std::st
 
 
 // The child's answer: texts, each its length in four bytes and its bytes.
-void putText(std::string& out, const std::string& text)
+void putLength(std::string& out, std::uint32_t n)
 {
-    const auto n = static_cast<std::uint32_t>(text.size());
-    for (int b = 0; b < 4; ++b)
-        out.push_back(static_cast<char>((n >> (8 * b)) & 0xFF));
-    out += text;
+    // One append for the four bytes: a sheet sends a text for every cell.
+    const char size[4] = {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                          static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    out.append(size, sizeof size);
 }
 
-bool sendAll(int fd, std::string_view bytes)
+void putText(std::string& out, std::string_view text)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    putLength(out, static_cast<std::uint32_t>(text.size()));
+    if (!text.empty())
+        out += text;
 }
 
 bool receiveAll(int fd, char* out, std::size_t n)
@@ -128,19 +125,49 @@ std::optional<std::string> receiveFrame(int fd)
     unsigned char size[4];
     if (!receiveAll(fd, reinterpret_cast<char*>(size), sizeof size))
         return std::nullopt;
-    const std::uint32_t n = static_cast<std::uint32_t>(size[0]) | static_cast<std::uint32_t>(size[1]) << 8 |
-                            static_cast<std::uint32_t>(size[2]) << 16 | static_cast<std::uint32_t>(size[3]) << 24;
+    const std::uint32_t n = files::le32(size);
     std::string bytes(n, '\0');
     if (n > 0 && !receiveAll(fd, bytes.data(), n))
         return std::nullopt;
     return bytes;
 }
 
-bool sendFrame(int fd, const std::string& bytes)
+// One framed message of `head` and then `body`: its length in four bytes,
+// then their bytes, sent together with no copy of the body (a sheet's
+// answer may be large).
+bool sendFrame(int fd, std::string_view head, std::string_view body = {})
 {
-    std::string framed;
-    putText(framed, bytes);
-    return sendAll(fd, framed);
+    std::string start;
+    putLength(start, static_cast<std::uint32_t>(head.size() + body.size()));
+    start += head;
+    std::string_view parts[2] = {start, body};
+    std::size_t part = 0;
+    while (part < 2) {
+        iovec pieces[2];
+        int count = 0;
+        for (std::size_t p = part; p < 2; ++p)
+            if (!parts[p].empty())
+                pieces[count++] = {const_cast<char*>(parts[p].data()), parts[p].size()};
+        if (count == 0)
+            break;
+        msghdr message{};
+        message.msg_iov = pieces;
+        message.msg_iovlen = static_cast<std::size_t>(count);
+        const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        // Drop what went; a part sent in part is sent on from where it stopped.
+        auto left = static_cast<std::size_t>(sent);
+        while (part < 2 && left >= parts[part].size()) {
+            left -= parts[part].size();
+            ++part;
+        }
+        if (part < 2)
+            parts[part].remove_prefix(left);
+    }
+    return true;
 }
 
 // For many readings in a row (fuzzing): one child serves request after
@@ -178,7 +205,8 @@ public:
         }
         if ((*reply)[0] != '1')
             return std::nullopt;
-        return reply->substr(1);
+        reply->erase(0, 1);
+        return reply;
     }
 
 private:
@@ -199,7 +227,7 @@ private:
             ::close(ends[0]);
             while (const std::optional<std::string> request = receiveFrame(ends[1])) {
                 const std::optional<std::string> got = serve_(*request);
-                if (!sendFrame(ends[1], got ? "1" + *got : std::string("0")))
+                if (!(got ? sendFrame(ends[1], "1", *got) : sendFrame(ends[1], "0")))
                     break;
             }
             ::_exit(0);
@@ -234,17 +262,30 @@ public:
     bool atEnd() const { return at_ == bytes_.size(); }
     std::optional<std::string> next()
     {
-        if (bytes_.size() - at_ < 4)
+        const auto text = nextView();
+        if (!text)
             return std::nullopt;
+        return std::string(*text);
+    }
+    // The next text where it lies in the answer (no copy of its own).
+    std::optional<std::string_view> nextView()
+    {
         std::uint32_t n = 0;
-        for (int b = 0; b < 4; ++b)
-            n |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at_ + b])) << (8 * b);
-        at_ += 4;
-        if (bytes_.size() - at_ < n)
+        if (!length(n) || bytes_.size() - at_ < n)
             return std::nullopt;
-        std::string text(bytes_.substr(at_, n));
+        const std::string_view text(bytes_.data() + at_, n);
         at_ += n;
         return text;
+    }
+    std::size_t left() const { return bytes_.size() - at_; }
+    // A length in four bytes.
+    bool length(std::uint32_t& n)
+    {
+        if (bytes_.size() - at_ < 4)
+            return false;
+        n = files::le32(reinterpret_cast<const unsigned char*>(bytes_.data() + at_));
+        at_ += 4;
+        return true;
     }
 
 private:
@@ -285,7 +326,8 @@ public:
     }
 
     // The sheet's rows, the first the field names, as the child's answer:
-    // its row and column counts, then the cells row by row.
+    // its row and column counts, then the cells row by row, a run of empty
+    // cells within a row as an empty text and the run's length.
     std::optional<std::string> sheet(const std::string& wanted, std::uint64_t maxCells)
     {
         const auto names = sheetNames();
@@ -305,28 +347,51 @@ public:
             std::string out;
             putText(out, std::to_string(rows));
             putText(out, std::to_string(cols));
-            for (unsigned int r = 0; r < rows; ++r)
-                for (unsigned short c = 0; c < cols; ++c)
-                    putText(out, cell(r, c));
+            for (unsigned int r = 0; r < rows; ++r) {
+                // Most cells of a large sheet are empty.
+                std::uint32_t empty = 0;
+                std::string number;
+                for (unsigned short c = 0; c < cols; ++c) {
+                    const std::string_view text = cell(r, c, number);
+                    if (text.empty()) {
+                        ++empty;
+                        continue;
+                    }
+                    putEmptyCells(out, empty);
+                    empty = 0;
+                    putText(out, text);
+                }
+                putEmptyCells(out, empty);
+            }
             return out;
         }
         return std::nullopt;
     }
 
 private:
-    std::string cell(unsigned int r, unsigned short c)
+    static void putEmptyCells(std::string& out, std::uint32_t count)
+    {
+        if (count == 0)
+            return;
+        putLength(out, 0);
+        putLength(out, count);
+    }
+
+    // A cell's text, valid until the next cell is asked for: the library's
+    // own text, or a number written into `number`.
+    std::string_view cell(unsigned int r, unsigned short c, std::string& number)
     {
         FreeXL_CellValue v;
         if (freexl_get_cell_value(handle_, r, c, &v) != FREEXL_OK)
             return {};
         switch (v.type) {
-        case FREEXL_CELL_INT: return std::to_string(v.value.int_value);
-        case FREEXL_CELL_DOUBLE: return numberText(v.value.double_value);
+        case FREEXL_CELL_INT: return number = std::to_string(v.value.int_value);
+        case FREEXL_CELL_DOUBLE: return number = numberText(v.value.double_value);
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: return v.value.text_value ? v.value.text_value : "";
+        case FREEXL_CELL_TIME: return v.value.text_value ? std::string_view(v.value.text_value) : std::string_view();
         default: return {};
         }
     }
@@ -427,15 +492,26 @@ public:
         // A damaged sheet may give millions of rows without a column: no
         // cell to show, so nothing is read (rather than as many empty rows).
         const unsigned long rowCount = width == 0 ? 0 : std::strtoul(rows->c_str(), nullptr, 10);
+        // Room for the records at once; each row takes five bytes of the
+        // answer at least (a text, or a run of empty cells), which bounds
+        // what a damaged count may claim.
+        if (rowCount > 1)
+            out.rows.reserve(std::min<std::size_t>(rowCount - 1, in.left() / 5));
         for (unsigned long r = 0; r < rowCount; ++r) {
-            std::vector<std::string> values;
-            for (std::size_t c = 0; c < width; ++c) {
-                auto v = in.next();
-                if (!v) {
+            // Empty at first: a run of empty cells comes as an empty text
+            // and the run's length, within its row.
+            std::vector<std::string> values(width);
+            for (std::size_t c = 0; c < width;) {
+                const auto v = in.nextView();
+                std::uint32_t empty = 0;
+                if (v && !v->empty())
+                    values[c++].assign(v->data(), v->size());
+                else if (v && in.length(empty) && empty > 0 && empty <= width - c)
+                    c += empty;
+                else {
                     out = {};
                     return false;
                 }
-                values.push_back(std::move(*v));
             }
             if (r == 0)
                 out.fieldNames = std::move(values);

@@ -21,6 +21,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 extern "C" viewer::SheetSource* viewer_workbook_source_served(std::uint64_t maxCells);
 
@@ -81,13 +83,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::GridModel grid;
         viewer::fillSheetGrid(grid, sheet);
         FUZZ_CHECK(grid.rows() >= static_cast<int>(sheet.rows.size()) + 1);
-        // Every column heading is letters only, each column its own.
-        std::set<QString> headings;
+        // Every column heading is letters only, each column its own. Read as
+        // a number in bijective base 26 (A 1, Z 26, AA 27), a text of up to
+        // 13 letters has a number of its own below 2^63, so the numbers seen
+        // stand for the headings seen (a damaged sheet may claim 65,535
+        // columns, each a text in a set of texts otherwise); a longer
+        // heading is kept as its text.
+        std::vector<unsigned char> seen(static_cast<std::size_t>(grid.cols()) + 1, 0);
+        std::unordered_set<std::uint64_t> seenFar;
+        std::set<QString> seenLong;
         for (int c = 1; c < grid.cols(); ++c) {
-            const QString heading = grid.text(0, c);
-            FUZZ_CHECK(!heading.isEmpty() && headings.insert(heading).second);
-            for (const QChar ch : heading)
-                FUZZ_CHECK(ch >= u'A' && ch <= u'Z');
+            const QString& heading = grid.cell(0, c).text;
+            FUZZ_CHECK(!heading.isEmpty());
+            std::uint64_t number = 0;
+            for (const QChar ch : heading) {
+                // One unsigned comparison: below 'A' wraps round past 25.
+                const unsigned letter = static_cast<unsigned>(ch.unicode()) - u'A';
+                FUZZ_CHECK(letter < 26);
+                number = number * 26 + letter + 1;
+            }
+            if (heading.size() > 13)
+                FUZZ_CHECK(seenLong.insert(heading).second);
+            else if (number < seen.size()) {
+                FUZZ_CHECK(seen[number] == 0);
+                seen[number] = 1;
+            } else
+                FUZZ_CHECK(seenFar.insert(number).second);
         }
     }
     return 0;

@@ -97,6 +97,48 @@ TEST(Sheets, ColumnLetters)
         EXPECT_EQ(columnLetters(i), text) << i;
 }
 
+// Grids of growing and shrinking width, as the headings are kept from one
+// grid to the next: each column is headed by its letters (past ZZ and ZZZ),
+// each row by its number, and the cells hold the values, a short record's
+// last ones empty.
+TEST(Sheets, GridHeadingsOfWideSheets)
+{
+    for (const int width : {3, 800, 30, 20000}) {
+        TableData sheet;
+        sheet.fieldNames.assign(static_cast<std::size_t>(width), "");
+        sheet.fieldNames.back() = "last";
+        sheet.rows = {std::vector<std::string>(static_cast<std::size_t>(width), ""), {"x"}};
+        platform::GridModel g;
+        fillSheetGrid(g, sheet);
+        ASSERT_EQ(g.cols(), width + 1);
+        ASSERT_EQ(g.rows(), 4);
+        for (int c = 1; c <= width; ++c)
+            ASSERT_EQ(g.text(0, c).toStdString(), columnLetters(c - 1)) << width << " columns, column " << c;
+        EXPECT_EQ(row(g, 3)[0], "3");
+        EXPECT_EQ(g.text(1, width), "last");
+        EXPECT_EQ(g.text(2, width), "");
+        EXPECT_EQ(g.text(3, 1), "x");
+        EXPECT_EQ(g.text(3, width), "");
+    }
+}
+
+// Row numbers, which are kept from one grid to the next for the rows a
+// workbook holds, and made as they come past them.
+TEST(Sheets, GridRowNumbersOfTallSheets)
+{
+    for (const int records : {2, 70000, 10}) {
+        TableData sheet;
+        sheet.fieldNames = {"f"};
+        sheet.rows.assign(static_cast<std::size_t>(records), {"v"});
+        platform::GridModel g;
+        fillSheetGrid(g, sheet);
+        ASSERT_EQ(g.rows(), records + 2);
+        for (int r = 1; r < g.rows(); ++r)
+            ASSERT_EQ(g.text(r, 0).toStdString(), std::to_string(r)) << records << " records, row " << r;
+        EXPECT_EQ(g.text(records + 1, 1), "v");
+    }
+}
+
 TEST(Sheets, WorkbookFixtureThroughTheLibrary)
 {
     auto book = makeWorkbookSource();

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,9 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compile(text, rng);
 
     // Update writes a spaced file, Save as a dense one; both read back alike.
-    std::vector<std::string> lines;
-    for (const std::string& text : read.texts)
-        lines.push_back(versewright::ProfileLine(text));
+    // A text's own line is made only for a text that reads back changed.
+    std::vector<std::optional<std::string>> lines(read.texts.size());
     for (const bool spaced : {true, false}) {
         const std::string bytes = versewright::profilesBytes(read.texts, spaced);
         const versewright::ProfilesFile back = versewright::readProfilesBytes(bytes);
@@ -87,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (back.texts[i] == read.texts[i])
                 continue;
             same = false;
-            need(versewright::ProfileLine(back.texts[i]) == lines[i]);
+            if (!lines[i])
+                lines[i] = versewright::ProfileLine(read.texts[i]);
+            need(versewright::ProfileLine(back.texts[i]) == *lines[i]);
         }
         if (!same)
             need(versewright::profilesBytes(back.texts, spaced) == bytes);
