@@ -22,13 +22,13 @@ std::string columnLetters(int i)
 namespace {
 
 // The first `count` column headings as the grid shows them (and maybe more).
-// The headings of the widest sheet shown so far are kept (grids are filled in
-// the window's thread alone): a sheet of thousands of columns would otherwise
-// make every one of them anew, and the grid's cells share the kept texts.
+// The headings of the widest sheet shown so far are kept, one list a thread:
+// a sheet of thousands of columns would otherwise make every one of them
+// anew, and the grid's cells share the kept texts.
 // Letters are ASCII, which reads alike as Latin-1 and as UTF-8.
 const std::vector<QString>& columnHeadings(int count)
 {
-    static std::vector<QString> made;
+    static thread_local std::vector<QString> made;
     for (int i = static_cast<int>(made.size()); i < count; ++i)
         made.push_back(QString::fromLatin1(columnLetters(i)));
     return made;
@@ -39,7 +39,7 @@ const std::vector<QString>& columnHeadings(int count)
 QString rowNumber(int r)
 {
     constexpr int kKept = 65536;
-    static std::vector<QString> made;
+    static thread_local std::vector<QString> made;
     if (r > kKept)
         return QString::number(r);
     while (static_cast<int>(made.size()) < r)
