@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -13,6 +14,30 @@ namespace {
 // another's. The comma ends each number, so comparing number by number
 // orders two groups as their whole texts would.
 bool textBefore(int a, int b) { return zeroPadded(a, 3) < zeroPadded(b, 3); }
+
+// The grouping shows its progress, and asks whether to stop, every this many
+// cells of each phase.
+constexpr int kProgressStep = 64;
+constexpr const char* kBlackCaption = "Examine black Chains";
+constexpr const char* kOpenCaption = "Look for isolated squares";
+
+// 1 for a black cell, 0 for any other: looked up, not compared.
+constexpr std::array<char, 256> kIsBlackTable = [] {
+    std::array<char, 256> t{};
+    t[static_cast<unsigned char>(kBlackMark)] = 1;
+    return t;
+}();
+constexpr const char* kIsBlack = kIsBlackTable.data();
+
+// Cell `next` written at `end`, taken out of `left`; 1 when it was still
+// left to group and so joins the group, else 0.
+__attribute__((always_inline)) inline int joins(char* left, int* end, int next)
+{
+    const char was = left[next];
+    left[next] = '\0';
+    *end = next;
+    return was;
+}
 
 } // namespace
 
@@ -54,57 +79,87 @@ GridCheck::GridCheck(const PuzzleGrid& grid, Room& room)
 bool GridCheck::groupCells(const Progress& progress)
 {
     const int n = n_, w = width_;
-    // The check's own copy: letters count as open cells, the margin as
-    // neither, and a cell once grouped joins the margin. Every neighbour of
-    // a grid cell lies in the copy. The loops work on the lists' memory
-    // directly: a call into a list for each cell costs more than the cell.
+    const auto cells = static_cast<std::size_t>(w * w);
+    // The check's own copies, one per phase: 1 for a cell of the phase's
+    // kind (black, then open: letters count as open) not yet grouped, 0 for
+    // the margin and for cells once grouped. Every neighbour of a grid cell
+    // lies in the copies. The loops work on the lists' memory directly: a
+    // call into a list for each cell costs more than the cell.
     std::vector<char>& copy = room_.cells;
-    copy.assign(static_cast<std::size_t>(w * w), '\0');
-    char* const check = copy.data();
+    copy.assign(2 * cells, '\0');
+    char* const blackLeft = copy.data();
+    char* const openLeft = blackLeft + cells;
     for (int r = 1; r <= n; ++r) {
         const char* const row = grid_.row(r).data() - 1;
-        for (int c = 1; c <= n; ++c)
-            check[r * w + c] = row[c] == kBlackMark ? '.' : ' ';
+        for (int c = 1; c <= n; ++c) {
+            const char black = kIsBlack[static_cast<unsigned char>(row[c])];
+            blackLeft[r * w + c] = black;
+            openLeft[r * w + c] = static_cast<char>(black ^ 1);
+        }
     }
     // Every chain grows at the end of one list of members, each written
-    // before it is read.
-    if (room_.members.size() < static_cast<std::size_t>(n * n))
-        room_.members.resize(static_cast<std::size_t>(n * n));
+    // before it is read; a neighbour is written one past the end before it
+    // is known to join.
+    if (room_.members.size() < static_cast<std::size_t>(n * n + 1))
+        room_.members.resize(static_cast<std::size_t>(n * n + 1));
     int* const members = room_.members.data();
     Span* const chainAt = room_.chainAt.data();
     int count = 0;
-    const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
 
-    for (const char marker : {'.', ' '}) {
-        const char* caption = marker == '.' ? "Examine black Chains" : "Look for isolated squares";
+    for (char* const left : {blackLeft, openLeft}) {
+        const char* caption = left == blackLeft ? kBlackCaption : kOpenCaption;
         progress.show(0, caption);
-        int done = 0;
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c) {
-                if (++done % 64 == 0) {
-                    progress.show(done, caption);
-                    if (progress.stopRequested())
-                        return false;
-                }
-                const int code = r * w + c;
-                if (check[code] != marker)
-                    continue;
-                const int first = count;
-                members[count++] = code;
-                check[code] = '\0';
-                // The eight neighbours in the order of `around`.
-                for (int i = first; i < count; ++i) {
-                    const int m = members[i];
-                    for (const int step : around) {
-                        const int next = m + step;
-                        if (check[next] == marker) {
-                            check[next] = '\0';
-                            members[count++] = next;
-                        }
-                    }
-                }
-                chainAt[code] = {first, count - first};
+        // The cells are taken in reading order, the progress shown (and a
+        // stop asked for) as every kProgressStep-th of them is reached: the
+        // next cell still to group is looked for, and the steps up to it
+        // shown before it is grouped.
+        int shown = kProgressStep;
+        const auto reach = [&](int done) {
+            for (; shown <= done; shown += kProgressStep) {
+                progress.show(shown, caption);
+                if (progress.stopRequested())
+                    return false;
             }
+            return true;
+        };
+        const char* const end = left + (n + 1) * w;
+        for (const char* at = left + w; (at = static_cast<const char*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)))) != nullptr;) {
+            const int code = static_cast<int>(at - left);
+            if (!reach((code / w - 1) * n + code % w))
+                return false;
+            const int first = count;
+            members[count++] = code;
+            left[code] = '\0';
+            // The eight neighbours, in this order, each written and counted
+            // only when it joins: no test is made per neighbour.
+            for (int i = first; i < count; ++i) {
+                const int m = members[i];
+                count += joins(left, members + count, m - 1);
+                count += joins(left, members + count, m + 1);
+                count += joins(left, members + count, m + w);
+                count += joins(left, members + count, m - w);
+                count += joins(left, members + count, m + w + 1);
+                count += joins(left, members + count, m + w - 1);
+                count += joins(left, members + count, m - w - 1);
+                count += joins(left, members + count, m - w + 1);
+            }
+            chainAt[code] = {first, count - first};
+        }
+        if (!reach(n * n))
+            return false;
+    }
+    return true;
+}
+
+bool GridCheck::showGrouping(int n, const Progress& progress)
+{
+    for (const char* caption : {kBlackCaption, kOpenCaption}) {
+        progress.show(0, caption);
+        for (int done = kProgressStep; done <= n * n; done += kProgressStep) {
+            progress.show(done, caption);
+            if (progress.stopRequested())
+                return false;
+        }
     }
     return true;
 }

@@ -61,6 +61,9 @@ public:
     // Groups the black cells, then the open ones, into chains of touching
     // cells. False when stopped part way.
     bool groupCells(const Progress& progress);
+    // The progress groupCells() shows for a grid of size n, and where it
+    // stops when asked, without grouping: for a grid whose groups are known.
+    static bool showGrouping(int n, const Progress& progress);
     // The dividing black chains and the walled-off open regions, each sorted.
     void findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const;
     // Each open cell outside an across or a down clue, in row order.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -17,6 +18,22 @@ std::uint64_t freshStamp()
 }
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
+
+// Whether two rows of n cells have their black cells in the same places:
+// the black cells are looked for, not every cell.
+bool sameBlacks(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t at = 0;;) {
+        const void* const x = std::memchr(a + at, kBlackMark, n - at);
+        const void* const y = std::memchr(b + at, kBlackMark, n - at);
+        if (x == nullptr || y == nullptr)
+            return x == y;
+        const auto k = static_cast<std::size_t>(static_cast<const char*>(x) - a);
+        if (k != static_cast<std::size_t>(static_cast<const char*>(y) - b))
+            return false;
+        at = k + 1;
+    }
+}
 
 // Cell{r, c} at r * 52 + c in kAlong and at c * 52 + r in kDown: the cells of
 // a run across or down, in order, lie side by side in one of them.
@@ -78,6 +95,7 @@ void PuzzleGrid::blackOut()
     static const std::vector<Colour> plain(57 * 57, kPlainColour);
     std::memset(cells_, kBlackMark, sizeof cells_);
     std::memcpy(shade_, plain.data(), sizeof shade_);
+    marginClean_ = true;
 }
 
 void PuzzleGrid::setCell(int r, int c, char ch)
@@ -91,6 +109,8 @@ void PuzzleGrid::setCell(int r, int c, char ch)
         layoutStamp_ = freshStamp();
     contentStamp_ = freshStamp();
     at = ch;
+    if (r < 1 || r > n_ || c < 1 || c > n_)
+        marginClean_ = false;
 }
 
 Colour PuzzleGrid::shade(int r, int c) const { return shade_[index(r, c)]; }
@@ -99,12 +119,11 @@ void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[index(r, c)] = c
 
 void PuzzleGrid::clearNumbers()
 {
-    // Only number() writes numbers, and only inside the grid it numbers.
+    // Only number() writes numbers, and it notes where.
     std::string* const clue = clue_;
-    for (int r = 1; r <= numbersExtent_; ++r)
-        for (int c = 1; c <= numbersExtent_; ++c)
-            clue[index(r, c)].clear();
-    numbersExtent_ = 0;
+    for (const int at : numberedCells_)
+        clue[at].clear();
+    numberedCells_.clear();
     numbersCurrent_ = false;
 }
 
@@ -123,6 +142,20 @@ void PuzzleGrid::reset(int n)
 
 void PuzzleGrid::load(const std::vector<std::string>& rows)
 {
+    // Rows of the grid's own size and black cells keep its layout stamp, and
+    // the very same cells its content stamp too, as setCell() does: what was
+    // worked out from them still holds. Files are often loaded again, and a
+    // grid checked once is then not worked out again.
+    bool sameLayout = marginClean_ && static_cast<int>(rows.size()) == n_;
+    bool sameContent = sameLayout;
+    for (int r = 1; sameLayout && r <= n_; ++r) {
+        const char* const now = cells_ + index(r, 1);
+        const char* const next = rows[static_cast<std::size_t>(r - 1)].data();
+        if (std::memcmp(now, next, static_cast<std::size_t>(n_)) == 0)
+            continue;
+        sameContent = false;
+        sameLayout = sameBlacks(now, next, static_cast<std::size_t>(n_));
+    }
     n_ = static_cast<int>(rows.size());
     blackOut();
     clearNumbers();
@@ -137,7 +170,10 @@ void PuzzleGrid::load(const std::vector<std::string>& rows)
             ++at;
         }
     }
-    newLayout();
+    if (!sameLayout)
+        newLayout();
+    else if (!sameContent)
+        contentStamp_ = freshStamp();
 }
 
 void PuzzleGrid::clearLetters()
@@ -173,20 +209,23 @@ void PuzzleGrid::clearSlots()
 
 int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
-    const bool same = numberedSize_ == n_ && numbered_ == slots;
+    // Slots are four ints without padding: equal bytes are equal slots.
+    static_assert(std::has_unique_object_representations_v<Slot>);
+    const bool same = numberedSize_ == n_ && numbered_.size() == slots.size() &&
+                      (slots.empty() || std::memcmp(numbered_.data(), slots.data(), slots.size() * sizeof(Slot)) == 0);
     if (same && numbersCurrent_)
         return clueTotal_;
-    // Which cells start a slot with cells (1 across, 2 down), by slot
-    // table cell: the numbering reads this, not the cell lists.
-    std::array<unsigned char, 52 * 52> starts{};
-    unsigned char* const startAt = starts.data();
+    // Which cells of the grid start a slot with cells, a bit per column in
+    // a word per row, across and down: the numbering reads these, not the
+    // cell lists, and visits the starts alone. Columns run to 51 at most.
+    std::uint64_t across[52] = {}, down[52] = {};
     if (!same)
         clearSlots();
     for (const Slot& s : slots) {
         const int d = gridDirection(s.dir);
         const bool inTable = s.row >= 0 && s.row <= 51 && s.col >= 0 && s.col <= 51;
-        if (s.length > 0 && inTable)
-            startAt[s.row * 52 + s.col] |= static_cast<unsigned char>(d == 1 ? 1 : 2);
+        if (s.length > 0 && s.row >= 1 && s.row <= n_ && s.col >= 1 && s.col <= n_)
+            (d == 1 ? across : down)[s.row] |= std::uint64_t{1} << s.col;
         if (same)
             continue;
         auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, d))];
@@ -201,21 +240,19 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
                 cells.push_back(s.cell(k));
         }
     }
+    // The numbers run in reading order over the cells that start a slot;
+    // the cells numbered before lose theirs first.
+    clearNumbers();
     int counter = 0, total = 0;
     for (int r = 1; r <= n_; ++r) {
-        std::string* const clue = clue_ + index(r, 0);
-        const unsigned char* const start = startAt + r * 52;
-        for (int c = 1; c <= n_; ++c) {
-            const unsigned char at = start[c];
-            std::string& number = clue[c];
-            number.clear();
-            if (at != 0)
-                number = std::to_string(++counter);
-            total += (at & 1) + (at >> 1);
+        total += std::popcount(across[r]) + std::popcount(down[r]);
+        for (std::uint64_t left = across[r] | down[r]; left != 0; left &= left - 1) {
+            const int at = index(r, std::countr_zero(left));
+            clue_[at] = std::to_string(++counter);
+            numberedCells_.push_back(at);
         }
     }
     clueTotal_ = total;
-    numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
         numbered_ = slots;
         numberedSize_ = n_;

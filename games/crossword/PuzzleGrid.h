@@ -183,10 +183,9 @@ private:
     std::vector<Slot> numbered_;
     int numberedSize_ = -1;
     // Whether clue_ holds the numbers of numbered_ (a load or a clearing of
-    // letters takes them away), and the largest size whose numbers clue_ may
-    // still hold.
+    // letters takes them away), and the cells number() gave one to.
     bool numbersCurrent_ = false;
-    int numbersExtent_ = 0;
+    std::vector<int> numberedCells_;
     // The working lists of indexCrossings() and findCrossings(), kept for
     // their room.
     mutable std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
@@ -197,6 +196,8 @@ private:
     mutable std::vector<Cell> crossCopy_;
     std::uint64_t contentStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;
+    // Whether every cell outside 1..N is black, as a new grid leaves them.
+    bool marginClean_ = false;
 };
 
 } // namespace crossword

@@ -258,6 +258,36 @@ TEST(GridCheck, GroupingStopsWhenAskedAtItsNextLook)
     EXPECT_EQ(done, (std::vector<int>{0, 64}));
 }
 
+// A check of a layout whose groups are known shows the grouping's progress
+// without grouping: step for step the same, stopping where it stops.
+TEST(GridCheck, KnownGroupsShowTheProgressOfGroupingThem)
+{
+    for (const int n : {5, 9, 15, 51})
+        for (const int stopAt : {-1, 1, 3, 45}) {
+            SCOPED_TRACE("size " + std::to_string(n) + ", stop at ask " + std::to_string(stopAt));
+            PuzzleGrid g;
+            g.reset(n);
+            g.setCell(1, 2, kBlackMark);
+            g.setCell(n, n - 1, kBlackMark);
+            g.setCell(n / 2 + 1, n / 2 + 1, kBlackMark);
+            struct Seen {
+                std::vector<std::pair<int, std::string>> shown;
+                int asks = 0;
+            };
+            const auto progressOf = [stopAt](Seen& seen) {
+                return GridCheck::Progress{[&seen](int done, const char* caption) { seen.shown.push_back({done, caption}); },
+                                           [&seen, stopAt] { return ++seen.asks == stopAt; }};
+            };
+            Seen grouped, known;
+            GridCheck check(g);
+            const bool whole = check.groupCells(progressOf(grouped));
+            EXPECT_EQ(GridCheck::showGrouping(n, progressOf(known)), whole);
+            EXPECT_EQ(known.shown, grouped.shown);
+            EXPECT_EQ(known.asks, grouped.asks);
+            EXPECT_EQ(whole, stopAt == -1 || grouped.asks < stopAt);
+        }
+}
+
 TEST(GridCheck, OpenCellsOutsideAnAcrossOrADownClue)
 {
     // (2, 2) stands between black cells across, so it is in no across clue.
