@@ -2,7 +2,8 @@
 
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -21,23 +22,9 @@ constexpr int kProgressStep = 64;
 constexpr const char* kBlackCaption = "Examine black Chains";
 constexpr const char* kOpenCaption = "Look for isolated squares";
 
-// 1 for a black cell, 0 for any other: looked up, not compared.
-constexpr std::array<char, 256> kIsBlackTable = [] {
-    std::array<char, 256> t{};
-    t[static_cast<unsigned char>(kBlackMark)] = 1;
-    return t;
-}();
-constexpr const char* kIsBlack = kIsBlackTable.data();
-
-// Cell `next` written at `end`, taken out of `left`; 1 when it was still
-// left to group and so joins the group, else 0.
-__attribute__((always_inline)) inline int joins(char* left, int* end, int next)
-{
-    const char was = left[next];
-    left[next] = '\0';
-    *end = next;
-    return was;
-}
+// The grid's cells reach row and column 54: a row of them with its margin
+// fits a word.
+constexpr int kMaxSide = 54;
 
 } // namespace
 
@@ -79,34 +66,37 @@ GridCheck::GridCheck(const PuzzleGrid& grid, Room& room)
 bool GridCheck::groupCells(const Progress& progress)
 {
     const int n = n_, w = width_;
-    const auto cells = static_cast<std::size_t>(w * w);
-    // The check's own copies, one per phase: 1 for a cell of the phase's
-    // kind (black, then open: letters count as open) not yet grouped, 0 for
-    // the margin and for cells once grouped. Every neighbour of a grid cell
-    // lies in the copies. The loops work on the lists' memory directly: a
-    // call into a list for each cell costs more than the cell.
-    std::vector<char>& copy = room_.cells;
-    copy.assign(2 * cells, '\0');
-    char* const blackLeft = copy.data();
-    char* const openLeft = blackLeft + cells;
+    // Per phase, a word per row 0..N+1 with a bit per column 0..N+1: the
+    // cells of the phase's kind (black, then open: letters count as open)
+    // not yet grouped. The margin's bits stay clear, and a cell leaves its
+    // word once grouped. The words are read and cleared three rows of three
+    // cells at a time: under the sanitizers every look at a cell in memory
+    // costs several tests, a look at a bit of a word none.
+    std::uint64_t blackLeft[kMaxSide + 2] = {}, openLeft[kMaxSide + 2] = {};
+    const std::uint64_t inGrid = ((std::uint64_t{1} << n) - 1) << 1;
     for (int r = 1; r <= n; ++r) {
-        const char* const row = grid_.row(r).data() - 1;
-        for (int c = 1; c <= n; ++c) {
-            const char black = kIsBlack[static_cast<unsigned char>(row[c])];
-            blackLeft[r * w + c] = black;
-            openLeft[r * w + c] = static_cast<char>(black ^ 1);
-        }
+        const std::string_view row = grid_.row(r);
+        std::uint64_t black = 0;
+        for (const char* at = row.data(), *end = at + n;
+             (at = static_cast<const char*>(std::memchr(at, kBlackMark, static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+            black |= std::uint64_t{2} << (at - row.data());
+        blackLeft[r] = black;
+        openLeft[r] = ~black & inGrid;
     }
     // Every chain grows at the end of one list of members, each written
-    // before it is read; a neighbour is written one past the end before it
-    // is known to join.
-    if (room_.members.size() < static_cast<std::size_t>(n * n + 1))
-        room_.members.resize(static_cast<std::size_t>(n * n + 1));
+    // before it is read; beside each its row and column, for the words.
+    if (room_.members.size() < static_cast<std::size_t>(n * n))
+        room_.members.resize(static_cast<std::size_t>(n * n));
+    if (room_.queue.size() < static_cast<std::size_t>(n * n))
+        room_.queue.resize(static_cast<std::size_t>(n * n));
     int* const members = room_.members.data();
+    int* const queue = room_.queue.data();
     Span* const chainAt = room_.chainAt.data();
     int count = 0;
+    // The eight neighbours in the order they join, as row * 64 + column steps.
+    constexpr int kSteps[8] = {-1, 1, 64, -64, 65, 63, -65, -63};
 
-    for (char* const left : {blackLeft, openLeft}) {
+    for (std::uint64_t* const left : {blackLeft, openLeft}) {
         const char* caption = left == blackLeft ? kBlackCaption : kOpenCaption;
         progress.show(0, caption);
         // The cells are taken in reading order, the progress shown (and a
@@ -122,29 +112,38 @@ bool GridCheck::groupCells(const Progress& progress)
             }
             return true;
         };
-        const char* const end = left + (n + 1) * w;
-        for (const char* at = left + w; (at = static_cast<const char*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)))) != nullptr;) {
-            const int code = static_cast<int>(at - left);
-            if (!reach((code / w - 1) * n + code % w))
-                return false;
-            const int first = count;
-            members[count++] = code;
-            left[code] = '\0';
-            // The eight neighbours, in this order, each written and counted
-            // only when it joins: no test is made per neighbour.
-            for (int i = first; i < count; ++i) {
-                const int m = members[i];
-                count += joins(left, members + count, m - 1);
-                count += joins(left, members + count, m + 1);
-                count += joins(left, members + count, m + w);
-                count += joins(left, members + count, m - w);
-                count += joins(left, members + count, m + w + 1);
-                count += joins(left, members + count, m + w - 1);
-                count += joins(left, members + count, m - w - 1);
-                count += joins(left, members + count, m - w + 1);
+        for (int r = 1; r <= n; ++r)
+            for (std::uint64_t ahead = left[r]; ahead != 0; ahead = left[r] & ~((std::uint64_t{2} << std::countr_zero(ahead)) - 1)) {
+                const int c = std::countr_zero(ahead);
+                if (!reach((r - 1) * n + c))
+                    return false;
+                const int first = count;
+                queue[count] = r * 64 + c;
+                members[count++] = r * w + c;
+                left[r] &= ~(std::uint64_t{1} << c);
+                for (int i = first; i < count; ++i) {
+                    const int at = queue[i], mr = at / 64, mc = at % 64;
+                    // Columns mc - 1, mc and mc + 1 of the rows above, at and below.
+                    const std::uint64_t above = left[mr - 1] >> (mc - 1), here = left[mr] >> (mc - 1),
+                                        below = left[mr + 1] >> (mc - 1);
+                    // The neighbours still to group, bit k for kSteps[k]: all join.
+                    unsigned joining = static_cast<unsigned>((here & 1) | (here >> 2 & 1) << 1 | (below >> 1 & 1) << 2 |
+                                                             (above >> 1 & 1) << 3 | (below >> 2 & 1) << 4 |
+                                                             (below & 1) << 5 | (above & 1) << 6 | (above >> 2 & 1) << 7);
+                    if (joining == 0)
+                        continue;
+                    const std::uint64_t keep = ~(std::uint64_t{7} << (mc - 1));
+                    left[mr - 1] &= keep;
+                    left[mr] &= keep;
+                    left[mr + 1] &= keep;
+                    for (; joining != 0; joining &= joining - 1) {
+                        const int next = at + kSteps[std::countr_zero(joining)];
+                        queue[count] = next;
+                        members[count++] = next / 64 * w + next % 64;
+                    }
+                }
+                chainAt[r * w + c] = {first, count - first};
             }
-            chainAt[code] = {first, count - first};
-        }
         if (!reach(n * n))
             return false;
     }

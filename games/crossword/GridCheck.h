@@ -42,7 +42,7 @@ public:
     // The check's working lists, which a caller checking grid after grid
     // may keep for their room.
     struct Room {
-        std::vector<char> cells;
+        std::vector<int> queue;
         std::vector<Span> chainAt;
         std::vector<int> members;
         std::vector<char> inClue;

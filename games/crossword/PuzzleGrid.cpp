@@ -19,6 +19,18 @@ std::uint64_t freshStamp()
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
 
+// The text of a clue number, made once: a grid has fewer numbers than cells.
+const std::string& numberText(int number)
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t(52 * 52);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = std::to_string(k);
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(number)];
+}
+
 // Whether two rows of n cells have their black cells in the same places:
 // the black cells are looked for, not every cell.
 bool sameBlacks(const char* a, const char* b, std::size_t n)
@@ -248,7 +260,7 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
         total += std::popcount(across[r]) + std::popcount(down[r]);
         for (std::uint64_t left = across[r] | down[r]; left != 0; left &= left - 1) {
             const int at = index(r, std::countr_zero(left));
-            clue_[at] = std::to_string(++counter);
+            clue_[at] = numberText(++counter);
             numberedCells_.push_back(at);
         }
     }
@@ -285,35 +297,48 @@ void PuzzleGrid::indexCrossings() const
     // The loops run over the lists' own memory: each call into a list costs
     // more than its cell. The tables below cover the grid and its edge alone
     // when every slot keeps inside it.
+    // A numbered slot's cells run in a line from its first cell to its last
+    // (once over, or again from the first for each time it is numbered), so
+    // those two tell whether all lie inside.
     int w = n + 2;
+    const auto inside = [&w](const Cell& x) { return x.row >= 0 && x.row < w && x.col >= 0 && x.col < w; };
     for (const int* self = slotsFrom; self != slotsEnd; ++self) {
         const std::vector<Cell>& own = lists[*self];
         state[*self] = CrossState::Pending;
-        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
-            if (x->row < 0 || x->row >= w || x->col < 0 || x->col >= w)
-                w = 52;
+        if (!own.empty() && (!inside(own.front()) || !inside(own.back())))
+            w = 52;
     }
     crossWidth_ = w;
     const auto cells = static_cast<std::size_t>(w * w);
 
     // A layout's slots hold each cell at most once each way: then the one
     // slot each way through a cell is all a crossing needs, and the slots
-    // crossing a slot are those the other way through its cells.
+    // crossing a slot are those the other way through its cells. The across
+    // table runs along rows and the down table along columns, so a slot's
+    // cells lie side by side in its table and are looked at as one block: a
+    // slot is numbered once when its cells span as many cells as it has, and
+    // holds no cell another slot its way holds when its block is free.
     crossThrough_.resize(2 * cells);
+    crossTaken_.assign(2 * cells, '\0');
     int* const through = crossThrough_.data();
+    char* const taken = crossTaken_.data();
     std::memset(through, 0xff, 2 * cells * sizeof(int)); // -1: none
     crossSimple_ = true;
     for (const int* self = slotsFrom; self != slotsEnd && crossSimple_; ++self) {
         const std::vector<Cell>& own = lists[*self];
-        int* const mine = through + (*self % 2) * cells;
-        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x) {
-            int& at = mine[x->row * w + x->col];
-            if (at != -1) {
-                crossSimple_ = false;
-                break;
-            }
-            at = *self;
+        if (own.empty())
+            continue;
+        const Cell first = own.front(), last = own.back();
+        const bool across = *self % 2 == 1;
+        const auto length = own.size();
+        const int span = across ? last.col - first.col + 1 : last.row - first.row + 1;
+        const std::size_t at = (across ? 0 : cells) + static_cast<std::size_t>(across ? first.row * w + first.col : first.col * w + first.row);
+        if (static_cast<std::size_t>(span) != length || std::memchr(taken + at, 1, length) != nullptr) {
+            crossSimple_ = false;
+            break;
         }
+        std::memset(taken + at, 1, length);
+        std::fill_n(through + at, length, *self);
     }
     if (crossSimple_) {
         crossIndexCurrent_ = true;
@@ -362,15 +387,28 @@ void PuzzleGrid::findCrossings(int self) const
     };
     Cell* to = nullptr;
     if (crossSimple_) {
-        // The one slot the other way through each cell, if any. It lies in
-        // a line of the tables, so it has no more than w cells.
-        const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
-        if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
-            crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
-        to = crossCopy_.data();
-        for (const Cell* p = ownFrom; p != ownEnd; ++p)
-            if (const int other = otherWay[p->row * w + p->col]; other != -1)
-                to = copy(to, other);
+        // The one slot the other way through each cell, if any: the cells
+        // lie w apart in the other way's table. Each such slot lies in a
+        // line of the tables, so it has no more than w cells: they are
+        // copied into working room of that size and taken as one block.
+        auto& out = crossCells_[static_cast<std::size_t>(self)];
+        if (ownFrom != ownEnd) {
+            const bool across = self % 2 == 1;
+            const int* const otherWay = crossThrough_.data() + (across ? w * w : 0) +
+                                        (across ? ownFrom->col * w + ownFrom->row : ownFrom->row * w + ownFrom->col);
+            const auto length = static_cast<int>(own.size());
+            if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
+                crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
+            to = crossCopy_.data();
+            for (int k = 0; k < length; ++k)
+                if (const int other = otherWay[k * w]; other != -1 && !lists[other].empty()) {
+                    std::memcpy(to, lists[other].data(), lists[other].size() * sizeof(Cell));
+                    to += lists[other].size();
+                }
+            out.insert(out.end(), crossCopy_.data(), to);
+        }
+        crossState_[static_cast<std::size_t>(self)] = CrossState::Made;
+        return;
     } else {
         // The other slots through each cell, in slot table order, skipping
         // this one; sized first.

@@ -72,6 +72,8 @@ std::string zeroPadded(long long v, int digits);
 // Cell key "rr,cc".
 std::string cellKey(int r, int c);
 
+// The cell readers are read cell by cell all over: built into their
+// callers, they cost no call each.
 class PuzzleGrid {
 public:
     // Every cell unset ('\0') until the first grid.
@@ -79,7 +81,7 @@ public:
 
     int size() const { return n_; }
     // Any row and column in -2..54; farther out reads black.
-    char cell(int r, int c) const
+    [[gnu::always_inline]] char cell(int r, int c) const
     {
         // -2..54 moved up by two is 0..56, and anything below -2 wraps past it.
         if (static_cast<unsigned>(r) + 2u > 56u || static_cast<unsigned>(c) + 2u > 56u)
@@ -90,7 +92,7 @@ public:
     void setCell(int r, int c, char ch);
     Colour shade(int r, int c) const;
     void setShade(int r, int c, Colour colour);
-    const std::string& clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
+    [[gnu::always_inline]] const std::string& clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
     // A grid of size n: the margin black, every cell blank and plain, no
     // slots or numbers.
@@ -108,7 +110,7 @@ public:
 
     // Cells of the numbered slot starting at (r, c), dir 1 across, 0 down;
     // empty when none.
-    const std::vector<Cell>& slotCells(int r, int c, int dir) const
+    [[gnu::always_inline]] const std::vector<Cell>& slotCells(int r, int c, int dir) const
     {
         // A negative row or column wraps past 51.
         if (static_cast<unsigned>(r) > 51u || static_cast<unsigned>(c) > 51u)
@@ -130,7 +132,7 @@ public:
     bool anyOpenCellEmpty() const;
     // Row r's cells from column 1; empty outside the grid.
     std::string rowText(int r) const { return std::string(row(r)); }
-    std::string_view row(int r) const
+    [[gnu::always_inline]] std::string_view row(int r) const
     {
         if (r < 1 || r > n_)
             return {};
@@ -142,7 +144,7 @@ public:
     std::vector<std::string> clueFormLines() const;
 
     // One number per cell of -2..54, for tables keyed by cell.
-    static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
+    [[gnu::always_inline]] static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
 
     // Change whenever any cell changes (content) or whenever which cells are
     // black, or the size, changes (layout). No two different grids share a
@@ -192,6 +194,7 @@ private:
     // Per direction and cell, the one numbered slot that way through it,
     // when no cell has two (crossSimple_); else the holder lists above.
     mutable std::vector<int> crossThrough_;
+    mutable std::vector<char> crossTaken_;
     mutable bool crossSimple_ = false;
     mutable std::vector<Cell> crossCopy_;
     std::uint64_t contentStamp_ = 0;
