@@ -886,18 +886,15 @@ int Engine::difficultyLevel() const
         return 45;
     const double a = grid_.clueTotal() / n;
     const double b = blacks / n;
+    // Sums of whole numbers, the same in any order.
     double t = 0, s = 0, k = 0;
-    for (int r = 1; r <= grid_.size(); ++r)
-        for (int c = 1; c <= grid_.size(); ++c)
-            for (int d = 0; d < 2; ++d) {
-                const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
-                if (len == 0)
-                    continue;
-                t += 4 + 6 * len;
-                s += len;
-                if (len > 9)
-                    k += 1;
-            }
+    grid_.forEachSlotStart([&](int r, int c, int d) {
+        const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
+        t += 4 + 6 * len;
+        s += len;
+        if (len > 9)
+            k += 1;
+    });
     const double u = 1.2 * t / (n * n);
     const double v = s / (n * n) + k;
     const double level = std::floor(a * u * v / b);

@@ -232,15 +232,13 @@ std::vector<Cell> GridCheck::cellsOutsideClues() const
     std::vector<char>& inList = room_.inClue;
     inList.assign(57 * 57, 0);
     char* const in = inList.data();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d) {
-                const std::vector<Cell>& cells = grid_.slotCells(r, c, d);
-                const char mark = d == 1 ? 1 : 2;
-                for (const Cell *x = cells.data(), *end = x + cells.size(); x != end; ++x)
-                    if (x->row >= 1 && x->row <= n_ && x->col >= 1 && x->col <= n_)
-                        in[PuzzleGrid::index(x->row, x->col)] |= mark;
-            }
+    grid_.forEachSlotStart([&](int r, int c, int d) {
+        const std::vector<Cell>& cells = grid_.slotCells(r, c, d);
+        const char mark = d == 1 ? 1 : 2;
+        for (const Cell *x = cells.data(), *end = x + cells.size(); x != end; ++x)
+            if (x->row >= 1 && x->row <= n_ && x->col >= 1 && x->col <= n_)
+                in[PuzzleGrid::index(x->row, x->col)] |= mark;
+    });
     std::vector<Cell> outside;
     for (int r = 1; r <= n_; ++r) {
         const char* const row = grid_.row(r).data() - 1;

@@ -34,13 +34,9 @@ constexpr std::array<char, 256> kByteOfCell = [] {
 // byte below 32), else 0, and the word with the bytes mapped as the tables
 // map them. Under the sanitizers a look at each byte in memory costs several
 // tests, a word in a register none.
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
-constexpr std::uint64_t bytesEqual(std::uint64_t w, unsigned char v)
-{
-    const std::uint64_t t = w ^ (kOnes * v);
-    return (~(((t & kLow7) + kLow7) | t | kLow7) >> 7) * 0xff;
-}
+using eightcells::bytesEqual;
+using eightcells::kLow7;
+using eightcells::kOnes;
 constexpr std::uint64_t bytesBelow32(std::uint64_t w) { return (~(((w & kLow7) + kOnes * 0x60) | w | kLow7) >> 7) * 0xff; }
 constexpr std::uint64_t cellsOfBytes(std::uint64_t w)
 {

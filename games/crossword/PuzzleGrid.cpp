@@ -214,6 +214,7 @@ void PuzzleGrid::clearSlots()
         crossState_[at] = CrossState::None;
     }
     crossIndexCurrent_ = false;
+    std::memset(slotStarts_, 0, sizeof slotStarts_);
     numbered_.clear();
     numberedSize_ = -1;
     numbersCurrent_ = false;
@@ -227,19 +228,17 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
                       (slots.empty() || std::memcmp(numbered_.data(), slots.data(), slots.size() * sizeof(Slot)) == 0);
     if (same && numbersCurrent_)
         return clueTotal_;
-    // Which cells of the grid start a slot with cells, a bit per column in
-    // a word per row, across and down: the numbering reads these, not the
-    // cell lists, and visits the starts alone. Columns run to 51 at most.
-    std::uint64_t across[52] = {}, down[52] = {};
+    // The numbering reads the slots' starts (slotStarts_), not the cell
+    // lists, and visits the starts alone.
     if (!same)
         clearSlots();
     for (const Slot& s : slots) {
+        if (same)
+            break;
         const int d = gridDirection(s.dir);
         const bool inTable = s.row >= 0 && s.row <= 51 && s.col >= 0 && s.col <= 51;
-        if (s.length > 0 && s.row >= 1 && s.row <= n_ && s.col >= 1 && s.col <= n_)
-            (d == 1 ? across : down)[s.row] |= std::uint64_t{1} << s.col;
-        if (same)
-            continue;
+        if (s.length > 0 && s.row >= 1 && s.row <= 51 && s.col >= 1 && s.col <= 51)
+            slotStarts_[d][s.row] |= std::uint64_t{1} << s.col;
         auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, d))];
         // A run inside the cell tables goes in as one block.
         const bool across = d == 1;
@@ -256,9 +255,11 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
     // the cells numbered before lose theirs first.
     clearNumbers();
     int counter = 0, total = 0;
+    const std::uint64_t inGrid = gridColumns();
     for (int r = 1; r <= n_; ++r) {
-        total += std::popcount(across[r]) + std::popcount(down[r]);
-        for (std::uint64_t left = across[r] | down[r]; left != 0; left &= left - 1) {
+        const std::uint64_t across = slotStarts_[1][r] & inGrid, down = slotStarts_[0][r] & inGrid;
+        total += std::popcount(across) + std::popcount(down);
+        for (std::uint64_t left = across | down; left != 0; left &= left - 1) {
             const int at = index(r, std::countr_zero(left));
             clue_[at] = numberText(++counter);
             numberedCells_.push_back(at);
@@ -472,12 +473,22 @@ std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
 {
     const bool down = dir == Direction::Down;
     if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
-        // Inside the grid the cells are read in place.
+        // Inside the grid the cells are read in place, a row's eight at a
+        // time.
         std::string m(static_cast<std::size_t>(len), '?');
         const char* const from = cells_ + index(r, c);
-        const int step = down ? 57 : 1;
         char* const to = m.data();
-        for (int k = 0; k < len; ++k)
+        int k = 0;
+        if (!down)
+            for (; k + 8 <= len; k += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, from + k, 8);
+                const std::uint64_t blank = eightcells::bytesEqual(w, static_cast<unsigned char>(kEmptyMark));
+                w = (w & ~blank) | (eightcells::kOnes * '?' & blank);
+                std::memcpy(to + k, &w, 8);
+            }
+        const int step = down ? 57 : 1;
+        for (; k < len; ++k)
             if (const char ch = from[k * step]; ch != kEmptyMark)
                 to[k] = ch;
         return m;

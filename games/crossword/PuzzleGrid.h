@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +67,19 @@ struct SlotStart {
     int r = 0, c = 0, d = 0;
 };
 
+// Eight cells in a word: under the sanitizers a look at each byte in memory
+// costs several tests, a word in a register none.
+namespace eightcells {
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
+// Per byte of w, 0xff where it holds v, else 0.
+constexpr std::uint64_t bytesEqual(std::uint64_t w, unsigned char v)
+{
+    const std::uint64_t t = w ^ (kOnes * v);
+    return (~(((t & kLow7) + kLow7) | t | kLow7) >> 7) * 0xff;
+}
+} // namespace eightcells
+
 // v in at least `digits` digits, zeros in front: the numbers of the keys
 // and entries in the working lists.
 std::string zeroPadded(long long v, int digits);
@@ -117,6 +131,18 @@ public:
             return kNoCells;
         return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
     }
+    // Calls f(row, col, dir) for each numbered slot with cells that starts
+    // inside the grid, row by row, each row's down slots then its across
+    // ones: the starts alone are visited, not every cell.
+    template <typename F>
+    void forEachSlotStart(F&& f) const
+    {
+        const std::uint64_t inGrid = gridColumns();
+        for (int r = 1; r <= n_; ++r)
+            for (int d = 0; d < 2; ++d)
+                for (std::uint64_t left = slotStarts_[d][r] & inGrid; left != 0; left &= left - 1)
+                    f(r, std::countr_zero(left), d);
+    }
     // The cells of every numbered slot that crosses it, slot by slot.
     const std::vector<Cell>& crossCells(int r, int c, int dir) const;
     // "LLd rr,cc rr,cc ..." of the slot's cells; empty when none.
@@ -154,6 +180,8 @@ public:
 
 private:
     inline static const std::vector<Cell> kNoCells;
+    // A bit per column 1..N.
+    std::uint64_t gridColumns() const { return ((std::uint64_t{1} << n_) - 1) << 1; }
     void clearSlots();
     void clearNumbers();
     // Lists the holders of every cell of the numbered slots, and marks
@@ -172,6 +200,9 @@ private:
     Colour shade_[57 * 57];
     std::string clue_[57 * 57];
     std::vector<Cell> slotCells_[52 * 52 * 2];
+    // Per direction and row 0..56, bit c set when slotCells_ of (row, c)
+    // holds cells, for columns 1..51.
+    std::uint64_t slotStarts_[2][57] = {};
     // Found on first asking (crossCells() reads as if they were always
     // there): None for a slot not numbered, Pending until found.
     enum class CrossState : std::uint8_t { None, Pending, Made };
