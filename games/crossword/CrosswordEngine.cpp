@@ -565,6 +565,15 @@ void Engine::listOpenSlots()
     if (openSlotsStamp_ != grid_.contentStamp()) {
         openSlots_.clear();
         for (const Slot& slot : layoutSlots()) {
+            // A pattern shows a blank, or a '?' typed in, as '?': an across
+            // slot with neither in its row's cells is looked through and
+            // passed over, not copied out.
+            if (slot.dir == Direction::Across) {
+                const std::string_view cells = grid_.row(slot.row).substr(static_cast<std::size_t>(slot.col - 1),
+                                                                          static_cast<std::size_t>(slot.length));
+                if (cells.find(kEmptyMark) == std::string_view::npos && cells.find('?') == std::string_view::npos)
+                    continue;
+            }
             std::string m = grid_.mask(slot);
             if (m.find('?') != std::string::npos)
                 openSlots_.push_back({slot, std::move(m)});

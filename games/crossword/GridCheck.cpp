@@ -92,6 +92,7 @@ bool GridCheck::groupCells(const Progress& progress)
     int* const members = room_.members.data();
     int* const queue = room_.queue.data();
     Span* const chainAt = room_.chainAt.data();
+    room_.seeds.clear();
     int count = 0;
     // The eight neighbours in the order they join, as row * 64 + column steps.
     constexpr int kSteps[8] = {-1, 1, 64, -64, 65, 63, -65, -63};
@@ -143,6 +144,7 @@ bool GridCheck::groupCells(const Progress& progress)
                     }
                 }
                 chainAt[r * w + c] = {first, count - first};
+                room_.seeds.push_back(r * w + c);
             }
         if (!reach(n * n))
             return false;
@@ -166,12 +168,14 @@ bool GridCheck::showGrouping(int n, const Progress& progress)
 void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const
 {
     const int n = n_, w = width_;
+    // The groups' cells are read as rows and columns from the members'
+    // places (row * 64 + column), not worked out from their codes.
     // Whether every cell of a group lies on one edge, looking at each cell
     // once for all four edges.
-    auto onOneEdge = [&](const int* from, const int* end) {
+    auto onOneEdge = [n](const int* from, const int* end) {
         bool top = true, bottom = true, left = true, right = true;
         for (const int* k = from; k != end; ++k) {
-            const int r = *k / w, c = *k % w;
+            const int r = *k / 64, c = *k % 64;
             top = top && r == 1;
             bottom = bottom && r == n;
             left = left && c == 1;
@@ -193,34 +197,35 @@ void GridCheck::findProblems(std::vector<CellGroup>& chains, std::vector<CellGro
 
     chains.clear();
     regions.clear();
-    // The groups' cells are read from the members' memory, and the border
-    // cells of each go to a list as long as the grid has cells.
+    // Each group once, from its first cell: the lists are sorted at the end,
+    // and no two groups sort alike (they share no cell), so the order they
+    // are visited in leaves no trace. The border cells of each go to a list
+    // as long as the grid has cells, kept with the room.
     const int* const members = room_.members.data();
+    const int* const places = room_.queue.data();
     const Span* const spans = room_.chainAt.data();
-    std::vector<int> edgeList(static_cast<std::size_t>(n * n));
-    int* const edge = edgeList.data();
-    for (int r = 1; r <= n; ++r) {
-        const char* const row = grid_.row(r).data() - 1;
-        for (int c = 1; c <= n; ++c) {
-            const Span at = spans[r * w + c];
-            if (at.size == 0)
-                continue;
-            const int* const from = members + at.first;
-            const int* const end = from + at.size;
-            const bool black = row[c] == kBlackMark;
-            if (black && (at.size <= 2 || onOneEdge(from, end)))
-                continue;
-            int h = 0;
-            for (const int* k = from; k != end; ++k) {
-                const int kr = *k / w, kc = *k % w;
-                if (kr == 1 || kr == n || kc == 1 || kc == n)
-                    edge[h++] = *k;
-            }
-            if (black && h >= 2 && !onOneEdge(edge, edge + h))
-                chains.push_back({h, w, {from, end}});
-            else if (!black && h < openBorder)
-                regions.push_back({h, w, {from, end}});
+    if (room_.edge.size() < static_cast<std::size_t>(n * n))
+        room_.edge.resize(static_cast<std::size_t>(n * n));
+    int* const edge = room_.edge.data();
+    for (const int seed : room_.seeds) {
+        const Span at = spans[seed];
+        const int* const from = members + at.first;
+        const int* const end = from + at.size;
+        const int* const placeFrom = places + at.first;
+        const int* const placeEnd = placeFrom + at.size;
+        const bool black = grid_.row(*placeFrom / 64)[static_cast<std::size_t>(*placeFrom % 64 - 1)] == kBlackMark;
+        if (black && (at.size <= 2 || onOneEdge(placeFrom, placeEnd)))
+            continue;
+        int h = 0;
+        for (const int* k = placeFrom; k != placeEnd; ++k) {
+            const int kr = *k / 64, kc = *k % 64;
+            if (kr == 1 || kr == n || kc == 1 || kc == n)
+                edge[h++] = *k;
         }
+        if (black && h >= 2 && !onOneEdge(edge, edge + h))
+            chains.push_back({h, w, {from, end}});
+        else if (!black && h < openBorder)
+            regions.push_back({h, w, {from, end}});
     }
     std::sort(chains.begin(), chains.end());
     std::sort(regions.begin(), regions.end());

@@ -42,7 +42,9 @@ public:
     // The check's working lists, which a caller checking grid after grid
     // may keep for their room.
     struct Room {
-        std::vector<int> queue;
+        std::vector<int> queue; // each member's row * 64 + column
+        std::vector<int> seeds; // each group's first cell, in the order grouped
+        std::vector<int> edge;  // a group's border cells
         std::vector<Span> chainAt;
         std::vector<int> members;
         std::vector<char> inClue;

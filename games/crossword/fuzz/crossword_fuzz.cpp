@@ -282,7 +282,9 @@ extern "C" TARGET_OWN int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::
                                                                                                                  : 'f';
         return t;
     }();
-    std::string pattern(n * n, '\0');
+    // Made in room kept from input to input; the set keeps a copy of each new one.
+    static std::string& pattern = *new std::string;
+    pattern.assign(n * n, '\0');
     char* const to = pattern.data();
     const char* const kindOf = kind.data();
     for (std::size_t r = 0; r < n; ++r) {

@@ -753,6 +753,19 @@ TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
     EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
 }
 
+// An open slot is one whose pattern shows a '?': a blank cell, or a '?'
+// in the file. A slot of letters alone is not listed, across or down.
+TEST(Slots, OpenSlotsAreThoseWithABlankOrAQuestionMark)
+{
+    Engine e;
+    setRows(e, {"AB?DE", "FGHIJ", "K.MNO", "PQRST", "UVWXY"});
+    e.listOpenSlots();
+    std::vector<std::string> texts;
+    for (const SlotLine& line : e.lists().slotLines)
+        texts.push_back(line.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"05A 01,01=AB?DE", "05A 03,01=K?MNO", "05D 01,02=BG?QV", "05D 01,03=?HMRW"}));
+}
+
 // The engine keeps its slot lists, open slots and black count while the
 // cells they come from stand: after each edit of a loaded grid, in the
 // file's notation or the grid's own marks, every list and number is the one
