@@ -1248,6 +1248,12 @@ double Engine::now() const
 CheckOutcome Engine::checkGrid(bool quiet)
 {
     CheckOutcome out;
+    // The user's Check starts clear of a Halt pressed before it, as the
+    // layouts and the solve do: a flag left on by a halted check (or by Halt
+    // pressed while nothing ran) would end it at its first step, unsaid. A
+    // layout's own check keeps the layout's flag.
+    if (!quiet)
+        halt_ = false;
     countBlackSquares();
     if (blackCount_ == 0) {
         view_->message("There are no black squares on this grid");

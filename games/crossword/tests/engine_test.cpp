@@ -511,6 +511,38 @@ TEST(Check, WalledOffRegionIsMarkedAndLettersStay)
     EXPECT_NE(v.messages.back().find("Shaded groups are boxed with no links"), std::string::npos);
 }
 
+TEST(Check, AHaltEndsOnlyTheCheckItStopped)
+{
+    const std::vector<std::string> walled = {
+        "...........", "...........", "...........", "...#####...", "...#...#...", "...#.Q.#...",
+        "...#...#...", "...#####...", "...........", "...........", "ABC........",
+    };
+    struct Case {
+        const char* what;
+        int haltAfterPolls; // the first check's poll that presses Halt; 0: pressed before it
+    };
+    for (const Case& c : {Case{"Halt pressed while nothing ran", 0}, Case{"Halt pressed during a check", 1}}) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        RecordingView v;
+        v.engine = &e;
+        e.setView(&v);
+        setRows(e, walled);
+        if (c.haltAfterPolls == 0) {
+            e.requestHalt();
+        } else {
+            v.haltAfterPolls = c.haltAfterPolls;
+            EXPECT_TRUE(e.checkGrid(false).halted);
+            v.messages.clear();
+        }
+        const CheckOutcome out = e.checkGrid(false);
+        EXPECT_FALSE(out.halted);
+        EXPECT_EQ(out.result, CheckFault::Regions);
+        ASSERT_FALSE(v.messages.empty());
+        EXPECT_NE(v.messages.back().find("Shaded groups are boxed with no links"), std::string::npos);
+    }
+}
+
 // One engine takes file after file, as the window's does: each check after a
 // load finds and shows what a fresh engine's check of that file does, when
 // the file repeats the grid before it, changes only its letters or changes
