@@ -34,6 +34,14 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
     return t;
 }();
 
+// The shade a check starts a cell from: ink for a black one, else plain.
+constexpr std::array<Colour, 256> kShadeOfCell = [] {
+    std::array<Colour, 256> t{};
+    t.fill(kPlainColour);
+    t[static_cast<unsigned char>(kBlackMark)] = kInkColour;
+    return t;
+}();
+
 } // namespace
 
 std::string SlotLine::text() const { return pattern ? slot.key() + "=" + *pattern : slot.key(); }
@@ -507,6 +515,15 @@ void Engine::listOpenSlots()
     if (openSlotsStamp_ != grid_.contentStamp()) {
         openSlots_.clear();
         for (const Slot& slot : layoutSlots()) {
+            // A pattern shows a blank, or a '?' typed in, as '?': an across
+            // slot with neither in its row's cells is looked through and
+            // passed over, not copied out.
+            if (slot.dir == Direction::Across) {
+                const std::string_view cells = grid_.row(slot.row).substr(static_cast<std::size_t>(slot.col - 1),
+                                                                          static_cast<std::size_t>(slot.length));
+                if (cells.find(kEmptyMark) == std::string_view::npos && cells.find('?') == std::string_view::npos)
+                    continue;
+            }
             std::string m = grid_.mask(slot);
             if (m.find('?') != std::string::npos)
                 openSlots_.push_back({slot, std::move(m)});
@@ -828,18 +845,15 @@ int Engine::difficultyLevel() const
         return 45;
     const double a = grid_.clueTotal() / n;
     const double b = blacks / n;
+    // Sums of whole numbers, the same in any order.
     double t = 0, s = 0, k = 0;
-    for (int r = 1; r <= grid_.size(); ++r)
-        for (int c = 1; c <= grid_.size(); ++c)
-            for (int d = 0; d < 2; ++d) {
-                const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
-                if (len == 0)
-                    continue;
-                t += 4 + 6 * len;
-                s += len;
-                if (len > 9)
-                    k += 1;
-            }
+    grid_.forEachSlotStart([&](int r, int c, int d) {
+        const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
+        t += 4 + 6 * len;
+        s += len;
+        if (len > 9)
+            k += 1;
+    });
     const double u = 1.2 * t / (n * n);
     const double v = s / (n * n) + k;
     const double level = std::floor(a * u * v / b);
@@ -1191,23 +1205,45 @@ CheckOutcome Engine::checkGrid(bool quiet)
     }
     const int n = grid_.size();
     view_->progress(View::Bar::Slot, 0, n * n, "Initialize all Chains");
-    listOpenSlots();
     numberClues();
     view_->framesEnabled(false);
     auto finish = [&] { view_->framesEnabled(true); };
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
+    // Each cell back to ink or plain, as paintCell() paints, with the rows
+    // read in place and the shade looked up.
+    const Colour* const shadeOf = kShadeOfCell.data();
+    for (int r = 1; r <= n; ++r) {
+        const char* const row = grid_.row(r).data() - 1;
+        for (int c = 1; c <= n; ++c) {
+            grid_.setShade(r, c, shadeOf[static_cast<unsigned char>(row[c])]);
+            view_->cellPainted(r, c);
+        }
+    }
 
     GridCheck check(grid_, checkRoom_);
-    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(View::Bar::Slot, done, n * n, caption); },
+    // Each caption made a text once, not once a step.
+    const char* captionOf = nullptr;
+    std::string caption;
+    const GridCheck::Progress shown{[&](int done, const char* text) {
+                                        if (text != captionOf) {
+                                            caption = text;
+                                            captionOf = text;
+                                        }
+                                        view_->progress(View::Bar::Slot, done, n * n, caption);
+                                    },
                                     [&] { return pollHalt(); }};
-    if (!check.groupCells(shown)) {
+    // The chains and regions depend on the black cells alone: a layout
+    // checked before keeps them in the lists (only a whole check writes
+    // them), and only the grouping's progress is shown again.
+    const bool known = checkedStamp_ == grid_.layoutStamp();
+    if (!(known ? GridCheck::showGrouping(n, shown) : check.groupCells(shown))) {
         out.halted = true;
         return out;
     }
     view_->progress(View::Bar::Slot, 0, n * n, "Verify consistency");
-    check.findProblems(lists_.chains, lists_.regions);
+    if (!known) {
+        check.findProblems(lists_.chains, lists_.regions);
+        checkedStamp_ = grid_.layoutStamp();
+    }
     out.chains = lists_.chains;
     out.regions = lists_.regions;
 
@@ -1225,7 +1261,12 @@ CheckOutcome Engine::checkGrid(bool quiet)
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
             view_->progress(View::Bar::Slot, 0, n * n, "Verify Across/Down");
-            out.outside = check.cellsOutsideClues();
+            // The numbered slots are those of the layout as well.
+            if (outsideStamp_ != grid_.layoutStamp()) {
+                outside_ = check.cellsOutsideClues();
+                outsideStamp_ = grid_.layoutStamp();
+            }
+            out.outside = outside_;
             view_->progress(View::Bar::Slot, 0, n * n, "");
             if (!out.outside.empty()) {
                 for (const Cell& x : out.outside)

@@ -305,6 +305,11 @@ private:
     // their room.
     std::vector<Slot> numbering_;
     GridCheck::Room checkRoom_;
+    // The layout lists_.chains and lists_.regions were found for, and the
+    // one outside_ (the open cells outside a clue) was.
+    std::uint64_t checkedStamp_ = 0;
+    std::uint64_t outsideStamp_ = 0;
+    std::vector<Cell> outside_;
     int blacksCounted_ = 0;
     std::uint64_t blacksStamp_ = 0;
 };

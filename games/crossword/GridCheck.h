@@ -42,7 +42,9 @@ public:
     // The check's working lists, which a caller checking grid after grid
     // may keep for their room.
     struct Room {
-        std::vector<char> cells;
+        std::vector<int> queue; // each member's row * 64 + column
+        std::vector<int> seeds; // each group's first cell, in the order grouped
+        std::vector<int> edge;  // a group's border cells
         std::vector<Span> chainAt;
         std::vector<int> members;
         std::vector<char> inClue;
@@ -61,6 +63,9 @@ public:
     // Groups the black cells, then the open ones, into chains of touching
     // cells. False when stopped part way.
     bool groupCells(const Progress& progress);
+    // The progress groupCells() shows for a grid of size n, and where it
+    // stops when asked, without grouping: for a grid whose groups are known.
+    static bool showGrouping(int n, const Progress& progress);
     // The dividing black chains and the walled-off open regions, each sorted.
     void findProblems(std::vector<CellGroup>& chains, std::vector<CellGroup>& regions) const;
     // Each open cell outside an across or a down clue, in row order.

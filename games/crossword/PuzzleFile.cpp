@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace crossword {
@@ -27,6 +29,59 @@ constexpr std::array<char, 256> kByteOfCell = [] {
             b == static_cast<unsigned char>(kBlackMark) ? '#' : (b == static_cast<unsigned char>(kEmptyMark) || b == 0) ? '.' : static_cast<char>(b);
     return t;
 }();
+
+// Eight cells at a time: per byte of a word, 0xff where it holds v (or a
+// byte below 32), else 0, and the word with the bytes mapped as the tables
+// map them. Under the sanitizers a look at each byte in memory costs several
+// tests, a word in a register none.
+using eightcells::bytesEqual;
+using eightcells::kLow7;
+using eightcells::kOnes;
+constexpr std::uint64_t bytesBelow32(std::uint64_t w) { return (~(((w & kLow7) + kOnes * 0x60) | w | kLow7) >> 7) * 0xff; }
+constexpr std::uint64_t cellsOfBytes(std::uint64_t w)
+{
+    const std::uint64_t black = bytesEqual(w, '#'), empty = bytesEqual(w, '.') | bytesBelow32(w);
+    return (w & ~(black | empty)) | (kOnes * static_cast<unsigned char>(kBlackMark) & black) |
+           (kOnes * static_cast<unsigned char>(kEmptyMark) & empty);
+}
+constexpr std::uint64_t bytesOfCells(std::uint64_t w)
+{
+    const std::uint64_t black = bytesEqual(w, static_cast<unsigned char>(kBlackMark));
+    const std::uint64_t empty = bytesEqual(w, static_cast<unsigned char>(kEmptyMark)) | bytesEqual(w, 0);
+    return (w & ~(black | empty)) | (kOnes * '#' & black) | (kOnes * '.' & empty);
+}
+// Each byte, in every place of a word and whatever the bytes around it,
+// maps as the tables map it.
+constexpr bool wordsMapAsTables()
+{
+    for (const std::uint64_t around : {std::uint64_t{0x4142434445464748}, std::uint64_t{0}, ~std::uint64_t{0}, kOnes * '.', kOnes * ' ', kOnes * '#'})
+    for (int b = 0; b < 256; ++b)
+        for (int at = 0; at < 64; at += 8) {
+            const std::uint64_t w = (std::uint64_t{static_cast<unsigned>(b)} << at) | (around & ~(std::uint64_t{0xff} << at));
+            const auto byteAt = [at](std::uint64_t x) { return static_cast<unsigned char>(x >> at); };
+            if (byteAt(cellsOfBytes(w)) != static_cast<unsigned char>(kCellOfByte[static_cast<std::size_t>(b)]) ||
+                byteAt(bytesOfCells(w)) != static_cast<unsigned char>(kByteOfCell[static_cast<std::size_t>(b)]))
+                return false;
+        }
+    return true;
+}
+static_assert(wordsMapAsTables());
+
+// `count` bytes from `from` to `to`, each mapped by `word` eight at a time
+// and by `table` one at a time for the last few.
+template <typename WordMap>
+void mapBytes(char* to, const char* from, std::size_t count, WordMap word, const char* table)
+{
+    std::size_t c = 0;
+    for (; c + 8 <= count; c += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, from + c, 8);
+        w = word(w);
+        std::memcpy(to + c, &w, 8);
+    }
+    for (; c < count; ++c)
+        to[c] = table[static_cast<unsigned char>(from[c])];
+}
 
 } // namespace
 
@@ -62,12 +117,8 @@ PuzzleRead parsePuzzle(std::string_view bytes)
     for (std::size_t r = 1; r <= n; ++r) {
         std::string row(n, kEmptyMark);
         const std::string_view line = lines[r];
-        const std::size_t cells = std::min(n, line.size());
-        char* const to = row.data();
-        const char* const from = line.data();
-        const char* const cellOf = kCellOfByte.data();
-        for (std::size_t c = 0; c < cells; ++c)
-            to[c] = cellOf[static_cast<unsigned char>(from[c])];
+        mapBytes(row.data(), line.data(), std::min(n, line.size()), [](std::uint64_t w) { return cellsOfBytes(w); },
+                 kCellOfByte.data());
         out.rows.push_back(std::move(row));
     }
     return out;
@@ -86,11 +137,7 @@ std::string puzzleBytes(const std::string& title, const std::vector<std::string>
     for (const std::string& row : rows) {
         const std::size_t at = out.size();
         out.resize(at + row.size());
-        char* const to = out.data() + at;
-        const char* const from = row.data();
-        const char* const byteOf = kByteOfCell.data();
-        for (std::size_t c = 0, size = row.size(); c < size; ++c)
-            to[c] = byteOf[static_cast<unsigned char>(from[c])];
+        mapBytes(out.data() + at, row.data(), row.size(), [](std::uint64_t w) { return bytesOfCells(w); }, kByteOfCell.data());
         out += "\r\n";
     }
     return out;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -17,6 +18,34 @@ std::uint64_t freshStamp()
 }
 
 int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
+
+// The text of a clue number, made once: a grid has fewer numbers than cells.
+const std::string& numberText(int number)
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t(52 * 52);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = std::to_string(k);
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(number)];
+}
+
+// Whether two rows of n cells have their black cells in the same places:
+// the black cells are looked for, not every cell.
+bool sameBlacks(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t at = 0;;) {
+        const void* const x = std::memchr(a + at, kBlackMark, n - at);
+        const void* const y = std::memchr(b + at, kBlackMark, n - at);
+        if (x == nullptr || y == nullptr)
+            return x == y;
+        const auto k = static_cast<std::size_t>(static_cast<const char*>(x) - a);
+        if (k != static_cast<std::size_t>(static_cast<const char*>(y) - b))
+            return false;
+        at = k + 1;
+    }
+}
 
 // Cell{r, c} at r * 52 + c in kAlong and at c * 52 + r in kDown: the cells of
 // a run across or down, in order, lie side by side in one of them.
@@ -78,6 +107,7 @@ void PuzzleGrid::blackOut()
     static const std::vector<Colour> plain(57 * 57, kPlainColour);
     std::memset(cells_, kBlackMark, sizeof cells_);
     std::memcpy(shade_, plain.data(), sizeof shade_);
+    marginClean_ = true;
 }
 
 void PuzzleGrid::setCell(int r, int c, char ch)
@@ -91,6 +121,8 @@ void PuzzleGrid::setCell(int r, int c, char ch)
         layoutStamp_ = freshStamp();
     contentStamp_ = freshStamp();
     at = ch;
+    if (r < 1 || r > n_ || c < 1 || c > n_)
+        marginClean_ = false;
 }
 
 Colour PuzzleGrid::shade(int r, int c) const { return shade_[index(r, c)]; }
@@ -99,12 +131,11 @@ void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[index(r, c)] = c
 
 void PuzzleGrid::clearNumbers()
 {
-    // Only number() writes numbers, and only inside the grid it numbers.
+    // Only number() writes numbers, and it notes where.
     std::string* const clue = clue_;
-    for (int r = 1; r <= numbersExtent_; ++r)
-        for (int c = 1; c <= numbersExtent_; ++c)
-            clue[index(r, c)].clear();
-    numbersExtent_ = 0;
+    for (const int at : numberedCells_)
+        clue[at].clear();
+    numberedCells_.clear();
     numbersCurrent_ = false;
 }
 
@@ -123,6 +154,20 @@ void PuzzleGrid::reset(int n)
 
 void PuzzleGrid::load(const std::vector<std::string>& rows)
 {
+    // Rows of the grid's own size and black cells keep its layout stamp, and
+    // the very same cells its content stamp too, as setCell() does: what was
+    // worked out from them still holds. Files are often loaded again, and a
+    // grid checked once is then not worked out again.
+    bool sameLayout = marginClean_ && static_cast<int>(rows.size()) == n_;
+    bool sameContent = sameLayout;
+    for (int r = 1; sameLayout && r <= n_; ++r) {
+        const char* const now = cells_ + index(r, 1);
+        const char* const next = rows[static_cast<std::size_t>(r - 1)].data();
+        if (std::memcmp(now, next, static_cast<std::size_t>(n_)) == 0)
+            continue;
+        sameContent = false;
+        sameLayout = sameBlacks(now, next, static_cast<std::size_t>(n_));
+    }
     n_ = static_cast<int>(rows.size());
     blackOut();
     clearNumbers();
@@ -137,7 +182,10 @@ void PuzzleGrid::load(const std::vector<std::string>& rows)
             ++at;
         }
     }
-    newLayout();
+    if (!sameLayout)
+        newLayout();
+    else if (!sameContent)
+        contentStamp_ = freshStamp();
 }
 
 void PuzzleGrid::clearLetters()
@@ -166,6 +214,7 @@ void PuzzleGrid::clearSlots()
         crossState_[at] = CrossState::None;
     }
     crossIndexCurrent_ = false;
+    std::memset(slotStarts_, 0, sizeof slotStarts_);
     numbered_.clear();
     numberedSize_ = -1;
     numbersCurrent_ = false;
@@ -173,22 +222,23 @@ void PuzzleGrid::clearSlots()
 
 int PuzzleGrid::number(const std::vector<Slot>& slots)
 {
-    const bool same = numberedSize_ == n_ && numbered_ == slots;
+    // Slots are four ints without padding: equal bytes are equal slots.
+    static_assert(std::has_unique_object_representations_v<Slot>);
+    const bool same = numberedSize_ == n_ && numbered_.size() == slots.size() &&
+                      (slots.empty() || std::memcmp(numbered_.data(), slots.data(), slots.size() * sizeof(Slot)) == 0);
     if (same && numbersCurrent_)
         return clueTotal_;
-    // Which cells start a slot with cells (1 across, 2 down), by slot
-    // table cell: the numbering reads this, not the cell lists.
-    std::array<unsigned char, 52 * 52> starts{};
-    unsigned char* const startAt = starts.data();
+    // The numbering reads the slots' starts (slotStarts_), not the cell
+    // lists, and visits the starts alone.
     if (!same)
         clearSlots();
     for (const Slot& s : slots) {
+        if (same)
+            break;
         const int d = gridDirection(s.dir);
         const bool inTable = s.row >= 0 && s.row <= 51 && s.col >= 0 && s.col <= 51;
-        if (s.length > 0 && inTable)
-            startAt[s.row * 52 + s.col] |= static_cast<unsigned char>(d == 1 ? 1 : 2);
-        if (same)
-            continue;
+        if (s.length > 0 && s.row >= 1 && s.row <= 51 && s.col >= 1 && s.col <= 51)
+            slotStarts_[d][s.row] |= std::uint64_t{1} << s.col;
         auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(s.row, s.col, d))];
         // A run inside the cell tables goes in as one block.
         const bool across = d == 1;
@@ -201,21 +251,21 @@ int PuzzleGrid::number(const std::vector<Slot>& slots)
                 cells.push_back(s.cell(k));
         }
     }
+    // The numbers run in reading order over the cells that start a slot;
+    // the cells numbered before lose theirs first.
+    clearNumbers();
     int counter = 0, total = 0;
+    const std::uint64_t inGrid = gridColumns();
     for (int r = 1; r <= n_; ++r) {
-        std::string* const clue = clue_ + index(r, 0);
-        const unsigned char* const start = startAt + r * 52;
-        for (int c = 1; c <= n_; ++c) {
-            const unsigned char at = start[c];
-            std::string& number = clue[c];
-            number.clear();
-            if (at != 0)
-                number = std::to_string(++counter);
-            total += (at & 1) + (at >> 1);
+        const std::uint64_t across = slotStarts_[1][r] & inGrid, down = slotStarts_[0][r] & inGrid;
+        total += std::popcount(across) + std::popcount(down);
+        for (std::uint64_t left = across | down; left != 0; left &= left - 1) {
+            const int at = index(r, std::countr_zero(left));
+            clue_[at] = numberText(++counter);
+            numberedCells_.push_back(at);
         }
     }
     clueTotal_ = total;
-    numbersExtent_ = std::max(numbersExtent_, n_);
     if (!same) {
         numbered_ = slots;
         numberedSize_ = n_;
@@ -248,35 +298,48 @@ void PuzzleGrid::indexCrossings() const
     // The loops run over the lists' own memory: each call into a list costs
     // more than its cell. The tables below cover the grid and its edge alone
     // when every slot keeps inside it.
+    // A numbered slot's cells run in a line from its first cell to its last
+    // (once over, or again from the first for each time it is numbered), so
+    // those two tell whether all lie inside.
     int w = n + 2;
+    const auto inside = [&w](const Cell& x) { return x.row >= 0 && x.row < w && x.col >= 0 && x.col < w; };
     for (const int* self = slotsFrom; self != slotsEnd; ++self) {
         const std::vector<Cell>& own = lists[*self];
         state[*self] = CrossState::Pending;
-        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x)
-            if (x->row < 0 || x->row >= w || x->col < 0 || x->col >= w)
-                w = 52;
+        if (!own.empty() && (!inside(own.front()) || !inside(own.back())))
+            w = 52;
     }
     crossWidth_ = w;
     const auto cells = static_cast<std::size_t>(w * w);
 
     // A layout's slots hold each cell at most once each way: then the one
     // slot each way through a cell is all a crossing needs, and the slots
-    // crossing a slot are those the other way through its cells.
+    // crossing a slot are those the other way through its cells. The across
+    // table runs along rows and the down table along columns, so a slot's
+    // cells lie side by side in its table and are looked at as one block: a
+    // slot is numbered once when its cells span as many cells as it has, and
+    // holds no cell another slot its way holds when its block is free.
     crossThrough_.resize(2 * cells);
+    crossTaken_.assign(2 * cells, '\0');
     int* const through = crossThrough_.data();
+    char* const taken = crossTaken_.data();
     std::memset(through, 0xff, 2 * cells * sizeof(int)); // -1: none
     crossSimple_ = true;
     for (const int* self = slotsFrom; self != slotsEnd && crossSimple_; ++self) {
         const std::vector<Cell>& own = lists[*self];
-        int* const mine = through + (*self % 2) * cells;
-        for (const Cell *x = own.data(), *end = x + own.size(); x != end; ++x) {
-            int& at = mine[x->row * w + x->col];
-            if (at != -1) {
-                crossSimple_ = false;
-                break;
-            }
-            at = *self;
+        if (own.empty())
+            continue;
+        const Cell first = own.front(), last = own.back();
+        const bool across = *self % 2 == 1;
+        const auto length = own.size();
+        const int span = across ? last.col - first.col + 1 : last.row - first.row + 1;
+        const std::size_t at = (across ? 0 : cells) + static_cast<std::size_t>(across ? first.row * w + first.col : first.col * w + first.row);
+        if (static_cast<std::size_t>(span) != length || std::memchr(taken + at, 1, length) != nullptr) {
+            crossSimple_ = false;
+            break;
         }
+        std::memset(taken + at, 1, length);
+        std::fill_n(through + at, length, *self);
     }
     if (crossSimple_) {
         crossIndexCurrent_ = true;
@@ -325,15 +388,28 @@ void PuzzleGrid::findCrossings(int self) const
     };
     Cell* to = nullptr;
     if (crossSimple_) {
-        // The one slot the other way through each cell, if any. It lies in
-        // a line of the tables, so it has no more than w cells.
-        const int* const otherWay = crossThrough_.data() + (1 - self % 2) * w * w;
-        if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
-            crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
-        to = crossCopy_.data();
-        for (const Cell* p = ownFrom; p != ownEnd; ++p)
-            if (const int other = otherWay[p->row * w + p->col]; other != -1)
-                to = copy(to, other);
+        // The one slot the other way through each cell, if any: the cells
+        // lie w apart in the other way's table. Each such slot lies in a
+        // line of the tables, so it has no more than w cells: they are
+        // copied into working room of that size and taken as one block.
+        auto& out = crossCells_[static_cast<std::size_t>(self)];
+        if (ownFrom != ownEnd) {
+            const bool across = self % 2 == 1;
+            const int* const otherWay = crossThrough_.data() + (across ? w * w : 0) +
+                                        (across ? ownFrom->col * w + ownFrom->row : ownFrom->row * w + ownFrom->col);
+            const auto length = static_cast<int>(own.size());
+            if (crossCopy_.size() < own.size() * static_cast<std::size_t>(w))
+                crossCopy_.resize(own.size() * static_cast<std::size_t>(w));
+            to = crossCopy_.data();
+            for (int k = 0; k < length; ++k)
+                if (const int other = otherWay[k * w]; other != -1 && !lists[other].empty()) {
+                    std::memcpy(to, lists[other].data(), lists[other].size() * sizeof(Cell));
+                    to += lists[other].size();
+                }
+            out.insert(out.end(), crossCopy_.data(), to);
+        }
+        crossState_[static_cast<std::size_t>(self)] = CrossState::Made;
+        return;
     } else {
         // The other slots through each cell, in slot table order, skipping
         // this one; sized first.
@@ -397,12 +473,22 @@ std::string PuzzleGrid::mask(int len, Direction dir, int r, int c) const
 {
     const bool down = dir == Direction::Down;
     if (len > 0 && r >= 1 && c >= 1 && (down ? r + len - 1 : r) <= n_ && (down ? c : c + len - 1) <= n_) {
-        // Inside the grid the cells are read in place.
+        // Inside the grid the cells are read in place, a row's eight at a
+        // time.
         std::string m(static_cast<std::size_t>(len), '?');
         const char* const from = cells_ + index(r, c);
-        const int step = down ? 57 : 1;
         char* const to = m.data();
-        for (int k = 0; k < len; ++k)
+        int k = 0;
+        if (!down)
+            for (; k + 8 <= len; k += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, from + k, 8);
+                const std::uint64_t blank = eightcells::bytesEqual(w, static_cast<unsigned char>(kEmptyMark));
+                w = (w & ~blank) | (eightcells::kOnes * '?' & blank);
+                std::memcpy(to + k, &w, 8);
+            }
+        const int step = down ? 57 : 1;
+        for (; k < len; ++k)
             if (const char ch = from[k * step]; ch != kEmptyMark)
                 to[k] = ch;
         return m;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,12 +67,27 @@ struct SlotStart {
     int r = 0, c = 0, d = 0;
 };
 
+// Eight cells in a word: under the sanitizers a look at each byte in memory
+// costs several tests, a word in a register none.
+namespace eightcells {
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
+// Per byte of w, 0xff where it holds v, else 0.
+constexpr std::uint64_t bytesEqual(std::uint64_t w, unsigned char v)
+{
+    const std::uint64_t t = w ^ (kOnes * v);
+    return (~(((t & kLow7) + kLow7) | t | kLow7) >> 7) * 0xff;
+}
+} // namespace eightcells
+
 // v in at least `digits` digits, zeros in front: the numbers of the keys
 // and entries in the working lists.
 std::string zeroPadded(long long v, int digits);
 // Cell key "rr,cc".
 std::string cellKey(int r, int c);
 
+// The cell readers are read cell by cell all over: built into their
+// callers, they cost no call each.
 class PuzzleGrid {
 public:
     // Every cell unset ('\0') until the first grid.
@@ -79,7 +95,7 @@ public:
 
     int size() const { return n_; }
     // Any row and column in -2..54; farther out reads black.
-    char cell(int r, int c) const
+    [[gnu::always_inline]] char cell(int r, int c) const
     {
         // -2..54 moved up by two is 0..56, and anything below -2 wraps past it.
         if (static_cast<unsigned>(r) + 2u > 56u || static_cast<unsigned>(c) + 2u > 56u)
@@ -90,7 +106,7 @@ public:
     void setCell(int r, int c, char ch);
     Colour shade(int r, int c) const;
     void setShade(int r, int c, Colour colour);
-    const std::string& clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
+    [[gnu::always_inline]] const std::string& clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
     // A grid of size n: the margin black, every cell blank and plain, no
     // slots or numbers.
@@ -108,12 +124,24 @@ public:
 
     // Cells of the numbered slot starting at (r, c), dir 1 across, 0 down;
     // empty when none.
-    const std::vector<Cell>& slotCells(int r, int c, int dir) const
+    [[gnu::always_inline]] const std::vector<Cell>& slotCells(int r, int c, int dir) const
     {
         // A negative row or column wraps past 51.
         if (static_cast<unsigned>(r) > 51u || static_cast<unsigned>(c) > 51u)
             return kNoCells;
         return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
+    }
+    // Calls f(row, col, dir) for each numbered slot with cells that starts
+    // inside the grid, row by row, each row's down slots then its across
+    // ones: the starts alone are visited, not every cell.
+    template <typename F>
+    void forEachSlotStart(F&& f) const
+    {
+        const std::uint64_t inGrid = gridColumns();
+        for (int r = 1; r <= n_; ++r)
+            for (int d = 0; d < 2; ++d)
+                for (std::uint64_t left = slotStarts_[d][r] & inGrid; left != 0; left &= left - 1)
+                    f(r, std::countr_zero(left), d);
     }
     // The cells of every numbered slot that crosses it, slot by slot.
     const std::vector<Cell>& crossCells(int r, int c, int dir) const;
@@ -130,7 +158,7 @@ public:
     bool anyOpenCellEmpty() const;
     // Row r's cells from column 1; empty outside the grid.
     std::string rowText(int r) const { return std::string(row(r)); }
-    std::string_view row(int r) const
+    [[gnu::always_inline]] std::string_view row(int r) const
     {
         if (r < 1 || r > n_)
             return {};
@@ -142,7 +170,7 @@ public:
     std::vector<std::string> clueFormLines() const;
 
     // One number per cell of -2..54, for tables keyed by cell.
-    static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
+    [[gnu::always_inline]] static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
 
     // Change whenever any cell changes (content) or whenever which cells are
     // black, or the size, changes (layout). No two different grids share a
@@ -152,6 +180,8 @@ public:
 
 private:
     inline static const std::vector<Cell> kNoCells;
+    // A bit per column 1..N.
+    std::uint64_t gridColumns() const { return ((std::uint64_t{1} << n_) - 1) << 1; }
     void clearSlots();
     void clearNumbers();
     // Lists the holders of every cell of the numbered slots, and marks
@@ -170,6 +200,9 @@ private:
     Colour shade_[57 * 57];
     std::string clue_[57 * 57];
     std::vector<Cell> slotCells_[52 * 52 * 2];
+    // Per direction and row 0..56, bit c set when slotCells_ of (row, c)
+    // holds cells, for columns 1..51.
+    std::uint64_t slotStarts_[2][57] = {};
     // Found on first asking (crossCells() reads as if they were always
     // there): None for a slot not numbered, Pending until found.
     enum class CrossState : std::uint8_t { None, Pending, Made };
@@ -183,20 +216,22 @@ private:
     std::vector<Slot> numbered_;
     int numberedSize_ = -1;
     // Whether clue_ holds the numbers of numbered_ (a load or a clearing of
-    // letters takes them away), and the largest size whose numbers clue_ may
-    // still hold.
+    // letters takes them away), and the cells number() gave one to.
     bool numbersCurrent_ = false;
-    int numbersExtent_ = 0;
+    std::vector<int> numberedCells_;
     // The working lists of indexCrossings() and findCrossings(), kept for
     // their room.
     mutable std::vector<int> crossOrder_, crossFirst_, crossHolders_, crossFilled_;
     // Per direction and cell, the one numbered slot that way through it,
     // when no cell has two (crossSimple_); else the holder lists above.
     mutable std::vector<int> crossThrough_;
+    mutable std::vector<char> crossTaken_;
     mutable bool crossSimple_ = false;
     mutable std::vector<Cell> crossCopy_;
     std::uint64_t contentStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;
+    // Whether every cell outside 1..N is black, as a new grid leaves them.
+    bool marginClean_ = false;
 };
 
 } // namespace crossword

@@ -511,6 +511,88 @@ TEST(Check, WalledOffRegionIsMarkedAndLettersStay)
     EXPECT_NE(v.messages.back().find("Shaded groups are boxed with no links"), std::string::npos);
 }
 
+// One engine takes file after file, as the window's does: each check after a
+// load finds and shows what a fresh engine's check of that file does, when
+// the file repeats the grid before it, changes only its letters or changes
+// its black squares or size.
+TEST(Check, APuzzleLoadedOverAnotherChecksAsAFreshLoad)
+{
+    struct ProgressView : View {
+        std::vector<std::string> shown;
+        void progress(Bar bar, double value, double max, const std::string& caption) override
+        {
+            shown.push_back(std::to_string(static_cast<int>(bar)) + " " + platform::numberText(value) + "/" +
+                            platform::numberText(max) + " " + caption);
+        }
+    };
+    const std::vector<std::string> walled = {
+        "...........", "...........", "...........", "...#####...", "...#...#...", "...#.Q.#...",
+        "...#...#...", "...#####...", "...........", "...........", "ABC........",
+    };
+    std::vector<std::string> relettered = walled;
+    relettered[0] = "XYZ........";
+    relettered[5] = "...#...#...";
+    std::vector<std::string> opened = walled;
+    opened[3] = "...##.##...";
+    const std::vector<std::string> outside = {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."};
+    std::vector<std::string> divided(13, std::string(13, '.'));
+    for (auto& row : divided)
+        row[6] = '#';
+    struct Load {
+        const char* what;
+        std::vector<std::string> rows;
+    };
+    const Load loads[] = {
+        {"a walled-off region", walled},       {"the same file again", walled},
+        {"other letters, the same squares", relettered}, {"the wall opened", opened},
+        {"cells outside a clue", outside},      {"the same again", outside},
+        {"a larger grid cut in two", divided},  {"back to the first", walled},
+    };
+    const auto texts = [](const std::vector<CellGroup>& groups) {
+        std::vector<std::string> out;
+        for (const CellGroup& g : groups)
+            out.push_back(g.text());
+        return out;
+    };
+    Engine e;
+    e.setClockSeeding(false);
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.what);
+        Engine fresh;
+        fresh.setClockSeeding(false);
+        ProgressView mine, theirs;
+        e.setView(&mine);
+        fresh.setView(&theirs);
+        setRows(e, load.rows);
+        setRows(fresh, load.rows);
+        // The colours of walled-off regions are drawn: both draw the same.
+        platform::rng().setState(7);
+        const CheckOutcome a = e.checkGrid(true);
+        platform::rng().setState(7);
+        const CheckOutcome b = fresh.checkGrid(true);
+        EXPECT_EQ(a.result, b.result);
+        EXPECT_FALSE(a.halted);
+        EXPECT_EQ(texts(a.chains), texts(b.chains));
+        EXPECT_EQ(texts(a.regions), texts(b.regions));
+        EXPECT_EQ(a.outside, b.outside);
+        EXPECT_EQ(texts(e.lists().chains), texts(fresh.lists().chains));
+        EXPECT_EQ(texts(e.lists().regions), texts(fresh.lists().regions));
+        EXPECT_EQ(e.lists().slotLines, fresh.lists().slotLines);
+        EXPECT_EQ(mine.shown, theirs.shown);
+        const int n = fresh.grid().size();
+        ASSERT_EQ(e.grid().size(), n);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c) {
+                EXPECT_EQ(e.grid().clueNumber(r, c), fresh.grid().clueNumber(r, c)) << r << "," << c;
+                EXPECT_EQ(e.grid().shade(r, c), fresh.grid().shade(r, c)) << r << "," << c;
+                for (int d = 0; d < 2; ++d) {
+                    EXPECT_EQ(e.grid().slotCells(r, c, d), fresh.grid().slotCells(r, c, d)) << r << "," << c << "," << d;
+                    EXPECT_EQ(e.grid().crossCells(r, c, d), fresh.grid().crossCells(r, c, d)) << r << "," << c << "," << d;
+                }
+            }
+    }
+}
+
 TEST(Check, OptionalStepFindsCellsOutsideAClue)
 {
     Engine e;
@@ -709,6 +791,19 @@ TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
     EXPECT_TRUE(symmetric(e));
     EXPECT_LT(e.blackCount(), 60);
     EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
+}
+
+// An open slot is one whose pattern shows a '?': a blank cell, or a '?'
+// in the file. A slot of letters alone is not listed, across or down.
+TEST(Slots, OpenSlotsAreThoseWithABlankOrAQuestionMark)
+{
+    Engine e;
+    setRows(e, {"AB?DE", "FGHIJ", "K.MNO", "PQRST", "UVWXY"});
+    e.listOpenSlots();
+    std::vector<std::string> texts;
+    for (const SlotLine& line : e.lists().slotLines)
+        texts.push_back(line.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"05A 01,01=AB?DE", "05A 03,01=K?MNO", "05D 01,02=BG?QV", "05D 01,03=?HMRW"}));
 }
 
 // The engine keeps its slot lists, open slots and black count while the

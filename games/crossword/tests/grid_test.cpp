@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace crossword;
@@ -256,6 +257,61 @@ TEST(GridCheck, GroupingStopsWhenAskedAtItsNextLook)
     std::vector<int> done;
     EXPECT_FALSE(check.groupCells({[&](int n, const char*) { done.push_back(n); }, [] { return true; }}));
     EXPECT_EQ(done, (std::vector<int>{0, 64}));
+}
+
+// The starts visited are the cells whose slots hold cells, row by row with
+// the down slots first; a slot with no cells or outside the grid is none, and
+// a new grid has none.
+TEST(PuzzleGrid, SlotStartsAreTheCellsWhoseSlotsHoldCells)
+{
+    PuzzleGrid g = gridOf({"     ", "     ", "     ", "     ", "     "});
+    g.number({Slot{5, Direction::Across, 1, 1}, Slot{3, Direction::Down, 1, 3}, Slot{0, Direction::Across, 2, 2},
+              Slot{5, Direction::Down, 1, 1}, Slot{3, Direction::Across, 4, 3}, Slot{2, Direction::Across, 6, 1}});
+    using Start = std::tuple<int, int, int>;
+    const auto starts = [&g] {
+        std::vector<Start> seen;
+        g.forEachSlotStart([&seen](int r, int c, int d) { seen.push_back({r, c, d}); });
+        return seen;
+    };
+    const std::vector<Start> seen = starts();
+    EXPECT_EQ(seen, (std::vector<Start>{{1, 1, 0}, {1, 3, 0}, {1, 1, 1}, {4, 3, 1}}));
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            for (int d = 0; d < 2; ++d)
+                EXPECT_EQ(!g.slotCells(r, c, d).empty(), std::find(seen.begin(), seen.end(), Start{r, c, d}) != seen.end())
+                    << r << "," << c << "," << d;
+    g.reset(7);
+    EXPECT_TRUE(starts().empty());
+}
+
+// A check of a layout whose groups are known shows the grouping's progress
+// without grouping: step for step the same, stopping where it stops.
+TEST(GridCheck, KnownGroupsShowTheProgressOfGroupingThem)
+{
+    for (const int n : {5, 9, 15, 51})
+        for (const int stopAt : {-1, 1, 3, 45}) {
+            SCOPED_TRACE("size " + std::to_string(n) + ", stop at ask " + std::to_string(stopAt));
+            PuzzleGrid g;
+            g.reset(n);
+            g.setCell(1, 2, kBlackMark);
+            g.setCell(n, n - 1, kBlackMark);
+            g.setCell(n / 2 + 1, n / 2 + 1, kBlackMark);
+            struct Seen {
+                std::vector<std::pair<int, std::string>> shown;
+                int asks = 0;
+            };
+            const auto progressOf = [stopAt](Seen& seen) {
+                return GridCheck::Progress{[&seen](int done, const char* caption) { seen.shown.push_back({done, caption}); },
+                                           [&seen, stopAt] { return ++seen.asks == stopAt; }};
+            };
+            Seen grouped, known;
+            GridCheck check(g);
+            const bool whole = check.groupCells(progressOf(grouped));
+            EXPECT_EQ(GridCheck::showGrouping(n, progressOf(known)), whole);
+            EXPECT_EQ(known.shown, grouped.shown);
+            EXPECT_EQ(known.asks, grouped.asks);
+            EXPECT_EQ(whole, stopAt == -1 || grouped.asks < stopAt);
+        }
 }
 
 TEST(GridCheck, OpenCellsOutsideAnAcrossOrADownClue)
