@@ -21,15 +21,6 @@ namespace {
 
 std::string str(double v) { return platform::numberText(v); }
 
-// A number typed in a box, which takes any text: held to +-limit and rounded
-// half to even, so that no typed value leaves the range.
-long long heldWhole(double typed, double limit)
-{
-    return platform::numberInRange<long long>(std::clamp(typed, -limit, limit), std::numeric_limits<long long>::min(),
-                                              std::numeric_limits<long long>::max(), platform::Rounding::HalfEven)
-        .value.value_or(0);
-}
-
 // A rank of five digits at most: its text leaves the slot's length apart.
 constexpr long long kFiveDigits = 100000;
 
@@ -75,44 +66,6 @@ std::string StepRecord::text() const
     return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + directionLetter(dir);
 }
 
-// ---- boxes ----------------------------------------------------------------------------------
-
-void Engine::takeBoxes(const std::string& size, const std::optional<std::string>& black)
-{
-    sizeText_ = size;
-    if (black)
-        blackText_ = *black;
-}
-
-void Engine::sizeEdited(const std::string& text)
-{
-    if (sizeRewriting_)
-        return;
-    sizeText_ = text;
-    blackEdited("");
-}
-
-void Engine::sizeLeft()
-{
-    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
-    const long long odd = 2 * static_cast<long long>(std::floor(static_cast<double>(n) / 2)) + 1;
-    sizeRewriting_ = true;
-    sizeText_ = std::to_string(odd);
-    sizeRewriting_ = false;
-}
-
-void Engine::blackEdited(const std::string& text)
-{
-    blackText_ = text;
-    const long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
-    if (n == 0) {
-        percentText_ = " =%";
-        return;
-    }
-    const double pct = std::floor(100.0 * platform::leadingNumber(text) / static_cast<double>(n * n));
-    percentText_ = " =" + platform::plainNumberText(pct) + "%";
-}
-
 // ---- grid -----------------------------------------------------------------------------------
 
 int Engine::randomInt(double max)
@@ -136,16 +89,16 @@ bool Engine::pollHalt()
 
 void Engine::resetGrid()
 {
-    long long n = heldWhole(platform::leadingNumber(sizeText_), 1e6);
+    long long n = boxes_.typedSize();
     if (n < kMinGridSize || n > kMaxGridSize) {
         n = 13;
-        sizeText_ = " 13";
+        boxes_.showSize(" 13");
     } else if (n % 2 == 0) {
         // Only odd grids have a centre, and only they can be saved.
         n += 1;
-        sizeText_ = std::to_string(n);
+        boxes_.showSize(std::to_string(n));
     }
-    clueCountText_.clear();
+    boxes_.clearClueCount();
     view_->progress(View::Bar::Solution, 0, 100, "");
     grid_.reset(static_cast<int>(n));
     clearSolverLists();
@@ -181,8 +134,7 @@ void Engine::countBlackSquares()
     }
     const int count = blacksCounted_;
     blackCount_ = count;
-    blackText_ = std::to_string(count);
-    percentText_ = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
+    boxes_.showBlackCount(count, count * 100 / (grid_.size() * grid_.size()));
     view_->countsChanged();
 }
 
@@ -294,8 +246,8 @@ void Engine::toggleBlackPair(int r, int c)
 void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
 {
     grid_.load(rows);
-    sizeText_ = " " + std::to_string(grid_.size());
-    title_ = newTitle;
+    boxes_.showSize(" " + std::to_string(grid_.size()));
+    boxes_.setTitle(newTitle);
     clearSolverLists();
     lists_.protectedCells.clear();
     lists_.ranked.clear();
@@ -351,14 +303,13 @@ void Engine::placeRandomBlacks()
         p = 26;
     else if (n == 19)
         p = 28;
-    const double box = platform::leadingNumber(blackText_);
+    const std::optional<long long> typed = boxes_.typedBlackTarget();
     long long target;
-    if (box <= 0) {
+    if (!typed) {
         target = n * platform::roundHalfEven(n * p / 100.0) - 1;
-        blackText_ = str(static_cast<double>(target));
-        percentText_ = " =" + str(p) + "%";
+        boxes_.showBlackTarget(static_cast<double>(target), p);
     } else {
-        target = heldWhole(box, 1e9);
+        target = *typed;
     }
     if (target < 1)
         target = 5;
@@ -412,13 +363,12 @@ void Engine::placePatternBlacks()
     if (pollHalt())
         return close();
     const int n = grid_.size();
-    const double box = platform::leadingNumber(blackText_);
-    if (box <= 0) {
+    const std::optional<long long> typed = boxes_.typedBlackTarget();
+    if (!typed) {
         blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
-        blackText_ = str(blackTarget_);
-        percentText_ = " =" + str(30) + "%";
+        boxes_.showBlackTarget(blackTarget_, 30);
     } else {
-        blackTarget_ = static_cast<int>(heldWhole(box, 1e9));
+        blackTarget_ = static_cast<int>(*typed);
     }
     view_->countsChanged();
     if (blackTarget_ > n * n / 2.0)
@@ -601,7 +551,7 @@ void Engine::numberClues()
     for (const SlotLine& e : lists_.slotLines)
         slots.push_back(e.slot);
     const int total = grid_.number(slots);
-    clueCountText_ = str(total) + " Clues";
+    boxes_.showClueCount(total);
     view_->countsChanged();
 }
 
@@ -889,7 +839,7 @@ void Engine::placeWord(int r, int c, Direction dir, const std::string& pattern, 
 int Engine::difficultyLevel() const
 {
     const double n = grid_.size();
-    const double blacks = platform::leadingNumber(blackText_);
+    const double blacks = boxes_.typedBlacks();
     // Without black squares the quotient has no value: the gauge shows its top.
     if (blacks <= 0 || n <= 0)
         return 45;
@@ -914,8 +864,8 @@ int Engine::difficultyLevel() const
 
 void Engine::clearSolution()
 {
-    clueCountText_.clear();
-    blackText_.clear();
+    boxes_.clearClueCount();
+    boxes_.clearBlackText();
     grid_.clearLetters();
     clearSolverLists();
     lists_.slotLines.clear();

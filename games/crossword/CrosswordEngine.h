@@ -12,6 +12,7 @@
 // 0x00BBGGRR.
 #pragma once
 
+#include "games/crossword/BoxTexts.h"
 #include "games/crossword/FillSearch.h"
 #include "games/crossword/GridCheck.h"
 #include "games/crossword/PuzzleGrid.h"
@@ -175,15 +176,10 @@ public:
     // ---- model ----
     const PuzzleGrid& grid() const { return grid_; }
     void setCell(int r, int c, char ch) { grid_.setCell(r, c, ch); }
-    // The size box text; the grid size used by the next new grid.
-    const std::string& sizeText() const { return sizeText_; }
-    // The black-square box and its percentage label.
-    const std::string& blackText() const { return blackText_; }
-    const std::string& percentText() const { return percentText_; }
-    const std::string& clueCountText() const { return clueCountText_; } // " 78 Clues" or ""
+    // The boxes' texts: what the user typed, and what the commands settled on.
+    BoxTexts& boxes() { return boxes_; }
+    const BoxTexts& boxes() const { return boxes_; }
     int blackCount() const { return blackCount_; }
-    const std::string& title() const { return title_; }
-    void titleEdited(const std::string& text) { title_ = text; }
     // Whether the generator is reseeded from the clock before each draw
     // (tests turn it off to repeat their draws).
     void setClockSeeding(bool on) { clockSeeding_ = on; }
@@ -197,15 +193,6 @@ public:
     void setView(View* view) { view_ = view ? view : &quiet_; }
     WordTables& words() { return words_; }
     const WordTables& words() const { return words_; }
-
-    // The size box, and the black-square box when given, as they stand when
-    // a command starts.
-    void takeBoxes(const std::string& size, const std::optional<std::string>& black);
-    // Typing in the size box, and leaving it.
-    void sizeEdited(const std::string& text);
-    void sizeLeft();
-    // Typing in the black-square box.
-    void blackEdited(const std::string& text);
 
     void requestHalt() { halt_ = true; }
     bool haltRequested() const { return halt_; }
@@ -298,12 +285,7 @@ private:
     int blackTarget_ = 0;
     bool halt_ = false;
     bool deadEnd_ = false;
-    bool sizeRewriting_ = false;
-    std::string sizeText_ = "15";
-    std::string blackText_;
-    std::string percentText_;
-    std::string clueCountText_;
-    std::string title_ = "New Puzzle";
+    BoxTexts boxes_;
     bool clockSeeding_ = true;
     std::function<double()> clockSeconds_;
     bool developerMode_ = false;

@@ -56,7 +56,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     buildMenus();
     resize(kNormalWidth, kWindowHeight);
 
-    engine_.takeBoxes("15", std::nullopt);
+    engine_.boxes().take("15", std::nullopt);
     sizeBox_->setText(QStringLiteral("15"));
     puzzle_->titleBox()->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
@@ -64,7 +64,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     puzzle_->redrawNow();
     solution_->frame()->setEnabled(false);
     wordList_->loadStartList();
-    engine_.blackEdited("");
+    engine_.boxes().blackEdited("");
     refreshCounts();
 }
 
@@ -148,17 +148,17 @@ void CrosswordWindow::buildProgressBars(QWidget* central)
 void CrosswordWindow::connectEntryBoxes()
 {
     connect(sizeBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        engine_.sizeEdited(ss(t));
-        blackBox_->setText(qs(engine_.blackText()));
+        engine_.boxes().sizeEdited(ss(t));
+        blackBox_->setText(qs(engine_.boxes().blackText()));
         refreshCounts();
     });
     connect(sizeBox_, &QLineEdit::editingFinished, this, [this] {
-        engine_.sizeLeft();
-        sizeBox_->setText(qs(engine_.sizeText()));
+        engine_.boxes().sizeLeft();
+        sizeBox_->setText(qs(engine_.boxes().sizeText()));
     });
     connect(blackBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        engine_.blackEdited(ss(t));
-        percentLabel_->setText(qs(engine_.percentText()));
+        engine_.boxes().blackEdited(ss(t));
+        percentLabel_->setText(qs(engine_.boxes().percentText()));
     });
 }
 
@@ -224,13 +224,13 @@ void CrosswordWindow::progress(Bar bar, double value, double max, const std::str
 
 void CrosswordWindow::refreshCounts()
 {
-    if (blackBox_->text() != qs(engine_.blackText()))
-        blackBox_->setText(qs(engine_.blackText()));
-    percentLabel_->setText(qs(engine_.percentText()));
-    solution_->clueLabel()->setText(qs(engine_.clueCountText()));
+    if (blackBox_->text() != qs(engine_.boxes().blackText()))
+        blackBox_->setText(qs(engine_.boxes().blackText()));
+    percentLabel_->setText(qs(engine_.boxes().percentText()));
+    solution_->clueLabel()->setText(qs(engine_.boxes().clueCountText()));
     if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
-                                             platform::leadingNumber(engine_.sizeText()))
-        sizeBox_->setText(qs(engine_.sizeText()));
+                                             platform::leadingNumber(engine_.boxes().sizeText()))
+        sizeBox_->setText(qs(engine_.boxes().sizeText()));
 }
 
 void CrosswordWindow::countsChanged()
@@ -318,9 +318,9 @@ void CrosswordWindow::draw()
 {
     if (busy())
         return;
-    engine_.takeBoxes(ss(sizeBox_->text()), std::nullopt);
+    engine_.boxes().take(ss(sizeBox_->text()), std::nullopt);
     engine_.resetGrid();
-    sizeBox_->setText(qs(engine_.sizeText()).trimmed());
+    sizeBox_->setText(qs(engine_.boxes().sizeText()).trimmed());
     puzzle_->redrawNow();
 }
 
@@ -343,7 +343,7 @@ void CrosswordWindow::layout(void (Engine::*place)())
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     setWindowTitle(QStringLiteral("New Puzzle"));
-    engine_.takeBoxes(ss(sizeBox_->text()), ss(blackBox_->text()));
+    engine_.boxes().take(ss(sizeBox_->text()), ss(blackBox_->text()));
     (engine_.*place)();
     puzzle_->redrawNow();
     developer_->refresh();

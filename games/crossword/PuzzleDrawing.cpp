@@ -117,7 +117,7 @@ bool printPuzzle(platform::PrinterObject& printer, const Engine& e, bool withSol
         printer.setFontSize(14);
         printer.setFontBold(true);
         printer.setForeColour(kInkColour);
-        textAt(printer, kPrintLeft, 0, qs(e.title()));
+        textAt(printer, kPrintLeft, 0, qs(e.boxes().title()));
     };
     title();
     GridDrawing how;

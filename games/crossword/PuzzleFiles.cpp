@@ -82,7 +82,7 @@ void PuzzleFiles::load()
     if (!read.ok())
         return view_.message("error loading: " + ss(path));
     engine_.setPuzzle(read.title, read.rows);
-    sizeBox_->setText(qs(engine_.sizeText()));
+    sizeBox_->setText(qs(engine_.boxes().sizeText()));
     puzzle_.titleBox()->setText(qs(read.title));
     view_.progress(View::Bar::Slot, 0, 100, "");
     view_.progress(View::Bar::Solution, 0, 100, "");

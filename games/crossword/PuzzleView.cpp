@@ -42,7 +42,7 @@ PuzzleView::PuzzleView(platform::WindowParts& parts, QWidget* window, QWidget* c
     pane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
     titleBox_ = new QLineEdit(pane_);
     titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.titleEdited(ss(t)); });
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.boxes().setTitle(ss(t)); });
     gridPicture_ = new platform::Surface(pane_);
     gridPicture_->setBackColour(kPlainColour);
     gridPicture_->move(kPictureLeft, kPictureTop);

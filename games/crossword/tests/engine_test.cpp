@@ -192,7 +192,7 @@ TEST(Slots, OpenFiveByFiveNumbersTenClues)
     Engine e;
     setRows(e, {".....", ".....", ".....", ".....", "....."});
     EXPECT_EQ(e.grid().clueTotal(), 10);
-    EXPECT_EQ(e.clueCountText(), " 10 Clues");
+    EXPECT_EQ(e.boxes().clueCountText(), " 10 Clues");
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(e.grid().clueNumber(1, c), std::to_string(c));
     for (int r = 2; r <= 5; ++r)
@@ -298,7 +298,7 @@ TEST(Slots, CrossingSlotsOfAnAcrossWord)
 TEST(BlackSquares, PairRulesOnThirteenGrid)
 {
     Engine e;
-    e.takeBoxes("13", std::nullopt);
+    e.boxes().take("13", std::nullopt);
     e.resetGrid();
     EXPECT_FALSE(e.placeBlackPair(1, 3)); // would leave a two-letter word against the margin
     EXPECT_TRUE(e.placeBlackPair(1, 2));  // a one-letter gap is allowed
@@ -325,7 +325,7 @@ TEST(BlackSquares, PairRulesOnThirteenGrid)
 TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
 {
     Engine e;
-    e.takeBoxes("9", std::nullopt);
+    e.boxes().take("9", std::nullopt);
     e.resetGrid();
     // A pocket made by hand at (5, 5).
     for (auto [r, c] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}})
@@ -336,7 +336,7 @@ TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
 TEST(BlackSquares, SplitMaxLineTriesAcrossSlotsFromTheMiddle)
 {
     Engine e;
-    e.takeBoxes("13", std::nullopt);
+    e.boxes().take("13", std::nullopt);
     e.resetGrid();
     e.listOpenSlots();
     // The longest entry is the last one: column 13 down; the first across
@@ -351,12 +351,12 @@ TEST(BlackSquares, SplitMaxLineTriesAcrossSlotsFromTheMiddle)
 TEST(BlackSquares, ShiftToggleFlipsThePair)
 {
     Engine e;
-    e.takeBoxes("15", std::nullopt);
+    e.boxes().take("15", std::nullopt);
     e.resetGrid();
     e.toggleBlackPair(1, 2);
     EXPECT_EQ(e.grid().cell(1, 2), kBlackMark);
     EXPECT_EQ(e.grid().cell(15, 14), kBlackMark);
-    EXPECT_EQ(e.blackText(), "2");
+    EXPECT_EQ(e.boxes().blackText(), "2");
     e.toggleBlackPair(1, 2);
     EXPECT_EQ(e.grid().cell(15, 14), kEmptyMark);
     e.toggleBlackPair(8, 8);
@@ -373,7 +373,7 @@ TEST(Layouts, RandomLayoutIsSymmetricAndReachesItsTarget)
         RecordingView v;
         e.setView(&v);
         e.setClockSeeding(false);
-        e.takeBoxes(std::to_string(n), std::nullopt);
+        e.boxes().take(std::to_string(n), std::nullopt);
         e.placeRandomBlacks();
         const int targets[] = {8, 38, 59};
         const int target = targets[n == 9 ? 0 : n == 13 ? 1 : 2];
@@ -393,7 +393,7 @@ TEST(Layouts, AnUnreachableTargetStillEnds)
     RecordingView v;
     e.setView(&v);
     e.setClockSeeding(false);
-    e.takeBoxes("9", "70"); // far more than the rules allow
+    e.boxes().take("9", "70"); // far more than the rules allow
     e.placeRandomBlacks();
     EXPECT_TRUE(symmetric(e));
     EXPECT_LT(e.blackCount(), 70);
@@ -410,7 +410,7 @@ TEST(Layouts, HaltEndsALayoutWithItsClosingSteps)
     v.haltAfterPolls = 1;
     e.setView(&v);
     e.setClockSeeding(false);
-    e.takeBoxes("13", std::nullopt);
+    e.boxes().take("13", std::nullopt);
     e.placeRandomBlacks();
     EXPECT_FALSE(e.haltRequested()); // cleared by the closing steps
     EXPECT_TRUE(symmetric(e));
@@ -424,7 +424,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     RecordingView v;
     e.setView(&v);
     e.setClockSeeding(false);
-    e.takeBoxes("5", std::nullopt);
+    e.boxes().take("5", std::nullopt);
     e.placePatternBlacks();
     for (auto [r, c] : {std::pair{2, 2}, {2, 4}, {4, 2}, {4, 4}})
         EXPECT_EQ(e.grid().cell(r, c), kBlackMark);
@@ -434,7 +434,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     Engine big;
     big.setView(&v);
     big.setClockSeeding(false);
-    big.takeBoxes("25", "1"); // target already met after the pattern: only the long slots are broken
+    big.boxes().take("25", "1"); // target already met after the pattern: only the long slots are broken
     big.placePatternBlacks();
     EXPECT_TRUE(symmetric(big));
     big.listOpenSlots();
@@ -663,7 +663,7 @@ TEST(Difficulty, ABlackCountTypedTooSmallToDivideShowsTheTopLevel)
     struct Case { const char* blacks; int level; };
     const Case cases[] = {{"5e-324", 45}, {"0", 45}, {"1e300", 3}};
     for (const auto& c : cases) {
-        e.blackEdited(c.blacks);
+        e.boxes().blackEdited(c.blacks);
         EXPECT_EQ(e.difficultyLevel(), c.level) << c.blacks;
     }
 }
@@ -675,13 +675,53 @@ TEST(SizeBox, TypedSizesAreHeldToAMillionAndMadeOdd)
                           {"1e300", "1000001", 13}, {"-1e300", "-999999", 13}, {"99999999999999999999", "1000001", 13}};
     for (const auto& c : cases) {
         Engine e;
-        e.sizeEdited(c.typed);
-        e.sizeLeft();
-        EXPECT_EQ(e.sizeText(), c.shown) << c.typed;
-        e.takeBoxes(c.typed, std::nullopt);
+        e.boxes().sizeEdited(c.typed);
+        e.boxes().sizeLeft();
+        EXPECT_EQ(e.boxes().sizeText(), c.shown) << c.typed;
+        e.boxes().take(c.typed, std::nullopt);
         e.resetGrid();
         EXPECT_EQ(e.grid().size(), c.grid) << c.typed;
     }
+}
+
+TEST(BlackBox, TypedCountsGiveTheirShareOfTheGridAndTheTargetAsked)
+{
+    // percent: the label after typing; target: what a layout is asked for (none: it picks its own).
+    struct Case { const char* size; const char* blacks; const char* percent; std::optional<long long> target; };
+    const Case cases[] = {
+        {"15", "45", " =20%", 45},
+        {"15", "", " =0%", std::nullopt},
+        {"15", "-3", " =-2%", std::nullopt},
+        {"15", "0.4", " =0%", 0},   // asks for some, rounds to none
+        {"15", "2.5", " =1%", 2},   // half to even
+        {"15.6", "64", " =25%", 64}, // the share is of the size held whole, 16
+        {"0", "45", " =%", 45},
+        {"abc", "7x", " =%", 7},
+    };
+    for (const auto& c : cases) {
+        BoxTexts b;
+        b.take(c.size, std::nullopt);
+        b.blackEdited(c.blacks);
+        EXPECT_EQ(b.blackText(), c.blacks) << c.size << " " << c.blacks;
+        EXPECT_EQ(b.percentText(), c.percent) << c.size << " " << c.blacks;
+        EXPECT_EQ(b.typedBlackTarget(), c.target) << c.size << " " << c.blacks;
+    }
+    BoxTexts huge;
+    huge.take("15", "1e300");
+    EXPECT_EQ(huge.typedBlackTarget(), 1000000000LL);
+    EXPECT_EQ(huge.typedBlacks(), 1e300);
+}
+
+TEST(BlackBox, TypingASizeEmptiesTheBlackBox)
+{
+    BoxTexts b;
+    b.take("15", "45");
+    b.blackEdited("45");
+    b.sizeEdited("9");
+    EXPECT_EQ(b.sizeText(), "9");
+    EXPECT_EQ(b.blackText(), "");
+    EXPECT_EQ(b.percentText(), " =0%");
+    EXPECT_EQ(b.typedBlackTarget(), std::nullopt);
 }
 
 // ---- puzzle file ----------------------------------------------------------------------------
@@ -690,12 +730,12 @@ TEST(PuzzleFile, RoundTripKeepsTitleSizeSquaresAndLetters)
 {
     Engine e;
     setRows(e, {"#...#", "CAT..", "..#..", ".....", "#...#"});
-    e.titleEdited("Caf\xc3\xa9 puzzle"); // a non-ASCII title goes out as one Windows-1252 byte
-    const std::string bytes = puzzleBytes(e.title(), gridRows(e));
+    e.boxes().setTitle("Caf\xc3\xa9 puzzle"); // a non-ASCII title goes out as one Windows-1252 byte
+    const std::string bytes = puzzleBytes(e.boxes().title(), gridRows(e));
     EXPECT_EQ(bytes, "Caf\xe9 puzzle\r\n#...#\r\nCAT..\r\n..#..\r\n.....\r\n#...#\r\n");
     const PuzzleRead back = parsePuzzle(bytes);
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.title, e.title());
+    EXPECT_EQ(back.title, e.boxes().title());
     EXPECT_EQ(back.rows, gridRows(e));
 }
 
@@ -778,7 +818,7 @@ TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
     RecordingView v;
     e.setView(&v);
     e.setClockSeeding(false);
-    e.takeBoxes("9", "60");
+    e.boxes().take("9", "60");
     e.placePatternBlacks();
     EXPECT_TRUE(symmetric(e));
     EXPECT_LT(e.blackCount(), 60);
@@ -838,9 +878,9 @@ TEST(Slots, EditsAfterALoadShowAsAFreshLoadOfTheEditedGrid)
         EXPECT_EQ(e.lists().allSlots, fresh.lists().allSlots);
         e.countBlackSquares();
         EXPECT_EQ(e.blackCount(), fresh.blackCount());
-        EXPECT_EQ(e.percentText(), fresh.percentText());
+        EXPECT_EQ(e.boxes().percentText(), fresh.boxes().percentText());
         e.numberClues();
-        EXPECT_EQ(e.clueCountText(), fresh.clueCountText());
+        EXPECT_EQ(e.boxes().clueCountText(), fresh.boxes().clueCountText());
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c) {
                 EXPECT_EQ(e.grid().clueNumber(r, c), fresh.grid().clueNumber(r, c)) << r << "," << c;

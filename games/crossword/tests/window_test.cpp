@@ -157,7 +157,7 @@ TEST(CrosswordWindow, RandomLayoutThenCheck)
     ASSERT_FALSE(f.messages().isEmpty());
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::EndsWith(" Clues"));
     EXPECT_EQ(f.w.blackBox()->text(), QString::number(f.w.engine().blackCount()));
-    EXPECT_EQ(f.w.solution().clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText()));
+    EXPECT_EQ(f.w.solution().clueLabel()->text(), QString::fromStdString(f.w.engine().boxes().clueCountText()));
     EXPECT_GE(f.w.solution().gauge()->width(), 90 / 15);
 
     f.dialogs().clear();
