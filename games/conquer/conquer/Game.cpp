@@ -532,9 +532,11 @@ void Game::updateCounts()
         s_.countText[i + 4] = str(p < c ? held.areas[i] : 0);
         int whole = 0;
         if (p < c) {
+            // Plain pointers: regions run 1..regionCount, within the tables.
+            const int* size = s_.regionSize.data();
+            const int* heldIn = held.regionAreas[i].data();
             for (int r = 1; r <= s_.regionCount; ++r)
-                whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-                         held.regionAreas[i][static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)];
+                whole += size[r] > 0 && heldIn[r] == size[r];
         }
         s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
         s_.countText[i + 10] = str(s_.attackCount[i]);
