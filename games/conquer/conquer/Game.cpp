@@ -182,8 +182,9 @@ void BoardDisplay::logEvent(int player, const std::string& text)
         line = joined({" ", s_.settings.playerNames[static_cast<std::size_t>(player)], ": ", text});
     else
         return;
-    log_.push_back(line);
+    // Shown, then moved into the log: one copy fewer per line.
     view_.logLine(line);
+    log_.push_back(std::move(line));
 }
 
 void BoardDisplay::showTurnName(int player)
