@@ -10,7 +10,7 @@ namespace conquer {
 
 Table<int> ComputerPlayer::regionsHeld(int player) const
 {
-    return board_.holdings().regionAreas[static_cast<std::size_t>(player)];
+    return board_.regionAreasOf(player);
 }
 
 int ComputerPlayer::attackLimit(int player) const
@@ -163,34 +163,45 @@ ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player) const
     AttackChoice out;
     const Table<int> held = regionsHeld(player);
     const int n = s_.areaCount;
-    auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    // Plain pointers into the tables: areas and their neighbours lie in
+    // 1..areaCount and regions in 0..kTable - 1, as the map loads.
+    const int* owner = s_.areaOwner.data();
+    const int* armies = s_.areaArmies.data();
+    const int* region = s_.areaRegion.data();
+    const int* size = s_.regionSize.data();
+    const int* heldIn = held.data();
+    const std::vector<int>* neighbours = s_.areaNeighbours.data();
+    const std::vector<int>* bridges = s_.areaBridges.data();
+    const int lastConquered = s_.lastConqueredArea;
     // Scoring changes nothing, so each target is scored as it is found.
     for (int f = 1; f <= n; ++f) {
-        if (s_.areaOwner[static_cast<std::size_t>(f)] != player || armies(f) <= 1)
+        const int af = armies[f];
+        if (owner[f] != player || af <= 1)
             continue;
-        for (int t : board_.neighbours(f)) {
-            const int o = s_.areaOwner[static_cast<std::size_t>(t)];
-            if (o == player || o < 0 || armies(t) >= armies(f))
+        for (int t : ints(neighbours[f])) {
+            const int o = owner[t];
+            const int at = armies[t];
+            if (o == player || o < 0 || at >= af)
                 continue;
             ++out.candidateCount;
-            const int r = s_.areaRegion[static_cast<std::size_t>(t)];
-            const int lack = s_.regionSize[static_cast<std::size_t>(r)] - held[static_cast<std::size_t>(r)];
+            const int r = region[t];
+            const int lack = size[r] - heldIn[r];
             int score = 0;
             if (lack == 1)
                 score += 99;
             if (lack == 2)
                 score += 25;
-            for (int e : s_.areaBridges[static_cast<std::size_t>(t)])
+            for (int e : ints(bridges[t]))
                 score += e == f ? 20 : 10;
-            if (armies(t) == 1 && armies(f) > 2)
+            if (at == 1 && af > 2)
                 score += 25;
-            const double ratio = armies(t) > 0 ? static_cast<double>(armies(f)) / armies(t) : 99;
+            const double ratio = at > 0 ? static_cast<double>(af) / at : 99;
             if (ratio > 2)
                 score += 25;
-            if (ratio > 5 || armies(f) - armies(t) > 25)
+            if (ratio > 5 || af - at > 25)
                 score += 99;
-            score += std::min(99, armies(f) - armies(t));
-            if (t == s_.lastConqueredArea)
+            score += af - at < 99 ? af - at : 99;
+            if (t == lastConquered)
                 score += 71;
             score += 1;
             if (score > out.bestScore) {

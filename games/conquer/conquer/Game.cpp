@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,6 +21,27 @@ namespace {
 
 std::string str(int n) { return numberText(n); }
 std::string plain(int n) { return plainNumberText(n); }
+
+// str(n) made in place, for the counts rewritten after every battle: an int
+// lies below 1e15, where numberText is the digits behind a space for a sign.
+class Number {
+public:
+    explicit Number(int n)
+    {
+        buf_[0] = ' ';
+        const auto r = std::to_chars(buf_ + 1, buf_ + sizeof buf_, n);
+        first_ = n < 0 ? 1 : 0;
+        size_ = static_cast<int>(r.ptr - buf_) - first_;
+    }
+    std::string_view text() const { return {buf_ + first_, static_cast<std::size_t>(size_)}; }
+    operator std::string_view() const { return text(); }
+
+private:
+    char buf_[16];
+    int first_ = 0, size_ = 0;
+};
+
+void setNumber(std::string& out, int n) { out.assign(Number(n).text()); }
 
 // A text made of the parts in the buffer it already has, so that a caption
 // or message rewritten every turn needs no new memory.
@@ -160,8 +182,9 @@ void BoardDisplay::logEvent(int player, const std::string& text)
         line = joined({" ", s_.settings.playerNames[static_cast<std::size_t>(player)], ": ", text});
     else
         return;
-    log_.push_back(line);
+    // Shown, then moved into the log: one copy fewer per line.
     view_.logLine(line);
+    log_.push_back(std::move(line));
 }
 
 void BoardDisplay::showTurnName(int player)
@@ -522,23 +545,31 @@ void Game::updateCounts()
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
         if (s_.playerLost[i] == 0)
-            setText(s_.panelCaption[i], {str(s_.armiesToAdd[i]), " armies,", str(s_.cardCount[i]), " cards"});
+            setText(s_.panelCaption[i], {Number(s_.armiesToAdd[i]), " armies,", Number(s_.cardCount[i]), " cards"});
     }
     // Nothing below moves an army before the last use of these.
     const Territories::Holdings held = board_.holdings();
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        s_.countText[i + 1] = p < c ? str(held.armies[i]) : std::string();
-        s_.countText[i + 4] = str(p < c ? held.areas[i] : 0);
+        if (p < c)
+            setNumber(s_.countText[i + 1], held.armies[i]);
+        else
+            s_.countText[i + 1].clear();
+        setNumber(s_.countText[i + 4], p < c ? held.areas[i] : 0);
         int whole = 0;
         if (p < c) {
+            // Plain pointers: regions run 1..regionCount, within the tables.
+            const int* size = s_.regionSize.data();
+            const int* heldIn = held.regionAreas[i].data();
             for (int r = 1; r <= s_.regionCount; ++r)
-                whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-                         held.regionAreas[i][static_cast<std::size_t>(r)] == s_.regionSize[static_cast<std::size_t>(r)];
+                whole += size[r] > 0 && heldIn[r] == size[r];
         }
-        s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
-        s_.countText[i + 10] = str(s_.attackCount[i]);
-        s_.countText[i + 13] = str(s_.attacksLost[i]);
+        if (whole > 0)
+            setNumber(s_.countText[i + 7], whole);
+        else
+            s_.countText[i + 7].clear();
+        setNumber(s_.countText[i + 10], s_.attackCount[i]);
+        setNumber(s_.countText[i + 13], s_.attacksLost[i]);
     }
     int out = 0;
     for (int p = 0; p < c; ++p) {
@@ -1848,12 +1879,12 @@ void Game::resolveBattle(int from, int to)
         ++s_.attacksLost[pi];
     setText(workText_, {s_.areaNames[f], " attacked ", s_.areaNames[t]});
     if (lost.attacker == lost.defender) {
-        addText(workText_, {": both lost", str(lost.attacker), " armies each"});
+        addText(workText_, {": both lost", Number(lost.attacker), " armies each"});
     } else {
         if (lost.attacker > 0)
-            addText(workText_, {": attacker lost", str(lost.attacker), " armies"});
+            addText(workText_, {": attacker lost", Number(lost.attacker), " armies"});
         if (lost.defender > 0)
-            addText(workText_, {": defender lost", str(lost.defender), " armies"});
+            addText(workText_, {": defender lost", Number(lost.defender), " armies"});
     }
     s_.areaArmies[f] = attacker;
     s_.areaArmies[t] = defender;

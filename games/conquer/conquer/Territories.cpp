@@ -69,22 +69,48 @@ int Territories::areasOf(int player) const
     return n;
 }
 
+// The board's tables are read through plain pointers: the areas run
+// 1..areaCount, at most kTable - 3 as the map loads.
 Territories::Holdings Territories::holdings() const
 {
     Holdings h;
-    for (int a = 1; a <= s_.areaCount; ++a) {
-        const auto i = static_cast<std::size_t>(a);
-        const int owner = s_.areaOwner[i];
-        if (owner < 0 || owner >= kPlayers)
+    const int* owner = s_.areaOwner.data();
+    const int* armies = s_.areaArmies.data();
+    const int* region = s_.areaRegion.data();
+    int* armiesOut = h.armies.data();
+    int* areasOut = h.areas.data();
+    const int n = s_.areaCount < kTable ? s_.areaCount : kTable - 1;
+    for (int a = 1; a <= n; ++a) {
+        // One unsigned comparison each for 0 <= owner < kPlayers and 0 <= r < kTable.
+        const int o = owner[a];
+        if (static_cast<unsigned>(o) >= static_cast<unsigned>(kPlayers))
             continue;
-        const auto o = static_cast<std::size_t>(owner);
-        h.armies[o] += s_.areaArmies[i];
-        ++h.areas[o];
-        const int r = s_.areaRegion[i];
-        if (r >= 0 && r < kTable)
-            ++h.regionAreas[o][static_cast<std::size_t>(r)];
+        armiesOut[o] += armies[a];
+        ++areasOut[o];
+        const int r = region[a];
+        if (static_cast<unsigned>(r) < static_cast<unsigned>(kTable))
+            ++h.regionAreas[static_cast<std::size_t>(o)].data()[r];
     }
     return h;
+}
+
+Table<int> Territories::regionAreasOf(int player) const
+{
+    Table<int> held{};
+    if (static_cast<unsigned>(player) >= static_cast<unsigned>(kPlayers))
+        return held;
+    const int* owner = s_.areaOwner.data();
+    const int* region = s_.areaRegion.data();
+    int* out = held.data();
+    const int n = s_.areaCount < kTable ? s_.areaCount : kTable - 1;
+    for (int a = 1; a <= n; ++a) {
+        if (owner[a] != player)
+            continue;
+        const int r = region[a];
+        if (static_cast<unsigned>(r) < static_cast<unsigned>(kTable))
+            ++out[r];
+    }
+    return held;
 }
 
 } // namespace conquer

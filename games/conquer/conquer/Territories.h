@@ -9,6 +9,16 @@
 
 namespace conquer {
 
+// A list read through plain pointers, for the loops that run at every
+// computer decision.
+struct IntRange {
+    const int* first;
+    const int* last;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+};
+inline IntRange ints(const std::vector<int>& list) { return {list.data(), list.data() + list.size()}; }
+
 class Territories {
 public:
     explicit Territories(const GameState& s) : s_(s) {}
@@ -33,6 +43,9 @@ public:
         std::array<Table<int>, kPlayers> regionAreas{};
     };
     Holdings holdings() const;
+    // The player's areas of each region by number: holdings().regionAreas
+    // of that player alone (none for a number outside 0..2).
+    Table<int> regionAreasOf(int player) const;
 
 private:
     const GameState& s_;

@@ -26,6 +26,34 @@ TEST(ChooseAttack, SumsTheCodesAndTakesTheFirstBest)
     EXPECT_EQ(f.game.computer().chooseAttack(0).bestScore, -1);
 }
 
+TEST(Holdings, CountPlayersAreasArmiesAndRegions)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "C", "C"}));
+    // Area 2 is free and owner 5 no player; area 5 names a region past the
+    // tables, area 6 none.
+    f.board({0, -1, 1, 5, 2, 0}, {3, 1, 4, 9, 7, 2});
+    f.s().areaRegion[5] = 150;
+    f.s().areaRegion[6] = 0;
+    const Territories& board = f.game.board();
+    const Territories::Holdings h = board.holdings();
+    EXPECT_EQ(h.armies, (PerPlayer<int>{5, 4, 7}));
+    EXPECT_EQ(h.areas, (PerPlayer<int>{2, 1, 1}));
+    struct RegionCase { int player, region, areas; };
+    const RegionCase cases[] = {
+        {0, 0, 1}, {0, 1, 1}, {0, 2, 0}, {1, 1, 1}, {1, 2, 0}, {2, 1, 0}, {2, 2, 0},
+    };
+    for (const RegionCase& c : cases) {
+        EXPECT_EQ(h.regionAreas[static_cast<std::size_t>(c.player)][static_cast<std::size_t>(c.region)], c.areas)
+            << c.player << " " << c.region;
+        EXPECT_EQ(board.regionAreasOf(c.player)[static_cast<std::size_t>(c.region)], c.areas) << c.player << " " << c.region;
+    }
+    for (int p = 0; p < kPlayers; ++p)
+        EXPECT_EQ(board.regionAreasOf(p), h.regionAreas[static_cast<std::size_t>(p)]) << p;
+    for (int none : {-1, 3, 5})
+        EXPECT_EQ(board.regionAreasOf(none), Table<int>{}) << none;
+}
+
 TEST(ChooseAttack, TheLimitFollowsThePlayLevel)
 {
     Fixture f;
