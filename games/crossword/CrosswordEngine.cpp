@@ -251,7 +251,9 @@ void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::strin
     clearSolverLists();
     lists_.protectedCells.clear();
     lists_.ranked.clear();
-    listOpenSlots();
+    // The open slots are not listed here: numberClues() puts its own list in
+    // their place before any view reads the lists (countsChanged() shows
+    // counts alone), and the open slots are found afresh when next asked.
     countBlackSquares();
     numberClues();
     drawAll();
@@ -488,6 +490,19 @@ const std::vector<Slot>& Engine::layoutSlots()
     return layoutSlots_;
 }
 
+namespace {
+
+// The runs of layoutSlots() come shortest first, so those of `threshold`
+// cells or more are the ones from the first so long on. A run as long as a
+// grid of at least `threshold` cells a side is among them, so for such a
+// grid they are all that slotList() keeps.
+std::vector<Slot>::const_iterator firstOfLength(const std::vector<Slot>& slots, int threshold)
+{
+    return std::partition_point(slots.begin(), slots.end(), [threshold](const Slot& s) { return s.length < threshold; });
+}
+
+} // namespace
+
 void Engine::slotList(int threshold)
 {
     // The runs depend on the black squares alone, which a load and its check
@@ -495,6 +510,15 @@ void Engine::slotList(int threshold)
     // runs sort as their slots do.
     const std::vector<Slot>& slots = layoutSlots();
     lists_.slotLines.clear();
+    if (grid_.size() >= threshold) {
+        // Made in place: each line's pattern starts out empty.
+        const auto from = firstOfLength(slots, threshold);
+        lists_.slotLines.resize(static_cast<std::size_t>(slots.end() - from));
+        SlotLine* to = lists_.slotLines.data();
+        for (auto it = from; it != slots.end(); ++it, ++to)
+            to->slot = *it;
+        return;
+    }
     lists_.slotLines.reserve(slots.size());
     for (const Slot& slot : slots)
         if (slot.length >= threshold || slot.length == grid_.size())
@@ -547,9 +571,16 @@ void Engine::numberClues()
 {
     slotList(3);
     std::vector<Slot>& slots = numbering_;
-    slots.clear();
-    for (const SlotLine& e : lists_.slotLines)
-        slots.push_back(e.slot);
+    // The slots of the lines slotList() just made, copied as one block
+    // where they lie side by side in the layout's runs.
+    if (grid_.size() >= 3) {
+        const std::vector<Slot>& runs = layoutSlots();
+        slots.assign(firstOfLength(runs, 3), runs.end());
+    } else {
+        slots.clear();
+        for (const SlotLine& e : lists_.slotLines)
+            slots.push_back(e.slot);
+    }
     const int total = grid_.number(slots);
     boxes_.showClueCount(total);
     view_->countsChanged();

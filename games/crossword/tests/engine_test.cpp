@@ -277,6 +277,50 @@ TEST(Slots, BlackRowAndTwoCellRuns)
         EXPECT_NE(s.slot, (Slot{5, Direction::Across, 1, 1})) << s.text();
 }
 
+// A load leaves the numbered runs (three cells or more, in slot order, no
+// patterns) as the slot list, whatever was listed before; the open slots of
+// the loaded letters come when next asked, also after loading the same file
+// again and after a load of a smaller grid.
+TEST(Slots, ALoadListsTheNumberedRunsAndTheOpenSlotsComeWhenAsked)
+{
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<std::string> numbered, open;
+    };
+    const std::vector<Case> cases = {
+        {{"AB.DE", "FG.IJ", "#####", "K.MNO", "PQRST"},
+         {"05A 01,01", "05A 02,01", "05A 04,01", "05A 05,01"},
+         {"02D 01,03=??", "02D 04,02=?Q", "05A 01,01=AB?DE", "05A 02,01=FG?IJ", "05A 04,01=K?MNO"}},
+        {{"ABCDEFG", "H#I#J#K", "LMNOPQR", "S#T#U#V", "WXYZABC", "D#E#F#G", "HIJKLM."},
+         {"07A 01,01", "07A 03,01", "07A 05,01", "07A 07,01", "07D 01,01", "07D 01,03", "07D 01,05", "07D 01,07"},
+         {"07A 07,01=HIJKLM?", "07D 01,07=GKRVCG?"}},
+        {{".....", ".....", ".....", ".....", "....."}, {}, {}},
+    };
+    Engine e;
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            setRows(e, c.rows);
+            std::vector<std::string> shown;
+            for (const SlotLine& line : e.lists().slotLines)
+                shown.push_back(line.text());
+            if (!c.numbered.empty()) {
+                EXPECT_EQ(shown, c.numbered) << c.rows.front();
+            } else {
+                EXPECT_EQ(shown.size(), 10u);
+                for (const std::string& text : shown)
+                    EXPECT_EQ(text.find('='), std::string::npos) << text;
+            }
+            e.listOpenSlots();
+            shown.clear();
+            for (const SlotLine& line : e.lists().slotLines)
+                shown.push_back(line.text());
+            if (!c.open.empty())
+                EXPECT_EQ(shown, c.open) << c.rows.front();
+            else
+                EXPECT_EQ(shown.size(), 10u);
+        }
+}
+
 TEST(Slots, CrossingSlotsOfAnAcrossWord)
 {
     Engine e;
