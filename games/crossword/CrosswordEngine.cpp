@@ -1226,6 +1226,41 @@ double Engine::now() const
 
 // ---- check ----------------------------------------------------------------------------------
 
+namespace {
+
+// The check's last step once regions or chains were found: each region in a
+// colour of its own (red, green, blue drawn in that order), the dividing
+// chains in the chain colour over them, then the message unless quiet.
+template <typename Paint, typename Draw>
+void markProblems(View& view, const WorkingLists& lists, int n, bool quiet, CheckOutcome& out, Paint paint, Draw draw)
+{
+    view.progress(View::Bar::Slot, 0, n * n, "Marking problem cells");
+    auto paintChain = [&](const CellGroup& group, Colour shade) {
+        for (const Cell& x : group.cells())
+            paint(x, shade);
+    };
+    for (const CellGroup& e : lists.regions) {
+        const int red = draw(), green = draw(), blue = draw();
+        paintChain(e, colour(red, green, blue));
+        out.result = CheckFault::Regions;
+    }
+    for (const CellGroup& e : lists.chains) {
+        paintChain(e, kChainColour);
+        out.result = CheckFault::Chains;
+    }
+    view.poll();
+    view.progress(View::Bar::Slot, 0, n * n, "");
+    if (!quiet)
+        view.message("Checks completed, you may want to fix problems before proceeding to solution\r\n\r\n"
+                     "1. Red cells divide the grid into sections\r\n\r\n"
+                     "2. Shaded groups are boxed with no links\r\n\r\n"
+                     "3. Blue cells have words <3 or >20 letters\r\n\r\n\r\n"
+                     "Click Clear button to clear colors, and then shift-click on cells to clear/set black "
+                     "squares");
+}
+
+} // namespace
+
 CheckOutcome Engine::checkGrid(bool quiet)
 {
     CheckOutcome out;
@@ -1320,29 +1355,8 @@ CheckOutcome Engine::checkGrid(bool quiet)
         finish();
         return out;
     }
-    view_->progress(View::Bar::Slot, 0, n * n, "Marking problem cells");
-    auto paintChain = [&](const CellGroup& group, Colour colour) {
-        for (const Cell& x : group.cells())
-            paintCell(x.row, x.col, colour);
-    };
-    for (const CellGroup& e : lists_.regions) {
-        const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
-        paintChain(e, colour(red, green, blue));
-        out.result = CheckFault::Regions;
-    }
-    for (const CellGroup& e : lists_.chains) {
-        paintChain(e, kChainColour);
-        out.result = CheckFault::Chains;
-    }
-    view_->poll();
-    view_->progress(View::Bar::Slot, 0, n * n, "");
-    if (!quiet)
-        view_->message("Checks completed, you may want to fix problems before proceeding to solution\r\n\r\n"
-                       "1. Red cells divide the grid into sections\r\n\r\n"
-                       "2. Shaded groups are boxed with no links\r\n\r\n"
-                       "3. Blue cells have words <3 or >20 letters\r\n\r\n\r\n"
-                       "Click Clear button to clear colors, and then shift-click on cells to clear/set black "
-                       "squares");
+    markProblems(*view_, lists_, n, quiet, out, [this](const Cell& x, Colour shade) { paintCell(x.row, x.col, shade); },
+                 [this] { return randomInt(255); });
     finish();
     return out;
 }
