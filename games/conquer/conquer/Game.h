@@ -86,8 +86,6 @@ public:
     // Routines of the rules, public for the window and the tests.
     void updateCounts();
     void resetSelection();
-    // A card into a hand, as the pack deals it.
-    void addCardToHand(int card, int player) { cards_.addToHand(card, player); }
     void addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3);
     void addTurnArmies(int player);
     void resolveBattle(int from, int to);

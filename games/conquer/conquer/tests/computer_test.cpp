@@ -231,7 +231,7 @@ TEST(ComputerTrade, PicksASetByItsRules)
         f.s().settings.cardArmies = {0, 4, 6, 8, 10};
         f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
         for (int card : c.hand)
-            f.game.addCardToHand(card, 0);
+            f.game.cards().addToHand(card, 0);
         f.game.computerTrade(0);
         EXPECT_EQ(f.s().playerCards[0], c.kept) << c.hand.size();
         EXPECT_EQ(f.s().setsTraded, c.kept.size() == c.hand.size() ? 0 : 1);
@@ -266,7 +266,7 @@ TEST(ComputerTrade, ChoosesHandPositionsRuleByRule)
         Fixture f;
         loadTradeBoard(f, c.ownArea);
         for (int card : c.hand)
-            f.game.addCardToHand(card, 0);
+            f.game.cards().addToHand(card, 0);
         EXPECT_EQ(f.game.computer().setChoice(0), c.picks) << c.rule;
     }
 }

@@ -690,7 +690,7 @@ TEST_F(ConquerWindowTest, CardsMarkedInTheListAreTraded)
     // Four cards: gun, horse, soldier of the map's first areas, and a wild card.
     auto& game = window_->game();
     for (int c : {1, 2, 3, s().areaCount + 1})
-        game.addCardToHand(c, 0);
+        game.cards().addToHand(c, 0);
     s().tradeEnabled = true;
     window_->game().state().turnName[1] = "PLACE";
     press("Refresh"); // the redraw mirrors the hand

@@ -515,7 +515,7 @@ TEST(HumanTrade, TradesThreeMarkedCardsAndRefusesWrongOnes)
     f.s().settings.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
     // Cards 1 gun, 2 horse, 3 soldier (own areas), 4 gun, 7 wild.
     for (int c : {1, 2, 3, 4, 7})
-        f.game.addCardToHand(c, 0);
+        f.game.cards().addToHand(c, 0);
     f.s().tradeEnabled = true;
     f.game.tradePress({0, 3});
     EXPECT_EQ(f.s().message, "Select 3 Cards");
@@ -568,7 +568,7 @@ TEST(Faults, AnEmptyPackGivesNoCardAndPlayGoesOn)
     f.load(smallMap(), testProfile({"H", "H"}));
     f.game.startGame();
     for (int c = 1; c <= f.s().cardTotal; ++c)
-        f.game.addCardToHand(c, 1);
+        f.game.cards().addToHand(c, 1);
     f.s().conqueredThisTurn[0] = 1;
     f.game.endTurnPress(); // Player#2, who must trade first
     f.s().endTurnEnabled = true;

@@ -47,8 +47,8 @@ struct SavedFixture : Fixture {
             s().areaArmies[static_cast<std::size_t>(a)] = a == 5 ? 0 : a;
         }
         for (int c : {1, 7, s().areaCount + 2})
-            game.addCardToHand(c, 0);
-        game.addCardToHand(4, 1);
+            game.cards().addToHand(c, 0);
+        game.cards().addToHand(4, 1);
         s().armiesToAdd = {3, 0, 0};
         s().setsTraded = 2;
         s().setupMode = -1;
