@@ -973,6 +973,20 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
+// Windows-1252 turns into UTF-8 byte by byte and leaves CR and LF as they
+// are, so the whole text converted once splits into the lines that each
+// line converted alone gives.
+TextLines::TextLines(std::string_view bytes) : text_(fromCp1252(bytes))
+{
+    lines_.reserve(rawLineCount(text_));
+    forEachRawLine(text_, [this](std::string_view line) { lines_.push_back(line); });
+}
+
+std::vector<std::string_view> lineViews(std::span<const std::string> lines)
+{
+    return {lines.begin(), lines.end()};
+}
+
 std::optional<std::vector<std::string>> readLines(const fs::path& path)
 {
     std::optional<std::string> bytes = readBytes(path);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -215,6 +216,25 @@ std::string printableText(std::string_view bytes, std::size_t maxChars = 40);
 std::vector<std::string> splitLines(std::string_view bytes);
 // The same lines with their bytes as they are (scrambled or hex lines).
 std::vector<std::string> splitRawLines(std::string_view bytes);
+
+// The lines splitLines gives, held in one block of text with a view of each:
+// for a reader that looks at a file's lines and keeps only what it parses,
+// so a file of many lines costs two allocations, not one a line. Neither
+// copied nor moved, as the views point into the block.
+class TextLines {
+public:
+    explicit TextLines(std::string_view bytes);
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+
+    std::span<const std::string_view> lines() const { return lines_; }
+
+private:
+    std::string text_;
+    std::vector<std::string_view> lines_;
+};
+// Views of lines held elsewhere, for a reader of views; valid while they are.
+std::vector<std::string_view> lineViews(std::span<const std::string> lines);
 // Calls `take` with each of those lines in place, copying nothing.
 template <class Take>
 void forEachRawLine(std::string_view bytes, Take&& take)

@@ -285,8 +285,12 @@ TEST(SplitLines, AcceptsEveryLineEnd)
         {"caf\xE9\r\n\x80", {"caf\xC3\xA9", "\xE2\x82\xAC"}},
         {"plain line\ra longer line of text \x93quoted\x94\n\n", {"plain line", "a longer line of text \xE2\x80\x9Cquoted\xE2\x80\x9D", ""}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(splitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+        // Held in one block, the same lines.
+        const platform::TextLines held(c.bytes);
+        EXPECT_EQ(Names(held.lines().begin(), held.lines().end()), c.lines) << testing::PrintToString(c.bytes);
+    }
     // The raw split finds the same lines and keeps their bytes.
     EXPECT_EQ(platform::splitRawLines("caf\xE9\r\n\x80\n"), (Names{"caf\xE9", "\x80"}));
     EXPECT_EQ(platform::splitRawLines("a\r\n\r\nb"), (Names{"a", "", "b"}));

@@ -136,8 +136,8 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
     MapRead m;
     const QString shown = shownName(name);
     const auto bytes = platform::readBytes(path);
-    std::vector<std::string> lines = bytes ? platform::splitLines(*bytes) : std::vector<std::string>{};
-    auto read = bytes ? readMapLayoutLines(lines) : ReadResult<LayoutFile>{};
+    const platform::TextLines text(bytes ? std::string_view(*bytes) : std::string_view());
+    auto read = bytes ? readMapLayoutLines(text.lines()) : ReadResult<LayoutFile>{};
     if (!read) {
         std::error_code ignored;
         const fs::file_status there = fs::status(path, ignored);
@@ -151,7 +151,8 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
         return m;
     }
     m.layout = std::move(read.value);
-    m.lines = std::move(lines);
+    // Kept as read: the game writes them into every game it saves.
+    m.lines.assign(text.lines().begin(), text.lines().end());
     if (m.layout->map.areaCount < 6) {
         m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(shown);
         return m;
@@ -865,17 +866,18 @@ void OptionsWindow::loadSavedGame()
     const std::string path = chooseFile("*.gam", "open", this);
     if (path.empty())
         return;
-    const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
+    const auto bytes = platform::readBytes(platform::resolvePath(platform::currentFolder(), path));
     QString why;
     std::optional<SavedGameHead> head;
-    if (!lines) {
+    if (!bytes) {
         why = QStringLiteral("the file cannot be read");
     } else {
-        auto read = readSavedGameHead(*lines);
+        const platform::TextLines lines(*bytes);
+        auto read = readSavedGameHead(lines.lines());
         if (!read) {
             why = qs(read.error);
         } else {
-            const auto status = readGameStatus(*lines, read.value->map.map.areaCount, read.value->playerCount);
+            const auto status = readGameStatus(lines.lines(), read.value->map.map.areaCount, read.value->playerCount);
             if (!status)
                 why = qs(status.error);
             else

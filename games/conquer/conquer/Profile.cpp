@@ -87,7 +87,7 @@ namespace {
 
 // Fills the record the caller returns: a profile holds some fifty strings,
 // not to be made once and moved twice on every read.
-void readProfileInto(const std::vector<std::string>& lines, std::size_t first, ProfileRead& out)
+void readProfileInto(std::span<const std::string_view> lines, std::size_t first, ProfileRead& out)
 {
     Profile& p = out.profile.emplace();
     auto fail = [&](int line, const std::string& why) {
@@ -100,7 +100,7 @@ void readProfileInto(const std::vector<std::string>& lines, std::size_t first, P
     std::array<int, kProfileLines + 1> value{};
     platform::ItemReader items;
     for (int k = 1; k < kProfileLines; ++k) {
-        const std::string& line = lines[first + static_cast<std::size_t>(k) - 1];
+        const std::string_view line = lines[first + static_cast<std::size_t>(k) - 1];
         if (isPlain(k)) {
             p.lines[static_cast<std::size_t>(k)] = line;
             continue;
@@ -108,7 +108,7 @@ void readProfileInto(const std::vector<std::string>& lines, std::size_t first, P
         items.readLine(line);
         const auto n = platform::wholeNumber(items[0], 6);
         if (!n)
-            return fail(k, "a whole number is expected, not \"" + line + "\"");
+            return fail(k, "a whole number is expected, not \"" + std::string(line) + "\"");
         const Range r = kRanges[k];
         if (*n < r.lo || *n > r.hi)
             return fail(k, "the number " + std::to_string(*n) + " lies outside " + std::to_string(r.lo) + " to " +
@@ -117,7 +117,7 @@ void readProfileInto(const std::vector<std::string>& lines, std::size_t first, P
         p.lines[static_cast<std::size_t>(k)] = items.itemOr(1);
     }
     p.lines[kProfileLines] = lines.size() > first + kProfileLines - 1 ? lines[first + kProfileLines - 1]
-                                                                     : std::string("END OF PROFILE");
+                                                                     : std::string_view("END OF PROFILE");
     p.playerCount = value[5];
     for (int i = 0; i < 3; ++i)
         p.names[static_cast<std::size_t>(i)] = p.lines[static_cast<std::size_t>(6 + i)];
@@ -149,11 +149,17 @@ void readProfileInto(const std::vector<std::string>& lines, std::size_t first, P
 
 } // namespace
 
-ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first)
+ProfileRead readProfile(std::span<const std::string_view> lines, std::size_t first)
 {
     ProfileRead out;
     readProfileInto(lines, first, out);
     return out;
+}
+
+ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first)
+{
+    const std::vector<std::string_view> views = platform::lineViews(lines);
+    return readProfile(std::span<const std::string_view>(views), first);
 }
 
 std::vector<std::string> writeProfile(const Profile& p)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ struct ProfileRead {
     std::string error;                 // "line 9: ..." when the profile is refused
 };
 // Reads lines first..first+41 (a saved game holds a profile at its start).
+ProfileRead readProfile(std::span<const std::string_view> lines, std::size_t first = 0);
 ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first = 0);
 std::vector<std::string> writeProfile(const Profile& profile);
 

@@ -23,7 +23,7 @@ constexpr std::size_t kMapHeadLines = 4;
 // The line that ends the map part, or lines.size() when there is none. A
 // map's free lines may read "GAME STATUS" too: the game part is looked for
 // only after this line.
-std::size_t mapPartEnd(const std::vector<std::string>& lines)
+std::size_t mapPartEnd(std::span<const std::string_view> lines)
 {
     std::size_t end = kProfileLines + kMapHeadLines;
     while (end < lines.size() && lines[end] != kEndOfMap)
@@ -41,9 +41,9 @@ std::optional<long> savedNumber(std::string_view text)
 // Lines read one after another, each failure naming the line.
 class Lines {
 public:
-    Lines(const std::vector<std::string>& lines, std::size_t at) : lines_(lines), at_(at) {}
+    Lines(std::span<const std::string_view> lines, std::size_t at) : lines_(lines), at_(at) {}
     std::size_t at() const { return at_; }
-    const std::string* next()
+    const std::string_view* next()
     {
         return at_ < lines_.size() ? &lines_[at_++] : nullptr;
     }
@@ -51,13 +51,13 @@ public:
     // in items() until the next line is read.
     std::optional<long> number(long lo, long hi)
     {
-        const std::string* line = next();
+        const std::string_view* line = next();
         if (!line)
             return fail("the file ends early");
         items_.readLine(*line);
         const auto n = savedNumber(items_[0]);
         if (!n)
-            return fail("a whole number is expected, not \"" + *line + "\"");
+            return fail("a whole number is expected, not \"" + std::string(*line) + "\"");
         if (*n < lo || *n > hi)
             return fail("the number " + std::to_string(*n) + " lies outside " + std::to_string(lo) + " to " +
                         std::to_string(hi));
@@ -66,7 +66,7 @@ public:
     // The items of the next line, or none at the end of the file.
     const platform::ItemReader* record()
     {
-        const std::string* line = next();
+        const std::string_view* line = next();
         if (!line)
             return nullptr;
         items_.readLine(*line);
@@ -89,7 +89,7 @@ public:
     std::string error;
 
 private:
-    const std::vector<std::string>& lines_;
+    std::span<const std::string_view> lines_;
     std::size_t at_;
     platform::ItemReader items_;
 };
@@ -191,6 +191,12 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
 
 Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
 {
+    const std::vector<std::string_view> views = platform::lineViews(lines);
+    return readSavedGameHead(std::span<const std::string_view>(views));
+}
+
+Checked<SavedGameHead> readSavedGameHead(std::span<const std::string_view> lines)
+{
     Checked<SavedGameHead> out;
     ProfileRead profile = readProfile(lines);
     if (!profile.profile) {
@@ -206,7 +212,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         out.error = "its map part has no line \"END OF MAP DEFINITION\"";
         return out;
     }
-    const auto mapPart = std::span(lines).subspan(kProfileLines, end + 1 - kProfileLines);
+    const auto mapPart = lines.subspan(kProfileLines, end + 1 - kProfileLines);
     // Made only for a file whose profile reads, and filled in place: the map
     // is a large record, not to be made twice or moved.
     SavedGameHead& h = out.value.emplace();
@@ -226,7 +232,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
     }
     h.profile = std::move(*profile.profile);
     Lines in(lines, end + 1);
-    const std::string* data = in.next();
+    const std::string_view* data = in.next();
     if (!data || *data != kGameData) {
         refuse("line " + std::to_string(in.at()) + ": \"GAME DATA\" is expected");
         return out;
@@ -268,7 +274,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
             *v.target = static_cast<int>(*n);
     }
     if (in.error.empty()) {
-        const std::string* status = in.next();
+        const std::string_view* status = in.next();
         if (!status || *status != kGameStatus)
             in.fail("\"GAME STATUS\" is expected");
     }
@@ -310,11 +316,17 @@ void applySavedGameHead(Game& game, const SavedGameHead& h, double factorX, doub
 
 Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int areaCount, int playerCount)
 {
+    const std::vector<std::string_view> views = platform::lineViews(lines);
+    return readGameStatus(std::span<const std::string_view>(views), areaCount, playerCount);
+}
+
+Checked<GameStatus> readGameStatus(std::span<const std::string_view> lines, int areaCount, int playerCount)
+{
     Checked<GameStatus> out;
     GameStatus g;
     const std::size_t mapEnd = mapPartEnd(lines);
     const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(mapEnd + 1, lines.size())),
-                                 lines.end(), std::string(kGameStatus));
+                                 lines.end(), std::string_view(kGameStatus));
     if (found == lines.end()) {
         out.error = "there is no line \"GAME STATUS\"";
         return out;

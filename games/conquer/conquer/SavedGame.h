@@ -11,6 +11,7 @@
 #include "games/conquer/map/MapLayoutFile.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Checked {
     std::string error;
     explicit operator bool() const { return value.has_value(); }
 };
+// The lines as TextLines or splitLines give them.
+Checked<SavedGameHead> readSavedGameHead(std::span<const std::string_view> lines);
 Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines);
 
 class Game;
@@ -67,6 +70,7 @@ struct GameStatus {
     int setsTraded = 0;
     PerPlayer<std::vector<int>> hands;
 };
+Checked<GameStatus> readGameStatus(std::span<const std::string_view> lines, int areaCount, int playerCount);
 Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int areaCount, int playerCount);
 
 } // namespace conquer

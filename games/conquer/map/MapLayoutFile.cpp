@@ -204,9 +204,9 @@ struct Fault {
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::string> lines) : lines_(lines) {}
+    explicit Reader(std::span<const std::string_view> lines) : lines_(lines) {}
 
-    const std::string& line(const char* what)
+    std::string_view line(const char* what)
     {
         if (at_ >= lines_.size())
             throw Fault{std::string("missing line: ") + what};
@@ -246,7 +246,7 @@ public:
     }
 
 private:
-    std::span<const std::string> lines_;
+    std::span<const std::string_view> lines_;
     std::size_t at_ = 0;
     platform::ItemReader items_;
 };
@@ -320,8 +320,8 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
 {
     ReadResult<LayoutHead> result;
     try {
-        const std::vector<std::string> lines = platform::splitLines(bytes);
-        Reader in(lines);
+        const platform::TextLines lines(bytes);
+        Reader in(lines.lines());
         result.value = readHead(in);
     } catch (const Fault& f) {
         result.error = f.reason;
@@ -329,9 +329,19 @@ ReadResult<LayoutHead> readLayoutHead(std::string_view bytes)
     return result;
 }
 
-ReadResult<LayoutFile> readMapLayout(std::string_view bytes) { return readMapLayoutLines(platform::splitLines(bytes)); }
+ReadResult<LayoutFile> readMapLayout(std::string_view bytes)
+{
+    const platform::TextLines lines(bytes);
+    return readMapLayoutLines(lines.lines());
+}
 
 ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
+{
+    const std::vector<std::string_view> views = platform::lineViews(lines);
+    return readMapLayoutLines(std::span<const std::string_view>(views));
+}
+
+ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string_view> lines)
 {
     ReadResult<LayoutFile> result;
     try {
@@ -349,6 +359,12 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines)
 }
 
 std::string readMapLayoutInto(std::span<const std::string> lines, LayoutFile& file)
+{
+    const std::vector<std::string_view> views = platform::lineViews(lines);
+    return readMapLayoutInto(std::span<const std::string_view>(views), file);
+}
+
+std::string readMapLayoutInto(std::span<const std::string_view> lines, LayoutFile& file)
 {
     try {
         Reader in(lines);

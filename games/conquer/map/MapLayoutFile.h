@@ -97,13 +97,15 @@ struct CommaEntries {
 };
 CommaEntries commaEntries(std::string_view text);
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes);
-// The same read on the file's lines as splitLines gives them (or on the
-// part of a file that holds a map).
+// The same read on the file's lines as splitLines or TextLines give them
+// (or on the part of a file that holds a map).
+ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string_view> lines);
 ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines);
 // The same read into `file`, which must be as LayoutFile{} makes it, so a
 // caller that keeps the map inside a larger record fills it in place: the
 // reason the lines were refused, empty when they read whole (`file` then
 // holds what was read so far and is to be dropped).
+std::string readMapLayoutInto(std::span<const std::string_view> lines, LayoutFile& file);
 std::string readMapLayoutInto(std::span<const std::string> lines, LayoutFile& file);
 
 // Multiplies the positions of area markers 0..N and region markers 1..R: a

@@ -14,9 +14,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The target's own checks and set-up carry no coverage hooks, so only the
+// game's code guides the fuzzer; the sanitizers still check all of it.
+#if defined(__clang__)
+#define TARGET_OWN __attribute__((no_sanitize("coverage")))
+#else
+#define TARGET_OWN
+#endif
 
 namespace {
 
@@ -29,14 +38,14 @@ public:
     void logLine(const std::string&) override {}
     void clearLog() override {}
     void playSound(const std::string&) override {}
-    void paintArea(platform::Colour, int area) override
+    TARGET_OWN void paintArea(platform::Colour, int area) override
     {
         if (area < 1 || area >= kTable)
             __builtin_trap();
     }
     void reloadMap() override {}
     void showState() override {}
-    WaitResult wait(long) override { return ++waits_ > 60 ? WaitResult::Stopped : WaitResult::Answered; }
+    TARGET_OWN WaitResult wait(long) override { return ++waits_ > 60 ? WaitResult::Stopped : WaitResult::Answered; }
     void messageBox(const std::string&) override {}
 
 private:
@@ -45,7 +54,7 @@ private:
 
 // Owners are players of the game or none, armies never negative, and every
 // card lies in the pack or in exactly the hand that holds it.
-void checkBoard(const GameState& s)
+TARGET_OWN void checkBoard(const GameState& s)
 {
     if (s.areaCount < 1 || s.areaCount > kTable - 3 || s.cardTotal != s.areaCount + 2)
         __builtin_trap();
@@ -77,7 +86,7 @@ void checkBoard(const GameState& s)
 
 // The game saved as the Save command writes it reads back whole: the map as
 // it was loaded, and (once play has begun) the board and the hands.
-void checkSaveReadsBack(const GameState& s, const MapModel& map)
+TARGET_OWN void checkSaveReadsBack(const GameState& s, const MapModel& map)
 {
     const std::vector<std::string> lines = savedGameLines(s, "01-02-2030 03:04:05");
     const auto head = readSavedGameHead(lines);
@@ -101,8 +110,8 @@ void checkSaveReadsBack(const GameState& s, const MapModel& map)
 }
 
 // The options window reads a map's lines once and parses those; the game
-// keeps them, moved in as nothing here reads them after.
-void tryMap(std::vector<std::string> lines)
+// keeps them as read.
+TARGET_OWN void tryMap(std::span<const std::string_view> lines)
 {
     const auto read = readMapLayoutLines(lines);
     if (!read) {
@@ -118,7 +127,7 @@ void tryMap(std::vector<std::string> lines)
     game.loadMapLayout(*read.value);
     const GameState& s = game.state();
     GameFiles files = game.setup().files();
-    files.mapLines = std::move(lines);
+    files.mapLines.assign(lines.begin(), lines.end());
     game.setup().setFiles(std::move(files));
     Profile p = defaultProfile();
     p.playerCount = 3;
@@ -130,7 +139,7 @@ void tryMap(std::vector<std::string> lines)
     checkSaveReadsBack(s, read.value->map);
 }
 
-void trySavedGame(const std::vector<std::string>& lines)
+TARGET_OWN void trySavedGame(std::span<const std::string_view> lines)
 {
     const auto head = readSavedGameHead(lines);
     if (!head)
@@ -149,12 +158,12 @@ void trySavedGame(const std::vector<std::string>& lines)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" TARGET_OWN int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // Both readers take the file's lines as splitLines gives them.
-    std::vector<std::string> lines = platform::splitLines(bytes);
-    trySavedGame(lines);
-    tryMap(std::move(lines));
+    // Both readers take the file's lines as the options window reads them.
+    const platform::TextLines text(bytes);
+    trySavedGame(text.lines());
+    tryMap(text.lines());
     return 0;
 }

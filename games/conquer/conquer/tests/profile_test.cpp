@@ -93,7 +93,7 @@ TEST(Profile, RefusesABadLineAndSaysWhich)
     const auto read = readProfile(shortFile);
     EXPECT_FALSE(read.profile);
     EXPECT_EQ(read.error, "line 21: the profile ends early");
-    EXPECT_FALSE(readProfile({}).profile);
+    EXPECT_FALSE(readProfile(std::vector<std::string>{}).profile);
 }
 
 TEST(Profile, PlayerTypesAreReadAsKindsInAnyCase)
