@@ -1239,7 +1239,13 @@ Item Item::field(std::string s)
 
 std::string writeItems(const std::vector<Item>& items)
 {
+    // Sized once: the commas, each text with its quotes and doubled quotes.
+    std::size_t size = items.empty() ? 0 : items.size() - 1;
+    for (const Item& item : items)
+        size += item.text.size() +
+                (item.quoted ? 2 + static_cast<std::size_t>(std::count(item.text.begin(), item.text.end(), '"')) : 0);
     std::string out;
+    out.reserve(size);
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (k > 0) out += ',';
         if (!items[k].quoted) {

@@ -74,8 +74,11 @@ std::string joined(std::initializer_list<std::string_view> parts)
 std::vector<int> areasOnMap(std::string_view list, int areaCount)
 {
     std::vector<int> out;
-    for (int n : entries(list))
-        if (n >= 1 && n <= areaCount)
+    const int count = entryCount(list);
+    if (count > 0)
+        out.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k)
+        if (const int n = entryAt(list, k); n >= 1 && n <= areaCount)
             out.push_back(n);
     return out;
 }
@@ -85,7 +88,11 @@ std::vector<int> areasOnMap(std::string_view list, int areaCount)
 std::vector<BreakIn> breakIns(const std::string& text)
 {
     std::vector<BreakIn> out;
-    const std::vector<int> numbers = commaEntries(text).numbers.value_or(std::vector<int>{});
+    const CommaEntries read = commaEntries(text);
+    if (!read.numbers)
+        return out;
+    const std::vector<int>& numbers = *read.numbers;
+    out.reserve(numbers.size() / 2);
     for (std::size_t k = 0; k + 1 < numbers.size(); k += 2)
         out.push_back({numbers[k], numbers[k + 1]});
     return out;

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -188,6 +189,8 @@ CommaEntries commaEntries(std::string_view text)
     if (isBlankList(text))
         return out;
     std::vector<int> numbers;
+    // One number after each comma.
+    numbers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')));
     if (eachCommaEntry(text, out.error, [&](int n) { numbers.push_back(n); }))
         out.numbers = std::move(numbers);
     return out;

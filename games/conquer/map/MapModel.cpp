@@ -97,6 +97,8 @@ std::vector<int> entries(std::string_view list)
 {
     std::vector<int> out;
     const int n = entryCount(list);
+    if (n > 0)
+        out.reserve(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k)
         out.push_back(entryAt(list, k));
     return out;
