@@ -1237,7 +1237,9 @@ Item Item::field(std::string s)
     return {std::move(s), quoted};
 }
 
-std::string writeItems(const std::vector<Item>& items)
+namespace {
+
+std::string itemLine(std::span<const Item> items)
 {
     // Sized once: the commas, each text with its quotes and doubled quotes.
     std::size_t size = items.empty() ? 0 : items.size() - 1;
@@ -1262,6 +1264,12 @@ std::string writeItems(const std::vector<Item>& items)
     }
     return out;
 }
+
+} // namespace
+
+std::string writeItems(const std::vector<Item>& items) { return itemLine(items); }
+
+std::string writeItems(std::initializer_list<Item> items) { return itemLine({items.begin(), items.size()}); }
 
 std::string zoneLine(const std::vector<double>& numbers)
 {

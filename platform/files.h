@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -352,6 +353,8 @@ struct Item {
     static Item field(std::string s);
 };
 std::string writeItems(const std::vector<Item>& items);
+// The same for a line written in place ({a, b, c}), with no list of its own.
+std::string writeItems(std::initializer_list<Item> items);
 
 // CSV text: records of the items above, where a quoted item may also hold
 // CR and LF; outside quotes CR LF, LF or CR ends a record. A blank line is a
