@@ -533,7 +533,7 @@ TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
     s.window.action("TableHtml")->trigger();
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out + "\n" +
-                                                   platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
+                                                   (platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason()));
     EXPECT_EQ(platform::readBytes(out), "the old page");
 
     // Version mode writes beside it.

@@ -744,7 +744,7 @@ TEST_F(FMainTest, AFullDiskSaysWhyAndKeepsTheOldFileAndTheChangeMark)
     const QString target = env.path() + "/full.png";
     const QString fresh = env.path() + "/fresh.png";
     ASSERT_TRUE(platform::writeAtomic(target.toStdString(), "old"));
-    const QString noSpace = QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
+    const QString noSpace = QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason());
     for (const QString& path : {target, fresh}) {
         window->SetPictureChanged(true);
         dialogs.clear();

@@ -351,7 +351,7 @@ TEST_F(MarblixWindowTest, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFile)
     ASSERT_GE(env_.dialogs().asked().size(), 2u);
     const QString shown = env_.dialogs().asked().back().text;
     EXPECT_TRUE(shown.startsWith("Error reading: " + path + "\r\n")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason())))
+    EXPECT_TRUE(shown.contains(QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason())))
         << shown.toStdString();
     EXPECT_EQ(platform::readBytes(path.toStdString()), std::string("old"));
 }

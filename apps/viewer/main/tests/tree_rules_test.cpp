@@ -392,7 +392,7 @@ TEST(BasketFiles, AppendAndRemoveRewriteWhole)
     EXPECT_EQ(fx::readFile(path), before);
 
     // Either rewrite says why it failed, in the system's words for a full disk.
-    const std::string noSpace = platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason();
+    const std::string noSpace = platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason();
     for (const bool append : {true, false}) {
         std::string why;
         platform::failAtomicWritesAfter(5);

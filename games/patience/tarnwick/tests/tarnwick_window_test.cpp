@@ -359,7 +359,7 @@ TEST(TarnwickWindow, WhatCannotBeWrittenIsLeftAndToldOnce)
         ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
         EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Tarnwick.Sco could not be written: ") +
                                         QString::fromStdString(
-                                            platform::WriteResult(platform::WriteError::FolderNotWritable).reason())))
+                                            platform::WriteResult{platform::WriteError::FolderNotWritable}.reason())))
             << texts[1].toStdString();
         EXPECT_TRUE(texts[1].endsWith(QStringLiteral("; no file was made.")))
             << "nothing stood there to be left as it was: " << texts[1].toStdString();

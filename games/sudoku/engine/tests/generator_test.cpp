@@ -419,7 +419,7 @@ TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
     engine.createPuzzle();
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: " +
-                                    platform::WriteResult(platform::WriteError::ReadOnlyFile).reason());
+                                    platform::WriteResult{platform::WriteError::ReadOnlyFile}.reason());
     EXPECT_EQ(TempDir::read(dir.file("PuzTemp.sud")), before);
 }
 
@@ -437,7 +437,7 @@ TEST_F(GeneratorFixture, AnAppendTheSystemStopsSaysWhyInTheSystemsWords)
     }
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: " +
-                                    platform::WriteResult(platform::WriteError::Failed, EFBIG).reason());
+                                    (platform::WriteResult{platform::WriteError::Failed, EFBIG}.reason()));
 }
 
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)

@@ -391,7 +391,7 @@ TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
         EXPECT_FALSE(ok) << c.target;
         ASSERT_EQ(view.messages.size(), 1u) << c.target;
         // The system's reason follows the name: no folder, or a full disk.
-        const std::string why = c.failWrite ? platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason()
+        const std::string why = c.failWrite ? platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason()
                                             : platform::writeAtomic(c.target, "x").reason();
         ASSERT_FALSE(why.empty());
         EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target + " (" + why + ")");

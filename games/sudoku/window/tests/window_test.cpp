@@ -153,7 +153,7 @@ TEST(SudokuStartUp, ASettingsWriteThatFailsAgainAfterOneThatWorkedIsToldAgain)
     Env env(" 300 \r\n2345\r\nrose.sch\r\nPuzzles.sud\r\n");
     Shown s;
     ASSERT_TRUE(env.messages().isEmpty()) << env.messages().join("|").toStdString();
-    const QString noSpace = QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason());
+    const QString noSpace = QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason());
     auto saveOnAFullDisk = [&] {
         platform::failAtomicWritesAfter(3);
         s.w.schemeAction(0)->trigger(); // a colour scheme saves the settings

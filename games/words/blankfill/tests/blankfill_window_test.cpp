@@ -252,7 +252,7 @@ TEST_F(BlankfillWindowTest, AWordTheSystemStopsAddingSaysWhyInItsWords)
     }
     ASSERT_EQ(d.messageTexts().size(), 1);
     EXPECT_TRUE(d.messageTexts()[0].contains(
-        QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, EFBIG).reason())))
+        QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, EFBIG}.reason())))
         << d.messageTexts()[0].toStdString();
 }
 

@@ -122,7 +122,7 @@ TEST_F(MaintenanceTest, FailedWriteLeavesFileAndTableUnchanged)
     EXPECT_EQ(platform::readBytes(files_.level), original_);
     EXPECT_EQ(table_.words(), (std::vector<std::string>{"BAT", "CAT", "DOG"}));
     EXPECT_EQ(messages_.back(), "Error in creating backup file " + files_.backup.string() + " update not done (" +
-                                    platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason() + ")");
+                                    (platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason()) + ")");
 }
 
 TEST_F(MaintenanceTest, MissingLevelFileIsAnErrorWithNothingChanged)

@@ -208,7 +208,7 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    const std::string noSpace = platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason();
+    const std::string noSpace = platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason();
     EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith(QString::fromStdString("could not be created (" + noSpace +
                                                                            "), options not saved")))
         << dialogs_.messageTexts()[0].toStdString();
@@ -826,7 +826,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
               "Error in creating backup file " +
                   QString::fromStdString(platform::findFile(platform::programFolder(), "SysDik2Backup.txt").string()) +
                   " update not done (" +
-                  QString::fromStdString(platform::WriteResult(platform::WriteError::Failed, ENOSPC).reason()) + ")");
+                  QString::fromStdString(platform::WriteResult{platform::WriteError::Failed, ENOSPC}.reason()) + ")");
 }
 
 // WCAG contrast ratio of two colours, 1 to 21.
