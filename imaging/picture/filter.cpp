@@ -533,13 +533,10 @@ public:
     }
     // The kernel's sums at positions [at, at + n), n up to kRunBlock, into
     // out, which has room for n rounded up to a whole chunk.
-    void sums(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
-    {
-        if (wide_)
-            sums32(rows, at, n, out);
-        else
-            sums16(rows, at, n, out);
-    }
+    void sums(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const;
+    // The sums in sizes of T, for the clones below.
+    template <typename T>
+    void sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const;
 
 private:
     template <typename T>
@@ -551,15 +548,6 @@ private:
             t[j + step_] = static_cast<T>(t[j] + v[j]);
         std::fill_n(t + len + step_, kChunkRoom, t[len + step_ - 1]);
     }
-    // Built for wider vectors too where the processor has them (clang wants
-    // the clones named where the function is first declared).
-    __attribute__((target_clones("avx2", "default"))) void sums16(const std::uint8_t* const* rows, int at, int n,
-                                                                  std::int32_t* out) const;
-    __attribute__((target_clones("avx2", "default"))) void sums32(const std::uint8_t* const* rows, int at, int n,
-                                                                  std::int32_t* out) const;
-    template <typename T>
-    void sumsOf(const std::uint8_t* const* rows, int at, int n, std::int32_t* __restrict out) const;
-
     static constexpr int kChunkRoom = 64;   // a chunk's reach past the last position
     int step_ = 1;
     bool wide_ = false, signed_ = false;
@@ -607,16 +595,27 @@ __attribute__((always_inline)) inline void RunSums::sumsOf(const std::uint8_t* c
     }
 }
 
+// Built for wider vectors too where the processor has them. Each clone set
+// is defined where it is first declared: clang 14 builds clones declared
+// before their definition (as members were) so that the sums stay unwritten.
 __attribute__((target_clones("avx2", "default")))
-void RunSums::sums16(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+void runSums16(const RunSums& runs, const std::uint8_t* const* rows, int at, int n, std::int32_t* out)
 {
-    sumsOf<std::uint16_t>(rows, at, n, out);
+    runs.sumsOf<std::uint16_t>(rows, at, n, out);
 }
 
 __attribute__((target_clones("avx2", "default")))
-void RunSums::sums32(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+void runSums32(const RunSums& runs, const std::uint8_t* const* rows, int at, int n, std::int32_t* out)
 {
-    sumsOf<std::uint32_t>(rows, at, n, out);
+    runs.sumsOf<std::uint32_t>(rows, at, n, out);
+}
+
+void RunSums::sums(const std::uint8_t* const* rows, int at, int n, std::int32_t* out) const
+{
+    if (wide_)
+        runSums32(*this, rows, at, n, out);
+    else
+        runSums16(*this, rows, at, n, out);
 }
 
 NeighbourPass copyPass(int R, int bytes)
