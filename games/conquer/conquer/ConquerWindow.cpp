@@ -614,13 +614,14 @@ void ConquerWindow::runOptions()
 bool ConquerWindow::loadSavedGameFile(const std::string& path)
 {
     const GameState& s = game_->state();
-    const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
-    const auto status = lines ? readGameStatus(*lines, s.areaCount, s.settings.playerCount) : Checked<GameStatus>{};
+    const auto bytes = platform::readBytes(platform::resolvePath(platform::currentFolder(), path));
+    const platform::TextLines lines(bytes ? std::string_view(*bytes) : std::string_view());
+    const auto status = bytes ? readGameStatus(lines.lines(), s.areaCount, s.settings.playerCount) : Checked<GameStatus>{};
     if (!status) {
         if (s.settings.soundEnabled == 1)
             playSound("Cnqerr2.wav");
         tell(qs(" Error reading Game File " + path + "\n(" +
-                           (lines ? status.error : std::string("the file cannot be read")) + ")"));
+                           (bytes ? status.error : std::string("the file cannot be read")) + ")"));
         return false;
     }
     clearLog();

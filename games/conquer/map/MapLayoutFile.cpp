@@ -361,12 +361,6 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string_view> line
     return result;
 }
 
-std::string readMapLayoutInto(std::span<const std::string> lines, LayoutFile& file)
-{
-    const std::vector<std::string_view> views = platform::lineViews(lines);
-    return readMapLayoutInto(std::span<const std::string_view>(views), file);
-}
-
 std::string readMapLayoutInto(std::span<const std::string_view> lines, LayoutFile& file)
 {
     try {

@@ -106,7 +106,6 @@ ReadResult<LayoutFile> readMapLayoutLines(std::span<const std::string> lines);
 // reason the lines were refused, empty when they read whole (`file` then
 // holds what was read so far and is to be dropped).
 std::string readMapLayoutInto(std::span<const std::string_view> lines, LayoutFile& file);
-std::string readMapLayoutInto(std::span<const std::string> lines, LayoutFile& file);
 
 // Multiplies the positions of area markers 0..N and region markers 1..R: a
 // file made at tx twips per pixel and read at c places a marker at tx / c

@@ -88,7 +88,8 @@ TARGET_OWN void checkBoard(const GameState& s)
 // it was loaded, and (once play has begun) the board and the hands.
 TARGET_OWN void checkSaveReadsBack(const GameState& s, const MapModel& map)
 {
-    const std::vector<std::string> lines = savedGameLines(s, "01-02-2030 03:04:05");
+    const std::vector<std::string> written = savedGameLines(s, "01-02-2030 03:04:05");
+    const std::vector<std::string_view> lines = platform::lineViews(written);
     const auto head = readSavedGameHead(lines);
     if (!head || !sameContent(head.value->map.map, map) || head.value->types != s.settings.playerKinds ||
         head.value->names != s.settings.playerNames || head.value->colours != s.playerColour)

@@ -314,7 +314,7 @@ TEST(MapLayoutFile, ReadInPlaceGivesWhatTheReadGives)
         const std::vector<std::string> lines = platform::splitLines(text);
         const auto read = readMapLayoutLines(lines);
         LayoutFile file;
-        const std::string error = readMapLayoutInto(lines, file);
+        const std::string error = readMapLayoutInto(platform::lineViews(lines), file);
         EXPECT_EQ(error, read.error);
         if (read) {
             EXPECT_TRUE(error.empty());
